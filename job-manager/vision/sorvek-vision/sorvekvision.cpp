@@ -16,10 +16,12 @@
 
 #include <opencv2/calib3d.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -184,6 +186,7 @@ void SorvekVision::attemptConnect()
     connect(this, &SorvekVision::signal_forceDisconnect, source, &VideoCapture::forceDisconnect);
     connect(source, &VideoCapture::signal_connected, this, &SorvekVision::connected);
     connect(source, &VideoCapture::signal_updateCalibrationFile, this, &SorvekVision::updateXMLCalibration);
+    connect(source, &VideoCapture::signal_calibrationReadBack, this, &SorvekVision::calibrationReadBack);
     connect(source, &VideoCapture::signal_verifySettings, this, &SorvekVision::verifySettings);
     connect(m_broadcastReceiver, &BroadcastReceiver::signal_timeout, source, &VideoCapture::forceDisconnect);
     connect(source, &VideoCapture::signal_updateState, this, &SorvekVision::updateState);
@@ -207,6 +210,11 @@ void SorvekVision::setActiveSerial(const QString &serial)
 {
     if (!m_activeSerial.isEmpty() && m_activeSerial != serial) {
         qDebug() << "New Serial Set" << serial;
+        // The jobs under way are the other machine's: what they still
+        // measure belongs to its cameras, never to this one's calibration.
+        stopWorkers(false);
+        for (auto &wanted : m_wantedControls)
+            wanted.clear();
         emit signal_forceDisconnect();
     }
     m_activeSerial = serial;
@@ -262,6 +270,10 @@ void SorvekVision::stopWorkers(const bool &resume)
     VisionWorker::s_abort = resume;
     // Results the stopped jobs sent on their way are still queued here.
     m_dropResults = true;
+    // A calibration still on its way to the server is no longer waited for
+    // by the operator; it is still stored, and failing that, reported.
+    if (m_pendingStore)
+        m_pendingStore->completions = 0;
 }
 
 bool SorvekVision::cancelledResult(const char *what) const
@@ -364,6 +376,8 @@ void SorvekVision::receiveCameraServerBroadcast(QString hostAddress, QString, us
     // machine's stays until its server sends it again: a result stored
     // before that answer is stored with the rest of the calibration, not
     // alone over it.
+    if (m_pendingStore && m_pendingStore->server != host)
+        dropPendingStore("another machine's camera server is linked");
     if (m_calibrationServer != host) {
         m_xmlData.clearFlags();
         // Nor do its door cameras keep the other machine's calibration until
@@ -388,6 +402,14 @@ void SorvekVision::connected()
     // closed: the preview that is on is asked of it again.
     if (m_captureMode == 0 || m_captureMode == 1)
         refreshStreamingMode();
+    // A calibration the server had not shown before the link went (it hung
+    // before it read it, or started again with its older file) is sent
+    // again, so that the older file does not replace it.
+    if (m_pendingStore && m_calibrationServer == m_pendingStore->server) {
+        qWarning() << "The calibration stored before the camera server's link ended is stored again";
+        m_pendingStore->mismatches = 0;
+        resendPendingStore();
+    }
 }
 
 void SorvekVision::disconnected()
@@ -404,33 +426,106 @@ void SorvekVision::disconnected()
     }
 }
 
-bool SorvekVision::sendCalibration(const XmlCalibrationData &previous)
+bool SorvekVision::writeCalibration(const QString &text)
 {
-    if (!m_captureSource)
-        return true;
-    const QString text = m_xmlData.data();
-    // The server's answer is waited for: a calibration it did not take is
-    // not the one in use, and never reported as finished.
     bool sent = false;
     if (m_captureSource->thread() == thread())
         sent = m_captureSource->saveCalibrationFile(text);
     else
         QMetaObject::invokeMethod(m_captureSource, "saveCalibrationFile", Qt::BlockingQueuedConnection,
                                   Q_RETURN_ARG(bool, sent), Q_ARG(QString, text));
-    if (!sent) {
+    if (sent)
+        QMetaObject::invokeMethod(m_captureSource, "readBackCalibrationFile", Qt::QueuedConnection);
+    return sent;
+}
+
+bool SorvekVision::sendCalibration(const XmlCalibrationData &previous, bool completes)
+{
+    if (!m_captureSource) {
+        if (completes)
+            emit signal_calibrationComplete();
+        return true;
+    }
+    const QString text = m_xmlData.data();
+    // The server's answer is waited for: a calibration it did not take is
+    // not the one in use, and never reported as finished.
+    if (!writeCalibration(text)) {
         qCritical() << "The calibration could not be stored on the camera server; the one stored before stays in use";
         m_xmlData = previous;
         refreshDoorCalibration();
         emit signal_error(ERROR_CALIBRATION_FAILED);
         return false;
     }
+    // Written to the link is not yet kept by the server: it is finished once
+    // the server's copy read back shows it.
+    const int server = m_calibrationServer.value_or(-1);
+    if (!m_pendingStore || m_pendingStore->server != server)
+        m_pendingStore = PendingStore{{}, server, 0, 0};
+    m_pendingStore->texts << text;
+    if (completes)
+        ++m_pendingStore->completions;
     emit signal_xmlUpdated();
     return true;
+}
+
+void SorvekVision::resendPendingStore()
+{
+    if (!m_pendingStore || !m_captureSource)
+        return;
+    if (!writeCalibration(m_pendingStore->texts.last()))
+        qWarning() << "The calibration could not be stored again now; it is when the camera server is linked again";
+}
+
+void SorvekVision::dropPendingStore(const char *why)
+{
+    if (!m_pendingStore)
+        return;
+    qCritical() << "The calibration was not stored on the camera server:" << why;
+    m_pendingStore.reset();
+    emit signal_error(ERROR_CALIBRATION_FAILED);
+}
+
+void SorvekVision::calibrationReadBack(QString data)
+{
+    if (!m_pendingStore)
+        return;
+    PendingStore &pending = *m_pendingStore;
+    if (data == pending.texts.last()) {
+        qDebug() << "The camera server holds the calibration stored";
+        const int completions = pending.completions;
+        m_pendingStore.reset();
+        for (int i = 0; i < completions; ++i)
+            emit signal_calibrationComplete();
+        return;
+    }
+    // An earlier store of the same run, read before the later one arrived.
+    if (pending.texts.contains(data))
+        return;
+    // Another file: one read before the store reached the server, or one the
+    // server kept in place of ours. Ours goes again, a few times at most.
+    if (++pending.mismatches < kStoreAttempts) {
+        qWarning() << "The camera server does not show the calibration stored yet; it is stored again";
+        resendPendingStore();
+        return;
+    }
+    // The server keeps its own: that is the calibration the machine has.
+    dropPendingStore("the camera server keeps another calibration");
+    updateXMLCalibration(data);
 }
 
 void SorvekVision::updateXMLCalibration(QString data)
 {
     qDebug() << "Xml Calibration Updated!";
+    // While a store of ours is not yet seen on the server, the file it
+    // sends as the link is made is its older one (it started again, or hung
+    // before it read ours): ours is sent again and stays in use.
+    if (m_pendingStore) {
+        if (m_pendingStore->texts.contains(data))
+            calibrationReadBack(data);
+        else
+            qWarning() << "The camera server's calibration predates the one stored since; not taken";
+        return;
+    }
     // The server's calibration is taken as it now is: a group it no longer
     // holds (changed there while the link was down) is not kept here, to be
     // used and stored back over it. The capture source passes on no answer
@@ -438,13 +533,22 @@ void SorvekVision::updateXMLCalibration(QString data)
     m_xmlData.clearFlags();
     if (!m_xmlData.updateData(data))
         emit signal_error(ERROR_INVALID_CALIBRATION_FILE);
+    // A focus the operator set while unlinked stays the one wanted.
+    const auto focusWanted = [this](int camera) {
+        for (const auto &control : m_wantedControls[camera])
+            if (control.first == kFocusAbsolute)
+                return true;
+        return false;
+    };
     if (m_xmlData.m_hasLeftDoorCameraSettings) {
         setCameraSettings(0, m_xmlData.m_leftDoorCameraSettings);
-        m_lastKnownFocusLeft = m_xmlData.m_leftDoorCameraSettings.focusAbsolute;
+        if (!focusWanted(0))
+            m_lastKnownFocusLeft = m_xmlData.m_leftDoorCameraSettings.focusAbsolute;
     }
     if (m_xmlData.m_hasRightDoorCameraSettings) {
         setCameraSettings(1, m_xmlData.m_rightDoorCameraSettings);
-        m_lastKnownFocusRigth = m_xmlData.m_rightDoorCameraSettings.focusAbsolute;
+        if (!focusWanted(1))
+            m_lastKnownFocusRigth = m_xmlData.m_rightDoorCameraSettings.focusAbsolute;
     }
     refreshDoorCalibration();
     emit signal_xmlUpdated();
@@ -493,6 +597,39 @@ void SorvekVision::verifySettings(int cameraDevice)
         setCameraSettings(0, m_xmlData.m_leftDoorCameraSettings);
     else if (cameraDevice == 1 && m_xmlData.m_hasRightDoorCameraSettings)
         setCameraSettings(1, m_xmlData.m_rightDoorCameraSettings);
+    applyWantedControls(cameraDevice);
+}
+
+void SorvekVision::keepWanted(int camera, qint32 control, qreal value)
+{
+    auto &wanted = m_wantedControls[camera];
+    for (auto &entry : wanted)
+        if (entry.first == control) {
+            entry.second = value;
+            return;
+        }
+    wanted.emplace_back(control, value);
+}
+
+void SorvekVision::applyWantedControls(int camera)
+{
+    if (camera < 0 || camera >= VideoCapture::kDeviceCount || !m_captureSource || m_wantedControls[camera].empty())
+        return;
+    VideoCapture *source = m_captureSource;
+    const auto wanted = std::exchange(m_wantedControls[camera], {});
+    qDebug() << "Writing the controls set while the camera server was not linked to camera" << camera;
+    for (const auto &[control, value] : wanted) {
+        const quint32 device = quint32(camera);
+        const qint32 id = control;
+        const qreal v = value;
+        QMetaObject::invokeMethod(source, [source, device, id, v] { source->set(device, id, v); },
+                                  Qt::QueuedConnection);
+    }
+    // Read back, so that what is shown is what the camera now has.
+    for (const auto &control : wanted)
+        if (control.first == kFocusAbsolute || (camera == 0 && control.first == kExposureAbsolute))
+            QMetaObject::invokeMethod(source, "getControl", Qt::QueuedConnection, Q_ARG(qint32, camera),
+                                      Q_ARG(qint32, control.first));
 }
 
 void SorvekVision::updateState(int cameraID, uint state)
@@ -556,6 +693,31 @@ int SorvekVision::getFocus(const int &camera)
 
 void SorvekVision::setFocus(int focus, int camera)
 {
+    if (!m_isConnected && camera >= 0 && camera < VideoCapture::kDeviceCount) {
+        // No camera takes it now: it is kept and written once the camera is
+        // open again, and stays the focus the controller knows meanwhile.
+        qDebug() << "Focus of camera" << camera << "kept for the camera server's return:" << focus;
+        keepWanted(camera, kFocusAuto, 0);
+        keepWanted(camera, kFocusAbsolute, focus);
+        if (camera == 0)
+            m_lastKnownFocusLeft = focus;
+        else if (camera == 1)
+            m_lastKnownFocusRigth = focus;
+        return;
+    }
+    // Another focus set now: one kept from while unlinked is not to come
+    // after it (the same one, re-sent as the mode changes, stays kept until
+    // the camera is open to take it).
+    if (camera >= 0 && camera < VideoCapture::kDeviceCount) {
+        auto &wanted = m_wantedControls[camera];
+        const bool other = std::any_of(wanted.begin(), wanted.end(), [focus](const std::pair<qint32, qreal> &c) {
+            return c.first == kFocusAbsolute && c.second != focus;
+        });
+        if (other)
+            std::erase_if(wanted, [](const std::pair<qint32, qreal> &c) {
+                return c.first == kFocusAuto || c.first == kFocusAbsolute;
+            });
+    }
     const QList<int> cameras{camera};
     VisionWorker *autoOff = newWorker(m_advancedMode);
     autoOff->setControl(kFocusAuto, 0, cameras);
@@ -641,6 +803,20 @@ void SorvekVision::setExposure(int newExposure)
     if (!m_captureSource)
         return;
     const qreal value = CameraDevice::exposureValueToAbsolute(newExposure);
+    if (!m_isConnected) {
+        // No camera takes it now: it is written to each camera once it is
+        // open again.
+        qDebug() << "Exposure kept for the camera server's return:" << value;
+        for (int camera = 0; camera < VideoCapture::kDeviceCount; ++camera)
+            keepWanted(camera, kExposureAbsolute, value);
+        return;
+    }
+    // A camera still closed that keeps an exposure from while unlinked gets
+    // this one when it opens, never the older.
+    for (auto &wanted : m_wantedControls)
+        for (auto &control : wanted)
+            if (control.first == kExposureAbsolute)
+                control.second = value;
     VideoCapture *source = m_captureSource;
     QMetaObject::invokeMethod(source, [source, value] { source->setControl(kExposureAbsolute, value); },
                               Qt::QueuedConnection);
@@ -900,8 +1076,7 @@ void SorvekVision::keepDoorCalibration(double reprojErrLeft, double reprojErrRig
         m_xmlData.setLeftDoorCamera(reprojErrLeft, *m_doorCamLeft);
     if (m_doorCamRight)
         m_xmlData.setRightDoorCamera(reprojErrRight, *m_doorCamRight);
-    if (sendCalibration(previous))
-        emit signal_calibrationComplete();
+    sendCalibration(previous, true);
 }
 
 QPointF SorvekVision::estimateOffsetLegacy()
@@ -1011,8 +1186,7 @@ void SorvekVision::updateLensCameraCalibration(QPointF lensOffset, double ppi, d
     qDebug() << "In updateLensCameraCalibration: updating XML with new iHc:";
     if (iHc.cols >= 3)
         printH(iHc);
-    if (sendCalibration(previous))
-        emit signal_calibrationComplete();
+    sendCalibration(previous, true);
 }
 
 void SorvekVision::startOverheadPreview(Sorvek *dev, double lZHeight)

@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QThreadPool>
 #include <QTransform>
 
@@ -136,6 +137,8 @@ public slots:
     void connected();
     void disconnected();
     void updateXMLCalibration(QString data);
+    // The server's calibration file read after a store of ours.
+    void calibrationReadBack(QString data);
     void verifySettings(int cameraDevice);
     void updateState(int cameraID, uint state);
     void updateExposure(int cameraDevice, v4l2_queryctrl control);
@@ -190,7 +193,19 @@ private:
     // Stores the calibration data on the camera server. When the server
     // cannot take it, previous goes back into use, the operator is told and
     // the result is false. Without a capture source the data stays here.
-    bool sendCalibration(const XmlCalibrationData &previous);
+    // A calibration that completes is reported complete once the server's
+    // own copy, read back after the store, is the one sent.
+    bool sendCalibration(const XmlCalibrationData &previous, bool completes = false);
+    // Hands the text to the capture source; true once it went to the link.
+    bool writeCalibration(const QString &text);
+    // Sends the store not yet seen on the server again, and reads it back.
+    void resendPendingStore();
+    // The store not yet seen on the server can no longer be made there.
+    void dropPendingStore(const char *why);
+    // Writes the controls the operator set while the camera could not take
+    // them, after its stored settings.
+    void applyWantedControls(int camera);
+    void keepWanted(int camera, qint32 control, qreal value);
     void keepDoorCalibration(double reprojErrLeft, double reprojErrRight, const XmlCalibrationData &previous);
     // The lens calibration that places marks: homography, resolution and
     // offset present and usable.
@@ -244,4 +259,22 @@ private:
     std::optional<int> m_calibrationServer;
     // Counts the stops, so that a job that ended before one is told apart.
     int m_stopGeneration = 0;
+    // A calibration sent to the camera server that its read-back copy has
+    // not yet shown: the texts sent since the server last showed ours (the
+    // latest last), the machine they belong to, the completions owed once
+    // it is there and the read-backs that showed another file. It is sent
+    // again when the link returns, and given up (the operator told) when the
+    // server keeps showing another file or another machine is linked.
+    struct PendingStore
+    {
+        QStringList texts;
+        int server = 0;
+        int completions = 0;
+        int mismatches = 0;
+    };
+    std::optional<PendingStore> m_pendingStore;
+    static constexpr int kStoreAttempts = 3;
+    // Controls the operator set while the camera server was not linked, by
+    // camera, in the order set: written once the camera is open again.
+    std::vector<std::pair<qint32, qreal>> m_wantedControls[VideoCapture::kDeviceCount];
 };

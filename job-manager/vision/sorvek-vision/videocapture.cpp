@@ -259,6 +259,14 @@ void VideoCapture::getCalibrationFile()
     writeToSocket(CameraServerFrame::build([](QDataStream &out) { out << QString("get-file") << kCalibrationFile; }));
 }
 
+void VideoCapture::readBackCalibrationFile()
+{
+    if (!m_socket || !m_socket->isOpen())
+        return;
+    qDebug() << "Reading the calibration file back from the camera server";
+    writeToSocket(CameraServerFrame::build([](QDataStream &out) { out << QString("get-file") << kCalibrationFile; }));
+}
+
 bool VideoCapture::saveCalibrationFile(const QString &xmlData)
 {
     if (xmlData.size() < kCalibrationDeclarationLength) {
@@ -334,8 +342,11 @@ void VideoCapture::handleReply(const QByteArray &payload)
         QByteArray contents;
         in >> file >> contents;
         if (in.status() == QDataStream::Ok && file == kCalibrationFile) {
+            // After a store the answers only tell whether the server holds
+            // it: one to a request made before the store shows the file as
+            // it was then, and is never taken over the calibration stored.
             if (m_storedSinceFileRequest)
-                qWarning() << "The camera server's calibration file predates the calibration stored since; not taken";
+                emit signal_calibrationReadBack(QString::fromUtf8(contents));
             else
                 emit signal_updateCalibrationFile(QString::fromUtf8(contents));
         }

@@ -80,6 +80,10 @@ public slots:
     void getControl(qint32 cameraDevice, qint32 id);
     void setVerified(qint32 cameraDevice);
     void getCalibrationFile();
+    // Asks for the server's calibration file to see whether a calibration
+    // stored since has arrived there; the answer comes as
+    // signal_calibrationReadBack, never as the calibration to use.
+    void readBackCalibrationFile();
     // True once the whole file has gone to the server's connection.
     bool saveCalibrationFile(const QString &xmlData);
     void updateState(qint32 cameraDevice, quint32 state);
@@ -93,6 +97,8 @@ public slots:
 
 signals:
     void signal_updateCalibrationFile(QString data);
+    // The server's calibration file as it was read after a store of ours.
+    void signal_calibrationReadBack(QString data);
     void signal_imageIncomming(qint32 cameraDevice);
     void signal_controlReady(qint32 cameraDevice, v4l2_queryctrl control);
     void signal_imageReady(qint32 cameraDevice, cv::Mat image);
@@ -125,8 +131,10 @@ private:
     QTcpSocket *m_socket = nullptr;
     CameraServerFrame m_frame;
     bool m_connected = false;
-    // A calibration was stored after the calibration file was asked for: the
-    // answer then shows the file as it was before that store.
+    // A calibration was stored after the calibration file was last asked for
+    // as the link was made: from then on an answer only shows whether the
+    // server holds what was stored (one to an earlier request shows the file
+    // as it was before).
     bool m_storedSinceFileRequest = false;
     // Counts the ended links, so that an image request of an earlier one is
     // told apart.

@@ -220,7 +220,7 @@ TEST(CalibrationStore, StoredWholeAndReadBackTheSameAfterARestart)
         QSignalSpy errors(&vision, &SorvekVision::signal_error);
         lensResult(vision, QPointF(-1.381, 0.22), 652.5);
         doorResult(vision, 2443.0);
-        EXPECT_EQ(complete.count(), 2);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return complete.count() == 2; }, 10000));
         EXPECT_EQ(errorsOf(errors), QList<int>());
         stored = vision.calibrationData().data();
         leftMatrix = vision.doorCameraLeft()->m_cameraMatrix.clone();
@@ -257,9 +257,9 @@ TEST(CalibrationStore, TheProgramEndingMidStoreStillSendsTheWholeCalibration)
     for (int i = 0; i < 250000; ++i)
         many.emplace_back(float(i % 500) * 0.0625f, float(i / 500) * 0.0625f);
     vision->calibrationData().setCalibrationTarget(many, many);
-    QSignalSpy complete(vision.get(), &SorvekVision::signal_calibrationComplete);
+    QSignalSpy errors(vision.get(), &SorvekVision::signal_error);
     lensResult(*vision, QPointF(-1.381, 0.22), 650);
-    ASSERT_EQ(complete.count(), 1);
+    ASSERT_EQ(errorsOf(errors), QList<int>()) << "the calibration was not sent";
     const QString stored = vision->calibrationData().data();
 
     server.release();
@@ -288,7 +288,7 @@ TEST(CalibrationStore, AResultStoredBeforeTheServerAnswersAgainKeepsTheRestOfThe
         CameraServerFrame::prepare(in);
         QString name;
         in >> name;
-        if (hold && name == QLatin1String("get-file")) {
+        if (hold && !heldClient && name == QLatin1String("get-file")) {
             // A slow server: the answer, the file as it is now, comes later.
             heldClient = s;
             heldFile = server.files.value(kFile);
@@ -313,7 +313,7 @@ TEST(CalibrationStore, AResultStoredBeforeTheServerAnswersAgainKeepsTheRestOfThe
     QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
     const int saves = server.names().count("save-file");
     lensResult(vision, QPointF(-1.5, 0.4), 700);
-    EXPECT_EQ(complete.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return complete.count() == 1; }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.names().count("save-file") > saves; }, 10000));
     XmlCalibrationData stored;
     stored.updateData(QString::fromUtf8(server.files.value(kFile)));
@@ -376,6 +376,179 @@ TEST(CalibrationStore, ACalibrationChangedOnTheServerWhileUnlinkedIsTakenAsItIs)
     EXPECT_EQ(stored.m_lensCameraPPI, 700);
     EXPECT_FALSE(stored.m_hasLeftDoorCalibration || stored.m_hasRightDoorCalibration)
         << "the stale door calibration was stored back over the server's";
+}
+
+// The camera server hangs while a lens and then a door calibration are
+// stored to it, then starts again with the file it kept (it hung before it
+// read them, or after it kept them but before it answered the read-back):
+// neither calibration is reported done before the server shows it, the
+// server's older file never replaces them, and once it is back it keeps
+// both results and each calibration is reported done.
+TEST(CalibrationStore, StoresMadeWhileTheServerHangsAreKeptThroughItsRestart)
+{
+    registerTypes();
+    const struct
+    {
+        const char *name;
+        bool keepsBeforeHanging;
+    } cases[] = {{"hangs before reading the stores", false}, {"hangs before answering the read-back", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServer server;
+        server.keepFiles();
+        const auto keep = server.reply;
+        bool hung = false;
+        server.reply = [&](QTcpSocket *s, const QByteArray &payload) {
+            QDataStream in(payload);
+            CameraServerFrame::prepare(in);
+            QString name;
+            in >> name;
+            if (!hung || (c.keepsBeforeHanging && name == QLatin1String("save-file")))
+                keep(s, payload);
+        };
+        const QByteArray older = wholeCalibration(QPointF(-1.381, 0.22), 2443.0);
+        server.files[kFile] = older;
+        SorvekVision vision(nullptr, 0);
+        vision.setTableSize(QSizeF(24, 12));
+        vision.attemptConnect();
+        ASSERT_TRUE(connectTo(vision, server, "4711"));
+
+        QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+        QSignalSpy errors(&vision, &SorvekVision::signal_error);
+        hung = true;
+        lensResult(vision, QPointF(-1.5, 0.4), 700);
+        doorResult(vision, 2100.0);
+        const QString stored = vision.calibrationData().data();
+        QTest::qWait(300);
+        EXPECT_EQ(complete.count(), 0) << "reported done before the server showed it";
+
+        // The server starts again.
+        QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
+        server.clients.first()->abort();
+        ASSERT_TRUE(disconnected.wait(10000));
+        hung = false;
+        ASSERT_TRUE(connectTo(vision, server.port(), "4711", false));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return complete.count() == 2; }, 20000))
+            << "reported done " << complete.count() << " times";
+        EXPECT_EQ(errorsOf(errors), QList<int>());
+        EXPECT_TRUE(server.files.value(kFile) == stored.toUtf8()) << "the server does not keep the calibration";
+        EXPECT_TRUE(vision.calibrationData().data() == stored) << "the server's older file replaced the calibration";
+        EXPECT_EQ(vision.calibrationData().m_lensCameraPPI, 700);
+        EXPECT_EQ(vision.doorCameraLeft()->m_cameraMatrix.at<double>(0, 0), 2100.0);
+    }
+}
+
+// The camera server is slow: it takes what it is sent only later, in order.
+// A lens and then a door calibration stored meanwhile are each reported done
+// once the server shows the later one, and nothing stored is lost.
+TEST(CalibrationStore, TwoStoresToASlowServerAreBothReportedOnceItKeepsThem)
+{
+    registerTypes();
+    FakeServer server;
+    server.keepFiles();
+    const auto keep = server.reply;
+    bool slow = false;
+    QList<std::pair<QTcpSocket *, QByteArray>> waiting;
+    server.reply = [&](QTcpSocket *s, const QByteArray &payload) {
+        if (slow)
+            waiting.append({s, payload});
+        else
+            keep(s, payload);
+    };
+    server.files[kFile] = wholeCalibration(QPointF(-1.381, 0.22), 2443.0);
+    SorvekVision vision(nullptr, 0);
+    vision.setTableSize(QSizeF(24, 12));
+    vision.attemptConnect();
+    ASSERT_TRUE(connectTo(vision, server, "4711"));
+    QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+    QSignalSpy errors(&vision, &SorvekVision::signal_error);
+    slow = true;
+    lensResult(vision, QPointF(-1.5, 0.4), 700);
+    doorResult(vision, 2100.0);
+    const QString stored = vision.calibrationData().data();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting.size() == 4; }, 10000));
+    EXPECT_EQ(complete.count(), 0);
+    slow = false;
+    for (const auto &[socket, payload] : waiting)
+        keep(socket, payload);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return complete.count() == 2; }, 10000));
+    QTest::qWait(300);
+    EXPECT_EQ(complete.count(), 2);
+    EXPECT_EQ(errorsOf(errors), QList<int>());
+    EXPECT_TRUE(server.files.value(kFile) == stored.toUtf8());
+    EXPECT_TRUE(vision.calibrationData().data() == stored);
+}
+
+// A calibration the machine's camera server never keeps is reported, never
+// done: a server that answers with its own file whatever it is sent, and a
+// server that hangs with the store when the operator picks another machine
+// (the store, and what a job of the first machine still delivers after the
+// switch, never reach the other machine's server).
+TEST(CalibrationStore, AStoreTheServerNeverKeepsIsReportedAndNeverReachesAnotherMachine)
+{
+    registerTypes();
+    const QByteArray older = wholeCalibration(QPointF(-1.381, 0.22), 2443.0);
+    {
+        SCOPED_TRACE("keeps its own file");
+        FakeServer server;
+        server.keepFiles();
+        const auto keep = server.reply;
+        server.files[kFile] = older;
+        server.reply = [&](QTcpSocket *s, const QByteArray &payload) {
+            QDataStream in(payload);
+            CameraServerFrame::prepare(in);
+            QString name;
+            in >> name;
+            if (name != QLatin1String("save-file"))
+                keep(s, payload);
+        };
+        SorvekVision vision(nullptr, 0);
+        vision.setTableSize(QSizeF(24, 12));
+        vision.attemptConnect();
+        ASSERT_TRUE(connectTo(vision, server, "4711"));
+        QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+        QSignalSpy errors(&vision, &SorvekVision::signal_error);
+        lensResult(vision, QPointF(-1.5, 0.4), 700);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 20000));
+        EXPECT_EQ(errorsOf(errors), QList<int>{SorvekVision::ERROR_CALIBRATION_FAILED});
+        EXPECT_EQ(complete.count(), 0);
+        // The machine has the server's calibration; that is the one in use.
+        EXPECT_TRUE(vision.calibrationData().data().toUtf8() == older);
+    }
+    {
+        SCOPED_TRACE("another machine picked");
+        FakeServer first, second;
+        first.keepFiles();
+        second.keepFiles();
+        first.files[kFile] = older;
+        const QByteArray secondFile = wholeCalibration(QPointF(-1.3, 0.3), 2200.0);
+        second.files[kFile] = secondFile;
+        const auto keep = first.reply;
+        bool hung = false;
+        first.reply = [&](QTcpSocket *s, const QByteArray &payload) {
+            if (!hung)
+                keep(s, payload);
+        };
+        SorvekVision vision(nullptr, 0);
+        vision.setTableSize(QSizeF(24, 12));
+        vision.attemptConnect();
+        ASSERT_TRUE(connectTo(vision, first, "4711"));
+        QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+        QSignalSpy errors(&vision, &SorvekVision::signal_error);
+        hung = true;
+        lensResult(vision, QPointF(-1.5, 0.4), 700);
+        // The selection of the other machine, as the program makes it.
+        vision.attemptConnect();
+        ASSERT_TRUE(connectTo(vision, second, "4712"));
+        // A result of the first machine's job that was still on its way.
+        doorResult(vision, 2100.0);
+        QTest::qWait(500);
+        EXPECT_EQ(second.names().count("save-file"), 0) << "the first machine's calibration reached the second";
+        EXPECT_TRUE(second.files.value(kFile) == secondFile);
+        EXPECT_EQ(complete.count(), 0);
+        EXPECT_EQ(errorsOf(errors), QList<int>{SorvekVision::ERROR_CALIBRATION_FAILED});
+        EXPECT_EQ(vision.calibrationData().m_lensCameraPPI, 650);
+    }
 }
 
 // The results of a calibration that the camera server can no longer take are

@@ -383,6 +383,75 @@ TEST_F(SorvekVisionRestart, AfterASwitchToAnotherMachineNoImageOfTheFirstIsShown
     EXPECT_FALSE(QTest::qWaitFor(firstMachineShown, 3000)) << "the first machine's picture was shown for the second";
 }
 
+// The value of the last "set-control" of a camera's control that a server
+// was sent, or -1 when none.
+double lastControlSet(const FakeServer &server, qint32 camera, qint32 control)
+{
+    double last = -1;
+    for (const QByteArray &payload : server.received) {
+        QDataStream in(payload);
+        CameraServerFrame::prepare(in);
+        QString name;
+        qint32 device = -1, id = -1;
+        bool isPercent = false;
+        double value = 0;
+        in >> name >> device >> id >> isPercent >> value;
+        if (name == QLatin1String("set-control") && device == camera && id == control)
+            last = value;
+    }
+    return last;
+}
+
+// The camera server starts again while the overhead view is on, and the
+// operator sets the exposure and the left door camera's focus before it is
+// back: once it is linked again and has opened its door cameras, they have
+// the exposure and the focus the operator set (not dropped, nor overwritten
+// by the focus known before), and a camera opened later the exposure set
+// last.
+TEST_F(SorvekVisionRestart, ControlsSetWhileTheServerIsGoneReachItsCamerasOnItsReturn)
+{
+    constexpr qint32 kExposureAbsolute = 0x9A0902, kFocusAbsolute = 0x9A090A;
+    vision.attemptConnect();
+    FakeCameraComputer first(40);
+    announcer.announce(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty(); }, 20000));
+    vision.setStreamingModeToOverhead();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.open.contains(0); }, 20000));
+
+    first.kill();
+    announcer.silence(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !disconnected.isEmpty(); }, 20000));
+    vision.setExposure(-3);
+    vision.setFocus(310, 0);
+
+    FakeCameraComputer second(220);
+    announcer.announce(second);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected.size() == 2; }, 20000));
+    const double exposure = CameraDevice::exposureValueToAbsolute(-3);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return lastControlSet(second.commands, 0, kExposureAbsolute) == exposure
+                   && lastControlSet(second.commands, 1, kExposureAbsolute) == exposure;
+        },
+        20000))
+        << "the exposure set while the server was gone never reached its door cameras";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lastControlSet(second.commands, 0, kFocusAbsolute) == 310; }, 20000))
+        << "the left focus last sent is " << lastControlSet(second.commands, 0, kFocusAbsolute);
+    // What the restarted server is sent from then on keeps the focus set.
+    QTest::qWait(1500);
+    EXPECT_EQ(lastControlSet(second.commands, 0, kFocusAbsolute), 310);
+    EXPECT_EQ(vision.getFocus(0), 310);
+
+    // The lens camera, closed until now, opens after the operator set
+    // another exposure: it has that one, not the one kept from before.
+    vision.setExposure(-5);
+    vision.setStreamingModeToCarriage();
+    const double later = CameraDevice::exposureValueToAbsolute(-5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.open.contains(2); }, 20000));
+    QTest::qWait(1000);
+    EXPECT_EQ(lastControlSet(second.commands, 2, kExposureAbsolute), later);
+}
+
 TEST(SorvekVision, ParameterFileErrorsAndMachineTypeNode)
 {
     registerTypes();
