@@ -715,8 +715,14 @@ DialogTemplate {
             // manager, or made way for the next one coming in): the print
             // asked for meanwhile is made of it where it was filed (saved
             // again, it would be looked for among the new jobs it has left,
-            // and the print lost).
+            // and the print lost), on the machine chosen when it was asked
+            // for.
+            if (model.askNextPrintOn)
+                model.askNextPrintOn(printWhenSavedMachine)
             printSavedJob()
+            if (model.askNextPrintOn)
+                model.askNextPrintOn(-1)
+            printWhenSavedMachine = -1
         }
         switch (saveType) {
         case QmlJobSaveTypes.Save:
