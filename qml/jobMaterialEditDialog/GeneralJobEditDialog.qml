@@ -851,6 +851,29 @@ DialogTemplate {
     function jobStillListed() {
         return !!model && model.count >= 1
     }
+    // The job on show gone from the new jobs (another program removed it)
+    // when the list is read again with other jobs in it: the dialog lets it
+    // go, and the job now first is shown. Kept on show, its edits (refused,
+    // and told, when saved) would be written onto that job as the list's
+    // current row: renamed, its drawing taken away.
+    property bool lettingGo: false
+    onRequestClose: lettingGo = true
+    function jobOnShowListed() {
+        for (var i = 0; i < model.count; ++i)
+            if (Number(model.dataAtIndex(i, "ID")) === jobId)
+                return true
+        return false
+    }
+    function letGoOfGoneJob() {
+        if (!allowRequest || lettingGo || jobId <= 0 || !model || model.count < 1 || jobOnShowListed()
+                || saveRunning || printSaveRunning || printWhenSaved || directPrintProcessing || secondaryOpen
+                || docActions.questionOpen || (model.runEnded && model.runEnded()))
+            return
+        console.log("The job on show is no longer among the new jobs; the next one is shown")
+        closingDecided = true
+        requestClose()
+        requestUpdate()
+    }
     // The job makes way through its own save, made at once: not while a save
     // of it is under way (a print), which would drop it, nor while a second
     // dialog is open, whose save the frame would make instead (an export or
@@ -1061,6 +1084,7 @@ DialogTemplate {
         function onUpdateDialogValues() { root.reloadValues(); root.refreshRunTime() }
         // The run goes on after all (a job that waited makes way now).
         function onRunEndedChanged() { if (!root.model.runEnded()) Qt.callLater(root.checkJobQueue) }
+        function onSignal_listPopulated() { Qt.callLater(root.letGoOfGoneJob) }
     }
     Connections {
         target: root.processModel

@@ -618,3 +618,51 @@ int main(int argc, char **argv)
 {
     return DashboardAppTest::run(argc, argv);
 }
+
+// A job on show in the new-job dialog, dragged, is removed from the job
+// database by another program (sqlite3 here: its rows, as a clear of the
+// new jobs removes them); Print on it is refused and told. The next job
+// comes in through the CUPS backend: the dialog shows that job, and Print
+// sends it once to the machine as it came in, under its own name; it stays
+// among the new jobs with its drawing, and the gone job is not stored
+// again. Before, the dialog kept the gone job on show over the next one: its
+// Print wrote the gone job's name and drawing onto the next job's row (its
+// own drawing lost), and nothing was printed.
+TEST(DashboardNewJobPrint, AJobRemovedElsewhereWhileOnShowMakesWayForTheNextOne)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+    const QString name = QStringLiteral("Removed elsewhere while on show");
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job));
+    sql(QStringLiteral("DELETE FROM Settings WHERE ID = (SELECT SettingsID FROM NewJobs WHERE Name = '%1');"
+                       "DELETE FROM JobData WHERE ID = (SELECT JobDataID FROM NewJobs WHERE Name = '%1');"
+                       "DELETE FROM NewJobs WHERE Name = '%1';")
+            .arg(name));
+    const size_t before = machine.received().size();
+    {
+        LogCapture log;
+        job.d->click(job.print);
+        ASSERT_EVENTUALLY(log.count(QStringLiteral("Another program may have removed it meanwhile")) > 0, 20000)
+            << "the refused print was not told";
+    }
+    const QString next = QStringLiteral("Came in after the removed one");
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(squareInFrame(next), next));
+    ASSERT_NO_FATAL_FAILURE(shownAlone(next));
+    NewJobDialog shownNext;
+    ASSERT_NO_FATAL_FAILURE(shownNext.open());
+    QQuickItem *row = shown(shownNext.dialog, QStringLiteral("nameField"));
+    QQuickItem *field = row ? row->property("field").value<QQuickItem *>() : nullptr;
+    ASSERT_TRUE(field);
+    ASSERT_EQ(field->property("text").toString().toStdString(), next.toStdString()) << "the dialog shows another job";
+    ASSERT_TRUE(shownNext.print && shownNext.print->isEnabled());
+    shownNext.d->click(shownNext.print);
+    std::vector<std::string> got;
+    ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, 1, &got));
+    ASSERT_EQ(got.size(), 1u) << "printed more than once";
+    ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), next, 0.0));
+    EXPECT_EQ(storedRows(next).toStdString(), "NewJobs|0|0|1");
+    EXPECT_EQ(storedRows(name).toStdString(), "");
+}
