@@ -614,11 +614,6 @@ TEST(DashboardNewJobPrint, MachinesTheJobManagerChangesAboveTheChosenOneLeaveItC
     }
 }
 
-int main(int argc, char **argv)
-{
-    return DashboardAppTest::run(argc, argv);
-}
-
 // A job on show in the new-job dialog, dragged, is removed from the job
 // database by another program (sqlite3 here: its rows, as a clear of the
 // new jobs removes them); Print on it is refused and told. The next job
@@ -665,4 +660,9 @@ TEST(DashboardNewJobPrint, AJobRemovedElsewhereWhileOnShowMakesWayForTheNextOne)
     ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), next, 0.0));
     EXPECT_EQ(storedRows(next).toStdString(), "NewJobs|0|0|1");
     EXPECT_EQ(storedRows(name).toStdString(), "");
+}
+
+int main(int argc, char **argv)
+{
+    return DashboardAppTest::run(argc, argv);
 }
