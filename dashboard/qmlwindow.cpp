@@ -1301,8 +1301,12 @@ void QmlWindowApplication::saveDefaultSettings(EntryStructure settings)
     // Refused, the machine would go on giving new jobs the settings of an
     // older one: the save that sent them says so, and the operator saves
     // again.
+    // They were made for the machine chosen when the save was asked for;
+    // one picked while the save was on its way keeps its own.
     const auto machine = Machines::inst().currentMachine();
-    if (machine && !incomingJobs().saveDefaultSettings(machine->databaseId(), settings) && m_incomingJobModel)
+    const std::optional<int> asked = m_incomingJobModel ? m_incomingJobModel->machineOfSaveAsked() : std::nullopt;
+    const int machineId = asked && *asked >= 0 ? *asked : (machine ? machine->databaseId() : -1);
+    if (machineId >= 0 && !incomingJobs().saveDefaultSettings(machineId, settings) && m_incomingJobModel)
         m_incomingJobModel->noteSettingsStoreRefused();
 }
 
@@ -1317,9 +1321,13 @@ void QmlWindowApplication::printRecentlyAddedJob(int jobPage)
     const int jobId = moved ? db.jobTable()->getInsertID() : (current ? current->get(QStringLiteral("ID")).toInt() : -1);
     const QString tableName = moved ? QStringLiteral("Jobs") : QStringLiteral("NewJobs");
     // The print date and history are written by the printing manager once
-    // the machine has received the job whole.
+    // the machine has received the job whole. The machine is the one chosen
+    // when the print was asked for: one picked while its save was stored
+    // does not get it.
     const auto machine = Machines::inst().currentMachine();
-    PrintingManager::inst().printJob(jobId, machine ? machine->databaseId() : -1, QTransform(), tableName);
+    const std::optional<int> asked = m_incomingJobModel->machineOfPrintAsked();
+    const int machineId = asked && *asked >= 0 ? *asked : (machine ? machine->databaseId() : -1);
+    PrintingManager::inst().printJob(jobId, machineId, QTransform(), tableName);
 }
 
 void QmlWindowApplication::updateNewJobItem() { updateNewJobItemAndWindow(true); }
@@ -1403,6 +1411,11 @@ void QmlWindowApplication::connectIncomingJobModel(QmlJobModel *model)
             Qt::DirectConnection);
     connect(model, &QmlJobModel::signal_settingsDatabaseSave, this, &QmlWindowApplication::saveDefaultSettings);
     connect(model, &QmlJobModel::signal_printCurrentJob, this, &QmlWindowApplication::printRecentlyAddedJob);
+    // A save made for a print notes the machine chosen at the click.
+    model->setPrintMachineSource([] {
+        const auto machine = Machines::inst().currentMachine();
+        return machine ? machine->databaseId() : -1;
+    });
     // Queued: the save's own reactions (its print, the dialog's request to
     // read the list) come first.
     connect(

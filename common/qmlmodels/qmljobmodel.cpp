@@ -643,12 +643,14 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
         printMachine = std::exchange(m_nextPrintMachine, std::nullopt);
     if (saveType == JobSaveTypes::SaveType::SaveAndPrintAsync && !printMachine && m_printMachineSource)
         printMachine = m_printMachineSource();
+    const std::optional<int> saveMachine =
+        printMachine ? printMachine : (m_printMachineSource ? std::optional<int>(m_printMachineSource()) : std::nullopt);
     connect(worker, &DatabaseSaveWorker::readyInSequence, this,
-            [this, processes, asked, placeAsked, choices, editors, printMachine, drawingEdited](
+            [this, processes, asked, placeAsked, choices, editors, printMachine, saveMachine, drawingEdited](
                 quint64 sequence, int id, JobSaveTypes::SaveType type, bool top, bool fromColors, bool, bool dirty,
                 QByteArray data, QByteArray original) {
-                auto apply = [this, processes, asked, placeAsked, choices, editors, printMachine, drawingEdited,
-                              sequence, id, type, top, fromColors, dirty, data, original] {
+                auto apply = [this, processes, asked, placeAsked, choices, editors, printMachine, saveMachine,
+                              drawingEdited, sequence, id, type, top, fromColors, dirty, data, original] {
                     // Done in the background: what the save's signals set
                     // off (a print, a refresh of the list) sees it finished.
                     --m_backgroundSaves;
@@ -672,6 +674,7 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
                     // The print the save is stored for is asked for as it
                     // is stored.
                     const std::optional<int> outer = std::exchange(m_printMachineAsked, printMachine);
+                    const std::optional<int> outerSave = std::exchange(m_saveMachineAsked, saveMachine);
                     const std::optional<bool> outerLeft = std::exchange(
                         m_editLeftToEditor, awaited ? std::optional<bool>(editLeftToEditor) : std::nullopt);
                     applyBackgroundSave(sequence, id, type, top, fromColors, processes, asked, placeAsked,
@@ -679,6 +682,7 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
                                         dirty, data, original);
                     m_editLeftToEditor = outerLeft;
                     m_printMachineAsked = outer;
+                    m_saveMachineAsked = outerSave;
                     disconnect(watch);
                     if (id != -1 && --m_savesOnTheirWay[id] <= 0) {
                         m_savesOnTheirWay.remove(id);
@@ -992,8 +996,12 @@ void QmlJobModel::setCurrentItem(std::shared_ptr<QmlStructure> row, bool allowTo
 
 void QmlJobModel::printJob(int currentPage)
 {
+    // A print asked for on a machine of its own is asked for there.
+    const std::optional<int> asked = std::exchange(m_nextPrintMachine, std::nullopt);
     if (!m_savingInProgress) {
+        const std::optional<int> outer = asked ? std::exchange(m_printMachineAsked, asked) : m_printMachineAsked;
         emit signal_printCurrentJob(currentPage);
+        m_printMachineAsked = outer;
         return;
     }
     MessageDialog::inst()->showMessage(

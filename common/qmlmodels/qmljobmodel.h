@@ -156,12 +156,17 @@ public:
     // While the save of a print is stored and its print asked for: the
     // machine chosen when that print was clicked.
     std::optional<int> machineOfPrintAsked() const { return m_printMachineAsked; }
+    // While a save made in the background is stored: the machine chosen
+    // when it was asked for (that of its print, for a save made for one);
+    // the settings it stores were made for that machine.
+    std::optional<int> machineOfSaveAsked() const { return m_saveMachineAsked; }
     // The machine chosen now, as a print clicked now is to take it (-1 when
     // nothing tells it): a print asked while a save runs, and saved once
     // that save has ended, keeps it through askNextPrintOn.
     Q_INVOKABLE int printMachineNow() const { return m_printMachineSource ? m_printMachineSource() : -1; }
-    // The next save made for a print asks it on that machine, not on the
-    // one chosen as that save is made; -1 lets the choice go.
+    // The next save made for a print, or the next print of a job saved
+    // already (printJob), asks it on that machine, not on the one chosen as
+    // that save or print is made; -1 lets the choice go.
     Q_INVOKABLE void askNextPrintOn(int machineId)
     {
         m_nextPrintMachine = machineId >= 0 ? std::optional<int>(machineId) : std::nullopt;
@@ -260,6 +265,7 @@ private:
     std::function<bool(int)> m_saveHold;
     std::function<int()> m_printMachineSource;
     std::optional<int> m_printMachineAsked;
+    std::optional<int> m_saveMachineAsked;
     std::optional<int> m_nextPrintMachine;
     std::vector<HeldSave> m_heldSaves;
     QTimer *m_heldSavesCheck = nullptr;

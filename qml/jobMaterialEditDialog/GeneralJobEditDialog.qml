@@ -720,8 +720,14 @@ DialogTemplate {
             // manager, or made way for the next one coming in): the print
             // asked for meanwhile is made of it where it was filed (saved
             // again, it would be looked for among the new jobs it has left,
-            // and the print lost).
+            // and the print lost), on the machine chosen when it was asked
+            // for.
+            if (model.askNextPrintOn)
+                model.askNextPrintOn(printWhenSavedMachine)
             printSavedJob()
+            if (model.askNextPrintOn)
+                model.askNextPrintOn(-1)
+            printWhenSavedMachine = -1
         }
         switch (saveType) {
         case QmlJobSaveTypes.Save:
@@ -849,6 +855,29 @@ DialogTemplate {
     // bring back a row whose drawing is gone.
     function jobStillListed() {
         return !!model && model.count >= 1
+    }
+    // The job on show gone from the new jobs (another program removed it)
+    // when the list is read again with other jobs in it: the dialog lets it
+    // go, and the job now first is shown. Kept on show, its edits (refused,
+    // and told, when saved) would be written onto that job as the list's
+    // current row: renamed, its drawing taken away.
+    property bool lettingGo: false
+    onRequestClose: lettingGo = true
+    function jobOnShowListed() {
+        for (var i = 0; i < model.count; ++i)
+            if (Number(model.dataAtIndex(i, "ID")) === jobId)
+                return true
+        return false
+    }
+    function letGoOfGoneJob() {
+        if (!allowRequest || lettingGo || jobId <= 0 || !model || model.count < 1 || jobOnShowListed()
+                || saveRunning || printSaveRunning || printWhenSaved || directPrintProcessing || secondaryOpen
+                || docActions.questionOpen || (model.runEnded && model.runEnded()))
+            return
+        console.log("The job on show is no longer among the new jobs; the next one is shown")
+        closingDecided = true
+        requestClose()
+        requestUpdate()
     }
     // The job makes way through its own save, made at once: not while a save
     // of it is under way (a print), which would drop it, nor while a second
@@ -1060,6 +1089,7 @@ DialogTemplate {
         function onUpdateDialogValues() { root.reloadValues(); root.refreshRunTime() }
         // The run goes on after all (a job that waited makes way now).
         function onRunEndedChanged() { if (!root.model.runEnded()) Qt.callLater(root.checkJobQueue) }
+        function onSignal_listPopulated() { Qt.callLater(root.letGoOfGoneJob) }
     }
     Connections {
         target: root.processModel

@@ -135,9 +135,9 @@ inline int rowsNamed(const char *table, const QString &name)
     return sql(QStringLiteral("SELECT count(*) FROM %1 WHERE Name = '%2'").arg(QLatin1String(table), name)).toInt();
 }
 
-// A CO2 laser of the newer platform on this host added to the machine list,
-// as the add-machine dialog adds one.
-inline void addLaserOnThisHost(const QString &name)
+// A CO2 laser of the newer platform on this host (at that loopback address)
+// added to the machine list, as the add-machine dialog adds one.
+inline void addLaserOnThisHost(const QString &name, const QString &address = QStringLiteral("127.0.0.1"))
 {
     auto row = Machines::inst().defaultItem();
     row->set(Machine::KeyName, name);
@@ -145,7 +145,7 @@ inline void addLaserOnThisHost(const QString &name)
     row->set(Machine::KeyLaserType1, QStringLiteral("CO2"));
     row->set(Machine::KeyLaserPower1, QStringLiteral("50"));
     row->set(Machine::KeyPrintingType, 0);
-    row->set(Machine::KeyIPAddress, QStringLiteral("127.0.0.1"));
+    row->set(Machine::KeyIPAddress, address);
     ASSERT_TRUE(Machines::inst().requestDatabaseAddFromQml());
 }
 

@@ -31,18 +31,23 @@ void printsSince(RawListener &machine, size_t before, size_t count, std::vector<
     got->assign(all.begin() + long(before), all.end());
 }
 
-// Ctrl+P handed to the window at once, as the keys come (no events are
-// handled meanwhile).
-void pressCtrlP(QQuickWindow *window)
+// Ctrl and a letter key handed to the window at once, as the keys come (no
+// events are handled meanwhile).
+void pressCtrl(QQuickWindow *window, Qt::Key letter)
 {
     const auto key = [&](QEvent::Type type, int k, Qt::KeyboardModifiers m) {
-        QKeyEvent e(type, k, m, k == Qt::Key_P ? QStringLiteral("p") : QString());
+        QKeyEvent e(type, k, m, k == letter ? QString(QChar(letter).toLower()) : QString());
         QCoreApplication::sendEvent(window, &e);
     };
     key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
-    key(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier);
-    key(QEvent::KeyRelease, Qt::Key_P, Qt::ControlModifier);
+    key(QEvent::KeyPress, letter, Qt::ControlModifier);
+    key(QEvent::KeyRelease, letter, Qt::ControlModifier);
     key(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+}
+
+void pressCtrlP(QQuickWindow *window)
+{
+    pressCtrl(window, Qt::Key_P);
 }
 
 // A row for printed jobs kept, then one for them discarded: the shop's
@@ -440,6 +445,118 @@ TEST(DashboardNewJobPrint, AWindowClosedWithTheDialogsEditsKeepsThem)
     ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
 }
 
+// The operator asks for the print of the job on show (Print alone, or Send
+// to JM and then Print while the job is being sent) and at once picks
+// another machine in the dialog's machine list, opened before: the keys and
+// the click come before the save has been stored. With printed jobs kept
+// and discarded. The machine chosen when the print was asked for gets the
+// job once, as dragged, and the job's settings as its defaults (read with
+// sqlite3); the one picked afterwards gets neither. Before, the print and
+// the defaults went to whichever machine was chosen once the save was
+// stored.
+TEST(DashboardNewJobPrint, AMachinePickedWhileThePrintSavesLeavesThePrintWhereItWasAsked)
+{
+    const struct {
+        const char *row;
+        bool sendFirst, discardPrinted;
+    } rows[] = {{"Sent to JM then printed, kept", true, false},
+                {"Sent to JM then printed, not kept", true, true},
+                {"Printed, kept", false, false},
+                {"Printed, not kept", false, true}};
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    // The other machine of the shop, at the same port on an address of its
+    // own.
+    RawListener side("127.0.0.3", machine.port);
+    ASSERT_GT(side.port, 0) << "cannot listen on 127.0.0.3 at the machine's port";
+    Machines &machines = Machines::inst();
+    const auto restore = qScopeGuard([] {
+        Config::inst().setAutoDiscardAfterPrint(false);
+        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    });
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+    const int bench = machines.activeMachine()->databaseId();
+    ASSERT_NO_FATAL_FAILURE(addLaserOnThisHost(QStringLiteral("Side laser"), QStringLiteral("127.0.0.3")));
+    const auto backToBench = qScopeGuard([&] {
+        machines.setCurrentIndex(machines.indexOfItemWithId(bench), true, false);
+    });
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        machines.setCurrentIndex(machines.indexOfItemWithId(bench), true, false);
+        ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, r.discardPrinted));
+        const QString name = QString::fromLatin1(r.row);
+        NewJobDialog job;
+        double shift = 0;
+        ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+        // The machine list opened, the other machine's entry on show.
+        QQuickItem *box = shown(job.dialog, QStringLiteral("machineCombo"));
+        QQuickItem *combo = box ? box->property("combo").value<QQuickItem *>() : nullptr;
+        ASSERT_TRUE(combo) << "the dialog offers no machine list";
+        job.d->click(combo);
+        QObject *popup = combo->property("popup").value<QObject *>();
+        QQuickItem *entry = nullptr;
+        ASSERT_TRUE(popup);
+        ASSERT_EVENTUALLY((entry = popupEntry(popup, QStringLiteral("Side laser"))) && popup->property("opened").toBool(),
+                          10000)
+            << "the machine list offers no Side laser";
+        entry = settledOnScreen(entry);
+        ASSERT_TRUE(entry);
+        const QPoint at = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint();
+        const size_t before = machine.received().size(), beforeSide = side.received().size();
+        const auto defaultsOf = [](const QString &machineName) {
+            return sql(QStringLiteral("SELECT DefaultPrintSettings_Global || '|' || DefaultPrintSettings_Process "
+                                      "FROM Machines WHERE Name = '%1'")
+                           .arg(machineName));
+        };
+        // Neither machine has defaults before the save.
+        sql(QStringLiteral("UPDATE Machines SET DefaultPrintSettings_Global = '', DefaultPrintSettings_Process = '' "
+                           "WHERE Name IN ('Bench laser', 'Side laser')"));
+        // The keys and the click, as a quick hand gives them; the pick is
+        // taken as the click is handled.
+        QString picked;
+        bool pickedWhileSaving = false;
+        const QMetaObject::Connection pick = QObject::connect(
+            &machines, &QmlModel::currentIndexChanged, incomingJobs(),
+            [&] {
+                if (!picked.isEmpty() || !machines.activeMachine())
+                    return;
+                picked = machines.activeMachine()->name();
+                pickedWhileSaving = incomingJobs()->backgroundSaveRunning();
+            },
+            Qt::DirectConnection);
+        const auto unhook = qScopeGuard([&] { QObject::disconnect(pick); });
+        if (r.sendFirst)
+            pressCtrl(job.window, Qt::Key_S);
+        const bool sending = job.editor->property("saveRunning").toBool();
+        pressCtrlP(job.window);
+        const bool taken = job.editor->property(r.sendFirst ? "printWhenSaved" : "printSaveRunning").toBool();
+        QTest::mouseClick(job.window, Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_TRUE(!r.sendFirst || sending) << "Send to JM did not start";
+        ASSERT_TRUE(taken) << "the dialog did not take the print";
+        ASSERT_EQ(picked.toStdString(), "Side laser") << "the pick did not reach the machine list";
+        ASSERT_TRUE(pickedWhileSaving) << "the save was stored before the pick";
+        ASSERT_EVENTUALLY(machine.received().size() + side.received().size() > before + beforeSide, 120000)
+            << "nothing reached either machine";
+        QTest::qWait(3000); // a second print would come now
+        EXPECT_EQ(side.received().size(), beforeSide) << "the machine picked after the print got it";
+        if (side.received().size() != beforeSide)
+            continue;
+        const std::vector<std::string> all = machine.received();
+        const std::vector<std::string> got(all.begin() + long(before), all.end());
+        ASSERT_EQ(got.size(), 1u) << "printed more than once";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
+        if (r.discardPrinted)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return storedRows(name).isEmpty(); }, 30000))
+                << "not discarded: " << storedRows(name).toStdString();
+        // The job's settings become the defaults of the machine it was
+        // saved for, not of the one picked afterwards.
+        EXPECT_EQ(defaultsOf(QStringLiteral("Side laser")).toStdString(), "|")
+            << "the picked machine took the job's settings as its defaults";
+        EXPECT_TRUE(defaultsOf(QStringLiteral("Bench laser")).contains(QStringLiteral("processName=\"Vector\"")))
+            << "the machine of the save has no defaults: " << defaultsOf(QStringLiteral("Bench laser")).toStdString();
+    }
+}
+
 // While a job is on show in the new-job dialog, the job manager changes the
 // machines in the shared database and tells the dashboard (command 19): it
 // removes a machine listed above the dashboard's and adds one below it (on
@@ -495,6 +612,54 @@ TEST(DashboardNewJobPrint, MachinesTheJobManagerChangesAboveTheChosenOneLeaveItC
         ASSERT_EQ(got.size(), 1u) << "printed more than once";
         ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
     }
+}
+
+// A job on show in the new-job dialog, dragged, is removed from the job
+// database by another program (sqlite3 here: its rows, as a clear of the
+// new jobs removes them); Print on it is refused and told. The next job
+// comes in through the CUPS backend: the dialog shows that job, and Print
+// sends it once to the machine as it came in, under its own name; it stays
+// among the new jobs with its drawing, and the gone job is not stored
+// again. Before, the dialog kept the gone job on show over the next one: its
+// Print wrote the gone job's name and drawing onto the next job's row (its
+// own drawing lost), and nothing was printed.
+TEST(DashboardNewJobPrint, AJobRemovedElsewhereWhileOnShowMakesWayForTheNextOne)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+    const QString name = QStringLiteral("Removed elsewhere while on show");
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job));
+    sql(QStringLiteral("DELETE FROM Settings WHERE ID = (SELECT SettingsID FROM NewJobs WHERE Name = '%1');"
+                       "DELETE FROM JobData WHERE ID = (SELECT JobDataID FROM NewJobs WHERE Name = '%1');"
+                       "DELETE FROM NewJobs WHERE Name = '%1';")
+            .arg(name));
+    const size_t before = machine.received().size();
+    {
+        LogCapture log;
+        job.d->click(job.print);
+        ASSERT_EVENTUALLY(log.count(QStringLiteral("Another program may have removed it meanwhile")) > 0, 20000)
+            << "the refused print was not told";
+    }
+    const QString next = QStringLiteral("Came in after the removed one");
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(squareInFrame(next), next));
+    ASSERT_NO_FATAL_FAILURE(shownAlone(next));
+    NewJobDialog shownNext;
+    ASSERT_NO_FATAL_FAILURE(shownNext.open());
+    QQuickItem *row = shown(shownNext.dialog, QStringLiteral("nameField"));
+    QQuickItem *field = row ? row->property("field").value<QQuickItem *>() : nullptr;
+    ASSERT_TRUE(field);
+    ASSERT_EQ(field->property("text").toString().toStdString(), next.toStdString()) << "the dialog shows another job";
+    ASSERT_TRUE(shownNext.print && shownNext.print->isEnabled());
+    shownNext.d->click(shownNext.print);
+    std::vector<std::string> got;
+    ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, 1, &got));
+    ASSERT_EQ(got.size(), 1u) << "printed more than once";
+    ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), next, 0.0));
+    EXPECT_EQ(storedRows(next).toStdString(), "NewJobs|0|0|1");
+    EXPECT_EQ(storedRows(name).toStdString(), "");
 }
 
 int main(int argc, char **argv)
