@@ -862,6 +862,20 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
     listModel->setCurrentIndex(isImporting ? -1 : tracker.selection, true, false);
 }
 
+namespace {
+
+// The item current before a list was read again, selected again where it is
+// listed (one kept current for an open editor is left as it is, with its
+// edit).
+void reselect(QmlJobMaterialModel *list, int chosen)
+{
+    const int row = chosen > 0 ? list->indexOfRow(chosen, false) : -1;
+    if (row >= 0 && list->currentItemId() != chosen)
+        list->selectItem(row);
+}
+
+} // namespace
+
 void ListManager::populateJobList()
 {
     QmlJobModel *jobs = jobsModel();
@@ -879,8 +893,22 @@ void ListManager::populateJobList()
 void ListManager::populateJobListIfPrintSort()
 {
     QmlJobModel *jobs = jobsModel();
-    if (jobs && jobs->sortType() == static_cast<int>(SortTypes::Sort_Types::SortPrint))
-        populateJobSubFolderList(jobs, m_jobFolders.get(), 0);
+    if (!jobs || jobs->sortType() != static_cast<int>(SortTypes::Sort_Types::SortPrint))
+        return;
+    // The group opened is the chosen job's, by its print date as stored now
+    // (today's for the job just printed); with no job chosen, today's, where
+    // the printed job now is. A print of another job (one printed from the
+    // dashboard, or the operator's choice changed meanwhile) leaves the
+    // operator's choice as it is.
+    int group = 0;
+    const int chosen = jobs->currentItemId();
+    const auto items = tableOf(jobs->tableName());
+    if (chosen > 0 && items && items->selectFirst(kId, chosen, WHERE_EQUAL))
+        group = dateGroupOfEntry(items->structure(), listedDateColumns(SortTypes::Sort_Types::SortPrint,
+                                                                       QStringLiteral("CreationDate"),
+                                                                       QStringLiteral("Printed")));
+    populateJobSubFolderList(jobs, m_jobFolders.get(), group);
+    reselect(jobs, chosen);
 }
 
 void ListManager::populateUncatJobList()
@@ -1094,20 +1122,6 @@ void ListManager::refreshJobSettingsLibraryCount()
 {
     countJobSettingsSubFolderList(m_jobSettingsLibraryFolders.get(), m_jobSettingsLibrary.get(), true);
 }
-
-namespace {
-
-// The item current before a list was read again, selected again where it is
-// listed (one kept current for an open editor is left as it is, with its
-// edit).
-void reselect(QmlJobMaterialModel *list, int chosen)
-{
-    const int row = chosen > 0 ? list->indexOfRow(chosen, false) : -1;
-    if (row >= 0 && list->currentItemId() != chosen)
-        list->selectItem(row);
-}
-
-} // namespace
 
 void ListManager::readJobSettingsAgain()
 {

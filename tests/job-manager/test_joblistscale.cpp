@@ -548,3 +548,51 @@ TEST(JobListScale, AJobThatArrivesWhileTheListIsSortedByADateIsShownInTodaysGrou
     }
 }
 
+// A folder sorted by print date, a job of an older group chosen: a print of
+// another job is recorded (its print date stored, the list read again as
+// the print's record tells it). The chosen job stays chosen in its group,
+// and the printed job is counted among today's. (The list turned to today's
+// jobs and the operator's choice was dropped without a word.)
+TEST(JobListScale, AJobChosenWhileAnotherJobsPrintIsRecordedStaysChosen)
+{
+    const Shop &s = shop();
+    ASSERT_EQ(s.jobs, 12000);
+    driver();
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    const auto restore = qScopeGuard([&] { EXPECT_TRUE(sortBy(QStringLiteral("Standard"), SortTypes::Sort_Types::SortDefault)); });
+    ASSERT_TRUE(chooseFolder(QStringLiteral("Shop B"), s.folderB));
+    ASSERT_TRUE(sortBy(QStringLiteral("Last Printed"), SortTypes::Sort_Types::SortPrint));
+    const int withinSixMonths = 4;
+    ASSERT_TRUE(openGroup(jobs, withinSixMonths));
+    const QList<int> listed = listedIds(jobs);
+    ASSERT_GE(listed.size(), 2);
+    const int chosen = listed.at(listed.size() / 2), printed = listed.first();
+    ASSERT_TRUE(chooseListedJob(jobs, chosen));
+    const auto todays = [&] {
+        for (const Group &g : groupsOf(jobs))
+            if (g.id == 0)
+                return g.count;
+        return 0;
+    };
+    const int before = todays();
+
+    ASSERT_TRUE(runScript(QStringLiteral("UPDATE Jobs SET Printed = strftime('%s', 'now') WHERE ID = %1;\n").arg(printed)));
+    lists->populateJobListIfPrintSort();
+
+    EXPECT_EQ(jobs->currentItemId(), chosen) << "the chosen job is no longer chosen";
+    EXPECT_EQ(jobs->currentSubfolderId(), withinSixMonths) << "the list opened another group";
+    EXPECT_TRUE(jobs->isValidIndex(jobs->currentItemIndex()) && jobs->idAtIndex(jobs->currentItemIndex()) == chosen)
+        << "the chosen job's row is not the list's chosen row";
+    EXPECT_EQ(listedIds(jobs).count(printed), 0) << "the printed job is still listed among the older jobs";
+    EXPECT_EQ(todays(), before + 1) << "the printed job is not counted among today's";
+
+    // The chosen job printed: the list follows it to today's jobs, chosen.
+    ASSERT_TRUE(runScript(QStringLiteral("UPDATE Jobs SET Printed = strftime('%s', 'now') WHERE ID = %1;\n").arg(chosen)));
+    lists->populateJobListIfPrintSort();
+    EXPECT_EQ(jobs->currentSubfolderId(), 0) << "the list did not open today's jobs";
+    EXPECT_EQ(jobs->currentItemId(), chosen) << "the printed job is no longer chosen";
+    EXPECT_TRUE(jobs->isValidIndex(jobs->currentItemIndex()) && jobs->idAtIndex(jobs->currentItemIndex()) == chosen)
+        << "the printed job's row is not the list's chosen row";
+    EXPECT_EQ(listedIds(jobs).count(printed), 1) << "the job printed first is not listed among today's";
+}
