@@ -240,6 +240,39 @@ QQuickItem *onTheJobListsBar(const char *name)
     return ::testing::AssertionSuccess();
 }
 
+// A print the dashboard took in, written into the file by the sqlite3 tool
+// (never printed, created now) and told over the dashboard's link; its id.
+int arrive(const QString &name, int folderId, int subfolderId)
+{
+    const bool written = runScript(QStringLiteral(
+        "BEGIN;\n"
+        "INSERT INTO Settings (Name, ProcessSettings, GlobalSettings) VALUES ('', '<list/>', '');\n"
+        "UPDATE Settings SET SortID = ID WHERE SortID IS NULL;\n"
+        "INSERT INTO JobData (JobData, OriginalJobData) VALUES ('<svg/>', '');\n"
+        "UPDATE JobData SET SortID = ID WHERE SortID IS NULL;\n"
+        "INSERT INTO Jobs (Name, Notes, CreationDate, FolderID, SubFolderID, SettingsID, JobDataID, SettingsHistory) "
+        "VALUES ('%1', '', strftime('%s', 'now'), %2, %3, (SELECT max(ID) FROM Settings), (SELECT max(ID) FROM JobData), "
+        "'<pairlist></pairlist>');\n"
+        "UPDATE Jobs SET SortID = ID WHERE SortID IS NULL;\n"
+        "COMMIT;\n").arg(name).arg(folderId).arg(subfolderId));
+    const int id = written ? stored(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt() : -1;
+    if (id > 0)
+        program().dashboard->write(QStringLiteral("2"), QVariantList{id});
+    return id;
+}
+
+// The names of the job rows the list draws chosen.
+QStringList highlightedRows()
+{
+    QList<QQuickItem *> rows;
+    visibleNamed(root(), QStringLiteral("itemRow"), rows);
+    QStringList names;
+    for (QQuickItem *row : rows)
+        if (row->property("isSelected").toBool())
+            names << row->property("name").toString();
+    return names;
+}
+
 // The list's groups: id, name and the count shown on each heading.
 struct Group
 {
@@ -523,21 +556,8 @@ TEST(JobListScale, AJobThatArrivesWhileTheListIsSortedByADateIsShownInTodaysGrou
         ASSERT_FALSE(older.isEmpty());
         ASSERT_TRUE(chooseListedJob(jobs, older.first()));
 
-        const QString name = QStringLiteral("Arrived %1").arg(QLatin1String(sort.entry));
-        ASSERT_TRUE(runScript(QStringLiteral(
-            "BEGIN;\n"
-            "INSERT INTO Settings (Name, ProcessSettings, GlobalSettings) VALUES ('', '<list/>', '');\n"
-            "UPDATE Settings SET SortID = ID WHERE SortID IS NULL;\n"
-            "INSERT INTO JobData (JobData, OriginalJobData) VALUES ('<svg/>', '');\n"
-            "UPDATE JobData SET SortID = ID WHERE SortID IS NULL;\n"
-            "INSERT INTO Jobs (Name, Notes, CreationDate, FolderID, SubFolderID, SettingsID, JobDataID, SettingsHistory) "
-            "VALUES ('%1', '', strftime('%s', 'now'), -2, -2, (SELECT max(ID) FROM Settings), (SELECT max(ID) FROM JobData), "
-            "'<pairlist></pairlist>');\n"
-            "UPDATE Jobs SET SortID = ID WHERE SortID IS NULL;\n"
-            "COMMIT;\n").arg(name)));
-        const int arrived = stored(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+        const int arrived = arrive(QStringLiteral("Arrived %1").arg(QLatin1String(sort.entry)), -2, -2);
         ASSERT_GT(arrived, 0);
-        program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
 
         const auto listedOnce = [&] { return listedIds(jobs).count(arrived) == 1; };
         EXPECT_TRUE(QTest::qWaitFor(listedOnce, 15000))
@@ -595,4 +615,43 @@ TEST(JobListScale, AJobChosenWhileAnotherJobsPrintIsRecordedStaysChosen)
     EXPECT_TRUE(jobs->isValidIndex(jobs->currentItemIndex()) && jobs->idAtIndex(jobs->currentItemIndex()) == chosen)
         << "the printed job's row is not the list's chosen row";
     EXPECT_EQ(listedIds(jobs).count(printed), 1) << "the job printed first is not listed among today's";
+}
+
+// A job chosen by the operator in the temporary jobs and in a folder's own
+// group, sorted as stored: a print the dashboard takes into the same group
+// is told and listed. The chosen job stays chosen, and the list draws its
+// row chosen. (The list read again dropped the choice, though the job was
+// still listed in the open group.)
+TEST(JobListScale, AJobChosenWhileAPrintArrivesInItsGroupStaysChosen)
+{
+    const Shop &s = shop();
+    ASSERT_EQ(s.jobs, 12000);
+    driver();
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    const struct
+    {
+        QString folder;
+        int folderId;
+        int subfolderId;
+    } places[] = {{QStringLiteral("Temporary Jobs"), -2, -2}, {QStringLiteral("Shop A"), s.folderA, 0}};
+    for (const auto &place : places) {
+        SCOPED_TRACE(place.folder.toStdString());
+        ASSERT_TRUE(chooseFolder(place.folder, place.folderId));
+        ASSERT_TRUE(sortBy(QStringLiteral("Standard"), SortTypes::Sort_Types::SortDefault));
+        const QList<int> ids = listedIds(jobs);
+        ASSERT_GE(ids.size(), 3);
+        const int chosen = ids.at(2);
+        const QString chosenName = stored(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(chosen));
+        ASSERT_TRUE(chooseListedJob(jobs, chosen));
+
+        const int arrived = arrive(QStringLiteral("Arrival in %1").arg(place.folder), place.folderId, place.subfolderId);
+        ASSERT_GT(arrived, 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listedIds(jobs).count(arrived) == 1; }, 15000))
+            << "the job that arrived is not listed";
+        EXPECT_EQ(jobs->currentItemId(), chosen) << "the chosen job is no longer chosen";
+        EXPECT_TRUE(jobs->isValidIndex(jobs->currentItemIndex()) && jobs->idAtIndex(jobs->currentItemIndex()) == chosen)
+            << "the chosen job's row is not the list's chosen row";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return highlightedRows() == QStringList{chosenName}; }, 10000))
+            << "the list draws chosen: " << highlightedRows().join(", ").toStdString();
+    }
 }
