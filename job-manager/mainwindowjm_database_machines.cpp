@@ -212,7 +212,14 @@ void MainWindowJM::newJobReady(int jobId)
         qWarning() << "New job not found:" << jobId;
         return;
     }
+    // The list turns to the new job's group: the job the operator has
+    // chosen stays chosen when it is listed there too.
+    QmlJobModel *list = ListManager::inst()->jobsModel();
+    const int chosen = list ? list->currentItemId() : -1;
     updateJobListCheck(jobs->structure());
+    const int row = list && chosen > 0 ? list->indexOfRow(chosen, false) : -1;
+    if (row >= 0 && list->currentItemId() != chosen)
+        list->selectItem(row);
 }
 
 void MainWindowJM::newJobNotStored()

@@ -332,13 +332,11 @@ void MainWindowJM::updateFolderedList(bool forJobs, const EntryStructure &entry,
         const int sort = listModel->sortType();
         if (sort == int(SortTypes::Sort_Types::SortAlphabetical))
             return ListManager::letterGroupOfName(entry.get(QStringLiteral("Name")).toString());
-        if (sort == int(SortTypes::Sort_Types::SortCreation) || sort == int(SortTypes::Sort_Types::SortPrint)) {
-            const QString column = sort == int(SortTypes::Sort_Types::SortCreation) ? QStringLiteral("CreationDate")
-                                   : forJobs                                           ? QStringLiteral("Printed")
-                                                                                       : QStringLiteral("PrintDate");
-            if (entry.has(column))
-                return lists->dateGroupOf(entry.get(column).toLongLong());
-        }
+        if (sort == int(SortTypes::Sort_Types::SortCreation) || sort == int(SortTypes::Sort_Types::SortPrint))
+            return lists->dateGroupOfEntry(
+                entry, ListManager::listedDateColumns(static_cast<SortTypes::Sort_Types>(sort),
+                                                      QStringLiteral("CreationDate"),
+                                                      forJobs ? QStringLiteral("Printed") : QStringLiteral("PrintDate")));
         return subfolderId;
     };
 

@@ -245,6 +245,16 @@ DatabaseQuery &DatabaseQuery::filterContainsFolded(const QString &column, const 
     return *this;
 }
 
+DatabaseQuery &DatabaseQuery::filterEmpty(const QString &column)
+{
+    if (!isPlainName(column)) {
+        qWarning() << "Malformed query. Invalid column name:" << column;
+        return *this;
+    }
+    addToData(PartCondition, QStringLiteral("coalesce(") + column + QStringLiteral(", '') = ''"));
+    return *this;
+}
+
 DatabaseQuery &DatabaseQuery::selectAll()
 {
     return filter(QStringLiteral("ID"), QString(), WHERE_CONTAINS);
@@ -259,6 +269,40 @@ DatabaseQuery &DatabaseQuery::between(const QString &column, const QVariant &low
     addToData(PartCondition,
               QStringLiteral("(cast(") + column + QStringLiteral(" as integer) BETWEEN ? AND ?)"),
               {boundValue(lower, WHERE_EQUAL), boundValue(upper, WHERE_EQUAL)});
+    return *this;
+}
+
+QString DatabaseQuery::dateExpression(const QStringList &columns)
+{
+    QStringList dates;
+    for (const QString &column : columns) {
+        if (!isPlainName(column))
+            return QString();
+        dates << QStringLiteral("nullif(cast(") + column + QStringLiteral(" as integer), 0)");
+    }
+    return QStringLiteral("coalesce(") + dates.join(QStringLiteral(", ")) + QStringLiteral(", 0)");
+}
+
+DatabaseQuery &DatabaseQuery::dateBetween(const QStringList &columns, qint64 lower, qint64 upper)
+{
+    const QString date = dateExpression(columns);
+    if (date.isEmpty()) {
+        qWarning() << "Malformed query. Invalid column name:" << columns;
+        return *this;
+    }
+    addToData(PartCondition, QLatin1Char('(') + date + QStringLiteral(" BETWEEN ? AND ?)"),
+              {QVariant(lower), QVariant(upper)});
+    return *this;
+}
+
+DatabaseQuery &DatabaseQuery::orderByDate(const QStringList &columns, bool ascending)
+{
+    const QString date = dateExpression(columns);
+    if (date.isEmpty()) {
+        qWarning() << "Malformed query. Invalid column name:" << columns;
+        return *this;
+    }
+    addToData(PartOrder, QStringLiteral("ORDER BY ") + date + (ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC")));
     return *this;
 }
 

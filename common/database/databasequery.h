@@ -62,13 +62,22 @@ public:
     // any script (as the operator searches): both sides are case-folded by
     // the connection's function foldFunction().
     DatabaseQuery &filterContainsFolded(const QString &column, const QString &text);
+    // The rows whose column holds no text: NULL or empty.
+    DatabaseQuery &filterEmpty(const QString &column);
     static QString foldFunction();
     DatabaseQuery &selectAll();
     DatabaseQuery &between(const QString &column, const QVariant &lower, const QVariant &upper);
+    // The rows whose date (seconds since the epoch) lies between the bounds,
+    // both included. A row's date is that of the first of the columns that
+    // holds one (a column that is NULL, empty or 0 holds none); a row with
+    // none has the date 0.
+    DatabaseQuery &dateBetween(const QStringList &columns, qint64 lower, qint64 upper);
     // A range of a column of integer keys (the row ID), compared as it is
     // stored so that the key's index serves the range.
     DatabaseQuery &keyBetween(const QString &column, qint64 lower, qint64 upper);
     DatabaseQuery &orderBy(const QString &column, bool ascending);
+    // Ordered by the rows' dates as dateBetween() reads them.
+    DatabaseQuery &orderByDate(const QStringList &columns, bool ascending);
     DatabaseQuery &groupByFirstLetter(const QString &column);
     DatabaseQuery &groupBy(const QStringList &columns);
     DatabaseQuery &andWhere(const DatabaseQuery &a, const DatabaseQuery &b);
@@ -98,6 +107,9 @@ public:
     // True for a value that is an integer set (written as IN (?, ?, ...)).
     static bool toIntSet(const QVariant &value, std::set<int> &out);
     static QString operatorText(int where);
+    // The SQL expression of a row's date over the columns (dateBetween());
+    // empty when a column name is not plain.
+    static QString dateExpression(const QStringList &columns);
 
 private:
     bool addToData(int kind, const QString &part, const QVector<QVariant> &values = {});

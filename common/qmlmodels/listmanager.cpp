@@ -21,8 +21,10 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -89,10 +91,11 @@ uint letterGroupOf(const QString &name)
     return c;
 }
 
-// The first characters of the names of a group.
+// The first characters of the names of a group; none for the group of the
+// items without a name (0).
 QString letterGroupText(uint group)
 {
-    return QString::fromUcs4(&group, 1);
+    return group == 0 ? QString() : QString::fromUcs4(&group, 1);
 }
 
 // Label of an alphabetical group: Letter: 'A', Number: '7', Character: '#'.
@@ -159,13 +162,39 @@ int ListManager::letterGroupOfName(const QString &name)
 
 int ListManager::dateGroupOf(qint64 seconds)
 {
-    for (DateGroup &group : m_dateGroups) {
+    for (int i = 0; i < m_dateGroups.size(); ++i) {
+        DateGroup &group = m_dateGroups[i];
         group.refresh();
-        // Half-open, as the groups' queries select them.
-        if (seconds >= group.from.toSecsSinceEpoch() && seconds < group.to.toSecsSinceEpoch())
+        // Half-open, as the groups' queries select them; the newest group
+        // takes every later time and the oldest every earlier one.
+        if ((i == m_dateGroups.size() - 1 || seconds >= group.from.toSecsSinceEpoch())
+            && (i == 0 || seconds < group.to.toSecsSinceEpoch()))
             return group.index;
     }
     return -1;
+}
+
+int ListManager::dateGroupOfEntry(const EntryStructure &entry, const QStringList &dateColumns)
+{
+    qint64 seconds = 0;
+    for (const QString &column : dateColumns) {
+        if (!entry.has(column))
+            continue;
+        seconds = entry.get(column).toLongLong();
+        if (seconds != 0)
+            break;
+    }
+    return dateGroupOf(seconds);
+}
+
+QStringList ListManager::listedDateColumns(SortTypes::Sort_Types sortType, const QString &creationDateColumn,
+                                           const QString &printDateColumn)
+{
+    if (sortType != SortTypes::Sort_Types::SortPrint)
+        return {creationDateColumn};
+    if (creationDateColumn.isEmpty())
+        return {printDateColumn};
+    return {printDateColumn, creationDateColumn};
 }
 
 ListManager *ListManager::inst()
@@ -364,6 +393,17 @@ DatabaseQuery ListManager::createItemSelectionQuery(bool doCount, const QString 
     const bool descending = (currentFolderId == 0 || currentFolderId == -2) &&
                             (sortType == SortTypes::Sort_Types::SortDefault || isImporting) && searchText.isEmpty();
 
+    // Sorted by a date, an item is listed by that date; one never printed
+    // (no print date) by the date it was created, until it is printed.
+    const bool byDate = sortType == SortTypes::Sort_Types::SortCreation || sortType == SortTypes::Sort_Types::SortPrint;
+    const QStringList dateColumns = listedDateColumns(sortType, creationDateColumn, printDateColumn);
+    const auto order = [&](DatabaseQuery &q) {
+        if (byDate)
+            q.orderByDate(dateColumns, !descending);
+        else
+            q.orderBy(orderColumn, !descending);
+    };
+
     DatabaseQuery query;
     if (doCount)
         query.count(tableName);
@@ -380,24 +420,31 @@ DatabaseQuery ListManager::createItemSelectionQuery(bool doCount, const QString 
 
     if (!searchText.isEmpty() && !isImporting) {
         query.andWhere(folderCondition, searchCondition);
-        query.orderBy(orderColumn, !descending);
+        order(query);
         return query;
     }
 
     DatabaseQuery groupCondition;
-    if (sortType == SortTypes::Sort_Types::SortCreation || sortType == SortTypes::Sort_Types::SortPrint) {
-        const QString dateColumn = sortType == SortTypes::Sort_Types::SortPrint ? printDateColumn : creationDateColumn;
+    if (byDate) {
         if (g >= 0 && g < m_dateGroups.size()) {
             const DateGroup &group = m_dateGroups.at(g);
             // Half-open: a time exactly at a group's upper bound (midnight)
-            // belongs to the newer group only.
-            groupCondition.between(dateColumn, qint64(group.from.toSecsSinceEpoch()),
-                                   qint64(group.to.toSecsSinceEpoch()) - 1);
+            // belongs to the newer group only. The newest group takes every
+            // later time too (a clock that was ahead) and the oldest every
+            // earlier one, an item without the date too: every item is in
+            // one group.
+            const qint64 lower = g == m_dateGroups.size() - 1 ? std::numeric_limits<qint64>::min()
+                                                             : qint64(group.from.toSecsSinceEpoch());
+            const qint64 upper = g == 0 ? std::numeric_limits<qint64>::max() : qint64(group.to.toSecsSinceEpoch()) - 1;
+            groupCondition.dateBetween(dateColumns, lower, upper);
         } else {
             groupCondition.filter(kId, -1, WHERE_EQUAL);
         }
     } else if (sortType == SortTypes::Sort_Types::SortAlphabetical) {
-        groupCondition.filter(nameColumn, letterGroupText(uint(g)), WHERE_STARTS_WITH);
+        if (g == 0)
+            groupCondition.filterEmpty(nameColumn);
+        else
+            groupCondition.filter(nameColumn, letterGroupText(uint(g)), WHERE_STARTS_WITH);
     } else {
         groupCondition.filterNumber(groupColumn, groupValue);
     }
@@ -405,7 +452,7 @@ DatabaseQuery ListManager::createItemSelectionQuery(bool doCount, const QString 
     if (!searchText.isEmpty())
         conditions.append(searchCondition);
     query.andWhere(conditions);
-    query.orderBy(orderColumn, !descending);
+    order(query);
     return query;
 }
 
@@ -815,6 +862,20 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
     listModel->setCurrentIndex(isImporting ? -1 : tracker.selection, true, false);
 }
 
+namespace {
+
+// The item current before a list was read again, selected again where it is
+// listed (one kept current for an open editor is left as it is, with its
+// edit).
+void reselect(QmlJobMaterialModel *list, int chosen)
+{
+    const int row = chosen > 0 ? list->indexOfRow(chosen, false) : -1;
+    if (row >= 0 && list->currentItemId() != chosen)
+        list->selectItem(row);
+}
+
+} // namespace
+
 void ListManager::populateJobList()
 {
     QmlJobModel *jobs = jobsModel();
@@ -832,8 +893,22 @@ void ListManager::populateJobList()
 void ListManager::populateJobListIfPrintSort()
 {
     QmlJobModel *jobs = jobsModel();
-    if (jobs && jobs->sortType() == static_cast<int>(SortTypes::Sort_Types::SortPrint))
-        populateJobSubFolderList(jobs, m_jobFolders.get(), 0);
+    if (!jobs || jobs->sortType() != static_cast<int>(SortTypes::Sort_Types::SortPrint))
+        return;
+    // The group opened is the chosen job's, by its print date as stored now
+    // (today's for the job just printed); with no job chosen, today's, where
+    // the printed job now is. A print of another job (one printed from the
+    // dashboard, or the operator's choice changed meanwhile) leaves the
+    // operator's choice as it is.
+    int group = 0;
+    const int chosen = jobs->currentItemId();
+    const auto items = tableOf(jobs->tableName());
+    if (chosen > 0 && items && items->selectFirst(kId, chosen, WHERE_EQUAL))
+        group = dateGroupOfEntry(items->structure(), listedDateColumns(SortTypes::Sort_Types::SortPrint,
+                                                                       QStringLiteral("CreationDate"),
+                                                                       QStringLiteral("Printed")));
+    populateJobSubFolderList(jobs, m_jobFolders.get(), group);
+    reselect(jobs, chosen);
 }
 
 void ListManager::populateUncatJobList()
@@ -1047,20 +1122,6 @@ void ListManager::refreshJobSettingsLibraryCount()
 {
     countJobSettingsSubFolderList(m_jobSettingsLibraryFolders.get(), m_jobSettingsLibrary.get(), true);
 }
-
-namespace {
-
-// The item current before a list was read again, selected again where it is
-// listed (one kept current for an open editor is left as it is, with its
-// edit).
-void reselect(QmlJobMaterialModel *list, int chosen)
-{
-    const int row = chosen > 0 ? list->indexOfRow(chosen, false) : -1;
-    if (row >= 0 && list->currentItemId() != chosen)
-        list->selectItem(row);
-}
-
-} // namespace
 
 void ListManager::readJobSettingsAgain()
 {
@@ -1311,11 +1372,15 @@ void ListManager::populateGeneralSubFolderList(
             QList<QString> names;
             while (items->next(true, false))
                 names << items->get(itemNameColumn).toString();
+            // Items without a name (a print whose file named none) have a
+            // group of their own (0), as one for items without a name
+            // stored and one for those with an empty one.
+            QSet<uint> letters;
             for (const QString &name : names) {
-                if (name.isEmpty())
-                    continue;
                 const uint letter = letterGroupOf(name);
-                group(static_cast<int>(letter), letterGroupName(letter));
+                if (!letters.contains(letter))
+                    group(static_cast<int>(letter), letterGroupName(letter));
+                letters.insert(letter);
             }
         }
         break;

@@ -64,6 +64,14 @@ public:
     // the list is sorted by a date (the id of its heading, its bounds as of
     // today); -1 when it falls into none.
     int dateGroupOf(qint64 seconds);
+    // The date group of an entry: by the first of the date columns that
+    // holds a date (as the list reads them, listedDateColumns()).
+    int dateGroupOfEntry(const EntryStructure &entry, const QStringList &dateColumns);
+    // The columns whose dates a list sorted by a date lists its items by,
+    // in turn: the print date, for an item never printed its creation date;
+    // or the creation date.
+    static QStringList listedDateColumns(SortTypes::Sort_Types sortType, const QString &creationDateColumn,
+                                         const QString &printDateColumn);
 
 public slots:
     // The query behind every item list and group count.
