@@ -765,12 +765,18 @@ TEST(ImageRelay, BrokenPeersAndStormsLeaveNothingBehindAndTheNextIsServed)
         ASSERT_EQ(::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK), 0);
         const std::string calls = imageCalls(8, 1000);
         size_t offset = 0;
+        uint64_t total = 0;
         while (!aThreadIsBlockedSending()) {
+            ASSERT_LT(total, uint64_t(1) << 30) << "the relay's replies never filled the connection";
             const ssize_t sent = ::send(fd, calls.data() + offset, calls.size() - offset, MSG_NOSIGNAL);
-            if (sent > 0)
+            if (sent > 0) {
                 offset = (offset + size_t(sent)) % calls.size();
-            else
+                total += uint64_t(sent);
+            } else {
                 ASSERT_EQ(errno, EAGAIN);
+                pollfd p{fd, POLLOUT, 0};
+                ::poll(&p, 1, 100);
+            }
         }
         relay->stop();
         relay.reset();
