@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <utility>
+
 using apache::thrift::transport::TSocket;
 using apache::thrift::transport::TTransport;
 using apache::thrift::transport::TTransportException;
@@ -70,9 +72,25 @@ CustomTServerTransport::CustomTServerTransport(const std::string &host, int32_t 
             connectLoopback(host, port);
         else
             openSocket(host, port);
+        holdWakeDescriptor();
     } catch (const TTransportException &e) {
         BOOST_LOG_TRIVIAL(error) << "CustomTServerTransport Exception: " << e.what();
     }
+}
+
+void CustomTServerTransport::holdWakeDescriptor()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_socket || !m_socket->isOpen())
+        return;
+    m_wakeFd = ::fcntl(m_socket->getSocketFD(), F_DUPFD_CLOEXEC, 0);
+    if (m_wakeFd >= 0)
+        return;
+    // Without it the connection could not be ended from another thread (a
+    // stop would wait for the peer): it is not served at all.
+    const int error = errno;
+    BOOST_LOG_TRIVIAL(error) << "CustomTServerTransport Exception: cannot hold the connection, errno " << error;
+    m_socket->close();
 }
 
 void CustomTServerTransport::connectLoopback(const std::string &host, int32_t port)
@@ -172,12 +190,12 @@ void CustomTServerTransport::interrupt()
     std::lock_guard<std::mutex> guard(m_lock);
     if (!m_socket)
         return;
-    // Shutting the connection down wakes a read blocked on the serving thread;
-    // that thread closes the descriptor itself, so it is never closed under it.
+    // Shutting the connection down wakes a read or write blocked on the
+    // serving thread; that thread closes the socket's descriptor itself, so
+    // it is never closed under it.
     m_interrupted = true;
-    const int fd = m_socket->getSocketFD();
-    if (fd >= 0)
-        ::shutdown(fd, SHUT_RDWR);
+    if (m_wakeFd >= 0)
+        ::shutdown(m_wakeFd, SHUT_RDWR);
 }
 
 void CustomTServerTransport::interruptChildren()
@@ -189,10 +207,14 @@ void CustomTServerTransport::close()
 {
     BOOST_LOG_TRIVIAL(debug) << "Close called on CustomTServerTransport\n";
     std::shared_ptr<TSocket> socket;
+    int wakeFd = -1;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         socket.swap(m_socket);
+        std::swap(wakeFd, m_wakeFd);
     }
+    if (wakeFd >= 0)
+        ::close(wakeFd);
     if (!socket)
         return;
     try {

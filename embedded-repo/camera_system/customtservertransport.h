@@ -33,8 +33,14 @@ protected:
 private:
     void connectLoopback(const std::string &host, int32_t port);
     void openSocket(const std::string &host, int32_t port);
+    void holdWakeDescriptor();
 
     mutable std::mutex m_lock;
     std::shared_ptr<apache::thrift::transport::TSocket> m_socket;
+    // A second descriptor of the served connection that only this transport
+    // closes (in close). interrupt shuts the connection down through it: the
+    // socket's own descriptor is closed by the serving thread, and its
+    // number may already belong to another file when interrupt comes.
+    int m_wakeFd = -1;
     bool m_interrupted = false;
 };

@@ -5,6 +5,10 @@
 #include "tests/embedded-repo/camera_system/boostlogrecorder.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/peakmemory.h"
+#include "tests/support/processreadings.h"
+
+#include <QDir>
+#include <QFile>
 
 #include "embedded-repo/camera_system/customtservertransport.h"
 #include "embedded-repo/camera_system/imagedata_roi.h"
@@ -64,10 +68,10 @@ public:
     ~Listener() { ::close(m_fd); }
     int port() const { return m_port; }
     // The next connection as a Thrift socket; empty after 20 s.
-    std::shared_ptr<transport::TSocket> accept()
+    std::shared_ptr<transport::TSocket> accept(int waitMs = 20000)
     {
         pollfd p{m_fd, POLLIN, 0};
-        if (::poll(&p, 1, 20000) != 1)
+        if (::poll(&p, 1, waitMs) != 1)
             return {};
         auto socket = std::make_shared<transport::TSocket>(::accept(m_fd, nullptr, nullptr));
         socket->setRecvTimeout(20000);
@@ -221,6 +225,41 @@ TEST(CustomTServerTransport, OneConnectionUntilInterrupted)
     transport.close();
     transport.close();
     EXPECT_TRUE(log.contains("Close called on CustomTServerTransport"));
+}
+
+// The serving thread closes the connection's descriptor itself when the
+// connection ends, and only then marks its socket closed. A stop from another
+// thread in that moment must end the connection, not shut down the file that
+// took the descriptor's number meanwhile. The test puts the transport in that
+// moment: the descriptor closed behind the served socket and its number given
+// to a socket of the test.
+TEST(CustomTServerTransport, InterruptLeavesTheFileThatTookTheConnectionsNumberAlone)
+{
+    Listener machine;
+    CustomTServerTransport transport("127.0.0.1", machine.port());
+    ASSERT_TRUE(transport.isOpen());
+    const auto peer = machine.accept();
+    ASSERT_TRUE(peer);
+    const auto served = std::dynamic_pointer_cast<transport::TSocket>(transport.accept());
+    ASSERT_TRUE(served);
+    const int number = served->getSocketFD();
+    int other[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, other), 0);
+    ::close(number);
+    ASSERT_EQ(::dup2(other[0], number), number);
+    ::close(other[0]);
+
+    transport.interrupt();
+    EXPECT_FALSE(transport.isOpen());
+    EXPECT_EQ(::send(other[1], "x", 1, MSG_NOSIGNAL), 1) << "the other socket was shut down";
+    char got = 0;
+    EXPECT_EQ(::recv(number, &got, 1, MSG_DONTWAIT), 1) << "the other socket was shut down";
+    // The machine sees the connection end all the same.
+    pollfd p{peer->getSocketFD(), POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 20000), 1);
+    EXPECT_EQ(::recv(peer->getSocketFD(), &got, 1, MSG_DONTWAIT), 0);
+    ::close(other[1]);
+    // The served socket closes `number` (now the test's) when it goes.
 }
 
 TEST(ImageRelay, ServesTheMachineAndClearsWhenItCloses)
@@ -605,4 +644,225 @@ TEST(SystemMessageRelay, NothingListening)
     auto relay = std::make_shared<SystemMessageRelay>(&manager, "127.0.0.1", closedPort());
     EXPECT_FALSE(relay->start());
     EXPECT_TRUE(log.contains("Failed to open transport for SystemMessageRelay"));
+}
+
+
+namespace {
+
+int openDescriptors()
+{
+    return ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd"));
+}
+
+int threads()
+{
+    return ProcessReadings::entriesOf(QStringLiteral("/proc/self/task"));
+}
+
+// A thread of this process blocked in sending on a socket (the system call
+// sendto, which send makes).
+bool aThreadIsBlockedSending()
+{
+    for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile call(QStringLiteral("/proc/self/task/%1/syscall").arg(task));
+        if (call.open(QIODevice::ReadOnly) && call.readAll().startsWith("44 "))
+            return true;
+    }
+    return false;
+}
+
+// Calls of the image transport as the camera system writes them, `count` of
+// them for source `source`, without waiting for the replies.
+std::string imageCalls(int32_t source, int count)
+{
+    auto buffer = std::make_shared<transport::TMemoryBuffer>();
+    protocol::TBinaryProtocol binary(buffer);
+    ImageData image = message(source, regionBytes());
+    for (int sequence = 0; sequence < count; ++sequence) {
+        binary.writeMessageBegin("ImageTransport:enqueueImage", protocol::T_CALL, sequence);
+        ImageTransportService_enqueueImage_pargs arguments;
+        arguments.imageData = &image;
+        arguments.write(&binary);
+        binary.writeMessageEnd();
+    }
+    return buffer->getBufferAsString();
+}
+
+void writeAll(const std::shared_ptr<transport::TSocket> &socket, const std::string &bytes)
+{
+    socket->write(reinterpret_cast<const uint8_t *>(bytes.data()), uint32_t(bytes.size()));
+}
+
+} // namespace
+
+// The camera system's side misbehaving in every way a connection can, and the
+// relays going away under it: afterwards no thread or descriptor of theirs is
+// left and the next relay serves the camera system as usual.
+TEST(ImageRelay, BrokenPeersAndStormsLeaveNothingBehindAndTheNextIsServed)
+{
+    auto state = std::make_shared<FakeMachineState>();
+    const auto serveOnce = [&] {
+        Listener listener;
+        auto relay = std::make_shared<ImageRelay>(state, "127.0.0.1", listener.port());
+        auto images = std::make_shared<ImageCollector>();
+        relay->addImageReceiver(7, images);
+        relay->start();
+        Machine<ImageTransportServiceClient> machine(listener.accept(), "ImageTransport");
+        ASSERT_TRUE(machine.socket);
+        machine.client->enqueueImage(message(7, regionBytes()));
+        EXPECT_EQ(images->calls(), std::vector<std::string>{"image 7"});
+        relay.reset();
+    };
+    serveOnce(); // the libraries' own threads and files are made by now
+    const int descriptorsBefore = openDescriptors();
+    const int threadsBefore = threads();
+
+    struct Peer
+    {
+        const char *what;
+        std::string bytes;
+        bool thenResets; // closes at once, its replies unread (the relay's writes fail)
+    };
+    const Peer peers[] = {
+        {"silent", "", false},
+        {"truncated call", imageCalls(7, 1).substr(0, 40), false},
+        {"garbage", std::string(64, '\x5a'), false},
+        {"another service", callAnnouncing(10, "Other:call"), false},
+        {"gone with its calls unanswered", imageCalls(7, 200), true},
+    };
+    for (const Peer &peer : peers) {
+        for (const bool peerEnds : {false, true}) {
+            SCOPED_TRACE(std::string(peer.what) + (peerEnds ? ", the peer ends" : ", the relay is stopped"));
+            Listener listener;
+            auto relay = std::make_shared<ImageRelay>(state, "127.0.0.1", listener.port());
+            relay->setClearDelayMs(0);
+            relay->addImageReceiver(7, std::make_shared<ImageCollector>());
+            relay->start();
+            auto socket = listener.accept();
+            ASSERT_TRUE(socket);
+            writeAll(socket, peer.bytes);
+            if (peer.thenResets) {
+                const linger reset{1, 0};
+                ::setsockopt(socket->getSocketFD(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            }
+            if (peerEnds || peer.thenResets)
+                socket->close();
+            else
+                relay->stop();
+            relay.reset();
+        }
+    }
+
+    // A camera system that sends and never reads its replies: the relay
+    // blocks writing them; a stop still ends it.
+    {
+        Listener listener;
+        auto relay = std::make_shared<ImageRelay>(state, "127.0.0.1", listener.port());
+        relay->start();
+        auto socket = listener.accept();
+        ASSERT_TRUE(socket);
+        const int fd = socket->getSocketFD();
+        ASSERT_EQ(::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK), 0);
+        const std::string calls = imageCalls(8, 1000);
+        size_t offset = 0;
+        uint64_t total = 0;
+        while (!aThreadIsBlockedSending()) {
+            ASSERT_LT(total, uint64_t(1) << 30) << "the relay's replies never filled the connection";
+            const ssize_t sent = ::send(fd, calls.data() + offset, calls.size() - offset, MSG_NOSIGNAL);
+            if (sent > 0) {
+                offset = (offset + size_t(sent)) % calls.size();
+                total += uint64_t(sent);
+            } else {
+                ASSERT_EQ(errno, EAGAIN);
+                pollfd p{fd, POLLOUT, 0};
+                ::poll(&p, 1, 100);
+            }
+        }
+        relay->stop();
+        relay.reset();
+    }
+
+    // Many relays connecting at once, half of the connections ended by the
+    // camera system, the rest by the relays going.
+    {
+        Listener listener;
+        std::vector<std::shared_ptr<ImageRelay>> relays;
+        for (int i = 0; i < 16; ++i)
+            relays.push_back(std::make_shared<ImageRelay>(state, "127.0.0.1", listener.port()));
+        std::vector<std::thread> starting;
+        for (const auto &relay : relays)
+            starting.emplace_back([relay] { relay->start(); });
+        std::vector<std::shared_ptr<transport::TSocket>> sockets;
+        for (auto &thread : starting) {
+            // Taken while they come in: the listener's queue is short.
+            while (auto socket = listener.accept(sockets.size() < relays.size() ? 100 : 0))
+                sockets.push_back(socket);
+            thread.join();
+        }
+        while (auto socket = listener.accept(0))
+            sockets.push_back(socket);
+        for (size_t i = 0; i < sockets.size(); i += 2)
+            sockets[i]->close();
+        relays.clear();
+    }
+
+    // The program's side going away while images stream in, and coming back.
+    for (int round = 0; round < 5; ++round) {
+        Listener listener;
+        auto relay = std::make_shared<ImageRelay>(state, "127.0.0.1", listener.port());
+        auto images = std::make_shared<ImageCollector>();
+        relay->addImageReceiver(7, images);
+        relay->start();
+        Machine<ImageTransportServiceClient> machine(listener.accept(), "ImageTransport");
+        ASSERT_TRUE(machine.socket);
+        std::thread streaming([&machine] {
+            try {
+                for (;;)
+                    machine.client->enqueueImage(message(7, regionBytes()));
+            } catch (const transport::TTransportException &) {
+                // the relay went
+            }
+        });
+        ASSERT_TRUE(images->waitFor("image 7"));
+        relay.reset();
+        streaming.join();
+    }
+
+    EXPECT_EQ(openDescriptors(), descriptorsBefore);
+    EXPECT_EQ(threads(), threadsBefore);
+    serveOnce();
+}
+
+// The same for the system-message relay, which ends only with the relay.
+TEST(SystemMessageRelay, BrokenPeersLeaveNothingBehindAndTheNextIsServed)
+{
+    const int descriptorsBefore = openDescriptors();
+    const int threadsBefore = threads();
+    for (const std::string &bytes :
+         {std::string(), std::string(64, '\x5a'), callAnnouncing(200, "SystemMessageTransport:systemMessage")}) {
+        for (const bool peerEnds : {false, true}) {
+            Listener listener;
+            FakeRpcManager manager;
+            auto relay = std::make_shared<SystemMessageRelay>(&manager, "127.0.0.1", listener.port());
+            ASSERT_TRUE(relay->start());
+            auto socket = listener.accept();
+            ASSERT_TRUE(socket);
+            writeAll(socket, bytes);
+            if (peerEnds)
+                socket->close();
+            relay.reset();
+            EXPECT_TRUE(manager.calls().empty());
+        }
+    }
+    EXPECT_EQ(openDescriptors(), descriptorsBefore);
+    EXPECT_EQ(threads(), threadsBefore);
+
+    Listener listener;
+    FakeRpcManager manager;
+    auto relay = std::make_shared<SystemMessageRelay>(&manager, "127.0.0.1", listener.port());
+    ASSERT_TRUE(relay->start());
+    Machine<talvex::machinerpc::SystemMessageServiceClient> machine(listener.accept(), "SystemMessageTransport");
+    ASSERT_TRUE(machine.socket);
+    machine.client->systemMessage(1, 2, 3, "door");
+    EXPECT_EQ(manager.calls(), std::vector<std::string>{"systemMessage 1 2 3 door"});
 }
