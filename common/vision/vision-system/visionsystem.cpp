@@ -552,6 +552,14 @@ bool VisionSystem::transitionToHunting(const StateMachineInfo &info)
         std::lock_guard<std::recursive_mutex> lock(m_targetMutex);
         setActiveTarget(getBestActiveTarget(info, true));
     }
+    std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
+    if (!m_huntAsked.load()) {
+        // Cancelled (or ended) before this thread took the request up: the
+        // camera system is not sent to hunt marks nobody waits for, and the
+        // next cycle follows the target's wish out of this state.
+        qWarning() << "The hunt asked for has been cancelled before it started; it is not started.";
+        return true;
+    }
     std::shared_ptr<HuntingRoutine_I> routine = huntingRoutine();
     if (!routine) {
         // Not connected yet (the set-up makes the routine last): the entry
@@ -559,7 +567,6 @@ bool VisionSystem::transitionToHunting(const StateMachineInfo &info)
         qCritical() << "Unable to start hunting, no hunting routine.";
         return false;
     }
-    std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
     const HuntingParameters &p = m_huntingParameters;
     routine->beginHunting(p.jobId, p.initialGuesses, p.inputList, p.resolutionX, p.resolutionY, p.targetRadius);
     return true;

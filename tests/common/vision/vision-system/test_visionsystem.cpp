@@ -714,16 +714,18 @@ TEST(VisionSystemHunts, ACancelLeftFromALostConnectionLeavesTheNextHuntRunning)
     ASSERT_EVENTUALLY(p.system->currentVisionState() != VG::Hunting, 10000);
 }
 
-// What a hunt's routine reports while the vision thread waits on a slow
-// camera system, before the state leaves hunting. A placement is told once,
-// and only for a hunt still asked for: a result reported twice, or marks
-// found after the operator has cancelled (before the cancel reached the
-// routine), place nothing more. The next job's hunt, asked for as soon as
-// the one before is placed, runs. (Both results were passed on: the job was
-// printed twice, or printed although the operator had given it up; and the
-// next hunt was refused as if the one before still ran, leaving its dialog
-// waiting for good.)
-TEST(VisionSystemHunts, APlacementIsToldOnceNeverAfterACancelAndTheNextHuntRuns)
+// Hunts asked for, reported and cancelled while the vision thread waits on a
+// slow camera system. A placement is told once, and only for a hunt still
+// asked for: a result reported twice, or marks found after the operator has
+// cancelled (before the cancel reached the routine), place nothing more. The
+// next job's hunt, asked for as soon as the one before is placed, runs. A
+// hunt cancelled before the vision thread took it up is never started.
+// (Both results were passed on: the job was printed twice, or printed
+// although the operator had given it up; the next hunt was refused as if
+// the one before still ran, leaving its dialog waiting for good; and the
+// cancelled hunt was started all the same, its cancel already spent, so
+// that the camera system hunted and the state stayed in hunting.)
+TEST(VisionSystemHunts, HuntsAskedReportedAndCancelledWhileTheVisionThreadWaits)
 {
     FakeCameraSystem fake;
     ASSERT_TRUE(fake.started());
@@ -772,6 +774,14 @@ TEST(VisionSystemHunts, APlacementIsToldOnceNeverAfterACancelAndTheNextHuntRuns)
     routineReports()->reportHuntingCompleted(8, found);
     EXPECT_EQ(completed.count(), 1) << "a hunt the operator cancelled was placed";
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
+    EXPECT_FALSE(f.routine->hunting.load());
+
+    ASSERT_NO_FATAL_FAILURE(holdVisionThread());
+    f.target->beginHuntingRoutine(9, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
+    f.target->cancelHunting();
+    ASSERT_EVENTUALLY(f.system->currentVisionState() == VG::Idle && f.system->pendingVisionState() == VG::Idle, 20000)
+        << "the cancelled hunt left the state hunting";
+    EXPECT_EQ(f.routine->begun.load(), 2) << "the cancelled hunt was started";
     EXPECT_FALSE(f.routine->hunting.load());
 }
 
