@@ -540,7 +540,7 @@ bool VisionSystem::transitionToStreamHighRes(const StateMachineInfo &)
         const TilePreviewInfo tile = provider->startHighResStreaming(rect);
         if (tile.status != TilePreviewStatus::Running) {
             qDebug() << "Unable to start HD+ streaming.";
-            tilePreviewStreamCancelled(tile);
+            notifyStoppedHighResolutionStreaming(cancelReasonFor(tile.status), tile.statusString);
         }
         return true;
     });
@@ -1113,6 +1113,16 @@ VisionGlobal::VisionHighResCancelReason VisionSystem::cancelReasonFor(int status
 
 void VisionSystem::tilePreviewStreamCancelled(const TilePreviewInfo &info)
 {
+    // The camera system confirms the cancels of its tile jobs that the
+    // provider asked for: one that arrives after the next tile job has
+    // started is about a job that has ended, and must not end the new one.
+    if (info.status == TilePreviewStatus::CancelRequested) {
+        const std::shared_ptr<PreviewImageProvider> provider = previewProvider();
+        if (!provider || provider->tilePreviewInfo().jobId != info.jobId) {
+            qDebug() << "Ignoring the cancel of a tile job that is no longer streamed:" << info.jobId;
+            return;
+        }
+    }
     notifyStoppedHighResolutionStreaming(cancelReasonFor(info.status), info.statusString);
 }
 

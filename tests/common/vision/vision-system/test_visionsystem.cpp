@@ -564,6 +564,35 @@ TEST(VisionSystemConnection, TwoProgramsOfThisComputerHandTheCameraSystemToTheOn
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "releasing the programs waited";
 }
 
+// The operator leaves the high-resolution view and comes back to it; the
+// camera system's word that the first tile job was cancelled, as asked,
+// arrives only once the next one streams. The high-resolution view stays;
+// the camera system ending the tile job that streams (the door opened)
+// still turns the view back to the overhead preview. (The late word ended
+// the new view: the operator's high resolution went off unasked.)
+TEST(VisionSystemConnection, TheLateCancelOfAnEndedTileJobLeavesTheNextOneStreaming)
+{
+    FakeCameraSystem fake({"tiles=1", "distinctTiles=1"});
+    ASSERT_TRUE(fake.started());
+    Program p(fake);
+    p.inFront(true);
+    p.target->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, 24, 12);
+    ASSERT_EVENTUALLY(p.streaming(), 30000);
+    p.target->setToStreamHighRes();
+    ASSERT_EVENTUALLY_EQ(p.system->currentVisionState(), VG::StreamHighRes, 10000);
+    p.target->setToStreamOverhead();
+    ASSERT_TRUE(fake.waitFor("CALL cancelTilePreview 5"));
+    ASSERT_EVENTUALLY(p.streaming(), 10000);
+    p.target->setToStreamHighRes();
+    ASSERT_EVENTUALLY_EQ(p.system->currentVisionState(), VG::StreamHighRes, 10000);
+
+    ASSERT_TRUE(fake.command("tile-cancelled 5 8"));
+    EXPECT_EQ(p.target->desiredState(), VG::WantStreamHighRes) << "the late cancel ended the next tile job's view";
+    ASSERT_TRUE(fake.command("tile-cancelled 6 2"));
+    EXPECT_EQ(p.target->desiredState(), VG::WantStreamOverhead);
+    ASSERT_EVENTUALLY(p.streaming(), 10000);
+}
+
 // A hunt runs on the camera system of the bound machine when the operator
 // chooses another machine (a camera machine of another model, or one
 // without the camera system): the hunt ends, unsuccessful, so that its
