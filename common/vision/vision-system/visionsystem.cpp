@@ -540,7 +540,7 @@ bool VisionSystem::transitionToStreamHighRes(const StateMachineInfo &)
         const TilePreviewInfo tile = provider->startHighResStreaming(rect);
         if (tile.status != TilePreviewStatus::Running) {
             qDebug() << "Unable to start HD+ streaming.";
-            tilePreviewStreamCancelled(tile);
+            notifyStoppedHighResolutionStreaming(cancelReasonFor(tile.status), tile.statusString);
         }
         return true;
     });
@@ -552,6 +552,14 @@ bool VisionSystem::transitionToHunting(const StateMachineInfo &info)
         std::lock_guard<std::recursive_mutex> lock(m_targetMutex);
         setActiveTarget(getBestActiveTarget(info, true));
     }
+    std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
+    if (!m_huntAsked.load()) {
+        // Cancelled (or ended) before this thread took the request up: the
+        // camera system is not sent to hunt marks nobody waits for, and the
+        // next cycle follows the target's wish out of this state.
+        qWarning() << "The hunt asked for has been cancelled before it started; it is not started.";
+        return true;
+    }
     std::shared_ptr<HuntingRoutine_I> routine = huntingRoutine();
     if (!routine) {
         // Not connected yet (the set-up makes the routine last): the entry
@@ -559,7 +567,6 @@ bool VisionSystem::transitionToHunting(const StateMachineInfo &info)
         qCritical() << "Unable to start hunting, no hunting routine.";
         return false;
     }
-    std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
     const HuntingParameters &p = m_huntingParameters;
     routine->beginHunting(p.jobId, p.initialGuesses, p.inputList, p.resolutionX, p.resolutionY, p.targetRadius);
     return true;
@@ -666,7 +673,10 @@ void VisionSystem::beginHunting(const int jobId, const std::vector<cv::Point2f> 
                                 const std::vector<cv::Point2f> &initialGuesses, const double &resolutionX,
                                 const double &resolutionY, const double &targetRadius)
 {
-    if (m_currentState.load() == VG::Hunting) {
+    // The state may not have left the hunt before yet although that hunt has
+    // ended (its report came while the vision thread waited on the camera
+    // system): only a hunt still asked for or running refuses another.
+    if (m_currentState.load() == VG::Hunting && (m_huntAsked.load() || huntingActive())) {
         qCritical() << "A hunting routine is already in progress. Cannot start another!";
         return;
     }
@@ -687,7 +697,14 @@ void VisionSystem::beginHunting(const int jobId, const std::vector<cv::Point2f> 
     m_huntingParameters = HuntingParameters{jobId, inputList, initialGuesses, resolutionX, resolutionY, targetRadius};
     m_huntAbandoned = false;
     m_huntAsked = true;
-    setNextState(VG::Hunting, m_currentState.load(), false);
+    const VisionState current = m_currentState.load();
+    if (current != VG::Hunting) {
+        setNextState(VG::Hunting, current, false);
+    } else if (m_nextState.load() == VG::Hunting) {
+        // Still in the hunt that has ended, with nothing else pending: it is
+        // left first, and the target's wish then starts this one.
+        setNextState(VG::Idle, current, false);
+    }
 }
 
 void VisionSystem::endHuntAsked()
@@ -707,8 +724,12 @@ bool VisionSystem::isHuntReportCurrent(int jobId) const
     const bool hunting = (m_currentState.load() == VG::Hunting || m_nextState.load() == VG::Hunting)
         && !m_huntAbandoned.load();
     const bool sameJob = jobId < 0 || huntingParameters().jobId == jobId;
-    if (!hunting || !sameJob) {
-        qWarning() << "Ignoring a stale hunting report; job:" << jobId << "hunting:" << hunting;
+    // A placement counts only while its hunt is still asked for: one that
+    // comes after the operator's cancel (the routine has not stopped yet) or
+    // after the hunt was already reported places nothing.
+    const bool asked = jobId < 0 || m_huntAsked.load();
+    if (!hunting || !sameJob || !asked) {
+        qWarning() << "Ignoring a stale hunting report; job:" << jobId << "hunting:" << hunting << "asked:" << asked;
         return false;
     }
     return true;
@@ -1092,6 +1113,16 @@ VisionGlobal::VisionHighResCancelReason VisionSystem::cancelReasonFor(int status
 
 void VisionSystem::tilePreviewStreamCancelled(const TilePreviewInfo &info)
 {
+    // The camera system confirms the cancels of its tile jobs that the
+    // provider asked for: one that arrives after the next tile job has
+    // started is about a job that has ended, and must not end the new one.
+    if (info.status == TilePreviewStatus::CancelRequested) {
+        const std::shared_ptr<PreviewImageProvider> provider = previewProvider();
+        if (!provider || provider->tilePreviewInfo().jobId != info.jobId) {
+            qDebug() << "Ignoring the cancel of a tile job that is no longer streamed:" << info.jobId;
+            return;
+        }
+    }
     notifyStoppedHighResolutionStreaming(cancelReasonFor(info.status), info.statusString);
 }
 
@@ -1851,6 +1882,13 @@ void VisionSystem::doCommandSetAutoExposure(const bool &value, const StateMachin
 
 void VisionSystem::doCommandCancelHunt(const StateMachineInfo &info)
 {
+    // Commands wait while there is no connection. A hunt asked for since the
+    // cancel was posted is not the one it was meant for (that one ended, at
+    // the latest with its connection): it is left to run.
+    if (m_huntAsked.load()) {
+        qWarning() << "Dropping the cancel of a hunt that has ended; another hunt is asked for since.";
+        return;
+    }
     std::shared_ptr<HuntingRoutine_I> routine = huntingRoutine();
     if (routine && (info.currentState == VG::Hunting || info.nextState == VG::Hunting))
         routine->cancelHunting(false);

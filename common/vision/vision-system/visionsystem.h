@@ -221,7 +221,8 @@ public:
 
     // Connection check result of a status (true: usable).
     // A hunting report counts only while a hunt is current or pending (and,
-    // for a result, only for the job being hunted); anything else is stale.
+    // for a result, only for the job being hunted and while its hunt is
+    // still asked for); anything else is stale.
     bool isHuntReportCurrent(int jobId) const;
 
     static bool checkConnectionStatus(const talvex::camerasystem::ConnectionStatus::type &status);

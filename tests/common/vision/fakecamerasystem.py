@@ -11,6 +11,8 @@ received. Commands on stdin, one a line:
   disconnect <message>     call disconnect over the image-transport connection
   clear-roi <type> <x> <y> <w> <h>
   image <sourceId> <hex>   call enqueueImage with that image buffer (its byte-string form)
+  tile-cancelled <jobId> <status>
+                           call tilePreviewStreamCancelled for that tile job
   close                    end the image-transport connection
   garbage                  send bytes that are no call over the image-transport connection
 (With exclusive=1 a newer image-transport connection takes the camera system
@@ -47,6 +49,7 @@ DEFAULTS = {
     "jobStatus": 1,        # VisionJobStatus of getVisionJobStatus (1 RUNNING)
     "jobError": 0,         # VisionJobError of getVisionJobError
     "tileStatus": 0,       # TilePreviewStatus of startTilePreviewStream
+    "distinctTiles": 0,    # 1: every tile job gets an id of its own (5, 6, ...; else 5 every time)
     "calibFile": "",       # path whose text readFile answers (empty: "")
     "cameraFile": "",      # path whose text readCameraSpecificFile answers
     "distinctFilters": 0,  # 1: connectCameraToFilter answers 21, 22, ... (else 21 every time)
@@ -215,7 +218,12 @@ class Manager:
     def startTilePreviewStream(self, roi):
         say("CALL", "startTilePreviewStream", roi.x, roi.y, roi.w, roi.h)
         status = int(self.get("tileStatus"))
-        return TilePreviewInfo(jobId=5, sourceId=77, dpi=100.0, status=status,
+        job = 5
+        if int(self.get("distinctTiles")):
+            with lock:
+                self.tileJobs = getattr(self, "tileJobs", 0) + 1
+                job = 4 + self.tileJobs
+        return TilePreviewInfo(jobId=job, sourceId=77, dpi=100.0, status=status,
                                statusString="busy" if status else "")
 
     def cancelTilePreview(self, a_jobId):
@@ -417,6 +425,10 @@ def main():
                               interlock=False, f=0.0, cx=0.0, cy=0.0, distCoeffs=[], cameraID="",
                               timeSinceLastQR=0, cameraGamma=0.0, imageData=bytes.fromhex(words[2]))
             relay.call(lambda c: c.enqueueImage(image))
+        elif words[0] == "tile-cancelled":
+            info = TilePreviewInfo(jobId=int(words[1]), sourceId=77, dpi=100.0, status=int(words[2]),
+                                   statusString="cancelled")
+            relay.call(lambda c: c.tilePreviewStreamCancelled(info))
         elif words[0] == "garbage":
             if relay.transport:
                 try:

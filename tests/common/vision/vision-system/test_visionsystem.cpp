@@ -564,6 +564,35 @@ TEST(VisionSystemConnection, TwoProgramsOfThisComputerHandTheCameraSystemToTheOn
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "releasing the programs waited";
 }
 
+// The operator leaves the high-resolution view and comes back to it; the
+// camera system's word that the first tile job was cancelled, as asked,
+// arrives only once the next one streams. The high-resolution view stays;
+// the camera system ending the tile job that streams (the door opened)
+// still turns the view back to the overhead preview. (The late word ended
+// the new view: the operator's high resolution went off unasked.)
+TEST(VisionSystemConnection, TheLateCancelOfAnEndedTileJobLeavesTheNextOneStreaming)
+{
+    FakeCameraSystem fake({"tiles=1", "distinctTiles=1"});
+    ASSERT_TRUE(fake.started());
+    Program p(fake);
+    p.inFront(true);
+    p.target->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, 24, 12);
+    ASSERT_EVENTUALLY(p.streaming(), 30000);
+    p.target->setToStreamHighRes();
+    ASSERT_EVENTUALLY_EQ(p.system->currentVisionState(), VG::StreamHighRes, 10000);
+    p.target->setToStreamOverhead();
+    ASSERT_TRUE(fake.waitFor("CALL cancelTilePreview 5"));
+    ASSERT_EVENTUALLY(p.streaming(), 10000);
+    p.target->setToStreamHighRes();
+    ASSERT_EVENTUALLY_EQ(p.system->currentVisionState(), VG::StreamHighRes, 10000);
+
+    ASSERT_TRUE(fake.command("tile-cancelled 5 8"));
+    EXPECT_EQ(p.target->desiredState(), VG::WantStreamHighRes) << "the late cancel ended the next tile job's view";
+    ASSERT_TRUE(fake.command("tile-cancelled 6 2"));
+    EXPECT_EQ(p.target->desiredState(), VG::WantStreamOverhead);
+    ASSERT_EVENTUALLY(p.streaming(), 10000);
+}
+
 // A hunt runs on the camera system of the bound machine when the operator
 // chooses another machine (a camera machine of another model, or one
 // without the camera system): the hunt ends, unsuccessful, so that its
@@ -671,6 +700,118 @@ TEST(VisionSystemHunts, TheResultOfAHuntOfAConnectionThatEndedPlacesNothing)
     current->reportHuntingCompleted(7, {1, 0, 5, 0, 1, 6, 0, 0, 1});
     ASSERT_EQ(completed.count(), 1);
     EXPECT_EQ(completed.at(0).at(1).value<QTransform>().dx(), 5.0);
+}
+
+// The camera system restarts its cameras while a job's marks are hunted;
+// while the program connects anew the operator gives that job up and asks
+// for the next job's hunt. The next hunt runs on the new connection to its
+// end and is placed. (The cancel of the job given up waited in the command
+// queue until the program was connected again, and then cancelled the next
+// job's hunt: the camera system's vision job was stopped, no outcome was
+// ever told, and the hunt's dialog waited for good.)
+TEST(VisionSystemHunts, ACancelLeftFromALostConnectionLeavesTheNextHuntRunning)
+{
+    FakeCameraSystem fake({"tiles=1", "visionJob=1"});
+    ASSERT_TRUE(fake.started());
+    Program p(fake);
+    QSignalSpy completed(p.system.get(), &VisionSystemQml::huntingRoutineCompleted);
+    p.inFront(true);
+    p.target->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, 24, 12);
+    ASSERT_EVENTUALLY(p.streaming(), 30000);
+    const std::vector<cv::Point2f> marks{{1, 1}, {5, 1}, {1, 5}};
+    p.target->beginHuntingRoutine(7, marks, marks, 1, 1, 0.1);
+    ASSERT_TRUE(fake.waitFor("CALL startVisionJob"));
+
+    ASSERT_TRUE(fake.command("set status 3"));
+    ASSERT_EVENTUALLY(p.system->currentVisionState() == VG::TryConnect, 10000);
+    p.target->cancelHunting();
+    p.target->beginHuntingRoutine(8, marks, marks, 1, 1, 0.1);
+    ASSERT_TRUE(fake.command("set status 0"));
+    const int cancels = fake.count("CALL cancelVisionJob");
+
+    ASSERT_TRUE(fake.waitFor("CALL startVisionJob", std::chrono::seconds(30))) << "the next hunt never started";
+    // The new connection's first commands (its reads) have run, after those
+    // queued before.
+    ASSERT_TRUE(fake.waitFor("CALL setAutoExposure"));
+    ASSERT_TRUE(fake.command("set reach 0.5")); // every line of the fake before this is read
+    EXPECT_EQ(fake.count("CALL cancelVisionJob"), cancels) << "the next job's vision job was cancelled";
+    EXPECT_EQ(p.system->currentVisionState(), VG::Hunting);
+
+    ASSERT_TRUE(fake.command("set jobStatus 2"));
+    ASSERT_EVENTUALLY(completed.count() == 1, 20000) << "the next hunt's outcome was never told";
+    EXPECT_EQ(completed.at(0).at(0).toInt(), 8);
+    ASSERT_EVENTUALLY(p.system->currentVisionState() != VG::Hunting, 10000);
+}
+
+// Hunts asked for, reported and cancelled while the vision thread waits on a
+// slow camera system. A placement is told once, and only for a hunt still
+// asked for: a result reported twice, or marks found after the operator has
+// cancelled (before the cancel reached the routine), place nothing more. The
+// next job's hunt, asked for as soon as the one before is placed, runs. A
+// hunt cancelled before the vision thread took it up is never started.
+// (Both results were passed on: the job was printed twice, or printed
+// although the operator had given it up; the next hunt was refused as if
+// the one before still ran, leaving its dialog waiting for good; and the
+// cancelled hunt was started all the same, its cancel already spent, so
+// that the camera system hunted and the state stayed in hunting.)
+TEST(VisionSystemHunts, HuntsAskedReportedAndCancelledWhileTheVisionThreadWaits)
+{
+    FakeCameraSystem fake;
+    ASSERT_TRUE(fake.started());
+    Fixture f;
+    std::mutex m;
+    std::weak_ptr<VisionSystemHuntingRoutineReceiver_I> reports;
+    VisionSystem::ConnectionFactory factory;
+    factory.makePreviewProvider = [&f](bool, const VisionSystem::MachineInfo &) { return f.provider; };
+    factory.makeHuntingRoutine = [&](bool, auto &, auto &, auto &, auto &receiver) {
+        std::lock_guard<std::mutex> lock(m);
+        reports = receiver;
+        return std::shared_ptr<HuntingRoutine_I>(f.routine);
+    };
+    f.system->setConnectionFactory(factory);
+    QSignalSpy completed(f.system.get(), &VisionSystemQml::huntingRoutineCompleted);
+    f.connectTo(fake);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
+    const auto routineReports = [&] {
+        std::lock_guard<std::mutex> lock(m);
+        return reports.lock();
+    };
+    ASSERT_TRUE(routineReports());
+    // Holds the vision thread in its connection check for a while.
+    const auto holdVisionThread = [&] {
+        ASSERT_TRUE(fake.command("set slow 5"));
+        ASSERT_TRUE(fake.waitFor("CALL checkConnection"));
+        ASSERT_TRUE(fake.command("set slow 0"));
+    };
+    const VisionSystemHuntingRoutineReceiver_I::Transform found{1, 0, 5, 0, 1, 6, 0, 0, 1};
+
+    f.target->beginHuntingRoutine(7, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Hunting, 10000);
+    ASSERT_NO_FATAL_FAILURE(holdVisionThread());
+    f.routine->hunting = false;
+    routineReports()->reportHuntingCompleted(7, found);
+    routineReports()->reportHuntingCompleted(7, found);
+    EXPECT_EQ(completed.count(), 1) << "one hunt's placement was told twice";
+    EXPECT_EQ(f.system->currentVisionState(), VG::Hunting);
+    f.target->beginHuntingRoutine(8, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
+    ASSERT_EVENTUALLY(f.routine->begun.load() == 2, 20000) << "the next hunt never started";
+    EXPECT_EQ(f.routine->jobId, 8);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Hunting, 10000);
+
+    ASSERT_NO_FATAL_FAILURE(holdVisionThread());
+    f.target->cancelHunting();
+    routineReports()->reportHuntingCompleted(8, found);
+    EXPECT_EQ(completed.count(), 1) << "a hunt the operator cancelled was placed";
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
+    EXPECT_FALSE(f.routine->hunting.load());
+
+    ASSERT_NO_FATAL_FAILURE(holdVisionThread());
+    f.target->beginHuntingRoutine(9, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
+    f.target->cancelHunting();
+    ASSERT_EVENTUALLY(f.system->currentVisionState() == VG::Idle && f.system->pendingVisionState() == VG::Idle, 20000)
+        << "the cancelled hunt left the state hunting";
+    EXPECT_EQ(f.routine->begun.load(), 2) << "the cancelled hunt was started";
+    EXPECT_FALSE(f.routine->hunting.load());
 }
 
 // A camera system that finds the marks at once, and a window thread that
