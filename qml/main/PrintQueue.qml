@@ -69,6 +69,11 @@ ApplicationWindow {
             clip: true
             spacing: -1
             boundsBehavior: Flickable.StopAtBounds
+            // The list keeps no current row of its own (the open message is
+            // the queue's). With the first row as its current one, a print
+            // listed just as the finished rows above it went was shown as one
+            // of those rows, blank and without its cancel button.
+            currentIndex: -1
             model: root.queue
 
             delegate: Rectangle {

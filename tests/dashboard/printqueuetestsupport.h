@@ -20,6 +20,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -125,6 +126,36 @@ inline QQuickItem *queueRow(const QString &printId)
 {
     QQuickWindow *window = queueWindow();
     return window ? findItem(window->contentItem(), QStringLiteral("printQueueRow_") + printId) : nullptr;
+}
+
+// What the print-queue list holds, for a failure's message: every row item
+// by name with its place and state, and the list's own measures.
+inline std::string queueItemsDump()
+{
+    QString out;
+    QQuickWindow *window = queueWindow();
+    if (!window)
+        return "(no window)";
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (item->objectName().startsWith(QLatin1String("printQueueRow_")))
+            out += QStringLiteral("[%1 y=%2 h=%3 visible=%4 opacity=%5 parent=%6] ")
+                       .arg(item->objectName())
+                       .arg(item->y())
+                       .arg(item->height())
+                       .arg(item->isVisible())
+                       .arg(item->opacity())
+                       .arg(item->parentItem() ? item->parentItem()->metaObject()->className() : "none");
+        if (item->objectName() == QLatin1String("printQueueList"))
+            out += QStringLiteral("{list count=%1 h=%2 contentH=%3 contentY=%4} ")
+                       .arg(item->property("count").toInt())
+                       .arg(item->height())
+                       .arg(item->property("contentHeight").toDouble())
+                       .arg(item->property("contentY").toDouble());
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(window->contentItem());
+    return out.toStdString();
 }
 
 inline QQuickItem *inRow(const QString &printId, const char *name)

@@ -77,7 +77,7 @@ void longPrintBeingMade(JobManagerLink &jm, const Bench &bench, const QString &n
         << "the long print is not being made; its row: "
         << (prints.idOf(name).isEmpty() ? QStringLiteral("(not listed)") : rowMessage(prints.idOf(name))).toStdString()
         << "; cancel shown: " << (!prints.idOf(name).isEmpty() && cancelShown(prints.idOf(name)))
-        << "; the queue: " << rowIds().join(QStringLiteral(", ")).toStdString();
+        << "; the queue: " << rowIds().join(QStringLiteral(", ")).toStdString() << "; the window: " << queueItemsDump();
 }
 
 // Whether the dialog offers Print again (waited for, within a bound).
@@ -369,6 +369,46 @@ TEST(DashboardDirectPrintQueue, SendToJmWaitsForTheDialogsPrintAndDiscardLetsItG
         ASSERT_EQ(got.size(), 1u);
         ASSERT_NO_FATAL_FAILURE(expectPrintOf(got[0].data, name, p.shift));
     }
+}
+
+
+// A print listed just as the finished rows above it go (each goes a while
+// after its print ended, whatever the operator does): its row showed blank,
+// no machine, no job, no message and no cancel button, for as long as the
+// print was being made. The rows are listed and taken away here the way the
+// printing manager does it, at gaps around the moment the new row is made.
+TEST(DashboardDirectPrintQueue, ARowListedAsTheFinishedRowsAboveItGoShowsItsPrint)
+{
+    PrintingManager &printing = PrintingManager::inst();
+    QmlModel *model = printing.printQueueModel();
+    windows().showPrintQueueWindow();
+    const auto hidden = qScopeGuard([] { windows().hidePrintQueueWindow(); });
+    QStringList blank;
+    for (int round = 0; round < 12; ++round) {
+        const QString done1 = QStringLiteral("Ended first %1").arg(round);
+        const QString done2 = QStringLiteral("Ended second %1").arg(round);
+        const QString next = QStringLiteral("Listed next %1").arg(round);
+        printing.addPrintQueueItem(done1, 1, done1, QStringLiteral("Shop"));
+        printing.addPrintQueueItem(done2, 1, done2, QStringLiteral("Shop"));
+        QTest::qWait(300);
+        printing.addPrintQueueItem(next, 1, next, QStringLiteral("Shop"));
+        printing.updatePrintQueueMessage(next, QStringLiteral("Waiting for other queued items."));
+        printing.showCancelButton(next);
+        QTest::qWait(round * 8);
+        model->removeItemWithId(done1);
+        model->removeItemWithId(done2);
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                QQuickItem *name = inRow(next, "printQueueJobName");
+                return name && name->property("text").toString() == next && cancelShown(next);
+            },
+            3000);
+        if (!shown)
+            blank << QStringLiteral("round %1: %2").arg(round).arg(QString::fromStdString(queueItemsDump()));
+        model->removeItemWithId(next);
+        QTest::qWait(100);
+    }
+    EXPECT_TRUE(blank.isEmpty()) << blank.join(QLatin1Char('\n')).toStdString();
 }
 
 int main(int argc, char **argv)
