@@ -25,6 +25,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTextCodec>
 
@@ -2994,4 +2995,222 @@ TEST_F(CupsQueueIntake, CairoPdfThroughTheQueueKeepsItsLines)
             EXPECT_EQ(stored[k].name.toStdString(), cases[k / 2].title);
         EXPECT_EQ(linesPerPage(drawn), cases[k / 2].pages);
     }
+}
+
+namespace {
+
+// Free bytes of the file system of the path.
+qint64 freeBytes(const QString &path)
+{
+    return QStorageInfo(path).bytesAvailable();
+}
+
+} // namespace
+
+// The dashboard's whole data folder (the job database, the spool folder,
+// the converter's scratch files) on a small disk that fills while four
+// senders print a burst of small and large jobs of several pages, some as
+// PDF; then room is made. Every job CUPS completes is stored once, with
+// each of its pages and their lines; a job CUPS did not complete is not
+// stored.
+class CupsQueueIntakeFullDisk : public CupsQueueIntake, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(CupsQueueIntakeFullDisk, ABurstIntoADiskThatFillsIsStoredOnceWholeOrLeftWithCups)
+{
+    const bool killedWhileFull = GetParam();
+    const QString data = DatabaseNames::appDataFolder();
+    // Mounted over what earlier tests left there, which it hides: the
+    // dashboard starts on a new database.
+    QDir().mkpath(data);
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                    QStringLiteral("size=48m"), QStringLiteral("tmpfs"), data})
+        != 0)
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    const auto unmount = qScopeGuard([&] {
+        if (dashboard.state() != QProcess::NotRunning) {
+            dashboard.kill();
+            dashboard.waitForFinished(30000);
+        }
+        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), data});
+    });
+    const QStringList queues = addQueues(4);
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    // Filled but for a little room: the first jobs go in, then the disk is
+    // full.
+    const QString filler = data + QStringLiteral("filler");
+    {
+        QFile f(filler);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const qint64 leave = 1536 << 10;
+        const QByteArray block(1 << 16, 'f');
+        while (freeBytes(data) > leave + block.size())
+            ASSERT_EQ(f.write(block), block.size());
+        f.close();
+    }
+    const QList<QSize> sizes{{595, 842}, {842, 595}, {612, 792}};
+    QMap<int, StoredJob> wanted; // by the lines of each page, every job its own
+    QMap<int, QString> titleOf;  // the same, by the order printed
+    QList<int> order;
+    for (int q = 0; q < queues.size(); ++q) {
+        QByteArray script;
+        for (int k = 0; k < 12; ++k) {
+            const int lines = 1 + 20 * q + k;
+            const int pages = 1 + (q + k) % 3;
+            const QString title = QStringLiteral("Full disk %1 'q%2' «%3»").arg(lines).arg(q).arg(k);
+            const QString name = QStringLiteral("full%1").arg(lines);
+            QByteArray ps = pagesJob(sizes.mid(0, pages), lines, title.toUtf8());
+            QStringList options{QStringLiteral("-d"), queues[q]};
+            QString file;
+            if (k % 4 == 1) // large
+                ps.insert(ps.indexOf("%%EndComments\n"), QByteArray("% padding as a big job has\n").repeated(40000 * (1 + q % 2)));
+            if (k % 4 == 3) {
+                const QString source = writeFile(name + QStringLiteral(".ps"), ps);
+                file = dir.filePath(name + QStringLiteral(".pdf"));
+                ASSERT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), {source, file}), 0);
+            } else {
+                file = writeFile(name + QStringLiteral(".ps"), ps);
+                options << QStringLiteral("-o") << QStringLiteral("raw");
+            }
+            wanted.insert(lines, {k % 4 == 3 ? QString() : title, lines * pages, pages, QString()});
+            order << lines;
+            script += lpLine(options, title, file);
+        }
+        startSender(script);
+    }
+    ASSERT_EVENTUALLY(output().contains("could not be written to the disk") || output().contains("Could not store the job"),
+                      180000)
+        << output().right(3000).toStdString();
+    QTest::qWait(5000);
+    if (killedWhileFull) {
+        // Killed outright while the disk is full, and started again on it
+        // still full for a while.
+        ASSERT_NO_FATAL_FAILURE(killDashboard());
+        startDashboard();
+        waitForDashboard();
+        QTest::qWait(8000);
+    }
+    ASSERT_TRUE(QFile::remove(filler));
+    QList<int> printed;
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
+    ASSERT_EQ(printed.size(), order.size());
+    for (int job : printed)
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 300000) << jobLog(job).join('\n').toStdString();
+    // What was kept for the next start is taken in then.
+    dashboard.terminate();
+    ASSERT_TRUE(dashboard.waitForFinished(60000));
+    output();
+    startDashboard();
+    waitForDashboard();
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 180000) << spoolFiles().join(' ').toStdString() << "\n" << output().toStdString();
+    QTest::qWait(3000);
+    // Each job by the lines of each of its pages, its own.
+    QMultiMap<int, StoredJob> byLines;
+    for (const StoredJob &job : auditedPages())
+        byLines.insert(job.pages > 0 && job.lines % job.pages == 0 ? job.lines / job.pages : -job.lines, job);
+    int completed = 0;
+    // The senders' jobs in their order: sender by sender.
+    for (int i = 0; i < printed.size(); ++i) {
+        const int all = order[i];
+        const StoredJob &want = wanted[all];
+        SCOPED_TRACE(QStringLiteral("job %1 of %2 lines a page").arg(printed[i]).arg(all).toStdString());
+        const QString end = jobEnd(printed[i]);
+        if (end == QLatin1String("completed")) {
+            ++completed;
+            ASSERT_EQ(byLines.count(all), 1) << jobLog(printed[i]).join('\n').toStdString();
+            EXPECT_EQ(byLines.value(all).pages, want.pages);
+            EXPECT_EQ(byLines.value(all).lines, want.lines);
+            if (!want.name.isEmpty())
+                EXPECT_EQ(byLines.value(all).name.toStdString(), want.name.toStdString());
+        } else {
+            EXPECT_EQ(byLines.count(all), 0) << end.toStdString() << "\n" << jobLog(printed[i]).join('\n').toStdString();
+        }
+    }
+    std::cout << "[figures] " << completed << " of " << printed.size() << " completed" << std::endl;
+    EXPECT_EQ(byLines.size(), completed) << output().right(3000).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(RunningOrKilled, CupsQueueIntakeFullDisk, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "KilledWhileFull" : "Running");
+                         });
+
+// Two hundred jobs from eight senders at once, each as fast as lp goes,
+// into four queues: one-page jobs sent raw beside large ones of several
+// pages through the queue's filters and PDFs, under names with quotes,
+// letters outside ASCII and a slash; the job manager is open, the dashboard
+// is ended and started again, then killed outright and started again, in
+// the middle. Every job CUPS completes is stored once, under its name,
+// with each of its pages and their lines.
+TEST_F(CupsQueueIntake, TwoHundredJobsOfEightSendersThroughRestartsAreEachStoredOnceWhole)
+{
+    const QStringList queues = addQueues(4);
+    startDashboard({QStringLiteral("--open-jm")});
+    waitForDashboard();
+    auditStoredPages();
+    const QList<QSize> sizes{{595, 842}, {612, 792}, {420, 595}};
+    QMap<QString, StoredJob> wanted;
+    for (int s = 0; s < 8; ++s) {
+        QByteArray script;
+        for (int k = 0; k < 25; ++k) {
+            const int n = 25 * s + k;
+            const QString title = QStringLiteral("Shop %1 «%2» \"s%3\" a/b").arg(n).arg(QChar(0x4e00 + n)).arg(s);
+            const QString name = QStringLiteral("shop%1").arg(n);
+            const int lines = 1 + n % 60;
+            const int pages = 1 + (n / 3) % 3;
+            QByteArray ps = pagesJob(sizes.mid(0, pages), lines, title.toUtf8());
+            QStringList options{QStringLiteral("-d"), queues[s % queues.size()]};
+            QString file;
+            switch (n % 5) {
+            case 0: // large, through the filters
+                ps.insert(ps.indexOf("%%EndComments\n"), QByteArray("% padding as a big job has\n").repeated(20000));
+                file = writeFile(name + QStringLiteral(".ps"), ps);
+                break;
+            case 1: { // PDF
+                const QString source = writeFile(name + QStringLiteral(".ps"), ps);
+                file = dir.filePath(name + QStringLiteral(".pdf"));
+                ASSERT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), {source, file}), 0);
+                break;
+            }
+            default: // raw
+                file = writeFile(name + QStringLiteral(".ps"), ps);
+                options << QStringLiteral("-o") << QStringLiteral("raw");
+            }
+            wanted.insert(title, {title, lines * pages, pages, QString()});
+            script += lpLine(options, title, file);
+        }
+        startSender(script);
+    }
+    ASSERT_EVENTUALLY(auditedPages().size() >= 40, 300000) << output().right(3000).toStdString();
+    dashboard.terminate();
+    ASSERT_TRUE(dashboard.waitForFinished(60000));
+    output();
+    startDashboard();
+    waitForDashboard();
+    ASSERT_EVENTUALLY(auditedPages().size() >= 110, 300000) << output().right(3000).toStdString();
+    ASSERT_NO_FATAL_FAILURE(killDashboard());
+    startDashboard();
+    waitForDashboard();
+    QList<int> printed;
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
+    ASSERT_EQ(printed.size(), wanted.size());
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 600000));
+    ASSERT_EVENTUALLY(auditedPages().size() >= wanted.size() && spoolFiles().isEmpty(), 300000)
+        << spoolFiles().join(' ').toStdString() << output().right(3000).toStdString();
+    QTest::qWait(3000);
+    QMultiMap<QString, StoredJob> byName;
+    for (const StoredJob &job : auditedPages())
+        byName.insert(job.name, job);
+    for (const StoredJob &want : wanted) {
+        SCOPED_TRACE(want.name.toStdString());
+        ASSERT_EQ(byName.count(want.name), 1) << "stored once";
+        EXPECT_EQ(byName.value(want.name).pages, want.pages);
+        EXPECT_EQ(byName.value(want.name).lines, want.lines);
+    }
+    EXPECT_EQ(byName.size(), wanted.size());
+    for (const qint64 pid : processesOf(binary(QStringLiteral("job-manager/TalvexJobManager"))))
+        ::kill(pid_t(pid), SIGKILL);
 }
