@@ -662,6 +662,83 @@ TEST(DashboardNewJobPrint, AJobRemovedElsewhereWhileOnShowMakesWayForTheNextOne)
     EXPECT_EQ(storedRows(name).toStdString(), "");
 }
 
+// The operator picks another machine in the new-job dialog's machine list;
+// then the job manager chooses the shop's machine again (command 6), and
+// adds a machine and has the list read again (command 19). The dialog's
+// machine list shows the machine chosen after each of them, and Print sends
+// the job, as dragged, once to that machine, which the dialog names; the
+// machine picked before gets nothing. Before, the list went on showing the
+// machine picked (then "Invalid" once the list was read again) while the
+// print went to the machine the job manager had chosen.
+TEST(DashboardNewJobPrint, TheDialogsMachineListFollowsTheJobManagersChoiceAfterAPick)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    // The machine picked, at the shop machine's port on an address of its own.
+    RawListener picked("127.0.0.4", machine.port);
+    ASSERT_GT(picked.port, 0) << "cannot listen on 127.0.0.4 at the machine's port";
+    Machines &machines = Machines::inst();
+    const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
+    Peer jobManager("TalvexDriver");
+    ASSERT_TRUE(jobManager.isConnected());
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+    const int bench = machines.activeMachine()->databaseId();
+    ASSERT_NO_FATAL_FAILURE(addLaserOnThisHost(QStringLiteral("Picked laser"), QStringLiteral("127.0.0.4")));
+    const auto backToBench = qScopeGuard([&] {
+        sql(QStringLiteral("DELETE FROM Machines WHERE Name IN ('Picked laser', 'Added laser')"));
+        app().updateMachineList();
+        machines.setCurrentIndex(machines.indexOfItemWithId(bench), true, false);
+    });
+    machines.setCurrentIndex(machines.indexOfItemWithId(bench), true, false);
+    const QString name = QStringLiteral("Machine picked, then chosen by the job manager");
+    NewJobDialog job;
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+    QQuickItem *box = shown(job.dialog, QStringLiteral("machineCombo"));
+    QQuickItem *combo = box ? box->property("combo").value<QQuickItem *>() : nullptr;
+    ASSERT_TRUE(combo) << "the dialog offers no machine list";
+    const auto boxShows = [box] { return box->property("currentText").toString().toStdString(); };
+    job.d->click(combo);
+    QObject *popup = combo->property("popup").value<QObject *>();
+    ASSERT_TRUE(popup);
+    QQuickItem *entry = nullptr;
+    ASSERT_EVENTUALLY((entry = popupEntry(popup, QStringLiteral("Picked laser"))) && popup->property("opened").toBool(),
+                      10000)
+        << "the machine list offers no Picked laser";
+    entry = settledOnScreen(entry);
+    ASSERT_TRUE(entry);
+    QTest::mouseClick(job.window, Qt::LeftButton, Qt::NoModifier,
+                      entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
+    ASSERT_EVENTUALLY(machines.activeMachine() && machines.activeMachine()->name() == QStringLiteral("Picked laser"),
+                      10000)
+        << "the pick did not reach the machine list";
+    ASSERT_EQ(boxShows(), "Picked laser");
+
+    jobManager.send(6, {machines.indexOfItemWithId(bench)});
+    ASSERT_EVENTUALLY(machines.activeMachine()->databaseId() == bench, 10000) << "the job manager's choice did not come";
+    QTest::qWait(300);
+    EXPECT_EQ(boxShows(), "Bench laser") << "after the job manager's choice";
+
+    sql(QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, SortID) VALUES "
+                       "('Added laser', %1, '127.0.0.5', 0, 1000);")
+            .arg(int(Machine::SORVEK_VANTA_32)));
+    const int listed = machines.count();
+    jobManager.send(19);
+    ASSERT_EVENTUALLY(machines.count() == listed + 1, 10000) << "the machines were not read again";
+    QTest::qWait(300);
+    ASSERT_EQ(machines.activeMachine()->databaseId(), bench);
+    EXPECT_EQ(boxShows(), "Bench laser") << "after the list was read again";
+
+    ASSERT_TRUE(job.print && job.print->isEnabled());
+    const size_t before = machine.received().size(), beforePicked = picked.received().size();
+    job.d->click(job.print);
+    std::vector<std::string> got;
+    ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, 1, &got));
+    EXPECT_EQ(picked.received().size(), beforePicked) << "the machine picked before got the job";
+    ASSERT_EQ(got.size(), 1u) << "printed more than once";
+    ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
+}
+
 int main(int argc, char **argv)
 {
     return DashboardAppTest::run(argc, argv);
