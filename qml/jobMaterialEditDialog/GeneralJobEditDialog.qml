@@ -1249,6 +1249,20 @@ DialogTemplate {
                 shownText: Global.folderDisplayName
                 onItemSelected: subfoldersDropdown.currentIndex = index
             }
+            // The boxes show the folder and subfolder the job is filed in
+            // also when the lists are read again (the job manager changed
+            // the folders): those are the lists' choices, not the row
+            // picked last.
+            Connections {
+                target: typeof foldersDropdown !== "undefined" ? foldersDropdown : null
+                ignoreUnknownSignals: true
+                function onCurrentIndexChanged() { folderCombo.setIndex(foldersDropdown.currentIndex) }
+            }
+            Connections {
+                target: typeof subfoldersDropdown !== "undefined" ? subfoldersDropdown : null
+                ignoreUnknownSignals: true
+                function onCurrentIndexChanged() { subfolderCombo.setIndex(subfoldersDropdown.currentIndex) }
+            }
         }
     }
 

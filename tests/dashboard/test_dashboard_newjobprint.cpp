@@ -8,6 +8,7 @@
 #include "tests/dashboard/newjobdialogtestsupport.h"
 
 #include "common/processtypes.h"
+#include "common/qmlmodels/qmljobmaterialfoldermodel.h"
 #include "dashboard/newjobhandlerqml.h"
 #include "dashboard/print-generation/printingmanager.h"
 
@@ -737,6 +738,73 @@ TEST(DashboardNewJobPrint, TheDialogsMachineListFollowsTheJobManagersChoiceAfter
     EXPECT_EQ(picked.received().size(), beforePicked) << "the machine picked before got the job";
     ASSERT_EQ(got.size(), 1u) << "printed more than once";
     ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
+}
+
+// The operator picks a folder in the new-job dialog; the job manager then
+// changes the job folders and tells the dashboard (command 29): it adds a
+// folder listed above the one picked, or removes the one picked. Send to JM
+// files the job in the folder the dialog shows: the one picked while it is
+// still there, else the job's own (uncategorized). Before, the folders read
+// again chose the job's own folder while the dialog went on showing another
+// entry ("Invalid"), and the job was filed there instead of in the folder
+// picked.
+TEST(DashboardNewJobPrint, FoldersTheJobManagerChangesLeaveTheDialogsPickWhereItIs)
+{
+    const struct {
+        const char *row;
+        const char *change;
+        const char *shown, *stored;
+    } rows[] = {{"A folder added above the one picked",
+                 "INSERT INTO JobFolders(ID, Name, SortID) VALUES (7100, 'Awards', 1);", "Plaques", "Jobs|7102|0|1"},
+                {"The folder picked removed", "DELETE FROM JobFolders WHERE ID = 7102;", "Uncategorized Jobs",
+                 "Jobs|0|0|1"}};
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
+    Peer jobManager("TalvexDriver");
+    ASSERT_TRUE(jobManager.isConnected());
+    const auto foldersBack = qScopeGuard([&] {
+        sql(QStringLiteral("DELETE FROM JobFolders WHERE ID BETWEEN 7100 AND 7102;"));
+        if (ListManager *lists = ListManager::inst())
+            lists->populateAllFolders();
+    });
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+        sql(QStringLiteral("DELETE FROM JobFolders WHERE ID BETWEEN 7100 AND 7102;"
+                           "INSERT INTO JobFolders(ID, Name, SortID) VALUES (7101, 'Signs', 7101), "
+                           "(7102, 'Plaques', 7102);"));
+        jobManager.send(29);
+        const QString name = QString::fromLatin1(r.row);
+        NewJobDialog job;
+        ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job));
+        QQuickItem *box = shown(job.dialog, QStringLiteral("folderCombo"));
+        QQuickItem *combo = box ? box->property("combo").value<QQuickItem *>() : nullptr;
+        ASSERT_TRUE(combo) << "the dialog offers no folder list";
+        const auto boxShows = [box] { return box->property("currentText").toString().toStdString(); };
+        job.d->click(combo);
+        QObject *popup = combo->property("popup").value<QObject *>();
+        ASSERT_TRUE(popup);
+        QQuickItem *entry = nullptr;
+        ASSERT_EVENTUALLY((entry = popupEntry(popup, QStringLiteral("Plaques"))) && popup->property("opened").toBool(),
+                          10000)
+            << "the folder list offers no Plaques";
+        entry = settledOnScreen(entry);
+        ASSERT_TRUE(entry);
+        QTest::mouseClick(job.window, Qt::LeftButton, Qt::NoModifier,
+                          entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
+        ASSERT_EVENTUALLY(boxShows() == "Plaques" && !popup->property("opened").toBool(), 5000) << boxShows();
+
+        QSignalSpy read(ListManager::inst()->foldersDropdown(), &QAbstractItemModel::modelReset);
+        sql(QString::fromLatin1(r.change));
+        jobManager.send(29);
+        ASSERT_TRUE(read.wait(10000)) << "the folders were not read again";
+        QTest::qWait(300);
+        EXPECT_EQ(boxShows(), r.shown);
+        pressCtrl(job.window, Qt::Key_S);
+        ASSERT_EVENTUALLY(rowsNamed("Jobs", name) == 1, 20000) << "not sent: " << storedRows(name).toStdString();
+        EXPECT_EQ(storedRows(name).toStdString(), r.stored);
+    }
 }
 
 int main(int argc, char **argv)
