@@ -21,6 +21,7 @@
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmldatabasemodel.h"
 #include "common/qmlmodels/qmlmodel.h"
+#include "common/qmlmodels/qmljobmaterialfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
@@ -425,8 +426,24 @@ void QmlWindowApplication::setupLocalServer()
     connect(h, &SocketCommandHandler::signal_currentMachineChangedJM, this,
             &QmlWindowApplication::updateCurrentMachine);
     connect(h, &SocketCommandHandler::signal_jobFoldersChangedJM, this, [] {
-        if (ListManager *lists = ListManager::inst())
-            lists->populateAllFolders();
+        ListManager *lists = ListManager::inst();
+        if (!lists)
+            return;
+        // The folder the operator picked in the new-job dialog stays picked
+        // while it is still listed: read again, the list chose the folder the
+        // job is stored in, and Send to JM filed the job there instead of in
+        // the folder the dialog showed. A folder that is gone leaves the
+        // job's own, with its subfolders read again.
+        QmlModel *folders = lists->foldersDropdown();
+        const int picked = folders && folders->isValidIndex(folders->currentIndex()) ? folders->currentId() : -1;
+        lists->populateAllFolders();
+        if (!folders || picked < 0)
+            return;
+        const int listed = folders->indexOfItemWithId(picked);
+        if (listed < 0)
+            lists->populateAllSubfolders();
+        else if (listed != folders->currentIndex())
+            folders->setCurrentIndex(listed, true, false);
     });
     connect(h, &SocketCommandHandler::signal_syncVisionForcedDisconnectToDashboard, this,
             &QmlWindowApplication::updateVisionForcedDisconnectFromJM);

@@ -1194,6 +1194,14 @@ DialogTemplate {
                     currentIndex: typeof machs !== "undefined" && machs ? machs.currentIndex : -1
                     onItemSelected: {
                         machs.currentIndex = index
+                        // The pick wrote the box's index over its binding:
+                        // bound again, the box goes on showing the machine
+                        // chosen (the job manager's choice, the list read
+                        // again), the one the job is printed on, and not the
+                        // row picked once, another machine or none by then.
+                        machineCombo.currentIndex = Qt.binding(function() {
+                            return typeof machs !== "undefined" && machs ? machs.currentIndex : -1
+                        })
                         if (typeof mainView !== "undefined" && mainView && mainView.updateMachineIndex)
                             mainView.updateMachineIndex(index)
                         root.resetProcessValues()
@@ -1240,6 +1248,20 @@ DialogTemplate {
                 textRole: "Name"
                 shownText: Global.folderDisplayName
                 onItemSelected: subfoldersDropdown.currentIndex = index
+            }
+            // The boxes show the folder and subfolder the job is filed in
+            // also when the lists are read again (the job manager changed
+            // the folders): those are the lists' choices, not the row
+            // picked last.
+            Connections {
+                target: typeof foldersDropdown !== "undefined" ? foldersDropdown : null
+                ignoreUnknownSignals: true
+                function onCurrentIndexChanged() { folderCombo.setIndex(foldersDropdown.currentIndex) }
+            }
+            Connections {
+                target: typeof subfoldersDropdown !== "undefined" ? subfoldersDropdown : null
+                ignoreUnknownSignals: true
+                function onCurrentIndexChanged() { subfolderCombo.setIndex(subfoldersDropdown.currentIndex) }
             }
         }
     }

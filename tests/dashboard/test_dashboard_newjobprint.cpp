@@ -8,6 +8,7 @@
 #include "tests/dashboard/newjobdialogtestsupport.h"
 
 #include "common/processtypes.h"
+#include "common/qmlmodels/qmljobmaterialfoldermodel.h"
 #include "dashboard/newjobhandlerqml.h"
 #include "dashboard/print-generation/printingmanager.h"
 
@@ -660,6 +661,150 @@ TEST(DashboardNewJobPrint, AJobRemovedElsewhereWhileOnShowMakesWayForTheNextOne)
     ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), next, 0.0));
     EXPECT_EQ(storedRows(next).toStdString(), "NewJobs|0|0|1");
     EXPECT_EQ(storedRows(name).toStdString(), "");
+}
+
+// The operator picks another machine in the new-job dialog's machine list;
+// then the job manager chooses the shop's machine again (command 6), and
+// adds a machine and has the list read again (command 19). The dialog's
+// machine list shows the machine chosen after each of them, and Print sends
+// the job, as dragged, once to that machine, which the dialog names; the
+// machine picked before gets nothing. Before, the list went on showing the
+// machine picked (then "Invalid" once the list was read again) while the
+// print went to the machine the job manager had chosen.
+TEST(DashboardNewJobPrint, TheDialogsMachineListFollowsTheJobManagersChoiceAfterAPick)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    // The machine picked, at the shop machine's port on an address of its own.
+    RawListener picked("127.0.0.4", machine.port);
+    ASSERT_GT(picked.port, 0) << "cannot listen on 127.0.0.4 at the machine's port";
+    Machines &machines = Machines::inst();
+    const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
+    Peer jobManager("TalvexDriver");
+    ASSERT_TRUE(jobManager.isConnected());
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+    const int bench = machines.activeMachine()->databaseId();
+    ASSERT_NO_FATAL_FAILURE(addLaserOnThisHost(QStringLiteral("Picked laser"), QStringLiteral("127.0.0.4")));
+    const auto backToBench = qScopeGuard([&] {
+        sql(QStringLiteral("DELETE FROM Machines WHERE Name IN ('Picked laser', 'Added laser')"));
+        app().updateMachineList();
+        machines.setCurrentIndex(machines.indexOfItemWithId(bench), true, false);
+    });
+    machines.setCurrentIndex(machines.indexOfItemWithId(bench), true, false);
+    const QString name = QStringLiteral("Machine picked, then chosen by the job manager");
+    NewJobDialog job;
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+    QQuickItem *box = shown(job.dialog, QStringLiteral("machineCombo"));
+    QQuickItem *combo = box ? box->property("combo").value<QQuickItem *>() : nullptr;
+    ASSERT_TRUE(combo) << "the dialog offers no machine list";
+    const auto boxShows = [box] { return box->property("currentText").toString().toStdString(); };
+    job.d->click(combo);
+    QObject *popup = combo->property("popup").value<QObject *>();
+    ASSERT_TRUE(popup);
+    QQuickItem *entry = nullptr;
+    ASSERT_EVENTUALLY((entry = popupEntry(popup, QStringLiteral("Picked laser"))) && popup->property("opened").toBool(),
+                      10000)
+        << "the machine list offers no Picked laser";
+    entry = settledOnScreen(entry);
+    ASSERT_TRUE(entry);
+    QTest::mouseClick(job.window, Qt::LeftButton, Qt::NoModifier,
+                      entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
+    ASSERT_EVENTUALLY(machines.activeMachine() && machines.activeMachine()->name() == QStringLiteral("Picked laser"),
+                      10000)
+        << "the pick did not reach the machine list";
+    ASSERT_EQ(boxShows(), "Picked laser");
+
+    jobManager.send(6, {machines.indexOfItemWithId(bench)});
+    ASSERT_EVENTUALLY(machines.activeMachine()->databaseId() == bench, 10000) << "the job manager's choice did not come";
+    QTest::qWait(300);
+    EXPECT_EQ(boxShows(), "Bench laser") << "after the job manager's choice";
+
+    sql(QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, SortID) VALUES "
+                       "('Added laser', %1, '127.0.0.5', 0, 1000);")
+            .arg(int(Machine::SORVEK_VANTA_32)));
+    const int listed = machines.count();
+    jobManager.send(19);
+    ASSERT_EVENTUALLY(machines.count() == listed + 1, 10000) << "the machines were not read again";
+    QTest::qWait(300);
+    ASSERT_EQ(machines.activeMachine()->databaseId(), bench);
+    EXPECT_EQ(boxShows(), "Bench laser") << "after the list was read again";
+
+    ASSERT_TRUE(job.print && job.print->isEnabled());
+    const size_t before = machine.received().size(), beforePicked = picked.received().size();
+    job.d->click(job.print);
+    std::vector<std::string> got;
+    ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, 1, &got));
+    EXPECT_EQ(picked.received().size(), beforePicked) << "the machine picked before got the job";
+    ASSERT_EQ(got.size(), 1u) << "printed more than once";
+    ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
+}
+
+// The operator picks a folder in the new-job dialog; the job manager then
+// changes the job folders and tells the dashboard (command 29): it adds a
+// folder listed above the one picked, or removes the one picked. Send to JM
+// files the job in the folder the dialog shows: the one picked while it is
+// still there, else the job's own (uncategorized). Before, the folders read
+// again chose the job's own folder while the dialog went on showing another
+// entry ("Invalid"), and the job was filed there instead of in the folder
+// picked.
+TEST(DashboardNewJobPrint, FoldersTheJobManagerChangesLeaveTheDialogsPickWhereItIs)
+{
+    const struct {
+        const char *row;
+        const char *change;
+        const char *shown, *stored;
+    } rows[] = {{"A folder added above the one picked",
+                 "INSERT INTO JobFolders(ID, Name, SortID) VALUES (7100, 'Awards', 1);", "Plaques", "Jobs|7102|0|1"},
+                {"The folder picked removed", "DELETE FROM JobFolders WHERE ID = 7102;", "Uncategorized Jobs",
+                 "Jobs|0|0|1"}};
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
+    Peer jobManager("TalvexDriver");
+    ASSERT_TRUE(jobManager.isConnected());
+    const auto foldersBack = qScopeGuard([&] {
+        sql(QStringLiteral("DELETE FROM JobFolders WHERE ID BETWEEN 7100 AND 7102;"));
+        if (ListManager *lists = ListManager::inst())
+            lists->populateAllFolders();
+    });
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+        sql(QStringLiteral("DELETE FROM JobFolders WHERE ID BETWEEN 7100 AND 7102;"
+                           "INSERT INTO JobFolders(ID, Name, SortID) VALUES (7101, 'Signs', 7101), "
+                           "(7102, 'Plaques', 7102);"));
+        jobManager.send(29);
+        const QString name = QString::fromLatin1(r.row);
+        NewJobDialog job;
+        ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job));
+        QQuickItem *box = shown(job.dialog, QStringLiteral("folderCombo"));
+        QQuickItem *combo = box ? box->property("combo").value<QQuickItem *>() : nullptr;
+        ASSERT_TRUE(combo) << "the dialog offers no folder list";
+        const auto boxShows = [box] { return box->property("currentText").toString().toStdString(); };
+        job.d->click(combo);
+        QObject *popup = combo->property("popup").value<QObject *>();
+        ASSERT_TRUE(popup);
+        QQuickItem *entry = nullptr;
+        ASSERT_EVENTUALLY((entry = popupEntry(popup, QStringLiteral("Plaques"))) && popup->property("opened").toBool(),
+                          10000)
+            << "the folder list offers no Plaques";
+        entry = settledOnScreen(entry);
+        ASSERT_TRUE(entry);
+        QTest::mouseClick(job.window, Qt::LeftButton, Qt::NoModifier,
+                          entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
+        ASSERT_EVENTUALLY(boxShows() == "Plaques" && !popup->property("opened").toBool(), 5000) << boxShows();
+
+        QSignalSpy read(ListManager::inst()->foldersDropdown(), &QAbstractItemModel::modelReset);
+        sql(QString::fromLatin1(r.change));
+        jobManager.send(29);
+        ASSERT_TRUE(read.wait(10000)) << "the folders were not read again";
+        QTest::qWait(300);
+        EXPECT_EQ(boxShows(), r.shown);
+        pressCtrl(job.window, Qt::Key_S);
+        ASSERT_EVENTUALLY(rowsNamed("Jobs", name) == 1, 20000) << "not sent: " << storedRows(name).toStdString();
+        EXPECT_EQ(storedRows(name).toStdString(), r.stored);
+    }
 }
 
 int main(int argc, char **argv)
