@@ -1173,3 +1173,118 @@ TEST(DashboardManyLinks, PrintsOfTheLinksArriveWhileTheirServerIsHammered)
     ::kill(pid_t(dashboard.pid()), SIGTERM);
     ASSERT_TRUE(dashboard.process().waitForFinished(60000));
 }
+
+// A burst of prints from a job manager's link, interleaved, to six galvos
+// at once, each with a manner of its own (steady; slow; closing the
+// connection of every third print at once; resetting every third one part
+// way; one moved to another address by the job manager in the middle of the
+// burst; one removed from the machine list meanwhile). Every print reached
+// its galvo (at its address of the moment) whole, once, and no other, and
+// is in its history once, or it reached none and is in no history and the
+// operator was told of it by its name.
+TEST(DashboardShop, ABurstToSixGalvosEditedMeanwhileEndsEachPrintOnceOrTold)
+{
+    const auto slowly = [](int c, int, std::string &kept) {
+        return readWholeSlowly(c, 4096, std::chrono::milliseconds(5), kept);
+    };
+    const auto closesEveryThird = [](int c, int index, std::string &kept) {
+        if (index % 3 == 0) {
+            ::close(c);
+            return false;
+        }
+        return readsSteadily(c, index, kept);
+    };
+    const auto resetsEveryThird = [](int c, int index, std::string &kept) {
+        if (index % 3 == 1) {
+            readSlowly(c, 256, std::chrono::milliseconds(0), 256);
+            resetConnection(c);
+            return false;
+        }
+        return readsSteadily(c, index, kept);
+    };
+    std::vector<std::unique_ptr<MannerMachine>> galvos;
+    const MannerMachine::Serve manners[] = {readsSteadily, slowly, closesEveryThird, resetsEveryThird,
+                                            readsSteadily, readsSteadily, readsSteadily};
+    for (int g = 0; g < 7; ++g) {
+        galvos.push_back(std::make_unique<MannerMachine>(
+            QStringLiteral("127.0.0.%1").arg(171 + g).toLatin1().constData(), 515, manners[g]));
+        if (galvos.back()->port() == 0)
+            GTEST_SKIP() << "cannot listen on 127.0.0.171 to 177 at the machines' port 515";
+    }
+    constexpr int kMachines = 6;
+    constexpr int kMoved = 4;
+    constexpr int kRemoved = 5;
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    std::vector<int> machines;
+    for (int g = 0; g < kMachines; ++g) {
+        machines.push_back(addGalvo(QStringLiteral("127.0.0.%1").arg(171 + g)));
+        ASSERT_GT(machines.back(), 0);
+    }
+    constexpr int kPrints = 48;
+    std::vector<int> jobs;
+    for (int i = 0; i < kPrints; ++i) {
+        jobs.push_back(storeGalvoJob(QStringLiteral("Shop %1").arg(i, 2, 10, QLatin1Char('0')), 4,
+                                     QPointF(0.25 + 0.05 * (i % 40), 0.25 + 0.5 * (i / 40))));
+        ASSERT_GT(jobs.back(), 0);
+    }
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19);
+    QTest::qWait(2000); // the machine list read again
+    for (int i = 0; i < kPrints; ++i) {
+        jm.send(8, {jobs[size_t(i)], machines[size_t(i % kMachines)], QVariant::fromValue(QTransform())});
+        if (i == kPrints / 2) {
+            // The job manager saves the one galvo's new address and removes
+            // the other, and tells the dashboard that the list changed.
+            sql(QStringLiteral("UPDATE Machines SET IPAddress = '127.0.0.177' WHERE ID = %1").arg(machines[kMoved]));
+            sql(QStringLiteral("DELETE FROM Machines WHERE ID = %1").arg(machines[kRemoved]));
+            jm.send(19);
+        }
+    }
+    // Every print has ended (or was refused as asked): the queue is empty.
+    ASSERT_EVENTUALLY(jm.printQueueCount() == 0 && dashboard.console().count("Print job ") >= kPrints, 240000)
+        << dashboard.console().right(6000).toStdString();
+    QTest::qWait(3000); // a print arriving late or twice would come now
+    ASSERT_EQ(jm.printQueueCount(), 0);
+
+    std::map<QString, int> arrived[7];
+    for (int g = 0; g < 7; ++g) {
+        QStringList problems;
+        for (const QString &name : wholePrints(galvos[size_t(g)]->jobs(), &problems))
+            ++arrived[g][name];
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    }
+    const QString log = QString::fromLocal8Bit(dashboard.console());
+    QStringList told;
+    const QRegularExpression box(QStringLiteral("Error message recieved:(.*?)(?=\n\\(|\nMessage answered|$)"),
+                                 QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = box.globalMatch(log); it.hasNext();)
+        told << it.next().captured(1).simplified();
+    int sent = 0;
+    for (int i = 0; i < kPrints; ++i) {
+        const QString name = QStringLiteral("Shop %1").arg(i, 2, 10, QLatin1Char('0'));
+        const int m = i % kMachines;
+        SCOPED_TRACE(name.toStdString());
+        int whole = 0;
+        for (int g = 0; g < 7; ++g) {
+            const int got = arrived[g].count(name) ? arrived[g].at(name) : 0;
+            const bool its = g == m || (m == kMoved && g == 6);
+            EXPECT_EQ(got, its ? std::min(got, 1) : 0) << "at 127.0.0." << 171 + g;
+            whole += got;
+        }
+        EXPECT_LE(whole, 1);
+        sent += whole;
+        if (m != kRemoved) {
+            const QString history =
+                sql(QStringLiteral("SELECT IFNULL(JobHistory, '') FROM Machines WHERE ID = %1").arg(machines[size_t(m)]));
+            EXPECT_EQ(history.count(QStringLiteral("\"%1\"").arg(name)), whole) << history.toStdString();
+        }
+        if (whole == 0)
+            EXPECT_EQ(told.filter(QStringLiteral("\"%1\"").arg(name)).size(), 1)
+                << "not sent and not told once: " << told.join('\n').toStdString();
+    }
+    EXPECT_GE(sent, kPrints / 2);
+    ::kill(pid_t(dashboard.pid()), SIGTERM);
+    ASSERT_TRUE(dashboard.process().waitForFinished(60000));
+}

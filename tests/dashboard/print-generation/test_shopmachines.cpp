@@ -27,6 +27,8 @@
 #include "tests/support/shopmachine.h"
 #include "tests/support/tablerows.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -38,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -1363,3 +1366,284 @@ TEST_F(ShopMachines, AddressesWrittenWithLeadingZerosReachTheirOwnMachine)
         EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(), "Finished sending print file.")
             << row.messages.join(QStringLiteral(" | ")).toStdString();
 }
+
+namespace {
+
+// An LPD machine's side of one connection: every step answered, the data
+// file too unless `refuseData`, when the answer is the error byte 1. True
+// with the data file in `data` when it took the job whole.
+bool serveLpd(int c, bool refuseData, std::string &data)
+{
+    const auto readExactly = [c](std::string &into, size_t n) {
+        char buf[8192];
+        while (n > 0) {
+            pollfd p{c, POLLIN, 0};
+            if (::poll(&p, 1, 20000) <= 0)
+                return false;
+            const ssize_t r = ::read(c, buf, std::min(n, sizeof buf));
+            if (r <= 0)
+                return false;
+            into.append(buf, size_t(r));
+            n -= size_t(r);
+        }
+        return true;
+    };
+    const auto readLine = [&](std::string &line) {
+        line.clear();
+        for (std::string ch; readExactly(ch, 1); ch.clear()) {
+            if (ch.back() == '\n')
+                return true;
+            line += ch.back();
+        }
+        return false;
+    };
+    const auto answer = [c](char byte) { return ::write(c, &byte, 1) == 1; };
+    std::string line, control;
+    bool ok = readLine(line) && line.rfind("\x02", 0) == 0 && answer(0);
+    ok = ok && readLine(line) && line.rfind("\x02", 0) == 0;
+    const size_t controlSize = ok ? std::stoul(line.substr(1)) : 0;
+    ok = ok && answer(0) && readExactly(control, controlSize + 1) && answer(0);
+    ok = ok && readLine(line) && line.rfind("\x03", 0) == 0;
+    const size_t dataSize = ok ? std::stoul(line.substr(1)) : 0;
+    ok = ok && answer(0) && readExactly(data, dataSize) && answer(refuseData ? 1 : 0);
+    // The sender ends the connection.
+    for (std::string rest; ok && readExactly(rest, 1); rest.clear()) {
+    }
+    ::close(c);
+    return ok && !refuseData;
+}
+
+int threadsOfThisProcess()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Their names, for a message.
+std::string threadNames()
+{
+    std::string names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly))
+            names += comm.readAll().trimmed().toStdString() + ' ';
+    }
+    return names;
+}
+
+} // namespace
+
+// A burst of prints, interleaved, to six machines at once, each with a
+// manner of its own: an LPD machine and a raw one that take everything (the
+// raw one moved to another address in the middle of the burst), one that
+// reads a large print slowly while the others wait for it and is removed
+// from the list meanwhile, an LPD machine that refuses every other data
+// file with its error byte, a raw one that closes some connections at once,
+// stalls in the middle of others for a while and resets others part way,
+// and one that is off and comes back; with the printing ended, in the other
+// case, while the slow machine still reads and prints wait for it. Every
+// print that ended sent reached its machine whole, once, and no other, and
+// is in that machine's history once; every print that did not (or never
+// ended) reached no machine whole nor any history, and one that ended
+// before the end began was told by its name, its row ending with the error.
+// No row is left, and once the manager has gone its threads have gone with
+// it.
+class ShopBurst : public ShopMachines, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ShopBurst, ToSixMachinesOfEveryMannerEndsEachPrintSentWholeOnceOrTold)
+{
+    const bool endsWhileSending = GetParam();
+    std::vector<Destination> shop{
+        {QStringLiteral("Steady LPD"), Machine::SORVEK_32, QStringLiteral("127.0.0.121")},
+        {QStringLiteral("Moving raw"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.122")},
+        {QStringLiteral("Slow removed raw"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.123")},
+        {QStringLiteral("Refusing LPD"), Machine::SORVEK_32, QStringLiteral("127.0.0.124")},
+        {QStringLiteral("Stalling raw"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.125")},
+        {QStringLiteral("Off raw"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.126")}};
+    static constexpr int kStallMs = 1500;
+    constexpr int kChunkTimeoutMs = 10000;
+    const auto slowly = [](int c, int, std::string &kept) {
+        return readWholeSlowly(c, 16384, std::chrono::milliseconds(4), kept);
+    };
+    const auto refusesEveryOther = [](int c, int index, std::string &kept) { return serveLpd(c, index % 2 == 0, kept); };
+    const auto stalls = [](int c, int index, std::string &kept) {
+        switch (index % 4) {
+        case 0: // takes the connection and closes it at once
+            ::close(c);
+            return false;
+        case 1: // stalls in the middle of the print for a while, then reads on
+            kept = readSlowly(c, 256, std::chrono::milliseconds(0), 256);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kStallMs));
+            return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
+        case 2: // fails in the middle of the print
+            readSlowly(c, 256, std::chrono::milliseconds(0), 256);
+            resetConnection(c);
+            return false;
+        default:
+            return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
+        }
+    };
+    std::vector<std::unique_ptr<ShopMachine>> shops;
+    std::vector<std::unique_ptr<MannerMachine>> manners;
+    std::uint16_t port = 0;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        shops = machinesAtOnePort({{"127.0.0.121", true}, {"127.0.0.122", false}, {"127.0.0.127", false}});
+        if (shops.size() != 3)
+            continue;
+        port = shops[0]->port();
+        manners.clear();
+        manners.push_back(std::make_unique<MannerMachine>("127.0.0.123", port, slowly));
+        manners.push_back(std::make_unique<MannerMachine>("127.0.0.124", port, refusesEveryOther));
+        manners.push_back(std::make_unique<MannerMachine>("127.0.0.125", port, stalls));
+        if (std::all_of(manners.begin(), manners.end(), [&](const auto &m) { return m->port() == port; }))
+            break;
+        shops.clear();
+    }
+    ASSERT_EQ(shops.size(), 3u) << "cannot listen on the shop's addresses at one port";
+    DataTransmitter::Timing timing;
+    timing.port = port;
+    timing.connectTimeoutMs = 5000;
+    timing.ackTimeoutMs = 5000;
+    timing.finalAckTimeoutMs = 5000;
+    timing.chunkTimeoutMs = kChunkTimeoutMs;
+    timing.closeGraceMs = 1000;
+    DataTransmitter::setDefaultTiming(timing);
+    for (Destination &d : shop) {
+        if (endsWhileSending)
+            d.name += QStringLiteral(" (ended)");
+        d.id = addMachine(d);
+        ASSERT_GT(d.id, 0) << d.name.toStdString();
+    }
+    std::unique_ptr<ShopMachine> cameBack;
+    // Where each machine's prints may arrive, by its index in the shop.
+    const auto listenersOf = [&](int m) -> std::vector<std::vector<ShopMachine::Job>> {
+        switch (m) {
+        case 0:
+            return {shops[0]->jobs()};
+        case 1:
+            return {shops[1]->jobs(), shops[2]->jobs()};
+        case 5:
+            return {cameBack ? cameBack->jobs() : std::vector<ShopMachine::Job>()};
+        default:
+            return {manners[size_t(m - 2)]->jobs()};
+        }
+    };
+
+    constexpr int kPrints = 48;
+    std::vector<int> jobIds;
+    for (int i = 0; i < kPrints; ++i) {
+        const Destination &d = shop[size_t(i % int(shop.size()))];
+        jobIds.push_back(storeJob(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), d, 20 + 3 * i, 1, 1, false));
+        ASSERT_GT(jobIds.back(), 0);
+    }
+
+    // The machine that comes back listens on a thread of its own.
+    const int threadsBefore = threadsOfThisProcess() + 1;
+    QStringList told;
+    std::map<QString, bool> ended;
+    // Ended before the end of the printing began.
+    std::map<QString, bool> endedBeforeTheEnd;
+    bool ending = false;
+    size_t refusedAtOnce = 0;
+    for (int i = kPrints / 2 + 1; i < kPrints; ++i)
+        refusedAtOnce += i % int(shop.size()) == 2;
+    const int largeSize = (endsWhileSending ? 64 : 12) << 20;
+    {
+        PrintingManager manager;
+        Rows rows(manager);
+        QObject::connect(&manager, &PrintingManager::signal_error, &manager,
+                         [&](QString, QString text) { told << text; });
+        QObject::connect(&manager, &PrintingManager::printEnded, &manager,
+                         [&](QString, QString name, QString, bool sent) {
+                             EXPECT_EQ(ended.count(name), 0u) << name.toStdString() << " ended twice";
+                             ended[name] = sent;
+                             if (!ending)
+                                 endedBeforeTheEnd[name] = sent;
+                         });
+        // A large print the slow machine reads for a while.
+        const QString large = manager.getPrintId(QStringLiteral("Large"));
+        manager.addQueueEntry(large, -1, QStringLiteral("Large"), shop[2].name);
+        manager.queueDataTransfer(large, shop[2].type, true, shop[2].address, QByteArray(largeSize, 'L'),
+                                  QStringLiteral("Large"));
+        for (int i = 0; i < kPrints; ++i) {
+            manager.printJob(jobIds[size_t(i)], shop[size_t(i % int(shop.size()))].id);
+            if (i == kPrints / 2) {
+                ASSERT_TRUE(editMachine(shop[1].id, {{Machine::KeyIPAddress, QStringLiteral("127.0.0.127")}}));
+                ASSERT_TRUE(selectMachine(shop[2].id));
+                MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+                const auto askAgain = qScopeGuard([] { MessageDialog::setAutoAnswer(false); });
+                ASSERT_TRUE(Machines::inst().requestDatabaseRemove());
+            }
+        }
+        // The machine that was off is switched on once two of its prints
+        // have failed.
+        ASSERT_EVENTUALLY(ended.count(QStringLiteral("P11")), 60000);
+        cameBack = std::make_unique<ShopMachine>("127.0.0.126", port, false);
+        ASSERT_EQ(cameBack->port(), port);
+        if (endsWhileSending) {
+            ASSERT_EVENTUALLY(ended.size() >= 20, 60000) << ended.size() << " ended";
+            ending = true;
+            ASSERT_FALSE(ended.count(QStringLiteral("Large"))) << "the large print went before the end";
+        } else {
+        // The prints asked for the removed machine once it was gone are
+        // refused at once, unlisted.
+        ASSERT_EVENTUALLY(ended.size() == size_t(kPrints) - refusedAtOnce && manager.printQueueModelCount() == 0,
+                          240000)
+            << ended.size() << " ended, " << manager.printQueueModelCount() << " rows";
+        QTest::qWait(1000); // a print arriving twice would come now
+
+        for (const auto &[id, row] : rows.rows) {
+            if (!ended.count(row.name))
+                continue;
+            SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+            EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(),
+                      ended.at(row.name) ? "Finished sending print file." : "An error occured.");
+            EXPECT_GE(row.finishes, 1);
+        }
+        }
+    }
+    ASSERT_EVENTUALLY(threadsOfThisProcess() <= threadsBefore, 30000)
+        << threadsOfThisProcess() << " threads, " << threadsBefore << " before: " << threadNames();
+
+    std::map<QString, int> arrivedAt[6];
+    for (int m = 0; m < 6; ++m) {
+        for (const auto &jobs : listenersOf(m))
+            for (const ShopMachine::Job &job : jobs) {
+                if (job.data.size() == size_t(largeSize))
+                    continue;
+                const Arrived a = arrived(job);
+                EXPECT_TRUE(a.whole) << shop[size_t(m)].name.toStdString() << " kept " << a.name.toStdString()
+                                     << " cut short: " << a.problems.join('\n').toStdString();
+                ++arrivedAt[m][a.name];
+            }
+    }
+    int sent = 0;
+    for (int i = 0; i < kPrints; ++i) {
+        const QString name = QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'));
+        const int m = i % int(shop.size());
+        SCOPED_TRACE((name + QStringLiteral(" for ") + shop[size_t(m)].name).toStdString());
+        const bool asked = !(m == 2 && i > kPrints / 2);
+        // Prints still to be made as the printing ended never end.
+        if (!endsWhileSending || !asked)
+            ASSERT_EQ(ended.count(name), asked ? 1u : 0u);
+        const bool wasSent = ended.count(name) && ended.at(name);
+        sent += wasSent;
+        for (int other = 0; other < 6; ++other)
+            EXPECT_EQ(arrivedAt[other].count(name) ? arrivedAt[other].at(name) : 0, other == m && wasSent ? 1 : 0)
+                << "at " << shop[size_t(other)].name.toStdString();
+        if (m != 2)
+            EXPECT_EQ(jobHistoryOf(shop[size_t(m)].id).count(QStringLiteral("\"%1\"").arg(name)), wasSent ? 1 : 0);
+        if (!asked || (endedBeforeTheEnd.count(name) && !endedBeforeTheEnd.at(name)))
+            EXPECT_EQ(told.filter(QStringLiteral("\"%1\"").arg(name)).size(), 1) << told.join('\n').toStdString();
+        else if (!wasSent)
+            EXPECT_LE(told.filter(QStringLiteral("\"%1\"").arg(name)).size(), 1) << told.join('\n').toStdString();
+    }
+    EXPECT_GE(sent, endsWhileSending ? 10 : kPrints / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndedOrNot, ShopBurst, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "EndedWhileSending" : "AllSent";
+                         });
