@@ -1,9 +1,10 @@
 // What the operator meets in the job edit dialog's view, seen the way the
 // operator sees it: the drawing brought to fit, a copy pasted into the
 // middle of what the view shows, a thin part taken by its middle and
-// dragged, a sequence of edits over a group; each printed with the dialog's Quick Print through the
-// dashboard's print queue to a raw listener of the test on 127.0.0.1, the
-// print file decoded and held against where the dialog shows each part.
+// dragged, a sequence of edits over a group; each printed with the dialog's
+// Quick Print through the dashboard's print queue to a raw listener of the
+// test on 127.0.0.1, the print file decoded and held against where the
+// dialog shows each part (the scene's item for it).
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/svg/nodes/snode.h"
 #include "common/svg/svgdoc.h"
@@ -191,7 +192,8 @@ TEST_F(ViewThenPrint, EveryStepOfAnEditSequenceOverAGroupPrintsAsTheSceneHoldsIt
 // dialog shows it, and gone again after Ctrl+Z.
 TEST_F(ViewThenPrint, AFittedDrawingIsShownInTheMiddleAndAPasteLandsThere)
 {
-    const std::map<QString, Printed> drawn{{"topLeft", {{1.0, 1.0, 1.0, 0.5}}}, {"bottomRight", {{8.0, 8.0, 1.0, 0.5}}}};
+    const std::map<QString, Printed> drawn{{"topLeft", {{1.0, 1.0, 1.0, 0.5}}},
+                                           {"bottomRight", {{8.0, 8.0, 1.0, 0.5}}}};
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open("Fitted and pasted",
                                    page(rect(drawn.at("topLeft").box, "topLeft")
