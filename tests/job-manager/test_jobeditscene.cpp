@@ -3800,6 +3800,11 @@ TEST_F(Scene, MarksCopiedAndPastedInTheDialogAreShownAsMarksAtOnce)
     ASSERT_NO_FATAL_FAILURE(c.selectAll());
     const QPointF original = c.info->property("selectionRectInInches").toRectF().center();
     QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    // The whole table shown: the middle of the view, where the copy goes, is
+    // away from the drawing (fitted, the view's middle is the drawing's).
+    click(named("toTableButton", c.tab));
+    c.display->forceActiveFocus();
+    QTest::qWait(100);
     const int steps = UndoRedoManager::inst().index();
     QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_EVENTUALLY(UndoRedoManager::inst().index() > steps, 5000) << "nothing pasted";

@@ -15,6 +15,7 @@
 #include "common/utilities/common/mathutil.h"
 #include "common/utilities/point/pointcomparison.h"
 
+#include <algorithm>
 #include <QDebug>
 #include <QPainter>
 #include <QPainterPath>
@@ -164,14 +165,17 @@ std::pair<int, QVariant> ZGraphicsOverlay::getInteractionAt(const QPointF &p)
                     return {GraphicsDisplayInfo::INTERACTION_SELECTION_HANDLE, int(i)};
             if (!squares.empty()) {
                 // The pivot's reach is ten pixels square: on a chosen item a
-                // few pixels across, with the pivot in its middle, it covers
-                // all of the item (or all but a rim), and a press there would
-                // only ever move the pivot, never the item. On so small a
-                // frame a press on the item (within the pointer's reach of
-                // it) is the item's; the pivot is taken there after zooming
-                // in, and wherever it lies off the item.
+                // few pixels across, or thinner than twice that reach (a bar,
+                // a line of text), with the pivot in its middle, it covers
+                // all of the item there (or all but a rim), and a press on
+                // the item's middle would only ever move the pivot, never the
+                // item. On so small or thin a frame a press on the item
+                // (within the pointer's reach of it) is the item's; the pivot
+                // is taken there after zooming in, and wherever it lies off
+                // the item.
                 const QRectF frame = viewSelectionRect();
-                const bool smallFrame = frame.width() < 3 * 10 && frame.height() < 3 * 10;
+                const bool smallFrame = (frame.width() < 3 * 10 && frame.height() < 3 * 10)
+                                        || std::min(frame.width(), frame.height()) < 2 * 10;
                 if (PointComparison::chebyshevDistance(p, displayInfo->mapToView(displayInfo->selectionCenter())) < 5
                     && !(smallFrame && onSelectedItem(p)))
                     return {GraphicsDisplayInfo::INTERACTION_SELECTION_HANDLE,

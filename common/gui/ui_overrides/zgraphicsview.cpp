@@ -62,8 +62,13 @@ void ZGraphicsView::fitSceneRect(const QRectF &sceneRect, double left, double ri
     QTransform t;
     t.scale(s, s);
     t.translate(-displayInfo->sceneTopLeft().x(), -displayInfo->sceneTopLeft().y());
+    // The scene top-left is what the view's own corner shows: the rectangle's
+    // centre goes to the middle of the padded area once the top-left is the
+    // rectangle's centre less the distance from that corner to the middle.
+    // (Taken from the margin's corner instead, it lay a margin up and to the
+    // left of the middle, its top or left edge against the view's.)
     const QTransform inv = t.inverted();
-    const QPointF topLeft = inv.map(target.topLeft());
+    const QPointF topLeft = inv.map(boundingRect().topLeft());
     const QPointF center = inv.map(target.center());
     displayInfo->setSceneScaleAndTopLeft(s, sceneRect.center() - center + topLeft);
 }

@@ -142,9 +142,10 @@ int largestDifference(const QImage &a, const QImage &b)
 }
 
 // Pieces of the picture are painted on devices of their own, placed at other
-// device positions than in one pass: antialiased edges may come out a level
-// or two apart there. Anything drawn wrongly differs by far more.
-constexpr int antialiasingTolerance = 2;
+// device positions than in one pass: antialiased edges may come out a few
+// levels apart there (three, for the hairline strokes of small letters).
+// Anything drawn wrongly differs by far more.
+constexpr int antialiasingTolerance = 3;
 
 } // namespace
 
