@@ -10,7 +10,11 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <cerrno>
 #include <exception>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +23,11 @@ namespace {
 // starts (the wakeup of its event loop); an event loop that gets none ends
 // the whole process.
 constexpr int kDescriptorsForAConnection = 4;
+
+int openReserveDescriptor()
+{
+    return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
 
 } // namespace
 
@@ -30,6 +39,12 @@ LocalServer::LocalServer(const QString &serverName, QObject *parent)
     connect(&m_watch, &QTimer::timeout, this, &LocalServer::checkListening);
 }
 
+LocalServer::~LocalServer()
+{
+    if (m_reserveDescriptor >= 0)
+        ::close(m_reserveDescriptor);
+}
+
 void LocalServer::startServer()
 {
     if (m_stopped)
@@ -39,6 +54,8 @@ void LocalServer::startServer()
     // file (its server gone) may be replaced.
     const bool occupied = LocalSocketPath::exists(path) && !LocalSocketPath::removeIfStale(path);
     if (!occupied && listen(path)) {
+        if (m_reserveDescriptor < 0)
+            m_reserveDescriptor = openReserveDescriptor();
         watchAccepts();
         qDebug() << QStringLiteral("Server: ") + m_serverName + QStringLiteral(" is up and Listening");
         m_watch.start();
@@ -53,6 +70,9 @@ void LocalServer::startServer()
 void LocalServer::incomingConnection(quintptr socketDescriptor)
 {
     m_acceptHeld = false;
+    m_heldSince = 0;
+    if (m_reserveDescriptor < 0 && SpareDescriptors::available(1 + kDescriptorsForAConnection))
+        m_reserveDescriptor = openReserveDescriptor();
     bool slotTaken = false;
     try {
         if (!LocalSocketPath::peerIsSameUser(qintptr(socketDescriptor))) {
@@ -112,6 +132,7 @@ void LocalServer::watchAccepts()
     // link). The notice is held back instead while no descriptor is left.
     m_acceptNotifier.clear();
     m_acceptHeld = false;
+    m_heldSince = 0;
     // The newest one: the notifier of a listening socket closed before may
     // still wait for its deletion, on a descriptor whose number came again.
     const qintptr listening = socketDescriptor();
@@ -137,6 +158,11 @@ bool LocalServer::eventFilter(QObject *watched, QEvent *event)
         qWarning() << "Local Server has too few file descriptors left to serve a client; the clients wait:"
                    << m_serverName;
     m_acceptHeld = true;
+    const qint64 now = ConnectionProgress::now();
+    if (m_heldSince == 0)
+        m_heldSince = now;
+    else if (now - m_heldSince >= Socket::inactivityInterval())
+        turnAwayWaitingClients();
     QPointer<QSocketNotifier> notifier = m_acceptNotifier;
     notifier->setEnabled(false);
     QTimer::singleShot(kAcceptPause, this, [this, notifier] {
@@ -144,6 +170,37 @@ bool LocalServer::eventFilter(QObject *watched, QEvent *event)
             notifier->setEnabled(true);
     });
     return true;
+}
+
+void LocalServer::turnAwayWaitingClients()
+{
+    const int listening = int(socketDescriptor());
+    int turnedAway = 0;
+    for (;;) {
+        pollfd waiting{listening, POLLIN, 0};
+        if (::poll(&waiting, 1, 0) != 1 || !(waiting.revents & POLLIN))
+            break;
+        int client = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (client < 0 && (errno == EMFILE || errno == ENFILE) && m_reserveDescriptor >= 0) {
+            // The reserve makes room for the accept that tells the client.
+            ::close(m_reserveDescriptor);
+            m_reserveDescriptor = -1;
+            client = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        }
+        if (client < 0)
+            break;
+        ::close(client);
+        ++turnedAway;
+        if (m_reserveDescriptor < 0)
+            m_reserveDescriptor = openReserveDescriptor();
+    }
+    m_heldSince = 0;
+    if (turnedAway > 0)
+        qWarning().noquote() << QStringLiteral("Local Server %1: no file descriptor came free for %2 ms to serve the "
+                                               "clients waiting; %3 turned away")
+                                    .arg(m_serverName)
+                                    .arg(Socket::inactivityInterval())
+                                    .arg(turnedAway);
 }
 
 void LocalServer::stop()

@@ -48,6 +48,7 @@ public:
     static constexpr int kRetryInterval = 1000;
 
     explicit LocalServer(const QString &serverName, QObject *parent = nullptr);
+    ~LocalServer() override;
 
     void setByteOrder(int byteOrder) { m_byteOrder = byteOrder; }
     void setCommandType(int commandType) { m_commandType = commandType; }
@@ -79,7 +80,11 @@ public:
     static constexpr int kWatchInterval = 1000;
     // With no descriptor left to accept a client with, the clients wait in
     // the listening socket's queue and the server looks again after this
-    // pause, instead of letting the socket layer's accept fail.
+    // pause, instead of letting the socket layer's accept fail. Clients that
+    // have waited so for the socket layer's inactivity interval are turned
+    // away (accepted and closed at once, with a descriptor kept in reserve
+    // for that when none is left): their link looks made, and what they
+    // send would vanish unanswered for as long as the shortage lasts.
     static constexpr int kAcceptPause = 100;
 
 signals:
@@ -105,6 +110,8 @@ private:
     // while no descriptor is left.
     void watchAccepts();
     void checkListening();
+    // Closes every client waiting in the listening socket's queue.
+    void turnAwayWaitingClients();
     // The connection of the worker has ended: its slot comes back (unless
     // it was handed to a newcomer).
     void clientEnded(LocalSocketWorker *worker, const QString &id);
@@ -129,4 +136,6 @@ private:
     QTimer m_watch{this}; // a child: it moves with the server to another thread
     QPointer<QSocketNotifier> m_acceptNotifier;
     bool m_acceptHeld = false;
+    qint64 m_heldSince = 0; // when clients began to wait for descriptors; 0 while none waits
+    int m_reserveDescriptor = -1; // given up for a moment to turn waiting clients away
 };

@@ -296,11 +296,12 @@ void Socket::readyRead()
         }
         const qint64 bytesAtStart = dev->bytesAvailable();
         const quint64 framesAtStart = m_framesRead;
+        m_emptyFrameBytes = 0;
         while (!m_cut && dev->isOpen() && !waitingForOwner() && readOneFrame(dev)) {
         }
         if (m_cut && dev->isOpen())
             dev->readAll(); // a cut connection's late bytes are dropped unread
-        noteProgress(bytesAtStart, m_framesRead != framesAtStart, dev);
+        noteProgress(bytesAtStart - m_emptyFrameBytes, m_framesRead != framesAtStart, dev);
         if (!m_cut && dev->isOpen())
             bufferRead();
     } catch (const std::exception &e) {
@@ -426,8 +427,11 @@ bool Socket::readOneFrame(QIODevice *dev)
             return false;
         }
         if (length == 0) {
-            ++m_framesRead;
-            return moreFramesBuffered(dev); // an empty frame carries nothing
+            // An empty frame carries nothing, nor tells of a peer at work:
+            // one that sends only such frames is as silent as one that sends
+            // nothing (and gives its slot up as one).
+            m_emptyFrameBytes += qint64(prefix.size());
+            return moreFramesBuffered(dev);
         }
         m_blockSize = length;
     }

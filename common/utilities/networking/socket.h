@@ -177,8 +177,8 @@ private:
     void delivered(qint64 bodyBytes);
     bool moreFramesBuffered(QIODevice *device) const;
     void protocolViolation(const QString &reason);
-    // Notes bytes that came since the last read, and keeps the stall cut
-    // running while a frame is unfinished.
+    // Notes bytes that came since the last read (those of empty frames
+    // left out), and keeps the stall cut running while a frame is unfinished.
     // framesRead: frames were read whole since the last read.
     void noteProgress(qint64 bytesAtStart, bool framesRead, QIODevice *device);
 
@@ -197,7 +197,8 @@ private:
     bool m_waitsForOwner = false;
     bool m_inactivityHeld = false; // stopped while the owner had frames to take
     qint64 m_bytesLeftUnread = 0; // of an unfinished frame, after the last read
-    quint64 m_framesRead = 0; // whole frames taken off the device
+    quint64 m_framesRead = 0; // whole frames taken off the device (empty ones aside)
+    qint64 m_emptyFrameBytes = 0; // of empty frames taken off the device in this read
     std::shared_ptr<ConnectionProgress> m_progress = std::make_shared<ConnectionProgress>();
     bool m_finishedEmitted = false;
     bool m_peerEnded = false; // and what it sent before waits for the owner

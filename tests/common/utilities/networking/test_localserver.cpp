@@ -734,6 +734,73 @@ INSTANTIATE_TEST_SUITE_P(LocalServer, BurstShortOfDescriptors,
                                            DescriptorBurst{"ManySpare", 40}),
                          [](const ::testing::TestParamInfo<DescriptorBurst> &info) { return info.param.name; });
 
+int descriptorsOfThisProcess()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+// A client that connects while the server has too few descriptors to serve
+// it (or none at all) and that goes on waiting for the inactivity interval
+// is turned away: its link looked made, and what it sent went unanswered
+// for as long as the shortage lasted. Once descriptors are back the server
+// serves the next client, and holds no descriptor it did not hold before.
+// Run in a child process of its own; the exit code names the step that
+// failed, 0 when the client was told and the server served on.
+int turnAwayAClientLeftWaitingForDescriptors(int spare)
+{
+    Socket::setInactivityInterval(500);
+    const QString name = uniqueName();
+    const QString path = LocalSocketPath::fullPath(name);
+    LocalServer server(name);
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    server.startServer();
+    if (!server.isListening())
+        return 2;
+    const int descriptors = descriptorsOfThisProcess();
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = addressOf(path);
+    const QByteArray frame = Socket::buildFrame("5", QByteArray());
+    bool told = false;
+    {
+        DescriptorsTaken taken(spare);
+        if (::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+            || ::send(client, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL) != frame.size())
+            return 3;
+        // Closed, or reset (the frame it sent was never read).
+        char byte = 0;
+        told = readableWithin(client, 10000) && ::recv(client, &byte, 1, MSG_DONTWAIT) <= 0;
+    }
+    ::close(client);
+    if (!told)
+        return 4;
+    if (!LocalSocketPath::exists(path))
+        return 5;
+    if (const int failed = newClientServed(server, path))
+        return 5 + failed;
+    if (!QTest::qWaitFor([&] { return server.freeClientSlots() == LocalServer::kMaximumClients
+                                      && LocalSocketWorker::runningConnections() == 0; },
+                         10000))
+        return 8;
+    if (descriptorsOfThisProcess() != descriptors)
+        return 9;
+    return 0;
+}
+
+class ClientWaitingForDescriptors : public ::testing::TestWithParam<DescriptorBurst>
+{
+};
+
+TEST_P(ClientWaitingForDescriptors, PastTheIntervalIsTurnedAwayAndTheServerServesOn)
+{
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    const int spare = GetParam().spare;
+    EXPECT_EXIT(std::exit(turnAwayAClientLeftWaitingForDescriptors(spare)), ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(LocalServer, ClientWaitingForDescriptors,
+                         ::testing::Values(DescriptorBurst{"NoneSpare", 0}, DescriptorBurst{"TooFewSpare", 2}),
+                         [](const ::testing::TestParamInfo<DescriptorBurst> &info) { return info.param.name; });
+
 // Leaves the process's address space only `room` bytes to grow by, under a
 // lowered limit, while it lives.
 class AddressSpaceShort

@@ -192,7 +192,8 @@ bool tryPeer(const QString &name, std::unique_ptr<LocalSocketWorker> &peer, int 
     return false;
 }
 
-class StalledClients : public ::testing::TestWithParam<Stall>
+// Raw clients that hold the server's slots, closed as the case ends.
+class SlotHolders : public ::testing::Test
 {
 protected:
     static constexpr int kInterval = 500;
@@ -204,6 +205,10 @@ protected:
         Socket::setInactivityInterval(Socket::kDefaultInactivityInterval);
     }
     std::vector<int> held;
+};
+
+class StalledClients : public SlotHolders, public ::testing::WithParamInterface<Stall>
+{
 };
 
 TEST_P(StalledClients, HoldingEverySlotKeepNoRealPeerOut)
@@ -252,13 +257,24 @@ INSTANTIATE_TEST_SUITE_P(Stalls, StalledClients,
                          ::testing::Values(Stall::Silent, Stall::InsideLength, Stall::InsideBody, Stall::AfterAFrame),
                          [](const ::testing::TestParamInfo<Stall> &info) { return std::string(stallName(info.param)); });
 
-// Clients that take every slot and send a frame a byte at a time, each byte
-// well within the inactivity interval of the one before: never silent for
-// the interval, but no frame of theirs comes whole. A real peer that comes
-// is served within a bound, in the slot of one of them; the others, whose
-// slots nobody wants, go on (a slow frame is still taken whole).
-TEST_F(StalledClients, ClientsSendingAFrameAByteAtATimeKeepNoRealPeerOut)
+// Clients that take every slot and drip bytes into it, each piece well
+// within the inactivity interval of the one before: never silent for the
+// interval, but no command of theirs comes whole. A real peer that comes is
+// served within a bound, in the slot of one of them; the others, whose slots
+// nobody wants, go on (a slow frame is still taken whole).
+struct Drip {
+    const char *name;
+    QByteArray stream; // what each client sends, piece by piece
+    int piece;
+};
+
+class DrippingClients : public SlotHolders, public ::testing::WithParamInterface<Drip>
 {
+};
+
+TEST_P(DrippingClients, KeepNoRealPeerOut)
+{
+    const Drip &drip = GetParam();
     const QString name = uniqueName();
     LocalServer server(name);
     QSignalSpy commands(&server, &LocalServer::signal_commandReady);
@@ -271,14 +287,11 @@ TEST_F(StalledClients, ClientsSendingAFrameAByteAtATimeKeepNoRealPeerOut)
     }
     ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 0, 10000);
 
-    // Long enough to drip for far longer than the peer is given.
-    const QByteArray frame =
-        Socket::buildFrame("5", Socket::serializeArguments({QVariant(QString(2000, QLatin1Char('x')))}));
     std::atomic<bool> done{false};
     std::thread dripper([&] {
-        for (int at = 0; at < frame.size() && !done.load(); ++at) {
+        for (int at = 0; at < drip.stream.size() && !done.load(); at += drip.piece) {
             for (int fd : held)
-                ::send(fd, frame.constData() + at, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                ::send(fd, drip.stream.constData() + at, size_t(drip.piece), MSG_NOSIGNAL | MSG_DONTWAIT);
             std::this_thread::sleep_for(std::chrono::milliseconds(kInterval / 5)); // the peers' pace
         }
     });
@@ -291,13 +304,23 @@ TEST_F(StalledClients, ClientsSendingAFrameAByteAtATimeKeepNoRealPeerOut)
     int lost = 0;
     ASSERT_EVENTUALLY(tryPeer(name, peer, lost) && commands.count() > 0, 20000);
     EXPECT_EQ(commands.last().at(2).toList(), QVariantList{7});
-    EXPECT_EQ(commands.count(), 1); // no dripped frame was whole yet
+    EXPECT_EQ(commands.count(), 1); // nothing dripped was a whole command yet
     EXPECT_EQ(int(std::count_if(held.begin(), held.end(), [](int fd) { return closedByPeer(fd, 0); })), 1);
     ASSERT_TRUE(peer->write("2", QVariant(8)));
     ASSERT_EVENTUALLY_EQ(commands.count(), 2, 10000);
     EXPECT_EQ(commands.last().at(2).toList(), QVariantList{8});
     EXPECT_EQ(peer->lastError(), -2);
 }
+
+// A frame long enough to drip a byte at a time for far longer than the peer
+// is given; frames of no bytes, which carry nothing, as long.
+INSTANTIATE_TEST_SUITE_P(
+    Drips, DrippingClients,
+    ::testing::Values(
+        Drip{"AFrameAByteAtATime",
+             Socket::buildFrame("5", Socket::serializeArguments({QVariant(QString(2000, QLatin1Char('x')))})), 1},
+        Drip{"EmptyFrames", QByteArray(8 * 4000, '\0'), 8}),
+    [](const ::testing::TestParamInfo<Drip> &info) { return std::string(info.param.name); });
 
 // A client that has sent a command keeps its slot while clients that never
 // sent one are there to give theirs up, though it has been silent longest

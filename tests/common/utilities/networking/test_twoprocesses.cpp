@@ -2,12 +2,19 @@
 #include "tests/support/eventually.h"
 #include "common/utilities/common/socketcommandhandler.h"
 #include "common/utilities/networking/localserver.h"
+#include "common/utilities/networking/localsocketworker.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
 #include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <csignal>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -45,6 +52,67 @@ TEST(LocalSocketProcesses, CommandsTravelBothWaysBetweenTwoProcesses)
     ASSERT_TRUE(peer.waitForFinished(5000));
     EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(peer.exitCode(), 0);
+}
+
+int descriptorsOfThisProcess()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+int threadsOfThisProcess()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Rounds of peer programs, more than the server has slots, killed while
+// they send their commands and the server answers each with a long reply:
+// the server keeps no descriptor, thread or slot of theirs, and the next
+// link is answered.
+TEST(LocalSocketProcesses, PeersKilledMidExchangeLeaveNothingBehindAndTheNextLinkIsAnswered)
+{
+    const QString name = "TalvexDriverTest" + QUuid::createUuid().toString(QUuid::Id128);
+    LocalServer server(name);
+    int commands = 0;
+    QObject::connect(&server, &LocalServer::signal_commandReady, &server, [&](QString, QString command, QVariantList) {
+        ++commands;
+        server.write(QStringLiteral("3"), QVariantList{command.toInt(), QString(200000, QLatin1Char('a'))});
+    });
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    const int descriptors = descriptorsOfThisProcess();
+    const int threads = threadsOfThisProcess();
+
+    for (int round = 0; round < 4; ++round) {
+        std::vector<std::unique_ptr<QProcess>> peers;
+        for (int i = 0; i < LocalServer::kMaximumClients + 2; ++i) {
+            peers.push_back(std::make_unique<QProcess>());
+            peers.back()->start(FRAME_SOCKET_PEER, {name});
+            ASSERT_TRUE(peers.back()->waitForStarted(5000));
+        }
+        // Killed at different points of the exchange from round to round.
+        QTest::qWait(200 + round * 150);
+        // (Those turned away, the slots all taken, have ended already.)
+        for (auto &peer : peers) {
+            if (peer->state() == QProcess::Running && peer->processId() > 0)
+                ::kill(pid_t(peer->processId()), SIGKILL);
+        }
+        for (auto &peer : peers)
+            EXPECT_TRUE(peer->state() == QProcess::NotRunning || peer->waitForFinished(10000));
+    }
+    EXPECT_GT(commands, 0);
+    ASSERT_EVENTUALLY(server.freeClientSlots() == LocalServer::kMaximumClients
+                          && LocalSocketWorker::runningConnections() == 0,
+                      30000);
+    ASSERT_EVENTUALLY_EQ(threadsOfThisProcess(), threads, 10000);
+    EXPECT_EQ(descriptorsOfThisProcess(), descriptors);
+
+    LocalSocketWorker link;
+    QSignalSpy answers(&link, &LocalSocketWorker::signal_commandReady);
+    link.connectToServer(name, 0, 0);
+    ASSERT_TRUE(link.write(QStringLiteral("2"), QVariant(7)));
+    ASSERT_EVENTUALLY(answers.count() > 0, 10000);
+    EXPECT_EQ(answers.first().at(1).toString(), QStringLiteral("3"));
+    EXPECT_EQ(link.lastError(), -2);
 }
 
 }
