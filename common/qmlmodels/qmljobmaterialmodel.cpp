@@ -449,6 +449,9 @@ bool QmlJobMaterialModel::removeUnchosenRow(int index)
         m_nextItemName = nextRowInfo(m_currentItemIndex, false).second;
     }
     emit signal_selectItem();
+    // The chosen row's index moved up with it: the list draws that row
+    // chosen, not the one now at its old place.
+    emit currentIndexChanged_();
     return true;
 }
 

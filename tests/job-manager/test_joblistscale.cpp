@@ -733,11 +733,12 @@ TEST(JobListScale, AChosenJobStaysChosenWhenTheListIsReadAgain)
 // The temporary jobs, a job chosen that the dashboard's limit on temporary
 // jobs removes (its rows deleted by the dashboard's own connection) before
 // the list is told, or after: the operator's delete, drop on a folder, move
-// up or down, drop among the jobs. Nothing stored changes (the job's
-// neighbours keep their places and folders, as sqlite3 reads the file), the
-// removed job is no longer listed, and no other job is chosen in its place.
-// (A refused move left the removed job listed, to be moved and refused
-// again.)
+// up or down, drop among the jobs; or the job above the chosen one removed
+// and the chosen one moved up. Nothing stored changes (the neighbours keep
+// their places and folders, as sqlite3 reads the file), the removed job is
+// no longer listed, and no other job is chosen in its place. (A refused
+// move left the removed job listed, to be moved and refused again, and
+// chose its neighbour.)
 TEST(JobListScale, AnActionOnAJobTheTemporaryLimitRemovedChangesNothingStored)
 {
     const Shop &s = shop();
@@ -761,19 +762,22 @@ TEST(JobListScale, AnActionOnAJobTheTemporaryLimitRemovedChangesNothingStored)
     {
         const char *action;
         bool toldFirst; // the arrival that set the limit off told before the action
+        int removedAt = 0; // the removed job's place from the chosen one
     };
-    const Case cases[] = {{"delete", false}, {"drop on a folder", false}, {"move up", false}, {"move down", false},
-                          {"drop among the jobs", false}, {"delete", true}, {"drop on a folder", true}};
+    const Case cases[] = {{"delete", false},           {"drop on a folder", false}, {"move up", false},
+                          {"move down", false},        {"drop among the jobs", false}, {"delete", true},
+                          {"drop on a folder", true}, {"move up", false, -1}};
     int arrivals = 0;
     for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1%2").arg(QLatin1String(c.action), c.toldFirst ? " (told first)" : "").toStdString());
+        SCOPED_TRACE(QStringLiteral("%1%2%3").arg(QLatin1String(c.action), c.toldFirst ? " (told first)" : "",
+                                                  c.removedAt ? " (the job above removed)" : "").toStdString());
         const QString action = QLatin1String(c.action);
         ASSERT_TRUE(chooseFolder(QStringLiteral("Temporary Jobs"), -2));
         ASSERT_TRUE(sortBy(QStringLiteral("Standard"), SortTypes::Sort_Types::SortDefault));
         const QList<int> ids = listedIds(jobs);
         ASSERT_GE(ids.size(), 40);
-        const int removed = ids.at(30);
-        ASSERT_TRUE(chooseListedJob(jobs, removed));
+        const int chosen = ids.at(30), removed = ids.at(30 + c.removedAt);
+        ASSERT_TRUE(chooseListedJob(jobs, chosen));
         ASSERT_TRUE(removeAsTheLimitDoes(removed));
         if (c.toldFirst) {
             const int arrived = arrive(QStringLiteral("Arrival over the limit %1").arg(++arrivals), -2, -2);
@@ -794,6 +798,9 @@ TEST(JobListScale, AnActionOnAJobTheTemporaryLimitRemovedChangesNothingStored)
                                         int(ModelTypes::Model_Types::ForJobs));
         EXPECT_EQ(stored(everyJob), before) << "the jobs stored changed";
         EXPECT_EQ(listedIds(jobs).count(removed), 0) << "the removed job is still listed";
-        EXPECT_LE(jobs->currentItemId(), 0) << "another job is chosen in its place";
+        if (removed == chosen)
+            EXPECT_LE(jobs->currentItemId(), 0) << "another job is chosen in its place";
+        else
+            EXPECT_TRUE(listedChosen(jobs, chosen));
     }
 }
