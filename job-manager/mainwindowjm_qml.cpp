@@ -349,8 +349,13 @@ void MainWindowJM::updateFolderedList(bool forJobs, const EntryStructure &entry,
 
     // 3.
     if (currentFolderId == -1) {
-        if (currentSubfolderId != folderId && defaultSort) {
-            refreshList(folderId);
+        // Listed for all folders and sorted by folder, the groups are the
+        // folders: the entry's group is its folder's (a subfolder's number
+        // opened the uncategorized jobs, or whichever folder had that
+        // number, and closed the group the entry is listed in).
+        if (defaultSort) {
+            if (currentSubfolderId != folderId || bringToTop || addedSpecial || force)
+                refreshList(folderId);
             return;
         }
     } else if (currentFolderId != folderId) {

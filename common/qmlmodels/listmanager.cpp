@@ -21,6 +21,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -1321,6 +1322,14 @@ void ListManager::populateGeneralSubFolderList(
 {
     if (!listModel || !folderModel)
         return;
+    // The item the operator has chosen stays chosen where the groups read
+    // again list it (the group closed on the way reads no items and let go
+    // of it): a save, a move or a refresh of the list is no new choice.
+    const int chosen = isImporting ? -1 : listModel->currentItemId();
+    const auto keepChoice = qScopeGuard([&] {
+        if (chosen > 0)
+            reselect(listModel, chosen);
+    });
     const auto folder = folderModel->at(folderModel->currentIndex());
     const int folderId = folder ? folder->get(kId).toInt() : -1;
     const QString folderName = folder ? folder->get(kName).toString() : QString();

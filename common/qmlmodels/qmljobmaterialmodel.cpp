@@ -312,11 +312,19 @@ void QmlJobMaterialModel::moveCurrentItemAsStored(int delta)
     const auto moved = moveCurrentItem(delta);
     if (saveMovedRows(moved))
         return;
-    // Refused: the two rows go back, and take their places as stored.
+    // Refused: the two rows go back, and take their places as stored; a row
+    // whose item the other program removed meanwhile leaves the list.
     (void)moveCurrentItem(-delta);
-    for (const EntryStructure &row : {moved.first, moved.second})
-        if (row.has(kId) && !row.get(kId).isNull())
-            takeStoredRow(row.get(kId).toInt());
+    const auto rows = table();
+    for (const EntryStructure &row : {moved.first, moved.second}) {
+        if (!row.has(kId) || row.get(kId).isNull())
+            continue;
+        const int id = row.get(kId).toInt();
+        if (rows && rows->countEntries(kId, id, WHERE_EQUAL) == 0)
+            dropRowOfGoneItem(id);
+        else
+            takeStoredRow(id);
+    }
 }
 
 bool QmlJobMaterialModel::requestDatabaseSave()
@@ -441,6 +449,22 @@ bool QmlJobMaterialModel::removeUnchosenRow(int index)
         m_nextItemName = nextRowInfo(m_currentItemIndex, false).second;
     }
     emit signal_selectItem();
+    // The chosen row's index moved up with it: the list draws that row
+    // chosen, not the one now at its old place.
+    emit currentIndexChanged_();
+    return true;
+}
+
+bool QmlJobMaterialModel::dropRowOfGoneItem(int id)
+{
+    const int index = id > 0 ? indexOfRow(id, false) : -1;
+    if (!isValidIndex(index))
+        return false;
+    if (index == m_currentItemIndex)
+        clearCurrentItem();
+    if (!removeUnchosenRow(index))
+        return false;
+    emit signal_requestUpdate();
     return true;
 }
 

@@ -158,6 +158,10 @@ public:
     // chosen item and the open group stay as they are (an open editor's item
     // with its edit); false when the row is the chosen one or not listed.
     bool removeUnchosenRow(int index);
+    // Takes the listed row of an item the other program removed out of the
+    // list; chosen, it is let go of (the row after it is not chosen in its
+    // place). True when it was listed.
+    bool dropRowOfGoneItem(int id);
     // Removes a group row (one the count found empty): the chosen item, the
     // open group and the list's current row keep pointing at their rows
     // below it; an open group that is removed is open no more.

@@ -275,6 +275,13 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
             QMessageBox::Warning, tr("Warning"),
             text + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."), false,
             QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        // No editor holds it: the list no longer shows the job (a move of
+        // it would be refused again and again), and nothing else is chosen
+        // in its place.
+        if (!current || !processModel()) {
+            refused.dismiss();
+            dropRowOfGoneItem(job.get(kId).toInt());
+        }
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }

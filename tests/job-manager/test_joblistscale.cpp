@@ -655,3 +655,152 @@ TEST(JobListScale, AJobChosenWhileAPrintArrivesInItsGroupStaysChosen)
             << "the list draws chosen: " << highlightedRows().join(", ").toStdString();
     }
 }
+
+// The chosen job as the list draws it: the list's chosen row, and the only
+// row drawn chosen.
+::testing::AssertionResult listedChosen(QmlJobModel *jobs, int id)
+{
+    const QString name = stored(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(id));
+    if (jobs->currentItemId() != id)
+        return ::testing::AssertionFailure() << "the list has job " << jobs->currentItemId() << " chosen, not " << id;
+    if (!jobs->isValidIndex(jobs->currentItemIndex()) || jobs->idAtIndex(jobs->currentItemIndex()) != id)
+        return ::testing::AssertionFailure() << "the chosen job's row is not the list's chosen row";
+    if (!QTest::qWaitFor([&] { return highlightedRows() == QStringList{name}; }, 10000))
+        return ::testing::AssertionFailure() << "the list draws chosen: " << highlightedRows().join(", ").toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+// A job chosen by the operator while the list is read again for what the
+// operator did meanwhile: a search typed that finds it and cleared again;
+// listed for all folders, a print the dashboard files into the open
+// folder's subfolder; the chosen job dropped on another folder. The job
+// stays chosen wherever the list shows it. (Each dropped the choice: the
+// groups read again first closed the open group. For all folders the
+// arrival opened a group by its subfolder's number, closing the folder's.)
+TEST(JobListScale, AChosenJobStaysChosenWhenTheListIsReadAgain)
+{
+    const Shop &s = shop();
+    ASSERT_EQ(s.jobs, 12000);
+    driver();
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    QmlJobFolderModel *folders = ListManager::inst()->jobFolderModel();
+    const auto restore = qScopeGuard([&] { EXPECT_TRUE(searchFor(QString())); });
+    ASSERT_TRUE(sortBy(QStringLiteral("Standard"), SortTypes::Sort_Types::SortDefault));
+    {
+        SCOPED_TRACE("a search typed and cleared");
+        ASSERT_TRUE(chooseFolder(QStringLiteral("Shop A"), s.folderA));
+        const QList<int> ids = listedIds(jobs);
+        ASSERT_GE(ids.size(), 3);
+        const int chosen = ids.at(1);
+        ASSERT_TRUE(chooseListedJob(jobs, chosen));
+        ASSERT_TRUE(searchFor(stored(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(chosen))));
+        EXPECT_TRUE(listedChosen(jobs, chosen));
+        ASSERT_TRUE(searchFor(QString()));
+        EXPECT_TRUE(listedChosen(jobs, chosen));
+    }
+    {
+        SCOPED_TRACE("listed for all folders, a print filed into the open folder");
+        ASSERT_TRUE(chooseFolder(QStringLiteral("All Job Folders"), -1));
+        ASSERT_TRUE(openGroup(jobs, s.folderB));
+        const QList<int> ids = listedIds(jobs);
+        ASSERT_GE(ids.size(), 3);
+        const int chosen = ids.at(1);
+        ASSERT_TRUE(chooseListedJob(jobs, chosen));
+        const int arrived = arrive(QStringLiteral("Arrival for Shop B"), s.folderB, s.subfoldersB[0]);
+        ASSERT_GT(arrived, 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listedIds(jobs).count(arrived) == 1; }, 15000))
+            << "the job that arrived is not listed; the open group is " << jobs->currentSubfolderId();
+        EXPECT_EQ(jobs->currentSubfolderId(), s.folderB) << "the list opened another group";
+        EXPECT_TRUE(listedChosen(jobs, chosen));
+    }
+    {
+        SCOPED_TRACE("the chosen job dropped on another folder");
+        ASSERT_TRUE(chooseFolder(QStringLiteral("Shop A"), s.folderA));
+        const QList<int> ids = listedIds(jobs);
+        ASSERT_GE(ids.size(), 3);
+        const int moved = ids.at(1);
+        ASSERT_TRUE(chooseListedJob(jobs, moved));
+        // What a drop of the job's row on the folder's row asks of the list.
+        jobs->moveItemAtIndexToFolderAtId(jobs->currentItemIndex(), s.folderB);
+        EXPECT_EQ(stored(QStringLiteral("SELECT FolderID || ' ' || SubFolderID FROM Jobs WHERE ID = %1").arg(moved)),
+                  QStringLiteral("%1 0").arg(s.folderB));
+        EXPECT_EQ(folders->currentId(), s.folderB) << "the folder column shows another folder";
+        EXPECT_EQ(listedIds(jobs).count(moved), 1) << "the moved job is not listed";
+        EXPECT_TRUE(listedChosen(jobs, moved));
+    }
+}
+
+// The temporary jobs, a job chosen that the dashboard's limit on temporary
+// jobs removes (its rows deleted by the dashboard's own connection) before
+// the list is told, or after: the operator's delete, drop on a folder, move
+// up or down, drop among the jobs; or the job above the chosen one removed
+// and the chosen one moved up. Nothing stored changes (the neighbours keep
+// their places and folders, as sqlite3 reads the file), the removed job is
+// no longer listed, and no other job is chosen in its place. (A refused
+// move left the removed job listed, to be moved and refused again, and
+// chose its neighbour.)
+TEST(JobListScale, AnActionOnAJobTheTemporaryLimitRemovedChangesNothingStored)
+{
+    const Shop &s = shop();
+    ASSERT_EQ(s.jobs, 12000);
+    driver();
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    const bool asked = Config::inst().noDelConfirmItems();
+    const auto restore = qScopeGuard([&] { Config::inst().setNoDelConfirmItems(asked); });
+    Config::inst().setNoDelConfirmItems(true);
+    const auto removeAsTheLimitDoes = [](int id) {
+        return runScript(QStringLiteral("BEGIN;\n"
+                                        "DELETE FROM Settings WHERE ID = (SELECT SettingsID FROM Jobs WHERE ID = %1);\n"
+                                        "DELETE FROM JobData WHERE ID = (SELECT JobDataID FROM Jobs WHERE ID = %1);\n"
+                                        "DELETE FROM Jobs WHERE ID = %1;\n"
+                                        "COMMIT;\n").arg(id));
+    };
+    const QString everyJob = QStringLiteral(
+        "SELECT group_concat(ID || ':' || SortID || ':' || FolderID || ':' || SubFolderID || ':' || Name, ',') "
+        "FROM (SELECT * FROM Jobs ORDER BY ID)");
+    struct Case
+    {
+        const char *action;
+        bool toldFirst; // the arrival that set the limit off told before the action
+        int removedAt = 0; // the removed job's place from the chosen one
+    };
+    const Case cases[] = {{"delete", false},           {"drop on a folder", false}, {"move up", false},
+                          {"move down", false},        {"drop among the jobs", false}, {"delete", true},
+                          {"drop on a folder", true}, {"move up", false, -1}};
+    int arrivals = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1%2%3").arg(QLatin1String(c.action), c.toldFirst ? " (told first)" : "",
+                                                  c.removedAt ? " (the job above removed)" : "").toStdString());
+        const QString action = QLatin1String(c.action);
+        ASSERT_TRUE(chooseFolder(QStringLiteral("Temporary Jobs"), -2));
+        ASSERT_TRUE(sortBy(QStringLiteral("Standard"), SortTypes::Sort_Types::SortDefault));
+        const QList<int> ids = listedIds(jobs);
+        ASSERT_GE(ids.size(), 40);
+        const int chosen = ids.at(30), removed = ids.at(30 + c.removedAt);
+        ASSERT_TRUE(chooseListedJob(jobs, chosen));
+        ASSERT_TRUE(removeAsTheLimitDoes(removed));
+        if (c.toldFirst) {
+            const int arrived = arrive(QStringLiteral("Arrival over the limit %1").arg(++arrivals), -2, -2);
+            ASSERT_GT(arrived, 0);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return listedIds(jobs).count(arrived) == 1; }, 15000));
+        }
+        const QString before = stored(everyJob);
+        if (action == "delete")
+            jobs->requestRemoveItem();
+        else if (action == "drop on a folder")
+            jobs->moveItemAtIndexToFolderAtId(jobs->currentItemIndex(), s.folderA);
+        else if (action == "move up")
+            jobs->requestMoveItemUp();
+        else if (action == "move down")
+            jobs->requestMoveItemDown();
+        else
+            jobs->moveItemToItemAtIndex(jobs->currentItemIndex(), jobs->currentItemIndex() + 3, false,
+                                        int(ModelTypes::Model_Types::ForJobs));
+        EXPECT_EQ(stored(everyJob), before) << "the jobs stored changed";
+        EXPECT_EQ(listedIds(jobs).count(removed), 0) << "the removed job is still listed";
+        if (removed == chosen)
+            EXPECT_LE(jobs->currentItemId(), 0) << "another job is chosen in its place";
+        else
+            EXPECT_TRUE(listedChosen(jobs, chosen));
+    }
+}

@@ -153,13 +153,15 @@ QQuickItem *headerButton(const char *name)
 }
 
 // An item row of the list clicked on its name; true once the list has it
-// chosen.
+// chosen. A row the list draws chosen already (the list read again keeps
+// the choice) is not clicked: a second click lets go of it.
 ::testing::AssertionResult chooseRow(QmlJobMaterialModel *list, const QString &name)
 {
     QQuickItem *row = shown(QStringLiteral("itemRow"), "name", name);
     if (!row)
         return ::testing::AssertionFailure() << "the list shows no row " << name.toStdString();
-    driver().clickAt(row, QPointF(std::min(180.0, row->width() / 3), 16));
+    if (!row->property("isSelected").toBool() || list->currentItemName() != name)
+        driver().clickAt(row, QPointF(std::min(180.0, row->width() / 3), 16));
     if (!QTest::qWaitFor([&] { return list->currentItemName() == name; }, 5000))
         return ::testing::AssertionFailure() << "a click on " << name.toStdString() << " chooses \""
                                              << list->currentItemName().toStdString() << "\"";
