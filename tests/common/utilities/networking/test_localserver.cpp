@@ -1106,7 +1106,7 @@ TEST(LocalSocketWorker, CommandsWrittenWhileTheLinkWaitsForAFullServerArriveOnce
     QTest::qWait(300);
     EXPECT_EQ(connected.count(), 0);
 
-    for (int fd : server.queued) {
+    for ([[maybe_unused]] int fd : server.queued) {
         const int taken = server.accept(5000);
         ASSERT_GE(taken, 0);
         ::close(taken);
