@@ -109,6 +109,19 @@ SorvekVision::SorvekVision(QObject *parent, quint16 announcementPort)
         emit signal_forceDisconnect();
     });
 
+    // A server that keeps its link but takes nothing (or never answers the
+    // read-back) would leave the calibration neither done nor failed.
+    m_storeDeadline = new QTimer(this);
+    m_storeDeadline->setSingleShot(true);
+    connect(m_storeDeadline, &QTimer::timeout, this, [this] {
+        if (!m_pendingStore || m_pendingStore->completions == 0)
+            return;
+        qCritical() << "The camera server has not shown the calibration stored within" << m_storeReplyTimeoutMs
+                    << "ms; it is stored again when the server is linked again";
+        m_pendingStore->completions = 0;
+        emit signal_error(ERROR_CALIBRATION_FAILED);
+    });
+
     m_broadcastReceiver = new BroadcastReceiver(announcementPort);
     m_broadcastThread = new QThread;
     m_broadcastThread->setObjectName(QStringLiteral("CameraAnnouncements"));
@@ -396,6 +409,10 @@ void SorvekVision::connected()
 {
     m_isConnected = true;
     m_connecting = false;
+    // The link was made from an announcement: a server that announces
+    // nothing more from here on (it hung right after it) falls silent as
+    // one heard while linked does.
+    m_serverSilence->start();
     emit signal_connected(activeDeviceId());
     emit isConnectedChanged();
     // A server linked anew (one started again, or another) has its cameras
@@ -462,8 +479,10 @@ bool SorvekVision::sendCalibration(const XmlCalibrationData &previous, bool comp
     if (!m_pendingStore || m_pendingStore->server != server)
         m_pendingStore = PendingStore{{}, server, 0, 0};
     m_pendingStore->texts << text;
-    if (completes)
+    if (completes) {
         ++m_pendingStore->completions;
+        m_storeDeadline->start(m_storeReplyTimeoutMs);
+    }
     emit signal_xmlUpdated();
     return true;
 }

@@ -119,6 +119,12 @@ public:
     bool readCalibrationParams(SorvekCalibrationParams &params, const char *logText = nullptr);
     static QString parameterNodeName(double tableWidth);
 
+    // How long a calibration that completes waits for the camera server to
+    // show it before the operator is told it was not stored.
+    static constexpr int kStoreReplyTimeoutMs = 30000;
+    // Shortens that wait (tests).
+    void setStoreReplyTimeout(int milliseconds) { m_storeReplyTimeoutMs = milliseconds; }
+
 public slots:
     void setStreamingModeToOverhead() { setStreamingMode(0); }
     void setStreamingModeToCarriage() { setStreamingMode(1); }
@@ -273,6 +279,10 @@ private:
         int mismatches = 0;
     };
     std::optional<PendingStore> m_pendingStore;
+    // Runs from the last calibration that completes until the server shows
+    // it: at its end the completions owed are given up and reported failed.
+    QTimer *m_storeDeadline = nullptr;
+    int m_storeReplyTimeoutMs = kStoreReplyTimeoutMs;
     static constexpr int kStoreAttempts = 3;
     // Controls the operator set while the camera server was not linked, by
     // camera, in the order set: written once the camera is open again.

@@ -551,6 +551,37 @@ TEST(CalibrationStore, AStoreTheServerNeverKeepsIsReportedAndNeverReachesAnother
     }
 }
 
+// The camera server keeps its link and its announcements but takes nothing
+// more of what it is sent (its command handling hangs) while a calibration is
+// stored: the operator is told the calibration failed, never that it
+// finished.
+TEST(CalibrationStore, AStoreTheLinkedServerNeverTakesIsReportedFailed)
+{
+    registerTypes();
+    FakeServer server;
+    server.keepFiles();
+    const auto keep = server.reply;
+    bool hung = false;
+    server.reply = [&](QTcpSocket *s, const QByteArray &payload) {
+        if (!hung)
+            keep(s, payload);
+    };
+    server.files[kFile] = wholeCalibration(QPointF(-1.381, 0.22), 2443.0);
+    SorvekVision vision(nullptr, 0);
+    vision.setTableSize(QSizeF(24, 12));
+    vision.setStoreReplyTimeout(500);
+    vision.attemptConnect();
+    ASSERT_TRUE(connectTo(vision, server, "4711"));
+    QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+    QSignalSpy errors(&vision, &SorvekVision::signal_error);
+    hung = true;
+    lensResult(vision, QPointF(-1.5, 0.4), 700);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 20000)) << "the operator was never told";
+    EXPECT_EQ(errorsOf(errors), QList<int>{SorvekVision::ERROR_CALIBRATION_FAILED});
+    EXPECT_EQ(complete.count(), 0);
+    EXPECT_TRUE(vision.isConnected());
+}
+
 // The results of a calibration that the camera server can no longer take are
 // not stored: the operator hears that the calibration failed (never that it
 // finished), and the calibration stored before stays the one in use.

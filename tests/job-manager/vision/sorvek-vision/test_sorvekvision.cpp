@@ -291,6 +291,33 @@ TEST_F(SorvekVisionRestart, AServerGoneSilentIsDroppedForTheOneNowAnnouncingItsN
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty() && greyOf(lens, lens.size() - 1) > 150; }, 20000));
 }
 
+// The machine's camera server is announced from two places; the one linked
+// hangs right after its announcement (its ports still take connections, it
+// answers and announces no more) while the other keeps announcing the name:
+// the silent link is dropped and the announcing server is taken and shows
+// its pictures, though the hung one was never heard while linked.
+TEST_F(SorvekVisionRestart, AServerSilentFromItsLinkOnIsDroppedForTheOneStillAnnounced)
+{
+    vision.attemptConnect();
+    FakeCameraComputer hung(40);
+    hung.commands.reply = nullptr;
+    hung.images.reply = nullptr;
+    announcer.sendText(QStringLiteral("Talvex Camera Server\nVersion: 1\nCommand_Port: %1\nImage_Port: %2\n"
+                                      "Hostname:r7-4711\n")
+                           .arg(hung.commands.port())
+                           .arg(hung.images.port())
+                           .toLatin1());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty(); }, 20000));
+    FakeCameraComputer other(220);
+    announcer.announce(other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !disconnected.isEmpty(); }, 20000))
+        << "the link to the server silent since it was made was kept";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected.size() == 2; }, 20000))
+        << "the server still announcing the name was not taken";
+    vision.setStreamingModeToCarriage();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty() && greyOf(lens, lens.size() - 1) > 150; }, 20000));
+}
+
 // The operator picks another machine while the camera server is not linked
 // (the camera machine is off), then the camera machine again: its server is
 // linked, and linked again after it has started anew (the first end of a link
