@@ -263,6 +263,29 @@ TEST(DashboardNewJobPrint, SendToJobManagerThenPrintAtOncePrintsTheJobOnce)
 
 namespace {
 
+// The dialog's box `boxName` opened by a click, its entry `text` on show in
+// the popup and standing still: the box, the popup and the entry.
+struct OpenedEntry {
+    QQuickItem *box = nullptr;
+    QObject *popup = nullptr;
+    QQuickItem *entry = nullptr;
+};
+void openEntry(NewJobDialog &job, const char *boxName, const QString &text, OpenedEntry &opened)
+{
+    opened.box = shown(job.dialog, QString::fromLatin1(boxName));
+    QQuickItem *combo = opened.box ? opened.box->property("combo").value<QQuickItem *>() : nullptr;
+    ASSERT_TRUE(combo) << "the dialog offers no " << boxName;
+    job.d->click(combo);
+    opened.popup = combo->property("popup").value<QObject *>();
+    ASSERT_TRUE(opened.popup);
+    ASSERT_EVENTUALLY((opened.entry = popupEntry(opened.popup, text)) && opened.popup->property("opened").toBool(),
+                      10000)
+        << boxName << " offers no " << text.toStdString();
+    opened.entry = settledOnScreen(opened.entry);
+    ASSERT_TRUE(opened.entry);
+}
+
+
 // The numbers that follow `pattern`'s one capture in a print file.
 QList<double> valuesIn(const std::string &file, const QString &pattern)
 {
@@ -490,18 +513,9 @@ TEST(DashboardNewJobPrint, AMachinePickedWhileThePrintSavesLeavesThePrintWhereIt
         double shift = 0;
         ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
         // The machine list opened, the other machine's entry on show.
-        QQuickItem *box = shown(job.dialog, QStringLiteral("machineCombo"));
-        QQuickItem *combo = box ? box->property("combo").value<QQuickItem *>() : nullptr;
-        ASSERT_TRUE(combo) << "the dialog offers no machine list";
-        job.d->click(combo);
-        QObject *popup = combo->property("popup").value<QObject *>();
-        QQuickItem *entry = nullptr;
-        ASSERT_TRUE(popup);
-        ASSERT_EVENTUALLY((entry = popupEntry(popup, QStringLiteral("Side laser"))) && popup->property("opened").toBool(),
-                          10000)
-            << "the machine list offers no Side laser";
-        entry = settledOnScreen(entry);
-        ASSERT_TRUE(entry);
+        OpenedEntry opened;
+        ASSERT_NO_FATAL_FAILURE(openEntry(job, "machineCombo", QStringLiteral("Side laser"), opened));
+        QQuickItem *entry = opened.entry;
         const QPoint at = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint();
         const size_t before = machine.received().size(), beforeSide = side.received().size();
         const auto defaultsOf = [](const QString &machineName) {
@@ -695,19 +709,10 @@ TEST(DashboardNewJobPrint, TheDialogsMachineListFollowsTheJobManagersChoiceAfter
     NewJobDialog job;
     double shift = 0;
     ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
-    QQuickItem *box = shown(job.dialog, QStringLiteral("machineCombo"));
-    QQuickItem *combo = box ? box->property("combo").value<QQuickItem *>() : nullptr;
-    ASSERT_TRUE(combo) << "the dialog offers no machine list";
+    OpenedEntry opened;
+    ASSERT_NO_FATAL_FAILURE(openEntry(job, "machineCombo", QStringLiteral("Picked laser"), opened));
+    QQuickItem *box = opened.box, *entry = opened.entry;
     const auto boxShows = [box] { return box->property("currentText").toString().toStdString(); };
-    job.d->click(combo);
-    QObject *popup = combo->property("popup").value<QObject *>();
-    ASSERT_TRUE(popup);
-    QQuickItem *entry = nullptr;
-    ASSERT_EVENTUALLY((entry = popupEntry(popup, QStringLiteral("Picked laser"))) && popup->property("opened").toBool(),
-                      10000)
-        << "the machine list offers no Picked laser";
-    entry = settledOnScreen(entry);
-    ASSERT_TRUE(entry);
     QTest::mouseClick(job.window, Qt::LeftButton, Qt::NoModifier,
                       entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
     ASSERT_EVENTUALLY(machines.activeMachine() && machines.activeMachine()->name() == QStringLiteral("Picked laser"),
@@ -778,19 +783,11 @@ TEST(DashboardNewJobPrint, FoldersTheJobManagerChangesLeaveTheDialogsPickWhereIt
         const QString name = QString::fromLatin1(r.row);
         NewJobDialog job;
         ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job));
-        QQuickItem *box = shown(job.dialog, QStringLiteral("folderCombo"));
-        QQuickItem *combo = box ? box->property("combo").value<QQuickItem *>() : nullptr;
-        ASSERT_TRUE(combo) << "the dialog offers no folder list";
+        OpenedEntry opened;
+        ASSERT_NO_FATAL_FAILURE(openEntry(job, "folderCombo", QStringLiteral("Plaques"), opened));
+        QQuickItem *box = opened.box, *entry = opened.entry;
+        QObject *popup = opened.popup;
         const auto boxShows = [box] { return box->property("currentText").toString().toStdString(); };
-        job.d->click(combo);
-        QObject *popup = combo->property("popup").value<QObject *>();
-        ASSERT_TRUE(popup);
-        QQuickItem *entry = nullptr;
-        ASSERT_EVENTUALLY((entry = popupEntry(popup, QStringLiteral("Plaques"))) && popup->property("opened").toBool(),
-                          10000)
-            << "the folder list offers no Plaques";
-        entry = settledOnScreen(entry);
-        ASSERT_TRUE(entry);
         QTest::mouseClick(job.window, Qt::LeftButton, Qt::NoModifier,
                           entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
         ASSERT_EVENTUALLY(boxShows() == "Plaques" && !popup->property("opened").toBool(), 5000) << boxShows();

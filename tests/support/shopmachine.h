@@ -85,7 +85,8 @@ public:
         return m_jobs;
     }
 
-private:
+    // A connection's next `n` bytes, or its next line, read within the
+    // listener's bound (also for the tests' own machine sides).
     static bool readExactly(int c, std::string &into, size_t n)
     {
         char buf[8192];
@@ -111,6 +112,8 @@ private:
         }
         return false;
     }
+
+private:
     static void ack(int c) { (void)!::write(c, "", 1); }
     void serve(int c)
     {

@@ -1374,29 +1374,8 @@ namespace {
 // with the data file in `data` when it took the job whole.
 bool serveLpd(int c, bool refuseData, std::string &data)
 {
-    const auto readExactly = [c](std::string &into, size_t n) {
-        char buf[8192];
-        while (n > 0) {
-            pollfd p{c, POLLIN, 0};
-            if (::poll(&p, 1, 20000) <= 0)
-                return false;
-            const ssize_t r = ::read(c, buf, std::min(n, sizeof buf));
-            if (r <= 0)
-                return false;
-            into.append(buf, size_t(r));
-            n -= size_t(r);
-        }
-        return true;
-    };
-    const auto readLine = [&](std::string &line) {
-        line.clear();
-        for (std::string ch; readExactly(ch, 1); ch.clear()) {
-            if (ch.back() == '\n')
-                return true;
-            line += ch.back();
-        }
-        return false;
-    };
+    const auto readExactly = [c](std::string &into, size_t n) { return ShopMachine::readExactly(c, into, n); };
+    const auto readLine = [c](std::string &line) { return ShopMachine::readLine(c, line); };
     const auto answer = [c](char byte) { return ::write(c, &byte, 1) == 1; };
     std::string line, control;
     bool ok = readLine(line) && line.rfind("\x02", 0) == 0 && answer(0);
