@@ -1181,8 +1181,9 @@ TEST(DashboardManyLinks, PrintsOfTheLinksArriveWhileTheirServerIsHammered)
 // burst; one removed from the machine list meanwhile). Every print reached
 // its galvo (at its address of the moment) whole, once, and no other, and
 // is in its history once, or it reached none and is in no history and the
-// operator was told of it by its name.
-TEST(DashboardShop, ABurstToSixGalvosEditedMeanwhileEndsEachPrintOnceOrTold)
+// operator was told of it by its name. Once the burst is over the
+// dashboard's sending threads go, as many as it had before it.
+TEST(DashboardShop, ABurstToSixGalvosEditedMeanwhileEndsEachPrintOnceOrToldAndLeavesNoThreads)
 {
     const auto slowly = [](int c, int, std::string &kept) {
         return readWholeSlowly(c, 4096, std::chrono::milliseconds(5), kept);
@@ -1232,6 +1233,20 @@ TEST(DashboardShop, ABurstToSixGalvosEditedMeanwhileEndsEachPrintOnceOrTold)
     ASSERT_TRUE(jm.isConnected());
     jm.send(19);
     QTest::qWait(2000); // the machine list read again
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(dashboard.pid());
+    const int threadsBefore = ProcessReadings::entriesOf(tasks);
+    const auto threadNames = [&] {
+        QStringList names;
+        for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+            if (comm.open(QIODevice::ReadOnly))
+                names << QString::fromLocal8Bit(comm.readAll().trimmed());
+        }
+        names.sort();
+        return names.join(QStringLiteral(", ")).toStdString();
+    };
+    const std::string namesBefore = threadNames();
+
     for (int i = 0; i < kPrints; ++i) {
         jm.send(8, {jobs[size_t(i)], machines[size_t(i % kMachines)], QVariant::fromValue(QTransform())});
         if (i == kPrints / 2) {
@@ -1285,6 +1300,9 @@ TEST(DashboardShop, ABurstToSixGalvosEditedMeanwhileEndsEachPrintOnceOrTold)
                 << "not sent and not told once: " << told.join('\n').toStdString();
     }
     EXPECT_GE(sent, kPrints / 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessReadings::entriesOf(tasks) <= threadsBefore; }, 90000))
+        << ProcessReadings::entriesOf(tasks) << " threads (" << threadNames() << "), " << threadsBefore << " before the burst ("
+        << namesBefore << ")";
     ::kill(pid_t(dashboard.pid()), SIGTERM);
     ASSERT_TRUE(dashboard.process().waitForFinished(60000));
 }

@@ -84,7 +84,15 @@ Machines::~Machines() = default;
 
 std::shared_ptr<Machine> Machines::makeShared(Machine *machine)
 {
-    return std::shared_ptr<Machine>(machine, [](Machine *m) { m->deleteLater(); });
+    // Its connection thread ends as the last holder lets go, not when the
+    // object goes: that waits for the event loop, held up by any question
+    // opened since and still open. (The list's own end, after the
+    // application's, leaves the threads to the process's end as before.)
+    return std::shared_ptr<Machine>(machine, [](Machine *m) {
+        if (QCoreApplication::instance())
+            m->endRpcManager();
+        m->deleteLater();
+    });
 }
 
 std::shared_ptr<Machine> Machines::machineAt(int index) const

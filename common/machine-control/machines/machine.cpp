@@ -671,10 +671,16 @@ Machine::Machine() : QmlStructure(EntryStructure())
 
 Machine::~Machine()
 {
+    endRpcManager();
+    m_rpcManager.reset();
+}
+
+void Machine::endRpcManager()
+{
+    m_rpcManagerEnded = true;
     if (m_rpcManager) {
         m_rpcManager->prepareToQuit();
         m_rpcManager->wait();
-        m_rpcManager.reset();
     }
 }
 
@@ -815,7 +821,7 @@ void Machine::initRpcManager()
     start.descriptors = ThreadStartWait::kForAThread + 2;
     start.wanted = [this, link] {
         const auto l = link.lock();
-        return l && l == m_rpcManager && !l->isRunning() && !l->isFinished();
+        return l && l == m_rpcManager && !m_rpcManagerEnded && !l->isRunning() && !l->isFinished();
     };
     start.start = [link] {
         if (const auto l = link.lock())

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
 #include "common/hatchingtypes.h"
@@ -301,6 +302,13 @@ public:
     // signals to this machine and starts it.
     void initRpcManager();
     std::shared_ptr<MachineRpcLink> rpcManager() const { return m_rpcManager; }
+    // Ends the connection thread for good (one still waiting to start never
+    // starts). The list calls it as it lets go of the machine: the object
+    // itself goes later, from the event loop, which a question the operator
+    // leaves open holds up for as long as it is open, and meanwhile the
+    // thread would go on reaching a machine no longer listed. The link object
+    // stays, stopped, until the machine goes.
+    void endRpcManager();
 
 public slots:
     void setType(Machine::MachineType type);
@@ -349,6 +357,7 @@ private:
     QStringList m_laserTypes;
     QStringList m_laserPowers;
     std::shared_ptr<MachineRpcLink> m_rpcManager;
+    std::atomic<bool> m_rpcManagerEnded{false};
 };
 
 Q_DECLARE_METATYPE(Machine *)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QUuid>
 
 #include <functional>
@@ -16,6 +18,7 @@
 #include "common/machine-control/hid/sorvek.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/k700machine.h"
+#include "common/machine-control/machines/machinerpclink.h"
 #include "common/machine-control/machines/sorvekvantamachine.h"
 #include "common/machine-control/serial/k5.h"
 #include "common/messages/messagedialog.h"
@@ -486,6 +489,39 @@ TEST_F(MachineList, ChangingTheFamilyReplacesTheObject)
     EXPECT_NE(list->activeMachine(), before);
     EXPECT_TRUE(qobject_cast<K700Machine *>(list->activeMachine()));
     EXPECT_TRUE(list->activeMachine()->rpcManager());
+}
+
+// The list read again while a question is open that was asked after the
+// read let go of the old machines and before the event loop ran again (a
+// print refused as the dashboard takes the next command): the old machines'
+// connection threads end at once, not when the question is answered.
+TEST_F(MachineList, TheLinksOfMachinesLetGoEndWhileAQuestionAskedSinceIsOpen)
+{
+    ASSERT_TRUE(add(unique("Kappa"), Machine::SORVEK_GALVO_K700));
+    ASSERT_TRUE(add(unique("Lambda"), Machine::SORVEK_GALVO_K700));
+    std::vector<std::shared_ptr<MachineRpcLink>> links;
+    for (const auto &machine : list->allMachines()) {
+        ASSERT_TRUE(machine->rpcManager());
+        links.push_back(machine->rpcManager());
+    }
+    ASSERT_EQ(links.size(), 2u);
+    ASSERT_TRUE(links[0]->isRunning() && links[1]->isRunning());
+
+    std::vector<bool> endedMeanwhile;
+    QEventLoop program;
+    QTimer::singleShot(0, &program, [&] {
+        list->clear(true);
+        QEventLoop question;
+        QTimer::singleShot(0, &question, [&] {
+            for (const auto &link : links)
+                endedMeanwhile.push_back(link->isFinished());
+            question.quit();
+        });
+        question.exec();
+        program.quit();
+    });
+    program.exec();
+    EXPECT_EQ(endedMeanwhile, std::vector<bool>({true, true}));
 }
 
 TEST_F(MachineList, FieldSizeReportsOfTheCurrentMachine)
