@@ -189,6 +189,18 @@ class DashboardEndingPrints : public ::testing::TestWithParam<int>
 {
 };
 
+// Each message box's text in a dashboard's log, up to the next line of the
+// log (its automatic answer, here).
+QStringList messageBoxesIn(const QString &log)
+{
+    QStringList told;
+    const QRegularExpression box(QStringLiteral("Error message recieved:(.*?)(?=\n\\(|\nMessage answered|$)"),
+                                 QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = box.globalMatch(log); it.hasNext();)
+        told << it.next().captured(1).simplified();
+    return told;
+}
+
 } // namespace
 
 // Three large prints for a machine that takes the first one's connection and
@@ -1057,14 +1069,8 @@ TEST(DashboardManyLinks, BurstsWhileAJobComesInAndAMachineIsOffAreEachDeliveredO
         EXPECT_EQ(history.count(QStringLiteral("\"%1\"").arg(s.name)), 1) << s.name.toStdString();
     }
     // Every print for the galvo that is off is told, each naming the print.
-    // Each message box's text, up to the next line of the log (its
-    // automatic answer, here).
     const QString log = QString::fromLocal8Bit(dashboard.console());
-    QStringList told;
-    const QRegularExpression box(QStringLiteral("Error message recieved:(.*?)(?=\n\\(|\nMessage answered|$)"),
-                                 QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = box.globalMatch(log); it.hasNext();)
-        told << it.next().captured(1).simplified();
+    const QStringList told = messageBoxesIn(log);
     const QStringList offTold = told.filter(QStringLiteral("127.0.0.162"));
     EXPECT_EQ(offTold.size(), kLinks * (kBurst + 1)) << told.join('\n').toStdString();
     EXPECT_EQ(offTold.filter(QStringLiteral("\"FirmwareUpload\"")).size(), kLinks * kBurst)
@@ -1271,11 +1277,7 @@ TEST(DashboardShop, ABurstToSixGalvosEditedMeanwhileEndsEachPrintOnceOrToldAndLe
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     }
     const QString log = QString::fromLocal8Bit(dashboard.console());
-    QStringList told;
-    const QRegularExpression box(QStringLiteral("Error message recieved:(.*?)(?=\n\\(|\nMessage answered|$)"),
-                                 QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = box.globalMatch(log); it.hasNext();)
-        told << it.next().captured(1).simplified();
+    const QStringList told = messageBoxesIn(log);
     int sent = 0;
     for (int i = 0; i < kPrints; ++i) {
         const QString name = QStringLiteral("Shop %1").arg(i, 2, 10, QLatin1Char('0'));
