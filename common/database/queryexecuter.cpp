@@ -523,15 +523,29 @@ int QueryExecuter::insert(const QString &table, const EntryStructure &entry, boo
     static const QString begin = QStringLiteral("SAVEPOINT TalvexInsert;");
     static const QString release = QStringLiteral("RELEASE TalvexInsert;");
     static const QString undo = QStringLiteral("ROLLBACK TO TalvexInsert;");
+    static const QString undoAll = QStringLiteral("ROLLBACK;");
+    // Outside a caller's transaction the savepoint opens one of its own.
+    const bool opensTransaction = !inTransaction();
     if (!prepareExec(begin))
         return -1;
-    const auto givenUp = [this] {
-        // Undone, and the savepoint let go (which ends the transaction it
-        // opened, if it opened one); what the failed statement met is kept
-        // for the caller to tell.
+    const auto givenUp = [this, opensTransaction] {
+        // Undone; what the failed statement met is kept for the caller to
+        // tell. A transaction the insert opened is rolled back whole rather
+        // than let go by releasing the savepoint: that release is a commit,
+        // and the commit refused (a file in the rollback journal that
+        // another program reads past the busy time-out) would be refused
+        // again, leaving the transaction open, every later write of the
+        // connection in it and never committed. Inside a caller's
+        // transaction the savepoint is undone and let go, the caller's
+        // transaction going on.
         const bool held = m_foundDatabaseHeld;
-        prepareExec(undo);
-        prepareExec(release);
+        if (opensTransaction) {
+            if (inTransaction()) // not already ended by SQLite for the error
+                prepareExec(undoAll);
+        } else {
+            prepareExec(undo);
+            prepareExec(release);
+        }
         m_foundDatabaseHeld = held;
         return -1;
     };
@@ -558,6 +572,16 @@ int QueryExecuter::insert(const QString &table, const EntryStructure &entry, boo
         return givenUp();
     m_lastInsertId = id;
     return id;
+}
+
+bool QueryExecuter::inTransaction()
+{
+    const QSqlDatabase connection = ThreadConnection::forCurrentThread(m_database);
+    const QVariant handle = connection.isOpen() && connection.driver() ? connection.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
+    return db && !sqlite3_get_autocommit(db);
 }
 
 quint64 QueryExecuter::failuresOnThisThread()

@@ -84,6 +84,9 @@ public:
     // another reason (a full disk, a damaged file).
     bool lastRunFoundDatabaseHeld() const { return m_foundDatabaseHeld; }
     QString lastQueryText() const;
+    // The calling thread's connection is inside a transaction (begun by a
+    // caller, or left by a statement).
+    bool inTransaction();
 
     static QString typeText(int metaType);
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// A database file held for writing by another program: Debian's sqlite3
-// inside BEGIN EXCLUSIVE, from construction until release() or the end of
-// the scope.
+// A database file held by another program: Debian's sqlite3 inside BEGIN
+// EXCLUSIVE (held for writing), or inside a read of its own (a transaction
+// that has read the schema: a file kept in the rollback journal then takes
+// no commit), from construction until release() or the end of the scope.
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -12,12 +13,16 @@
 class DatabaseHeldElsewhere
 {
 public:
-    explicit DatabaseHeldElsewhere(const QString &path, int waitMs = 30000)
+    enum Hold { ForWriting, ForReading };
+
+    explicit DatabaseHeldElsewhere(const QString &path, int waitMs = 30000, Hold hold = ForWriting)
     {
         m_holder.start(QStringLiteral("sqlite3"), {path});
         if (!m_holder.waitForStarted(10000))
             return;
-        m_holder.write(".bail on\n.timeout 30000\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
+        m_holder.write(hold == ForWriting ? ".bail on\n.timeout 30000\nBEGIN EXCLUSIVE;\nSELECT 'held';\n"
+                                          : ".bail on\n.timeout 30000\nBEGIN;\n"
+                                            "SELECT 'held', count(*) FROM sqlite_master;\n");
         QByteArray answer;
         m_held = QTest::qWaitFor(
             [&] {

@@ -8,6 +8,7 @@
 #include "common/database/database_table.h"
 #include "common/database/storetransaction.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/helddatabase.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -57,10 +58,13 @@ QString digestOf(const QByteArray &data)
 
 struct Writer
 {
-    explicit Writer(const QString &path)
+    // Without the write-ahead log the file keeps its rollback journal, as
+    // the material library does.
+    explicit Writer(const QString &path, bool writeAheadLog = true)
         : manager(std::make_unique<DatabaseManager>(path))
     {
-        manager->useWriteAheadLog();
+        if (writeAheadLog)
+            manager->useWriteAheadLog();
         table = DatabaseManager::makeTable<DrawingTable>(manager->database(), "Drawings");
         manager->appendTable(table);
     }
@@ -220,5 +224,38 @@ TEST(TwoPrograms, ASaveOfAProgramKilledHalfWayLeavesNothing)
         (w.store(name, 128 * 1024, i % 2) > 0 ? stored : refused).insert(name);
     }
     EXPECT_EQ(refused.size(), 0);
+    expectStoredOnceAndWhole(path, stored, refused);
+}
+
+// A file in the rollback journal (the material library; a job database on a
+// file system that cannot take the write-ahead log) takes no commit while
+// another program reads it. Read past the busy time-out, a row stored alone
+// and a save are reported refused, and nothing of them is left open on the
+// connection: the rows stored once the read has ended are in the file as
+// sqlite3 reads it, and none of the refused ones.
+TEST(TwoPrograms, WritesRefusedForALongReadLeaveNoTransactionOpen)
+{
+    const QString path = DbTest::freshPath("two-programs-read.db3");
+    Writer w(path, false);
+    ASSERT_EQ(DbTest::sqlite(path, "PRAGMA journal_mode;"), "delete");
+    QSet<QString> stored, refused;
+    {
+        DatabaseHeldElsewhere reader(path, 30000, DatabaseHeldElsewhere::ForReading);
+        ASSERT_TRUE(reader.held());
+        for (const bool inSave : {false, true}) {
+            const QString name = QString("%1 during").arg(inSave ? "saved" : "alone");
+            EXPECT_EQ(w.store(name, 1024, inSave), -1) << name.toStdString();
+            refused.insert(name);
+        }
+        ASSERT_TRUE(reader.release());
+    }
+    for (const bool inSave : {false, true}) {
+        const QString name = QString("%1 after").arg(inSave ? "saved" : "alone");
+        EXPECT_GT(w.store(name, 1024, inSave), 0) << name.toStdString();
+        stored.insert(name);
+    }
+    EXPECT_EQ(DbTest::sqlite(path, "SELECT group_concat(Name, '|') FROM (SELECT Name FROM Drawings ORDER BY ID);"),
+              "alone after|saved after saved");
+    w.manager->close();
     expectStoredOnceAndWhole(path, stored, refused);
 }
