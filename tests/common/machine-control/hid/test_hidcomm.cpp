@@ -176,15 +176,15 @@ TEST_F(HidLinkTest, QueuedRequestsGoOutInOrderZeroPaddedOnePerTick)
     state->writeFailures = 1;              // the first write cannot go out
     link.checkDevicePathToConnect(PathA);
     ASSERT_TRUE(link.isInitialized());
-    ASSERT_TRUE(waitFor([&]() { return state->written.size() == 2; }));
-    EXPECT_EQ(state->written.at(0), QByteArray::fromHex("0000010000000000"));
-    EXPECT_EQ(state->written.at(1), QByteArray::fromHex("0006020000000000"));
+    ASSERT_TRUE(waitFor([&]() { return state->writes().size() == 2; }));
+    EXPECT_EQ(state->writes().at(0), QByteArray::fromHex("0000010000000000"));
+    EXPECT_EQ(state->writes().at(1), QByteArray::fromHex("0006020000000000"));
 
     // A request longer than the output report is dropped, the next one goes.
     link.enqueue(QByteArray(9, '\x01'));
     link.enqueue(QByteArray::fromHex("00"));
-    ASSERT_TRUE(waitFor([&]() { return state->written.size() == 3; }));
-    EXPECT_EQ(state->written.at(2), QByteArray(8, '\0'));
+    ASSERT_TRUE(waitFor([&]() { return state->writes().size() == 3; }));
+    EXPECT_EQ(state->writes().at(2), QByteArray(8, '\0'));
     EXPECT_EQ(link.queuedCount(), 0);
 
     link.enqueue(QByteArray::fromHex("0001"));
@@ -197,18 +197,14 @@ TEST_F(HidLinkTest, QueuedRequestsGoOutInOrderZeroPaddedOnePerTick)
     LogCapture log;
     state->writeFailures = 100;
     link.enqueue(QByteArray::fromHex("000002"));
-    link.enqueue(QByteArray::fromHex("000004"));
-    for (int i = 0; i < 100; ++i)
-        link.sendQueuedData();
-    EXPECT_EQ(link.queuedCount(), 2);
+    ASSERT_TRUE(waitFor([&]() { return state->writes().size() == 4; }, 10000));
+    EXPECT_EQ(state->writeFailures, 0);
+    EXPECT_EQ(state->writes().at(3), QByteArray::fromHex("0000020000000000"));
     EXPECT_EQ(log.count(QStringLiteral("Last error")), 1);
     EXPECT_LE(log.count(QStringLiteral("In HidComm::sendData")), 1);
-    link.sendQueuedData();
-    ASSERT_EQ(state->written.size(), 4);
-    EXPECT_EQ(state->written.at(3), QByteArray::fromHex("0000020000000000"));
     state->writeFailures = 2;
-    link.sendQueuedData();
-    link.sendQueuedData();
+    link.enqueue(QByteArray::fromHex("000004"));
+    ASSERT_TRUE(waitFor([&]() { return state->writes().size() == 5; }));
     EXPECT_EQ(log.count(QStringLiteral("Last error")), 2);
 }
 
