@@ -208,6 +208,45 @@ TEST_F(HidLinkTest, QueuedRequestsGoOutInOrderZeroPaddedOnePerTick)
     EXPECT_EQ(log.count(QStringLiteral("Last error")), 2);
 }
 
+// A write still on its way when the device's removal closes the link is
+// seen through after the next opening: a request the old device took is not
+// written again, one it did not take goes first to the device plugged in.
+TEST_F(HidLinkTest, AWriteOnItsWayAcrossAReplugReachesTheMachineOnce)
+{
+    for (const bool taken : {true, false}) {
+        auto t = std::make_shared<FakeHidTransport>();
+        HidTransport::setDefaultTransport(t);
+        auto before = t->add(PathA, QStringLiteral("8"));
+        before->outputLength = 4;
+        HidComm link(1453, 4, 8);
+        ASSERT_TRUE(link.isInitialized());
+        before->wedge();
+        link.enqueue(QByteArray::fromHex("000001"));
+        link.enqueue(QByteArray::fromHex("000002"));
+        ASSERT_TRUE(waitFor([&]() { return before->writesHeld() == 1; }));
+        link.checkDevicePathToDisconnect(PathA);
+        ASSERT_FALSE(link.isInitialized());
+        if (taken) {
+            before->free();
+            ASSERT_TRUE(waitFor([&]() { return before->writesHeld() == 0; }));
+        }
+        t->remove(PathA);
+
+        auto after = t->add(PathB, QStringLiteral("8"));
+        after->outputLength = 4;
+        link.checkDevicePathToConnect(PathB);
+        ASSERT_TRUE(link.isInitialized());
+        ASSERT_TRUE(waitFor([&]() { return after->writes().size() == (taken ? 1 : 2); })) << taken;
+        EXPECT_TRUE(waitFor([&]() { return !link.isWriting(); }));
+        EXPECT_EQ(before->writes(), taken ? QByteArrayList {QByteArray::fromHex("00000100")} : QByteArrayList {});
+        const QByteArrayList expected = taken ? QByteArrayList {QByteArray::fromHex("00000200")}
+                                              : QByteArrayList {QByteArray::fromHex("00000100"),
+                                                                QByteArray::fromHex("00000200")};
+        EXPECT_EQ(after->writes(), expected) << taken;
+        EXPECT_FALSE(before->isOpen());
+    }
+}
+
 TEST_F(HidLinkTest, DeliversOnlyWholeInputReports)
 {
     auto state = transport->add(PathA, QStringLiteral("3"));
