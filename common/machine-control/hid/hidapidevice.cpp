@@ -60,15 +60,20 @@ std::optional<QString> HidApiDevice::serialNumberString()
     return wideString(hid_get_serial_number_string(m_handle, buffer, StringCapacity), buffer);
 }
 
-bool HidApiDevice::write(const QByteArray &report)
+int HidApiDevice::write(const QByteArray &report)
 {
+    const std::lock_guard<std::mutex> locker(m_lock);
     const int written = hid_write(m_handle, reinterpret_cast<const unsigned char *>(report.constData()),
                                   size_t(report.size()));
-    return written >= 0;
+    return written < 0 ? -1 : written;
 }
 
 int HidApiDevice::read(QByteArray &report)
 {
+    // A write on its way holds the device: nothing to read at this poll.
+    std::unique_lock<std::mutex> locker(m_lock, std::try_to_lock);
+    if (!locker.owns_lock())
+        return 0;
     // Unnumbered reports come without their id byte; put the 0 back in front.
     const int offset = m_numberedReports ? 0 : 1;
     QByteArray buffer(m_inputLength + offset, '\0');

@@ -2,6 +2,8 @@
 
 #include "common/machine-control/hid/hiddevice.h"
 
+#include <mutex>
+
 struct hid_device_;
 
 // A HID device opened through hidapi (hidraw backend).
@@ -17,7 +19,7 @@ public:
     std::optional<QString> manufacturerString() override;
     std::optional<QString> productString() override;
     std::optional<QString> serialNumberString() override;
-    bool write(const QByteArray &report) override;
+    int write(const QByteArray &report) override;
     int read(QByteArray &report) override;
 
     // Report lengths for a device whose descriptor cannot be read: a
@@ -29,4 +31,7 @@ private:
     quint16 m_inputLength = FallbackReportLength;
     quint16 m_outputLength = FallbackReportLength;
     bool m_numberedReports = false;
+    // hidapi keeps one error text per device, which every call replaces: a
+    // read and a write on two threads would free it twice.
+    std::mutex m_lock;
 };

@@ -4,6 +4,9 @@
 #include <QDebug>
 #include <QMutexLocker>
 
+#include <system_error>
+#include <thread>
+
 HidComm::HidComm(int vendorId, int productId, int serialNumber)
     : QObject(nullptr),
       m_vendorId(vendorId),
@@ -164,22 +167,69 @@ bool HidComm::sendData(QByteArray &data)
         qDebug() << "Not initialized, returning false";
         return false;
     }
+    if (!collectWrite())
+        return false;
     // Every output report is written at its full length, zero-padded.
     QByteArray report(m_outputReportLength, '\0');
     std::copy(data.constBegin(), data.constBegin() + qMin(data.size(), report.size()), report.begin());
-    if (m_device->write(report)) {
+    auto taken = std::make_shared<std::atomic<int>>(WriteOnItsWay);
+    try {
+        // The device is let go before the outcome is told: a link closed
+        // meanwhile leaves the device closed by the time it sees the outcome.
+        std::thread([device = m_device, report, taken]() mutable {
+            const int count = device->write(report);
+            device.reset();
+            taken->store(count < 0 ? -1 : count);
+        }).detach();
+    } catch (const std::system_error &error) {
+        if (!m_writeFailing)
+            qDebug() << "Last error: no thread to write on:" << error.what();
+        m_writeFailing = true;
+        return false;
+    }
+    QMutexLocker locker(&m_queueLock);
+    m_write = Write {data, report.size(), std::move(taken), false};
+    return true;
+}
+
+bool HidComm::collectWrite()
+{
+    int taken = 0, length = 0;
+    {
+        QMutexLocker locker(&m_queueLock);
+        if (!m_write)
+            return true;
+        taken = m_write->taken->load();
+        if (taken == WriteOnItsWay)
+            return false;
+        length = m_write->reportLength;
+        // Only a report the device took whole was sent; one it took in part
+        // or not at all goes again, ahead of every later request.
+        if (taken != length && !m_write->cancelled)
+            m_sendQueue.prepend(m_write->request);
+        m_write.reset();
+    }
+    if (taken == length) {
         m_writeFailing = false;
         qDebug() << "Command sent";
         return true;
     }
-    if (!m_writeFailing)
-        qDebug() << "Last error: write failed";
+    if (!m_writeFailing) {
+        if (taken < 0)
+            qDebug() << "Last error: write failed";
+        else
+            qDebug() << "Last error: the device took" << taken << "of" << length << "bytes";
+    }
     m_writeFailing = true;
-    return false;
+    return true;
 }
 
 void HidComm::sendQueuedData()
 {
+    // The last write first: while it is on its way nothing more goes, and
+    // one that failed is back at the head of the queue.
+    if (!collectWrite())
+        return;
     QByteArray request;
     {
         QMutexLocker locker(&m_queueLock);
@@ -208,12 +258,20 @@ void HidComm::clearQueue()
 {
     QMutexLocker locker(&m_queueLock);
     m_sendQueue.clear();
+    if (m_write)
+        m_write->cancelled = true;
 }
 
 int HidComm::queuedCount() const
 {
     QMutexLocker locker(&m_queueLock);
     return m_sendQueue.size();
+}
+
+bool HidComm::isWriting() const
+{
+    QMutexLocker locker(&m_queueLock);
+    return m_write.has_value();
 }
 
 QString HidComm::deviceDescription() const

@@ -10,12 +10,18 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
+#include <optional>
 
 // The link to one HID machine: finds the device by USB vendor and product
 // id, accepts it only when its serial-number string equals the machine's
 // serial number, writes queued output reports one per 10 ms tick and polls
 // for input reports every 10 ms. It knows nothing of the bytes' meaning.
+// A write leaves the owner's thread, which never waits on the device: at
+// most one is on its way, and the next request goes only once the device
+// has taken that one whole; one it did not take goes back to the head of
+// the queue.
 class HidComm : public QObject
 {
     Q_OBJECT
@@ -34,9 +40,13 @@ public:
 
     // Appends a request to the send queue (from any thread).
     void enqueue(const QByteArray &request);
-    // Drops every request not yet written.
+    // Drops every request not yet written (one on its way is not recalled,
+    // nor written again should it fail).
     void clearQueue();
     int queuedCount() const;
+    // Whether a write has not yet been seen through (it is on its way, or its
+    // outcome is still to be collected at the next tick).
+    bool isWriting() const;
 
     bool isInitialized() const { return m_initialized; }
     QString devicePath() const { return m_devicePath; }
@@ -57,7 +67,20 @@ public slots:
     void sendQueuedData();
 
 private:
+    // A write handed to its thread: the request as queued, the length of the
+    // report written, and what the device took (the thread sets it once).
+    struct Write
+    {
+        QByteArray request;
+        int reportLength = 0;
+        std::shared_ptr<std::atomic<int>> taken;
+        bool cancelled = false;
+    };
+    static constexpr int WriteOnItsWay = -2;
+
     bool matchesIds(const QString &path) const;
+    // Sees the last write through: false while it is still on its way.
+    bool collectWrite();
 
     int m_vendorId;
     int m_productId;
@@ -67,7 +90,7 @@ private:
     bool m_readFailing = false;   // the last read failed
     bool m_writeFailing = false;  // the last write failed
     std::shared_ptr<HidTransport> m_transport;
-    std::unique_ptr<HidDevice> m_device;
+    std::shared_ptr<HidDevice> m_device;   // a write on its way holds it too
     quint16 m_inputReportLength = 0;
     quint16 m_outputReportLength = 0;
     QString m_manufacturer;
@@ -78,4 +101,5 @@ private:
     QByteArray m_inputBuffer;
     mutable QMutex m_queueLock;
     QList<QByteArray> m_sendQueue;
+    std::optional<Write> m_write;   // under m_queueLock
 };

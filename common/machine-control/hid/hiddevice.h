@@ -21,10 +21,14 @@ public:
     virtual std::optional<QString> productString() = 0;
     virtual std::optional<QString> serialNumberString() = 0;
 
-    // Writes one whole output report; false when the write did not go out.
-    virtual bool write(const QByteArray &report) = 0;
+    // Writes one output report: the number of bytes the device took, or -1
+    // when the write failed. It may take its time (the kernel waits up to
+    // 5 s for a device that does not take it); the link calls it from a
+    // thread of its own, one write at a time.
+    virtual int write(const QByteArray &report) = 0;
 
-    // Polls for one input report without waiting: the number of bytes put
-    // into report (0 when none is ready), or -1 on an error.
+    // Polls for one input report without waiting, also while a write is on
+    // its way: the number of bytes put into report (0 when none is ready),
+    // or -1 on an error.
     virtual int read(QByteArray &report) = 0;
 };

@@ -176,15 +176,15 @@ TEST_F(HidLinkTest, QueuedRequestsGoOutInOrderZeroPaddedOnePerTick)
     state->writeFailures = 1;              // the first write cannot go out
     link.checkDevicePathToConnect(PathA);
     ASSERT_TRUE(link.isInitialized());
-    ASSERT_TRUE(waitFor([&]() { return state->written.size() == 2; }));
-    EXPECT_EQ(state->written.at(0), QByteArray::fromHex("0000010000000000"));
-    EXPECT_EQ(state->written.at(1), QByteArray::fromHex("0006020000000000"));
+    ASSERT_TRUE(waitFor([&]() { return state->writes().size() == 2; }));
+    EXPECT_EQ(state->writes().at(0), QByteArray::fromHex("0000010000000000"));
+    EXPECT_EQ(state->writes().at(1), QByteArray::fromHex("0006020000000000"));
 
     // A request longer than the output report is dropped, the next one goes.
     link.enqueue(QByteArray(9, '\x01'));
     link.enqueue(QByteArray::fromHex("00"));
-    ASSERT_TRUE(waitFor([&]() { return state->written.size() == 3; }));
-    EXPECT_EQ(state->written.at(2), QByteArray(8, '\0'));
+    ASSERT_TRUE(waitFor([&]() { return state->writes().size() == 3; }));
+    EXPECT_EQ(state->writes().at(2), QByteArray(8, '\0'));
     EXPECT_EQ(link.queuedCount(), 0);
 
     link.enqueue(QByteArray::fromHex("0001"));
@@ -197,19 +197,54 @@ TEST_F(HidLinkTest, QueuedRequestsGoOutInOrderZeroPaddedOnePerTick)
     LogCapture log;
     state->writeFailures = 100;
     link.enqueue(QByteArray::fromHex("000002"));
-    link.enqueue(QByteArray::fromHex("000004"));
-    for (int i = 0; i < 100; ++i)
-        link.sendQueuedData();
-    EXPECT_EQ(link.queuedCount(), 2);
+    ASSERT_TRUE(waitFor([&]() { return state->writes().size() == 4; }, 10000));
+    EXPECT_EQ(state->writeFailures, 0);
+    EXPECT_EQ(state->writes().at(3), QByteArray::fromHex("0000020000000000"));
     EXPECT_EQ(log.count(QStringLiteral("Last error")), 1);
     EXPECT_LE(log.count(QStringLiteral("In HidComm::sendData")), 1);
-    link.sendQueuedData();
-    ASSERT_EQ(state->written.size(), 4);
-    EXPECT_EQ(state->written.at(3), QByteArray::fromHex("0000020000000000"));
     state->writeFailures = 2;
-    link.sendQueuedData();
-    link.sendQueuedData();
+    link.enqueue(QByteArray::fromHex("000004"));
+    ASSERT_TRUE(waitFor([&]() { return state->writes().size() == 5; }));
     EXPECT_EQ(log.count(QStringLiteral("Last error")), 2);
+}
+
+// A write still on its way when the device's removal closes the link is
+// seen through after the next opening: a request the old device took is not
+// written again, one it did not take goes first to the device plugged in.
+TEST_F(HidLinkTest, AWriteOnItsWayAcrossAReplugReachesTheMachineOnce)
+{
+    for (const bool taken : {true, false}) {
+        auto t = std::make_shared<FakeHidTransport>();
+        HidTransport::setDefaultTransport(t);
+        auto before = t->add(PathA, QStringLiteral("8"));
+        before->outputLength = 4;
+        HidComm link(1453, 4, 8);
+        ASSERT_TRUE(link.isInitialized());
+        before->wedge();
+        link.enqueue(QByteArray::fromHex("000001"));
+        link.enqueue(QByteArray::fromHex("000002"));
+        ASSERT_TRUE(waitFor([&]() { return before->writesHeld() == 1; }));
+        link.checkDevicePathToDisconnect(PathA);
+        ASSERT_FALSE(link.isInitialized());
+        if (taken) {
+            before->free();
+            ASSERT_TRUE(waitFor([&]() { return before->writesHeld() == 0; }));
+        }
+        t->remove(PathA);
+
+        auto after = t->add(PathB, QStringLiteral("8"));
+        after->outputLength = 4;
+        link.checkDevicePathToConnect(PathB);
+        ASSERT_TRUE(link.isInitialized());
+        ASSERT_TRUE(waitFor([&]() { return after->writes().size() == (taken ? 1 : 2); })) << taken;
+        EXPECT_TRUE(waitFor([&]() { return !link.isWriting(); }));
+        EXPECT_EQ(before->writes(), taken ? QByteArrayList {QByteArray::fromHex("00000100")} : QByteArrayList {});
+        const QByteArrayList expected = taken ? QByteArrayList {QByteArray::fromHex("00000200")}
+                                              : QByteArrayList {QByteArray::fromHex("00000100"),
+                                                                QByteArray::fromHex("00000200")};
+        EXPECT_EQ(after->writes(), expected) << taken;
+        EXPECT_FALSE(before->isOpen());
+    }
 }
 
 TEST_F(HidLinkTest, DeliversOnlyWholeInputReports)

@@ -51,9 +51,9 @@ TEST_F(SorvekTest, MachineAttachedBeforeItsObjectAsksForStateAndNetwork)
     device->outputLength = 8;
     Sorvek machine;
     ASSERT_TRUE(machine.hidComm()->isInitialized());
-    ASSERT_TRUE(waitFor([&]() { return device->written.size() == 2; }));
-    EXPECT_EQ(device->written.at(0), QByteArray::fromHex("0000010000000000"));
-    EXPECT_EQ(device->written.at(1), QByteArray::fromHex("0006020000000000"));
+    ASSERT_TRUE(waitFor([&]() { return device->writes().size() == 2; }));
+    EXPECT_EQ(device->writes().at(0), QByteArray::fromHex("0000010000000000"));
+    EXPECT_EQ(device->writes().at(1), QByteArray::fromHex("0006020000000000"));
 
     // The state reply travels back through the link.
     QSignalSpy changed(&machine, &Sorvek::signal_stateChanged);
@@ -79,7 +79,7 @@ TEST_F(SorvekTest, QueuesRequestsByteForByte)
     auto device = transport->add(Path, QStringLiteral("0"));
     device->outputLength = 12;
     machine.hidComm()->checkDevicePathToConnect(Path);
-    ASSERT_TRUE(waitFor([&]() { return device->written.size() == 13; }));
+    ASSERT_TRUE(waitFor([&]() { return device->writes().size() == 13; }));
     const QList<QByteArray> expected = {
         "000001", "000002", "000003", "000004", "000005", "000006", "000101", "000401", "000602",
         "000203" "04b00960ff00000000",
@@ -89,7 +89,7 @@ TEST_F(SorvekTest, QueuesRequestsByteForByte)
     for (int i = 0; i < expected.size(); ++i) {
         QByteArray padded = QByteArray::fromHex(expected.at(i));
         padded.append(QByteArray(12 - padded.size(), '\0'));
-        EXPECT_EQ(device->written.at(i).toHex(), padded.toHex()) << i;
+        EXPECT_EQ(device->writes().at(i).toHex(), padded.toHex()) << i;
     }
 
     machine.getState();
