@@ -5,7 +5,8 @@
 // to raw listeners of the test on 127.0.0.1, .2 and .3. Each machine gets
 // the prints asked of it, once each, in the order they were asked, each
 // with its own job's drawing and power; each job's history holds the
-// prints it had, on their machines.
+// prints it had, on their machines. The same once the job manager starts
+// again in the same process with prints the dashboard has not read yet.
 #include "common/database/machinetable.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "tests/job-manager/editprinttestsupport.h"
@@ -15,7 +16,9 @@
 #include "tests/support/rawlistener.h"
 
 #include <QScopeGuard>
+#include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -128,5 +131,80 @@ TEST_F(EditThenPrint, ABurstOfQuickPrintsOnThreeMachinesReachesEachOnceWithItsOw
             << names[j].toStdString() << ": " << recorded.size() << " prints recorded of " << on.size();
         std::sort(recorded.begin(), recorded.end());
         EXPECT_EQ(recorded, on) << names[j].toStdString();
+    }
+}
+
+// Quick Prints of two jobs on two machines asked while the dashboard is slow
+// to read them, the job manager started again (the dashboard's command 4)
+// before it has read any, and two more asked in the window built again:
+// once the dashboard reads them, each machine gets its prints once each, in
+// the order asked, with their own jobs, though the answers to the first ones
+// reach the new window's link.
+TEST_F(EditThenPrint, PrintsAskedBeforeTheProgramStartsAgainArriveOnceWithThoseAskedAfter)
+{
+    DashboardPrinting dashboard;
+    RawListener second("127.0.0.2", dashboard.machine.port);
+    if (second.port == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.2";
+    Machines &machines = Machines::inst();
+    const int bench = machines.currentId();
+    const int other = addBench("Second bench", "127.0.0.2");
+    window().updateMachineList();
+    const auto endMachines = qScopeGuard([&] {
+        DBMain::inst().machineTable()->removeEntry(other);
+        window().updateMachineList();
+        machines.setCurrentIndex(machines.indexOfItemWithId(bench), true, false);
+    });
+    std::map<int, RawListener *> listeners{{bench, &dashboard.machine}, {other, &second}};
+    std::map<int, size_t> before{{bench, dashboard.machine.received().size()}, {other, second.received().size()}};
+    const int folder = sceneFolder();
+    const std::vector<int> powers{27, 44};
+    std::vector<QString> names;
+    for (size_t j = 0; j < powers.size(); ++j) {
+        names.push_back(QStringLiteral("Restart job %1").arg(j + 1));
+        addJobRows(names.back(), folder, pagesDrawing(1), pagesProcesses(1, powers[j]));
+    }
+    std::vector<std::pair<int, size_t>> asked;
+    const auto quickPrint = [&](int machine, size_t job) {
+        if (machines.currentId() != machine)
+            machines.setCurrentIndex(machines.indexOfItemWithId(machine), true, false);
+        ASSERT_EQ(machines.currentId(), machine);
+        ASSERT_TRUE(chooseJobInTheList(names[job], folder));
+        QQuickItem *button = nullptr;
+        ASSERT_EVENTUALLY((button = named("quickPrint")) && button->isVisible(), 5000);
+        ::click(button);
+        asked.emplace_back(machine, job);
+        ASSERT_EVENTUALLY(dashboard.printsHeld() == long(asked.size()), 10000) << "print " << asked.size() << " not asked";
+    };
+
+    dashboard.holdCommands();
+    for (const auto &[machine, job] : {std::pair<int, size_t>{bench, 0}, {other, 1}, {other, 0}, {bench, 1}})
+        ASSERT_NO_FATAL_FAILURE(quickPrint(machine, job));
+    QTimer::singleShot(0, &window(), [] { program().dashboard->write(QStringLiteral("4"), QVariantList{}); });
+    // (Bounded: a restart that never comes ends the loop with 99.)
+    QTimer::singleShot(60000, &window(), [] { QCoreApplication::exit(99); });
+    ASSERT_EQ(QCoreApplication::exec(), -123456789) << "the program did not start again";
+    Program &p = program();
+    p.window.reset();
+    p.window = std::make_unique<MainWindowJM>(false, Version(QStringLiteral("2.2.15.2")), p.splash.get());
+    showTheBareWindow();
+    for (const auto &[machine, job] : {std::pair<int, size_t>{bench, 0}, {other, 1}})
+        ASSERT_NO_FATAL_FAILURE(quickPrint(machine, job));
+    dashboard.letCommandsThrough();
+
+    std::map<int, std::vector<size_t>> expected;
+    for (const auto &[machine, job] : asked)
+        expected[machine].push_back(job);
+    for (const auto &[machine, jobs] : expected)
+        ASSERT_EVENTUALLY(listeners[machine]->received().size() >= before[machine] + jobs.size(), 120000)
+            << "machine " << machine;
+    QTest::qWait(1000); // a print sent twice comes now
+    for (const auto &[machine, jobs] : expected) {
+        const std::vector<std::string> got = listeners[machine]->received();
+        ASSERT_EQ(got.size(), before[machine] + jobs.size()) << "machine " << machine;
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            SCOPED_TRACE("machine " + std::to_string(machine) + ", print " + std::to_string(i + 1));
+            expectPrinted(QByteArray::fromStdString(got[before[machine] + i]), pagesAsDrawn<1>(powers[jobs[i]])[0], 0.05);
+        }
     }
 }
