@@ -399,22 +399,30 @@ void QmlWindowApplication::setupLocalServer()
                 if (!sent && m_printsEnding)
                     sendToJobManager(14, {jobId, PrintsAtEnd::notSentText({PrintsAtEnd::named(jobName, machineName)})});
             });
+    // A print of no job is told as read with the id -1, as each job's is
+    // with its id: a job manager that loses its link names those it asked
+    // for that were never read.
     connect(h, &SocketCommandHandler::signal_requestPrintCalibration, this, [this, &printing](int machineId) {
-        if (!printing.takesNewPrints())
+        if (!printing.takesNewPrints()) {
             sendToJobManager(14, {-1, printing.refusalAtEnd(PrintingManager::calibrationPrintName())});
-        else
-            listJobManagerRequest(-1, [&] { printing.printSorvekCalibrationFile(machineId); });
+            return;
+        }
+        listJobManagerRequest(-1, [&] { printing.printSorvekCalibrationFile(machineId); });
+        sendToJobManager(12, {-1});
     });
     for (const auto request : {&SocketCommandHandler::signal_requestPrintFile,
                                &SocketCommandHandler::signal_requestPrintFirmwareFile}) {
         const bool firmware = request == &SocketCommandHandler::signal_requestPrintFirmwareFile;
         connect(h, request, this, [this, &printing, firmware](int machineId, QString fileLocation) {
-            if (!printing.takesNewPrints())
+            if (!printing.takesNewPrints()) {
                 sendToJobManager(14, {-1, printing.refusalAtEnd(PrintingManager::filePrintName())});
-            else if (firmware)
+                return;
+            }
+            if (firmware)
                 listJobManagerRequest(-1, [&] { printing.printFirmwareFile(machineId, fileLocation); });
             else
                 listJobManagerRequest(-1, [&] { printing.printFile(machineId, fileLocation); });
+            sendToJobManager(12, {-1});
         });
     }
     if (DashboardWindows *w = m_windows.get()) {

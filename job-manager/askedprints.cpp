@@ -25,7 +25,16 @@ void AskedPrints::asked(int jobId)
 {
     if (!m_recordedBefore.contains(jobId))
         m_recordedBefore.insert(jobId, recordedPrints(jobId));
-    Ask ask{jobId, false, {}};
+    Ask ask{jobId, {}, false, false, {}};
+    ask.since.start();
+    m_asks.append(ask);
+    while (m_asks.size() > kMostAsks)
+        forgetUnasked(m_asks.takeFirst().jobId);
+}
+
+void AskedPrints::askedFile(const QString &name)
+{
+    Ask ask{kNoJob, name, false, false, {}};
     ask.since.start();
     m_asks.append(ask);
     while (m_asks.size() > kMostAsks)
@@ -69,7 +78,7 @@ void AskedPrints::queueCountTold(int count)
         m_asks = left;
         QHash<int, int> before;
         for (const Ask &ask : qAsConst(m_asks))
-            if (!before.contains(ask.jobId))
+            if (ask.jobId != kNoJob && !before.contains(ask.jobId))
                 before.insert(ask.jobId, recordedPrints(ask.jobId));
         m_recordedBefore = before;
     }
@@ -118,24 +127,28 @@ bool AskedPrints::refused(int jobId)
 QStringList AskedPrints::unconfirmed()
 {
     letRecordedGo();
-    QMap<int, int> perJob;
-    QList<int> order;
+    // A job's prints are counted under its id, those of no job under their
+    // name.
+    using Key = QPair<int, QString>;
+    QMap<Key, int> perJob;
+    QList<Key> order;
     for (const Ask &ask : qAsConst(m_asks)) {
-        if (!perJob.contains(ask.jobId))
-            order.append(ask.jobId);
-        ++perJob[ask.jobId];
+        const Key key{ask.jobId, ask.jobId == kNoJob ? ask.name : QString()};
+        if (!perJob.contains(key))
+            order.append(key);
+        ++perJob[key];
     }
     QStringList names;
-    for (const int jobId : qAsConst(order)) {
+    for (const Key &key : qAsConst(order)) {
         if (names.size() == kMostNames) {
             // A message the operator can still read: the rest are left out.
             names.append(QStringLiteral("\u2026"));
             break;
         }
-        QString name;
-        if (recordedPrints(jobId, &name) < 0)
+        QString name = key.second;
+        if (key.first != kNoJob && recordedPrints(key.first, &name) < 0)
             continue;
-        const int prints = perJob.value(jobId);
+        const int prints = perJob.value(key);
         names.append(prints > 1 ? QStringLiteral("\"%1\" (%2)").arg(name).arg(prints)
                                 : QStringLiteral("\"%1\"").arg(name));
     }

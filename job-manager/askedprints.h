@@ -24,6 +24,11 @@ public:
 
     // Taken before the request is written, whether or not the link takes it.
     void asked(int jobId);
+    // The same for a print of no job (a print file, a firmware file, the
+    // calibration pattern), under the name the operator knows it by. The
+    // dashboard tells these as read and refused with the job id -1.
+    void askedFile(const QString &name);
+    static constexpr int kNoJob = -1;
     // The dashboard has read a job manager's print of the job (it tells so
     // of every job manager's print it reads, in the order it reads them):
     // the oldest ask of the job not read yet is read. False when there is
@@ -42,8 +47,9 @@ public:
     // The names of the jobs whose prints are not recorded as sent, each once
     // with its number of prints when more than one; those recorded
     // meanwhile are let go first. A job removed since is not named: its
-    // print may have gone (a job removed after printing) or not. Twenty
-    // jobs at most, then an ellipsis.
+    // print may have gone (a job removed after printing) or not. The prints
+    // of no job still asked are named too (nothing records them). Twenty
+    // names at most, then an ellipsis.
     QStringList unconfirmed();
     int pending() const { return int(m_asks.size()); }
 
@@ -70,6 +76,8 @@ private:
     struct Ask
     {
         int jobId = 0;
+        // A print of no job: its name.
+        QString name;
         // Read by the dashboard, and counted in its queue since.
         bool listed = false;
         bool counted = false;

@@ -363,11 +363,13 @@ void MainWindowJM::showStandardMessage(QString title, QString message)
 void MainWindowJM::showPrintRefused(int jobId, QString reason)
 {
     // Every link to the dashboard hears it; a print file's (no job) is told
-    // by all of them.
+    // by all of them, and the oldest asked here, if any, is let go.
     if (jobId > 0 && !askedPrints.refused(jobId)) {
         qDebug() << "A print of job" << jobId << "asked elsewhere was refused:" << reason;
         return;
     }
+    if (jobId <= 0)
+        askedPrints.refused(AskedPrints::kNoJob);
     releaseSavesHeldForPrints();
     const QString title = tr("Print Error");
     qCritical() << "Error message recieved:" << title << reason;

@@ -17,6 +17,7 @@
 #include "job-manager/machineselection.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -112,6 +113,9 @@ void MainWindowJM::printSorvekCalibrationFile()
                              "Connect it and print the pattern again."));
         return;
     }
+    // Kept as a print of the job is: one the link loses is named as the
+    // program ends on the lost link.
+    askedPrints.askedFile(QStringLiteral("LensCamCalib"));
     writeToDashboard(9, {currentMachineId()});
 }
 
@@ -139,11 +143,13 @@ void MainWindowJM::abortCameraProcesses()
 
 void MainWindowJM::printFileToMachine(QString fileLocation)
 {
+    askedPrints.askedFile(QFileInfo(fileLocation).fileName());
     writeToDashboard(10, {currentMachineId(), fileLocation});
 }
 
 void MainWindowJM::printFirmwareFileToMachine(QString fileLocation)
 {
+    askedPrints.askedFile(QFileInfo(fileLocation).fileName());
     writeToDashboard(11, {currentMachineId(), fileLocation});
 }
 

@@ -72,9 +72,13 @@ void MainWindowJM::initializeDashboardLink()
     // The dashboard tells each job manager's print it has read: a save of
     // the job held for it may be stored now. (Its queue's count grows with
     // the prints of every program and tells no such thing.)
+    // A print of no job (a print file, the calibration pattern) is told with
+    // the id -1; no save waits for it.
     connect(handler, &SocketCommandHandler::signal_printStarted, this, [this](int jobId) {
         if (jobId > 0 && askedPrints.read(jobId))
             releaseSavesHeldForPrints();
+        else if (jobId == AskedPrints::kNoJob)
+            askedPrints.read(jobId);
     });
     connect(handler, &SocketCommandHandler::signal_printError, this, &MainWindowJM::showPrintRefused);
     connect(handler, &SocketCommandHandler::signal_machineListChanged, this, &MainWindowJM::updateMachineList);

@@ -22,8 +22,10 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/shopmachine.h"
 
+#include <QFile>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
 
@@ -434,4 +436,37 @@ TEST_F(DashboardPrintQueue, EachJobManagersPrintIsToldAsReadOnceItsJobWasRead)
         cuts.push_back(cutAt(job.data));
     EXPECT_EQ(cuts, (std::vector<int>{7, 3, 5})) << "a print holds the job as changed after it was told";
     ASSERT_EVENTUALLY(rowIds().isEmpty(), 20000);
+}
+
+// A print file asked for by a job manager's link, between a print of a job
+// and the calibration pattern: each is told back as read in the order
+// asked, the job's with its id and those of no job with -1 (a job manager
+// that loses its link names those it asked for that were never read), and
+// the machine gets the file whole.
+TEST_F(DashboardPrintQueue, APrintOfNoJobIsToldAsReadWithNoJobsId)
+{
+    if (!ready())
+        GTEST_SKIP() << "cannot listen on 127.0.0.191 and 192 at one port";
+    const int job = storeJob(m_a, "Told between files", 3);
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    const QString path = files.filePath(QStringLiteral("ready.prn"));
+    const QByteArray content = "%-12345X@PJL JOB NAME=\"ready\"\r\n" + QByteArray(4096, 'x') + "%-12345X";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+    }
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(10, {m_a.id, path});
+    jm.print(job, m_a.id);
+    jm.send(9, {m_a.id});
+    ASSERT_EVENTUALLY(jm.count(12) >= 3, 30000) << "told: " << jm.count(12);
+    QList<int> told;
+    for (const QVariantList &read : jm.all(12))
+        told << read.value(0).toInt();
+    EXPECT_EQ(told, (QList<int>{-1, job, -1}));
+    ASSERT_TRUE(m_a.listener->waitForJobs(1, std::chrono::seconds(60)));
+    EXPECT_TRUE(m_a.listener->jobs().front().data == content.toStdString()) << "the print file did not arrive whole";
+    ASSERT_EVENTUALLY(rowIds().isEmpty(), 60000);
 }
