@@ -62,11 +62,13 @@ void K5::connectToLink()
     SerialCommManager *link = SerialCommManager::inst();
     connect(link, &SerialCommManager::signal_deviceConnected, this, [this](int serialNumber) {
         if (serialNumber == m_deviceSerialNumber)
-            setUsbConnected(true);
+            checkDevice();
     }, Qt::QueuedConnection);
     connect(link, &SerialCommManager::signal_deviceDisconnected, this, [this](int serialNumber) {
-        if (serialNumber == m_deviceSerialNumber)
-            setUsbConnected(false);
+        if (serialNumber != m_deviceSerialNumber)
+            return;
+        m_checkingDevice = false;
+        setUsbConnected(false);
     }, Qt::QueuedConnection);
     connect(link, &SerialCommManager::signal_requestQueueEmpty, this, [this](int serialNumber) {
         if (serialNumber == m_deviceSerialNumber)
@@ -83,7 +85,20 @@ void K5::connectToSerialNumber(int serialNumber)
     if (!usbLinksEnabled())
         return;
     m_deviceSerialNumber = serialNumber;
-    setUsbConnected(SerialCommManager::inst()->deviceIsOpen(serialNumber));
+    m_checkingDevice = false;
+    setUsbConnected(false);
+    if (SerialCommManager::inst()->deviceIsOpen(serialNumber))
+        checkDevice();
+}
+
+void K5::checkDevice()
+{
+    // An open port is not yet a machine: a device that answers garbage, or
+    // nothing, would show as connected and offer its control panel.
+    if (m_checkingDevice)
+        return;
+    m_checkingDevice = true;
+    requestSerialNumber();
 }
 
 void K5::request(const QString &regexp, const QString &command, const QStringList &arguments, bool writeOnly,
@@ -233,6 +248,10 @@ void K5::processRequest(int serialNumber, QString command, QByteArray result)
         const int number = text.toInt(&ok, 10);
         setReceivedSerialNumber(ok ? number : 0);
         setRead(command, ok);
+        if (m_checkingDevice) {
+            m_checkingDevice = false;
+            setUsbConnected(ok);
+        }
     } else if (command == CommandAddress) {
         setIpAddress(text);
         setRead(command, isIpFormat(text));

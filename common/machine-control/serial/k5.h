@@ -118,6 +118,9 @@ public slots:
 
 private:
     void connectToLink();
+    // The device has come (or this machine was bound to an open one): it
+    // counts as connected once it has answered its serial number readably.
+    void checkDevice();
     void request(const QString &regexp, const QString &command, const QStringList &arguments = QStringList(),
                  bool writeOnly = false, int lines = 1);
     void requestUpdateAddress(const QString &command, const QString &address, const char *refusal);
@@ -140,4 +143,5 @@ private:
     Alignment m_alignments[3];
     int m_delays[5] = {0, 0, 0, 0, 0};
     unsigned m_unread = 0;   // bits of the values asked for and not (readably) answered
+    bool m_checkingDevice = false;   // the device's first answer decides whether it is connected
 };
