@@ -421,7 +421,7 @@ TEST(K5LinkTest, AddressesAreReadWithEveryDigitOfTheirLastGroup)
     link->checkSerialPortConnections();
 }
 
-TEST(K5LinkTest, ADeviceThatAnswersGarbageOrNothingIsNotConnectedUntilAMachineIsPluggedIn)
+TEST(K5LinkTest, ADeviceCountsAsConnectedOnlyOnceItAnswersAsAMachine)
 {
     // A port of the maker's with the machine's serial number is open, but
     // what answers on it is no working K5: it counts as connected only once
@@ -431,11 +431,14 @@ TEST(K5LinkTest, ADeviceThatAnswersGarbageOrNothingIsNotConnectedUntilAMachineIs
     struct Case {
         const char *name;
         QByteArray answer;   // to every line; empty: none
+        bool starting;       // only to the first line, then a machine's answers
     };
     const QList<Case> cases = {
-        {"garbage ended by the prompt", "\x01\xfe\x7f garbage\r\n>"},
-        {"garbage without a prompt", "\x01\xfe\x7f garbage\r\n"},
-        {"nothing", QByteArray()},
+        {"garbage ended by the prompt", "\x01\xfe\x7f garbage\r\n>", false},
+        {"garbage without a prompt", "\x01\xfe\x7f garbage\r\n", false},
+        {"nothing", QByteArray(), false},
+        // A machine that is starting: asked again, it is connected as it is.
+        {"garbage, then a machine's answers", "\x01\xfe\x7f garbage\r\n>", true},
     };
     SerialCommManager *link = SerialCommManager::inst();
     int serial = 4330;
@@ -459,8 +462,11 @@ TEST(K5LinkTest, ADeviceThatAnswersGarbageOrNothingIsNotConnectedUntilAMachineIs
         ASSERT_TRUE(brokenPeer.open(QIODevice::ReadWrite) && workingPeer.open(QIODevice::ReadWrite));
         int asked = 0;
         QObject::connect(&brokenPeer, &QIODevice::readyRead, [&]() {
-            asked += brokenPeer.readAll().count('\n');
-            if (!c.answer.isEmpty())
+            const QByteArray line = brokenPeer.readAll();
+            asked += line.count('\n');
+            if (c.starting && asked > 1)
+                brokenPeer.write(line + "Serial Number: " + QByteArray::number(serial) + "\n>");
+            else if (!c.answer.isEmpty())
                 brokenPeer.write(c.answer);
         });
         QByteArray heard;
@@ -481,6 +487,15 @@ TEST(K5LinkTest, ADeviceThatAnswersGarbageOrNothingIsNotConnectedUntilAMachineIs
         K5 k5;
         QSignalSpy connectedChanged(&k5, &K5::signal_connectedChanged);
         k5.connectToSerialNumber(serial);
+        if (c.starting) {
+            ASSERT_TRUE(waitFor([&]() { return k5.usbConnected(); }, 5000));
+            EXPECT_EQ(asked, 2);
+            EXPECT_EQ(k5.receivedSerialNumber(), serial);
+            EXPECT_LE(errors.count(), 1);
+            link->setPortEnumerator([]() { return QList<SerialPortEntry>(); });
+            link->checkSerialPortConnections();
+            continue;
+        }
         // Asked; a device that never ends its answer is asked again as the
         // link opens it once more, and its wait ends again.
         const bool prompted = c.answer.endsWith('>');
