@@ -17,7 +17,9 @@
 namespace {
 namespace K5PanelTest {
 
-inline std::shared_ptr<K5> activeK5OnUsb(const QString &name, const QString &serialNumber)
+// With markConnected false, the machine counts as connected only as its
+// link finds it (a device on the line that answers as a K5 does).
+inline std::shared_ptr<K5> activeK5OnUsb(const QString &name, const QString &serialNumber, bool markConnected = true)
 {
     Machines &machines = Machines::inst();
     EntryStructure row = DBMain::inst().machineTable()->structure();
@@ -32,7 +34,8 @@ inline std::shared_ptr<K5> activeK5OnUsb(const QString &name, const QString &ser
     QTest::qWait(150);
     const int index = machines.appendMachine(k5);
     machines.setCurrentIndex(index, true, false);
-    k5->setUsbConnected(true);
+    if (markConnected)
+        k5->setUsbConnected(true);
     return k5;
 }
 

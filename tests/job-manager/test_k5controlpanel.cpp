@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -143,6 +144,8 @@ struct K5OnTheLine {
     QByteArray pending;
     QList<QByteArray> heard;   // the lines, without their line end
     bool holding = false;
+    // The line as the machine took it and echoes it.
+    std::function<QByteArray(const QByteArray &line)> took = [](const QByteArray &line) { return line; };
     QMap<QByteArray, QByteArray> answers = {{"serialnumber", "Serial Number: 1234"},
                                             {"ifconfig --address", "10.0.0.20"},
                                             {"ifconfig --netmask", "255.255.0.0"},
@@ -182,7 +185,7 @@ struct K5OnTheLine {
             const QByteArray line = pending.left(end + 1);
             pending.remove(0, end + 1);
             const QByteArray value = answers.value(line.trimmed());
-            peer.write(line + (value.isEmpty() ? QByteArray() : value + "\n") + ">");
+            peer.write(took(line) + (value.isEmpty() ? QByteArray() : value + "\n") + ">");
         }
     }
     ~K5OnTheLine() { listSerialPorts({}); }
@@ -295,4 +298,64 @@ TEST(JobManagerK5Panel, AnAnswerThatCannotBeReadIsToldAndNeverWrittenBack)
     EXPECT_EQ(machine.heard.at(5), "alignment 2 7 8 -1.5708");
     EXPECT_EQ(machine.heard.at(6), "laserdelays 100 50 60 70 80");
     EXPECT_EQ(machine.heard.at(7), "serialnumber 1234");
+}
+
+TEST(JobManagerK5Panel, ADeviceAnsweringGarbageOffersNoPanelUntilTheMachineIsPluggedInAgain)
+{
+    // What answers on the machine's port is no working K5: the machine tab
+    // offers no control panel for it (the panel would show and save
+    // placeholders). Unplugged and plugged in again at another node, the
+    // machine answers, and its panel reads and writes it.
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    K5OnTheLine garbled;
+    for (QByteArray &answer : garbled.answers)
+        answer = "\x01\xfe\x7f garbage";
+    ASSERT_TRUE(garbled.plugIn());
+    const auto close = qScopeGuard([&] { d.closeAll(); });
+    const std::shared_ptr<K5> k5 =
+        K5PanelTest::activeK5OnUsb(QStringLiteral("Galvo garbled"), QStringLiteral("1234"), false);
+    root()->property("tabView").value<QObject *>()->setProperty("currentTab", 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return garbled.heard.contains("serialnumber") && k5->usbQueueEmpty(); }, 5000));
+    QTest::qWait(50);   // the answer reaches the machine tab
+    QQuickItem *button = named("controlPanelButton");
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isVisible()) << "a control panel offered for a device that answers garbage";
+    EXPECT_FALSE(k5->usbConnected());
+
+    listSerialPorts({});
+    K5OnTheLine machine;
+    ASSERT_TRUE(machine.plugIn());
+    ASSERT_NO_FATAL_FAILURE(openThePanel(d));
+    ASSERT_EVENTUALLY(d.areaButton(false, QStringLiteral("saveButton")) != nullptr, 5000);
+    EXPECT_EQ(named("k5IpAddress")->property("text").toString(), "10.0.0.20");
+    machine.heard.clear();
+    d.click(d.areaButton(false, QStringLiteral("saveButton")));
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    EXPECT_EQ(machine.heard, (QList<QByteArray>{"ifconfig --address 10.0.0.20", "ifconfig --netmask 255.255.0.0",
+                                                "ifconfig --gateway 10.0.0.1"}));
+}
+
+TEST(JobManagerK5Panel, AnUpdateTheMachineTookOtherwiseThanSavedIsTold)
+{
+    // The machine echoes each line as it took it: here the netmask update
+    // loses a digit on the way. The panel's save is not through as saved:
+    // the operator is told.
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    K5OnTheLine machine;
+    ASSERT_TRUE(machine.plugIn());
+    const auto close = qScopeGuard([&] { d.closeAll(); });
+    const std::shared_ptr<K5> k5 = K5PanelTest::activeK5OnUsb(QStringLiteral("Galvo lossy"), QStringLiteral("1234"));
+    ASSERT_NO_FATAL_FAILURE(openThePanel(d));
+    ASSERT_EVENTUALLY(d.areaButton(false, QStringLiteral("saveButton")) != nullptr, 5000);
+    machine.took = [](const QByteArray &line) {
+        return line.startsWith("ifconfig --netmask ") ? QByteArray(line).replace("255.255", "255.25") : line;
+    };
+    log.clear();
+    d.click(d.areaButton(false, QStringLiteral("saveButton")));
+    ASSERT_EVENTUALLY(k5->usbQueueEmpty() && machine.heard.contains("ifconfig --gateway 10.0.0.1"), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(QStringLiteral("Connection Error")); }, 3000))
+        << "the operator was not told";
 }

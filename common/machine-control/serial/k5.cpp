@@ -62,11 +62,14 @@ void K5::connectToLink()
     SerialCommManager *link = SerialCommManager::inst();
     connect(link, &SerialCommManager::signal_deviceConnected, this, [this](int serialNumber) {
         if (serialNumber == m_deviceSerialNumber)
-            setUsbConnected(true);
+            deviceCame();
     }, Qt::QueuedConnection);
     connect(link, &SerialCommManager::signal_deviceDisconnected, this, [this](int serialNumber) {
-        if (serialNumber == m_deviceSerialNumber)
-            setUsbConnected(false);
+        if (serialNumber != m_deviceSerialNumber)
+            return;
+        ++m_deviceVisit;
+        m_checkingDevice = false;
+        setUsbConnected(false);
     }, Qt::QueuedConnection);
     connect(link, &SerialCommManager::signal_requestQueueEmpty, this, [this](int serialNumber) {
         if (serialNumber == m_deviceSerialNumber)
@@ -83,7 +86,31 @@ void K5::connectToSerialNumber(int serialNumber)
     if (!usbLinksEnabled())
         return;
     m_deviceSerialNumber = serialNumber;
-    setUsbConnected(SerialCommManager::inst()->deviceIsOpen(serialNumber));
+    ++m_deviceVisit;
+    m_checkingDevice = false;
+    setUsbConnected(false);
+    if (SerialCommManager::inst()->deviceIsOpen(serialNumber))
+        deviceCame();
+}
+
+void K5::deviceCame()
+{
+    if (m_checkingDevice)
+        return;
+    ++m_deviceVisit;
+    m_checksLeft = DeviceChecks;
+    checkDevice();
+}
+
+void K5::checkDevice()
+{
+    // An open port is not yet a machine: a device that answers garbage, or
+    // nothing, would show as connected and offer its control panel.
+    if (m_checkingDevice || m_checksLeft <= 0)
+        return;
+    --m_checksLeft;
+    m_checkingDevice = true;
+    requestSerialNumber();
 }
 
 void K5::request(const QString &regexp, const QString &command, const QStringList &arguments, bool writeOnly,
@@ -233,6 +260,16 @@ void K5::processRequest(int serialNumber, QString command, QByteArray result)
         const int number = text.toInt(&ok, 10);
         setReceivedSerialNumber(ok ? number : 0);
         setRead(command, ok);
+        if (m_checkingDevice) {
+            m_checkingDevice = false;
+            setUsbConnected(ok);
+            const unsigned visit = m_deviceVisit;
+            if (!ok)
+                QTimer::singleShot(DeviceCheckPause, this, [this, visit]() {
+                    if (visit == m_deviceVisit && !m_usbConnected)
+                        checkDevice();
+                });
+        }
     } else if (command == CommandAddress) {
         setIpAddress(text);
         setRead(command, isIpFormat(text));

@@ -42,6 +42,10 @@ public:
     // The machine's angle is shown to the operator plus this value.
     static constexpr double AngleOffset = 1.5707963267948966;
     static constexpr int RequestTimeout = 1000;
+    // A device whose answer cannot be read is asked this many times in all,
+    // this many ms apart (a machine that is starting may answer noise first).
+    static constexpr int DeviceChecks = 3;
+    static constexpr int DeviceCheckPause = 1000;
 
     struct Alignment
     {
@@ -118,6 +122,10 @@ public slots:
 
 private:
     void connectToLink();
+    // The device has come (or this machine was bound to an open one): it
+    // counts as connected once it has answered its serial number readably.
+    void deviceCame();
+    void checkDevice();
     void request(const QString &regexp, const QString &command, const QStringList &arguments = QStringList(),
                  bool writeOnly = false, int lines = 1);
     void requestUpdateAddress(const QString &command, const QString &address, const char *refusal);
@@ -140,4 +148,7 @@ private:
     Alignment m_alignments[3];
     int m_delays[5] = {0, 0, 0, 0, 0};
     unsigned m_unread = 0;   // bits of the values asked for and not (readably) answered
+    bool m_checkingDevice = false;   // the device's next answer decides whether it is connected
+    int m_checksLeft = 0;            // of the device now on the port
+    unsigned m_deviceVisit = 0;      // counts the device coming and going
 };

@@ -117,7 +117,7 @@ void SerialCommManager::checkSerialPortConnections()
         emit signal_deviceDisconnected(number);
         abandonRequestInFlight(number);
         // Unplugged: whatever it still owed is lost with it.
-        m_owedAnswers.erase(number);
+        forgetDevice(number);
     }
 
     for (const SerialPortEntry &entry : available) {
@@ -162,8 +162,12 @@ bool SerialCommManager::openDevice(int serialNumber)
     p->setParity(QSerialPort::NoParity);
     p->setStopBits(QSerialPort::OneStop);
     p->setFlowControl(QSerialPort::NoFlowControl);
-    if (p->open(QIODevice::ReadWrite)) {
+    m_opening = serialNumber;
+    const bool opened = p->open(QIODevice::ReadWrite);
+    m_opening = -1;
+    if (opened) {
         m_toldUnreachable.erase(serialNumber);
+        m_toldUnopenable.erase(serialNumber);
         emit signal_deviceConnected(serialNumber);
         qDebug() << "Connected to serial port:" << serialNumber;
     }
@@ -267,9 +271,12 @@ void SerialCommManager::handleSerialRead(QSerialPort *p, const QString &commandL
     head.result.append(p->readAll());
     dropOwedAnswers(head, commandLine);
 
-    const bool prompt = head.result.contains("\n>");
-    const bool complete = head.writeOnly ? (prompt && head.result.contains(head.command.toLocal8Bit()))
-                                         : prompt;
+    bool complete = head.result.contains("\n>");
+    if (head.writeOnly) {
+        // The prompt that ends a write-only command comes after its echo.
+        const int echo = head.result.indexOf(head.command.toLocal8Bit());
+        complete = echo >= 0 && head.result.indexOf("\n>", echo) >= 0;
+    }
     if (complete) {
         completeRequest(commandLine);
     } else if (head.result.size() > MaxReplyBytes) {
@@ -317,7 +324,17 @@ void SerialCommManager::completeRequest(const QString &commandLine)
                 tellError(head.serialNumber, QSerialPort::ReadError, QString());
         }
     }
+    if (head.writeOnly && !echoedWhole(head.result, commandLine)) {
+        // The machine echoes what it took: a line that came back otherwise
+        // (bytes lost or changed on the way) did not reach it whole, and
+        // the machine may now hold another value than the operator saved.
+        qCritical().noquote() << "Device" << head.serialNumber << "did not take" << commandLine.trimmed()
+                              << "as written; it echoed" << head.result;
+        tellError(head.serialNumber, QSerialPort::WriteError, QString());
+    }
     head.result = result;
+    rememberAnswered(head);
+    deviceAnswered(head.serialNumber);
 
     if (!head.writeOnly)
         emit signal_requestComplete(head.serialNumber, head.command, head.result);
@@ -330,12 +347,28 @@ void SerialCommManager::requestTimedOut()
         return;
     const int number = m_requests.front().serialNumber;
     m_requests.front().result.clear();
-    // The silent device is closed, which ends the request.
-    handleSerialError(number, QSerialPort::TimeoutError);
+    const int silentRun = ++m_silentRuns[number];
+    if (silentRun == 1) {
+        // The silent device is closed, which ends the request.
+        handleSerialError(number, QSerialPort::TimeoutError);
+    } else {
+        // Told at the first time-out of the run: a machine asked again and
+        // again as it comes back (its K5 checks it) is one error box, not
+        // one at every attempt.
+        qWarning() << "Device with serial number" << number << "is still silent";
+        m_toldUnreachable.insert(number);
+        QSerialPort *p = port(number);
+        if (p && p->isOpen())
+            p->close();
+        emit signal_deviceDisconnected(number);
+        abandonRequestInFlight(number);
+    }
     // A machine that was only slow is still plugged in, and no USB arrival
     // or removal will come to open it again: it is opened once more a little
-    // later (its late answer is dropped before the next request).
-    QTimer::singleShot(ReopenDelay, this, [this, number]() { reopenIfStillListed(number); });
+    // later (its late answer is dropped before the next request). One that
+    // stays silent waits for the next poll.
+    if (silentRun <= MaxSilentReopens)
+        QTimer::singleShot(ReopenDelay, this, [this, number]() { reopenIfStillListed(number); });
 }
 
 void SerialCommManager::reopenIfStillListed(int serialNumber)
@@ -365,7 +398,7 @@ void SerialCommManager::closeLostDevice(int serialNumber)
     p->close();
     emit signal_deviceDisconnected(serialNumber);
     abandonRequestInFlight(serialNumber);
-    m_owedAnswers.erase(serialNumber);
+    forgetDevice(serialNumber);
     // Its arrival may have been polled before the loss was seen here.
     QTimer::singleShot(ReopenDelay, this, [this, serialNumber]() { reopenIfStillListed(serialNumber); });
 }
@@ -412,16 +445,62 @@ void SerialCommManager::rememberOwedAnswer(const SerialRequest &request)
         owed.pop_front();
 }
 
+void SerialCommManager::rememberAnswered(const SerialRequest &request)
+{
+    static constexpr std::size_t MaxAnswered = 16;
+    std::deque<QByteArray> &answered = m_answered[request.serialNumber];
+    const QByteArray line = request.commandLine().toLocal8Bit();
+    answered.erase(std::remove(answered.begin(), answered.end(), line), answered.end());
+    answered.push_back(line);
+    while (answered.size() > MaxAnswered)
+        answered.pop_front();
+}
+
+void SerialCommManager::deviceAnswered(int serialNumber)
+{
+    m_silentRuns.erase(serialNumber);
+}
+
+void SerialCommManager::forgetDevice(int serialNumber)
+{
+    m_owedAnswers.erase(serialNumber);
+    m_answered.erase(serialNumber);
+    m_silentRuns.erase(serialNumber);
+    m_toldUnopenable.erase(serialNumber);
+}
+
+bool SerialCommManager::beginsWithEcho(const QByteArray &bytes, const QByteArray &commandLine)
+{
+    const QByteArray text = commandLine.endsWith('\n') ? commandLine.chopped(1) : commandLine;
+    if (!bytes.startsWith(text) || bytes.size() <= text.size())
+        return false;
+    const char end = bytes.at(text.size());
+    return end == '\n' || end == '\r';
+}
+
+bool SerialCommManager::echoedWhole(const QByteArray &result, const QString &commandLine)
+{
+    const QByteArray line = commandLine.toLocal8Bit();
+    for (int at = result.indexOf(line.trimmed()); at >= 0; at = result.indexOf(line.trimmed(), at + 1))
+        if ((at == 0 || result.at(at - 1) == '\n' || result.at(at - 1) == '\r' || result.at(at - 1) == '>')
+            && beginsWithEcho(result.mid(at), line))
+            return true;
+    return false;
+}
+
 void SerialCommManager::dropOwedAnswers(SerialRequest &head, const QString &commandLine)
 {
     // An answer that comes after its wait ended is the echo of its own
     // command, its text and the prompt. Taken for the reply of the command
     // now in flight, it would give this one the earlier one's value, and the
     // real reply left behind would answer the command after it.
+    static const std::deque<QByteArray> none;
     auto it = m_owedAnswers.find(head.serialNumber);
-    if (it == m_owedAnswers.end())
+    auto answeredIt = m_answered.find(head.serialNumber);
+    if (it == m_owedAnswers.end() && answeredIt == m_answered.end())
         return;
-    std::deque<QByteArray> &owed = it->second;
+    std::deque<QByteArray> &owed = m_owedAnswers[head.serialNumber];
+    const std::deque<QByteArray> &answered = answeredIt == m_answered.end() ? none : answeredIt->second;
     const QByteArray line = commandLine.toLocal8Bit();
     if (head.afterPartOfAnAnswer) {
         const int prompt = head.result.indexOf("\n>");
@@ -433,7 +512,7 @@ void SerialCommManager::dropOwedAnswers(SerialRequest &head, const QString &comm
             head.result.remove(0, prompt + 2);
         }
     }
-    while (!owed.empty()) {
+    while (!owed.empty() || !answered.empty()) {
         int start = 0;
         while (start < head.result.size() && (head.result.at(start) == '>' || std::isspace(uchar(head.result.at(start)))))
             ++start;
@@ -442,13 +521,20 @@ void SerialCommManager::dropOwedAnswers(SerialRequest &head, const QString &comm
             return;
         const QByteArray answer = head.result.mid(start, prompt + 2 - start);
         // The same command asked again takes the earlier answer as its own.
-        const auto stale = std::find_if(owed.begin(), owed.end(), [&](const QByteArray &owedLine) {
-            return owedLine != line && answer.startsWith(owedLine);
-        });
-        if (stale == owed.end())
+        const auto isEchoOf = [&](const QByteArray &earlier) {
+            return earlier != line && beginsWithEcho(answer, earlier);
+        };
+        const auto stale = std::find_if(owed.begin(), owed.end(), isEchoOf);
+        if (stale != owed.end()) {
+            qWarning() << "Device" << head.serialNumber << "answered" << stale->trimmed() << "late; answer dropped";
+            owed.erase(stale);
+        } else if (const auto again = std::find_if(answered.begin(), answered.end(), isEchoOf);
+                   again != answered.end()) {
+            // Answered once already: a repeat is no reply to this command.
+            qWarning() << "Device" << head.serialNumber << "answered" << again->trimmed() << "again; answer dropped";
+        } else {
             return;
-        qWarning() << "Device" << head.serialNumber << "answered" << stale->trimmed() << "late; answer dropped";
-        owed.erase(stale);
+        }
         head.result.remove(0, prompt + 2);
     }
 }
@@ -526,7 +612,11 @@ void SerialCommManager::handleSerialError(int serialNumber, QSerialPort::SerialP
         return;
     }
 
-    tellError(serialNumber, error, p ? p->errorString() : QString());
+    // A port that cannot be opened is tried again at every poll, that is at
+    // every USB arrival or removal of any device: told once until it opens.
+    const bool opening = serialNumber == m_opening;
+    if (!opening || m_toldUnopenable.insert(serialNumber).second)
+        tellError(serialNumber, error, p ? p->errorString() : QString());
     m_toldUnreachable.insert(serialNumber);
 
     if (p && p->isOpen())

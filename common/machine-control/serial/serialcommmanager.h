@@ -79,6 +79,9 @@ private:
     static constexpr int MaxUntoldErrors = 8;
     // After a time-out, the wait before a device still listed is opened again.
     static constexpr int ReopenDelay = 1000;
+    // A device silent at this many time-outs in a row is opened again only by
+    // the next poll (a USB arrival or removal).
+    static constexpr int MaxSilentReopens = 2;
     QSerialPort *port(int serialNumber) const;
     void handleSerialRead(QSerialPort *port, const QString &commandLine);
     void completeRequest(const QString &commandLine);
@@ -108,8 +111,20 @@ private:
     // send it, after the next command has gone out.
     void rememberOwedAnswer(const SerialRequest &request);
     // Drops from the head request's bytes every prompt-ended answer that
-    // begins with the echo of a command whose answer is owed.
+    // begins with the echo of a command whose answer is owed, or of one
+    // answered already (a machine that repeats an answer).
     void dropOwedAnswers(SerialRequest &head, const QString &commandLine);
+    void rememberAnswered(const SerialRequest &request);
+    // Whether bytes begin with the echo of the command line (its text, then
+    // a line end of either kind).
+    static bool beginsWithEcho(const QByteArray &bytes, const QByteArray &commandLine);
+    // Whether the machine echoed the whole command line of a write-only
+    // request: it took the command as written.
+    static bool echoedWhole(const QByteArray &result, const QString &commandLine);
+    // The device answered a request in time: a later silence is told again.
+    void deviceAnswered(int serialNumber);
+    // The device went from the bus: whatever it owed or was told is over.
+    void forgetDevice(int serialNumber);
 
     SerialPortEnumerator m_enumerator;
     std::map<int, QSerialPort *> m_ports;
@@ -121,8 +136,14 @@ private:
     // Per device, the command lines whose answers did not come in time
     // (newest last, a few only).
     std::map<int, std::deque<QByteArray>> m_owedAnswers;
+    // Per device, the command lines answered last (a few only).
+    std::map<int, std::deque<QByteArray>> m_answered;
+    // Per device, time-outs in a row without an answer; told for the first.
+    std::map<int, int> m_silentRuns;
     std::set<int> m_losing;            // lost ports waiting to be closed
     std::set<int> m_toldUnreachable;   // told since they were last opened
     std::set<int> m_toldUnreadable;    // told of an answer that could not be read
+    std::set<int> m_toldUnopenable;    // told that their port could not be opened
+    int m_opening = -1;                // the device whose port is being opened
     QList<std::pair<QString, QString>> m_untold;   // errors before anyone listened
 };

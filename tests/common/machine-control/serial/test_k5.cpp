@@ -274,8 +274,11 @@ TEST(K5LinkTest, TwoMachinesOnTwoPortsEachSeeTheirOwnUpdatesThrough)
                 return;
             const QByteArray line = device->heard.left(end + 1);
             device->heard.remove(0, end + 1);
-            // Echo and prompt; an address to the address question.
-            device->peer.write(line == "ifconfig --address\n" ? line + "10.0.0.2\n>" : line + ">");
+            // Echo and prompt; an address to the address question, a
+            // serial number to the serial-number question.
+            device->peer.write(line == "ifconfig --address\n" ? line + "10.0.0.2\n>"
+                               : line == "serialnumber\n"     ? line + "Serial Number: 1\n>"
+                                                              : line + ">");
         });
         SerialPortEntry entry;
         entry.portName = device->pty.devicePath();
@@ -353,7 +356,7 @@ TEST(K5LinkTest, AnAnswerThatComesAfterItsWaitEndedIsNotTakenForTheNextOne)
 
     K5 k5;
     k5.connectToSerialNumber(4322);
-    ASSERT_TRUE(k5.usbConnected());
+    ASSERT_TRUE(waitFor([&]() { return k5.usbConnected(); }));
     k5.requestNetmask();
     ASSERT_TRUE(waitFor([&]() { return !k5.usbConnected(); }, 3000));
     EXPECT_EQ(errorsOf4322(), 1);   // the operator hears of the silent machine
@@ -362,7 +365,7 @@ TEST(K5LinkTest, AnAnswerThatComesAfterItsWaitEndedIsNotTakenForTheNextOne)
     k5.requestGateway();
     k5.requestIpAddress();
     k5.requestSerialNumber();
-    ASSERT_TRUE(waitFor([&]() { return k5.receivedSerialNumber() != -1; }));
+    ASSERT_TRUE(waitFor([&]() { return k5.usbQueueEmpty(); }));
     EXPECT_EQ(k5.configGateway(), QStringLiteral("10.0.0.1"));
     EXPECT_EQ(k5.configIpAddress(), QStringLiteral("10.0.0.20"));
     EXPECT_EQ(k5.receivedSerialNumber(), 4322);
@@ -386,7 +389,7 @@ TEST(K5LinkTest, AddressesAreReadWithEveryDigitOfTheirLastGroup)
     QObject::connect(&peer, &QIODevice::readyRead, [&]() {
         heard += peer.readAll();
         if (heard.endsWith("\n")) {
-            peer.write(heard + address + "\r\n>");
+            peer.write(heard + (heard == "serialnumber\n" ? QByteArray("Serial Number: 4323") : address) + "\r\n>");
             heard.clear();
         }
     });
@@ -400,7 +403,7 @@ TEST(K5LinkTest, AddressesAreReadWithEveryDigitOfTheirLastGroup)
     link->checkSerialPortConnections();
     K5 k5;
     k5.connectToSerialNumber(4323);
-    ASSERT_TRUE(k5.usbConnected());
+    ASSERT_TRUE(waitFor([&]() { return k5.usbConnected(); }));
 
     for (const char *text : {"192.168.1.100", "10.0.0.7", "255.255.255.0", "172.16.25.99"}) {
         SCOPED_TRACE(text);
@@ -416,4 +419,111 @@ TEST(K5LinkTest, AddressesAreReadWithEveryDigitOfTheirLastGroup)
 
     link->setPortEnumerator([]() { return QList<SerialPortEntry>(); });
     link->checkSerialPortConnections();
+}
+
+TEST(K5LinkTest, ADeviceCountsAsConnectedOnlyOnceItAnswersAsAMachine)
+{
+    // A port of the maker's with the machine's serial number is open, but
+    // what answers on it is no working K5: it counts as connected only once
+    // it has answered its serial number readably. Until then the machine tab
+    // offers no control panel; the operator hears of it once, not at every
+    // try; and the machine plugged in again (at another node) is usable.
+    struct Case {
+        const char *name;
+        QByteArray answer;   // to every line; empty: none
+        bool starting;       // only to the first line, then a machine's answers
+    };
+    const QList<Case> cases = {
+        {"garbage ended by the prompt", "\x01\xfe\x7f garbage\r\n>", false},
+        {"garbage without a prompt", "\x01\xfe\x7f garbage\r\n", false},
+        {"nothing", QByteArray(), false},
+        // A machine that is starting: asked again, it is connected as it is.
+        {"garbage, then a machine's answers", "\x01\xfe\x7f garbage\r\n>", true},
+    };
+    SerialCommManager *link = SerialCommManager::inst();
+    int serial = 4330;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++serial;
+        auto listAt = [link, serial](const QString &path) {
+            SerialPortEntry entry;
+            entry.portName = path;
+            entry.serialNumber = QString::number(serial);
+            entry.hasVendorIdentifier = true;
+            entry.vendorIdentifier = SerialCommManager::VendorId;
+            link->setPortEnumerator([entry]() { return QList<SerialPortEntry>{entry}; });
+            link->checkSerialPortConnections();
+        };
+        PtyPair broken, working;
+        ASSERT_TRUE(broken.isReady() && working.isReady());
+        QSerialPort brokenPeer, workingPeer;
+        brokenPeer.setPortName(broken.peerPath());
+        workingPeer.setPortName(working.peerPath());
+        ASSERT_TRUE(brokenPeer.open(QIODevice::ReadWrite) && workingPeer.open(QIODevice::ReadWrite));
+        int asked = 0;
+        QObject::connect(&brokenPeer, &QIODevice::readyRead, [&]() {
+            const QByteArray line = brokenPeer.readAll();
+            asked += line.count('\n');
+            if (c.starting && asked > 1)
+                brokenPeer.write(line + "Serial Number: " + QByteArray::number(serial) + "\n>");
+            else if (!c.answer.isEmpty())
+                brokenPeer.write(c.answer);
+        });
+        QByteArray heard;
+        QObject::connect(&workingPeer, &QIODevice::readyRead, [&]() {
+            const int from = heard.size();
+            heard += workingPeer.readAll();
+            const int end = heard.lastIndexOf('\n');
+            if (end < from)
+                return;
+            const QByteArray line = heard.mid(heard.lastIndexOf('\n', end - 1) + 1, end - heard.lastIndexOf('\n', end - 1));
+            workingPeer.write(line == "serialnumber\n" ? line + "Serial Number: " + QByteArray::number(serial) + "\n>"
+                                                      : line + ">");
+        });
+        QSignalSpy errors(link, &SerialCommManager::signal_error);
+        QSignalSpy disconnected(link, &SerialCommManager::signal_deviceDisconnected);
+        listAt(broken.devicePath());
+
+        K5 k5;
+        QSignalSpy connectedChanged(&k5, &K5::signal_connectedChanged);
+        k5.connectToSerialNumber(serial);
+        if (c.starting) {
+            ASSERT_TRUE(waitFor([&]() { return k5.usbConnected(); }, 5000));
+            EXPECT_EQ(asked, 2);
+            EXPECT_EQ(k5.receivedSerialNumber(), serial);
+            EXPECT_LE(errors.count(), 1);
+            link->setPortEnumerator([]() { return QList<SerialPortEntry>(); });
+            link->checkSerialPortConnections();
+            continue;
+        }
+        // Asked; a device that never ends its answer is asked again as the
+        // link opens it once more, and its wait ends again.
+        const bool prompted = c.answer.endsWith('>');
+        const auto lost = [&]() {
+            return std::count_if(disconnected.cbegin(), disconnected.cend(),
+                                 [serial](const QList<QVariant> &d) { return d.at(0).toInt() == serial; });
+        };
+        ASSERT_TRUE(waitFor([&]() { return prompted ? asked >= 1 : lost() >= 2; }, 10000));
+        ASSERT_TRUE(waitFor([&]() { return k5.usbQueueEmpty() && errors.count() >= 1; }, 5000));
+        EXPECT_GE(asked, prompted ? 1 : 2);
+        EXPECT_FALSE(k5.usbConnected());
+        EXPECT_EQ(connectedChanged.count(), 0);
+        EXPECT_EQ(errors.count(), 1);
+        EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("Connection Error"));
+
+        // Unplugged, and plugged in again at another node: now a machine.
+        link->setPortEnumerator([]() { return QList<SerialPortEntry>(); });
+        link->checkSerialPortConnections();
+        listAt(working.devicePath());
+        ASSERT_TRUE(waitFor([&]() { return k5.usbConnected(); }, 5000));
+        EXPECT_EQ(k5.receivedSerialNumber(), serial);
+        k5.requestUpdateDelays(1, 2, 3, 4, 5);
+        EXPECT_TRUE(waitFor([&]() { return k5.usbQueueEmpty(); }));
+        EXPECT_TRUE(heard.endsWith("laserdelays 1 2 3 4 5\n"));
+        EXPECT_EQ(errors.count(), 1);
+
+        link->setPortEnumerator([]() { return QList<SerialPortEntry>(); });
+        link->checkSerialPortConnections();
+        EXPECT_TRUE(waitFor([&]() { return !k5.usbConnected(); }));
+    }
 }

@@ -579,3 +579,109 @@ TEST(SerialLinkPollTest, ADeviceThatDropsOffAndComesBackAtItsNodeIsReachedAgainW
     EXPECT_EQ(secondPeer.received, QByteArray("serialnumber\n"));
     EXPECT_EQ(error.count(), 0);
 }
+
+TEST_F(SerialLinkTest, AnAnswerRepeatedAfterTheNextCommandWentOutIsNotThatCommandsReply)
+{
+    // The machine answers the address question twice, the second time only
+    // once the netmask question has gone out. Taken for the netmask's reply,
+    // the panel would show the address as the netmask and a save would
+    // write it to the machine.
+    struct Case {
+        const char *name;
+        QByteArray lineEnd;   // of the machine's echo and answer lines
+    };
+    const QList<Case> cases = {{"line feeds", "\n"}, {"carriage returns and line feeds", "\r\n"}};
+    const QString pattern = QStringLiteral("((([0-9]{1,3}\\.){3,5})[0-9]{1,3})");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
+        const QByteArray addressAnswer = "ifconfig --address" + c.lineEnd + "10.0.0.20" + c.lineEnd + ">";
+        peer->respond = [&](const QByteArray &line) {
+            if (line == "ifconfig --address\n") {
+                peer->write(addressAnswer);
+            } else if (line == "ifconfig --netmask\n") {
+                peer->write(addressAnswer);
+                peer->write("ifconfig --netmask" + c.lineEnd + "255.255.0.0" + c.lineEnd + ">");
+            } else if (line == "ifconfig --gateway\n") {
+                peer->write("ifconfig --gateway" + c.lineEnd + "10.0.0.1" + c.lineEnd + ">");
+            }
+        };
+        manager->sendCommand(1234, pattern, QStringLiteral("ifconfig --address"));
+        manager->sendCommand(1234, pattern, QStringLiteral("ifconfig --netmask"));
+        manager->sendCommand(1234, pattern, QStringLiteral("ifconfig --gateway"));
+        // The same question asked again takes its answer as its own.
+        manager->sendCommand(1234, pattern, QStringLiteral("ifconfig --address"));
+        ASSERT_TRUE(waitFor([&]() { return complete.count() == 4; }));
+        EXPECT_EQ(complete.at(0).at(2).toByteArray(), QByteArray("10.0.0.20"));
+        EXPECT_EQ(complete.at(1).at(2).toByteArray(), QByteArray("255.255.0.0"));
+        EXPECT_EQ(complete.at(2).at(2).toByteArray(), QByteArray("10.0.0.1"));
+        EXPECT_EQ(complete.at(3).at(2).toByteArray(), QByteArray("10.0.0.20"));
+        // The second answer to the last question waits in the port; it is
+        // dropped before the next case's first command goes out.
+        waitFor([]() { return false; }, 50);
+    }
+}
+
+TEST_F(SerialLinkTest, AnUpdateTheMachineEchoesOtherwiseThanWrittenIsToldNotDone)
+{
+    // The machine echoes each line as it took it. An update whose echo is
+    // not the line written did not reach the machine whole: the machine may
+    // now hold another address than the operator saved.
+    struct Case {
+        QByteArray echo;
+        bool told;
+    };
+    const QList<Case> cases = {
+        {"ifconfig --address 10.0.0.20\n>", false},
+        {"ifconfig --address 10.0.0.20\r\n>", false},
+        {"ifconfig --address 10.0.0.2\n>", true},     // a byte lost
+        {"ifconfig --address 10.0.0.200\n>", true},   // a byte more
+        {"ifconfig --address 10.0.9.20\r\n>", true},  // a byte changed
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.echo.toStdString());
+        QSignalSpy error(manager.get(), &SerialCommManager::signal_error);
+        QSignalSpy empty(manager.get(), &SerialCommManager::signal_requestQueueEmpty);
+        const QByteArray echo = c.echo;
+        peer->respond = [this, echo](const QByteArray &) { peer->write(echo); };
+        manager->sendCommand(1234, QString(), QStringLiteral("ifconfig --address"), {QStringLiteral("10.0.0.20")},
+                             true);
+        ASSERT_TRUE(waitFor([&]() { return empty.count() == 1; }));
+        ASSERT_EQ(error.count(), c.told ? 1 : 0);
+        if (c.told) {
+            EXPECT_EQ(error.at(0).at(0).toString(), QStringLiteral("Connection Error"));
+            EXPECT_TRUE(error.at(0).at(1).toString().contains(QStringLiteral("<li>Serial Number: 1234</li>")));
+        }
+        EXPECT_TRUE(manager->deviceIsOpen(1234));
+    }
+}
+
+TEST(SerialLinkPollTest, APortThatCannotBeOpenedIsToldOnceNotAtEveryPoll)
+{
+    // Every USB arrival or removal, of any device, polls the ports and tries
+    // the machine's port again: the operator hears once that it cannot be
+    // opened, not in a box at every mouse plugged in. Once it can be opened,
+    // it is.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString node = dir.filePath(QStringLiteral("ttyK5"));
+    const QList<SerialPortEntry> ports = {entry(node, QStringLiteral("41"))};
+    SerialCommManager manager([ports]() { return ports; });
+    QSignalSpy error(&manager, &SerialCommManager::signal_error);
+    QSignalSpy connected(&manager, &SerialCommManager::signal_deviceConnected);
+    for (int poll = 0; poll < 4; ++poll)
+        manager.checkSerialPortConnections();
+    ASSERT_TRUE(waitFor([&]() { return error.count() >= 1; }));
+    waitFor([]() { return false; }, 100);
+    ASSERT_EQ(error.count(), 1);
+    EXPECT_TRUE(error.at(0).at(1).toString().contains(QStringLiteral("<li>Serial Number: 41</li>")));
+    EXPECT_FALSE(manager.deviceIsOpen(41));
+
+    PtyPair pty;
+    ASSERT_TRUE(pty.isReady());
+    ASSERT_TRUE(QFile::link(pty.devicePath(), node));
+    manager.checkSerialPortConnections();
+    EXPECT_EQ(connected.count(), 1);
+    EXPECT_TRUE(manager.deviceIsOpen(41));
+    EXPECT_EQ(error.count(), 1);
+}
