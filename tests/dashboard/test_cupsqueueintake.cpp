@@ -1133,6 +1133,38 @@ TEST_F(CupsQueueIntake, AJobWaitingForItsDashboardLetsOtherUsersJobsPass)
     EXPECT_FALSE(auditedJobs().contains(QStringLiteral("Of nobody")));
 }
 
+// A job printed under a name that is no user of this computer (as one
+// printed from another computer through a shared queue) has no dashboard to
+// go to: CUPS cancels it at its first run with the reason, rather than
+// trying it again until it aborts it, and a job of the test's own user
+// behind it is stored. (The queue fails a job as the suite's installer makes
+// it: the job is tried again.)
+TEST_F(CupsQueueIntake, AJobOfANameThatIsNoUserHereIsCancelledAtOnceWithTheReason)
+{
+    ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("TalvexLaser"),
+                                                       QStringLiteral("-o"), QStringLiteral("printer-error-policy=retry-job")})
+                     .isNull())
+        << cupsd.error().toStdString();
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const int stranger = lp(QStringLiteral("TalvexLaser"),
+                            writeFile(QStringLiteral("stranger.ps"), linesJob(QStringLiteral("Of a stranger"), 2)),
+                            {QStringLiteral("-U"), QStringLiteral("no-such-user-talvex")});
+    ASSERT_GT(stranger, 0);
+    const int mine =
+        lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("mine.ps"), linesJob(QStringLiteral("Mine behind it"), 3)));
+    ASSERT_EVENTUALLY(jobState(stranger) > IPP_JSTATE_STOPPED, 120000) << jobLog(stranger).join('\n').toStdString();
+    EXPECT_EQ(jobState(stranger), IPP_JSTATE_CANCELED) << jobLog(stranger).join('\n').toStdString();
+    EXPECT_EQ(backendRuns(stranger), 1) << jobLog(stranger).join('\n').toStdString();
+    EXPECT_FALSE(jobLog(stranger).filter(QStringLiteral("no-such-user-talvex is not a user of this computer")).isEmpty())
+        << jobLog(stranger).join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({mine}, 120000));
+    ASSERT_EVENTUALLY(auditedJobs().count(QStringLiteral("Mine behind it")) == 1, 120000);
+    EXPECT_EQ(auditedJobs().value(QStringLiteral("Mine behind it")), 3);
+    EXPECT_FALSE(auditedJobs().contains(QStringLiteral("Of a stranger")));
+}
+
 // Jobs in CUPS's queue when the dashboard is killed (one of them being
 // sent, converted or stored) and started again: CUPS completes every job
 // and each is stored once.
