@@ -3170,6 +3170,62 @@ INSTANTIATE_TEST_SUITE_P(RunningOrKilled, CupsQueueIntakeFullDisk, ::testing::Bo
                              return std::string(info.param ? "KilledWhileFull" : "Running");
                          });
 
+// The dashboard's data folder on a small disk that is full while a job is on
+// show in the incoming dialog and more jobs come in (none can be written,
+// and CUPS sends them again): the job on show would be filed among the
+// temporary jobs to make way for each, and the database refuses every such
+// save. The operator hears of it once, not at every job that comes in (a
+// box for each, dozens in a burst), and the job stays on show, stored as it
+// came in.
+TEST_F(CupsQueueIntake, SavesRefusedByAFullDatabaseAsJobsComeInAreToldOnce)
+{
+    const QString data = DatabaseNames::appDataFolder();
+    QDir().mkpath(data);
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                    QStringLiteral("size=48m"), QStringLiteral("tmpfs"), data})
+        != 0)
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    const auto unmount = qScopeGuard([&] {
+        if (dashboard.state() != QProcess::NotRunning) {
+            dashboard.kill();
+            dashboard.waitForFinished(30000);
+        }
+        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), data});
+    });
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString shown = QStringLiteral("On show as the disk fills");
+    lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("shown.ps"), linesJob(shown, 2)));
+    ASSERT_EVENTUALLY(auditedJobs().count(shown) == 1, 120000) << output().right(3000).toStdString();
+    const QString filler = data + QStringLiteral("filler");
+    {
+        QFile f(filler);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray block(1 << 12, 'f');
+        while (f.write(block) == block.size()) {
+        }
+    }
+    // Each job that comes in is dropped at once (its sender keeps it) and
+    // the job on show tries to make way for it: four refused saves.
+    const QByteArray refusedMove = "Could not move the new job";
+    for (int k = 1; k <= 4 && output().count(refusedMove) < 4; ++k) {
+        const int moves = output().count(refusedMove);
+        lp(QStringLiteral("TalvexLaser"),
+           writeFile(QStringLiteral("later%1.ps").arg(k), linesJob(QStringLiteral("Later %1").arg(k), 1 + k)));
+        ASSERT_EVENTUALLY(output().count(refusedMove) > moves, 120000) << output().right(3000).toStdString();
+    }
+    ASSERT_EVENTUALLY(output().count(refusedMove) >= 4, 120000) << output().right(3000).toStdString();
+    // What the operator saw up to the fourth refusal.
+    int at = -1;
+    for (int n = 0; n < 4; ++n)
+        at = log.indexOf(refusedMove, at + 1);
+    const QByteArray told = log.left(at);
+    EXPECT_EQ(told.count("The job could not be saved to the database"), 1) << told.right(4000).toStdString();
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(shown)), QStringLiteral("1"));
+    ASSERT_TRUE(QFile::remove(filler));
+}
+
 // Two hundred jobs from eight senders at once, each as fast as lp goes,
 // into four queues: one-page jobs sent raw beside large ones of several
 // pages through the queue's filters and PDFs, under names with quotes,
