@@ -295,8 +295,9 @@ private:
     bool m_conversionKept = false;
     // A job waits for descriptors to convert it (told once in the log).
     bool m_waitingForDescriptors = false;
-    // The spool files of the jobs kept for want of room and no longer
-    // queued, oldest first; the jobs taken in again from them (the operator
+    // The spool files of the jobs kept for want of room, oldest first (one
+    // is listed as it is kept, while its job leaves the queue); the jobs
+    // taken in again from them (the operator
     // was told that they are kept: a conversion of one that finds no room
     // again tells nothing more), and what their conversion said meanwhile.
     QStringList m_keptFiles;
@@ -305,8 +306,8 @@ private:
     bool m_retakingKept = false;
     int m_keptRetakeFirstMs = 60000;
     int m_keptRetakeMs = 60000;
-    // When the planned retake is due (ms since the epoch; 0 while none is
-    // planned), and which plan is the last (an earlier one that comes due
+    // When the planned retake is due (ms of the steady clock; 0 while none
+    // is planned), and which plan is the last (an earlier one that comes due
     // does nothing).
     qint64 m_keptRetakeDue = 0;
     quint64 m_keptRetakePlan = 0;
