@@ -181,7 +181,7 @@ void GSManager::finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus)
         emit signal_error(QStringLiteral("Dashboard Error"),
                           tr("The job could not be converted.")
                               + MessageDialog::htmlUnorderedList({QString::fromLocal8Bit(reason.right(1000)).toHtmlEscaped()})
-                              + QLatin1Char('\n') + tr("The job is kept and taken in again at the next start."));
+                              + QLatin1Char('\n') + tr("The job is kept and taken in again as soon as there is room for it."));
         emit signal_keepJob(m_jobId);
         emit signal_terminateJob(m_jobId);
         releasePermit();

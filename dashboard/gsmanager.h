@@ -14,7 +14,7 @@ class QTemporaryDir;
 // a thread of its own; at most five conversions run in the process at once.
 // Every run ends once: with signal_svgReady then signal_finished, or with
 // one signal_terminateJob (after signal_keepJob when the job is to be kept
-// for the next start).
+// until there is room for it).
 class GSManager : public QObject
 {
     Q_OBJECT
@@ -38,7 +38,8 @@ signals:
     void signal_error(QString title, QString message);
     void signal_terminateJob(QString jobId);
     // The job could not be converted for want of room, through no fault of
-    // its own: its spool file stays for the next start.
+    // its own: its spool file stays, to be taken in again once there is
+    // room (or at the next start).
     void signal_keepJob(QString jobId);
 
 public slots:

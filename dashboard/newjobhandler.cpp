@@ -105,6 +105,15 @@ void insertBounded(QHash<QByteArray, Value> &hash, QList<QByteArray> &order, con
         hash.remove(order.takeFirst());
 }
 
+// The longest wait before the jobs kept for want of room are taken in again.
+constexpr int kKeptRetakeLongestMs = 15 * 60 * 1000;
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // A test ends the program at once after a job's rows were committed, to
 // find what a kill at that moment leaves.
 bool killAfterStore()
@@ -120,6 +129,8 @@ NewJobHandler::NewJobHandler()
 {
     // The state travels to the GUI thread in queued signals.
     qRegisterMetaType<NewJobStates::State>();
+    if (const int seconds = qEnvironmentVariableIntValue("TALVEX_INTAKE_KEPT_RETRY_SECONDS"); seconds > 0)
+        setKeptRetakeDelay(seconds * 1000);
 }
 
 NewJobHandler::~NewJobHandler()
@@ -361,6 +372,8 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
             return false;
         }
         m_recoveredFileTaken = true;
+        if (m_retakingKept)
+            m_retakenIds.insert(job->id());
         const QByteArray key = takenKeyOfSpoolFile(name);
         if (!wasTaken(key))
             rememberTaken(key);
@@ -571,7 +584,9 @@ bool NewJobHandler::importPostscriptFile(const QString &filePath)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         qCritical() << "Cannot open file to import:" << file.error() << file.errorString();
-        emit errorSignal(tr("Dashboard Error"), tr("The file could not be opened for reading."));
+        // A kept job taken in again: the operator was told of it.
+        if (!m_retakingKept)
+            emit errorSignal(tr("Dashboard Error"), tr("The file could not be opened for reading."));
         return false;
     }
     const auto job = jobInQueueWithId(key);
@@ -658,21 +673,99 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
         }
         QFile::remove(storeRecordPath(path));
         qInfo() << "Taking in a job that was not stored when the program last ended:" << path;
-        m_recoveredFile = path;
-        m_recoveredToken = token;
-        m_recoveredFileTaken = false;
-        const bool done = importPostscriptFile(path);
-        // A job that was taken now holds the file under its old name.
-        if (done && !m_recoveredFileTaken) {
-            QFile::remove(path);
-            QFile::remove(PrinterData::senderRecordPath(path));
-        } else if (!done) {
-            qCritical() << "Keeping the job for the next start:" << path;
-        }
+        // One the disk has no room for now is taken in again once it has.
+        if (!takeSpoolFileInAgain(path))
+            m_keptFiles << path;
+    }
+    m_recovering = false;
+    if (!m_keptFiles.isEmpty())
+        planKeptRetake(m_keptRetakeMs);
+}
+
+bool NewJobHandler::takeSpoolFileInAgain(const QString &path)
+{
+    m_recoveredFile = path;
+    m_recoveredToken = PrinterData::senderTokenOfSpoolFile(path);
+    m_recoveredFileTaken = false;
+    const bool done = importPostscriptFile(path);
+    // A job that was taken now holds the file under its old name.
+    if (done && !m_recoveredFileTaken) {
+        QFile::remove(path);
+        QFile::remove(PrinterData::senderRecordPath(path));
+    } else if (!done) {
+        qCritical() << "Keeping the job for a later try:" << path;
     }
     m_recoveredFile.clear();
     m_recoveredToken.clear();
-    m_recovering = false;
+    return done;
+}
+
+void NewJobHandler::setKeptRetakeDelay(int milliseconds)
+{
+    m_keptRetakeFirstMs = m_keptRetakeMs = std::max(1, milliseconds);
+}
+
+void NewJobHandler::planKeptRetake(int milliseconds)
+{
+    const qint64 due = steadyMs() + milliseconds;
+    if (m_keptRetakeDue != 0 && m_keptRetakeDue <= due)
+        return;
+    m_keptRetakeDue = due;
+    const quint64 plan = ++m_keptRetakePlan;
+    QTimer::singleShot(milliseconds, this, [this, plan] {
+        if (plan != m_keptRetakePlan)
+            return;
+        m_keptRetakeDue = 0;
+        takeKeptJobsInAgain();
+    });
+}
+
+void NewJobHandler::takeKeptJobsInAgain()
+{
+    {
+        // The program ends: they are taken in at the next start.
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        if (m_keepingTakenJobs)
+            return;
+    }
+    const QStringList files = std::exchange(m_keptFiles, QStringList());
+    if (files.isEmpty())
+        return;
+    // Those that find no room again wait twice as long for the next try.
+    m_keptRetakeMs = std::min(2 * m_keptRetakeMs, kKeptRetakeLongestMs);
+    m_retakingKept = true;
+    for (const QString &path : files) {
+        if (!QFileInfo::exists(path)) {
+            qWarning() << "The spool file of a job kept for want of room is gone:" << path;
+            continue;
+        }
+        bool queued = false;
+        {
+            std::lock_guard<std::mutex> lock(m_queueLock);
+            queued = std::any_of(m_queue.cbegin(), m_queue.cend(),
+                                 [&](const std::shared_ptr<PrinterData> &job) { return job->filePath() == path; });
+        }
+        // Still the job that was kept (or one taken in again from it): its
+        // file is not touched.
+        if (queued) {
+            m_keptFiles << path;
+            continue;
+        }
+        qInfo() << "Taking in again a job kept for want of room:" << path;
+        if (!takeSpoolFileInAgain(path))
+            m_keptFiles << path;
+    }
+    m_retakingKept = false;
+    if (!m_keptFiles.isEmpty())
+        planKeptRetake(m_keptRetakeMs);
+}
+
+void NewJobHandler::conversionMessage(const QString &id, const QString &title, const QString &message)
+{
+    if (m_retakenIds.contains(id))
+        m_heldMessages.append({title, message});
+    else
+        emit errorSignal(title, message);
 }
 
 NewJobHandler::StoreOutcome NewJobHandler::earlierStore(const QString &spoolPath)
@@ -725,14 +818,20 @@ bool NewJobHandler::writeStoreRecord(const QString &spoolPath, int jobDataId, in
 
 QString NewJobHandler::whatBecomesOfAnUnwrittenJob() const
 {
-    // A job taken in again at the start keeps its file when that fails.
-    return m_recovering ? tr("The job is kept and taken in again at the next start.") : tr("Discarding the job now.");
+    // A job taken in again keeps its file when that fails.
+    return m_recovering || m_retakingKept ? tr("The job is kept and taken in again as soon as there is room for it.")
+                                          : tr("Discarding the job now.");
 }
 
 void NewJobHandler::dropUnwrittenJob(const std::shared_ptr<PrinterData> &job)
 {
     const QString reason = tr("The print job \"%1\" could not be written to the disk.").arg(job->title());
-    emit errorSignal(QStringLiteral("Dashboard Error"), reason + QLatin1Char('\n') + whatBecomesOfAnUnwrittenJob());
+    // A kept job taken in again while the disk is still full: the operator
+    // was told that it is kept.
+    if (m_retakingKept)
+        qWarning().noquote() << reason << whatBecomesOfAnUnwrittenJob();
+    else
+        emit errorSignal(QStringLiteral("Dashboard Error"), reason + QLatin1Char('\n') + whatBecomesOfAnUnwrittenJob());
     // Its sender keeps the job and sends it again; told at once, it does
     // not wait for an answer that never comes.
     if (!job->senderToken().isEmpty())
@@ -914,7 +1013,8 @@ void NewJobHandler::startGhostscript(QString id)
     connect(gs, &GSManager::signal_svgReady, this, &NewJobHandler::disableGSCancel);
     connect(gs, &GSManager::signal_svgReady, this, &NewJobHandler::addJobDataToDatabase);
     connect(gs, &GSManager::signal_warning, this, &NewJobHandler::warningSignal);
-    connect(gs, &GSManager::signal_error, this, &NewJobHandler::errorSignal);
+    connect(gs, &GSManager::signal_error, this,
+            [this, id](const QString &title, const QString &message) { conversionMessage(id, title, message); });
     // Its sender hears why the job was not taken in (the message comes
     // before the conversion's end).
     m_conversionError.clear();
@@ -943,6 +1043,7 @@ void NewJobHandler::popCurrentJobFromQueue()
     }
     {
         std::lock_guard<std::mutex> lock(m_queueLock);
+        m_retakenIds.remove(m_queue.front()->id());
         m_queue.pop_front();
     }
     const auto next = currentJobInQueue();
@@ -956,9 +1057,11 @@ void NewJobHandler::keepCurrentJob(QString id)
 {
     const auto job = currentJobInQueue();
     if (job && job->id() == id && job->isTaken()) {
-        qWarning() << "Keeping the job for the next start:" << job->filePath();
+        qWarning() << "Keeping the job until there is room for it:" << job->filePath();
         job->keepSpoolFile();
         m_conversionKept = true;
+        if (!m_keptFiles.contains(job->filePath()))
+            m_keptFiles << job->filePath();
     }
 }
 
@@ -984,6 +1087,16 @@ QString plainLine(QString text)
 void NewJobHandler::conversionAbandoned(QString id)
 {
     const auto job = currentJobInQueue();
+    const bool retaken = m_retakenIds.contains(id);
+    const bool kept = m_conversionKept;
+    // A kept job taken in again that finds no room again says nothing new;
+    // one that failed otherwise is told of as any other.
+    for (const auto &held : std::exchange(m_heldMessages, {})) {
+        if (retaken && kept)
+            qWarning().noquote() << "A kept job taken in again is kept again:" << plainLine(held.second);
+        else
+            emit errorSignal(held.first, held.second);
+    }
     if (job && job->id() == id && job->isTaken()) {
         bool ending = false;
         {
@@ -1000,6 +1113,10 @@ void NewJobHandler::conversionAbandoned(QString id)
     m_conversionError.clear();
     m_conversionKept = false;
     popCurrentJobFromQueue();
+    // Taken in again once there is room: sooner when a job stored meanwhile
+    // shows that there is.
+    if (kept)
+        planKeptRetake(m_keptRetakeMs);
 }
 
 QByteArray NewJobHandler::keyOfTakenJob(const PrinterData &job)
@@ -1169,6 +1286,8 @@ void NewJobHandler::addJobDataToDatabase(QString id, QByteArray svgData)
     const auto job = currentJobToSave(id, "save job data");
     if (!job)
         return;
+    for (const auto &held : std::exchange(m_heldMessages, {}))
+        emit errorSignal(held.first, held.second);
     if (id != m_storingId)
         m_storeAttempts = 0;
     m_storingId = id;
@@ -1357,4 +1476,8 @@ void NewJobHandler::addJobToDatabase(QString id, int jobDataId)
     m_storingId.clear();
     m_storingSvg.clear();
     popCurrentJobFromQueue();
+    // Stored: the disk has room again for the jobs kept for want of it.
+    m_keptRetakeMs = m_keptRetakeFirstMs;
+    if (!m_keptFiles.isEmpty() && m_retakenIds.isEmpty())
+        planKeptRetake(0);
 }

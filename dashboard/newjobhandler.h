@@ -56,7 +56,8 @@ class PrinterData;
 // connection of its own, once it heard that the job was taken) is
 // answered with
 // "PrintJobOutcome", the token, a line feed and "stored", "pending" (ask
-// again), "kept" (taken in again at the next start), "unknown" (not a job
+// again), "kept" (taken in again later: once there is room, or at the next
+// start), "unknown" (not a job
 // of this run, nor one an earlier run took that this one took in again),
 // or "failed", a line feed and the reason. A sender that
 // heard how its job ended says so with "PrintJobHeard" and the token: it
@@ -118,6 +119,12 @@ public:
     // How long a job that the database refused waits before it is stored
     // again (5 s; tests shorten it).
     void setStoreRetryDelay(int milliseconds);
+    // How long the jobs kept for want of room wait before they are taken in
+    // again, the first time (a minute; TALVEX_INTAKE_KEPT_RETRY_SECONDS);
+    // each time they are kept again it doubles, up to a quarter of an hour.
+    // A job stored meanwhile shows that there is room again: they are taken
+    // in again then.
+    void setKeptRetakeDelay(int milliseconds);
 
     bool allowGSCancel();
     bool hasIncomingJob();
@@ -150,8 +157,8 @@ public slots:
     // but a "PrintJobId" frame always starts a new job.
     void handlePrinterData(QString dataId, QString command, QByteArray data);
     void popCurrentJobFromQueue();
-    // The current job, when it is the one named, keeps its spool file for
-    // the next start.
+    // The current job, when it is the one named, keeps its spool file: it
+    // is taken in again once there is room (or at the next start).
     void keepCurrentJob(QString id);
     void cancelGS();
     // A driver connection ended. A job of it that never received its end
@@ -225,6 +232,18 @@ private:
     static bool writeStoreRecord(const QString &spoolPath, int jobDataId, int settingsId, const QString &created);
     // The end of the message that a job could not be written to the disk.
     QString whatBecomesOfAnUnwrittenJob() const;
+    // Takes in again, in their order, the jobs kept for want of room (those
+    // still queued, or whose files are gone, are left).
+    void takeKeptJobsInAgain();
+    // Takes in again the job of a spool file left over or kept: false when
+    // its file stays for a later try.
+    bool takeSpoolFileInAgain(const QString &path);
+    // Takes the kept jobs in again after the given time (at once for 0),
+    // unless that is planned already for as soon or sooner.
+    void planKeptRetake(int milliseconds);
+    // A message of the conversion of the named job for the operator; one of
+    // a kept job taken in again waits for the end of its conversion.
+    void conversionMessage(const QString &id, const QString &title, const QString &message);
     // Tells the operator, and the sender, that the job could not be written
     // to the disk, and drops it.
     void dropUnwrittenJob(const std::shared_ptr<PrinterData> &job);
@@ -276,6 +295,22 @@ private:
     bool m_conversionKept = false;
     // A job waits for descriptors to convert it (told once in the log).
     bool m_waitingForDescriptors = false;
+    // The spool files of the jobs kept for want of room, oldest first (one
+    // is listed as it is kept, while its job leaves the queue); the jobs
+    // taken in again from them (the operator
+    // was told that they are kept: a conversion of one that finds no room
+    // again tells nothing more), and what their conversion said meanwhile.
+    QStringList m_keptFiles;
+    QSet<QString> m_retakenIds;
+    QList<QPair<QString, QString>> m_heldMessages;
+    bool m_retakingKept = false;
+    int m_keptRetakeFirstMs = 60000;
+    int m_keptRetakeMs = 60000;
+    // When the planned retake is due (ms of the steady clock; 0 while none
+    // is planned), and which plan is the last (an earlier one that comes due
+    // does nothing).
+    qint64 m_keptRetakeDue = 0;
+    quint64 m_keptRetakePlan = 0;
     // Set while the jobs an earlier run took are taken in again.
     bool m_recovering = false;
     // The spool file of the job being taken in again, and whether the job

@@ -291,7 +291,7 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
         // save again.
         store.abandon();
         m_savingInProgress = false;
-        showSaveRefused(inEditor, name);
+        showSaveRefused(inEditor, name, savesToMakeWay(job));
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
@@ -310,6 +310,8 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
         return false;
     }
     refused.dismiss();
+    // The database takes the saves again: a refusal after this is told.
+    m_makeWayRefusalTold = false;
     if (current)
         emit currentItemChanged_();
     m_savingInProgress = false;
@@ -317,8 +319,21 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     return true;
 }
 
-void QmlJobModel::showSaveRefused(bool inEditor, const QString &name)
+bool QmlJobModel::savesToMakeWay(const EntryStructure &job) const
 {
+    return tableName() == QLatin1String("NewJobs") && job.get(QStringLiteral("MoveAfterSave")).toBool()
+        && job.get(QStringLiteral("FolderID")).toInt() == -2 && job.get(QStringLiteral("SubFolderID")).toInt() == -2;
+}
+
+void QmlJobModel::showSaveRefused(bool inEditor, const QString &name, bool makesWay)
+{
+    if (makesWay && m_makeWayRefusalTold) {
+        qWarning().noquote() << QStringLiteral("The job \"%1\" could not be filed to make way for the next one; "
+                                               "the operator was told of the refused saves before")
+                                    .arg(name);
+        return;
+    }
+    m_makeWayRefusalTold = m_makeWayRefusalTold || makesWay;
     const QString text =
         inEditor ? tr("The job could not be saved to the database; the changes are still in the job editor.")
                  : tr("The job \"%1\" could not be saved to the database; the changes made to it were not saved.")

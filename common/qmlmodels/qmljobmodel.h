@@ -220,8 +220,14 @@ private:
                       const QByteArray &jobData, const QByteArray &originalJobData);
     // Tells the operator that the job could not be stored, and whether its
     // edit is still in the job editor (not so for a save applied after
-    // another job was chosen).
-    void showSaveRefused(bool inEditor, const QString &name);
+    // another job was chosen). A save that files an incoming job among the
+    // temporary jobs to make way for the next one (made by the program, not
+    // asked for) is told of once while the database refuses the saves: it is
+    // made again at every job that comes in.
+    void showSaveRefused(bool inEditor, const QString &name, bool makesWay = false);
+    // Whether the row is an incoming job filed among the temporary jobs as
+    // the next one comes in.
+    bool savesToMakeWay(const EntryStructure &job) const;
     // Announces the drawing's save (signal_dataDatabaseSave); false, and the
     // operator told, when it could not be stored.
     bool storeDrawing(int jobDataId, bool svgDocIsDirty, const QByteArray &jobData,
@@ -247,6 +253,9 @@ private:
     quint64 m_choices = 0;
     int m_drawingStoreFailures = 0;
     int m_movesRefused = 0;
+    // A save made to make way was refused and the operator told, and no save
+    // was stored since.
+    bool m_makeWayRefusalTold = false;
     bool m_editorEnding = false;
     bool m_runEnded = false;
     struct HeldSave

@@ -42,7 +42,8 @@
 // "pending", "kept", "unknown" or "failed", a line feed and the reason. A
 // failed job is cancelled with the reason (sent again it would fail
 // again), so that CUPS never reports it completed; a stored or kept one
-// (taken in at the dashboard's next start) is done. The backend then says
+// (taken in later: once the dashboard has room or its database takes it,
+// or at its next start) is done. The backend then says
 // "PrintJobHeard" with the token: it does not send that delivery again. The
 // token ends with the run of the scheduler that started the backend, so that
 // the dashboard tells the same job sent again by a scheduler ended before it
@@ -80,6 +81,10 @@
 // and would complete a job of which the dashboard has only a part, which
 // it discards. (A cancelled job stays cancelled whatever the backend says.)
 // Once the whole job is sent, the dashboard's answer is still awaited.
+//
+// A job of a name that is no user of this computer is cancelled with the
+// reason: no dashboard is that user's, and no other user's dashboard may
+// take it.
 //
 // A delivery whose backend process was killed outright goes on alone (see
 // main); the scheduler takes that backend for one that finished and would
@@ -830,8 +835,32 @@ int deliverJob(int argc, char *argv[], pid_t parent)
 
     std::vector<char> nameBuffer(16384);
     passwd entry {}, *user = nullptr;
-    if (::getpwnam_r(argv[2], &entry, nameBuffer.data(), nameBuffer.size(), &user) != 0 || !user)
-        return failWith(CUPS_BACKEND_FAILED, "Unknown user %s", argv[2]);
+    int lookup = 0;
+    while ((lookup = ::getpwnam_r(argv[2], &entry, nameBuffer.data(), nameBuffer.size(), &user)) == ERANGE
+           && nameBuffer.size() < (std::size_t(1) << 20))
+        nameBuffer.resize(2 * nameBuffer.size());
+    // The name's absence may be told as one of these instead of no entry.
+    const bool noSuchUser = !user && (lookup == 0 || lookup == ENOENT || lookup == ESRCH || lookup == EBADF
+                                      || lookup == EPERM);
+    if (noSuchUser) {
+        // A job of a name that is no account here (printed from another
+        // computer through a shared queue, or as a name of a program's
+        // own) has no dashboard to go to: each user's jobs reach only that
+        // user's. Retried, it would fail the same way until the scheduler
+        // aborted it; it is cancelled at once, with the reason.
+        std::fprintf(stderr,
+                     "ERROR: The job's user %s is not a user of this computer: no Talvex dashboard can take it in; "
+                     "print it as a user of this computer who runs the dashboard\n",
+                     argv[2]);
+        return CUPS_BACKEND_CANCEL;
+    }
+    if (!user) {
+        // The accounts could not be read now (a directory service out of
+        // reach): the job is sent again later.
+        std::fprintf(stderr, "ERROR: The account of %s could not be read (%s); the job will be sent again\n", argv[2],
+                     std::strerror(lookup));
+        return CUPS_BACKEND_RETRY;
+    }
     const bool wasUser = ::geteuid() == user->pw_uid;
     if (!becomeUser(*user))
         return failWith(CUPS_BACKEND_FAILED, "Cannot deliver as user %s: the backend must run as root (mode 0700)",
@@ -963,7 +992,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
             // Sending it again would fail again: the job itself is at fault.
             return failWith(CUPS_BACKEND_CANCEL, "The Talvex dashboard could not take in the job: %s", reason.c_str());
         case Answer::Kept:
-            std::fprintf(stderr, "INFO: The Talvex dashboard keeps the job and takes it in at its next start\n");
+            std::fprintf(stderr, "INFO: The Talvex dashboard keeps the job and takes it in later\n");
             return CUPS_BACKEND_OK;
         case Answer::None:
             // Gone (killed, or ended and not started again) or hung before

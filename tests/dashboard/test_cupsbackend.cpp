@@ -247,10 +247,14 @@ TEST(CupsBackend, NoDashboardAndBadArgumentsAreReported)
     EXPECT_TRUE(r.err.contains("INFO: Waiting for the Talvex dashboard")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("ERROR:"));
 
+    // A name that is no user here has no dashboard: the job is cancelled
+    // with the reason rather than retried until the scheduler aborts it.
     r = runBackend({QStringLiteral("1"), QStringLiteral("no-such-user-talvex"), QStringLiteral("t"),
                     QStringLiteral("1"), QString()},
                    QByteArray("x"));
-    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.code, kBackendCancel);
+    EXPECT_TRUE(r.err.contains("ERROR: The job's user no-such-user-talvex is not a user of this computer"))
+        << r.err.toStdString();
     r = runBackend({QStringLiteral("1"), QStringLiteral("2")});
     EXPECT_EQ(r.code, 1);
 }

@@ -1133,6 +1133,38 @@ TEST_F(CupsQueueIntake, AJobWaitingForItsDashboardLetsOtherUsersJobsPass)
     EXPECT_FALSE(auditedJobs().contains(QStringLiteral("Of nobody")));
 }
 
+// A job printed under a name that is no user of this computer (as one
+// printed from another computer through a shared queue) has no dashboard to
+// go to: CUPS cancels it at its first run with the reason, rather than
+// trying it again until it aborts it, and a job of the test's own user
+// behind it is stored. (The queue fails a job as the suite's installer makes
+// it: the job is tried again.)
+TEST_F(CupsQueueIntake, AJobOfANameThatIsNoUserHereIsCancelledAtOnceWithTheReason)
+{
+    ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("TalvexLaser"),
+                                                       QStringLiteral("-o"), QStringLiteral("printer-error-policy=retry-job")})
+                     .isNull())
+        << cupsd.error().toStdString();
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const int stranger = lp(QStringLiteral("TalvexLaser"),
+                            writeFile(QStringLiteral("stranger.ps"), linesJob(QStringLiteral("Of a stranger"), 2)),
+                            {QStringLiteral("-U"), QStringLiteral("no-such-user-talvex")});
+    ASSERT_GT(stranger, 0);
+    const int mine =
+        lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("mine.ps"), linesJob(QStringLiteral("Mine behind it"), 3)));
+    ASSERT_EVENTUALLY(jobState(stranger) > IPP_JSTATE_STOPPED, 120000) << jobLog(stranger).join('\n').toStdString();
+    EXPECT_EQ(jobState(stranger), IPP_JSTATE_CANCELED) << jobLog(stranger).join('\n').toStdString();
+    EXPECT_EQ(backendRuns(stranger), 1) << jobLog(stranger).join('\n').toStdString();
+    EXPECT_FALSE(jobLog(stranger).filter(QStringLiteral("no-such-user-talvex is not a user of this computer")).isEmpty())
+        << jobLog(stranger).join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({mine}, 120000));
+    ASSERT_EVENTUALLY(auditedJobs().count(QStringLiteral("Mine behind it")) == 1, 120000);
+    EXPECT_EQ(auditedJobs().value(QStringLiteral("Mine behind it")), 3);
+    EXPECT_FALSE(auditedJobs().contains(QStringLiteral("Of a stranger")));
+}
+
 // Jobs in CUPS's queue when the dashboard is killed (one of them being
 // sent, converted or stored) and started again: CUPS completes every job
 // and each is stored once.
@@ -3137,6 +3169,62 @@ INSTANTIATE_TEST_SUITE_P(RunningOrKilled, CupsQueueIntakeFullDisk, ::testing::Bo
                          [](const ::testing::TestParamInfo<bool> &info) {
                              return std::string(info.param ? "KilledWhileFull" : "Running");
                          });
+
+// The dashboard's data folder on a small disk that is full while a job is on
+// show in the incoming dialog and more jobs come in (none can be written,
+// and CUPS sends them again): the job on show would be filed among the
+// temporary jobs to make way for each, and the database refuses every such
+// save. The operator hears of it once, not at every job that comes in (a
+// box for each, dozens in a burst), and the job stays on show, stored as it
+// came in.
+TEST_F(CupsQueueIntake, SavesRefusedByAFullDatabaseAsJobsComeInAreToldOnce)
+{
+    const QString data = DatabaseNames::appDataFolder();
+    QDir().mkpath(data);
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                    QStringLiteral("size=48m"), QStringLiteral("tmpfs"), data})
+        != 0)
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    const auto unmount = qScopeGuard([&] {
+        if (dashboard.state() != QProcess::NotRunning) {
+            dashboard.kill();
+            dashboard.waitForFinished(30000);
+        }
+        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), data});
+    });
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString shown = QStringLiteral("On show as the disk fills");
+    lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("shown.ps"), linesJob(shown, 2)));
+    ASSERT_EVENTUALLY(auditedJobs().count(shown) == 1, 120000) << output().right(3000).toStdString();
+    const QString filler = data + QStringLiteral("filler");
+    {
+        QFile f(filler);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray block(1 << 12, 'f');
+        while (f.write(block) == block.size()) {
+        }
+    }
+    // Each job that comes in is dropped at once (its sender keeps it) and
+    // the job on show tries to make way for it: four refused saves.
+    const QByteArray refusedMove = "Could not move the new job";
+    for (int k = 1; k <= 4 && output().count(refusedMove) < 4; ++k) {
+        const int moves = output().count(refusedMove);
+        lp(QStringLiteral("TalvexLaser"),
+           writeFile(QStringLiteral("later%1.ps").arg(k), linesJob(QStringLiteral("Later %1").arg(k), 1 + k)));
+        ASSERT_EVENTUALLY(output().count(refusedMove) > moves, 120000) << output().right(3000).toStdString();
+    }
+    ASSERT_EVENTUALLY(output().count(refusedMove) >= 4, 120000) << output().right(3000).toStdString();
+    // What the operator saw up to the fourth refusal.
+    int at = -1;
+    for (int n = 0; n < 4; ++n)
+        at = log.indexOf(refusedMove, at + 1);
+    const QByteArray told = log.left(at);
+    EXPECT_EQ(told.count("The job could not be saved to the database"), 1) << told.right(4000).toStdString();
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(shown)), QStringLiteral("1"));
+    ASSERT_TRUE(QFile::remove(filler));
+}
 
 // Two hundred jobs from eight senders at once, each as fast as lp goes,
 // into four queues: one-page jobs sent raw beside large ones of several

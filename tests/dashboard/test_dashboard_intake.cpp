@@ -494,7 +494,7 @@ TEST_F(DashboardIntake, AJobTheDiskHasNoRoomToConvertIsKeptAndStoredAtTheNextSta
     EXPECT_EQ(job.lastExit(), kBackendOk) << job.err.toStdString();
     ASSERT_EVENTUALLY(output().contains("The job could not be converted"), 120000) << output().right(3000).toStdString();
     ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &unlimited, nullptr), 0) << output().right(3000).toStdString();
-    EXPECT_TRUE(output().contains("The job is kept and taken in again at the next start."))
+    EXPECT_TRUE(output().contains("The job is kept and taken in again as soon as there is room for it."))
         << output().right(3000).toStdString();
     EXPECT_FALSE(output().contains("Discarding the job now.")) << output().right(3000).toStdString();
     EXPECT_EQ(storedCount({title}), 0);
@@ -503,6 +503,62 @@ TEST_F(DashboardIntake, AJobTheDiskHasNoRoomToConvertIsKeptAndStoredAtTheNextSta
     startDashboard();
     ASSERT_EVENTUALLY(storedCount({title}) == 1, 180000) << output().right(3000).toStdString();
     EXPECT_EQ(storedJobs().value(title), 20000);
+}
+
+// A few hundred bytes of PostScript that draw megabytes of SVG.
+QByteArray manyLinesJob(const QString &title)
+{
+    return "%!PS-Adobe-3.0\n%%Title: " + title.toUtf8()
+        + "\n%%BoundingBox: 0 0 595 842\n%%EndComments\n"
+          "2 setlinewidth 0 1 19999 { pop rand 595 mod rand 842 mod moveto "
+          "rand 595 mod rand 842 mod lineto stroke } for\nshowpage\n%%EOF\n";
+}
+
+// A job kept for want of room to convert it is taken in again while the
+// dashboard runs, once the disk has room again: when the next job is stored
+// (which shows that there is room), or, with no job printed after it, on the
+// dashboard's own later try; tries that still find no room tell the
+// operator nothing more. It is stored once, and no spool file of it is left
+// for the next start to store again.
+TEST_F(DashboardIntake, AJobKeptForWantOfRoomIsStoredOnceWhileTheDashboardRunsWhenRoomReturns)
+{
+    for (const bool nextJob : {true, false}) {
+        SCOPED_TRACE(nextJob ? "the next job is stored" : "no job after it");
+        // The later tries come within seconds here (a minute at first by
+        // default): with the next job printed, it alone takes the kept job
+        // in again before them.
+        startDashboard(0, nextJob ? QStringList{QStringLiteral("TALVEX_INTAKE_KEPT_RETRY_SECONDS=3600")}
+                                  : QStringList{QStringLiteral("TALVEX_INTAKE_KEPT_RETRY_SECONDS=1")});
+        const pid_t pid = pid_t(dashboard.processId());
+        rlimit unlimited {}, small {};
+        ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, nullptr, &unlimited), 0);
+        small = unlimited;
+        small.rlim_cur = 1 << 20;
+        ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &small, nullptr), 0);
+        const QString title = nextJob ? QStringLiteral("Kept, then a job") : QStringLiteral("Kept, then nothing");
+        CupsJobs once;
+        CupsJobs::Job &job = once.add(title, writeJob(title + QStringLiteral(".ps"), manyLinesJob(title)));
+        ASSERT_TRUE(once.runAll(true, 60000));
+        EXPECT_EQ(job.lastExit(), kBackendOk) << job.err.toStdString();
+        ASSERT_EVENTUALLY(output().contains("The job could not be converted"), 120000) << output().right(3000).toStdString();
+        // Without a job after it, it is tried again while there is no room.
+        if (!nextJob)
+            ASSERT_EVENTUALLY(output().contains("A kept job taken in again is kept again"), 120000)
+                << output().right(3000).toStdString();
+        ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &unlimited, nullptr), 0) << output().right(3000).toStdString();
+        EXPECT_EQ(storedCount({title}), 0);
+        if (nextJob)
+            sendBatch(QStringLiteral("After a kept job"), false, 1);
+        ASSERT_EVENTUALLY(storedCount({title}) == 1, 180000) << output().right(3000).toStdString();
+        EXPECT_EQ(storedJobs().value(title), 20000);
+        ASSERT_EVENTUALLY(QDir(spoolFolder()).entryList(QDir::Files).isEmpty(), 60000)
+            << QDir(spoolFolder()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+        // Told once that it is kept, and never that it was discarded.
+        EXPECT_EQ(output().count("Message answered automatically: \"Dashboard Error\""), 1)
+            << output().right(4000).toStdString();
+        EXPECT_FALSE(output().contains("Discarding the job now.")) << output().right(3000).toStdString();
+        stopDashboard(false);
+    }
 }
 
 // The same on a disk that is really full: the spool folder, where the
@@ -529,7 +585,7 @@ TEST_F(DashboardIntake, AJobWhoseDrawingFindsTheDiskFullIsKeptAndNoPartOfItStore
         << output().right(3000).toStdString();
     EXPECT_EQ(storedCount({title}), 0) << "stored with " << storedJobs().value(title) << " of its 20000 lines";
     EXPECT_TRUE(output().contains("no room to write the converted job")) << output().right(3000).toStdString();
-    EXPECT_TRUE(output().contains("The job is kept and taken in again at the next start."))
+    EXPECT_TRUE(output().contains("The job is kept and taken in again as soon as there is room for it."))
         << output().right(3000).toStdString();
     EXPECT_FALSE(output().contains("Discarding the job now.")) << output().right(3000).toStdString();
 }

@@ -864,7 +864,8 @@ TEST_F(NewJobHandlerTest, ATakenJobTheDiskRefusesAtTheStartIsKeptForTheNextStart
         std::signal(SIGXFSZ, previous);
         ASSERT_EQ(errors.size(), 1);
         const QString told = errors.at(0).at(1).toString();
-        EXPECT_TRUE(told.contains(QStringLiteral("kept and taken in again at the next start"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("kept and taken in again as soon as there is room for it")))
+            << told.toStdString();
         EXPECT_FALSE(told.contains(QStringLiteral("Discarding"))) << told.toStdString();
         EXPECT_TRUE(QFile::exists(left)) << "the taken job went with the failed attempt";
         EXPECT_FALSE(QFileInfo::exists(converter));

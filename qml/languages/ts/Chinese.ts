@@ -1136,8 +1136,8 @@
             <translation>無法轉換此工作。</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>工作已保留，將於下次啟動時重新接收。</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>工作已保留，待有足夠空間時將立即重新接收。</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>工作已在 Dashboard 中取消。</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>工作已保留，待有足夠空間時將立即重新接收。</translation>
         </message>
     </context>
     <context>

@@ -1136,8 +1136,8 @@
             <translation>De opdracht kon niet worden omgezet.</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>De opdracht wordt bewaard en bij de volgende start opnieuw ingelezen.</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>De opdracht wordt bewaard en opnieuw ingelezen zodra er ruimte voor is.</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>De taak is in het Dashboard geannuleerd.</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>De opdracht wordt bewaard en opnieuw ingelezen zodra er ruimte voor is.</translation>
         </message>
     </context>
     <context>

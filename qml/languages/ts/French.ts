@@ -1136,8 +1136,8 @@
             <translation>La tâche n'a pas pu être convertie.</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>Le travail est conservé et sera repris au prochain démarrage.</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Le travail est conservé et sera repris dès qu'il y aura de la place pour lui.</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>La tâche a été annulée dans le Dashboard.</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Le travail est conservé et sera repris dès qu'il y aura de la place pour lui.</translation>
         </message>
     </context>
     <context>

@@ -1136,7 +1136,7 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2704,6 +2704,10 @@
         </message>
         <message>
             <source>The job was cancelled in the dashboard.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation type="unfinished" />
         </message>
     </context>

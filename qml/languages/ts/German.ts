@@ -1136,8 +1136,8 @@
             <translation>Der Auftrag konnte nicht umgewandelt werden.</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>Der Auftrag wird aufbewahrt und beim nächsten Start erneut übernommen.</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Der Auftrag wird aufbewahrt und erneut übernommen, sobald Platz dafür ist.</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>Der Auftrag wurde im Dashboard abgebrochen.</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Der Auftrag wird aufbewahrt und erneut übernommen, sobald Platz dafür ist.</translation>
         </message>
     </context>
     <context>

@@ -1136,8 +1136,8 @@
             <translation>Δεν ήταν δυνατή η μετατροπή της εργασίας.</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>Η εργασία διατηρείται και θα παραληφθεί ξανά στην επόμενη εκκίνηση.</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Η εργασία διατηρείται και θα παραληφθεί ξανά μόλις υπάρξει χώρος για αυτήν.</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>Η εργασία ακυρώθηκε στο Dashboard.</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Η εργασία διατηρείται και θα παραληφθεί ξανά μόλις υπάρξει χώρος για αυτήν.</translation>
         </message>
     </context>
     <context>

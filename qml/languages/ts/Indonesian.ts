@@ -1136,8 +1136,8 @@
             <translation>Pekerjaan tidak dapat dikonversi.</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>Pekerjaan disimpan dan akan diambil lagi saat mulai berikutnya.</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Pekerjaan disimpan dan akan diambil lagi segera setelah ada ruang untuknya.</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>Pekerjaan dibatalkan di Dashboard.</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Pekerjaan disimpan dan akan diambil lagi segera setelah ada ruang untuknya.</translation>
         </message>
     </context>
     <context>

@@ -1136,8 +1136,8 @@
             <translation>Impossibile convertire il lavoro.</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>Il lavoro viene conservato e ripreso al prossimo avvio.</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Il lavoro viene conservato e ripreso non appena c'è spazio per esso.</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>Il lavoro è stato annullato nel Dashboard.</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Il lavoro viene conservato e ripreso non appena c'è spazio per esso.</translation>
         </message>
     </context>
     <context>

@@ -1136,8 +1136,8 @@
             <translation>ジョブを変換できませんでした。</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>ジョブは保持され、次回の起動時に再度取り込まれます。</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>ジョブは保持され、空き容量ができ次第、再度取り込まれます。</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>ジョブはダッシュボードで取り消されました。</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>ジョブは保持され、空き容量ができ次第、再度取り込まれます。</translation>
         </message>
     </context>
     <context>

@@ -1136,8 +1136,8 @@
             <translation>작업을 변환할 수 없습니다.</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>작업은 보관되며 다음 시작 시 다시 가져옵니다.</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>작업은 보관되며 공간이 생기는 대로 다시 가져옵니다.</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>작업이 Dashboard에서 취소되었습니다.</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>작업은 보관되며 공간이 생기는 대로 다시 가져옵니다.</translation>
         </message>
     </context>
     <context>

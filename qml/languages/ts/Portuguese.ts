@@ -1136,8 +1136,8 @@
             <translation>Não foi possível converter o trabalho.</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>O trabalho é mantido e será recebido novamente no próximo início.</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>O trabalho é mantido e será recebido novamente assim que houver espaço para ele.</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>O trabalho foi cancelado no Dashboard.</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>O trabalho é mantido e será recebido novamente assim que houver espaço para ele.</translation>
         </message>
     </context>
     <context>

@@ -1136,8 +1136,8 @@
             <translation>Не удалось преобразовать задание.</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>Задание сохранено и будет принято снова при следующем запуске.</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Задание сохранено и будет принято снова, как только для него появится место.</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>Задание отменено в Dashboard.</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Задание сохранено и будет принято снова, как только для него появится место.</translation>
         </message>
     </context>
     <context>

@@ -1136,8 +1136,8 @@
             <translation>Úlohu sa nepodarilo skonvertovať.</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>Úloha sa ponechá a prevezme sa znova pri ďalšom spustení.</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Úloha sa ponechá a prevezme sa znova, hneď ako bude na ňu miesto.</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>Úloha bola zrušená v Dashboarde.</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Úloha sa ponechá a prevezme sa znova, hneď ako bude na ňu miesto.</translation>
         </message>
     </context>
     <context>

@@ -1136,8 +1136,8 @@
             <translation>No se pudo convertir el trabajo.</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>El trabajo se conserva y se recibirá de nuevo en el próximo inicio.</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>El trabajo se conserva y se recibirá de nuevo en cuanto haya espacio para él.</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>El trabajo se canceló en el Dashboard.</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>El trabajo se conserva y se recibirá de nuevo en cuanto haya espacio para él.</translation>
         </message>
     </context>
     <context>

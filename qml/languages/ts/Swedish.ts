@@ -1136,8 +1136,8 @@
             <translation>Jobbet kunde inte konverteras.</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>Jobbet behålls och tas emot igen vid nästa start.</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Jobbet behålls och tas emot igen så snart det finns plats för det.</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>Jobbet avbröts i Dashboard.</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Jobbet behålls och tas emot igen så snart det finns plats för det.</translation>
         </message>
     </context>
     <context>

@@ -1136,8 +1136,8 @@
             <translation>İş dönüştürülemedi.</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>İş saklanır ve bir sonraki başlatmada yeniden alınır.</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>İş saklanır ve onun için yer açılır açılmaz yeniden alınır.</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>İş Dashboard'da iptal edildi.</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>İş saklanır ve onun için yer açılır açılmaz yeniden alınır.</translation>
         </message>
     </context>
     <context>

@@ -1136,8 +1136,8 @@
             <translation>Không thể chuyển đổi lệnh in.</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>Công việc được giữ lại và sẽ được nhận lại ở lần khởi động tiếp theo.</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Công việc được giữ lại và sẽ được nhận lại ngay khi có đủ chỗ cho nó.</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>Lệnh đã bị hủy trong Dashboard.</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>Công việc được giữ lại và sẽ được nhận lại ngay khi có đủ chỗ cho nó.</translation>
         </message>
     </context>
     <context>

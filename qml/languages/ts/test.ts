@@ -1136,8 +1136,8 @@
             <translation>»The job could not be converted.«</translation>
         </message>
         <message>
-            <source>The job is kept and taken in again at the next start.</source>
-            <translation>»The job is kept and taken in again at the next start.«</translation>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>»The job is kept and taken in again as soon as there is room for it.«</translation>
         </message>
     </context>
     <context>
@@ -2705,6 +2705,10 @@
         <message>
             <source>The job was cancelled in the dashboard.</source>
             <translation>»The job was cancelled in the dashboard.«</translation>
+        </message>
+        <message>
+            <source>The job is kept and taken in again as soon as there is room for it.</source>
+            <translation>»The job is kept and taken in again as soon as there is room for it.«</translation>
         </message>
     </context>
     <context>
