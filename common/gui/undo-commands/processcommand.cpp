@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 ProcessCommand::ProcessCommand(const ZUndo::CommandId &id, const QString &text,
                                std::shared_ptr<QmlProcessModel> model, std::shared_ptr<SvgDoc> doc, int index,
                                const std::set<SNode *> &nodeSet, bool separateWhite,
@@ -125,18 +127,45 @@ bool sameNodes(const QmlStructureProcess &a, const QmlStructureProcess &b)
     return true;
 }
 
-// The one process of that name, or null.
-std::shared_ptr<QmlStructureProcess> onlyNamed(const std::vector<std::shared_ptr<QmlStructureProcess>> &list,
-                                               const QString &name)
+// The processes of the list that bear that name, in list order.
+std::vector<std::shared_ptr<QmlStructureProcess>> allNamed(const std::vector<std::shared_ptr<QmlStructureProcess>> &list,
+                                                           const QString &name)
 {
-    std::shared_ptr<QmlStructureProcess> found;
+    std::vector<std::shared_ptr<QmlStructureProcess>> found;
     for (const auto &p : list)
-        if (p->processName() == name) {
-            if (found)
-                return nullptr;
-            found = p;
-        }
+        if (p->processName() == name)
+            found.push_back(p);
     return found;
+}
+
+// The process of `into` that stands for process `i` of `from`: the one of
+// its name; where several bear the name (two processes made of selections,
+// or named alike by the operator), the one of them that holds the same
+// parts, else the one at the same place among those of the name when both
+// lists have as many of them; null when none can be told.
+std::shared_ptr<QmlStructureProcess> counterpart(const std::vector<std::shared_ptr<QmlStructureProcess>> &from,
+                                                 size_t i,
+                                                 const std::vector<std::shared_ptr<QmlStructureProcess>> &into)
+{
+    const QString name = from[i]->processName();
+    const auto mine = allNamed(from, name), theirs = allNamed(into, name);
+    if (theirs.empty())
+        return nullptr;
+    if (mine.size() == 1 && theirs.size() == 1)
+        return theirs.front();
+    std::shared_ptr<QmlStructureProcess> same;
+    int alike = 0;
+    for (const auto &p : theirs)
+        if (sameNodes(*p, *from[i])) {
+            same = p;
+            ++alike;
+        }
+    if (alike == 1)
+        return same;
+    if (mine.size() != theirs.size())
+        return nullptr;
+    const auto place = std::find(mine.begin(), mine.end(), from[i]) - mine.begin();
+    return theirs[size_t(place)];
 }
 
 } // namespace
@@ -158,8 +187,7 @@ QString ProcessCommand::withSettingsChangedSince(const QString &snapshot) const
             return snapshot;
     bool carried = false;
     for (size_t i = 0; i < left.size(); ++i) {
-        const auto into = onlyNamed(left, left[i]->processName()) ? onlyNamed(target, left[i]->processName())
-                                                                  : nullptr;
+        const auto into = counterpart(left, i, target);
         if (!into)
             continue;
         const EntryStructure was = left[i]->entries();
