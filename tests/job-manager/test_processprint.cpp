@@ -6,7 +6,8 @@
 // every part is printed once, by the process the dialog shows it in, with
 // that process's kind (engraved or cut), power and speed; so too after the
 // step is undone and redone, and in the job saved, closed and opened again.
-// The same over parts grouped first; and a step saved, undone and the
+// The same over parts grouped first; values given after a paste kept
+// through the undo of a step before it; and a step saved, undone and the
 // dialog closed, printed from the job list as the close kept it.
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
@@ -568,5 +569,69 @@ TEST_F(ProcessStepsThenPrint, AStepUndoneAfterASaveIsPrintedFromTheListAsTheClos
             SCOPED_TRACE("opened again");
             expectPrintedBy(m.quickPrint(), expected, boxes);
         }
+    }
+}
+
+// A split by colour, then green copied and pasted into the middle of the
+// view (the copy joins green's process), and the cut given another power
+// and speed: undone twice (the paste, then the split), the job shows and
+// prints the processes as they came with the cut's new values, as the
+// split kept the cut; redone twice, the split with the copy in green's
+// process, the cut's values still; so too in the job saved, closed and
+// opened again.
+TEST_F(ProcessStepsThenPrint, ValuesGivenAfterAPasteOutliveTheUndoOfAStepBeforeIt)
+{
+    ProcessSteps m;
+    const Processes drawn{{Engrave, {"red", "green", "blue", "still"}, 20, 50}, {Cut, {"hair"}, 60, 30}};
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Processes, values after a paste"), drawing(),
+                                   processXml({{"E", drawn[0]}, {"V", drawn[1]}})));
+    ASSERT_NO_FATAL_FAILURE(m.chooseRow(m.rowOf("red")));
+    click(named("splitColorButton", m.processesPage()));
+    ASSERT_EVENTUALLY(m.shown().size() == 4, 5000) << describe(m.shown());
+
+    m.choosePart(QStringLiteral("green"));
+    m.key(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    m.key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was pasted";
+    auto *info = qobject_cast<GraphicsDisplayInfo *>(m.info);
+    ASSERT_EQ(info->selectedItemSet().size(), 1u);
+    const QString copy = (*info->selectedItemSet().begin())->getId();
+    std::map<QString, QRectF> boxes = parts();
+    boxes[copy] = m.info->property("selectionRectInInches").toRectF();
+    ASSERT_FALSE(boxes[copy].intersects(parts().at("green"))) << "the copy lies on green";
+    ASSERT_NO_FATAL_FAILURE(m.setPowerAndSpeed(QStringLiteral("hair"), 65, 25));
+    const Process cut{Cut, {"hair"}, 65, 25};
+    const Processes split{{Engrave, {"red", "still"}, 20, 50}, {Engrave, {"green", copy}, 20, 50},
+                          {Engrave, {"blue"}, 20, 50}, cut};
+    expectShown(m, split);
+    {
+        SCOPED_TRACE("split and pasted");
+        expectPrintedBy(m.quickPrint(), split, boxes);
+    }
+    m.undo();
+    ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000) << "the paste is not undone";
+    m.undo();
+    ASSERT_EVENTUALLY(m.shown().size() == 2, 5000) << describe(m.shown());
+    const Processes undone{drawn[0], cut};
+    expectShown(m, undone);
+    {
+        SCOPED_TRACE("both undone");
+        expectPrintedBy(m.quickPrint(), undone, boxes);
+    }
+    m.redo();
+    ASSERT_EVENTUALLY(m.shown().size() == 4, 5000) << describe(m.shown());
+    m.redo();
+    ASSERT_EVENTUALLY(!UndoRedoManager::inst().allowRedo(), 5000);
+    expectShown(m, split);
+    {
+        SCOPED_TRACE("both redone");
+        expectPrintedBy(m.quickPrint(), split, boxes);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShown(m, split);
+    {
+        SCOPED_TRACE("saved, closed and opened again");
+        expectPrintedBy(m.quickPrint(), split, boxes);
     }
 }

@@ -114,6 +114,29 @@ bool isDerivedColumn(const QString &name)
     return name == QLatin1String("thumbnails") || name == QLatin1String("timeEstimation");
 }
 
+// Whether `now` holds every part that `was` held, page by page: the same
+// process, which may have gained parts pasted since (a paste gives its
+// copies to the processes of their originals, outside the undo steps). A
+// process that held nothing is the same only while it still holds nothing.
+bool holdsAllOf(const QmlStructureProcess &now, const QmlStructureProcess &was)
+{
+    bool heldAny = false;
+    for (const auto &page : was.pages()) {
+        const std::set<SNode *> held = now.svgNodes(page.first);
+        for (SNode *node : was.svgNodes(page.first)) {
+            if (!held.count(node))
+                return false;
+            heldAny = true;
+        }
+    }
+    if (heldAny)
+        return true;
+    for (const auto &page : now.pages())
+        if (!now.svgNodes(page.first).empty())
+            return false;
+    return true;
+}
+
 bool sameNodes(const QmlStructureProcess &a, const QmlStructureProcess &b)
 {
     std::set<int> pages;
@@ -183,7 +206,7 @@ QString ProcessCommand::withSettingsChangedSince(const QString &snapshot) const
     if (left.size() != current.size())
         return snapshot;
     for (size_t i = 0; i < left.size(); ++i)
-        if (!sameNodes(*left[i], *current[i]))
+        if (!holdsAllOf(*current[i], *left[i]))
             return snapshot;
     bool carried = false;
     for (size_t i = 0; i < left.size(); ++i) {
