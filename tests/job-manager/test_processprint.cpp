@@ -6,15 +6,21 @@
 // every part is printed once, by the process the dialog shows it in, with
 // that process's kind (engraved or cut), power and speed; so too after the
 // step is undone and redone, and in the job saved, closed and opened again.
+// The same over parts grouped first; values given after a paste kept
+// through the undo of a step before it; and a step saved, undone and the
+// dialog closed, printed from the job list as the close kept it.
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
+#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/svg/nodes/snode.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/processstepstestsupport.h"
 #include "tests/road/printfiledecoder.h"
 
+#include <QLineF>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -171,16 +177,92 @@ Processes withValues(Processes list, const std::vector<std::tuple<QString, int, 
     return list;
 }
 
+// The step taken in a job of its drawn processes: the processes shown and
+// printed after it, after its undo and its redo, and in the job saved,
+// closed and opened again.
+void takeStep(const Step &step)
+{
+    SCOPED_TRACE(step.name);
+    ProcessSteps m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Processes, ") + QLatin1String(step.name), drawing(),
+                                   processXml(step.drawn)));
+    const Processes drawn = unnamed(step.drawn);
+    expectShown(m, drawn);
+    ASSERT_NO_FATAL_FAILURE(step.take(m));
+    ASSERT_EVENTUALLY(m.shown().size() == step.after.size(), 5000) << describe(m.shown());
+    expectShown(m, step.after);
+    for (const auto &[part, power, speed] : step.values)
+        ASSERT_NO_FATAL_FAILURE(m.setPowerAndSpeed(part, power, speed));
+    const Processes after = withValues(step.after, step.values);
+    expectShown(m, after);
+    {
+        SCOPED_TRACE("after the step");
+        expectPrintedBy(m.quickPrint(), after);
+    }
+    // Undone or redone by its key: the dialog shows the list as
+    // expected, each page with its process's values, and prints it.
+    const auto stepBy = [&](void (ProcessSteps::*key)(), const Processes &expected, const char *when) {
+        SCOPED_TRACE(when);
+        (m.*key)();
+        ASSERT_EVENTUALLY(m.shown().size() == expected.size(), 5000) << describe(m.shown());
+        expectShown(m, expected);
+        ASSERT_NO_FATAL_FAILURE(m.expectPagesShowTheirValues());
+        expectPrintedBy(m.quickPrint(), expected);
+    };
+    ASSERT_NO_FATAL_FAILURE(stepBy(&ProcessSteps::undo, step.undone.empty() ? drawn : step.undone, "undone"));
+    ASSERT_NO_FATAL_FAILURE(stepBy(&ProcessSteps::redo, after, "redone"));
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShown(m, after);
+    {
+        SCOPED_TRACE("saved, closed and opened again");
+        expectPrintedBy(m.quickPrint(), after);
+    }
+}
+
+// Those parts chosen on the display (the first by a click, the others by
+// Shift and a click on their outlines) and grouped by Ctrl+G.
+void group(ProcessSteps &m, const std::vector<QString> &ids)
+{
+    m.choosePart(ids.front());
+    QRectF together = parts().at(ids.front());
+    for (size_t i = 1; i < ids.size(); ++i) {
+        const QRectF box = parts().at(ids[i]);
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, m.at({box.right(), box.center().y()}).toPoint());
+        together = together.united(box);
+        ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().bottomRight(),
+                                 together.bottomRight())
+                                  .length()
+                              < 0.05,
+                          5000)
+            << ids[i].toStdString() << " is not chosen too";
+    }
+    const int steps = UndoRedoManager::inst().stack().index();
+    m.key(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().stack().index() == steps + 1, 5000) << "not grouped";
+}
+
+// The chosen parts given to the process of that name by the display's
+// context menu, opened on that part's outline.
+void moveByTheMenu(ProcessSteps &m, const QString &part, const QString &to)
+{
+    const QRectF box = parts().at(part);
+    ASSERT_TRUE(chooseInTheContextMenu(m.at({box.right(), box.center().y()}).toPoint(),
+                                       QStringLiteral("Move Items to Process"), to))
+        << "the context menu offers no move to " << to.toStdString();
+}
+
 } // namespace
 
 // Each process step as the operator takes it in the dialog (splits by
 // colour and by hairlines, a process made of a selection from one process
 // and from two, a merge, a part moved to another process, an emptied
-// process deleted, the first one too), the resulting processes given their
+// process deleted, the first one too; a part moved out of one of two
+// processes of one name), the resulting processes given their
 // power and speed on the Processes page, and printed: every part once, by
 // the process the dialog shows it in, with that process's kind, power and
 // speed. Undone, the job prints as before the step (with the values given
-// since to the processes the step kept), and each process's page shows its
+// since to the processes the step kept, also to one of two that bear one
+// name), and each process's page shows its
 // values; redone, as after the step and the values (the values
 // were typed after the step, and the step's redo keeps them); saved, closed
 // and opened again, the same.
@@ -273,44 +355,20 @@ TEST_F(ProcessStepsThenPrint, EachProcessStepIsPrintedByTheProcessesShown)
          // machine's default settings: an engraving at half power and speed.
          {{Engrave, {"red", "blue", "still"}, 20, 50}, {Engrave, {"green", "hair"}, 50, 50}, {Cut, {}, 60, 30}},
          {{"green", 45, 65}}},
+        {"a part moved out of one of two processes of one name",
+         {{"Selection", {Engrave, {"red", "blue", "still"}, 20, 50}},
+          {"Selection", {Engrave, {"green"}, 80, 30}},
+          {"V", hairCut}},
+         [&](ProcessSteps &m) {
+             m.choosePart("blue");
+             ASSERT_NO_FATAL_FAILURE(moveByTheMenu(m, "blue", "V"));
+         },
+         {{Engrave, {"red", "still"}, 20, 50}, {Engrave, {"green"}, 80, 30}, {Cut, {"hair", "blue"}, 60, 30}},
+         {{"green", 45, 65}},
+         {{Engrave, {"red", "blue", "still"}, 20, 50}, {Engrave, {"green"}, 45, 65}, hairCut}},
     };
-    for (const Step &step : steps) {
-        SCOPED_TRACE(step.name);
-        ProcessSteps m;
-        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Processes, ") + QLatin1String(step.name), drawing(),
-                                       processXml(step.drawn)));
-        const Processes drawn = unnamed(step.drawn);
-        expectShown(m, drawn);
-        ASSERT_NO_FATAL_FAILURE(step.take(m));
-        ASSERT_EVENTUALLY(m.shown().size() == step.after.size(), 5000) << describe(m.shown());
-        expectShown(m, step.after);
-        for (const auto &[part, power, speed] : step.values)
-            ASSERT_NO_FATAL_FAILURE(m.setPowerAndSpeed(part, power, speed));
-        const Processes after = withValues(step.after, step.values);
-        expectShown(m, after);
-        {
-            SCOPED_TRACE("after the step");
-            expectPrintedBy(m.quickPrint(), after);
-        }
-        // Undone or redone by its key: the dialog shows the list as
-        // expected, each page with its process's values, and prints it.
-        const auto stepBy = [&](void (ProcessSteps::*key)(), const Processes &expected, const char *when) {
-            SCOPED_TRACE(when);
-            (m.*key)();
-            ASSERT_EVENTUALLY(m.shown().size() == expected.size(), 5000) << describe(m.shown());
-            expectShown(m, expected);
-            ASSERT_NO_FATAL_FAILURE(m.expectPagesShowTheirValues());
-            expectPrintedBy(m.quickPrint(), expected);
-        };
-        ASSERT_NO_FATAL_FAILURE(stepBy(&ProcessSteps::undo, step.undone.empty() ? drawn : step.undone, "undone"));
-        ASSERT_NO_FATAL_FAILURE(stepBy(&ProcessSteps::redo, after, "redone"));
-        ASSERT_NO_FATAL_FAILURE(m.save(true));
-        expectShown(m, after);
-        {
-            SCOPED_TRACE("saved, closed and opened again");
-            expectPrintedBy(m.quickPrint(), after);
-        }
-    }
+    for (const Step &step : steps)
+        takeStep(step);
 }
 
 // Split by colour, the processes given their values, and then a part moved
@@ -371,4 +429,209 @@ TEST_F(ProcessStepsThenPrint, ASplitUndoneAfterASaveIsSavedUndone)
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     expectShown(m, drawn);
     expectPrintedBy(m.quickPrint(), drawn);
+}
+
+// Process steps over parts the operator grouped first (a group moved to
+// another process, before and after it is ungrouped; a process of grouped
+// parts split by colour and by hairlines; a process made of a chosen
+// group): every part is printed once, by the process the dialog shows it
+// in; the step undone (the group stays), redone, and in the job saved,
+// closed and opened again, the same.
+TEST_F(ProcessStepsThenPrint, ProcessStepsOverGroupedPartsArePrintedByTheProcessesShown)
+{
+    const Process hairCut{Cut, {"hair"}, 60, 30};
+    const std::vector<Step> steps{
+        {"a group moved to another process",
+         {{"E1", {Engrave, {"red", "green", "blue"}, 20, 50}}, {"E2", {Engrave, {"still"}, 80, 30}}, {"V", hairCut}},
+         [&](ProcessSteps &m) {
+             ASSERT_NO_FATAL_FAILURE(group(m, {"red", "green"}));
+             ASSERT_NO_FATAL_FAILURE(moveByTheMenu(m, "green", "E2"));
+         },
+         {{Engrave, {"blue"}, 20, 50}, {Engrave, {"still", "red", "green"}, 80, 30}, hairCut},
+         {{"red", 35, 45}},
+         {{Engrave, {"red", "green", "blue"}, 20, 50}, {Engrave, {"still"}, 35, 45}, hairCut}},
+        {"a group ungrouped and its parts moved to another process",
+         {{"E1", {Engrave, {"red", "green", "blue"}, 20, 50}}, {"E2", {Engrave, {"still"}, 80, 30}}, {"V", hairCut}},
+         [&](ProcessSteps &m) {
+             ASSERT_NO_FATAL_FAILURE(group(m, {"red", "green"}));
+             m.key(Qt::Key_U, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(qobject_cast<GraphicsDisplayInfo *>(m.info)->selectedItemSet().size() == 2, 5000)
+                 << "not ungrouped";
+             ASSERT_NO_FATAL_FAILURE(moveByTheMenu(m, "red", "E2"));
+         },
+         {{Engrave, {"blue"}, 20, 50}, {Engrave, {"still", "red", "green"}, 80, 30}, hairCut},
+         {{"green", 35, 45}},
+         {{Engrave, {"red", "green", "blue"}, 20, 50}, {Engrave, {"still"}, 35, 45}, hairCut}},
+        {"a process of grouped parts split by colour",
+         {{"E", {Engrave, {"red", "green", "blue", "still"}, 20, 50}}, {"V", hairCut}},
+         [&](ProcessSteps &m) {
+             ASSERT_NO_FATAL_FAILURE(group(m, {"red", "green", "blue"}));
+             ASSERT_NO_FATAL_FAILURE(m.chooseRow(m.rowOf("red")));
+             click(named("splitColorButton", m.processesPage()));
+         },
+         {{Engrave, {"red", "still"}, 20, 50}, {Engrave, {"green"}, 20, 50}, {Engrave, {"blue"}, 20, 50}, hairCut},
+         {{"red", 30, 40}, {"green", 45, 60}, {"blue", 70, 80}},
+         {{Engrave, {"red", "green", "blue", "still"}, 20, 50}, hairCut}},
+        {"a process of a grouped fill and hairline split by hairlines",
+         {{"E", {Engrave, {"red", "green", "blue", "hair", "still"}, 20, 50}}},
+         [&](ProcessSteps &m) {
+             ASSERT_NO_FATAL_FAILURE(group(m, {"red", "hair"}));
+             ASSERT_NO_FATAL_FAILURE(m.chooseRow(0));
+             click(named("splitHairlinesButton", m.processesPage()));
+         },
+         {{Engrave, {"red", "green", "blue", "still"}, 20, 50}, {Cut, {"hair"}}},
+         {{"red", 35, 45}, {"hair", 65, 20}}},
+        {"a process made of a chosen group",
+         {{"E", {Engrave, {"red", "green", "blue", "still"}, 20, 50}}, {"V", hairCut}},
+         [&](ProcessSteps &m) {
+             ASSERT_NO_FATAL_FAILURE(group(m, {"green", "blue"}));
+             QQuickItem *plus = named("selectionButton", m.dialog);
+             ASSERT_TRUE(plus);
+             ASSERT_EVENTUALLY(plus->isEnabled(), 5000);
+             click(plus);
+         },
+         {{Engrave, {"red", "still"}, 20, 50}, {Engrave, {"green", "blue"}, 20, 50}, hairCut},
+         {{"green", 75, 65}}},
+    };
+    for (const Step &step : steps)
+        takeStep(step);
+}
+
+// A split by colour or a part moved by the arrow keys, saved with the
+// dialog left open, then undone, and the dialog closed with the question
+// about the unsaved change answered Discard or Save: the job printed from
+// the job list's Quick Print, and opened again, shows and prints the state
+// the answer kept (the step when discarded, the step undone when saved).
+TEST_F(ProcessStepsThenPrint, AStepUndoneAfterASaveIsPrintedFromTheListAsTheCloseKeptIt)
+{
+    struct Case {
+        const char *name;
+        bool split;
+        QDialogButtonBox::StandardButton answer;
+    };
+    const Case cases[] = {{"split, undone and discarded", true, QDialogButtonBox::Discard},
+                          {"split, undone and saved", true, QDialogButtonBox::Save},
+                          {"moved, undone and discarded", false, QDialogButtonBox::Discard},
+                          {"moved, undone and saved", false, QDialogButtonBox::Save}};
+    const Processes drawn{{Engrave, {"red", "green", "blue", "still"}, 20, 50}, {Cut, {"hair"}, 60, 30}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProcessSteps m;
+        const QString job = QStringLiteral("Processes, ") + QLatin1String(c.name);
+        ASSERT_NO_FATAL_FAILURE(m.open(job, drawing(), processXml({{"E", drawn[0]}, {"V", drawn[1]}})));
+        Processes stepped = drawn;
+        std::map<QString, QRectF> steppedBoxes = parts();
+        if (c.split) {
+            ASSERT_NO_FATAL_FAILURE(m.chooseRow(m.rowOf("red")));
+            click(named("splitColorButton", m.processesPage()));
+            ASSERT_EVENTUALLY(m.shown().size() == 4, 5000) << describe(m.shown());
+            ASSERT_NO_FATAL_FAILURE(m.setPowerAndSpeed(QStringLiteral("green"), 45, 60));
+            stepped = {{Engrave, {"red", "still"}, 20, 50}, {Engrave, {"green"}, 45, 60},
+                       {Engrave, {"blue"}, 20, 50}, drawn[1]};
+        } else {
+            m.choosePart(QStringLiteral("green"));
+            const QPointF by = m.nudge(Qt::Key_Right, 30);
+            steppedBoxes["green"].translate(by);
+            ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().left()
+                                       - steppedBoxes["green"].left())
+                                  < 0.02,
+                              5000)
+                << "the part is not where the keys put it";
+        }
+        ASSERT_NO_FATAL_FAILURE(m.save(false));
+        m.undo();
+        if (c.split)
+            ASSERT_EVENTUALLY(m.shown().size() == 2, 5000) << describe(m.shown());
+        else
+            ASSERT_EVENTUALLY(!UndoRedoManager::inst().allowUndo(), 5000);
+        MessageDialog::setAutoAnswer(true, c.answer);
+        QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+        ASSERT_EVENTUALLY(primaryQueueEmpty() && primaryDialog() == nullptr, 10000) << "the dialog stays open";
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+
+        const bool kept = c.answer == QDialogButtonBox::Discard;
+        const Processes expected = kept ? stepped : drawn;
+        const std::map<QString, QRectF> boxes = kept ? steppedBoxes : parts();
+        {
+            SCOPED_TRACE("printed from the list");
+            ASSERT_TRUE(chooseJobInTheList(job, sceneFolder()));
+            QQuickItem *listPrint = nullptr;
+            ASSERT_EVENTUALLY((listPrint = named("quickPrint")) && listPrint->isVisible(), 5000);
+            const size_t before = m.received().size();
+            click(listPrint);
+            std::vector<std::string> got;
+            ASSERT_EVENTUALLY((got = m.received()).size() > before, 60000) << "the machine got no print file";
+            expectPrintedBy(QByteArray::fromStdString(got[before]), expected, boxes);
+        }
+        ASSERT_NO_FATAL_FAILURE(m.openAgain());
+        expectShown(m, expected);
+        {
+            SCOPED_TRACE("opened again");
+            expectPrintedBy(m.quickPrint(), expected, boxes);
+        }
+    }
+}
+
+// A split by colour, then green copied and pasted into the middle of the
+// view (the copy joins green's process), and the cut given another power
+// and speed: undone twice (the paste, then the split), the job shows and
+// prints the processes as they came with the cut's new values, as the
+// split kept the cut; redone twice, the split with the copy in green's
+// process, the cut's values still; so too in the job saved, closed and
+// opened again.
+TEST_F(ProcessStepsThenPrint, ValuesGivenAfterAPasteOutliveTheUndoOfAStepBeforeIt)
+{
+    ProcessSteps m;
+    const Processes drawn{{Engrave, {"red", "green", "blue", "still"}, 20, 50}, {Cut, {"hair"}, 60, 30}};
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Processes, values after a paste"), drawing(),
+                                   processXml({{"E", drawn[0]}, {"V", drawn[1]}})));
+    ASSERT_NO_FATAL_FAILURE(m.chooseRow(m.rowOf("red")));
+    click(named("splitColorButton", m.processesPage()));
+    ASSERT_EVENTUALLY(m.shown().size() == 4, 5000) << describe(m.shown());
+
+    m.choosePart(QStringLiteral("green"));
+    m.key(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    m.key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was pasted";
+    auto *info = qobject_cast<GraphicsDisplayInfo *>(m.info);
+    ASSERT_EQ(info->selectedItemSet().size(), 1u);
+    const QString copy = (*info->selectedItemSet().begin())->getId();
+    std::map<QString, QRectF> boxes = parts();
+    boxes[copy] = m.info->property("selectionRectInInches").toRectF();
+    ASSERT_FALSE(boxes[copy].intersects(parts().at("green"))) << "the copy lies on green";
+    ASSERT_NO_FATAL_FAILURE(m.setPowerAndSpeed(QStringLiteral("hair"), 65, 25));
+    const Process cut{Cut, {"hair"}, 65, 25};
+    const Processes split{{Engrave, {"red", "still"}, 20, 50}, {Engrave, {"green", copy}, 20, 50},
+                          {Engrave, {"blue"}, 20, 50}, cut};
+    expectShown(m, split);
+    {
+        SCOPED_TRACE("split and pasted");
+        expectPrintedBy(m.quickPrint(), split, boxes);
+    }
+    m.undo();
+    ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000) << "the paste is not undone";
+    m.undo();
+    ASSERT_EVENTUALLY(m.shown().size() == 2, 5000) << describe(m.shown());
+    const Processes undone{drawn[0], cut};
+    expectShown(m, undone);
+    {
+        SCOPED_TRACE("both undone");
+        expectPrintedBy(m.quickPrint(), undone, boxes);
+    }
+    m.redo();
+    ASSERT_EVENTUALLY(m.shown().size() == 4, 5000) << describe(m.shown());
+    m.redo();
+    ASSERT_EVENTUALLY(!UndoRedoManager::inst().allowRedo(), 5000);
+    expectShown(m, split);
+    {
+        SCOPED_TRACE("both redone");
+        expectPrintedBy(m.quickPrint(), split, boxes);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShown(m, split);
+    {
+        SCOPED_TRACE("saved, closed and opened again");
+        expectPrintedBy(m.quickPrint(), split, boxes);
+    }
 }

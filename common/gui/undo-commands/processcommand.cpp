@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 ProcessCommand::ProcessCommand(const ZUndo::CommandId &id, const QString &text,
                                std::shared_ptr<QmlProcessModel> model, std::shared_ptr<SvgDoc> doc, int index,
                                const std::set<SNode *> &nodeSet, bool separateWhite,
@@ -112,6 +114,29 @@ bool isDerivedColumn(const QString &name)
     return name == QLatin1String("thumbnails") || name == QLatin1String("timeEstimation");
 }
 
+// Whether `now` holds every part that `was` held, page by page: the same
+// process, which may have gained parts pasted since (a paste gives its
+// copies to the processes of their originals, outside the undo steps). A
+// process that held nothing is the same only while it still holds nothing.
+bool holdsAllOf(const QmlStructureProcess &now, const QmlStructureProcess &was)
+{
+    bool heldAny = false;
+    for (const auto &page : was.pages()) {
+        const std::set<SNode *> held = now.svgNodes(page.first);
+        for (SNode *node : was.svgNodes(page.first)) {
+            if (!held.count(node))
+                return false;
+            heldAny = true;
+        }
+    }
+    if (heldAny)
+        return true;
+    for (const auto &page : now.pages())
+        if (!now.svgNodes(page.first).empty())
+            return false;
+    return true;
+}
+
 bool sameNodes(const QmlStructureProcess &a, const QmlStructureProcess &b)
 {
     std::set<int> pages;
@@ -125,18 +150,45 @@ bool sameNodes(const QmlStructureProcess &a, const QmlStructureProcess &b)
     return true;
 }
 
-// The one process of that name, or null.
-std::shared_ptr<QmlStructureProcess> onlyNamed(const std::vector<std::shared_ptr<QmlStructureProcess>> &list,
-                                               const QString &name)
+// The processes of the list that bear that name, in list order.
+std::vector<std::shared_ptr<QmlStructureProcess>> allNamed(const std::vector<std::shared_ptr<QmlStructureProcess>> &list,
+                                                           const QString &name)
 {
-    std::shared_ptr<QmlStructureProcess> found;
+    std::vector<std::shared_ptr<QmlStructureProcess>> found;
     for (const auto &p : list)
-        if (p->processName() == name) {
-            if (found)
-                return nullptr;
-            found = p;
-        }
+        if (p->processName() == name)
+            found.push_back(p);
     return found;
+}
+
+// The process of `into` that stands for process `i` of `from`: the one of
+// its name; where several bear the name (two processes made of selections,
+// or named alike by the operator), the one of them that holds the same
+// parts, else the one at the same place among those of the name when both
+// lists have as many of them; null when none can be told.
+std::shared_ptr<QmlStructureProcess> counterpart(const std::vector<std::shared_ptr<QmlStructureProcess>> &from,
+                                                 size_t i,
+                                                 const std::vector<std::shared_ptr<QmlStructureProcess>> &into)
+{
+    const QString name = from[i]->processName();
+    const auto mine = allNamed(from, name), theirs = allNamed(into, name);
+    if (theirs.empty())
+        return nullptr;
+    if (mine.size() == 1 && theirs.size() == 1)
+        return theirs.front();
+    std::shared_ptr<QmlStructureProcess> same;
+    int alike = 0;
+    for (const auto &p : theirs)
+        if (sameNodes(*p, *from[i])) {
+            same = p;
+            ++alike;
+        }
+    if (alike == 1)
+        return same;
+    if (mine.size() != theirs.size())
+        return nullptr;
+    const auto place = std::find(mine.begin(), mine.end(), from[i]) - mine.begin();
+    return theirs[size_t(place)];
 }
 
 } // namespace
@@ -154,12 +206,11 @@ QString ProcessCommand::withSettingsChangedSince(const QString &snapshot) const
     if (left.size() != current.size())
         return snapshot;
     for (size_t i = 0; i < left.size(); ++i)
-        if (!sameNodes(*left[i], *current[i]))
+        if (!holdsAllOf(*current[i], *left[i]))
             return snapshot;
     bool carried = false;
     for (size_t i = 0; i < left.size(); ++i) {
-        const auto into = onlyNamed(left, left[i]->processName()) ? onlyNamed(target, left[i]->processName())
-                                                                  : nullptr;
+        const auto into = counterpart(left, i, target);
         if (!into)
             continue;
         const EntryStructure was = left[i]->entries();
