@@ -451,3 +451,28 @@ TEST(DashboardStartup, JobManagerAskedForDuringTheUpdateOpensAfterIt)
     EXPECT_FALSE(log.contains("Communication Link Error"));
     EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
 }
+
+// An older database whose version was lost (the Configuration row's version
+// NULL) was taken for a new one: stamped with the program's version over its
+// old tables, its folders and materials left behind in them and its drawings
+// never updated. The operator is offered the backup and removal of a
+// database whose version cannot be read; No leaves it as it was.
+TEST(DashboardStartup, OlderDatabaseWithoutItsVersionIsNeitherTakenAsNewNorStamped)
+{
+    Installation install("1.1.0.0");
+    ASSERT_TRUE(QFile::remove(install.mainFile()));
+    ASSERT_TRUE(QFile::copy(MigrationTest::shopDatabase("1.3.2.0", 20), install.mainFile()));
+    QFile::setPermissions(install.mainFile(), QFile::ReadOwner | QFile::WriteOwner);
+    DbTest::sqlite(install.mainFile(), "UPDATE Configuration SET Version = NULL");
+    const QString before = install.state();
+    ASSERT_TRUE(before.startsWith("|MaterialCategories,JobCategories|20|")) << before.left(200).toStdString();
+
+    EXPECT_EQ(install.run("No"), 1);
+    const QString log = QString::fromUtf8(install.output);
+    EXPECT_TRUE(log.contains("Unreadable Database")) << log.right(3000).toStdString();
+    EXPECT_TRUE(log.contains("the tables of a version before 2.2"));
+    EXPECT_FALSE(log.contains("Brand-spanking new database"));
+    EXPECT_FALSE(log.contains("TalvexDriver"));
+    EXPECT_EQ(install.state(), before);
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT typeof(Version) FROM Configuration"), "null");
+}
