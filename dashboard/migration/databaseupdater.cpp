@@ -473,8 +473,13 @@ QString DatabaseUpdater::schemaProblemOf(const QSqlDatabase &db, const Version &
         QStringList present;
         for (const QSqlRecord &r : readRows(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
             present << r.value(0).toString();
+        // Of exactly its name too: SQLite finds a column without regard to
+        // case, but the steps read the rows' values by the column's name,
+        // and a column of other letter cases was read as empty (colour
+        // settings of another case were kept as they were and then taken for
+        // print processes, and the update was reported done).
         for (const QString &c : e.columns)
-            if (!present.contains(c, Qt::CaseInsensitive))
+            if (!present.contains(c))
                 problems << QStringLiteral("the table \"%1\" has no column \"%2\"").arg(table, c);
     }
     problems.removeDuplicates();
