@@ -278,6 +278,26 @@ bool DatabaseUpdater::isNewDatabase()
     return v.major == 0 && v.minor == 0 && v.patch == 0 && v.build == 0;
 }
 
+namespace {
+
+// A database without a version is one made new. One that still has the tables
+// which the update to 2.2 renames is of an older version whose version was
+// lost: taken as new, it would be stamped with the program's version over its
+// old tables, and its folders, materials and drawings never updated.
+QString versionlessProblem(const QSqlDatabase &db)
+{
+    QStringList old;
+    for (const QSqlRecord &r : readRows(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                                           "lower(name) IN ('jobcategories', 'jobsubcategories', "
+                                                           "'materialcategories') ORDER BY name")))
+        old << r.value(0).toString();
+    return old.isEmpty() ? QString()
+                         : QStringLiteral("the database has no version, but the tables of a version before 2.2 (%1)")
+                               .arg(old.join(QStringLiteral(", ")));
+}
+
+}
+
 QString DatabaseUpdater::versionProblem()
 {
     if (!m_main->isOpen())
@@ -288,10 +308,11 @@ QString DatabaseUpdater::versionProblem()
         QSqlQuery q(m_main->database());
         if (!q.exec(QStringLiteral("SELECT Version FROM Configuration ORDER BY ID LIMIT 1")))
             return QStringLiteral("the Configuration table cannot be read: ") + q.lastError().text();
-        if (!q.next())
-            return QString(); // no row: a new database
-        text = q.value(0).toString();
+        if (q.next())
+            text = q.value(0).toString();
     }
+    if (text.isEmpty())
+        return versionlessProblem(m_main->database());
     return versionTextProblem(text);
 }
 
@@ -410,7 +431,8 @@ QString DatabaseUpdater::restoreProblem(const QString &file)
     return withReadOnlyDatabase(file, foreign, [&file, &foreign](const QSqlDatabase &db, const QString &text) {
         if (!db.tables().contains(QStringLiteral("Configuration")))
             return foreign;
-        if (const QString problem = versionTextProblem(text); !problem.isEmpty())
+        if (const QString problem = text.isEmpty() ? versionlessProblem(db) : versionTextProblem(text);
+            !problem.isEmpty())
             return QStringLiteral("%1: %2").arg(file, problem);
         // A file without a version row is taken as a database made new.
         const Version version = text.isEmpty() ? programVersion() : Version(text);
@@ -451,8 +473,13 @@ QString DatabaseUpdater::schemaProblemOf(const QSqlDatabase &db, const Version &
         QStringList present;
         for (const QSqlRecord &r : readRows(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
             present << r.value(0).toString();
+        // Of exactly its name too: SQLite finds a column without regard to
+        // case, but the steps read the rows' values by the column's name,
+        // and a column of other letter cases was read as empty (colour
+        // settings of another case were kept as they were and then taken for
+        // print processes, and the update was reported done).
         for (const QString &c : e.columns)
-            if (!present.contains(c, Qt::CaseInsensitive))
+            if (!present.contains(c))
                 problems << QStringLiteral("the table \"%1\" has no column \"%2\"").arg(table, c);
     }
     problems.removeDuplicates();

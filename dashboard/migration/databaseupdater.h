@@ -63,8 +63,9 @@ public:
     bool isNewDatabase();
     // Why the job database's version cannot be read (the file was refused
     // when opened, its Configuration row cannot be read, or its version text
-    // is no version); empty when it can, or when there is none (a new
-    // database). Such a database is neither new nor migrated.
+    // is no version, or there is none in a database that has the tables of
+    // an older version); empty when it can, or when there is none in a
+    // database made new. Such a database is neither new nor migrated.
     QString versionProblem();
     // Why the job database is not in the form the migration from its version
     // expects: a table whose schema entry names it otherwise, or a table or

@@ -196,31 +196,47 @@ TEST(DashboardStartup, DeclinedNewerDatabaseEndsWithOneAndKeepsTheFile)
 }
 
 // A database whose tables are not those of its version (one table's schema
-// entry names it with other letter cases) is refused before it is opened:
-// the file stays byte for byte as it was (opening it would have added the
-// program's columns to its tables).
+// entry names it with other letter cases; a column the steps read named with
+// other letter cases, whose colour settings were left unconverted and then
+// taken for print processes while the update was reported done) is refused
+// before it is opened: the file stays byte for byte as it was (opening it
+// would have added the program's columns to its tables).
 TEST(DashboardStartup, DatabaseThatCannotBeMigratedIsRefusedUntouched)
 {
-    Installation install("1.1.0.0");
-    ASSERT_TRUE(QFile::remove(install.mainFile()));
-    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TALVEX_SOURCE_DIR")
-                                + "/tests/dashboard/migration/fixtures/migration-tblname-case-flipped.db3",
-                            install.mainFile()));
-    QFile::setPermissions(install.mainFile(), QFile::ReadOwner | QFile::WriteOwner);
-    auto digest = [&] {
-        QFile f(install.mainFile());
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+    const std::pair<const char *, std::function<void(const QString &)>> cases[] = {
+        {"table name of other case",
+         [](const QString &file) {
+             ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TALVEX_SOURCE_DIR")
+                                         + "/tests/dashboard/migration/fixtures/migration-tblname-case-flipped.db3",
+                                     file));
+         }},
+        {"column name of other case",
+         [](const QString &file) {
+             ASSERT_TRUE(QFile::copy(MigrationTest::oldDatabase("2.0.4.0"), file));
+             DbTest::sqlite(file, "ALTER TABLE Settings RENAME COLUMN ColorSettings TO colorsettings;");
+         }},
     };
-    const QByteArray before = digest();
-    const QString schema = DbTest::sqlite(install.mainFile(), "SELECT group_concat(sql, ';') FROM sqlite_master");
-    EXPECT_EQ(install.run("No"), 0);
-    EXPECT_TRUE(install.output.contains("Database Update Error")) << install.output.right(4000).toStdString();
-    EXPECT_TRUE(install.output.contains("It was left as it is."));
-    EXPECT_FALSE(install.output.contains("TalvexDriver"));
-    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT group_concat(sql, ';') FROM sqlite_master"), schema);
-    EXPECT_EQ(digest(), before);
-    EXPECT_FALSE(QFileInfo::exists(install.mainFile() + ".before-update"));
+    for (const auto &[name, make] : cases) {
+        SCOPED_TRACE(name);
+        Installation install("1.1.0.0");
+        ASSERT_TRUE(QFile::remove(install.mainFile()));
+        make(install.mainFile());
+        QFile::setPermissions(install.mainFile(), QFile::ReadOwner | QFile::WriteOwner);
+        auto digest = [&] {
+            QFile f(install.mainFile());
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+        };
+        const QByteArray before = digest();
+        const QString schema = DbTest::sqlite(install.mainFile(), "SELECT group_concat(sql, ';') FROM sqlite_master");
+        EXPECT_EQ(install.run("No"), 0);
+        EXPECT_TRUE(install.output.contains("Database Update Error")) << install.output.right(4000).toStdString();
+        EXPECT_TRUE(install.output.contains("It was left as it is."));
+        EXPECT_FALSE(install.output.contains("TalvexDriver"));
+        EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT group_concat(sql, ';') FROM sqlite_master"), schema);
+        EXPECT_EQ(digest(), before);
+        EXPECT_FALSE(QFileInfo::exists(install.mainFile() + ".before-update"));
+    }
 }
 
 // A migration killed at any point and started again ends where one run
@@ -450,4 +466,29 @@ TEST(DashboardStartup, JobManagerAskedForDuringTheUpdateOpensAfterIt)
     EXPECT_GT(opened, log.indexOf("TalvexDriver"));
     EXPECT_FALSE(log.contains("Communication Link Error"));
     EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
+}
+
+// An older database whose version was lost (the Configuration row's version
+// NULL) was taken for a new one: stamped with the program's version over its
+// old tables, its folders and materials left behind in them and its drawings
+// never updated. The operator is offered the backup and removal of a
+// database whose version cannot be read; No leaves it as it was.
+TEST(DashboardStartup, OlderDatabaseWithoutItsVersionIsNeitherTakenAsNewNorStamped)
+{
+    Installation install("1.1.0.0");
+    ASSERT_TRUE(QFile::remove(install.mainFile()));
+    ASSERT_TRUE(QFile::copy(MigrationTest::shopDatabase("1.3.2.0", 20), install.mainFile()));
+    QFile::setPermissions(install.mainFile(), QFile::ReadOwner | QFile::WriteOwner);
+    DbTest::sqlite(install.mainFile(), "UPDATE Configuration SET Version = NULL");
+    const QString before = install.state();
+    ASSERT_TRUE(before.startsWith("|MaterialCategories,JobCategories|20|")) << before.left(200).toStdString();
+
+    EXPECT_EQ(install.run("No"), 1);
+    const QString log = QString::fromUtf8(install.output);
+    EXPECT_TRUE(log.contains("Unreadable Database")) << log.right(3000).toStdString();
+    EXPECT_TRUE(log.contains("the tables of a version before 2.2"));
+    EXPECT_FALSE(log.contains("Brand-spanking new database"));
+    EXPECT_FALSE(log.contains("TalvexDriver"));
+    EXPECT_EQ(install.state(), before);
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT typeof(Version) FROM Configuration"), "null");
 }

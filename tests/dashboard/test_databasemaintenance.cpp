@@ -368,6 +368,9 @@ TEST_F(Maintenance, RestoreTakesOnlyAJobDatabaseOfThisProgramAndBringsItBackWhol
         {"an unreadable version", copyOf("garbled.taldb", "UPDATE Configuration SET Version = 'two point oh';")},
         {"no jobs table", copyOf("nojobs.taldb", "DROP TABLE Jobs;")},
         {"no configuration table", copyOf("noconfig.taldb", "DROP TABLE Configuration;")},
+        {"an older version's that lost its version",
+         copyOf("versionless.taldb",
+                "UPDATE Configuration SET Version = NULL; ALTER TABLE MaterialFolders RENAME TO MaterialCategories;")},
     };
     const QString target = folder + "/kept.db3";
     for (const char *suffix : {"", "-wal", "-shm", "-journal"})

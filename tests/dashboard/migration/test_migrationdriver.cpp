@@ -239,6 +239,22 @@ INSTANTIATE_TEST_SUITE_P(
                            sqlite(file, "UPDATE Configuration SET Version='two point oh'");
                            return file;
                        },
+                       false},
+        // An older database whose version was lost was taken as new: stamped
+        // with the program's version over its old tables, never updated.
+        UnreadableCase{"OlderLayoutWithoutVersion",
+                       [] {
+                           const QString file = MigrationTest::oldDatabase("1.3.0.0");
+                           sqlite(file, "UPDATE Configuration SET Version = NULL");
+                           return file;
+                       },
+                       false},
+        UnreadableCase{"OlderLayoutWithoutVersionRow",
+                       [] {
+                           const QString file = MigrationTest::oldDatabase("2.1.0.0");
+                           sqlite(file, "DELETE FROM Configuration");
+                           return file;
+                       },
                        false}),
     [](const ::testing::TestParamInfo<UnreadableCase> &info) { return std::string(info.param.name); });
 
