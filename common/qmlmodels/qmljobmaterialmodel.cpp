@@ -480,6 +480,10 @@ void QmlJobMaterialModel::removeGroupRow(int index)
             --*at;
     }
     emit signal_selectItem();
+    // The rows below the heading were told of its removal before the chosen
+    // row's index moved up with them: without this they would go on drawing
+    // chosen the row now at the chosen one's old place.
+    emit currentIndexChanged_();
 }
 
 void QmlJobMaterialModel::clearCurrentItem()
