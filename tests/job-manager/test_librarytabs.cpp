@@ -2450,9 +2450,22 @@ TEST(LibraryTabs, AMaterialChosenWhileItsGroupsMoveStaysTheOneDrawnAndMoved)
         {"Lower one", "Lower shelf", "moveSubfolderDown", "Upper shelf,Lower shelf", "moveItemDown", lower,
          "Lower two,Lower one,Lower three"},
     };
+    // The row of that name brought to the middle of the list, as the
+    // operator scrolls to it (the list holds the other tests' materials too).
+    const auto centre = [&](const char *name, bool heading) {
+        QList<QQuickItem *> lists;
+        visibleNamed(root(), QStringLiteral("itemList"), lists);
+        for (int i = 0; i < materials->count(); ++i)
+            if (materials->isFolderRow(i) == heading && materials->dataAtIndex(i, "Name").toString() == QLatin1String(name))
+                for (QQuickItem *list : lists)
+                    if (list->property("model").value<QObject *>() == materials)
+                        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 1));
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
+        centre(c.chosen, false);
         ASSERT_TRUE(chooseRow(materials, QLatin1String(c.chosen)));
+        centre(c.group, true);
         QQuickItem *group = shown(QStringLiteral("groupRow"), "name", QLatin1String(c.group));
         ASSERT_TRUE(group);
         QQuickItem *move = findItem(group, QLatin1String(c.groupButton));
