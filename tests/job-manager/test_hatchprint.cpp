@@ -1139,13 +1139,22 @@ TEST_F(HatchThenPrint, PatternsDeletedAndMovedAboveOthersAreEachShownInTheirOwnE
     const auto expectEntries = [&](const std::vector<Pattern> &patterns, const QStringList &names) {
         ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(patterns), 5000)
             << "the process holds " << describe(m.patternsStored(0));
-        for (int i = 0; i < names.size(); ++i) {
-            QQuickItem *fields = m.patternEditor(0, i);
-            ASSERT_TRUE(fields);
-            QQuickItem *name = named("nameField", fields->parentItem());
-            ASSERT_TRUE(name);
-            EXPECT_EQ(name->property("text").toString(), names[i]) << "entry " << i;
-        }
+        ASSERT_TRUE(m.patternEditor(0, 0));
+        QQuickItem *view = named("hatchView", named("hatchingList", named("processesPage", m.dialog)));
+        ASSERT_TRUE(view);
+        // The entries the list lays out once the change has reached it.
+        const auto shown = [&] {
+            QStringList texts;
+            for (int i = 0; i < view->property("count").toInt(); ++i) {
+                QQuickItem *entry = nullptr;
+                QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, i));
+                QQuickItem *name = entry && entry->isVisible() ? named("nameField", entry) : nullptr;
+                texts << (name ? name->property("text").toString() : QStringLiteral("(none)"));
+            }
+            return texts;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == names; }, 5000))
+            << "the entries show " << shown().join(", ").toStdString();
         ASSERT_NO_FATAL_FAILURE(m.expectEditorsShowTheStoredPatterns());
     };
     QQuickItem *fields = m.patternEditor(0, 0);
