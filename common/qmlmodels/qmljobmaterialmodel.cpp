@@ -480,6 +480,10 @@ void QmlJobMaterialModel::removeGroupRow(int index)
             --*at;
     }
     emit signal_selectItem();
+    // The rows below the heading were told of its removal before the chosen
+    // row's index moved up with them: without this they would go on drawing
+    // chosen the row now at the chosen one's old place.
+    emit currentIndexChanged_();
 }
 
 void QmlJobMaterialModel::clearCurrentItem()
@@ -1356,6 +1360,8 @@ void QmlJobMaterialModel::requestMoveSubfolderDown(int index, bool selectAfterMo
     const int own = blockSize(index);
     const int other = blockSize(index + own);
     saveMovedSubfolders(doMoveDown(index, own, other, selectAfterMove));
+    if (!selectAfterMove)
+        followMovedChoice();
     emit setViewToIndex(index + other);
 }
 
@@ -1374,7 +1380,23 @@ void QmlJobMaterialModel::requestMoveSubfolderUp(int index, bool selectAfterMove
         --previousHeading;
     const int other = index - previousHeading;
     saveMovedSubfolders(doMoveUp(index, own, other, selectAfterMove));
+    if (!selectAfterMove)
+        followMovedChoice();
     emit setViewToIndex(index - other);
+}
+
+void QmlJobMaterialModel::followMovedChoice()
+{
+    // The rows draw the chosen one by its place, and the item buttons act on
+    // that place: left where it was, both would be those of the row that
+    // moved into it.
+    if (m_currentSubfolderId >= 0)
+        m_currentSubfolderIndex = indexOfRow(m_currentSubfolderId, true);
+    const int item = m_currentItemId > 0 ? indexOfRow(m_currentItemId, false) : -1;
+    if (isValidIndex(item) && item != m_currentItemIndex)
+        setCurrentIndex(item, true, false);
+    else
+        emit currentIndexChanged_();
 }
 
 void QmlJobMaterialModel::requestRenameSubfolder(int index, const QString &name)

@@ -321,6 +321,10 @@ protected:
     // The current item moved by one row (-1 up, 1 down) and saved; refused,
     // the list shows the two items where they are stored.
     void moveCurrentItemAsStored(int delta);
+    // After a move of whole groups that leaves the choice where it was (a
+    // list whose groups are always open), the chosen item and the open group
+    // are the ones of the rows that moved.
+    void followMovedChoice();
     // The part of a moved list row whose place is written (base: the row).
     virtual EntryStructure storedPartOfMovedRow(const EntryStructure &row) { return row; }
     void setGroupOfCurrentItem(int folderId, int subfolderId);

@@ -1127,6 +1127,46 @@ TEST_F(HatchThenPrint, TheOnlyPatternDeletedLeavesTheProcessAPatternOfTheDefault
     EXPECT_EQ(describe(m.patternsStored(0)), describe(defaults)) << "opened again";
 }
 
+// Three patterns of a hatch process: the first deleted by its Delete
+// button, then the new first moved down by its Move Down button. Each entry
+// of the list shows the pattern in its place (name and fields), and the
+// machine hatches every part with the patterns left, as ordered.
+TEST_F(HatchThenPrint, PatternsDeletedAndMovedAboveOthersAreEachShownInTheirOwnEntry)
+{
+    const Pattern first{0.03, 10, 20, 30, 11}, second{0.02, 60, 40, 50, 21}, third{0.04, 120, 60, 70, 31};
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.openWithOneProcess(QStringLiteral("Hatch reordered"), {first, second, third}));
+    const auto expectEntries = [&](const std::vector<Pattern> &patterns, const QStringList &names) {
+        ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(patterns), 5000)
+            << "the process holds " << describe(m.patternsStored(0));
+        ASSERT_TRUE(m.patternEditor(0, 0));
+        QQuickItem *view = named("hatchView", named("hatchingList", named("processesPage", m.dialog)));
+        ASSERT_TRUE(view);
+        // The entries the list lays out once the change has reached it.
+        const auto shown = [&] {
+            QStringList texts;
+            for (int i = 0; i < view->property("count").toInt(); ++i) {
+                QQuickItem *entry = nullptr;
+                QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, i));
+                QQuickItem *name = entry && entry->isVisible() ? named("nameField", entry) : nullptr;
+                texts << (name ? name->property("text").toString() : QStringLiteral("(none)"));
+            }
+            return texts;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == names; }, 5000))
+            << "the entries show " << shown().join(", ").toStdString();
+        ASSERT_NO_FATAL_FAILURE(m.expectEditorsShowTheStoredPatterns());
+    };
+    QQuickItem *fields = m.patternEditor(0, 0);
+    ASSERT_TRUE(fields);
+    driver().click(m.inView(named("deleteButton", fields->parentItem())));
+    ASSERT_NO_FATAL_FAILURE(expectEntries({second, third}, {QStringLiteral("p2"), QStringLiteral("p3")}));
+    ASSERT_TRUE(fields = m.patternEditor(0, 0));
+    driver().click(m.inView(named("moveDownButton", fields->parentItem())));
+    ASSERT_NO_FATAL_FAILURE(expectEntries({third, second}, {QStringLiteral("p3"), QStringLiteral("p2")}));
+    expectHatched(m.print(), allBy({third, second}));
+}
+
 // The galvo with a fiber source that has waveforms: the pattern's waveform
 // set on the Processes page by its slider, as the other laser values are,
 // reaches the machine in the pattern's header; so too in the job saved,

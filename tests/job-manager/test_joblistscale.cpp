@@ -804,3 +804,108 @@ TEST(JobListScale, AnActionOnAJobTheTemporaryLimitRemovedChangesNothingStored)
             EXPECT_TRUE(listedChosen(jobs, chosen));
     }
 }
+
+// The ids of the jobs whose rows the list draws chosen.
+QList<int> drawnChosenIds(QmlJobModel *jobs)
+{
+    QList<QQuickItem *> rows;
+    visibleNamed(root(), QStringLiteral("itemRow"), rows);
+    QList<int> ids;
+    for (QQuickItem *row : rows)
+        if (row->property("isSelected").toBool())
+            ids << jobs->idAtIndex(row->property("listIndex").toInt());
+    return ids;
+}
+
+// The job list's Delete button clicked (the list asks nothing first).
+bool clickDelete()
+{
+    QList<QQuickItem *> all;
+    visibleNamed(root(), QStringLiteral("deleteItem"), all);
+    for (QQuickItem *button : all)
+        for (QQuickItem *up = button->parentItem(); up; up = up->parentItem())
+            if (up->property("listModel").isValid()) {
+                if (up->property("listModel").value<QObject *>() != ListManager::inst()->jobsModel())
+                    break;
+                driver().click(settledOnScreen(button));
+                return true;
+            }
+    return false;
+}
+
+// The temporary jobs sorted by a date or by name: the dashboard's limit on
+// temporary jobs removes every job of the group above the open one (its rows
+// deleted by the dashboard's own connection), and the operator deletes the
+// chosen job with the list's Delete. The heading of the emptied group goes,
+// and the job chosen next is the one drawn chosen, so that a second Delete
+// deletes the job the operator sees chosen. (The list drew chosen the job
+// below the one chosen, and the second Delete deleted a job not drawn
+// chosen.)
+TEST(JobListScale, TheJobChosenAfterADeleteUnderAnEmptiedGroupIsTheOneDrawnChosen)
+{
+    const Shop &s = shop();
+    ASSERT_EQ(s.jobs, 12000);
+    driver();
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    const bool asked = Config::inst().noDelConfirmItems();
+    const auto restore = qScopeGuard([&] {
+        Config::inst().setNoDelConfirmItems(asked);
+        EXPECT_TRUE(sortBy(QStringLiteral("Standard"), SortTypes::Sort_Types::SortDefault));
+    });
+    Config::inst().setNoDelConfirmItems(true);
+    const auto removeAsTheLimitDoes = [](const QList<int> &ids) {
+        QStringList list;
+        for (int id : ids)
+            list << QString::number(id);
+        return runScript(QStringLiteral("BEGIN;\n"
+                                        "DELETE FROM Settings WHERE ID IN (SELECT SettingsID FROM Jobs WHERE ID IN (%1));\n"
+                                        "DELETE FROM JobData WHERE ID IN (SELECT JobDataID FROM Jobs WHERE ID IN (%1));\n"
+                                        "DELETE FROM Jobs WHERE ID IN (%1);\n"
+                                        "COMMIT;\n").arg(list.join(',')));
+    };
+    const auto isStored = [](int id) { return stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(id)) == "1"; };
+    const struct
+    {
+        const char *entry;
+        SortTypes::Sort_Types sort;
+    } sorts[] = {{"Created", SortTypes::Sort_Types::SortCreation},
+                 {"Last Printed", SortTypes::Sort_Types::SortPrint},
+                 {"Alphabetical", SortTypes::Sort_Types::SortAlphabetical}};
+    for (const auto &sc : sorts) {
+        SCOPED_TRACE(sc.entry);
+        ASSERT_TRUE(chooseFolder(QStringLiteral("Temporary Jobs"), -2));
+        ASSERT_TRUE(sortBy(QLatin1String(sc.entry), sc.sort));
+        // A group of four jobs or more below another group.
+        const QList<Group> groups = groupsOf(jobs);
+        int open = -1;
+        for (int g = 1; g < groups.size() && open < 0; ++g)
+            if (groups.at(g).count >= 4)
+                open = g;
+        ASSERT_GE(open, 1);
+        ASSERT_TRUE(openGroup(jobs, groups.at(open - 1).id));
+        const QList<int> above = listedIds(jobs);
+        ASSERT_FALSE(above.isEmpty());
+        ASSERT_TRUE(openGroup(jobs, groups.at(open).id));
+        const QList<int> ids = listedIds(jobs);
+        ASSERT_GE(ids.size(), 4);
+        ASSERT_TRUE(chooseListedJob(jobs, ids.at(1)));
+        ASSERT_TRUE(listedChosen(jobs, ids.at(1)));
+
+        ASSERT_TRUE(removeAsTheLimitDoes(above));
+        ASSERT_TRUE(clickDelete());
+        ASSERT_EVENTUALLY(!isStored(ids.at(1)), 10000) << "the chosen job is not deleted";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return groupsOf(jobs).size() == groups.size() - 1; }, 10000))
+            << "the emptied group is still listed";
+        const int next = jobs->currentItemId();
+        ASSERT_GT(next, 0) << "no job is chosen after the delete";
+        EXPECT_TRUE(listedChosen(jobs, next));
+        const QList<int> drawn = drawnChosenIds(jobs);
+        ASSERT_EQ(drawn.size(), 1);
+
+        // A second Delete takes the job drawn chosen, and only that one.
+        ASSERT_TRUE(clickDelete());
+        ASSERT_EVENTUALLY(!isStored(drawn.first()) || !isStored(next), 10000) << "nothing is deleted";
+        EXPECT_FALSE(isStored(drawn.first())) << "the job drawn chosen is not the one deleted";
+        EXPECT_TRUE(next == drawn.first() || isStored(next)) << "a job not drawn chosen is deleted";
+    }
+}

@@ -2401,3 +2401,89 @@ TEST(LibraryTabs, AJobMovedToAnotherFolderWhileSortedIsShownInItsGroupThere)
         driver().closeAll();
     }
 }
+
+// The Material Settings tab, its groups always open: a material chosen by a
+// click, and a group moved with its Move Up or Move Down past the chosen
+// material's rows, or the chosen material's own group moved. The list draws
+// the chosen material chosen, and the header's Move Up or Move Down moves
+// that material within its group, as stored. (The list drew chosen the row
+// that moved into the chosen one's place, and the header's move moved that
+// row, a material of another group.)
+TEST(LibraryTabs, AMaterialChosenWhileItsGroupsMoveStaysTheOneDrawnAndMoved)
+{
+    DBMain &db = DBMain::inst();
+    library();
+    const auto folders = db.table(QStringLiteral("MaterialFolders"));
+    const int upper = addRow(folders, {{"Name", "Upper shelf"}, {"ForJobSettings", 0}, {"MachineID", g_machineId}});
+    const int lower = addRow(folders, {{"Name", "Lower shelf"}, {"ForJobSettings", 0}, {"MachineID", g_machineId}});
+    const auto add = [&](const char *name, int folder) {
+        addRow(db.settingsTable(), {{"Name", name}, {"FolderID", folder}, {"MachineID", g_machineId},
+                                    {"ProcessSettings", kEngrave}});
+    };
+    for (const char *name : {"Upper one", "Upper two"})
+        add(name, upper);
+    for (const char *name : {"Lower one", "Lower two", "Lower three"})
+        add(name, lower);
+    const auto storedOrder = [](int folder) {
+        return stored(QStringLiteral("SELECT group_concat(Name) FROM (SELECT Name FROM Settings WHERE FolderID = %1 "
+                                     "ORDER BY CAST(SortID AS INTEGER))").arg(folder));
+    };
+    const auto storedGroups = [&] {
+        return stored(QStringLiteral("SELECT group_concat(Name) FROM (SELECT Name FROM MaterialFolders WHERE ID IN (%1, %2) "
+                                     "ORDER BY CAST(SortID AS INTEGER))").arg(upper).arg(lower));
+    };
+    ASSERT_TRUE(showMaterials());
+    QmlMaterialModel *materials = ListManager::inst()->materialsModel();
+    struct Case
+    {
+        const char *chosen;
+        const char *group;  // the group whose button is clicked
+        const char *groupButton;
+        const char *groups; // as stored after the group's move
+        const char *itemButton;
+        int folder;
+        const char *order; // the chosen material's group as stored after its move
+    };
+    const Case cases[] = {
+        {"Upper two", "Lower shelf", "moveSubfolderUp", "Lower shelf,Upper shelf", "moveItemUp", upper,
+         "Upper two,Upper one"},
+        {"Lower one", "Lower shelf", "moveSubfolderDown", "Upper shelf,Lower shelf", "moveItemDown", lower,
+         "Lower two,Lower one,Lower three"},
+    };
+    // The row of that name brought to the middle of the list, as the
+    // operator scrolls to it (the list holds the other tests' materials too).
+    const auto centre = [&](const char *name, bool heading) {
+        QList<QQuickItem *> lists;
+        visibleNamed(root(), QStringLiteral("itemList"), lists);
+        for (int i = 0; i < materials->count(); ++i)
+            if (materials->isFolderRow(i) == heading && materials->dataAtIndex(i, "Name").toString() == QLatin1String(name))
+                for (QQuickItem *list : lists)
+                    if (list->property("model").value<QObject *>() == materials)
+                        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 1));
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        centre(c.chosen, false);
+        ASSERT_TRUE(chooseRow(materials, QLatin1String(c.chosen)));
+        centre(c.group, true);
+        QQuickItem *group = shown(QStringLiteral("groupRow"), "name", QLatin1String(c.group));
+        ASSERT_TRUE(group);
+        QQuickItem *move = findItem(group, QLatin1String(c.groupButton));
+        ASSERT_TRUE(move && move->isVisible() && move->isEnabled()) << "the group offers no " << c.groupButton;
+        driver().click(settledOnScreen(move));
+        ASSERT_EVENTUALLY(storedGroups() == QLatin1String(c.groups), 10000) << storedGroups().toStdString();
+        EXPECT_EQ(materials->currentItemName(), QLatin1String(c.chosen));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return highlightedRows() == QStringList{QLatin1String(c.chosen)}; }, 5000))
+            << "the list draws chosen: " << highlightedRows().join(", ").toStdString();
+
+        QQuickItem *itemMove = headerButton(c.itemButton);
+        ASSERT_TRUE(itemMove && itemMove->isEnabled()) << "no " << c.itemButton << " for the chosen material";
+        driver().click(itemMove);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return storedOrder(c.folder) == QLatin1String(c.order); }, 10000))
+            << "stored: " << storedOrder(c.folder).toStdString();
+        EXPECT_EQ(storedOrder(c.folder == upper ? lower : upper),
+                  c.folder == upper ? QStringLiteral("Lower one,Lower two,Lower three") : QStringLiteral("Upper two,Upper one"))
+            << "a material of the other group was moved";
+        EXPECT_EQ(materials->currentItemName(), QLatin1String(c.chosen));
+    }
+}
