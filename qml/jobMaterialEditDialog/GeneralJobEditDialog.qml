@@ -423,7 +423,10 @@ DialogTemplate {
             undo_redo.setClean()
         pendingSaveState = null
     }
-    // Saves at once, before the dialog goes away.
+    // Saves at once, before the dialog goes away. A set of job settings (it
+    // has no drawing) is saved with its processes as its Processes page
+    // leaves them; a job whose drawing is not shown keeps the processes it
+    // has stored, which name the drawing's parts.
     function saveBeforeClosing() {
         if (!saveEnable)
             return
@@ -433,7 +436,7 @@ DialogTemplate {
         if (previewAvailable())
             docActions.saveItemWithData(model, previewDisplay, QmlJobSaveTypes.Save, moveToNewFolder)
         else
-            model.requestDatabaseSaveItem(moveToNewFolder, false)
+            model.requestDatabaseSaveItem(moveToNewFolder, !allowPreview)
     }
     // The program ends with a new job on show: what the operator changed is
     // stored with the job, which stays among the new jobs (as it does when

@@ -390,3 +390,63 @@ TEST_F(LibraryThenPrint, ImportedJobSettingsAreAnUnsavedChangeOfTheJob)
         powers.insert(p->get(p->processType() == 2 ? QStringLiteral("vectorPower") : QStringLiteral("rasterPower")).toString().toStdString());
     EXPECT_EQ(powers, (std::set<std::string>{"66", "81"})) << "the stored processes are not the imported ones";
 }
+
+// A set of job settings opened from the Job Settings tab, the power of its
+// engraving raised on its Processes page, and the dialog left by Cancel with
+// the question about the unsaved change answered Save: the set is stored
+// with the raised power (it was stored as it was, and reported saved), and a
+// job that imports it shows and prints that power.
+TEST_F(LibraryThenPrint, ASetsProcessValueSavedAtCancelIsStoredAndPrinted)
+{
+    const auto [folder, group] = settingsFolder();
+    const int setId = addRow(DBMain::inst().settingsTable(), {{"Name", "Left by Cancel"},
+                                                              {"FolderID", folder},
+                                                              {"SubFolderID", group},
+                                                              {"GlobalSettings", QString()},
+                                                              {"ProcessSettings", blackEngravedRedCut()}});
+    closeTheDialog();
+    QObject *tabs = tabView();
+    ASSERT_TRUE(tabs);
+    tabs->setProperty("currentTab", 3);
+    QmlJobSettingsModel *sets = ListManager::inst()->jobSettingsModel();
+    sets->setSearchText(QString());
+    sets->setSortTypeInt(0);
+    ListManager::inst()->populateJobSettingsFolderList(ListManager::inst()->jobSettingsFolderModel(), folder);
+    ASSERT_EVENTUALLY(sets->indexOfSubfolderRow(group) >= 0, 5000);
+    sets->selectItem(sets->indexOfSubfolderRow(group));
+    ASSERT_EVENTUALLY(sets->indexOfRow(setId, false) >= 0, 5000);
+    sets->selectItem(sets->indexOfRow(setId, false));
+    QQuickItem *edit = nullptr;
+    ASSERT_EVENTUALLY((edit = visibleWith(root(), "editItem", nullptr, {})) != nullptr, 5000);
+    driver().click(edit);
+    ASSERT_EVENTUALLY(driver().shownType(false) == DialogTypes::DialogEditJobSettings && primaryDialog(), 10000);
+    EditAndPrint set;
+    set.dialog = primaryDialog();
+    ASSERT_EVENTUALLY(set.dialog->property("processModel").value<QObject *>() != nullptr, 5000);
+    ASSERT_TRUE(chooseProcess(set, 0));
+    QQuickItem *values = named("currentProcessValues", named("processesPage", set.dialog));
+    ASSERT_TRUE(values);
+    ASSERT_EVENTUALLY(shownIn(values).power == 40, 5000) << text(shownIn(values));
+    const double raised = slideUp(values, "Power", 60);
+    ASSERT_GE(raised, 60);
+
+    LogCapture log;
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+    const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    QQuickItem *cancel = nullptr;
+    ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
+    driver().click(cancel);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
+    EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    const auto stored = [&] {
+        return storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(setId));
+    };
+    EXPECT_TRUE(stored().contains(QStringLiteral("rasterPower=\"%1\"").arg(raised))) << stored().toStdString();
+
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Takes the set left by Cancel"), engravedAndCutDrawing(),
+                                   blackEngravedRedCut(QStringLiteral("rasterSpeed=\"20\" rasterPower=\"20\" rasterFreq=\"20\""))));
+    ASSERT_NO_FATAL_FAILURE(importSettings(m, QStringLiteral("Left by Cancel")));
+    expectPrintedAsShown(m, {50, raised, 50}, {30, 70, 50});
+}
