@@ -1058,7 +1058,11 @@ DialogTemplate {
     onRequestMaterialExport: {
         importMaterialProcessIndex = index
         updateValues()
-        model.updateProcessAndGlobalSettings(true)
+        // The processes as the pages show them go into the item's own
+        // columns: a job's are its "Settings_" ones, a set of job settings
+        // has none of those (written there, the export took the set's
+        // processes as stored: other values, or another process).
+        model.updateProcessAndGlobalSettings(purpose === QmlModelTypes.ForJobs)
         materials.addSettingsFromJob(model.currentListItem)
         showDialog(QmlDialogTypes.DialogExportMaterialFromProcess)
     }

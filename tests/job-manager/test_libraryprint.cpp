@@ -391,19 +391,12 @@ TEST_F(LibraryThenPrint, ImportedJobSettingsAreAnUnsavedChangeOfTheJob)
     EXPECT_EQ(powers, (std::set<std::string>{"66", "81"})) << "the stored processes are not the imported ones";
 }
 
-// A set of job settings opened from the Job Settings tab, the power of its
-// engraving raised on its Processes page, and the dialog left by Cancel with
-// the question about the unsaved change answered Save: the set is stored
-// with the raised power (it was stored as it was, and reported saved), and a
-// job that imports it shows and prints that power.
-TEST_F(LibraryThenPrint, ASetsProcessValueSavedAtCancelIsStoredAndPrinted)
+namespace {
+
+// The set of job settings of that id opened from the Job Settings tab with
+// its Edit, as the operator opens it; `set.dialog` is its edit dialog.
+void openSetFromTheTab(EditAndPrint &set, int folder, int group, int setId)
 {
-    const auto [folder, group] = settingsFolder();
-    const int setId = addRow(DBMain::inst().settingsTable(), {{"Name", "Left by Cancel"},
-                                                              {"FolderID", folder},
-                                                              {"SubFolderID", group},
-                                                              {"GlobalSettings", QString()},
-                                                              {"ProcessSettings", blackEngravedRedCut()}});
     closeTheDialog();
     QObject *tabs = tabView();
     ASSERT_TRUE(tabs);
@@ -420,9 +413,27 @@ TEST_F(LibraryThenPrint, ASetsProcessValueSavedAtCancelIsStoredAndPrinted)
     ASSERT_EVENTUALLY((edit = visibleWith(root(), "editItem", nullptr, {})) != nullptr, 5000);
     driver().click(edit);
     ASSERT_EVENTUALLY(driver().shownType(false) == DialogTypes::DialogEditJobSettings && primaryDialog(), 10000);
-    EditAndPrint set;
     set.dialog = primaryDialog();
     ASSERT_EVENTUALLY(set.dialog->property("processModel").value<QObject *>() != nullptr, 5000);
+}
+
+} // namespace
+
+// A set of job settings opened from the Job Settings tab, the power of its
+// engraving raised on its Processes page, and the dialog left by Cancel with
+// the question about the unsaved change answered Save: the set is stored
+// with the raised power (it was stored as it was, and reported saved), and a
+// job that imports it shows and prints that power.
+TEST_F(LibraryThenPrint, ASetsProcessValueSavedAtCancelIsStoredAndPrinted)
+{
+    const auto [folder, group] = settingsFolder();
+    const int setId = addRow(DBMain::inst().settingsTable(), {{"Name", "Left by Cancel"},
+                                                              {"FolderID", folder},
+                                                              {"SubFolderID", group},
+                                                              {"GlobalSettings", QString()},
+                                                              {"ProcessSettings", blackEngravedRedCut()}});
+    EditAndPrint set;
+    ASSERT_NO_FATAL_FAILURE(openSetFromTheTab(set, folder, group, setId));
     ASSERT_TRUE(chooseProcess(set, 0));
     QQuickItem *values = named("currentProcessValues", named("processesPage", set.dialog));
     ASSERT_TRUE(values);
@@ -449,4 +460,62 @@ TEST_F(LibraryThenPrint, ASetsProcessValueSavedAtCancelIsStoredAndPrinted)
                                    blackEngravedRedCut(QStringLiteral("rasterSpeed=\"20\" rasterPower=\"20\" rasterFreq=\"20\""))));
     ASSERT_NO_FATAL_FAILURE(importSettings(m, QStringLiteral("Left by Cancel")));
     expectPrintedAsShown(m, {50, raised, 50}, {30, 70, 50});
+}
+
+// A process of a set of job settings exported with "Export to Material" in
+// the set's edit dialog, after the operator raised its power there or
+// deleted the process above it (neither saved): the material holds the
+// process the row shows, with the values it shows (it held the set's
+// process of that place as stored: the old power, or the engraving for the
+// cut), and a job that imports it shows and prints them.
+TEST_F(LibraryThenPrint, AProcessOfASetExportedAsAMaterialIsTheOneShown)
+{
+    const auto [folder, group] = settingsFolder();
+    const QString jobsOwn = blackEngravedRedCut(QStringLiteral("rasterSpeed=\"20\" rasterPower=\"20\" rasterFreq=\"20\""),
+                                                QStringLiteral("vectorSpeed=\"10\" vectorPower=\"10\" vectorFreq=\"10\""));
+    for (const bool deleteAbove : {false, true}) {
+        SCOPED_TRACE(deleteAbove ? "the engraving above deleted, the cut exported" : "the engraving's power raised");
+        const QString setName = deleteAbove ? QStringLiteral("Set less its engraving") : QStringLiteral("Set raised");
+        const QString materialName = setName + QStringLiteral(", exported");
+        const int setId = addRow(DBMain::inst().settingsTable(), {{"Name", setName},
+                                                                  {"FolderID", folder},
+                                                                  {"SubFolderID", group},
+                                                                  {"GlobalSettings", QString()},
+                                                                  {"ProcessSettings", blackEngravedRedCut()}});
+        EditAndPrint set;
+        ASSERT_NO_FATAL_FAILURE(openSetFromTheTab(set, folder, group, setId));
+        auto *processes = qobject_cast<QmlProcessModel *>(set.dialog->property("processModel").value<QObject *>());
+        ASSERT_TRUE(processes);
+        double raised = 40;
+        if (deleteAbove) {
+            QQuickItem *row = chooseProcess(set, 0);
+            ASSERT_TRUE(row);
+            QQuickItem *remove = visibleWith(row, "smallDeleteButton", nullptr, {});
+            ASSERT_TRUE(remove) << "the set's process offers no delete";
+            driver().click(remove);
+            ASSERT_EVENTUALLY(processes->count() == 1, 5000);
+        } else {
+            ASSERT_TRUE(chooseProcess(set, 0));
+            QQuickItem *values = named("currentProcessValues", named("processesPage", set.dialog));
+            ASSERT_TRUE(values);
+            ASSERT_EVENTUALLY(shownIn(values).power == 40, 5000) << text(shownIn(values));
+            raised = slideUp(values, "Power", 60);
+            ASSERT_GE(raised, 60);
+        }
+        const PassValues shown = shownForProcess(set, 0);
+        ASSERT_NO_FATAL_FAILURE(exportMaterial(set, 0, materialName));
+        closeTheDialog();
+
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Takes ") + materialName, engravedAndCutDrawing(), jobsOwn));
+        const int into = deleteAbove ? 1 : 0;
+        ASSERT_NO_FATAL_FAILURE(importMaterial(m, into, materialName));
+        if (deleteAbove) {
+            EXPECT_EQ(text(shown), text(PassValues{30, 70, 50}));
+            expectPrintedAsShown(m, {20, 20, 20}, shown);
+        } else {
+            EXPECT_EQ(text(shown), text(PassValues{50, raised, 50}));
+            expectPrintedAsShown(m, shown, {10, 10, 10});
+        }
+    }
 }
