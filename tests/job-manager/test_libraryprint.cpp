@@ -14,6 +14,7 @@
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
+#include "tests/job-manager/advancedpagetestsupport.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/librarytestsupport.h"
@@ -517,5 +518,89 @@ TEST_F(LibraryThenPrint, AProcessOfASetExportedAsAMaterialIsTheOneShown)
             EXPECT_EQ(text(shown), text(PassValues{50, raised, 50}));
             expectPrintedAsShown(m, shown, {10, 10, 10});
         }
+    }
+}
+
+// A set of job settings, its engraving for the black parts and its cut for
+// the blue ones, changed in its edit dialog through the process query
+// dialog: "New Process" saved with a name, or the cut's query made
+// "Everything Else" (its query clicked on its row). Left by Cancel, the
+// dialog asks about the unsaved change (it asked nothing and dropped it),
+// and answered Save the set is stored with it; a job of a black and a red
+// part that imports the set with the changed query has its red part cut by
+// the set's cut.
+TEST_F(LibraryThenPrint, AProcessMadeOrRequeriedInASetIsAnUnsavedChange)
+{
+    const auto [folder, group] = settingsFolder();
+    QString blueCut = blackEngravedRedCut();
+    blueCut.replace(colourQuery(Qt::red), colourQuery(Qt::blue));
+    for (const bool newProcess : {true, false}) {
+        SCOPED_TRACE(newProcess ? "New Process" : "the cut's query made Everything Else");
+        const QString setName = newProcess ? QStringLiteral("Set given a process") : QStringLiteral("Set requeried");
+        const int setId = addRow(DBMain::inst().settingsTable(), {{"Name", setName},
+                                                                  {"FolderID", folder},
+                                                                  {"SubFolderID", group},
+                                                                  {"GlobalSettings", QString()},
+                                                                  {"ProcessSettings", blueCut}});
+        EditAndPrint set;
+        ASSERT_NO_FATAL_FAILURE(openSetFromTheTab(set, folder, group, setId));
+        auto *processes = qobject_cast<QmlProcessModel *>(set.dialog->property("processModel").value<QObject *>());
+        ASSERT_TRUE(processes);
+        ASSERT_TRUE(chooseProcess(set, 1));
+        if (newProcess) {
+            QQuickItem *add = named("newProcessButton", set.dialog);
+            ASSERT_TRUE(add);
+            driver().click(add);
+            ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogAddProcessQuery && secondaryArea()->isVisible(), 10000);
+            QQuickItem *nameRow = nullptr;
+            ASSERT_EVENTUALLY((nameRow = named("processNameRow", secondaryArea())) && nameRow->isVisible(), 10000);
+            settledOnScreen(nameRow);
+            ASSERT_NO_FATAL_FAILURE(typeInto(secondaryArea(), "processNameRow", QStringLiteral("Frame cut")));
+        } else {
+            QQuickItem *row = named("processListRow1", named("processList", set.dialog));
+            QQuickItem *query = row ? visibleWith(row, "queryEditArea", nullptr, {}) : nullptr;
+            ASSERT_TRUE(query && query->isEnabled()) << "the cut's query cannot be clicked";
+            driver().click(settledOnScreen(query));
+            ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogEditProcessQuery && secondaryArea()->isVisible(), 10000);
+            settledOnScreen(secondaryArea());
+            ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::choose(secondaryArea(), "queryRow", QStringLiteral("Everything Else")));
+        }
+        if (secondaryType() != DialogTypes::DialogNone) {
+            QQuickItem *save = nullptr;
+            ASSERT_EVENTUALLY((save = driver().areaButton(true, QStringLiteral("saveButton"))) != nullptr
+                                  && save->isEnabled(),
+                              5000);
+            driver().click(save);
+        }
+        ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
+        ASSERT_EVENTUALLY(processes->count() == (newProcess ? 3 : 2), 5000);
+
+        LogCapture log;
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+        const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+        QQuickItem *cancel = nullptr;
+        ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
+        driver().click(cancel);
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
+        const QString stored = storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(setId));
+        const auto storedProcesses = QmlStructureProcess::parseProcessXmlDataSharedPtrs(stored, nullptr, nullptr, false);
+        if (newProcess) {
+            std::set<std::string> names;
+            for (const auto &p : storedProcesses)
+                names.insert(p->processName().toStdString());
+            EXPECT_EQ(names, (std::set<std::string>{"E", "V", "Frame cut"})) << stored.toStdString();
+            continue;
+        }
+        ASSERT_EQ(storedProcesses.size(), 2u) << stored.toStdString();
+        EXPECT_FALSE(stored.contains(colourQuery(Qt::blue))) << stored.toStdString();
+
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Takes the requeried set"), engravedAndCutDrawing(),
+                                       blackEngravedRedCut(QStringLiteral("rasterSpeed=\"20\" rasterPower=\"20\" rasterFreq=\"20\""),
+                                                           QStringLiteral("vectorSpeed=\"10\" vectorPower=\"10\" vectorFreq=\"10\""))));
+        ASSERT_NO_FATAL_FAILURE(importSettings(m, setName));
+        expectPrintedAsShown(m, {50, 40, 50}, {30, 70, 50});
     }
 }
