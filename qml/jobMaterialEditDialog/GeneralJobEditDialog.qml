@@ -396,6 +396,14 @@ DialogTemplate {
         function onDidUndoCommand() { ++root.drawingEdits }
         function onDidRedoCommand() { ++root.drawingEdits }
     }
+    // Process rows put in another order by dragging them are the operator's
+    // change of the processes (the order is the order the machine runs
+    // them in): unsaved until saved, asked about at Cancel.
+    Connections {
+        target: root.processModel
+        ignoreUnknownSignals: true
+        function onRowsMoved() { root.processValueUpdated() }
+    }
     function rememberSaveState() {
         pendingSaveState = { form: formState(), pages: pageChoices(), edits: userEdits, drawingEdits: drawingEdits,
                              undoIndex: typeof undo_redo !== "undefined" && undo_redo ? undo_redo.index() : -1 }

@@ -31,6 +31,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -602,5 +603,116 @@ TEST_F(LibraryThenPrint, AProcessMadeOrRequeriedInASetIsAnUnsavedChange)
                                                            QStringLiteral("vectorSpeed=\"10\" vectorPower=\"10\" vectorFreq=\"10\""))));
         ASSERT_NO_FATAL_FAILURE(importSettings(m, setName));
         expectPrintedAsShown(m, {50, 40, 50}, {30, 70, 50});
+    }
+}
+
+namespace {
+
+// Two engravings: "E" for the black parts at power 40, "V" for the red ones
+// at power 75.
+QString twoEngravings()
+{
+    QString xml = blackEngravedRedCut(QStringLiteral("rasterSpeed=\"50\" rasterPower=\"40\" rasterFreq=\"50\""),
+                                      QStringLiteral("rasterSpeed=\"50\" rasterPower=\"75\" rasterFreq=\"50\""));
+    xml.replace(QStringLiteral("processName=\"V\" processType=\"2\""), QStringLiteral("processName=\"V\" processType=\"1\""));
+    return xml;
+}
+
+// The first process's row on the Processes page dragged below the second,
+// as the operator drags it: the two trade places.
+void dragFirstProcessBelowSecond(EditAndPrint &m)
+{
+    ASSERT_TRUE(chooseProcess(m, 0));
+    QQuickItem *list = named("processList", named("processesPage", m.dialog));
+    QQuickItem *first = named("processListRow0", list);
+    QQuickItem *second = named("processListRow1", list);
+    ASSERT_TRUE(first && second);
+    ASSERT_EVENTUALLY(second->isVisible() && second->height() > 0 && second->y() >= first->y() + first->height(), 5000);
+    QTest::qWait(300);
+    // Picked up low at its left edge, away from its buttons, and let go past
+    // the second row's middle.
+    const QPoint start = first->mapToScene(QPointF(6, first->height() - 6)).toPoint();
+    const QPoint end = second->mapToScene(QPointF(6, second->height() + 4)).toPoint();
+    QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 20; ++step)
+        QTest::mouseMove(view(), start + (end - start) * step / 20);
+    QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, end);
+    auto *processes = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
+    ASSERT_TRUE(processes);
+    ASSERT_EVENTUALLY(processes->dataAtIndex(0, QStringLiteral("processName")).toString() == QLatin1String("V"), 5000)
+        << "the drag moved nothing";
+}
+
+// The powers the machine engraves with, in the order it engraves them.
+std::vector<double> engravingOrder(const QByteArray &file)
+{
+    std::vector<double> powers;
+    for (const PrintFileDecoder::RasterRow &row : PrintFileDecoder::decode(file).rows)
+        if (powers.empty() || powers.back() != row.pen.power)
+            powers.push_back(row.pen.power);
+    return powers;
+}
+
+} // namespace
+
+// The processes of a job, or of a set of job settings, put in another order
+// by dragging a row on the Processes page, and the dialog left by Cancel:
+// it asks about the unsaved change (it asked nothing and dropped the new
+// order), and answered Save the processes are stored in the new order; the
+// job opened again, or a job that imports the set, engraves the red parts
+// first.
+TEST_F(LibraryThenPrint, ProcessesReorderedByDraggingAreAnUnsavedChange)
+{
+    for (const bool isSet : {false, true}) {
+        SCOPED_TRACE(isSet ? "a set of job settings" : "a job");
+        const QString name = isSet ? QStringLiteral("Set reordered") : QStringLiteral("Job reordered");
+        EditAndPrint m;
+        int setId = -1;
+        if (isSet) {
+            const auto [folder, group] = settingsFolder();
+            setId = addRow(DBMain::inst().settingsTable(), {{"Name", name},
+                                                            {"FolderID", folder},
+                                                            {"SubFolderID", group},
+                                                            {"GlobalSettings", QString()},
+                                                            {"ProcessSettings", twoEngravings()}});
+            ASSERT_NO_FATAL_FAILURE(openSetFromTheTab(m, folder, group, setId));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), twoEngravings()));
+            previewPage(m);
+            ASSERT_EQ(engravingOrder(m.quickPrint()), std::vector<double>({40, 75}));
+        }
+        ASSERT_NO_FATAL_FAILURE(dragFirstProcessBelowSecond(m));
+
+        LogCapture log;
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+        const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+        QQuickItem *cancel = nullptr;
+        ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
+        driver().click(cancel);
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
+        const QString storedSql =
+            isSet ? QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(setId)
+                  : QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                                   "WHERE j.Name = '%1'").arg(name);
+        const auto storedOrder = [&] {
+            QStringList names;
+            for (const auto &p : QmlStructureProcess::parseProcessXmlDataSharedPtrs(storedValue(storedSql), nullptr,
+                                                                                    nullptr, false))
+                names << p->processName();
+            return names.join(QLatin1Char(',')).toStdString();
+        };
+        ASSERT_EVENTUALLY(storedOrder() == "V,E", 10000) << storedOrder();
+
+        if (isSet) {
+            ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Takes the reordered set"), engravedAndCutDrawing(),
+                                           blackEngravedRedCut()));
+            ASSERT_NO_FATAL_FAILURE(importSettings(m, name));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(m.openAgain());
+        }
+        previewPage(m);
+        EXPECT_EQ(engravingOrder(m.quickPrint()), std::vector<double>({75, 40}));
     }
 }
