@@ -396,13 +396,16 @@ DialogTemplate {
         function onDidUndoCommand() { ++root.drawingEdits }
         function onDidRedoCommand() { ++root.drawingEdits }
     }
-    // Process rows put in another order by dragging them are the operator's
-    // change of the processes (the order is the order the machine runs
-    // them in): unsaved until saved, asked about at Cancel.
+    // Process rows put in another order by dragging them (the order is the
+    // order the machine runs them in), or a process of a set deleted from
+    // its row (a set has no drawing, so no undo step tells of it), are the
+    // operator's change of the processes: unsaved until saved, asked about
+    // at Cancel.
     Connections {
         target: root.processModel
         ignoreUnknownSignals: true
         function onRowsMoved() { root.processValueUpdated() }
+        function onRowsRemoved() { root.processValueUpdated() }
     }
     function rememberSaveState() {
         pendingSaveState = { form: formState(), pages: pageChoices(), edits: userEdits, drawingEdits: drawingEdits,

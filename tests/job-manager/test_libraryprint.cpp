@@ -716,3 +716,53 @@ TEST_F(LibraryThenPrint, ProcessesReorderedByDraggingAreAnUnsavedChange)
         EXPECT_EQ(engravingOrder(m.quickPrint()), std::vector<double>({75, 40}));
     }
 }
+
+// A set of job settings, its engraving for the black parts and its cut for
+// the red ones, with its engraving deleted from its row in the set's edit
+// dialog and the dialog left by Cancel: it asks about the unsaved change
+// (it asked nothing and kept the engraving), and answered Save the set is
+// stored with the cut alone; a job of a black and a red part that imports
+// it cuts the red part with the set's cut, and nothing is engraved with the
+// deleted engraving's values.
+TEST_F(LibraryThenPrint, AProcessDeletedFromASetIsAnUnsavedChange)
+{
+    const auto [folder, group] = settingsFolder();
+    const int setId = addRow(DBMain::inst().settingsTable(), {{"Name", "Set less its engraving at Cancel"},
+                                                              {"FolderID", folder},
+                                                              {"SubFolderID", group},
+                                                              {"GlobalSettings", QString()},
+                                                              {"ProcessSettings", blackEngravedRedCut()}});
+    EditAndPrint set;
+    ASSERT_NO_FATAL_FAILURE(openSetFromTheTab(set, folder, group, setId));
+    auto *processes = qobject_cast<QmlProcessModel *>(set.dialog->property("processModel").value<QObject *>());
+    ASSERT_TRUE(processes);
+    QQuickItem *row = chooseProcess(set, 0);
+    ASSERT_TRUE(row);
+    QQuickItem *remove = visibleWith(row, "smallDeleteButton", nullptr, {});
+    ASSERT_TRUE(remove) << "the set's process offers no delete";
+    driver().click(remove);
+    ASSERT_EVENTUALLY(processes->count() == 1, 5000);
+
+    LogCapture log;
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+    const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    QQuickItem *cancel = nullptr;
+    ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
+    driver().click(cancel);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
+    const QString stored = storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(setId));
+    const auto storedProcesses = QmlStructureProcess::parseProcessXmlDataSharedPtrs(stored, nullptr, nullptr, false);
+    ASSERT_EQ(storedProcesses.size(), 1u) << stored.toStdString();
+    EXPECT_EQ(storedProcesses.front()->processName().toStdString(), "V");
+
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Takes the set less its engraving"), engravedAndCutDrawing(),
+                                   blackEngravedRedCut()));
+    ASSERT_NO_FATAL_FAILURE(importSettings(m, QStringLiteral("Set less its engraving at Cancel")));
+    previewPage(m);
+    const Received got = received(m.quickPrint());
+    EXPECT_EQ(text(got.cut), text(PassValues{30, 70, 50})) << "the machine cuts with";
+    EXPECT_EQ(got.engraved.count(PassValues{50, 40, 50}), 0u) << "the machine engraves with the deleted engraving";
+}
