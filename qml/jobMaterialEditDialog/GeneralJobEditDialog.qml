@@ -398,14 +398,14 @@ DialogTemplate {
     }
     // Process rows put in another order by dragging them (the order is the
     // order the machine runs them in), or a process of a set deleted from
-    // its row (a set has no drawing, so no undo step tells of it), are the
-    // operator's change of the processes: unsaved until saved, asked about
-    // at Cancel.
+    // its row (a set has no drawing, so no undo step tells of it; a job's
+    // processes go by the undo steps), are the operator's change of the
+    // processes: unsaved until saved, asked about at Cancel.
     Connections {
         target: root.processModel
         ignoreUnknownSignals: true
         function onRowsMoved() { root.processValueUpdated() }
-        function onRowsRemoved() { root.processValueUpdated() }
+        function onRowsRemoved() { if (!root.allowPreview) root.processValueUpdated() }
     }
     function rememberSaveState() {
         pendingSaveState = { form: formState(), pages: pageChoices(), edits: userEdits, drawingEdits: drawingEdits,
