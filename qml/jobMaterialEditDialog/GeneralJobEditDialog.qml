@@ -1565,6 +1565,7 @@ DialogTemplate {
                                            && !(processObject !== null && processObject.queryIsPastedItems === true)
                             onRequestMaterialImport: root.requestMaterialImport(index, materialListType)
                             onRequestMaterialExport: root.requestMaterialExport(index, materialListType)
+                            onUserChangedValue: root.processValueUpdated()
                         }
                     }
                 }

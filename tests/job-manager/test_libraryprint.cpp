@@ -766,3 +766,51 @@ TEST_F(LibraryThenPrint, AProcessDeletedFromASetIsAnUnsavedChange)
     EXPECT_EQ(text(got.cut), text(PassValues{30, 70, 50})) << "the machine cuts with";
     EXPECT_EQ(got.engraved.count(PassValues{50, 40, 50}), 0u) << "the machine engraves with the deleted engraving";
 }
+
+// A process of a job renamed on its row, on the Processes page or on the
+// preview's open card, and the dialog left by Cancel: it asks about the
+// unsaved change (it asked nothing and dropped the new name), and answered
+// Save the process is stored under the new name.
+TEST_F(LibraryThenPrint, AProcessRenamedOnItsRowIsAnUnsavedChange)
+{
+    for (const bool onPreview : {false, true}) {
+        SCOPED_TRACE(onPreview ? "on the preview's card" : "on the Processes page");
+        const QString job = onPreview ? QStringLiteral("Renamed on the preview") : QStringLiteral("Renamed on the page");
+        const QString newName = onPreview ? QStringLiteral("Outline") : QStringLiteral("Logo");
+        const int index = onPreview ? 1 : 0;
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(job, engravedAndCutDrawing(), blackEngravedRedCut()));
+        QQuickItem *row = nullptr;
+        if (onPreview) {
+            previewPage(m);
+            ASSERT_EVENTUALLY((row = visibleWith(m.dialog, "processItem", "listIndex", index)) != nullptr, 5000);
+            driver().clickAt(settledOnScreen(row), QPointF(30, 12));
+            ASSERT_EVENTUALLY(row->property("isCurrentItem").toBool(), 5000) << "the card does not open";
+        } else {
+            ASSERT_TRUE(row = chooseProcess(m, index));
+        }
+        ASSERT_NO_FATAL_FAILURE(typeInto(row, "processNameInput", newName));
+        auto *processes = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
+        ASSERT_TRUE(processes);
+        ASSERT_EVENTUALLY(processes->dataAtIndex(index, QStringLiteral("processName")).toString() == newName, 5000);
+
+        LogCapture log;
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+        const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+        QQuickItem *cancel = nullptr;
+        ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
+        driver().click(cancel);
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
+        const QString storedSql = QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                                                 "WHERE j.Name = '%1'").arg(job);
+        const auto storedName = [&] {
+            const auto stored = QmlStructureProcess::parseProcessXmlDataSharedPtrs(storedValue(storedSql), nullptr,
+                                                                                   nullptr, false);
+            return int(stored.size()) > index ? stored[size_t(index)]->processName().toStdString() : std::string();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return storedName() == newName.toStdString(); }, 10000))
+            << "stored as " << storedName();
+    }
+}
