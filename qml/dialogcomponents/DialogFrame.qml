@@ -293,7 +293,7 @@ Item {
         if (secondary) {
             if (!secondary.saveEnable || !secondary.save)
                 return
-            secondary.save()
+            var saved = secondary.save()
             var type = secondaryDialog
             if (primary) {
                 if ((type === QmlDialogTypes.DialogImportMaterialEngrave || type === QmlDialogTypes.DialogImportMaterialHatching
@@ -306,6 +306,12 @@ Item {
                 else if (type === QmlDialogTypes.DialogExportJobSettings && primary.exportJobSettings)
                     primary.exportJobSettings(secondary.valueName, secondary.valueFolderId, secondary.valueSubfolderId,
                                               secondary.showExtraCheckbox && secondary.extraCheckboxChecked)
+                // A process made or given another query is the operator's
+                // change of the processes like a value typed: unsaved until
+                // saved, asked about at Cancel.
+                else if ((type === QmlDialogTypes.DialogEditProcessQuery || type === QmlDialogTypes.DialogAddProcessQuery)
+                         && saved !== false && primary.processValueUpdated)
+                    primary.processValueUpdated()
             }
             if (secondary.closeAfterSave)
                 closeSecondaryDialog()

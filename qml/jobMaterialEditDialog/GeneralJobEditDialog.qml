@@ -396,6 +396,17 @@ DialogTemplate {
         function onDidUndoCommand() { ++root.drawingEdits }
         function onDidRedoCommand() { ++root.drawingEdits }
     }
+    // Process rows put in another order by dragging them (the order is the
+    // order the machine runs them in), or a process of a set deleted from
+    // its row (a set has no drawing, so no undo step tells of it; a job's
+    // processes go by the undo steps), are the operator's change of the
+    // processes: unsaved until saved, asked about at Cancel.
+    Connections {
+        target: root.processModel
+        ignoreUnknownSignals: true
+        function onRowsMoved() { root.processValueUpdated() }
+        function onRowsRemoved() { if (!root.allowPreview) root.processValueUpdated() }
+    }
     function rememberSaveState() {
         pendingSaveState = { form: formState(), pages: pageChoices(), edits: userEdits, drawingEdits: drawingEdits,
                              undoIndex: typeof undo_redo !== "undefined" && undo_redo ? undo_redo.index() : -1 }
@@ -423,7 +434,10 @@ DialogTemplate {
             undo_redo.setClean()
         pendingSaveState = null
     }
-    // Saves at once, before the dialog goes away.
+    // Saves at once, before the dialog goes away. A set of job settings (it
+    // has no drawing) is saved with its processes as its Processes page
+    // leaves them; a job whose drawing is not shown keeps the processes it
+    // has stored, which name the drawing's parts.
     function saveBeforeClosing() {
         if (!saveEnable)
             return
@@ -433,7 +447,7 @@ DialogTemplate {
         if (previewAvailable())
             docActions.saveItemWithData(model, previewDisplay, QmlJobSaveTypes.Save, moveToNewFolder)
         else
-            model.requestDatabaseSaveItem(moveToNewFolder, false)
+            model.requestDatabaseSaveItem(moveToNewFolder, !allowPreview)
     }
     // The program ends with a new job on show: what the operator changed is
     // stored with the job, which stays among the new jobs (as it does when
@@ -1055,7 +1069,11 @@ DialogTemplate {
     onRequestMaterialExport: {
         importMaterialProcessIndex = index
         updateValues()
-        model.updateProcessAndGlobalSettings(true)
+        // The processes as the pages show them go into the item's own
+        // columns: a job's are its "Settings_" ones, a set of job settings
+        // has none of those (written there, the export took the set's
+        // processes as stored: other values, or another process).
+        model.updateProcessAndGlobalSettings(purpose === QmlModelTypes.ForJobs)
         materials.addSettingsFromJob(model.currentListItem)
         showDialog(QmlDialogTypes.DialogExportMaterialFromProcess)
     }
@@ -1547,6 +1565,7 @@ DialogTemplate {
                                            && !(processObject !== null && processObject.queryIsPastedItems === true)
                             onRequestMaterialImport: root.requestMaterialImport(index, materialListType)
                             onRequestMaterialExport: root.requestMaterialExport(index, materialListType)
+                            onUserChangedValue: root.processValueUpdated()
                         }
                     }
                 }

@@ -43,6 +43,8 @@ Item {
 
     signal requestMaterialImport(int index, int materialListType)
     signal requestMaterialExport(int index, int materialListType)
+    // The operator renamed the process.
+    signal userChangedValue()
 
     // Read afresh whenever the model reports a change (revision).
     function field(name, fallback) {
@@ -67,8 +69,10 @@ Item {
             mainView.showSecondaryDialog(QmlDialogTypes.DialogEditProcessQuery, undefined)
     }
     function rename(name) {
-        if (processModel && name !== processName)
+        if (processModel && name !== processName) {
             processModel.setDataAtIndex(listIndex, "processName", name)
+            userChangedValue()
+        }
     }
 
     width: 200

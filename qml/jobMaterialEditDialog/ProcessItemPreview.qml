@@ -84,6 +84,7 @@ Item {
             pageNumber: root.pageNumber
             onRequestMaterialImport: root.requestMaterialImport(index, materialListType)
             onRequestMaterialExport: root.requestMaterialExport(index, materialListType)
+            onUserChangedValue: root.userChangedValue()
         }
         Rectangle {
             anchors.fill: info

@@ -14,6 +14,7 @@
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
+#include "tests/job-manager/advancedpagetestsupport.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/librarytestsupport.h"
@@ -30,6 +31,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -389,4 +391,426 @@ TEST_F(LibraryThenPrint, ImportedJobSettingsAreAnUnsavedChangeOfTheJob)
     for (const auto &p : processes)
         powers.insert(p->get(p->processType() == 2 ? QStringLiteral("vectorPower") : QStringLiteral("rasterPower")).toString().toStdString());
     EXPECT_EQ(powers, (std::set<std::string>{"66", "81"})) << "the stored processes are not the imported ones";
+}
+
+namespace {
+
+// The set of job settings of that id opened from the Job Settings tab with
+// its Edit, as the operator opens it; `set.dialog` is its edit dialog.
+void openSetFromTheTab(EditAndPrint &set, int folder, int group, int setId)
+{
+    closeTheDialog();
+    QObject *tabs = tabView();
+    ASSERT_TRUE(tabs);
+    tabs->setProperty("currentTab", 3);
+    QmlJobSettingsModel *sets = ListManager::inst()->jobSettingsModel();
+    sets->setSearchText(QString());
+    sets->setSortTypeInt(0);
+    ListManager::inst()->populateJobSettingsFolderList(ListManager::inst()->jobSettingsFolderModel(), folder);
+    ASSERT_EVENTUALLY(sets->indexOfSubfolderRow(group) >= 0, 5000);
+    sets->selectItem(sets->indexOfSubfolderRow(group));
+    ASSERT_EVENTUALLY(sets->indexOfRow(setId, false) >= 0, 5000);
+    sets->selectItem(sets->indexOfRow(setId, false));
+    QQuickItem *edit = nullptr;
+    ASSERT_EVENTUALLY((edit = visibleWith(root(), "editItem", nullptr, {})) != nullptr, 5000);
+    driver().click(edit);
+    ASSERT_EVENTUALLY(driver().shownType(false) == DialogTypes::DialogEditJobSettings && primaryDialog(), 10000);
+    set.dialog = primaryDialog();
+    ASSERT_EVENTUALLY(set.dialog->property("processModel").value<QObject *>() != nullptr, 5000);
+}
+
+} // namespace
+
+// A set of job settings opened from the Job Settings tab, the power of its
+// engraving raised on its Processes page, and the dialog left by Cancel with
+// the question about the unsaved change answered Save: the set is stored
+// with the raised power (it was stored as it was, and reported saved), and a
+// job that imports it shows and prints that power.
+TEST_F(LibraryThenPrint, ASetsProcessValueSavedAtCancelIsStoredAndPrinted)
+{
+    const auto [folder, group] = settingsFolder();
+    const int setId = addRow(DBMain::inst().settingsTable(), {{"Name", "Left by Cancel"},
+                                                              {"FolderID", folder},
+                                                              {"SubFolderID", group},
+                                                              {"GlobalSettings", QString()},
+                                                              {"ProcessSettings", blackEngravedRedCut()}});
+    EditAndPrint set;
+    ASSERT_NO_FATAL_FAILURE(openSetFromTheTab(set, folder, group, setId));
+    ASSERT_TRUE(chooseProcess(set, 0));
+    QQuickItem *values = named("currentProcessValues", named("processesPage", set.dialog));
+    ASSERT_TRUE(values);
+    ASSERT_EVENTUALLY(shownIn(values).power == 40, 5000) << text(shownIn(values));
+    const double raised = slideUp(values, "Power", 60);
+    ASSERT_GE(raised, 60);
+
+    LogCapture log;
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+    const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    QQuickItem *cancel = nullptr;
+    ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
+    driver().click(cancel);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
+    EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    const auto stored = [&] {
+        return storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(setId));
+    };
+    EXPECT_TRUE(stored().contains(QStringLiteral("rasterPower=\"%1\"").arg(raised))) << stored().toStdString();
+
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Takes the set left by Cancel"), engravedAndCutDrawing(),
+                                   blackEngravedRedCut(QStringLiteral("rasterSpeed=\"20\" rasterPower=\"20\" rasterFreq=\"20\""))));
+    ASSERT_NO_FATAL_FAILURE(importSettings(m, QStringLiteral("Left by Cancel")));
+    expectPrintedAsShown(m, {50, raised, 50}, {30, 70, 50});
+}
+
+// A process of a set of job settings exported with "Export to Material" in
+// the set's edit dialog, after the operator raised its power there or
+// deleted the process above it (neither saved): the material holds the
+// process the row shows, with the values it shows (it held the set's
+// process of that place as stored: the old power, or the engraving for the
+// cut), and a job that imports it shows and prints them.
+TEST_F(LibraryThenPrint, AProcessOfASetExportedAsAMaterialIsTheOneShown)
+{
+    const auto [folder, group] = settingsFolder();
+    const QString jobsOwn = blackEngravedRedCut(QStringLiteral("rasterSpeed=\"20\" rasterPower=\"20\" rasterFreq=\"20\""),
+                                                QStringLiteral("vectorSpeed=\"10\" vectorPower=\"10\" vectorFreq=\"10\""));
+    for (const bool deleteAbove : {false, true}) {
+        SCOPED_TRACE(deleteAbove ? "the engraving above deleted, the cut exported" : "the engraving's power raised");
+        const QString setName = deleteAbove ? QStringLiteral("Set less its engraving") : QStringLiteral("Set raised");
+        const QString materialName = setName + QStringLiteral(", exported");
+        const int setId = addRow(DBMain::inst().settingsTable(), {{"Name", setName},
+                                                                  {"FolderID", folder},
+                                                                  {"SubFolderID", group},
+                                                                  {"GlobalSettings", QString()},
+                                                                  {"ProcessSettings", blackEngravedRedCut()}});
+        EditAndPrint set;
+        ASSERT_NO_FATAL_FAILURE(openSetFromTheTab(set, folder, group, setId));
+        auto *processes = qobject_cast<QmlProcessModel *>(set.dialog->property("processModel").value<QObject *>());
+        ASSERT_TRUE(processes);
+        double raised = 40;
+        if (deleteAbove) {
+            QQuickItem *row = chooseProcess(set, 0);
+            ASSERT_TRUE(row);
+            QQuickItem *remove = visibleWith(row, "smallDeleteButton", nullptr, {});
+            ASSERT_TRUE(remove) << "the set's process offers no delete";
+            driver().click(remove);
+            ASSERT_EVENTUALLY(processes->count() == 1, 5000);
+        } else {
+            ASSERT_TRUE(chooseProcess(set, 0));
+            QQuickItem *values = named("currentProcessValues", named("processesPage", set.dialog));
+            ASSERT_TRUE(values);
+            ASSERT_EVENTUALLY(shownIn(values).power == 40, 5000) << text(shownIn(values));
+            raised = slideUp(values, "Power", 60);
+            ASSERT_GE(raised, 60);
+        }
+        const PassValues shown = shownForProcess(set, 0);
+        ASSERT_NO_FATAL_FAILURE(exportMaterial(set, 0, materialName));
+        closeTheDialog();
+
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Takes ") + materialName, engravedAndCutDrawing(), jobsOwn));
+        const int into = deleteAbove ? 1 : 0;
+        ASSERT_NO_FATAL_FAILURE(importMaterial(m, into, materialName));
+        if (deleteAbove) {
+            EXPECT_EQ(text(shown), text(PassValues{30, 70, 50}));
+            expectPrintedAsShown(m, {20, 20, 20}, shown);
+        } else {
+            EXPECT_EQ(text(shown), text(PassValues{50, raised, 50}));
+            expectPrintedAsShown(m, shown, {10, 10, 10});
+        }
+    }
+}
+
+// A set of job settings, its engraving for the black parts and its cut for
+// the blue ones, changed in its edit dialog through the process query
+// dialog: "New Process" saved with a name, or the cut's query made
+// "Everything Else" (its query clicked on its row). Left by Cancel, the
+// dialog asks about the unsaved change (it asked nothing and dropped it),
+// and answered Save the set is stored with it; a job of a black and a red
+// part that imports the set with the changed query has its red part cut by
+// the set's cut.
+TEST_F(LibraryThenPrint, AProcessMadeOrRequeriedInASetIsAnUnsavedChange)
+{
+    const auto [folder, group] = settingsFolder();
+    QString blueCut = blackEngravedRedCut();
+    blueCut.replace(colourQuery(Qt::red), colourQuery(Qt::blue));
+    for (const bool newProcess : {true, false}) {
+        SCOPED_TRACE(newProcess ? "New Process" : "the cut's query made Everything Else");
+        const QString setName = newProcess ? QStringLiteral("Set given a process") : QStringLiteral("Set requeried");
+        const int setId = addRow(DBMain::inst().settingsTable(), {{"Name", setName},
+                                                                  {"FolderID", folder},
+                                                                  {"SubFolderID", group},
+                                                                  {"GlobalSettings", QString()},
+                                                                  {"ProcessSettings", blueCut}});
+        EditAndPrint set;
+        ASSERT_NO_FATAL_FAILURE(openSetFromTheTab(set, folder, group, setId));
+        auto *processes = qobject_cast<QmlProcessModel *>(set.dialog->property("processModel").value<QObject *>());
+        ASSERT_TRUE(processes);
+        ASSERT_TRUE(chooseProcess(set, 1));
+        if (newProcess) {
+            QQuickItem *add = named("newProcessButton", set.dialog);
+            ASSERT_TRUE(add);
+            driver().click(add);
+            ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogAddProcessQuery && secondaryArea()->isVisible(), 10000);
+            QQuickItem *nameRow = nullptr;
+            ASSERT_EVENTUALLY((nameRow = named("processNameRow", secondaryArea())) && nameRow->isVisible(), 10000);
+            settledOnScreen(nameRow);
+            ASSERT_NO_FATAL_FAILURE(typeInto(secondaryArea(), "processNameRow", QStringLiteral("Frame cut")));
+        } else {
+            QQuickItem *row = named("processListRow1", named("processList", set.dialog));
+            QQuickItem *query = row ? visibleWith(row, "queryEditArea", nullptr, {}) : nullptr;
+            ASSERT_TRUE(query && query->isEnabled()) << "the cut's query cannot be clicked";
+            driver().click(settledOnScreen(query));
+            ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogEditProcessQuery && secondaryArea()->isVisible(), 10000);
+            settledOnScreen(secondaryArea());
+            ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::choose(secondaryArea(), "queryRow", QStringLiteral("Everything Else")));
+        }
+        if (secondaryType() != DialogTypes::DialogNone) {
+            QQuickItem *save = nullptr;
+            ASSERT_EVENTUALLY((save = driver().areaButton(true, QStringLiteral("saveButton"))) != nullptr
+                                  && save->isEnabled(),
+                              5000);
+            driver().click(save);
+        }
+        ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
+        ASSERT_EVENTUALLY(processes->count() == (newProcess ? 3 : 2), 5000);
+
+        LogCapture log;
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+        const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+        QQuickItem *cancel = nullptr;
+        ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
+        driver().click(cancel);
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
+        const QString stored = storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(setId));
+        const auto storedProcesses = QmlStructureProcess::parseProcessXmlDataSharedPtrs(stored, nullptr, nullptr, false);
+        if (newProcess) {
+            std::set<std::string> names;
+            for (const auto &p : storedProcesses)
+                names.insert(p->processName().toStdString());
+            EXPECT_EQ(names, (std::set<std::string>{"E", "V", "Frame cut"})) << stored.toStdString();
+            continue;
+        }
+        ASSERT_EQ(storedProcesses.size(), 2u) << stored.toStdString();
+        EXPECT_FALSE(stored.contains(colourQuery(Qt::blue))) << stored.toStdString();
+
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Takes the requeried set"), engravedAndCutDrawing(),
+                                       blackEngravedRedCut(QStringLiteral("rasterSpeed=\"20\" rasterPower=\"20\" rasterFreq=\"20\""),
+                                                           QStringLiteral("vectorSpeed=\"10\" vectorPower=\"10\" vectorFreq=\"10\""))));
+        ASSERT_NO_FATAL_FAILURE(importSettings(m, setName));
+        expectPrintedAsShown(m, {50, 40, 50}, {30, 70, 50});
+    }
+}
+
+namespace {
+
+// Two engravings: "E" for the black parts at power 40, "V" for the red ones
+// at power 75.
+QString twoEngravings()
+{
+    QString xml = blackEngravedRedCut(QStringLiteral("rasterSpeed=\"50\" rasterPower=\"40\" rasterFreq=\"50\""),
+                                      QStringLiteral("rasterSpeed=\"50\" rasterPower=\"75\" rasterFreq=\"50\""));
+    xml.replace(QStringLiteral("processName=\"V\" processType=\"2\""), QStringLiteral("processName=\"V\" processType=\"1\""));
+    return xml;
+}
+
+// The first process's row on the Processes page dragged below the second,
+// as the operator drags it: the two trade places.
+void dragFirstProcessBelowSecond(EditAndPrint &m)
+{
+    ASSERT_TRUE(chooseProcess(m, 0));
+    QQuickItem *list = named("processList", named("processesPage", m.dialog));
+    QQuickItem *first = named("processListRow0", list);
+    QQuickItem *second = named("processListRow1", list);
+    ASSERT_TRUE(first && second);
+    ASSERT_EVENTUALLY(second->isVisible() && second->height() > 0 && second->y() >= first->y() + first->height(), 5000);
+    QTest::qWait(300);
+    // Picked up low at its left edge, away from its buttons, and let go past
+    // the second row's middle.
+    const QPoint start = first->mapToScene(QPointF(6, first->height() - 6)).toPoint();
+    const QPoint end = second->mapToScene(QPointF(6, second->height() + 4)).toPoint();
+    QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 20; ++step)
+        QTest::mouseMove(view(), start + (end - start) * step / 20);
+    QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, end);
+    auto *processes = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
+    ASSERT_TRUE(processes);
+    ASSERT_EVENTUALLY(processes->dataAtIndex(0, QStringLiteral("processName")).toString() == QLatin1String("V"), 5000)
+        << "the drag moved nothing";
+}
+
+// The powers the machine engraves with, in the order it engraves them.
+std::vector<double> engravingOrder(const QByteArray &file)
+{
+    std::vector<double> powers;
+    for (const PrintFileDecoder::RasterRow &row : PrintFileDecoder::decode(file).rows)
+        if (powers.empty() || powers.back() != row.pen.power)
+            powers.push_back(row.pen.power);
+    return powers;
+}
+
+} // namespace
+
+// The processes of a job, or of a set of job settings, put in another order
+// by dragging a row on the Processes page, and the dialog left by Cancel:
+// it asks about the unsaved change (it asked nothing and dropped the new
+// order), and answered Save the processes are stored in the new order; the
+// job opened again, or a job that imports the set, engraves the red parts
+// first.
+TEST_F(LibraryThenPrint, ProcessesReorderedByDraggingAreAnUnsavedChange)
+{
+    for (const bool isSet : {false, true}) {
+        SCOPED_TRACE(isSet ? "a set of job settings" : "a job");
+        const QString name = isSet ? QStringLiteral("Set reordered") : QStringLiteral("Job reordered");
+        EditAndPrint m;
+        int setId = -1;
+        if (isSet) {
+            const auto [folder, group] = settingsFolder();
+            setId = addRow(DBMain::inst().settingsTable(), {{"Name", name},
+                                                            {"FolderID", folder},
+                                                            {"SubFolderID", group},
+                                                            {"GlobalSettings", QString()},
+                                                            {"ProcessSettings", twoEngravings()}});
+            ASSERT_NO_FATAL_FAILURE(openSetFromTheTab(m, folder, group, setId));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), twoEngravings()));
+            previewPage(m);
+            ASSERT_EQ(engravingOrder(m.quickPrint()), std::vector<double>({40, 75}));
+        }
+        ASSERT_NO_FATAL_FAILURE(dragFirstProcessBelowSecond(m));
+
+        LogCapture log;
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+        const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+        QQuickItem *cancel = nullptr;
+        ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
+        driver().click(cancel);
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
+        const QString storedSql =
+            isSet ? QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(setId)
+                  : QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                                   "WHERE j.Name = '%1'").arg(name);
+        const auto storedOrder = [&] {
+            QStringList names;
+            for (const auto &p : QmlStructureProcess::parseProcessXmlDataSharedPtrs(storedValue(storedSql), nullptr,
+                                                                                    nullptr, false))
+                names << p->processName();
+            return names.join(QLatin1Char(',')).toStdString();
+        };
+        ASSERT_EVENTUALLY(storedOrder() == "V,E", 10000) << storedOrder();
+
+        if (isSet) {
+            ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Takes the reordered set"), engravedAndCutDrawing(),
+                                           blackEngravedRedCut()));
+            ASSERT_NO_FATAL_FAILURE(importSettings(m, name));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(m.openAgain());
+        }
+        previewPage(m);
+        EXPECT_EQ(engravingOrder(m.quickPrint()), std::vector<double>({75, 40}));
+    }
+}
+
+// A set of job settings, its engraving for the black parts and its cut for
+// the red ones, with its engraving deleted from its row in the set's edit
+// dialog and the dialog left by Cancel: it asks about the unsaved change
+// (it asked nothing and kept the engraving), and answered Save the set is
+// stored with the cut alone; a job of a black and a red part that imports
+// it cuts the red part with the set's cut, and nothing is engraved with the
+// deleted engraving's values.
+TEST_F(LibraryThenPrint, AProcessDeletedFromASetIsAnUnsavedChange)
+{
+    const auto [folder, group] = settingsFolder();
+    const int setId = addRow(DBMain::inst().settingsTable(), {{"Name", "Set less its engraving at Cancel"},
+                                                              {"FolderID", folder},
+                                                              {"SubFolderID", group},
+                                                              {"GlobalSettings", QString()},
+                                                              {"ProcessSettings", blackEngravedRedCut()}});
+    EditAndPrint set;
+    ASSERT_NO_FATAL_FAILURE(openSetFromTheTab(set, folder, group, setId));
+    auto *processes = qobject_cast<QmlProcessModel *>(set.dialog->property("processModel").value<QObject *>());
+    ASSERT_TRUE(processes);
+    QQuickItem *row = chooseProcess(set, 0);
+    ASSERT_TRUE(row);
+    QQuickItem *remove = visibleWith(row, "smallDeleteButton", nullptr, {});
+    ASSERT_TRUE(remove) << "the set's process offers no delete";
+    driver().click(remove);
+    ASSERT_EVENTUALLY(processes->count() == 1, 5000);
+
+    LogCapture log;
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+    const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    QQuickItem *cancel = nullptr;
+    ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
+    driver().click(cancel);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
+    const QString stored = storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(setId));
+    const auto storedProcesses = QmlStructureProcess::parseProcessXmlDataSharedPtrs(stored, nullptr, nullptr, false);
+    ASSERT_EQ(storedProcesses.size(), 1u) << stored.toStdString();
+    EXPECT_EQ(storedProcesses.front()->processName().toStdString(), "V");
+
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Takes the set less its engraving"), engravedAndCutDrawing(),
+                                   blackEngravedRedCut()));
+    ASSERT_NO_FATAL_FAILURE(importSettings(m, QStringLiteral("Set less its engraving at Cancel")));
+    previewPage(m);
+    const Received got = received(m.quickPrint());
+    EXPECT_EQ(text(got.cut), text(PassValues{30, 70, 50})) << "the machine cuts with";
+    EXPECT_EQ(got.engraved.count(PassValues{50, 40, 50}), 0u) << "the machine engraves with the deleted engraving";
+}
+
+// A process of a job renamed on its row, on the Processes page or on the
+// preview's open card, and the dialog left by Cancel: it asks about the
+// unsaved change (it asked nothing and dropped the new name), and answered
+// Save the process is stored under the new name.
+TEST_F(LibraryThenPrint, AProcessRenamedOnItsRowIsAnUnsavedChange)
+{
+    for (const bool onPreview : {false, true}) {
+        SCOPED_TRACE(onPreview ? "on the preview's card" : "on the Processes page");
+        const QString job = onPreview ? QStringLiteral("Renamed on the preview") : QStringLiteral("Renamed on the page");
+        const QString newName = onPreview ? QStringLiteral("Outline") : QStringLiteral("Logo");
+        const int index = onPreview ? 1 : 0;
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(job, engravedAndCutDrawing(), blackEngravedRedCut()));
+        QQuickItem *row = nullptr;
+        if (onPreview) {
+            previewPage(m);
+            ASSERT_EVENTUALLY((row = visibleWith(m.dialog, "processItem", "listIndex", index)) != nullptr, 5000);
+            driver().clickAt(settledOnScreen(row), QPointF(30, 12));
+            ASSERT_EVENTUALLY(row->property("isCurrentItem").toBool(), 5000) << "the card does not open";
+        } else {
+            ASSERT_TRUE(row = chooseProcess(m, index));
+        }
+        ASSERT_NO_FATAL_FAILURE(typeInto(row, "processNameInput", newName));
+        auto *processes = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
+        ASSERT_TRUE(processes);
+        ASSERT_EVENTUALLY(processes->dataAtIndex(index, QStringLiteral("processName")).toString() == newName, 5000);
+
+        LogCapture log;
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+        const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+        QQuickItem *cancel = nullptr;
+        ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
+        driver().click(cancel);
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
+        const QString storedSql = QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                                                 "WHERE j.Name = '%1'").arg(job);
+        const auto storedName = [&] {
+            const auto stored = QmlStructureProcess::parseProcessXmlDataSharedPtrs(storedValue(storedSql), nullptr,
+                                                                                   nullptr, false);
+            return int(stored.size()) > index ? stored[size_t(index)]->processName().toStdString() : std::string();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return storedName() == newName.toStdString(); }, 10000))
+            << "stored as " << storedName();
+    }
 }
