@@ -343,9 +343,12 @@ double DatabaseManager::compressablePercent()
 }
 
 std::vector<EntryStructure> DatabaseManager::sortedSubfolderEntries(int subfolderId, const QString &tableName,
-                                                                    const QString &subfolderColumn, bool descending)
+                                                                    const QString &subfolderColumn, bool descending,
+                                                                    bool *complete)
 {
     std::vector<EntryStructure> rows;
+    if (complete)
+        *complete = subfolderId == -1;
     if (subfolderId == -1)
         return rows;
     const std::shared_ptr<Table> t = table(tableName);
@@ -357,6 +360,13 @@ std::vector<EntryStructure> DatabaseManager::sortedSubfolderEntries(int subfolde
         return rows;
     while (t->next(true, false))
         rows.push_back(t->structure());
+    if (t->selectionBrokeOff()) {
+        qWarning() << "The rows of subfolder" << subfolderId << "of" << tableName
+                   << "could not all be read; only" << rows.size() << "were";
+        return rows;
+    }
+    if (complete)
+        *complete = true;
     std::sort(rows.begin(), rows.end(), [descending](const EntryStructure &a, const EntryStructure &b) {
         const int sa = a.get(QStringLiteral("SortID")).toInt();
         const int sb = b.get(QStringLiteral("SortID")).toInt();
@@ -378,7 +388,16 @@ bool DatabaseManager::moveItemToTopOfSubfolder(int itemId, int subfolderId, cons
                    << itemId;
         return false;
     }
-    std::vector<EntryStructure> rows = sortedSubfolderEntries(subfolderId, tableName, subfolderColumn, descending);
+    // A part of the subfolder's rows is not its order: the item may be among
+    // the rows not read (and be reported as not there), and the place taken
+    // as the first may not be.
+    bool complete = false;
+    std::vector<EntryStructure> rows =
+        sortedSubfolderEntries(subfolderId, tableName, subfolderColumn, descending, &complete);
+    if (!complete) {
+        qWarning() << "Cannot move item to top of subfolder: its rows could not be read" << itemId;
+        return false;
+    }
     int index = -1;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].get(QStringLiteral("ID")).toInt() == itemId) {

@@ -45,8 +45,12 @@ public:
     double compressablePercent();
     // Rebuilds the file without its free pages (SQLite's VACUUM).
     bool vacuum();
+    // The rows of the subfolder in the order of their sort numbers; complete,
+    // when given, is false when they could not all be read (the selection
+    // refused, or broken off part way by a read error or a damaged page).
     std::vector<EntryStructure> sortedSubfolderEntries(int subfolderId, const QString &tableName,
-                                                       const QString &subfolderColumn, bool descending);
+                                                       const QString &subfolderColumn, bool descending,
+                                                       bool *complete = nullptr);
     // Gives the item the first place of its subfolder, the rows before it
     // one place further down; false (the order as it was) when the database
     // refused. An item not in the subfolder is left where it is.

@@ -436,6 +436,12 @@ bool Table::lastStatementFoundDatabaseHeld() const
     return executer().lastRunFoundDatabaseHeld();
 }
 
+bool Table::selectionBrokeOff() const
+{
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    return executer().lastStepFailed();
+}
+
 // An update that matched no row stored nothing: the row was removed (the
 // other program removes rows too) after it was read. IDs are never given
 // again, so a missing row is never a different row of the same ID.
@@ -482,11 +488,13 @@ bool Table::updateSortId(int entryId, int sortId)
     return ok;
 }
 
-std::vector<int> Table::getSelectionIds()
+std::vector<int> Table::getSelectionIds(bool *complete)
 {
     std::vector<int> ids;
     while (next(true, false))
         ids.push_back(get(kId).toInt());
+    if (complete)
+        *complete = !selectionBrokeOff();
     return ids;
 }
 
@@ -578,6 +586,10 @@ bool Table::countEntriesBy(const DatabaseQuery &query, QHash<QString, int> &coun
         return false;
     while (e.next(nullptr, false))
         counts[e.get(value).toString()] += e.get(count).toInt();
+    if (e.lastStepFailed()) {
+        counts.clear(); // a part of the counts is not the counts
+        return false;
+    }
     return true;
 }
 

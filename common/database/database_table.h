@@ -165,7 +165,9 @@ public slots:
     void set(const QString &name, const QVariant &value);
     bool next(bool fillData = true, bool finishQuery = false);
     bool nextFinish(bool fillData = true) { return next(fillData, true); }
-    std::vector<int> getSelectionIds();
+    // The IDs of the selection's remaining rows; complete, when given, is
+    // false when reading them broke off part way (selectionBrokeOff()).
+    std::vector<int> getSelectionIds(bool *complete = nullptr);
     static QString normalizeQuotes(const QString &str) { return DatabaseQuery::normalizeQuotes(str); }
     void createTable();
     bool tableExists();
@@ -221,6 +223,10 @@ public slots:
     // The statement this thread ran last on the table failed because the
     // database was held by another connection past the busy time-out.
     bool lastStatementFoundDatabaseHeld() const;
+    // The last next() on this thread answered false because reading the
+    // selection failed (a read error, a damaged page), not because its rows
+    // had ended: the rows read were only a part of it.
+    bool selectionBrokeOff() const;
     int getID(const QString &query);
     int getID(const DatabaseQuery &query);
     bool prepare(const QString &query);

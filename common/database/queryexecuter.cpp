@@ -174,6 +174,7 @@ bool QueryExecuter::exec(const QString &sql)
             return false;
         }
         m_foundDatabaseHeld = false;
+        m_stepFailed = false;
         if (!q.exec()) {
             // SQLite's primary result codes SQLITE_BUSY (5) and SQLITE_LOCKED (6).
             const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
@@ -266,9 +267,20 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
         qCritical() << "Table::next failed, query is not active";
         return false;
     }
+    m_stepFailed = false;
     bool row = false;
     try {
         row = q.next();
+        if (!row && q.lastError().isValid() && q.lastError().type() != QSqlError::NoError) {
+            // The step itself failed (a read error, a damaged page, no
+            // memory): the rows read so far are not all the rows. Told apart
+            // from the end of the rows and logged.
+            m_stepFailed = true;
+            const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+            m_foundDatabaseHeld = code == 5 || code == 6;
+            qCritical() << "A selection failed part way through its rows.";
+            handleError();
+        }
         if (row && !m_values.isEmpty()) {
             // The result's fields were taken when it was executed: only the
             // values of the new row are taken, without a new record.
@@ -281,9 +293,11 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
             q.finish();
     } catch (const std::exception &e) {
         qCritical() << "Standard exception while advancing a database query:" << e.what();
+        m_stepFailed = true;
         return false;
     } catch (...) {
         qCritical() << "Unknown exception while advancing a database query.";
+        m_stepFailed = true;
         return false;
     }
     if (!row)

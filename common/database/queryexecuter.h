@@ -83,6 +83,11 @@ public:
     // program) held the database past the busy time-out, rather than for
     // another reason (a full disk, a damaged file).
     bool lastRunFoundDatabaseHeld() const { return m_foundDatabaseHeld; }
+    // The last next() answered false because stepping the result failed (a
+    // read error, a damaged page, no memory), not because the rows had
+    // ended: the rows read before it were only a part of the selection.
+    // Cleared by the next exec() or next().
+    bool lastStepFailed() const { return m_stepFailed; }
     QString lastQueryText() const;
     // The calling thread's connection is inside a transaction (begun by a
     // caller, or left by a statement).
@@ -130,6 +135,7 @@ private:
     int m_mappedFields = -1;
     QString m_lastError;
     bool m_foundDatabaseHeld = false;
+    bool m_stepFailed = false;
     bool m_prepared = false;
     int m_lastInsertId = -1;
 };

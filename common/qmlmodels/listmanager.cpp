@@ -1174,11 +1174,22 @@ void ListManager::populateMachineList()
         qCritical() << "The machine list could not be read; the machines listed before stay listed.";
         return;
     }
+    // The rows are all read before the list changes: a read that breaks off
+    // part way (a read error, a damaged page) is refused like one that
+    // cannot start, rather than listing some of the machines, with the
+    // configured one perhaps not among them.
+    std::vector<EntryStructure> rows;
+    while (table->next(true, false))
+        rows.push_back(table->unpackStructure());
+    if (table->selectionBrokeOff()) {
+        qCritical() << "The machine list could not be read past" << rows.size()
+                    << "machines; the machines listed before stay listed.";
+        return;
+    }
     const int configured = Config::inst().machineId();
     machines->clear(true);
     SelectionTracker tracker;
-    while (table->next(true, false)) {
-        const EntryStructure row = table->unpackStructure();
+    for (const EntryStructure &row : rows) {
         const int at = ListModelHooks::appendMachine(row);
         if (at >= 0)
             tracker.inserted(at, row.get(kId).toInt() == configured);

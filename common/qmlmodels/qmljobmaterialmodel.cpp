@@ -1003,7 +1003,17 @@ void QmlJobMaterialModel::moveItemToItemAtIndex(int from, int to, bool insertBef
     const int g = toGroup.toInt();
     const QVariant ownGroup = m_currentListItem->get(groupColumn);
     m_currentListItem->set(groupColumn, g);
-    std::vector<EntryStructure> group = DBMain::inst().sortedSubfolderEntries(g, tableName(), groupColumn, false);
+    bool complete = false;
+    std::vector<EntryStructure> group =
+        DBMain::inst().sortedSubfolderEntries(g, tableName(), groupColumn, false, &complete);
+    if (!complete) {
+        // A part of the group is not its order: the places given from it
+        // could fall on those of rows not read. Nothing moves.
+        m_currentListItem->set(groupColumn, ownGroup);
+        showStoreFailure(false, false);
+        emit signal_requestRefresh();
+        return;
+    }
     group.push_back(items().at(from)->entries());
     std::stable_sort(group.begin(), group.end(), [](const EntryStructure &a, const EntryStructure &b) {
         return a.get(kSortId).toInt() < b.get(kSortId).toInt();

@@ -217,6 +217,11 @@ bool Machines::writeLibrary(int machineId, const QmlStructure &machine, bool rep
                 return false;
             }
         }
+        if (presets->selectionBrokeOff()) {
+            qWarning() << "The material library of machine" << machineId
+                       << "was not written whole: its presets could not all be read from" << name;
+            return false;
+        }
     }
     return true;
 }
@@ -344,11 +349,19 @@ bool Machines::removeProvidedLibrary(int machineId)
         return false;
     if (!folders->selectEntries_LL(QStringLiteral("MachineID"), QStringLiteral("ForJobSettings"), machineId, 0))
         return false;
-    const std::vector<int> folderIds = folders->getSelectionIds();
+    // Folders or settings that could not all be read are not all removed:
+    // that is told as a failure, and a folder is never removed for want of
+    // its settings being read.
+    bool complete = false;
+    const std::vector<int> folderIds = folders->getSelectionIds(&complete);
+    if (!complete)
+        return false;
     for (int folderId : folderIds) {
         if (!settings->selectEntries(QStringLiteral("FolderID"), folderId, WHERE_LIKE))
             return false;
-        const std::vector<int> settingIds = settings->getSelectionIds();
+        const std::vector<int> settingIds = settings->getSelectionIds(&complete);
+        if (!complete)
+            return false;
         size_t removed = 0;
         for (int settingId : settingIds) {
             if (settings->selectFirst(QStringLiteral("ID"), settingId, WHERE_LIKE)

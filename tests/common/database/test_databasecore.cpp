@@ -5,6 +5,7 @@
 #include "common/database/database_table.h"
 #include "common/database/databasequery.h"
 #include "common/database/threadconnection.h"
+#include "tests/support/damagedpage.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -797,6 +798,71 @@ TEST(DatabaseManager, ConnectionNamesPragmasAndMoveToTop)
     const auto desc = f.manager->sortedSubfolderEntries(7, "Items", "Folder", true);
     ASSERT_EQ(desc.size(), 4u);
     EXPECT_EQ(desc.front().get("SortID").toInt(), 4);
+}
+
+// A file damaged past its first pages (a failing disk) while the program has
+// it open: a selection reads the rows sqlite3 reads before its error, and
+// then tells that it broke off rather than that the rows ended. Nothing
+// built on such a part is reported done: a move to the top of the
+// subfolder fails and leaves every place as it was, whether the item is
+// among the rows read or not; counts by value give none.
+TEST(DatabaseManager, ASelectionBrokenOffPartWayIsAFailureNotTheEndOfTheRows)
+{
+    Fixture f("damaged.db3");
+    const QString filler(3000, QLatin1Char('x')); // a row a page
+    for (int i = 0; i < 6; ++i)
+        f.addRow(QString("r%1").arg(i), 7, filler);
+    const QString sortIds = "SELECT group_concat(ID || ':' || SortID) FROM (SELECT ID, SortID FROM Items "
+                            "WHERE ID <= 3 ORDER BY ID);";
+    ASSERT_EQ(DbTest::sqlite(f.path, sortIds), "1:1,2:2,3:3");
+
+    struct Case
+    {
+        const char *what;
+        int item;
+        bool descending;
+    };
+    for (const Case &c : {Case{"the item on the damaged page", 6, false},
+                          Case{"the item among the rows read", 3, false},
+                          Case{"newest first, the item among the rows read", 3, true}}) {
+        SCOPED_TRACE(c.what);
+        DamagedPage damage(f.path, "Items");
+        ASSERT_TRUE(damage.damaged());
+        const DamagedPage::Answer oracle = damage.read("SELECT ID FROM Items WHERE Folder = 7;");
+        ASSERT_FALSE(oracle.error.isEmpty());
+        ASSERT_GE(oracle.rows.size(), 1);
+        ASSERT_LT(oracle.rows.size(), 6);
+
+        LogCapture log;
+        ASSERT_TRUE(f.table->selectEntries("Folder", 7, WHERE_EQUAL));
+        bool complete = true;
+        QStringList read;
+        for (int id : f.table->getSelectionIds(&complete))
+            read << QString::number(id);
+        EXPECT_EQ(read, oracle.rows);
+        EXPECT_FALSE(complete);
+        EXPECT_TRUE(f.table->selectionBrokeOff());
+        EXPECT_TRUE(log.contains("failed part way")) << log.lines().join("\n").toStdString();
+
+        EXPECT_FALSE(f.manager->moveItemToTopOfSubfolder(c.item, 7, "Items", "Folder", c.descending));
+        QHash<QString, int> counts;
+        DatabaseQuery byName;
+        byName.countBy("Items", "Name");
+        EXPECT_FALSE(f.table->countEntriesBy(byName, counts));
+        EXPECT_TRUE(counts.isEmpty());
+
+        ASSERT_TRUE(damage.repair());
+        EXPECT_EQ(DbTest::sqlite(f.path, sortIds), "1:1,2:2,3:3");
+    }
+
+    // The file sound again: the whole selection, and the move done.
+    ASSERT_TRUE(f.table->selectEntries("Folder", 7, WHERE_EQUAL));
+    bool complete = false;
+    EXPECT_EQ(f.table->getSelectionIds(&complete).size(), 6u);
+    EXPECT_TRUE(complete);
+    EXPECT_FALSE(f.table->selectionBrokeOff());
+    EXPECT_TRUE(f.manager->moveItemToTopOfSubfolder(3, 7, "Items", "Folder", false));
+    EXPECT_EQ(DbTest::sqlite(f.path, sortIds), "1:2,2:3,3:1");
 }
 
 // Opening and closing each kind of database, with its tables and with a

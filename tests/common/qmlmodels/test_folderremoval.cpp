@@ -19,6 +19,7 @@
 
 #include <QUuid>
 
+#include "tests/support/damagedpage.h"
 #include "tests/support/logcapture.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,50 @@ TEST_F(FolderRemoval, AJobDroppedOnAJobTheOtherProgramRemovedStaysWhereItWas)
     EXPECT_TRUE(jobs()->requestDatabaseSaveItem(false, false));
     EXPECT_EQ(sqlite(QString("SELECT FolderID||','||SubFolderID FROM Jobs WHERE ID=%1").arg(mover)),
               QString("%1,%2").arg(home).arg(left));
+    jobs()->setSearchText(QString());
+}
+
+// A job dropped among the jobs of another subfolder whose last rows cannot be
+// read (the file damaged past its first pages while the list was open): the
+// places it would take come from a part of that subfolder, so nothing moves
+// and the job stays in its own subfolder.
+TEST_F(FolderRemoval, AJobDroppedIntoASubfolderThatCannotAllBeReadStaysWhereItWas)
+{
+    const int home = addFolder(unique("Damaged"));
+    const int left = addSubfolder(home, "Left");
+    const int right = addSubfolder(home, "Right");
+    const QString filler(3000, QLatin1Char('x')); // a job a page
+    const int mover = addJob("mover", home, left, 0, filler);
+    QList<int> targets;
+    for (const char *name : {"target a", "target b", "target c", "target d"})
+        targets << addJob(name, home, right, 0, filler);
+    openFolder(home);
+    jobs()->setSearchText("e"); // both groups' rows listed together
+    ASSERT_GE(itemIndex("mover"), 0);
+    ASSERT_GE(itemIndex("target a"), 0);
+    const QString places = QString("SELECT group_concat(ID || ':' || SubFolderID || ':' || SortID) FROM Jobs "
+                                   "WHERE ID BETWEEN %1 AND %2")
+                               .arg(mover)
+                               .arg(targets.at(1));
+    const QString before = sqlite(places);
+
+    {
+        DamagedPage damage(DBMain::inst().path(), "Jobs");
+        ASSERT_TRUE(damage.damaged());
+        const DamagedPage::Answer oracle =
+            damage.read(QString("SELECT Name FROM Jobs WHERE SubFolderID = %1 ORDER BY ID;").arg(right));
+        ASSERT_FALSE(oracle.error.isEmpty());
+        ASSERT_TRUE(oracle.rows.contains("target a")) << oracle.rows.join(',').toStdString();
+        ASSERT_FALSE(oracle.rows.contains("target d"));
+
+        LogCapture log;
+        jobs()->moveItemToItemAtIndex(itemIndex("mover"), itemIndex("target a"), false,
+                                      static_cast<int>(ModelTypes::Model_Types::ForJobs));
+        EXPECT_TRUE(log.contains("could not all be read")) << log.lines().join('\n').toStdString();
+        EXPECT_EQ(damage.read(places).rows.join('\n'), before);
+        ASSERT_TRUE(damage.repair());
+    }
+    EXPECT_EQ(sqlite(places), before);
     jobs()->setSearchText(QString());
 }
 
