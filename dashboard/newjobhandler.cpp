@@ -816,22 +816,34 @@ bool NewJobHandler::writeStoreRecord(const QString &spoolPath, int jobDataId, in
     return false;
 }
 
-QString NewJobHandler::whatBecomesOfAnUnwrittenJob() const
+QString NewJobHandler::whatBecomesOfAnUnwrittenJob(const PrinterData &job) const
 {
     // A job taken in again keeps its file when that fails.
-    return m_recovering || m_retakingKept ? tr("The job is kept and taken in again as soon as there is room for it.")
-                                          : tr("Discarding the job now.");
+    if (m_recovering || m_retakingKept)
+        return tr("The job is kept and taken in again as soon as there is room for it.");
+    // A sender that named its job keeps it when told that it was not taken,
+    // and sends it again.
+    if (!job.senderToken().isEmpty())
+        return tr("The printing system keeps the job and sends it again later.");
+    return tr("Discarding the job now.");
 }
 
 void NewJobHandler::dropUnwrittenJob(const std::shared_ptr<PrinterData> &job)
 {
     const QString reason = tr("The print job \"%1\" could not be written to the disk.").arg(job->title());
+    const QString fate = whatBecomesOfAnUnwrittenJob(*job);
+    const bool keptElsewhere = m_recovering || m_retakingKept || !job->senderToken().isEmpty();
     // A kept job taken in again while the disk is still full: the operator
-    // was told that it is kept.
-    if (m_retakingKept)
-        qWarning().noquote() << reason << whatBecomesOfAnUnwrittenJob();
+    // was told that it is kept. A job kept elsewhere (its sender's, or its
+    // file) is told once while the disk stays full: a burst would bring a
+    // box for each, and each is sent again after a while. A job that is
+    // lost is told every time.
+    if (m_retakingKept || (keptElsewhere && m_unwrittenToldKept.contains(fate)))
+        qWarning().noquote() << reason << fate;
     else
-        emit errorSignal(QStringLiteral("Dashboard Error"), reason + QLatin1Char('\n') + whatBecomesOfAnUnwrittenJob());
+        emit errorSignal(QStringLiteral("Dashboard Error"), reason + QLatin1Char('\n') + fate);
+    if (keptElsewhere)
+        m_unwrittenToldKept.insert(fate);
     // Its sender keeps the job and sends it again; told at once, it does
     // not wait for an answer that never comes.
     if (!job->senderToken().isEmpty())
@@ -843,6 +855,8 @@ bool NewJobHandler::takeJob(const std::shared_ptr<PrinterData> &job, const QStri
 {
     if (!job->markTaken(takenName))
         return false;
+    // The disk took a spool file: one it refuses later is told again.
+    m_unwrittenToldKept.clear();
     // The end may have kept the taken jobs already while this thread still
     // ran: this one is kept as well (its sender hears that it was taken).
     std::lock_guard<std::mutex> lock(m_queueLock);

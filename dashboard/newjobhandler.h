@@ -231,7 +231,7 @@ private:
     // Names the rows about to be committed for the job of the spool file.
     static bool writeStoreRecord(const QString &spoolPath, int jobDataId, int settingsId, const QString &created);
     // The end of the message that a job could not be written to the disk.
-    QString whatBecomesOfAnUnwrittenJob() const;
+    QString whatBecomesOfAnUnwrittenJob(const PrinterData &job) const;
     // Takes in again, in their order, the jobs kept for want of room (those
     // still queued, or whose files are gone, are left).
     void takeKeptJobsInAgain();
@@ -293,6 +293,10 @@ private:
     // drawing, and whether it kept the job for the next start.
     QString m_conversionError;
     bool m_conversionKept = false;
+    // What the operator was told of the jobs the disk refused since it last
+    // took a spool file, kept by their senders or in their files (each such
+    // fate is told once while the disk stays full).
+    QSet<QString> m_unwrittenToldKept;
     // A job waits for descriptors to convert it (told once in the log).
     bool m_waitingForDescriptors = false;
     // The spool files of the jobs kept for want of room, oldest first (one

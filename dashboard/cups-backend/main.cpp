@@ -25,8 +25,9 @@
 // the reason, or "PrintJobNotTaken", the token, a line feed and the reason
 // when it could not keep the job this time (its disk refused the spool
 // file). Every connection of the server hears every answer; only the
-// answer with this delivery's token counts. Not taken, CUPS is told to try
-// again later and keeps the job; without an answer (the dashboard refused
+// answer with this delivery's token counts. Not taken, the job is held with
+// CUPS for half a minute (TALVEX_BACKEND_RETRY_SECONDS) and sent again then,
+// for as long as the dashboard cannot keep it; without an answer (the dashboard refused
 // the connection, every one it serves being taken, was busy or went away)
 // CUPS runs the backend again at once, after a short pause, which counts
 // no retry; a refused job is cancelled with the reason. A dashboard that takes none of the data for two minutes
@@ -216,6 +217,27 @@ int notSent(const char *user)
 }
 
 int secondsFromEnvironment(const char *name, int fallback);
+long jobNumber(const char *jobText);
+bool holdJob(long job, const char *user, int seconds, char (&when)[16]);
+
+// The dashboard could not keep the job this time (its disk is full): the job
+// is held for a while and then sent again. Asked to try again later, the
+// scheduler would count each run against its retry limit and abort the job
+// after a few, however soon the disk has room again.
+int keptForLater(const char *jobText, const char *user, const char *how)
+{
+    char when[16];
+    const long job = jobNumber(jobText);
+    if (job > 0 && holdJob(job, user, secondsFromEnvironment("TALVEX_BACKEND_RETRY_SECONDS", kOrphanRetrySeconds), when)) {
+        std::fprintf(stderr,
+                     "ERROR: The Talvex dashboard of %s did not take the job (%s); it is held until %s UTC and sent "
+                     "again\n",
+                     user, how, when);
+        return CUPS_BACKEND_RETRY_CURRENT; // the job is held: the scheduler goes by that
+    }
+    std::fprintf(stderr, "DEBUG: The job could not be held: %s\n", job > 0 ? cupsLastErrorString() : "no job number");
+    return notTaken(user, how);
+}
 
 // Set once a write found the dashboard not reading for the whole stall time.
 bool stalled = false;
@@ -1012,7 +1034,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     if (answer == Answer::Refused)
         return failWith(CUPS_BACKEND_CANCEL, "The Talvex dashboard refused the job: %s", reason.c_str());
     if (answer == Answer::NotTaken)
-        return notTaken(argv[2], reason.c_str());
+        return keptForLater(argv[1], argv[2], reason.c_str());
     // Refused for want of room, busy, or gone: the job stays in the queue.
     return cutOff(argv[2], "the connection closed without an answer");
 }

@@ -128,6 +128,9 @@ protected:
         // Jobs sent again later are retried every second (30 s by default);
         // the number of retries is the scheduler's default.
         cupsd.addSetting("JobRetryInterval 1");
+        // A job the dashboard could not keep is held for three seconds (half
+        // a minute by default) before it is sent again.
+        cupsd.setEnvironment("TALVEX_BACKEND_RETRY_SECONDS", "3");
         cupsd.addSetting("MaxLogSize 0"); // the jobs are followed in the whole log
         cupsd.setEnvironment("XDG_RUNTIME_DIR",
                              QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
@@ -1946,6 +1949,73 @@ TEST_F(CupsQueueIntake, JobsPrintedWhileTheDiskIsNearlyFullAreStoredOnceOrLeftWi
     }
     EXPECT_GT(completed, 0);
     EXPECT_EQ(stored.size(), completed);
+}
+
+namespace {
+
+// The boxes the dashboard showed that tell of a job the disk refused.
+QList<QByteArray> unwrittenBoxes(const QByteArray &log)
+{
+    QList<QByteArray> boxes;
+    for (const QByteArray &line : log.split('\n'))
+        if (line.contains("Message answered automatically") && line.contains("could not be written to the disk"))
+            boxes << line;
+    return boxes;
+}
+
+} // namespace
+
+// Jobs printed while the dashboard's disk is full (its files may not grow
+// past a byte) for longer than the scheduler's retries of a job to be sent
+// again later last: CUPS holds each and sends it again for as long as the
+// disk stays full, and the operator is told once, truly, that the printing
+// system keeps them. Once there is room every job is completed and stored
+// once, whole; a disk full again later is told again. (Each delivery had a
+// box of its own saying the job was discarded, and CUPS aborted every job
+// after five tries.)
+TEST_F(CupsQueueIntake, JobsPrintedWhileTheDiskIsFullStayWithCupsAndTheOperatorIsToldOnce)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const pid_t pid = pid_t(dashboard.processId());
+    rlimit unlimited {}, full {};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, nullptr, &unlimited), 0);
+    full = unlimited;
+    full.rlim_cur = 1;
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &full, nullptr), 0);
+    QMap<QString, int> lines;
+    QList<int> printed;
+    for (int k = 0; k < 5; ++k) {
+        const QString title = QStringLiteral("Full spell %1").arg(k);
+        lines.insert(title, 2 + k);
+        printed << lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("spell%1.ps").arg(k), linesJob(title, 2 + k)),
+                      {QStringLiteral("-o"), QStringLiteral("raw")});
+    }
+    // Each sent more often than the scheduler tries a job again later.
+    for (int job : printed)
+        ASSERT_EVENTUALLY(backendRuns(job) >= 7 || !jobEnd(job).isEmpty(), 240000) << jobLog(job).join('\n').toStdString();
+    const QList<QByteArray> told = unwrittenBoxes(output());
+    ASSERT_EQ(told.size(), 1) << output().right(4000).toStdString();
+    EXPECT_TRUE(told[0].contains("The printing system keeps the job and sends it again later.")) << told[0].toStdString();
+    EXPECT_FALSE(told[0].contains("Discarding")) << told[0].toStdString();
+    for (int job : printed)
+        EXPECT_EQ(jobEnd(job).toStdString(), "") << jobLog(job).join('\n').toStdString();
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &unlimited, nullptr), 0);
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 180000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
+
+    // Full again, after the disk took spool files: told again, once.
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &full, nullptr), 0);
+    const QString title = QStringLiteral("Second full spell");
+    lines.insert(title, 9);
+    const int later = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("second.ps"), linesJob(title, 9)),
+                         {QStringLiteral("-o"), QStringLiteral("raw")});
+    ASSERT_EVENTUALLY(backendRuns(later) >= 3, 120000) << jobLog(later).join('\n').toStdString();
+    EXPECT_EQ(unwrittenBoxes(output()).size(), 2) << output().right(4000).toStdString();
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &unlimited, nullptr), 0);
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({later}, 180000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
 }
 
 // Jobs printed at once into two queues while the job manager the dashboard

@@ -16,6 +16,7 @@
 #include "tests/support/liveqobjects.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <iostream>
 #include <sys/resource.h>
 
@@ -819,6 +821,71 @@ TEST_F(NewJobHandlerTest, AJobTheDiskRefusesIsNotTakenAndTheOperatorIsTold)
         ASSERT_EVENTUALLY(ready.size() == 1 && !handler.hasIncomingJob(), 120000);
         EXPECT_EQ(sql(count).toInt(), before + 1);
     }
+}
+
+// A burst into a full disk (files limited to a kilobyte): the jobs whose
+// senders keep them (they named their jobs) are told once, that the printing
+// system sends them again, while each job no one keeps is told as discarded;
+// once a spool file was written, a full disk is told again. (Every job had a
+// box of its own, each saying it was discarded.)
+TEST_F(NewJobHandlerTest, JobsAFullDiskRefusesAreToldOnceUntilASpoolFileIsWritten)
+{
+    QByteArray page = "%!PS\n%%Title: Refused in a burst\n";
+    while (page.size() < 8192)
+        page += "% a line of a larger job\n";
+    page += "72 72 moveto 300 300 lineto stroke showpage\n";
+    NewJobHandler handler;
+    QSignalSpy ready(&handler, &NewJobHandler::jobReady), errors(&handler, &NewJobHandler::errorSignal),
+        notTaken(&handler, &NewJobHandler::jobNotTaken);
+    int connection = 100;
+    // Jobs of their own in every run: a job taken is known when it comes again.
+    const QByteArray run = QByteArray::number(QDateTime::currentMSecsSinceEpoch());
+    const auto deliver = [&](const QByteArray &sender) {
+        const QByteArray token = sender.isEmpty() ? QByteArray() : run + sender;
+        const QString id = QString::number(++connection);
+        if (!token.isEmpty())
+            handler.handlePrinterData(id, NewJobHandler::jobIdCommand(), token);
+        for (int at = 0; at < page.size(); at += 1000)
+            handler.handlePrinterData(id, QStringLiteral("PrintData"), page.mid(at, 1000));
+        handler.handlePrinterData(id, QStringLiteral("PrintData"), QByteArray("\x04"));
+    };
+    const auto full = [&](const std::function<void()> &work) {
+        rlimit limit {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        rlimit small = limit;
+        small.rlim_cur = 1024;
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        work();
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previous);
+    };
+    const QString kept = QStringLiteral("The printing system keeps the job and sends it again later.");
+    const QString discarded = QStringLiteral("Discarding the job now.");
+    const auto told = [&] {
+        QStringList texts;
+        for (const auto &error : errors)
+            texts << error.at(1).toString().section(QLatin1Char('\n'), 1);
+        return texts;
+    };
+    ASSERT_NO_FATAL_FAILURE(full([&] {
+        deliver("7001-1-aa");
+        deliver("7002-1-aa");
+        deliver(QByteArray());
+        deliver("7003-1-aa");
+        deliver(QByteArray());
+    }));
+    EXPECT_EQ(notTaken.size(), 3);
+    EXPECT_EQ(told(), (QStringList{kept, discarded, discarded})) << told().join(QLatin1Char('|')).toStdString();
+    // The disk takes a spool file again; then it is full once more.
+    deliver("7004-1-aa");
+    ASSERT_EVENTUALLY(ready.size() == 1 && !handler.hasIncomingJob(), 120000);
+    ASSERT_NO_FATAL_FAILURE(full([&] {
+        deliver("7005-1-aa");
+        deliver("7006-1-aa");
+    }));
+    EXPECT_EQ(told(), (QStringList{kept, discarded, discarded, kept})) << told().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(notTaken.size(), 5);
 }
 
 // A job taken before the last end is taken in again at the start; when the

@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>工作已保留，待有足夠空間時將立即重新接收。</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>列印系統會保留此工作，稍後再次傳送。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

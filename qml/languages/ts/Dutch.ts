@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>De opdracht wordt bewaard en opnieuw ingelezen zodra er ruimte voor is.</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>Het afdruksysteem bewaart de opdracht en stuurt deze later opnieuw.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Le travail est conservé et sera repris dès qu'il y aura de la place pour lui.</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>Le système d'impression conserve le travail et l'envoie de nouveau plus tard.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Der Auftrag wird aufbewahrt und erneut übernommen, sobald Platz dafür ist.</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>Das Drucksystem behält den Auftrag und sendet ihn später erneut.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Η εργασία διατηρείται και θα παραληφθεί ξανά μόλις υπάρξει χώρος για αυτήν.</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>Το σύστημα εκτύπωσης διατηρεί την εργασία και τη στέλνει ξανά αργότερα.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Pekerjaan disimpan dan akan diambil lagi segera setelah ada ruang untuknya.</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>Sistem pencetakan menyimpan pekerjaan ini dan mengirimnya lagi nanti.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Il lavoro viene conservato e ripreso non appena c'è spazio per esso.</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>Il sistema di stampa conserva il lavoro e lo invia di nuovo più tardi.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>ジョブは保持され、空き容量ができ次第、再度取り込まれます。</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>印刷システムがジョブを保持し、後で再送信します。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

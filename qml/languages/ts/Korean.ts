@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>작업은 보관되며 공간이 생기는 대로 다시 가져옵니다.</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>인쇄 시스템이 작업을 보관하고 나중에 다시 보냅니다.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

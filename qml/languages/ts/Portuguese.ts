@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>O trabalho é mantido e será recebido novamente assim que houver espaço para ele.</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>O sistema de impressão mantém o trabalho e envia-o novamente mais tarde.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

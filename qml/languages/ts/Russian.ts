@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Задание сохранено и будет принято снова, как только для него появится место.</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>Система печати сохраняет задание и отправит его снова позже.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Úloha sa ponechá a prevezme sa znova, hneď ako bude na ňu miesto.</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>Tlačový systém si úlohu ponechá a neskôr ju odošle znova.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>El trabajo se conserva y se recibirá de nuevo en cuanto haya espacio para él.</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>El sistema de impresión conserva el trabajo y lo vuelve a enviar más tarde.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Jobbet behålls och tas emot igen så snart det finns plats för det.</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>Utskriftssystemet behåller jobbet och skickar det igen senare.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

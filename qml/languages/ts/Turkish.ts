@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>İş saklanır ve onun için yer açılır açılmaz yeniden alınır.</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>Yazdırma sistemi işi saklar ve daha sonra yeniden gönderir.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Công việc được giữ lại và sẽ được nhận lại ngay khi có đủ chỗ cho nó.</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>Hệ thống in giữ lại công việc và sẽ gửi lại sau.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2710,6 +2710,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>»The job is kept and taken in again as soon as there is room for it.«</translation>
         </message>
+        <message>
+            <source>The printing system keeps the job and sends it again later.</source>
+            <translation>»The printing system keeps the job and sends it again later.«</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
