@@ -194,7 +194,8 @@ QList<SuiteJob> suiteJobs(const QString &path, bool waiting, const QList<SuiteJo
                            : QString());
             for (const QString &sql :
                  {columns(QStringLiteral("NewJobs")) + QStringLiteral(" ORDER BY ID"),
-                  filed + QStringLiteral(" ORDER BY ") + columnOrNull(db, QStringLiteral("Jobs"), QStringLiteral("SortID"))}) {
+                  filed + QStringLiteral(" ORDER BY ")
+                      + columnOrNull(db, QStringLiteral("Jobs"), QStringLiteral("SortID"))}) {
                 QSqlQuery query(db);
                 if (!query.exec(sql))
                     qWarning() << "Could not read the jobs of" << path << ":" << query.lastError().text();

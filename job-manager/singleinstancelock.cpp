@@ -99,8 +99,9 @@ bool SingleInstanceLock::tryAcquire()
         fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     }
     if (fd < 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         m_openFailed = true;
-        qCritical().noquote() << QStringLiteral("The lock %1 cannot be opened: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+        qCritical().noquote() << QStringLiteral("The lock %1 cannot be opened: %2").arg(m_path, reason);
         return false;
     }
     m_openFailed = false;

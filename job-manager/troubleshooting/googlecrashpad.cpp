@@ -74,7 +74,8 @@ void fatalSignalHandler(int signal)
 // and removed again.
 bool canWriteIn(const QString &folder)
 {
-    const QByteArray probe = QDir(folder).absoluteFilePath(QStringLiteral(".write-probe-%1").arg(::getpid())).toLocal8Bit();
+    const QByteArray probe =
+        QDir(folder).absoluteFilePath(QStringLiteral(".write-probe-%1").arg(::getpid())).toLocal8Bit();
     const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
