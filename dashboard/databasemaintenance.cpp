@@ -120,8 +120,22 @@ struct SuiteJob {
     QVariant jobDataId, settingsId;
     QByteArray content; // filled in only where it is compared
 
-    bool sameJob(const SuiteJob &other) const { return name == other.name && arrived == other.arrived; }
+    // False where the database's layout has no arrival times (one of an
+    // older version): its jobs are told apart by their names only.
+    bool arrivalKnown = true;
+
+    bool sameJob(const SuiteJob &other) const
+    {
+        return name == other.name && (arrived == other.arrived || !arrivalKnown || !other.arrivalKnown);
+    }
 };
+
+// The column of the table where the database's layout has it, else NULL: a
+// backup of an older version lacks columns added since.
+QString columnOrNull(const QSqlDatabase &db, const QString &table, const QString &column)
+{
+    return db.record(table).contains(column) ? column : QStringLiteral("NULL");
+}
 
 // A digest of the job's drawing and settings in db (not of where it is
 // filed: the incoming list files a job with the same rows).
@@ -130,7 +144,9 @@ QByteArray contentOf(const QSqlDatabase &db, const SuiteJob &job)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const auto &[sql, id] :
          {std::pair{QStringLiteral("SELECT JobData FROM JobData WHERE ID = ?"), job.jobDataId},
-          std::pair{QStringLiteral("SELECT GlobalSettings, ProcessSettings FROM Settings WHERE ID = ?"),
+          std::pair{QStringLiteral("SELECT %1, %2 FROM Settings WHERE ID = ?")
+                        .arg(columnOrNull(db, QStringLiteral("Settings"), QStringLiteral("GlobalSettings")),
+                             columnOrNull(db, QStringLiteral("Settings"), QStringLiteral("ProcessSettings"))),
                     job.settingsId}}) {
         QSqlQuery query(db);
         query.setForwardOnly(true);
@@ -162,19 +178,30 @@ QList<SuiteJob> suiteJobs(const QString &path, bool waiting, const QList<SuiteJo
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
-            const QString columns = QStringLiteral("SELECT Name, CreationDate, JobDataID, SettingsID FROM ");
+            const auto columns = [&db](const QString &table) {
+                return QStringLiteral("SELECT Name, %1, %2, %3, %4 FROM %5")
+                    .arg(columnOrNull(db, table, QStringLiteral("CreationDate")),
+                         columnOrNull(db, table, QStringLiteral("JobDataID")),
+                         columnOrNull(db, table, QStringLiteral("SettingsID")),
+                         db.record(table).contains(QStringLiteral("CreationDate")) ? QStringLiteral("1")
+                                                                                   : QStringLiteral("0"),
+                         table);
+            };
             const QString filed =
-                columns
-                + (waiting ? QStringLiteral("Jobs WHERE FolderID LIKE '-2' AND SubFolderID LIKE '-2' AND "
+                columns(QStringLiteral("Jobs"))
+                + (waiting ? QStringLiteral(" WHERE FolderID LIKE '-2' AND SubFolderID LIKE '-2' AND "
                                             "(Printed IS NULL OR trim(Printed) IN ('', '0'))")
-                           : QStringLiteral("Jobs"));
-            for (const QString &sql : {columns + QStringLiteral("NewJobs ORDER BY ID"),
-                                       filed + QStringLiteral(" ORDER BY SortID")}) {
+                           : QString());
+            for (const QString &sql :
+                 {columns(QStringLiteral("NewJobs")) + QStringLiteral(" ORDER BY ID"),
+                  filed + QStringLiteral(" ORDER BY ")
+                      + columnOrNull(db, QStringLiteral("Jobs"), QStringLiteral("SortID"))}) {
                 QSqlQuery query(db);
-                if (query.exec(sql))
-                    while (query.next())
-                        jobs.append({query.value(0).toString(), query.value(1).toString(), query.value(2),
-                                     query.value(3), QByteArray()});
+                if (!query.exec(sql))
+                    qWarning() << "Could not read the jobs of" << path << ":" << query.lastError().text();
+                while (query.next())
+                    jobs.append({query.value(0).toString(), query.value(1).toString(), query.value(2),
+                                 query.value(3), QByteArray(), query.value(4).toInt() == 1});
             }
             for (SuiteJob &job : jobs) {
                 if (waiting || std::any_of(compared.begin(), compared.end(),

@@ -1,5 +1,6 @@
 // Entry point of the dashboard, the suite's resident program.
 #include "common/commandlineparser.h"
+#include "common/messages/startfailuremessage.h"
 #include "common/project-version/version.h"
 #include "common/utilities/common/heaprelease.h"
 #include "common/utilities/common/startdescriptorwait.h"
@@ -64,6 +65,10 @@ int main(int argc, char *argv[])
     StartDescriptorWait::until(QStringLiteral("the crash reporter"));
     if (!GoogleCrashpad::inst().start()) {
         qCritical() << "Failed to start crash detection system.";
+        const QString folder = GoogleCrashpad::inst().failedFolder();
+        if (!folder.isEmpty())
+            StartFailureMessage::show(argc, argv,
+                                      StartFailureMessage::folderNotWritable(folder, QStringLiteral("Dashboard")));
         return -1;
     }
 

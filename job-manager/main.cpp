@@ -1,5 +1,6 @@
 // Entry point of the job manager.
 #include "common/commandlineparser.h"
+#include "common/messages/startfailuremessage.h"
 #include "common/messages/messagedialog.h"
 #include "common/project-version/version.h"
 #include "common/utilities/common/startdescriptorwait.h"
@@ -59,6 +60,10 @@ int main(int argc, char *argv[])
     StartDescriptorWait::until(QStringLiteral("the crash reporter"));
     if (!GoogleCrashpad::inst().start()) {
         qCritical() << "Failed to start crash detection system.";
+        const QString folder = GoogleCrashpad::inst().failedFolder();
+        if (!folder.isEmpty())
+            StartFailureMessage::show(argc, argv,
+                                      StartFailureMessage::folderNotWritable(folder, QStringLiteral("Job Manager")));
         return -1;
     }
 
@@ -102,8 +107,15 @@ int main(int argc, char *argv[])
 
     // 8. One instance per user: a second copy ends silently.
     SingleInstanceLock instanceLock(QString::fromLatin1(kMutexName));
-    if (!instanceLock.tryAcquire())
-        return 0;
+    if (!instanceLock.tryAcquire()) {
+        if (!instanceLock.openFailed())
+            return 0;
+        // Nobody holds the lock: the program cannot keep a second copy out.
+        StartFailureMessage::show(argc, argv,
+                                  StartFailureMessage::folderNotWritable(QFileInfo(instanceLock.path()).absolutePath(),
+                                                                         QStringLiteral("Job Manager")));
+        return -1;
+    }
 
     // 9.
     if (!parser->isSet(ignoreHighDpiOption))

@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -97,8 +98,13 @@ bool SingleInstanceLock::tryAcquire()
         QThread::msleep(kShortRetryMs);
         fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     }
-    if (fd < 0)
+    if (fd < 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        m_openFailed = true;
+        qCritical().noquote() << QStringLiteral("The lock %1 cannot be opened: %2").arg(m_path, reason);
         return false;
+    }
+    m_openFailed = false;
     if (waited.isValid())
         qInfo().noquote() << QStringLiteral("File descriptors are there again; the lock %1 is opened after %2 ms")
                                  .arg(m_path)

@@ -20,6 +20,9 @@ public:
     bool tryAcquire();
     void release();
     bool isHeld() const { return m_fd >= 0; }
+    // Whether the last tryAcquire failed because the lock file could not be
+    // opened (its folder cannot be written): nobody holds the lock then.
+    bool openFailed() const { return m_openFailed; }
     QString path() const { return m_path; }
 
 private:
@@ -27,4 +30,5 @@ private:
 
     QString m_path;
     int m_fd = -1;
+    bool m_openFailed = false;
 };

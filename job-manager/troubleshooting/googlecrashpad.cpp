@@ -70,6 +70,21 @@ void fatalSignalHandler(int signal)
     ::raise(signal);
 }
 
+// Whether a file can be made in the folder: a probe file is created, written
+// and removed again.
+bool canWriteIn(const QString &folder)
+{
+    const QByteArray probe =
+        QDir(folder).absoluteFilePath(QStringLiteral(".write-probe-%1").arg(::getpid())).toLocal8Bit();
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, "0", 1) == 1;
+    const bool closed = ::close(fd) == 0;
+    ::unlink(probe.constData());
+    return written && closed;
+}
+
 }
 
 GoogleCrashpad &GoogleCrashpad::inst()
@@ -106,8 +121,15 @@ bool GoogleCrashpad::start()
         qWarning() << "Crash detection system is already running.";
         return true;
     }
-    if (!FileUtil::ensurePathExists(reportFolder()))
+    // A report folder that cannot be made or written (a read-only or
+    // immutable data folder, a full disk, a file in its place) would lose
+    // every report: the start fails and names the folder.
+    m_failedFolder.clear();
+    if (!FileUtil::ensurePathExists(reportFolder()) || !canWriteIn(reportFolder())) {
+        m_failedFolder = reportFolder();
+        qCritical().noquote() << "The crash report folder cannot be written:" << m_failedFolder;
         return false;
+    }
     const QByteArray prefix = QDir(reportFolder()).absoluteFilePath(QStringLiteral("crash-")).toLocal8Bit();
     if (prefix.size() >= int(sizeof(g_reportPrefix)))
         return false;

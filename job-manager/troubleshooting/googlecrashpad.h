@@ -17,6 +17,9 @@ public:
     // which logs a warning).
     bool start();
     bool isRunning() const { return m_running; }
+    // The folder that the last start could not make or write; empty when
+    // that start did not fail for its folder.
+    QString failedFolder() const { return m_failedFolder; }
 
     // The running executable's file name.
     static QString programName();
@@ -27,4 +30,5 @@ public:
 private:
     GoogleCrashpad();
     bool m_running = false;
+    QString m_failedFolder;
 };

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 
 #include <unistd.h>
 
@@ -63,7 +64,10 @@ struct Installation
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.setWorkingDirectory(root.path());
-        p.start(binary("dashboard/TalvexDashboard"), arguments);
+        if (launcher.isEmpty())
+            p.start(binary("dashboard/TalvexDashboard"), arguments);
+        else
+            p.start(launcher.first(), launcher.mid(1) + QStringList{binary("dashboard/TalvexDashboard")} + arguments);
         EXPECT_TRUE(p.waitForStarted(30000));
     }
 
@@ -115,6 +119,9 @@ struct Installation
     QTemporaryDir root;
     QString appData;
     QByteArray output;
+    // A program that starts the dashboard, with its arguments (none: the
+    // dashboard is started itself).
+    QStringList launcher;
 };
 
 } // namespace
@@ -491,4 +498,55 @@ TEST(DashboardStartup, OlderDatabaseWithoutItsVersionIsNeitherTakenAsNewNorStamp
     EXPECT_FALSE(log.contains("TalvexDriver"));
     EXPECT_EQ(install.state(), before);
     EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT typeof(Version) FROM Configuration"), "null");
+}
+
+// A data folder that cannot be made or written (a file in its place, a full
+// disk, a folder made read-only or immutable around it) ends the start with a
+// failure code and a message naming the folder. (It ended with 255 and no
+// word, at the crash reporter's start.)
+TEST(DashboardStartup, DataFolderThatCannotBeWrittenIsNamedAndEndsTheStart)
+{
+    const bool root = ::geteuid() == 0;
+    struct Case
+    {
+        const char *name;
+        std::function<bool(Installation &, bool)> block; // true: blocked / undone
+    };
+    const Case cases[] = {
+        {"a file where the data folder should be",
+         [](Installation &install, bool blocked) {
+             QFile file(install.appData + "data");
+             if (!blocked)
+                 return file.remove();
+             return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+         }},
+        {"a full disk (no room for the program's writes)",
+         [](Installation &install, bool blocked) {
+             install.launcher = blocked ? QStringList{"prlimit", "--fsize=0"} : QStringList();
+             return !blocked || QProcess::execute("prlimit", {"--fsize=0", "true"}) == 0;
+         }},
+        {"a folder that cannot be written",
+         [root](Installation &install, bool blocked) {
+             if (root)
+                 return QProcess::execute("chattr", {blocked ? "+i" : "-i", install.appData}) == 0;
+             return QFile::setPermissions(install.appData, blocked ? QFile::ReadOwner | QFile::ExeOwner
+                                                                   : QFile::ReadOwner | QFile::WriteOwner
+                                                                         | QFile::ExeOwner);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Installation install("2.2.18.0");
+        if (!c.block(install, true)) {
+            std::cout << "skipped: " << c.name << " (the folder cannot be blocked here)\n";
+            continue;
+        }
+        const int code = install.run("1");
+        c.block(install, false);
+        const QString log = QString::fromUtf8(install.output);
+        EXPECT_NE(code, 0) << log.right(4000).toStdString();
+        EXPECT_TRUE(log.contains("Message answered automatically: \"Program Error\" \"The folder "))
+            << log.right(4000).toStdString();
+        EXPECT_TRUE(log.contains(" cannot be written, so the Dashboard cannot start.")) << log.right(4000).toStdString();
+    }
 }

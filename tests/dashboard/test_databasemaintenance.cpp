@@ -12,6 +12,7 @@
 #include "common/database/settingstable.h"
 #include "dashboard/migration/databaseupdater.h"
 #include "tests/common/database/databasetestutil.h"
+#include "tests/dashboard/migration/migrationfixtures.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/helddatabase.h"
 
@@ -749,4 +750,30 @@ TEST_F(Maintenance, ARestoreTellsWhichJobsPrintedIntoTheSuiteItDoesNotHold)
     ASSERT_EQ(asked.size(), 1) << asked.join(" | ").toStdString();
     EXPECT_EQ(asked[0].toStdString(), "Database Restore: These jobs printed into the suite are in the restored "
                                       "database without the changes made to them since the backup:<ul><li>q</li></ul>");
+}
+
+// A backup of an older version has no arrival times, nor some other columns
+// of the jobs and their settings: the jobs it holds are still found by their
+// names. (Its jobs could not be read at all, and the operator was told to
+// print again a job that the restored database holds.)
+TEST_F(Maintenance, ARestoreFromAnOlderVersionsBackupFindsTheJobsItHolds)
+{
+    DatabaseMaintenance m(hooks);
+    // Holds the incoming job "In", not the fixture's queued job "q".
+    const QString backup = MigrationTest::oldDatabase("2.0.4.0");
+    const QString target = QFileInfo(jobFile()).absolutePath() + "/restored-old.db3";
+    for (const QString &suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(target + suffix);
+    sqlite(jobFile(), ".backup '" + target + "'");
+    sqlite(target, "INSERT INTO JobData(ID, JobData) VALUES (40, '<svg/>');"
+                   "INSERT INTO Settings(ID, Name, FolderID, SortID, GlobalSettings) VALUES (41, 'Incoming', -1, 41, '');"
+                   "INSERT INTO NewJobs(ID, Name, FolderID, SubFolderID, JobDataID, SettingsID, SortID, CreationDate) "
+                   "VALUES (5, 'In', -1, -1, 40, 41, 5, 1700000000),"
+                   "(6, 'Coaster arrived meanwhile', -1, -1, NULL, NULL, 6, 1700000100);");
+    asked.clear();
+    EXPECT_EQ(m.restoreDatabaseFromLocation(backup, target), QString());
+    EXPECT_EQ(sqlite(target, "SELECT group_concat(Name) FROM NewJobs"), "In");
+    ASSERT_EQ(asked.size(), 1) << asked.join(" | ").toStdString();
+    EXPECT_EQ(asked[0].toStdString(), "Database Restore: These jobs printed into the suite are not in the restored "
+                                      "database; print them again:<ul><li>q</li><li>Coaster arrived meanwhile</li></ul>");
 }

@@ -2,6 +2,7 @@
 // application-data and runtime folders, and with messages answered by
 // themselves.
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -20,6 +21,8 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <iostream>
 
 namespace {
 
@@ -293,3 +296,54 @@ INSTANTIATE_TEST_SUITE_P(Signals, JobManagerSignal, testing::Values(SIGTERM, SIG
                          [](const testing::TestParamInfo<int> &info) {
                              return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
                          });
+
+// What the start cannot do without writing it tells the operator, naming
+// the folder, and ends with a failure code: its data folder (where the
+// crash reports go) and the runtime folder of its single-instance lock.
+// (Both ended without a word: the first with 255, the second with 0 as if
+// another copy ran.)
+TEST_F(JobManagerProcess, FolderThatCannotBeWrittenIsNamedAndEndsTheStart)
+{
+    const bool root = ::geteuid() == 0;
+    const auto unwritable = [root](const QString &folder, bool blocked) {
+        if (root)
+            return QProcess::execute(QStringLiteral("chattr"), {blocked ? "+i" : "-i", folder}) == 0;
+        return QFile::setPermissions(folder, blocked ? QFile::ReadOwner | QFile::ExeOwner
+                                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    const QString dataFolder = m_home.filePath(QStringLiteral("data/Talvex Laser/data"));
+    const QString runtime = m_home.filePath(QStringLiteral("runtime"));
+    struct Case
+    {
+        const char *name;
+        QString folder;
+        std::function<bool(bool)> block;
+    };
+    const Case cases[] = {
+        {"a file where the data folder should be", dataFolder,
+         [&](bool blocked) {
+             QDir().mkpath(QFileInfo(dataFolder).absolutePath());
+             QFile file(dataFolder);
+             if (!blocked)
+                 return file.remove();
+             return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+         }},
+        {"a runtime folder that cannot be written", runtime, [&](bool blocked) { return unwritable(runtime, blocked); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.block(true)) {
+            std::cout << "skipped: " << c.name << " (the folder cannot be blocked here)\n";
+            continue;
+        }
+        QByteArray out, err;
+        const int code = run({QStringLiteral("--start")}, &out, &err);
+        c.block(false);
+        const QString log = QString::fromUtf8(out + err);
+        EXPECT_NE(code, 0) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("Message answered automatically: \"Program Error\" \"The folder ")
+                                 + c.folder))
+            << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral(" cannot be written, so the Job Manager cannot start."))) << log.toStdString();
+    }
+}

@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>工作已中止。</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>無法寫入資料夾 %1，因此 %2 無法啟動。</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>Opdracht is afgebroken.</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>De map %1 kan niet worden beschreven, dus de %2 kan niet starten.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>Le travail a été abandonné.</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>Le dossier %1 ne peut pas être écrit ; le %2 ne peut donc pas démarrer.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

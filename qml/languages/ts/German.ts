@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>Auftrag wurde abgebrochen.</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>In den Ordner %1 kann nicht geschrieben werden, daher kann das %2 nicht starten.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>Η εργασία διακόπηκε.</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>Δεν είναι δυνατή η εγγραφή στον φάκελο %1, επομένως το %2 δεν μπορεί να ξεκινήσει.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>Pekerjaan dibatalkan.</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>Folder %1 tidak dapat ditulisi, sehingga %2 tidak dapat dimulai.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

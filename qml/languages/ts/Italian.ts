@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>Il lavoro è stato interrotto.</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>Impossibile scrivere nella cartella %1, quindi il %2 non può avviarsi.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>ジョブは中止されました。</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>フォルダー %1 に書き込めないため、%2 を起動できません。</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

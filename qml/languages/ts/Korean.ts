@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>작업이 중단되었습니다.</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>폴더 %1에 쓸 수 없으므로 %2을(를) 시작할 수 없습니다.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>O trabalho foi interrompido.</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>Não é possível gravar na pasta %1, portanto o %2 não pode iniciar.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>Задание прервано.</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>Запись в папку %1 невозможна, поэтому %2 не может запуститься.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>Úloha bola prerušená.</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>Do priečinka %1 nie je možné zapisovať, preto %2 nemôže začať.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

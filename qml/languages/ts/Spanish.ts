@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>Se canceló el trabajo.</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>No se puede escribir en la carpeta %1, por lo que el %2 no puede iniciarse.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

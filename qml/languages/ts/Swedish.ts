@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>Jobbet avbröts.</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>Mappen %1 kan inte skrivas, så %2 kan inte starta.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

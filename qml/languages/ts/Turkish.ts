@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>İş durduruldu.</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>%1 klasörüne yazılamıyor, bu nedenle %2 başlatılamıyor.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>Công việc đã bị hủy.</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>Không thể ghi vào thư mục %1, vì vậy %2 không thể khởi động.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

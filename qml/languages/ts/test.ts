@@ -3817,6 +3817,10 @@
             <source>Job was aborted.</source>
             <translation>»Job was aborted.«</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be written, so the %2 cannot start.</source>
+            <translation>»The folder %1 cannot be written, so the %2 cannot start.«</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -1,0 +1,25 @@
+#include "common/messages/startfailuremessage.h"
+
+#include "common/messages/messagedialog.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+
+#include <memory>
+
+void StartFailureMessage::show(int &argc, char **argv, const QString &text)
+{
+    qCritical().noquote() << "The program cannot start:" << text;
+    std::unique_ptr<QApplication> application;
+    if (!QCoreApplication::instance())
+        application = std::make_unique<QApplication>(argc, argv);
+    MessageDialog::showPlainMessageBox(QMessageBox::Critical, QObject::tr("Program Error"), text, QMessageBox::Ok,
+                                       QMessageBox::Ok, true);
+}
+
+QString StartFailureMessage::folderNotWritable(const QString &folder, const QString &program)
+{
+    return QObject::tr("The folder %1 cannot be written, so the %2 cannot start.")
+        .arg(QDir::toNativeSeparators(folder), program);
+}
