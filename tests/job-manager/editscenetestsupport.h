@@ -125,6 +125,21 @@ inline void showTheBareWindow()
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window().view()));
 }
 
+// The dashboard's restart command told to the program: its loop ends with
+// the restart code, and its main window is made again and shown bare, as a
+// new start makes it.
+inline void restartTheProgramAsTheDashboardAsks()
+{
+    QTimer::singleShot(0, &window(), [] { program().dashboard->write(QStringLiteral("4"), QVariantList{}); });
+    // (Bounded: a restart that never comes ends the loop with 99.)
+    QTimer::singleShot(60000, &window(), [] { QCoreApplication::exit(99); });
+    ASSERT_EQ(QCoreApplication::exec(), -123456789) << "the program did not start again";
+    Program &p = program();
+    p.window.reset();
+    p.window = std::make_unique<MainWindowJM>(false, Version(QStringLiteral("2.2.15.2")), p.splash.get());
+    showTheBareWindow();
+}
+
 // A job of the drawing and processes in that folder: the ids of its job,
 // settings and drawing rows.
 inline std::tuple<int, int, int> addJobRows(const QString &name, int folderId, const QByteArray &drawing,

@@ -64,6 +64,38 @@ void typeCopies(EditAndPrint &m, const QString &copies)
     ASSERT_EVENTUALLY(page->property("copies").toString() == copies, 5000);
 }
 
+// Leaves the open edit dialog by Cancel, answering Save to the question
+// about its unsaved changes, which must be asked once.
+void cancelAnsweringSave()
+{
+    LogCapture log;
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+    const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    QQuickItem *cancel = nullptr;
+    ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
+    driver().click(cancel);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
+    EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
+}
+
+// The statements that read the processes stored for a set of job settings
+// and for a job of that name, and the processes such a statement reads.
+QString setProcessesSql(int setId)
+{
+    return QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(setId);
+}
+
+QString jobProcessesSql(const QString &job)
+{
+    return QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                          "WHERE j.Name = '%1'").arg(job);
+}
+
+auto storedProcesses(const QString &sql)
+{
+    return QmlStructureProcess::parseProcessXmlDataSharedPtrs(storedValue(sql), nullptr, nullptr, false);
+}
+
 class LibraryThenPrint : public EditThenPrint
 {
 protected:
@@ -375,18 +407,11 @@ TEST_F(LibraryThenPrint, ImportedJobSettingsAreAnUnsavedChangeOfTheJob)
         10000))
         << "the run time shown: " << m.dialog->property("runTimeText").toString().toStdString();
 
-    LogCapture log;
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
-    const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
-    QQuickItem *cancel = nullptr;
-    ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
-    driver().click(cancel);
-    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
-    EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
+    ASSERT_NO_FATAL_FAILURE(cancelAnsweringSave());
     const QString stored = QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
                                           "WHERE j.Name = 'Renamed target'");
     ASSERT_EVENTUALLY(!storedValue(stored).isEmpty(), 10000) << "the job is not stored under the typed name";
-    const auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(storedValue(stored), nullptr, nullptr, false);
+    const auto processes = storedProcesses(stored);
     std::set<std::string> powers;
     for (const auto &p : processes)
         powers.insert(p->get(p->processType() == 2 ? QStringLiteral("vectorPower") : QStringLiteral("rasterPower")).toString().toStdString());
@@ -443,17 +468,10 @@ TEST_F(LibraryThenPrint, ASetsProcessValueSavedAtCancelIsStoredAndPrinted)
     const double raised = slideUp(values, "Power", 60);
     ASSERT_GE(raised, 60);
 
-    LogCapture log;
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
-    const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
-    QQuickItem *cancel = nullptr;
-    ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
-    driver().click(cancel);
-    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
-    EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
+    ASSERT_NO_FATAL_FAILURE(cancelAnsweringSave());
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
     const auto stored = [&] {
-        return storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(setId));
+        return storedValue(setProcessesSql(setId));
     };
     EXPECT_TRUE(stored().contains(QStringLiteral("rasterPower=\"%1\"").arg(raised))) << stored().toStdString();
 
@@ -576,16 +594,8 @@ TEST_F(LibraryThenPrint, AProcessMadeOrRequeriedInASetIsAnUnsavedChange)
         ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
         ASSERT_EVENTUALLY(processes->count() == (newProcess ? 3 : 2), 5000);
 
-        LogCapture log;
-        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
-        const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
-        QQuickItem *cancel = nullptr;
-        ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
-        driver().click(cancel);
-        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
-        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
-        const QString stored = storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(setId));
+        ASSERT_NO_FATAL_FAILURE(cancelAnsweringSave());
+        const QString stored = storedValue(setProcessesSql(setId));
         const auto storedProcesses = QmlStructureProcess::parseProcessXmlDataSharedPtrs(stored, nullptr, nullptr, false);
         if (newProcess) {
             std::set<std::string> names;
@@ -683,23 +693,11 @@ TEST_F(LibraryThenPrint, ProcessesReorderedByDraggingAreAnUnsavedChange)
         }
         ASSERT_NO_FATAL_FAILURE(dragFirstProcessBelowSecond(m));
 
-        LogCapture log;
-        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
-        const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
-        QQuickItem *cancel = nullptr;
-        ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
-        driver().click(cancel);
-        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
-        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
-        const QString storedSql =
-            isSet ? QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(setId)
-                  : QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
-                                   "WHERE j.Name = '%1'").arg(name);
+        ASSERT_NO_FATAL_FAILURE(cancelAnsweringSave());
+        const QString storedSql = isSet ? setProcessesSql(setId) : jobProcessesSql(name);
         const auto storedOrder = [&] {
             QStringList names;
-            for (const auto &p : QmlStructureProcess::parseProcessXmlDataSharedPtrs(storedValue(storedSql), nullptr,
-                                                                                    nullptr, false))
+            for (const auto &p : storedProcesses(storedSql))
                 names << p->processName();
             return names.join(QLatin1Char(',')).toStdString();
         };
@@ -743,16 +741,8 @@ TEST_F(LibraryThenPrint, AProcessDeletedFromASetIsAnUnsavedChange)
     driver().click(remove);
     ASSERT_EVENTUALLY(processes->count() == 1, 5000);
 
-    LogCapture log;
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
-    const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
-    QQuickItem *cancel = nullptr;
-    ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
-    driver().click(cancel);
-    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-    EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
-    const QString stored = storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(setId));
+    ASSERT_NO_FATAL_FAILURE(cancelAnsweringSave());
+    const QString stored = storedValue(setProcessesSql(setId));
     const auto storedProcesses = QmlStructureProcess::parseProcessXmlDataSharedPtrs(stored, nullptr, nullptr, false);
     ASSERT_EQ(storedProcesses.size(), 1u) << stored.toStdString();
     EXPECT_EQ(storedProcesses.front()->processName().toStdString(), "V");
@@ -794,20 +784,10 @@ TEST_F(LibraryThenPrint, AProcessRenamedOnItsRowIsAnUnsavedChange)
         ASSERT_TRUE(processes);
         ASSERT_EVENTUALLY(processes->dataAtIndex(index, QStringLiteral("processName")).toString() == newName, 5000);
 
-        LogCapture log;
-        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
-        const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
-        QQuickItem *cancel = nullptr;
-        ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
-        driver().click(cancel);
-        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
-        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
-        const QString storedSql = QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
-                                                 "WHERE j.Name = '%1'").arg(job);
+        ASSERT_NO_FATAL_FAILURE(cancelAnsweringSave());
+        const QString storedSql = jobProcessesSql(job);
         const auto storedName = [&] {
-            const auto stored = QmlStructureProcess::parseProcessXmlDataSharedPtrs(storedValue(storedSql), nullptr,
-                                                                                   nullptr, false);
+            const auto stored = storedProcesses(storedSql);
             return int(stored.size()) > index ? stored[size_t(index)]->processName().toStdString() : std::string();
         };
         EXPECT_TRUE(QTest::qWaitFor([&] { return storedName() == newName.toStdString(); }, 10000))

@@ -180,14 +180,7 @@ TEST_F(EditThenPrint, PrintsAskedBeforeTheProgramStartsAgainArriveOnceWithThoseA
     dashboard.holdCommands();
     for (const auto &[machine, job] : {std::pair<int, size_t>{bench, 0}, {other, 1}, {other, 0}, {bench, 1}})
         ASSERT_NO_FATAL_FAILURE(quickPrint(machine, job));
-    QTimer::singleShot(0, &window(), [] { program().dashboard->write(QStringLiteral("4"), QVariantList{}); });
-    // (Bounded: a restart that never comes ends the loop with 99.)
-    QTimer::singleShot(60000, &window(), [] { QCoreApplication::exit(99); });
-    ASSERT_EQ(QCoreApplication::exec(), -123456789) << "the program did not start again";
-    Program &p = program();
-    p.window.reset();
-    p.window = std::make_unique<MainWindowJM>(false, Version(QStringLiteral("2.2.15.2")), p.splash.get());
-    showTheBareWindow();
+    ASSERT_NO_FATAL_FAILURE(restartTheProgramAsTheDashboardAsks());
     for (const auto &[machine, job] : {std::pair<int, size_t>{bench, 0}, {other, 1}})
         ASSERT_NO_FATAL_FAILURE(quickPrint(machine, job));
     dashboard.letCommandsThrough();

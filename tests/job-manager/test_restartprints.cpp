@@ -42,14 +42,7 @@ TEST_F(EditThenPrint, APrintAskedBeforeTheProgramStartsAgainIsWaitedForByASaveAf
     ASSERT_EVENTUALLY(m.printsHeld() == 1, 30000) << "the print was not asked";
     closeTheDialog();
 
-    QTimer::singleShot(0, &window(), [] { program().dashboard->write(QStringLiteral("4"), QVariantList{}); });
-    // (Bounded: a restart that never comes ends the loop with 99.)
-    QTimer::singleShot(60000, &window(), [] { QCoreApplication::exit(99); });
-    ASSERT_EQ(QCoreApplication::exec(), -123456789) << "the program did not start again";
-    Program &p = program();
-    p.window.reset();
-    p.window = std::make_unique<MainWindowJM>(false, Version(QStringLiteral("2.2.15.2")), p.splash.get());
-    showTheBareWindow();
+    ASSERT_NO_FATAL_FAILURE(restartTheProgramAsTheDashboardAsks());
 
     ASSERT_NO_FATAL_FAILURE(m.openAgain());
     ASSERT_NO_FATAL_FAILURE(m.choose(blackBox(0).center()));
