@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -79,8 +80,13 @@ bool canWriteIn(const QString &folder)
     const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    const bool written = ::write(fd, "0", 1) == 1;
-    const bool closed = ::close(fd) == 0;
+    // A disk that is full now passes: the file could be made, and the
+    // program goes on without room (the intake keeps arriving jobs with
+    // their sender meanwhile). A folder no file can be made in, or a limit
+    // on what the program may write, does not.
+    const auto roomLacking = [] { return errno == ENOSPC || errno == EDQUOT; };
+    const bool written = ::write(fd, "0", 1) == 1 || roomLacking();
+    const bool closed = ::close(fd) == 0 || roomLacking();
     ::unlink(probe.constData());
     return written && closed;
 }

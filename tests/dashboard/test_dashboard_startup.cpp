@@ -500,10 +500,11 @@ TEST(DashboardStartup, OlderDatabaseWithoutItsVersionIsNeitherTakenAsNewNorStamp
     EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT typeof(Version) FROM Configuration"), "null");
 }
 
-// A data folder that cannot be made or written (a file in its place, a full
-// disk, a folder made read-only or immutable around it) ends the start with a
-// failure code and a message naming the folder. (It ended with 255 and no
-// word, at the crash reporter's start.)
+// A data folder that cannot be made or written (a file in its place, a limit
+// on what the program may write, a folder made read-only or immutable around
+// it) ends the start with a failure code and a message naming the folder. (It
+// ended with 255 and no word, at the crash reporter's start.) A disk that is
+// only full does not stop the start: the intake keeps jobs with CUPS.
 TEST(DashboardStartup, DataFolderThatCannotBeWrittenIsNamedAndEndsTheStart)
 {
     const bool root = ::geteuid() == 0;
@@ -520,7 +521,7 @@ TEST(DashboardStartup, DataFolderThatCannotBeWrittenIsNamedAndEndsTheStart)
                  return file.remove();
              return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
          }},
-        {"a full disk (no room for the program's writes)",
+        {"a limit on the size of the files the program writes",
          [](Installation &install, bool blocked) {
              install.launcher = blocked ? QStringList{"prlimit", "--fsize=0"} : QStringList();
              return !blocked || QProcess::execute("prlimit", {"--fsize=0", "true"}) == 0;
