@@ -721,6 +721,9 @@ DialogTemplate {
             takeSavedState()
         saveRunning = false
         printSaveRunning = false
+        // Estimates that came in while the save ran were not stored then:
+        // they are now, if the job on show is the job as saved.
+        Qt.callLater(storeEstimatesOfStoredJob)
         var closeNow = closeWhenSaved
         closeWhenSaved = false
         if (printWhenSaved && (saveType === QmlJobSaveTypes.Save || saveType === QmlJobSaveTypes.SaveAsync)) {

@@ -146,20 +146,32 @@ QQuickItem *cardOf(const QString &name)
     return found;
 }
 
+// Many small parts that no process prints: the save takes a while to write
+// them out, while the estimate of the engraving alone comes in meanwhile.
+QByteArray partsNoProcessPrints()
+{
+    QByteArray out;
+    for (int i = 0; i < 2000; ++i)
+        out += rect({5.0 + (i % 100) * 0.04, 5.0 + (i / 100) * 0.01, 0.02, 0.005}, "", "fill=\"#ff0000\"");
+    return out;
+}
+
 } // namespace
 
 // The speed of the engraving lowered and the job saved at once, the dialog
 // left open, its estimate still running: once the estimate is in, the card
 // of the job in the list shows the run time of the job as saved, also when
 // the list is read again from the database (before, the save stored the job
-// without an estimate, and the card showed "Not Calculated" for good). An
-// edit not saved leaves the card and the stored job as they were.
+// without an estimate, and the card showed "Not Calculated" for good; so it
+// did when the estimate came in while the save was still writing the
+// drawing). An edit not saved leaves the card and the stored job as they
+// were.
 TEST_F(EditThenPrint, TheCardOfAJobSavedWhileItWasEstimatedShowsItsRunTime)
 {
     EditAndPrint m;
     const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" "
                                "viewBox=\"0 0 684 648\">"
-                               + rect({1.0, 1.0, 3.0, 3.0}, "large") + "</svg>";
+                               + rect({1.0, 1.0, 3.0, 3.0}, "large") + partsNoProcessPrints() + "</svg>";
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Card after a save"), drawing,
                                    QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" "
                                                   "rasterSpeed=\"50\" rasterPower=\"40\"><objects><processPage "
