@@ -120,8 +120,13 @@ void rename(NewJobDialog &job, const QString &name)
     // A field takes the keyboard only in the window that has it: under load
     // the window's activation can come after the dialog is drawn.
     ASSERT_TRUE(QTest::qWaitForWindowActive(job.window, 15000)) << "the dashboard's window never got the keyboard";
-    job.d->click(field);
-    ASSERT_EVENTUALLY(field->hasActiveFocus(), 10000);
+    // A click made while the dialog still settles can land beside the
+    // field: it is clicked again where it is drawn now.
+    for (int tries = 0; tries < 5 && !field->hasActiveFocus(); ++tries) {
+        job.d->click(field);
+        QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 2000);
+    }
+    ASSERT_TRUE(field->hasActiveFocus()) << "the name field never took the keyboard";
     QTest::keyClick(job.window, Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : name)
         QTest::keyClick(job.window, c.toLatin1());

@@ -9,6 +9,8 @@
 // again in the same process with prints the dashboard has not read yet.
 #include "common/database/machinetable.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobmodel.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/pagedjobtestsupport.h"
@@ -17,6 +19,7 @@
 
 #include <QScopeGuard>
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -49,6 +52,21 @@ std::vector<int> historyOf(int jobId)
     for (const auto &pair : Table::xmlStringToStringPairList(xml))
         machines.push_back(pair.first.toInt());
     return machines;
+}
+
+// Quick Print clicked in the list's header. The header moves as the crumb
+// trail above it takes the machine and the job chosen (a longer trail takes
+// two lines): a click that missed the button, read where it was before it
+// moved, is made again where it is drawn now.
+void clickQuickPrint(QQuickItem *button)
+{
+    QSignalSpy asking(ListManager::inst()->jobsModel(), SIGNAL(signal_printCurrentJob(int)));
+    for (int tries = 0; tries < 5 && asking.isEmpty(); ++tries) {
+        if (tries > 0)
+            QTest::qWait(100);
+        ::click(button);
+    }
+    ASSERT_EQ(asking.count(), 1) << "the click never reached Quick Print";
 }
 
 } // namespace
@@ -96,7 +114,7 @@ TEST_F(EditThenPrint, ABurstOfQuickPrintsOnThreeMachinesReachesEachOnceWithItsOw
         ASSERT_TRUE(chooseJobInTheList(names[job], folder));
         QQuickItem *quickPrint = nullptr;
         ASSERT_EVENTUALLY((quickPrint = named("quickPrint")) && quickPrint->isVisible(), 5000);
-        ::click(quickPrint);
+        ASSERT_NO_FATAL_FAILURE(clickQuickPrint(quickPrint));
         asked.emplace_back(machine, job);
         ASSERT_EVENTUALLY(dashboard.printsHeld() == long(asked.size()), 10000) << "print " << click + 1 << " not asked";
     }
@@ -172,7 +190,7 @@ TEST_F(EditThenPrint, PrintsAskedBeforeTheProgramStartsAgainArriveOnceWithThoseA
         ASSERT_TRUE(chooseJobInTheList(names[job], folder));
         QQuickItem *button = nullptr;
         ASSERT_EVENTUALLY((button = named("quickPrint")) && button->isVisible(), 5000);
-        ::click(button);
+        ASSERT_NO_FATAL_FAILURE(clickQuickPrint(button));
         asked.emplace_back(machine, job);
         ASSERT_EVENTUALLY(dashboard.printsHeld() == long(asked.size()), 10000) << "print " << asked.size() << " not asked";
     };
