@@ -352,8 +352,10 @@ void ListManager::initializeModels(QQmlEngine *engine, bool forNewJobs)
 
     m_jobSettingsLibrary = std::make_unique<QmlJobSettingsModel>(settingsTable, materialFolders, materialSubfolders);
     m_jobSettingsLibrary->setQmlEngine(engine, modelName(NameJobSettingsLibrary));
-    for (auto signal : {&QmlModel::signal_requestRefresh, &QmlModel::sortTypeChanged, &QmlModel::searchTextChanged})
-        connect(m_jobSettingsLibrary.get(), signal, this, &ListManager::refreshJobSettingsLibrary);
+    connect(m_jobSettingsLibrary.get(), &QmlModel::signal_requestRefresh, this, &ListManager::refreshJobSettingsLibrary);
+    // A search or another order looks within the folder the operator chose.
+    for (auto signal : {&QmlModel::sortTypeChanged, &QmlModel::searchTextChanged})
+        connect(m_jobSettingsLibrary.get(), signal, this, &ListManager::refreshJobSettingsLibraryInFolder);
     connect(m_jobSettingsLibrary.get(), &QmlModel::signal_requestUpdate, this,
             &ListManager::refreshJobSettingsLibraryCount);
 
@@ -1119,6 +1121,14 @@ void ListManager::refreshJobSettingsLibrary()
     populateJobSettingsFolderList(m_jobSettingsLibraryFolders.get(), -1);
 }
 
+void ListManager::refreshJobSettingsLibraryInFolder()
+{
+    if (!m_jobSettingsLibraryFolders)
+        return;
+    const auto folder = m_jobSettingsLibraryFolders->at(m_jobSettingsLibraryFolders->currentIndex());
+    populateJobSettingsFolderList(m_jobSettingsLibraryFolders.get(), folder ? folder->get(kId).toInt() : -1);
+}
+
 void ListManager::refreshJobSettingsLibraryCount()
 {
     countJobSettingsSubFolderList(m_jobSettingsLibraryFolders.get(), m_jobSettingsLibrary.get(), true);
@@ -1138,9 +1148,8 @@ void ListManager::readJobSettingsAgain()
     }
     // The import dialog's list: its folder stays chosen.
     if (m_jobSettingsLibrary && m_jobSettingsLibraryFolders) {
-        const auto folder = m_jobSettingsLibraryFolders->at(m_jobSettingsLibraryFolders->currentIndex());
         const int chosen = m_jobSettingsLibrary->currentItemId();
-        populateJobSettingsFolderList(m_jobSettingsLibraryFolders.get(), folder ? folder->get(kId).toInt() : -1);
+        refreshJobSettingsLibraryInFolder();
         reselect(m_jobSettingsLibrary.get(), chosen);
     }
 }

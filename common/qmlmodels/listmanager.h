@@ -120,6 +120,8 @@ public slots:
     void refreshJobSettings();
     void refreshJobSettingsCount();
     void refreshJobSettingsLibrary();
+    // The library read again with its search or order, in the folder chosen.
+    void refreshJobSettingsLibraryInFolder();
     void refreshJobSettingsLibraryCount();
     // At the dashboard's notice of an added preset: both preset lists read
     // again on the operator's folder, group and preset.

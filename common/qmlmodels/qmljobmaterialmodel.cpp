@@ -1791,6 +1791,7 @@ bool QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::sh
             remaining.erase(node);
     };
     std::shared_ptr<QmlStructureProcess> everything, handPicked;
+    const size_t drawn = remaining.size();
     for (const auto &process : processes) {
         if (!process->query()) {
             qCritical() << "Process contains null query";
@@ -1807,6 +1808,13 @@ bool QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::sh
         if (doc)
             assign(process);
     }
+    // A set of one process is meant for the whole job: where its query takes
+    // no part of this drawing (it has none, it names parts pasted into
+    // another job, or a colour this drawing lacks), the process takes them
+    // all, rather than staying empty while one of default settings prints
+    // them.
+    if (!everything && !handPicked && processes.size() == 1 && remaining.size() == drawn)
+        handPicked = processes.front();
     if (everything && doc) {
         assign(everything);
         everything->setQuery(std::make_shared<NodeQuerySelection>());
@@ -1852,6 +1860,18 @@ bool QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::sh
     if (m_processModel)
         m_processModel->startThumbnailUpdate(true);
     return true;
+}
+
+QVariantMap QmlJobMaterialModel::storedFolderOf(int itemId) const
+{
+    QVariantMap stored;
+    const auto table = itemId > 0 && !tableName().isEmpty() ? DBMain::inst().table(tableName()) : nullptr;
+    if (!table || !table->selectFirst(kId, itemId, WHERE_EQUAL))
+        return stored;
+    for (const QString &column : {m_columns.folderId, m_columns.subfolderId})
+        if (!column.isEmpty() && table->has(column))
+            stored.insert(column, table->get(column));
+    return stored;
 }
 
 bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType)

@@ -259,6 +259,10 @@ public:
     bool importSettingsFromEntry(EntryStructure jobSettingsEntry, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes);
     // False, logged, when the material could not be read into the process
     // (nothing changed then).
+    // The folder and subfolder columns of the stored row of that id, as
+    // stored now (another program may have moved it); empty when it is not
+    // stored.
+    Q_INVOKABLE QVariantMap storedFolderOf(int itemId) const;
     Q_INVOKABLE bool importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType);
     Q_INVOKABLE void addSettingsFromJob(QmlStructure *jobEntry);
     EntryStructure savedItemEntry() const { return m_savedItemEntry; }

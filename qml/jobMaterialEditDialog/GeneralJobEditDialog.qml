@@ -514,6 +514,8 @@ DialogTemplate {
     }
     function loaded(data) {
         loadValues()
+        shownFiling = { folder: Number(itemValue(folderIdColumn, -1)),
+                        subfolder: subfolderIdColumn !== "" ? Number(itemValue(subfolderIdColumn, -1)) : -1 }
         nameField.field.forceActiveFocus()
     }
     function previewAvailable() { return allowPreview && previewDisplay !== null }
@@ -562,14 +564,23 @@ DialogTemplate {
         loadingValues = was
         setItemValue("Notes", notes.editableText)
     }
+    // What the folder boxes read when the item was opened or last saved.
+    property var shownFiling: null
     function updateNameAndLocation(saveToTemp) {
-        moveToNewFolder = Number(itemValue(folderIdColumn, -1)) !== foldersDropdown.currentId
+        var chosen = { folder: foldersDropdown.currentId,
+                       subfolder: subfolderIdColumn !== "" ? subfoldersDropdown.currentId : -1 }
+        // A set the operator did not move here stays where it is filed now.
+        var filing = purpose === QmlModelTypes.ForJobSettings && !saveToTemp
+                ? Global.folderToStore(model, jobId, shownFiling, chosen, folderIdColumn, subfolderIdColumn)
+                : chosen
+        shownFiling = chosen
+        moveToNewFolder = filing === chosen && Number(itemValue(folderIdColumn, -1)) !== chosen.folder
         setItemValue("Name", nameField.text)
         if (purpose === QmlModelTypes.ForJobs)
             setItemValue("DeleteAfterPrint", "0")
-        setItemValue(folderIdColumn, saveToTemp ? -2 : foldersDropdown.currentId)
+        setItemValue(folderIdColumn, saveToTemp ? -2 : filing.folder)
         if (subfolderIdColumn !== "")
-            setItemValue(subfolderIdColumn, saveToTemp ? -2 : subfoldersDropdown.currentId)
+            setItemValue(subfolderIdColumn, saveToTemp ? -2 : filing.subfolder)
     }
     // Every save of a new job in the dashboard moves it out of the new jobs
     // into the job list.
@@ -979,8 +990,10 @@ DialogTemplate {
         if (typeof jobSettingsLibrary === "undefined" || !jobSettingsLibrary || jobSettingsLibrary.currentItemId <= 0)
             return
         // A set made on another kind of machine may hold kinds of process
-        // this one cannot run, which would keep the whole job from printing.
-        if (!docActions.importSettings(model, jobSettingsLibrary.currentListItem, previewDisplay, separateWhite))
+        // this one cannot run, which would keep the whole job from printing:
+        // they are made fit for it within the import's undo step.
+        if (!docActions.importSettings(model, jobSettingsLibrary.currentListItem, previewDisplay, separateWhite,
+                                       root.machine))
             return
         correctForMachine()
         // The imported processes and values are the operator's change: the

@@ -61,13 +61,22 @@ DialogTemplate {
     }
     function loaded(data) {
         loadValues()
+        var item = currentItem()
+        shownFiling = { folder: item && item.has(folderIdColumn) ? Number(item.get(folderIdColumn)) : -1, subfolder: -1 }
         nameRow.field.forceActiveFocus()
     }
+    // What the folder box read when the material was opened or last saved.
+    property var shownFiling: null
     function updateNameAndLocation() {
         var item = currentItem()
-        moveToNewFolder = Number(item.get(folderIdColumn)) !== foldersDropdown.currentId
+        var chosen = { folder: foldersDropdown.currentId, subfolder: -1 }
+        // A material the operator did not move here stays where it is filed
+        // now.
+        var filing = Global.folderToStore(model, materialId, shownFiling, chosen, folderIdColumn, "")
+        shownFiling = chosen
+        moveToNewFolder = filing === chosen && Number(item.get(folderIdColumn)) !== chosen.folder
         item.set("Name", nameRow.text)
-        item.set(folderIdColumn, foldersDropdown.currentId)
+        item.set(folderIdColumn, filing.folder)
         item.set("TalvexProvided", isProvided ? 1 : 0)
         model.setMachineId(typeof machs !== "undefined" && machs && machs.activeMachine ? machs.activeMachine.id : -1)
     }

@@ -273,3 +273,19 @@ function folderDisplayName(name, id) {
     }
     return name === undefined || name === null ? "" : String(name)
 }
+
+// Where a library item goes when it is saved: `chosen` ({folder, subfolder})
+// as the dialog's folder boxes now read. While they still read `shown` (what
+// they read when the item was opened or last saved) the operator moved
+// nothing, and the item stays where it is filed now: another program may
+// have moved it meanwhile. Gives {folder, subfolder}.
+function folderToStore(model, itemId, shown, chosen, folderColumn, subfolderColumn) {
+    if (!model || typeof model.storedFolderOf !== "function" || !shown || chosen.folder !== shown.folder
+            || (subfolderColumn !== "" && chosen.subfolder !== shown.subfolder))
+        return chosen
+    var stored = model.storedFolderOf(itemId)
+    if (stored[folderColumn] === undefined || (subfolderColumn !== "" && stored[subfolderColumn] === undefined))
+        return chosen
+    return { folder: Number(stored[folderColumn]),
+             subfolder: subfolderColumn !== "" ? Number(stored[subfolderColumn]) : chosen.subfolder }
+}

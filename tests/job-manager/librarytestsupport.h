@@ -315,6 +315,30 @@ inline void importSettings(EditAndPrint &m, const QString &name)
     ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->jobSettingsLibraryModel(), name));
 }
 
+// The set of job settings of that id opened from the Job Settings tab with
+// its Edit, as the operator opens it; `set.dialog` is its edit dialog.
+inline void openSetFromTheTab(EditAndPrint &set, int folder, int group, int setId)
+{
+    closeTheDialog();
+    QObject *tabs = tabView();
+    ASSERT_TRUE(tabs);
+    tabs->setProperty("currentTab", 3);
+    QmlJobSettingsModel *sets = ListManager::inst()->jobSettingsModel();
+    sets->setSearchText(QString());
+    sets->setSortTypeInt(0);
+    ListManager::inst()->populateJobSettingsFolderList(ListManager::inst()->jobSettingsFolderModel(), folder);
+    ASSERT_EVENTUALLY(sets->indexOfSubfolderRow(group) >= 0, 5000);
+    sets->selectItem(sets->indexOfSubfolderRow(group));
+    ASSERT_EVENTUALLY(sets->indexOfRow(setId, false) >= 0, 5000);
+    sets->selectItem(sets->indexOfRow(setId, false));
+    QQuickItem *edit = nullptr;
+    ASSERT_EVENTUALLY((edit = visibleWith(root(), "editItem", nullptr, {})) != nullptr, 5000);
+    driver().click(edit);
+    ASSERT_EVENTUALLY(driver().shownType(false) == DialogTypes::DialogEditJobSettings && primaryDialog(), 10000);
+    set.dialog = primaryDialog();
+    ASSERT_EVENTUALLY(set.dialog->property("processModel").value<QObject *>() != nullptr, 5000);
+}
+
 // Speed, power and frequency of a pass, as the machine gets them and as the
 // dialog shows them.
 struct PassValues {
@@ -428,14 +452,31 @@ inline double slideUp(QQuickItem *values, const char *title, double atLeast)
     return control->property("value").toDouble();
 }
 
+// The first process of the dialog's Processes page chosen, its power (shown
+// as `shown`) raised on its slider to at least `atLeast`; `raised` is the
+// power it was raised to.
+inline void raiseFirstProcessPower(EditAndPrint &m, double shown, double atLeast, double &raised)
+{
+    ASSERT_TRUE(chooseProcess(m, 0));
+    QQuickItem *values = named("currentProcessValues", named("processesPage", m.dialog));
+    ASSERT_TRUE(values);
+    ASSERT_EVENTUALLY(shownIn(values).power == shown, 5000) << text(shownIn(values));
+    raised = slideUp(values, "Power", atLeast);
+    ASSERT_GE(raised, atLeast);
+}
+
 // The material of that name opened from the Material Settings tab, its
 // power (shown as `shown`) raised on its slider to at least `atLeast` and
 // saved, the editor closed once the library holds it; `raised` is the
-// power it was raised to.
-inline void raisePowerInTheTab(const QString &name, ProcessTypes::Type kind, double shown, double atLeast, double &raised)
+// power it was raised to. `meanwhile` (when given) runs while the editor is
+// open, before the change.
+inline void raisePowerInTheTab(const QString &name, ProcessTypes::Type kind, double shown, double atLeast, double &raised,
+                               const std::function<void()> &meanwhile = {})
 {
     QQuickItem *editor = editMaterial(name, kind);
     ASSERT_TRUE(editor);
+    if (meanwhile)
+        meanwhile();
     QQuickItem *values = named("processPage", editor);
     ASSERT_TRUE(values);
     ASSERT_EVENTUALLY(shownIn(values).power == shown, 5000) << text(shownIn(values));

@@ -418,33 +418,6 @@ TEST_F(LibraryThenPrint, ImportedJobSettingsAreAnUnsavedChangeOfTheJob)
     EXPECT_EQ(powers, (std::set<std::string>{"66", "81"})) << "the stored processes are not the imported ones";
 }
 
-namespace {
-
-// The set of job settings of that id opened from the Job Settings tab with
-// its Edit, as the operator opens it; `set.dialog` is its edit dialog.
-void openSetFromTheTab(EditAndPrint &set, int folder, int group, int setId)
-{
-    closeTheDialog();
-    QObject *tabs = tabView();
-    ASSERT_TRUE(tabs);
-    tabs->setProperty("currentTab", 3);
-    QmlJobSettingsModel *sets = ListManager::inst()->jobSettingsModel();
-    sets->setSearchText(QString());
-    sets->setSortTypeInt(0);
-    ListManager::inst()->populateJobSettingsFolderList(ListManager::inst()->jobSettingsFolderModel(), folder);
-    ASSERT_EVENTUALLY(sets->indexOfSubfolderRow(group) >= 0, 5000);
-    sets->selectItem(sets->indexOfSubfolderRow(group));
-    ASSERT_EVENTUALLY(sets->indexOfRow(setId, false) >= 0, 5000);
-    sets->selectItem(sets->indexOfRow(setId, false));
-    QQuickItem *edit = nullptr;
-    ASSERT_EVENTUALLY((edit = visibleWith(root(), "editItem", nullptr, {})) != nullptr, 5000);
-    driver().click(edit);
-    ASSERT_EVENTUALLY(driver().shownType(false) == DialogTypes::DialogEditJobSettings && primaryDialog(), 10000);
-    set.dialog = primaryDialog();
-    ASSERT_EVENTUALLY(set.dialog->property("processModel").value<QObject *>() != nullptr, 5000);
-}
-
-} // namespace
 
 // A set of job settings opened from the Job Settings tab, the power of its
 // engraving raised on its Processes page, and the dialog left by Cancel with
@@ -461,12 +434,8 @@ TEST_F(LibraryThenPrint, ASetsProcessValueSavedAtCancelIsStoredAndPrinted)
                                                               {"ProcessSettings", blackEngravedRedCut()}});
     EditAndPrint set;
     ASSERT_NO_FATAL_FAILURE(openSetFromTheTab(set, folder, group, setId));
-    ASSERT_TRUE(chooseProcess(set, 0));
-    QQuickItem *values = named("currentProcessValues", named("processesPage", set.dialog));
-    ASSERT_TRUE(values);
-    ASSERT_EVENTUALLY(shownIn(values).power == 40, 5000) << text(shownIn(values));
-    const double raised = slideUp(values, "Power", 60);
-    ASSERT_GE(raised, 60);
+    double raised = 0;
+    ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(set, 40, 60, raised));
 
     ASSERT_NO_FATAL_FAILURE(cancelAnsweringSave());
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);

@@ -68,9 +68,10 @@ enum CommandType {
     ProcessMergeId = 14,
     ProcessMoveItemsId = 15,
     ProcessDeleteId = 16,
+    ProcessImportSettingsId = 17,
 };
 
-inline bool isProcessCommandId(int id) { return id >= ProcessSplitByColorsId && id <= ProcessDeleteId; }
+inline bool isProcessCommandId(int id) { return id >= ProcessSplitByColorsId && id <= ProcessImportSettingsId; }
 
 // Base of every undo command of the editor: a QUndoCommand with a merge key.
 class Command : public QUndoCommand

@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>填充線</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>匯入工作設定</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

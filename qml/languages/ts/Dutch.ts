@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>Arcering</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>Opdrachtinstellingen importeren</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>Hachure</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>Importer des paramètres de travail</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

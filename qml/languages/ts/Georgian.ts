@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>Schraffur</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>Auftragseinstellungen importieren</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>Διαγράμμιση</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>Εισαγωγή ρυθμίσεων εργασίας</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

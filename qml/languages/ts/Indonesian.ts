@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>Arsiran</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>Impor pengaturan pekerjaan</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

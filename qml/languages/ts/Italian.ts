@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>Tratteggio</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>Importa impostazioni lavoro</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

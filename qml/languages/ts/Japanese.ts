@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>ハッチ</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>ジョブ設定のインポート</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

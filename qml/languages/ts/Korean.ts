@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>해치</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>작업 설정 가져오기</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

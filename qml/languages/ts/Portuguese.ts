@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>Hachura</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>Importar configurações de trabalho</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

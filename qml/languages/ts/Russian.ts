@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>Штриховка</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>Импорт настроек задания</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

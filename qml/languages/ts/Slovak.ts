@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>Šrafovanie</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>Importovať nastavenia úlohy</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

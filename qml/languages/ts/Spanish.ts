@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>Sombreado</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>Importar ajustes de trabajo</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>Skraffering</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>Importera jobbinställningar</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

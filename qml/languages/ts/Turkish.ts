@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>Tarama</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>İş ayarlarını içe aktar</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

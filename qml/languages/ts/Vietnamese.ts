@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>Gạch</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>Nhập cài đặt công việc</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3228,6 +3228,10 @@
             <source>Hatch</source>
             <translation>»Hatch«</translation>
         </message>
+        <message>
+            <source>Import Job Settings</source>
+            <translation>»Import Job Settings«</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

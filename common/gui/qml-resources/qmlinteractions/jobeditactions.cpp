@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "common/database/dbmain.h"
@@ -11,6 +12,7 @@
 #include "common/gui/ui_overrides/graphicsdisplay.h"
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/gui/undo-commands/processcommanddelete.h"
+#include "common/gui/undo-commands/processcommandimportsettings.h"
 #include "common/gui/undo-commands/processcommandmerge.h"
 #include "common/gui/undo-commands/processcommandsplitbycolors.h"
 #include "common/gui/undo-commands/processcommandsplitbyhairlines.h"
@@ -24,6 +26,7 @@
 #include "common/qmlmodels/qmlstructure.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QThreadPool>
 
@@ -186,14 +189,34 @@ bool JobEditActions::deleteProcess(QObject *itemModel, QObject *display, int pro
     return true;
 }
 
-bool JobEditActions::importSettings(QObject *itemModel, QObject *entry, QObject *display, bool separateWhiteNodes)
+bool JobEditActions::importSettings(QObject *itemModel, QObject *entry, QObject *display, bool separateWhiteNodes,
+                                    QObject *machine)
 {
     QmlJobMaterialModel *model = modelOf(itemModel);
     auto *structure = qobject_cast<QmlStructure *>(entry);
     const std::shared_ptr<SvgDoc> doc = documentOf(display);
     if (!model || !structure || !doc)
         return false;
-    return model->importSettings(structure, doc, separateWhiteNodes);
+    // One step the operator can take back: the processes and the job-wide
+    // values as they were before, taken now.
+    QPointer<QmlJobMaterialModel> owner(model);
+    auto step = std::make_unique<ProcessCommandImportSettings>(
+        ZUndo::CommandId::unique(), model->processModel(), doc, separateWhiteNodes, pool,
+        [owner]() -> QmlStructure * { return owner ? owner->currentListItemObject() : nullptr; },
+        [owner] {
+            if (owner)
+                emit owner->updateDialogValues();
+        });
+    if (!model->importSettings(structure, doc, separateWhiteNodes))
+        return false;
+    // A set made on another kind of machine may hold kinds of process this
+    // one cannot run: made fit for it within the same step.
+    if (auto *target = qobject_cast<Machine *>(machine); target && model->processModel())
+        model->processModel()->correctProcessTypes(
+            Machine::supportsEngraveProcesses(static_cast<Machine::MachineType>(target->type())),
+            Machine::supportsHatchingProcesses(static_cast<Machine::MachineType>(target->type())));
+    UndoRedoManager::inst().addUndoCommand(step.release());
+    return true;
 }
 
 bool JobEditActions::restoreProcesses(QObject *itemModel, QObject *display, const QString &backup)

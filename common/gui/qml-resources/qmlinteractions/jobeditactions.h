@@ -69,8 +69,10 @@ public:
     bool questionOpen() const;
     // The current item's processes as the text they are stored as.
     Q_INVOKABLE QString currentProcessData(QObject *itemModel) const;
-    // Job settings of a library entry applied to the current job's drawing.
-    Q_INVOKABLE bool importSettings(QObject *itemModel, QObject *entry, QObject *display, bool separateWhiteNodes);
+    // Job settings of a library entry applied to the current job's drawing,
+    // made fit for the machine when one is given; one undo step.
+    Q_INVOKABLE bool importSettings(QObject *itemModel, QObject *entry, QObject *display, bool separateWhiteNodes,
+                                    QObject *machine = nullptr);
 
 signals:
     void questionOpenChanged();
