@@ -4,6 +4,7 @@
 #include "common/machine-control/hid/hidtransport.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The link to one HID machine: finds the device by USB vendor and product
 // id, accepts it only when its serial-number string equals the machine's
@@ -58,6 +60,8 @@ signals:
     void signal_dataRecieved(QByteArray in);
     void signal_initialized();
     void signal_deviceRemoved();
+    // The operator is to be told: a device of the family could not be opened.
+    void signal_error(QString title, QString message);
 
 public slots:
     void checkDevicePathToConnect(QString m_devicePath);
@@ -65,6 +69,9 @@ public slots:
     void readData();
     bool sendData(QByteArray &data);
     void sendQueuedData();
+
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     // A write handed to its thread: the request as queued, the length of the
@@ -79,6 +86,17 @@ private:
     static constexpr int WriteOnItsWay = -2;
 
     bool matchesIds(const QString &path) const;
+    // The device failed a read or a write: when the system no longer lists
+    // it (it went from the bus and no removal notice came), the link is
+    // closed as at its removal. Looked at once a second at most.
+    bool closedAsGone();
+    // Tells the operator once, until that device opens or is removed, that
+    // it could not be opened (every link of the family tries each device).
+    void tellNotOpened(const QString &path, const QString &reason);
+    static void forgetNotOpened(const QString &path);
+    // signal_error with these lines below the common text (held until
+    // someone listens).
+    void tellError(const QStringList &lines);
     // Sees the last write through: false while it is still on its way.
     bool collectWrite();
 
@@ -89,6 +107,9 @@ private:
     bool m_initialized = false;
     bool m_readFailing = false;   // the last read failed
     bool m_writeFailing = false;  // the last write failed
+    QElapsedTimer m_writeFailingSince;  // start of the run of failed writes
+    bool m_toldWriteRefusal = false;    // told of this run
+    QElapsedTimer m_presenceChecked;   // when the device was last looked for in the system's list
     std::shared_ptr<HidTransport> m_transport;
     std::shared_ptr<HidDevice> m_device;   // a write on its way holds it too
     quint16 m_inputReportLength = 0;
@@ -102,4 +123,5 @@ private:
     mutable QMutex m_queueLock;
     QList<QByteArray> m_sendQueue;
     std::optional<Write> m_write;   // under m_queueLock
+    QList<std::pair<QString, QString>> m_untold;   // errors met before anyone listened
 };
