@@ -22,6 +22,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -387,6 +388,16 @@ TEST(JobManagerK5Panel, ASaveThatFailedKeepsThePanelOpenWithWhatTheOperatorTyped
         }, 5000));
         EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(QStringLiteral("Connection Error")); }, 3000))
             << "the operator was not told";
+        // What the operator sees (the panel of a machine away shows so), once
+        // the panel has grown to its content.
+        qreal height = -1;
+        int unchanged = 0;
+        QTest::qWaitFor([&] {
+            const qreal now = d.area(false)->height();
+            unchanged = std::exchange(height, now) == now ? unchanged + 1 : 0;
+            return unchanged >= 20;
+        }, 3000);
+        d.screenshot(QStringLiteral("k5-panel"), QStringLiteral("save-failed-") + QString::fromLatin1(c.name).replace(' ', '-'));
         // Connected again (a silent machine is opened again a little later).
         ASSERT_TRUE(QTest::qWaitFor([&] { return k5->usbConnected() && k5->usbQueueEmpty(); }, 8000));
         QTest::qWait(100);   // whatever the panel would do on it
