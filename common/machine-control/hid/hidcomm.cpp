@@ -2,13 +2,11 @@
 #include "common/machine-control/hid/hiddevicepath.h"
 
 #include <QDebug>
-#include <QMetaMethod>
 #include <QMutexLocker>
 
 #include <set>
 #include <system_error>
 #include <thread>
-#include <utility>
 
 namespace {
 
@@ -23,7 +21,6 @@ std::set<QString> &notOpened()
 constexpr int PresenceCheckInterval = 1000;
 // A device that has refused every write for this long is told of.
 constexpr int WriteRefusalToldAfter = 2000;
-constexpr int MaxUntoldErrors = 8;
 
 } // namespace
 
@@ -352,25 +349,10 @@ void HidComm::tellError(const QStringList &lines)
     list += QStringLiteral("</ul>");
     const QString title = tr("Connection Error");
     const QString message = tr("An error occured in communicating with an engraver.") + list;
-    // The link opens its device as it is made, before its owner listens:
-    // what it met then is told once someone does.
-    if (!isSignalConnected(QMetaMethod::fromSignal(&HidComm::signal_error))) {
-        if (m_untold.size() < MaxUntoldErrors)
-            m_untold.append({title, message});
-        return;
-    }
-    emit signal_error(title, message);
-}
-
-void HidComm::connectNotify(const QMetaMethod &signal)
-{
-    if (signal != QMetaMethod::fromSignal(&HidComm::signal_error) || m_untold.isEmpty())
-        return;
-    QMetaObject::invokeMethod(this, [this]() {
-        const QList<std::pair<QString, QString>> untold = std::exchange(m_untold, {});
-        for (const auto &[title, message] : untold)
-            emit signal_error(title, message);
-    }, Qt::QueuedConnection);
+    // Told from the event loop: the link opens its device as it is made,
+    // before its owner has connected to it.
+    QMetaObject::invokeMethod(this, [this, title, message]() { emit signal_error(title, message); },
+                              Qt::QueuedConnection);
 }
 
 void HidComm::forgetNotOpened(const QString &path)

@@ -14,7 +14,6 @@
 #include <atomic>
 #include <memory>
 #include <optional>
-#include <utility>
 
 // The link to one HID machine: finds the device by USB vendor and product
 // id, accepts it only when its serial-number string equals the machine's
@@ -60,7 +59,8 @@ signals:
     void signal_dataRecieved(QByteArray in);
     void signal_initialized();
     void signal_deviceRemoved();
-    // The operator is to be told: a device of the family could not be opened.
+    // The operator is to be told: a device of the family could not be
+    // opened, or the machine's device refuses every write.
     void signal_error(QString title, QString message);
 
 public slots:
@@ -69,9 +69,6 @@ public slots:
     void readData();
     bool sendData(QByteArray &data);
     void sendQueuedData();
-
-protected:
-    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     // A write handed to its thread: the request as queued, the length of the
@@ -94,8 +91,7 @@ private:
     // it could not be opened (every link of the family tries each device).
     void tellNotOpened(const QString &path, const QString &reason);
     static void forgetNotOpened(const QString &path);
-    // signal_error with these lines below the common text (held until
-    // someone listens).
+    // signal_error with these lines below the common text.
     void tellError(const QStringList &lines);
     // Sees the last write through: false while it is still on its way.
     bool collectWrite();
@@ -123,5 +119,4 @@ private:
     mutable QMutex m_queueLock;
     QList<QByteArray> m_sendQueue;
     std::optional<Write> m_write;   // under m_queueLock
-    QList<std::pair<QString, QString>> m_untold;   // errors met before anyone listened
 };

@@ -41,6 +41,17 @@ QByteArrayList reports(std::initializer_list<const char *> hex)
     return list;
 }
 
+// The connection errors shown to the operator (here answered by
+// themselves) whose text holds `detail`.
+int connectionErrorsShown(const LogCapture &log, const QString &detail)
+{
+    const QStringList lines = log.lines();
+    return int(std::count_if(lines.cbegin(), lines.cend(), [&](const QString &line) {
+        return line.contains(QStringLiteral("Message answered automatically"))
+            && line.contains(QStringLiteral("Connection Error")) && line.contains(detail);
+    }));
+}
+
 class SorvekHidList : public ::testing::Test
 {
 protected:
@@ -236,14 +247,7 @@ TEST_F(SorvekHidList, ADeviceThatCannotBeOpenedIsToldOnce)
     emit list->signal_hidDeviceConnected(PathA);
     emit list->signal_hidDeviceConnected(PathA);
     QCoreApplication::processEvents();
-    // The messages shown (here answered by themselves) that give the reason.
-    const auto told = [&]() {
-        const QStringList lines = log.lines();
-        return std::count_if(lines.cbegin(), lines.cend(), [](const QString &line) {
-            return line.contains(QStringLiteral("Message answered automatically"))
-                && line.contains(QStringLiteral("Connection Error")) && line.contains(QStringLiteral("Permission denied"));
-        });
-    };
+    const auto told = [&]() { return connectionErrorsShown(log, QStringLiteral("Permission denied")); };
     EXPECT_TRUE(waitFor([&]() { return told() >= 1; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(told(), 1);
@@ -276,13 +280,7 @@ TEST_F(SorvekHidList, ADeviceThatRefusesEveryWriteIsToldOnce)
     device->writeFailures = 1 << 30;
     machine->getCurrentPosition();
     machine->getAwayPosition();
-    const auto told = [&]() {
-        const QStringList lines = log.lines();
-        return std::count_if(lines.cbegin(), lines.cend(), [](const QString &line) {
-            return line.contains(QStringLiteral("Message answered automatically"))
-                && line.contains(QStringLiteral("Connection Error")) && line.contains(QStringLiteral("Serial Number: 11"));
-        });
-    };
+    const auto told = [&]() { return connectionErrorsShown(log, QStringLiteral("Serial Number: 11")); };
     ASSERT_TRUE(waitFor([&]() { return told() == 1; }, 10000));
     waitFor([]() { return false; }, 500);
     EXPECT_EQ(told(), 1);
