@@ -89,6 +89,18 @@ protected:
         return qobject_cast<Sorvek *>(list->machineFromId(list->currentId()).get());
     }
 
+    // The same for a machine whose device is attached: once it has asked for
+    // the state and the network and the device has answered idle; null when
+    // that did not happen.
+    Sorvek *addIdle(const QString &serial, FakeHidState &device)
+    {
+        Sorvek *machine = add(serial);
+        if (!machine || !waitFor([&]() { return device.writes().size() == 2; }))
+            return nullptr;
+        device.pendingReads = {report("00000100", device.inputLength)};
+        return waitFor([&]() { return machine->comm() == Sorvek::SystemIdle; }) ? machine : nullptr;
+    }
+
     std::shared_ptr<FakeHidTransport> transport;
     std::unique_ptr<Machines> list;
 };
@@ -146,11 +158,8 @@ TEST_F(SorvekHidList, ARequestTheDeviceTookInPartGoesAgainWholeAheadOfTheRest)
 TEST_F(SorvekHidList, UnpluggedMidBurstAndPluggedBackUnderAnotherPath)
 {
     auto first = transport->add(PathA, QStringLiteral("11"));
-    Sorvek *machine = add("11");
+    Sorvek *machine = addIdle("11", *first);
     ASSERT_TRUE(machine);
-    ASSERT_TRUE(waitFor([&]() { return first->writes().size() == 2; }));
-    first->pendingReads = {report("00000100", first->inputLength)};
-    ASSERT_TRUE(waitFor([&]() { return machine->comm() == Sorvek::SystemIdle; }));
 
     first->wedge();
     machine->getCurrentPosition();
@@ -198,11 +207,8 @@ TEST_F(SorvekHidList, UnpluggedMidBurstAndPluggedBackUnderAnotherPath)
 TEST_F(SorvekHidList, ADeviceGoneWithoutARemovalNoticeClosesItsLink)
 {
     auto first = transport->add(PathA, QStringLiteral("11"));
-    Sorvek *machine = add("11");
+    Sorvek *machine = addIdle("11", *first);
     ASSERT_TRUE(machine);
-    ASSERT_TRUE(waitFor([&]() { return first->writes().size() == 2; }));
-    first->pendingReads = {report("00000100", first->inputLength)};
-    ASSERT_TRUE(waitFor([&]() { return machine->comm() == Sorvek::SystemIdle; }));
 
     QSignalSpy removed(machine->hidComm(), &HidComm::signal_deviceRemoved);
     transport->remove(PathA);
