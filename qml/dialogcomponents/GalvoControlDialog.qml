@@ -8,7 +8,8 @@ import "qrc:/main/_globals.js" as Global
 // The control panel of a K5 galvo machine on the USB serial link: its serial
 // number, network addresses and, in advanced mode, the alignment of the
 // three field sizes and the laser delays. Saving writes them to the machine;
-// the panel closes once the machine has taken every update.
+// the panel closes once the machine has taken every update. A save that did
+// not go through keeps the panel open with what the operator typed.
 DialogTemplate {
     id: root
     objectName: "galvoControlDialog"
@@ -33,6 +34,9 @@ DialogTemplate {
                                                    && laserOffField.acceptableInput && laserOnField.acceptableInput
                                                    && markField.acceptableInput && polyField.acceptableInput)
     property bool saving: false
+    // The last save did not go through: the fields hold what the operator
+    // typed, not what the machine holds, until it is saved.
+    property bool saveFailed: false
     property var loadedMachine: null
 
     title: qsTr("K5 Control Panel")
@@ -45,7 +49,7 @@ DialogTemplate {
     closeAfterSave: false
     // In advanced mode every value is written back: only once each was read
     // from the machine (a value it answered unreadably shows a placeholder).
-    saveEnable: queueEmpty && addressesAcceptable && advancedAcceptable && (!advanced || machine.valuesRead !== false)
+    saveEnable: connected && queueEmpty && addressesAcceptable && advancedAcceptable && (!advanced || machine.valuesRead !== false)
     dialogWidth: 520
     dialogHeight: 130 + form.implicitHeight
 
@@ -94,6 +98,7 @@ DialogTemplate {
 
     function loaded(data) {
         loadedMachine = machine
+        saveFailed = false
         fill()
         request()
     }
@@ -119,14 +124,23 @@ DialogTemplate {
         return true
     }
 
-    onQueueEmptyChanged: if (queueEmpty && saving) { saving = false; requestClose() }
-    onConnectedChanged: if (!connected && loadedMachine && isK5) requestClose()
+    onQueueEmptyChanged: {
+        if (!queueEmpty || !saving)
+            return
+        saving = false
+        saveFailed = isK5 && machine.updatesFailed === true
+        if (!saveFailed)
+            requestClose()
+    }
+    // A machine lost while saving, or after a failed save, leaves the typed
+    // values in place: they are saved once it is back.
+    onConnectedChanged: if (!connected && loadedMachine && isK5 && !saving && !saveFailed) requestClose()
     onMachineChanged: if (loadedMachine && machine !== loadedMachine) requestClose()
 
     Connections {
         target: root.isK5 ? root.machine : null
         ignoreUnknownSignals: true
-        function onSignal_resultsReceieved() { root.fill() }
+        function onSignal_resultsReceieved() { if (!root.saveFailed) root.fill() }
     }
 
     component Field: TextField {
@@ -143,7 +157,7 @@ DialogTemplate {
         enabled: root.queueEmpty
 
         TalvexText {
-            visible: !root.isK5
+            visible: !root.connected
             text: qsTr("No K5 engraver is connected by USB.")
             color: colors.darkRed
         }

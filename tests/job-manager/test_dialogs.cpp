@@ -1289,11 +1289,14 @@ TEST(JobManagerK5, ControlPanelReadsAndWritesTheMachineSettings)
     EXPECT_EQ(commands.at(2).at(3).toStringList(), QStringList{"127.0.0.2"});
     EXPECT_EQ(commands.at(4).at(3).toStringList(), (QStringList{"12", "3", "-1.5208"}));
     EXPECT_EQ(commands.at(6).at(3).toStringList(), (QStringList{"100", "50", "60", "70", "90"}));
-    // The link works the queue off; the panel closes when it is empty. No
-    // device is open here, so nothing reached the machine: the operator is
-    // told so, once for the whole save, instead of a panel that closes as if
+    // The link works the queue off. No device is open here, so nothing
+    // reached the machine: the operator is told so, once for the whole save,
+    // and the panel stays open with what was typed instead of closing as if
     // saved.
-    ASSERT_EVENTUALLY(k5->usbQueueEmpty() && d.shownType(false) == DialogTypes::DialogNone, 5000);
+    ASSERT_EVENTUALLY(k5->usbQueueEmpty() && k5->updatesFailed(), 5000);
+    QTest::qWait(50);
+    EXPECT_EQ(d.shownType(false), DialogTypes::DialogGalvoControl);
+    EXPECT_EQ(named("k5Gateway")->property("text").toString(), "127.0.0.2");
     const QString told = QStringLiteral("Error message recieved: \"Connection Error\"");
     ASSERT_EVENTUALLY(log.count(told) >= 1, 5000);
     QTest::qWait(200);

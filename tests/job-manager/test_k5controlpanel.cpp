@@ -22,6 +22,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -117,7 +118,12 @@ TEST(JobManagerK5Panel, SavesOnlyValuesWithinTheirRangesAndReadsTheAngleInTheLoc
     EXPECT_EQ(commands.at(5).at(2).toString(), "alignment 2");
     EXPECT_EQ(commands.at(5).at(3).toStringList(), (QStringList{"0", "0", "-1.5833"}));
     EXPECT_EQ(commands.at(7).at(3).toStringList(), QStringList{"1234"});
-    ASSERT_EVENTUALLY(k5->usbQueueEmpty() && d.shownType(false) == DialogTypes::DialogNone, 5000);
+    // No device stands behind this machine: nothing reached it, and the
+    // panel stays open with what was typed.
+    ASSERT_EVENTUALLY(k5->usbQueueEmpty() && k5->updatesFailed(), 5000);
+    QTest::qWait(50);
+    EXPECT_EQ(d.shownType(false), DialogTypes::DialogGalvoControl);
+    EXPECT_EQ(named("k5Align2Angle")->property("text").toString(), "-12,5");
 
     const QStringList problems = qmlProblems(log.lines());
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
@@ -144,7 +150,7 @@ struct K5OnTheLine {
     QByteArray pending;
     QList<QByteArray> heard;   // the lines, without their line end
     bool holding = false;
-    // The line as the machine took it and echoes it.
+    // The line as the machine took it and echoes it; empty: no answer.
     std::function<QByteArray(const QByteArray &line)> took = [](const QByteArray &line) { return line; };
     QMap<QByteArray, QByteArray> answers = {{"serialnumber", "Serial Number: 1234"},
                                             {"ifconfig --address", "10.0.0.20"},
@@ -184,8 +190,11 @@ struct K5OnTheLine {
         while (!holding && (end = pending.indexOf('\n')) >= 0) {
             const QByteArray line = pending.left(end + 1);
             pending.remove(0, end + 1);
+            const QByteArray echo = took(line);
+            if (echo.isEmpty())
+                continue;   // not answered at all
             const QByteArray value = answers.value(line.trimmed());
-            peer.write(took(line) + (value.isEmpty() ? QByteArray() : value + "\n") + ">");
+            peer.write(echo + (value.isEmpty() ? QByteArray() : value + "\n") + ">");
         }
     }
     ~K5OnTheLine() { listSerialPorts({}); }
@@ -300,32 +309,34 @@ TEST(JobManagerK5Panel, AnAnswerThatCannotBeReadIsToldAndNeverWrittenBack)
     EXPECT_EQ(machine.heard.at(7), "serialnumber 1234");
 }
 
-TEST(JobManagerK5Panel, ADeviceAnsweringGarbageOffersNoPanelUntilTheMachineIsPluggedInAgain)
+TEST(JobManagerK5Panel, ADeviceAnsweringGarbageOffersNoPanelUntilItAnswersAsAMachine)
 {
     // What answers on the machine's port is no working K5: the machine tab
     // offers no control panel for it (the panel would show and save
-    // placeholders). Unplugged and plugged in again at another node, the
-    // machine answers, and its panel reads and writes it.
+    // placeholders). A machine that is starting answers so for a while:
+    // once it answers as a K5, on the same port and with no USB notice, its
+    // panel is offered and reads and writes it.
     DialogFrameDriver &d = driver();
     d.closeAll();
-    K5OnTheLine garbled;
-    for (QByteArray &answer : garbled.answers)
+    K5OnTheLine machine;
+    const QMap<QByteArray, QByteArray> answers = machine.answers;
+    for (QByteArray &answer : machine.answers)
         answer = "\x01\xfe\x7f garbage";
-    ASSERT_TRUE(garbled.plugIn());
+    ASSERT_TRUE(machine.plugIn());
     const auto close = qScopeGuard([&] { d.closeAll(); });
     const std::shared_ptr<K5> k5 =
         K5PanelTest::activeK5OnUsb(QStringLiteral("Galvo garbled"), QStringLiteral("1234"), false);
     root()->property("tabView").value<QObject *>()->setProperty("currentTab", 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return garbled.heard.contains("serialnumber") && k5->usbQueueEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return machine.heard.count("serialnumber") >= 3 && k5->usbQueueEmpty(); },
+                                10000));
     QTest::qWait(50);   // the answer reaches the machine tab
     QQuickItem *button = named("controlPanelButton");
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->isVisible()) << "a control panel offered for a device that answers garbage";
     EXPECT_FALSE(k5->usbConnected());
 
-    listSerialPorts({});
-    K5OnTheLine machine;
-    ASSERT_TRUE(machine.plugIn());
+    machine.answers = answers;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return k5->usbConnected(); }, 10000));
     ASSERT_NO_FATAL_FAILURE(openThePanel(d));
     ASSERT_EVENTUALLY(d.areaButton(false, QStringLiteral("saveButton")) != nullptr, 5000);
     EXPECT_EQ(named("k5IpAddress")->property("text").toString(), "10.0.0.20");
@@ -336,26 +347,69 @@ TEST(JobManagerK5Panel, ADeviceAnsweringGarbageOffersNoPanelUntilTheMachineIsPlu
                                                 "ifconfig --gateway 10.0.0.1"}));
 }
 
-TEST(JobManagerK5Panel, AnUpdateTheMachineTookOtherwiseThanSavedIsTold)
+TEST(JobManagerK5Panel, ASaveThatFailedKeepsThePanelOpenWithWhatTheOperatorTyped)
 {
-    // The machine echoes each line as it took it: here the netmask update
-    // loses a digit on the way. The panel's save is not through as saved:
-    // the operator is told.
-    DialogFrameDriver &d = driver();
-    d.closeAll();
-    LogCapture log;
-    K5OnTheLine machine;
-    ASSERT_TRUE(machine.plugIn());
-    const auto close = qScopeGuard([&] { d.closeAll(); });
-    const std::shared_ptr<K5> k5 = K5PanelTest::activeK5OnUsb(QStringLiteral("Galvo lossy"), QStringLiteral("1234"));
-    ASSERT_NO_FATAL_FAILURE(openThePanel(d));
-    ASSERT_EVENTUALLY(d.areaButton(false, QStringLiteral("saveButton")) != nullptr, 5000);
-    machine.took = [](const QByteArray &line) {
-        return line.startsWith("ifconfig --netmask ") ? QByteArray(line).replace("255.255", "255.25") : line;
+    // The machine echoes each line as it took it: here an update loses a
+    // digit on the way, or gets no answer at all (the link's wait ends, the
+    // device is closed and opened again). The save is not through: the
+    // operator is told, and the panel stays open with the values typed, to
+    // be saved again once the machine takes them.
+    struct Case {
+        const char *name;
+        std::function<QByteArray(const QByteArray &line)> took;
     };
-    log.clear();
-    d.click(d.areaButton(false, QStringLiteral("saveButton")));
-    ASSERT_EVENTUALLY(k5->usbQueueEmpty() && machine.heard.contains("ifconfig --gateway 10.0.0.1"), 5000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(QStringLiteral("Connection Error")); }, 3000))
-        << "the operator was not told";
+    const QList<Case> cases = {
+        {"the netmask taken otherwise",
+         [](const QByteArray &line) {
+             return line.startsWith("ifconfig --netmask ") ? QByteArray(line).replace("255.255", "255.25") : line;
+         }},
+        {"no answer to the gateway",
+         [](const QByteArray &line) { return line.startsWith("ifconfig --gateway ") ? QByteArray() : line; }},
+    };
+    DialogFrameDriver &d = driver();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        d.closeAll();
+        LogCapture log;
+        K5OnTheLine machine;
+        ASSERT_TRUE(machine.plugIn());
+        const auto close = qScopeGuard([&] { d.closeAll(); });
+        const std::shared_ptr<K5> k5 =
+            K5PanelTest::activeK5OnUsb(QStringLiteral("Galvo lossy ") + c.name, QStringLiteral("1234"), false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return k5->usbConnected(); }, 5000));
+        ASSERT_NO_FATAL_FAILURE(openThePanel(d));
+        ASSERT_EVENTUALLY(d.areaButton(false, QStringLiteral("saveButton")) != nullptr, 5000);
+        K5PanelTest::typeKeysInto(d, "k5IpAddress", QStringLiteral("10.0.0.21"));
+        machine.took = c.took;
+        log.clear();
+        d.click(d.areaButton(false, QStringLiteral("saveButton")));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return k5->usbQueueEmpty() && machine.heard.contains("ifconfig --gateway 10.0.0.1");
+        }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(QStringLiteral("Connection Error")); }, 3000))
+            << "the operator was not told";
+        // What the operator sees (the panel of a machine away shows so), once
+        // the panel has grown to its content.
+        qreal height = -1;
+        int unchanged = 0;
+        QTest::qWaitFor([&] {
+            const qreal now = d.area(false)->height();
+            unchanged = std::exchange(height, now) == now ? unchanged + 1 : 0;
+            return unchanged >= 20;
+        }, 3000);
+        d.screenshot(QStringLiteral("k5-panel"), QStringLiteral("save-failed-") + QString::fromLatin1(c.name).replace(' ', '-'));
+        // Connected again (a silent machine is opened again a little later).
+        ASSERT_TRUE(QTest::qWaitFor([&] { return k5->usbConnected() && k5->usbQueueEmpty(); }, 8000));
+        QTest::qWait(100);   // whatever the panel would do on it
+        ASSERT_EQ(d.shownType(false), DialogTypes::DialogGalvoControl) << "the panel closed as if saved";
+        EXPECT_EQ(named("k5IpAddress")->property("text").toString(), "10.0.0.21");
+
+        machine.took = [](const QByteArray &line) { return line; };
+        machine.heard.clear();
+        ASSERT_EVENTUALLY(d.areaButton(false, QStringLiteral("saveButton")) != nullptr, 5000);
+        d.click(d.areaButton(false, QStringLiteral("saveButton")));
+        ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+        EXPECT_EQ(machine.heard, (QList<QByteArray>{"ifconfig --address 10.0.0.21", "ifconfig --netmask 255.255.0.0",
+                                                    "ifconfig --gateway 10.0.0.1"}));
+    }
 }

@@ -27,11 +27,14 @@ QStringList HidApiTransport::devicePaths()
     return paths;
 }
 
-std::unique_ptr<HidDevice> HidApiTransport::open(const QString &path)
+std::unique_ptr<HidDevice> HidApiTransport::open(const QString &path, QString &error)
 {
     const QString node = HidDevicePath::deviceNode(path);
     hid_device *handle = hid_open_path(node.toLocal8Bit().constData());
-    if (!handle)
+    if (!handle) {
+        const wchar_t *reason = hid_error(nullptr);
+        error = reason ? QString::fromWCharArray(reason) : QString();
         return nullptr;
+    }
     return std::make_unique<HidApiDevice>(handle, node);
 }

@@ -10,5 +10,5 @@ public:
     ~HidApiTransport() override;
 
     QStringList devicePaths() override;
-    std::unique_ptr<HidDevice> open(const QString &path) override;
+    std::unique_ptr<HidDevice> open(const QString &path, QString &error) override;
 };

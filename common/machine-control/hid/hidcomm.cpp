@@ -4,8 +4,25 @@
 #include <QDebug>
 #include <QMutexLocker>
 
+#include <set>
 #include <system_error>
 #include <thread>
+
+namespace {
+
+// Devices the operator was told could not be opened, by path.
+QMutex notOpenedLock;
+std::set<QString> &notOpened()
+{
+    static std::set<QString> paths;
+    return paths;
+}
+
+constexpr int PresenceCheckInterval = 1000;
+// A device that has refused every write for this long is told of.
+constexpr int WriteRefusalToldAfter = 2000;
+
+} // namespace
 
 HidComm::HidComm(int vendorId, int productId, int serialNumber)
     : QObject(nullptr),
@@ -60,7 +77,10 @@ void HidComm::checkDevicePathToDisconnect(QString devicePath)
     // Only the removal of this link's own device closes it: with two machines
     // of the family attached, unplugging one must leave the other open.
     const QString path = devicePath.toLower();
-    if (matchesIds(path) && m_initialized && path == m_devicePath)
+    if (!matchesIds(path))
+        return;
+    forgetNotOpened(path);
+    if (m_initialized && path == m_devicePath)
         close(true);
 }
 
@@ -77,14 +97,19 @@ bool HidComm::initialize(const QString &devicePath)
     m_initialized = false;
     m_readFailing = false;
     m_writeFailing = false;
+    m_toldWriteRefusal = false;
     m_inputBuffer.clear();
 
+    QString error;
     if (m_transport)
-        m_device = m_transport->open(devicePath);
+        m_device = m_transport->open(devicePath, error);
     if (!m_device) {
-        qDebug() << "Unable to connect to device:" << devicePath << "(" << m_serialNumber << ")";
+        qDebug() << "Unable to connect to device:" << devicePath << error << "(" << m_serialNumber << ")";
+        tellNotOpened(devicePath, error);
         return false;
     }
+    forgetNotOpened(devicePath);
+    m_presenceChecked.invalidate();
     m_inputReportLength = m_device->inputReportLength();
     m_outputReportLength = m_device->outputReportLength();
     if (auto text = m_device->manufacturerString())
@@ -143,6 +168,7 @@ void HidComm::readData()
         if (!m_readFailing)
             qDebug() << "Something bad happened";
         m_readFailing = true;
+        closedAsGone();
         return;
     }
     m_readFailing = false;
@@ -182,8 +208,10 @@ bool HidComm::sendData(QByteArray &data)
             taken->store(count < 0 ? -1 : count);
         }).detach();
     } catch (const std::system_error &error) {
-        if (!m_writeFailing)
+        if (!m_writeFailing) {
             qDebug() << "Last error: no thread to write on:" << error.what();
+            m_writeFailingSince.start();
+        }
         m_writeFailing = true;
         return false;
     }
@@ -211,10 +239,12 @@ bool HidComm::collectWrite()
     }
     if (taken == length) {
         m_writeFailing = false;
+        m_toldWriteRefusal = false;
         qDebug() << "Command sent";
         return true;
     }
     if (!m_writeFailing) {
+        m_writeFailingSince.start();
         if (taken < 0)
             qDebug() << "Last error: write failed";
         else
@@ -230,6 +260,15 @@ void HidComm::sendQueuedData()
     // one that failed is back at the head of the queue.
     if (!collectWrite())
         return;
+    if (m_writeFailing && closedAsGone())
+        return;
+    if (m_writeFailing && !m_toldWriteRefusal && m_writeFailingSince.hasExpired(WriteRefusalToldAfter)) {
+        // Still tried at every tick, for the device may take the request
+        // yet; but the operator hears that the machine gets nothing.
+        m_toldWriteRefusal = true;
+        qWarning() << "HID device" << m_devicePath << "of serial number" << m_serialNumber << "refuses every write";
+        tellError({tr("Serial Number") + QStringLiteral(": ") + QString::number(m_serialNumber)});
+    }
     QByteArray request;
     {
         QMutexLocker locker(&m_queueLock);
@@ -272,6 +311,54 @@ bool HidComm::isWriting() const
 {
     QMutexLocker locker(&m_queueLock);
     return m_write.has_value();
+}
+
+bool HidComm::closedAsGone()
+{
+    if (!m_initialized || !m_transport)
+        return false;
+    if (m_presenceChecked.isValid() && !m_presenceChecked.hasExpired(PresenceCheckInterval))
+        return false;
+    m_presenceChecked.start();
+    const QStringList paths = m_transport->devicePaths();
+    for (const QString &path : paths)
+        if (path.compare(m_devicePath, Qt::CaseInsensitive) == 0)
+            return false;
+    qWarning() << "HID device" << m_devicePath << "of serial number" << m_serialNumber
+               << "is no longer listed; its link is closed";
+    close(true);
+    return true;
+}
+
+void HidComm::tellNotOpened(const QString &path, const QString &reason)
+{
+    {
+        QMutexLocker locker(&notOpenedLock);
+        if (!notOpened().insert(path.toLower()).second)
+            return;
+    }
+    const QString text = reason.isEmpty() ? HidDevicePath::deviceNode(path) : reason;
+    tellError({tr("Error Text") + QStringLiteral(": ") + text});
+}
+
+void HidComm::tellError(const QStringList &lines)
+{
+    QString list = QStringLiteral("<ul>");
+    for (const QString &line : lines)
+        list += QStringLiteral("<li>") + line.toHtmlEscaped() + QStringLiteral("</li>");
+    list += QStringLiteral("</ul>");
+    const QString title = tr("Connection Error");
+    const QString message = tr("An error occured in communicating with an engraver.") + list;
+    // Told from the event loop: the link opens its device as it is made,
+    // before its owner has connected to it.
+    QMetaObject::invokeMethod(this, [this, title, message]() { emit signal_error(title, message); },
+                              Qt::QueuedConnection);
+}
+
+void HidComm::forgetNotOpened(const QString &path)
+{
+    QMutexLocker locker(&notOpenedLock);
+    notOpened().erase(path.toLower());
 }
 
 QString HidComm::deviceDescription() const

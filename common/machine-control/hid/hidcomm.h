@@ -4,6 +4,7 @@
 #include "common/machine-control/hid/hidtransport.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -58,6 +59,9 @@ signals:
     void signal_dataRecieved(QByteArray in);
     void signal_initialized();
     void signal_deviceRemoved();
+    // The operator is to be told: a device of the family could not be
+    // opened, or the machine's device refuses every write.
+    void signal_error(QString title, QString message);
 
 public slots:
     void checkDevicePathToConnect(QString m_devicePath);
@@ -79,6 +83,16 @@ private:
     static constexpr int WriteOnItsWay = -2;
 
     bool matchesIds(const QString &path) const;
+    // The device failed a read or a write: when the system no longer lists
+    // it (it went from the bus and no removal notice came), the link is
+    // closed as at its removal. Looked at once a second at most.
+    bool closedAsGone();
+    // Tells the operator once, until that device opens or is removed, that
+    // it could not be opened (every link of the family tries each device).
+    void tellNotOpened(const QString &path, const QString &reason);
+    static void forgetNotOpened(const QString &path);
+    // signal_error with these lines below the common text.
+    void tellError(const QStringList &lines);
     // Sees the last write through: false while it is still on its way.
     bool collectWrite();
 
@@ -89,6 +103,9 @@ private:
     bool m_initialized = false;
     bool m_readFailing = false;   // the last read failed
     bool m_writeFailing = false;  // the last write failed
+    QElapsedTimer m_writeFailingSince;  // start of the run of failed writes
+    bool m_toldWriteRefusal = false;    // told of this run
+    QElapsedTimer m_presenceChecked;   // when the device was last looked for in the system's list
     std::shared_ptr<HidTransport> m_transport;
     std::shared_ptr<HidDevice> m_device;   // a write on its way holds it too
     quint16 m_inputReportLength = 0;

@@ -19,8 +19,9 @@ public:
     // Paths of all present HID devices, in the system's order.
     virtual QStringList devicePaths() = 0;
 
-    // Opens the device at path (as listed, case aside); null when it fails.
-    virtual std::unique_ptr<HidDevice> open(const QString &path) = 0;
+    // Opens the device at path (as listed, case aside); null when it fails,
+    // with the reason in error.
+    virtual std::unique_ptr<HidDevice> open(const QString &path, QString &error) = 0;
 
     // The transport new links use: hidapi on the system, unless replaced.
     static std::shared_ptr<HidTransport> defaultTransport();

@@ -131,6 +131,7 @@ void Machines::connectCommsSignals(std::shared_ptr<Machine> machine)
             connect(this, &Machines::signal_hidDeviceConnected, sorvek->hidComm(), &HidComm::checkDevicePathToConnect);
             connect(this, &Machines::signal_hidDeviceDisconnected, sorvek->hidComm(),
                     &HidComm::checkDevicePathToDisconnect);
+            connect(sorvek->hidComm(), &HidComm::signal_error, this, &Machines::tellLinkError);
         }
     }
     connect(machine.get(), &Machine::fieldSizeChangedFromRpc, this, &Machines::updateCurrentMachineTableSizeInDatabase);
@@ -276,6 +277,13 @@ void Machines::tellLibraryNotWritten()
                             tr("The material library of the machine could not be written to the database. Another "
                                "program may be using the database; the machine's provided material settings are as they were."),
                             false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+}
+
+void Machines::tellLinkError(const QString &title, const QString &message)
+{
+    qWarning().noquote() << "Machine link error:" << title << message;
+    if (MessageDialog *dialog = MessageDialog::inst())
+        dialog->showMessage(QMessageBox::Warning, title, message, false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 void Machines::tellNameTaken(const QString &name)

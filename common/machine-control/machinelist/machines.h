@@ -78,6 +78,8 @@ public:
     // the operator is told so.
     bool nameTakenByAnotherMachine(const QString &name, int machineId);
     void tellNameTaken(const QString &name);
+    // A machine's USB link met an error the operator must hear of.
+    void tellLinkError(const QString &title, const QString &message);
 
     // List-model hooks.
     std::shared_ptr<QmlStructure> createItem(std::shared_ptr<QmlStructure> item) override;

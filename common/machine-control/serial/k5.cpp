@@ -71,9 +71,16 @@ void K5::connectToLink()
         m_checkingDevice = false;
         setUsbConnected(false);
     }, Qt::QueuedConnection);
+    connect(link, &SerialCommManager::signal_requestFailed, this,
+            [this](int serialNumber, const QString &, bool writeOnly) {
+                if (serialNumber == m_deviceSerialNumber && writeOnly)
+                    m_updatesFailed = true;
+            }, Qt::QueuedConnection);
     connect(link, &SerialCommManager::signal_requestQueueEmpty, this, [this](int serialNumber) {
-        if (serialNumber == m_deviceSerialNumber)
-            setUsbQueueEmpty(true);
+        if (serialNumber != m_deviceSerialNumber)
+            return;
+        m_updating = false;
+        setUsbQueueEmpty(true);
     }, Qt::QueuedConnection);
     connect(link, &SerialCommManager::signal_requestComplete, this, &K5::processRequest, Qt::QueuedConnection);
     connect(this, &K5::signal_requestCommand, link,
@@ -106,9 +113,10 @@ void K5::checkDevice()
 {
     // An open port is not yet a machine: a device that answers garbage, or
     // nothing, would show as connected and offer its control panel.
-    if (m_checkingDevice || m_checksLeft <= 0)
+    if (m_checkingDevice)
         return;
-    --m_checksLeft;
+    if (m_checksLeft > 0)
+        --m_checksLeft;
     m_checkingDevice = true;
     requestSerialNumber();
 }
@@ -134,7 +142,7 @@ void K5::requestSerialNumber()
 
 void K5::requestUpdateSerialNumber(int serialNumber)
 {
-    setUsbQueueEmpty(false);
+    beginUpdate();
     request(QString(), CommandSerialNumber, {QString::number(serialNumber)}, true);
 }
 
@@ -153,14 +161,25 @@ void K5::requestGateway()
     request(AddressPattern, CommandGateway);
 }
 
+void K5::beginUpdate()
+{
+    if (!m_updating)
+        m_updatesFailed = false;
+    m_updating = true;
+    setUsbQueueEmpty(false);
+}
+
 void K5::requestUpdateAddress(const QString &command, const QString &address, const char *refusal)
 {
     const bool wasEmpty = m_usbQueueEmpty;
-    setUsbQueueEmpty(false);
+    const bool wasUpdating = m_updating;
+    beginUpdate();
     if (!isIpFormat(address)) {
         qCritical() << refusal << address;
+        m_updatesFailed = true;
         // Nothing went out: the control panel must not wait for a queue that
         // will never report back.
+        m_updating = wasUpdating;
         setUsbQueueEmpty(wasEmpty);
         return;
     }
@@ -193,7 +212,7 @@ void K5::requestAlignment2() { requestAlignment(2); }
 
 void K5::requestUpdateAlignment(int index, double offsetX, double offsetY, double angleAdjust)
 {
-    setUsbQueueEmpty(false);
+    beginUpdate();
     request(QString(), alignmentCommand(index),
             {QString::number(offsetX, 'g', 6), QString::number(offsetY, 'g', 6),
              QString::number(angleAdjust - AngleOffset, 'g', 6)},
@@ -222,7 +241,7 @@ void K5::requestDelays()
 
 void K5::requestUpdateDelays(int jump, int laserOff, int laserOn, int mark, int poly)
 {
-    setUsbQueueEmpty(false);
+    beginUpdate();
     request(QString(), CommandDelays,
             {QString::number(jump), QString::number(laserOff), QString::number(laserOn), QString::number(mark),
              QString::number(poly)},
@@ -265,7 +284,7 @@ void K5::processRequest(int serialNumber, QString command, QByteArray result)
             setUsbConnected(ok);
             const unsigned visit = m_deviceVisit;
             if (!ok)
-                QTimer::singleShot(DeviceCheckPause, this, [this, visit]() {
+                QTimer::singleShot(m_checksLeft > 0 ? DeviceCheckPause : DeviceRecheckPause, this, [this, visit]() {
                     if (visit == m_deviceVisit && !m_usbConnected)
                         checkDevice();
                 });

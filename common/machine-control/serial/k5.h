@@ -37,15 +37,22 @@ class K5 : public ControllableMachine
     // after an answer that could not be read, the values shown are not the
     // machine's and must not be written back to it).
     Q_PROPERTY(bool valuesRead READ valuesRead NOTIFY signal_resultsReceieved)
+    // An update asked for since the queue was last empty did not reach the
+    // machine as written (refused, not delivered, or taken otherwise). Set
+    // by the time usbQueueEmpty turns true again.
+    Q_PROPERTY(bool updatesFailed READ updatesFailed NOTIFY signal_usbQueueEmpty)
 
 public:
     // The machine's angle is shown to the operator plus this value.
     static constexpr double AngleOffset = 1.5707963267948966;
     static constexpr int RequestTimeout = 1000;
-    // A device whose answer cannot be read is asked this many times in all,
-    // this many ms apart (a machine that is starting may answer noise first).
+    // A device whose answer cannot be read is asked this many times, this
+    // many ms apart (a machine that is starting may answer noise first),
+    // then every DeviceRecheckPause ms for as long as its port is open: no
+    // USB notice comes when the machine starts answering.
     static constexpr int DeviceChecks = 3;
     static constexpr int DeviceCheckPause = 1000;
+    static constexpr int DeviceRecheckPause = 4000;
 
     struct Alignment
     {
@@ -80,6 +87,7 @@ public:
     int delayMark() const { return m_delays[3]; }
     int delayPoly() const { return m_delays[4]; }
     bool valuesRead() const { return m_unread == 0; }
+    bool updatesFailed() const { return m_updatesFailed; }
 
 signals:
     void signal_requestCommand(int serialNumber, QString regexp, QString command, QStringList arguments,
@@ -129,6 +137,9 @@ private:
     void request(const QString &regexp, const QString &command, const QStringList &arguments = QStringList(),
                  bool writeOnly = false, int lines = 1);
     void requestUpdateAddress(const QString &command, const QString &address, const char *refusal);
+    // An update is asked for: the first since the last one went through
+    // starts a new run whose failures are counted.
+    void beginUpdate();
     void requestAlignment(int index);
     // The bit of a read command's value in m_unread; 0 for none.
     static unsigned valueBit(const QString &command);
@@ -151,4 +162,6 @@ private:
     bool m_checkingDevice = false;   // the device's next answer decides whether it is connected
     int m_checksLeft = 0;            // of the device now on the port
     unsigned m_deviceVisit = 0;      // counts the device coming and going
+    bool m_updating = false;         // updates asked for and not yet through the queue
+    bool m_updatesFailed = false;
 };

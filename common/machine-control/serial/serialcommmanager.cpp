@@ -218,6 +218,7 @@ void SerialCommManager::startNextRequest()
             qWarning() << "Device with serial number" << head.serialNumber
                        << "is not open; dropping command" << head.command;
             const int number = head.serialNumber;
+            emit signal_requestFailed(number, head.command, head.writeOnly);
             m_requests.pop_front();
             // The command never reaches the machine: the operator hears of
             // it (a panel that closes as its queue empties looks saved).
@@ -331,6 +332,7 @@ void SerialCommManager::completeRequest(const QString &commandLine)
         qCritical().noquote() << "Device" << head.serialNumber << "did not take" << commandLine.trimmed()
                               << "as written; it echoed" << head.result;
         tellError(head.serialNumber, QSerialPort::WriteError, QString());
+        emit signal_requestFailed(head.serialNumber, head.command, true);
     }
     head.result = result;
     rememberAnswered(head);
@@ -366,9 +368,9 @@ void SerialCommManager::requestTimedOut()
     // A machine that was only slow is still plugged in, and no USB arrival
     // or removal will come to open it again: it is opened once more a little
     // later (its late answer is dropped before the next request). One that
-    // stays silent waits for the next poll.
-    if (silentRun <= MaxSilentReopens)
-        QTimer::singleShot(ReopenDelay, this, [this, number]() { reopenIfStillListed(number); });
+    // stays silent is opened again less often, for as long as it is listed.
+    QTimer::singleShot(silentRun <= MaxSilentReopens ? ReopenDelay : SilentReopenDelay, this,
+                       [this, number]() { reopenIfStillListed(number); });
 }
 
 void SerialCommManager::reopenIfStillListed(int serialNumber)
@@ -421,6 +423,7 @@ void SerialCommManager::abandonRequestInFlight(int serialNumber)
     stopWatching();
     rememberOwedAnswer(m_requests.front());
     tellUnreachable(serialNumber);
+    emit signal_requestFailed(serialNumber, m_requests.front().command, m_requests.front().writeOnly);
     finishRequest();
 }
 

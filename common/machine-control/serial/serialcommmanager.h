@@ -60,6 +60,10 @@ signals:
     // The last waiting request for that device has left the queue (requests
     // of other devices may still wait): its machine's updates are through.
     void signal_requestQueueEmpty(int serialNumber);
+    // A request left the queue without doing its work: it never reached the
+    // device, its answer did not come, or the device took an update
+    // otherwise than it was written. Comes before the queue's emptying.
+    void signal_requestFailed(int serialNumber, QString command, bool writeOnly);
 
 public slots:
     bool deviceIsOpen(int serialNumber);
@@ -79,9 +83,11 @@ private:
     static constexpr int MaxUntoldErrors = 8;
     // After a time-out, the wait before a device still listed is opened again.
     static constexpr int ReopenDelay = 1000;
-    // A device silent at this many time-outs in a row is opened again only by
-    // the next poll (a USB arrival or removal).
+    // A device silent at this many time-outs in a row is opened again less
+    // often, after SilentReopenDelay (a machine that is starting may be
+    // silent for a while, and no USB notice comes when it starts answering).
     static constexpr int MaxSilentReopens = 2;
+    static constexpr int SilentReopenDelay = 4000;
     QSerialPort *port(int serialNumber) const;
     void handleSerialRead(QSerialPort *port, const QString &commandLine);
     void completeRequest(const QString &commandLine);

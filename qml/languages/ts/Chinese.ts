@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>序號</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>錯誤內容</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>連線錯誤</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>與雕刻機通訊時發生錯誤。</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>Serienummer</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>Fouttekst</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>Verbindingsfout</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>Er is een fout opgetreden bij de communicatie met een graveermachine.</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>Numéro de série</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>Texte de l'erreur</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>Erreur de connexion</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>Une erreur s'est produite lors de la communication avec un graveur.</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

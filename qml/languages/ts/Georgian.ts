@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

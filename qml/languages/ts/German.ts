@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>Seriennummer</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>Fehlertext</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>Verbindungsfehler</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>Bei der Kommunikation mit einem Graviergerät ist ein Fehler aufgetreten.</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>Σειριακός αριθμός</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>Κείμενο σφάλματος</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>Σφάλμα σύνδεσης</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>Παρουσιάστηκε σφάλμα στην επικοινωνία με χαράκτη.</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

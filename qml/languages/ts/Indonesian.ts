@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>Nomor seri</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>Teks kesalahan</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>Kesalahan koneksi</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>Terjadi kesalahan saat berkomunikasi dengan mesin grafir.</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

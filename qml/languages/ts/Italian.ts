@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>Numero di serie</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>Testo errore</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>Errore di connessione</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>Si è verificato un errore nella comunicazione con un incisore.</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

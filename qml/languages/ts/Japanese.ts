@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>シリアル番号</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>エラー内容</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>接続エラー</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>彫刻機との通信でエラーが発生しました。</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

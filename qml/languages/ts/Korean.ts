@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>일련번호</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>오류 내용</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>연결 오류</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>조각기와 통신하는 중 오류가 발생했습니다.</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>Número de série</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>Texto do erro</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>Erro de conexão</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>Ocorreu um erro na comunicação com uma gravadora.</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

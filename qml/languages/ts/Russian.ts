@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>Серийный номер</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>Текст ошибки</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>Ошибка подключения</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>Произошла ошибка связи с гравером.</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>Sériové číslo</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>Text chyby</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>Chyba pripojenia</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>Pri komunikácii s gravírovačkou sa vyskytla chyba.</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

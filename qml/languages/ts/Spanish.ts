@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>Número de serie</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>Texto del error</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>Error de conexión</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>Se produjo un error al comunicarse con un grabador.</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>Serienummer</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>Feltext</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>Anslutningsfel</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>Ett fel uppstod i kommunikationen med en gravör.</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

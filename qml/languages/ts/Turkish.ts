@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>Seri numarası</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>Hata metni</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>Bağlantı hatası</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>Bir gravür makinesiyle iletişimde hata oluştu.</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>Số sê-ri</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>Nội dung lỗi</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>Lỗi kết nối</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>Đã xảy ra lỗi khi giao tiếp với máy khắc.</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

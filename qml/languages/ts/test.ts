@@ -1575,6 +1575,25 @@
         </message>
     </context>
     <context>
+        <name>HidComm</name>
+        <message>
+            <source>Serial Number</source>
+            <translation>»Serial Number«</translation>
+        </message>
+        <message>
+            <source>Error Text</source>
+            <translation>»Error Text«</translation>
+        </message>
+        <message>
+            <source>Connection Error</source>
+            <translation>»Connection Error«</translation>
+        </message>
+        <message>
+            <source>An error occured in communicating with an engraver.</source>
+            <translation>»An error occured in communicating with an engraver.«</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryHeader</name>
         <message>
             <source>Job Name</source>

@@ -176,15 +176,18 @@ public:
         m_devices.remove(path.toLower());
     }
     QStringList devicePaths() override { return m_paths; }
-    std::unique_ptr<HidDevice> open(const QString &path) override
+    std::unique_ptr<HidDevice> open(const QString &path, QString &error) override
     {
         openedPaths.append(path);
         auto state = m_devices.value(path.toLower());
-        if (!state || state->openFails)
+        if (!state || state->openFails) {
+            error = openError;
             return nullptr;
+        }
         return std::make_unique<FakeHidDevice>(state);
     }
     QStringList openedPaths;
+    QString openError = QStringLiteral("No such device");   // why an open fails
 
 private:
     QStringList m_paths;

@@ -5,7 +5,9 @@
 #include "common/machine-control/hid/hidcomm.h"
 #include "common/machine-control/hid/sorvek.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/messages/messagedialog.h"
 #include "fakehidtransport.h"
+#include "tests/support/logcapture.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -14,6 +16,8 @@
 #include "tests/common/machine-control/serial/eventwait.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,12 +41,26 @@ QByteArrayList reports(std::initializer_list<const char *> hex)
     return list;
 }
 
+// The connection errors shown to the operator (here answered by
+// themselves) whose text holds `detail`.
+int connectionErrorsShown(const LogCapture &log, const QString &detail)
+{
+    const QStringList lines = log.lines();
+    return int(std::count_if(lines.cbegin(), lines.cend(), [&](const QString &line) {
+        return line.contains(QStringLiteral("Message answered automatically"))
+            && line.contains(QStringLiteral("Connection Error")) && line.contains(detail);
+    }));
+}
+
 class SorvekHidList : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         qRegisterMetaType<Sorvek::SystemState>("Sorvek::SystemState");
+        // Messages answer themselves: no test waits for a person.
+        MessageDialog::inst(true);
+        MessageDialog::setAutoAnswer(true);
         transport = std::make_shared<FakeHidTransport>();
         HidTransport::setDefaultTransport(transport);
         list = std::make_unique<Machines>();
@@ -69,6 +87,18 @@ protected:
         if (!list->requestDatabaseAddFromQml())
             return nullptr;
         return qobject_cast<Sorvek *>(list->machineFromId(list->currentId()).get());
+    }
+
+    // The same for a machine whose device is attached: once it has asked for
+    // the state and the network and the device has answered idle; null when
+    // that did not happen.
+    Sorvek *addIdle(const QString &serial, FakeHidState &device)
+    {
+        Sorvek *machine = add(serial);
+        if (!machine || !waitFor([&]() { return device.writes().size() == 2; }))
+            return nullptr;
+        device.pendingReads = {report("00000100", device.inputLength)};
+        return waitFor([&]() { return machine->comm() == Sorvek::SystemIdle; }) ? machine : nullptr;
     }
 
     std::shared_ptr<FakeHidTransport> transport;
@@ -128,11 +158,8 @@ TEST_F(SorvekHidList, ARequestTheDeviceTookInPartGoesAgainWholeAheadOfTheRest)
 TEST_F(SorvekHidList, UnpluggedMidBurstAndPluggedBackUnderAnotherPath)
 {
     auto first = transport->add(PathA, QStringLiteral("11"));
-    Sorvek *machine = add("11");
+    Sorvek *machine = addIdle("11", *first);
     ASSERT_TRUE(machine);
-    ASSERT_TRUE(waitFor([&]() { return first->writes().size() == 2; }));
-    first->pendingReads = {report("00000100", first->inputLength)};
-    ASSERT_TRUE(waitFor([&]() { return machine->comm() == Sorvek::SystemIdle; }));
 
     first->wedge();
     machine->getCurrentPosition();
@@ -171,3 +198,103 @@ TEST_F(SorvekHidList, UnpluggedMidBurstAndPluggedBackUnderAnotherPath)
     EXPECT_EQ(second->writes().size(), 6);
 }
 
+
+// The device goes from the bus and no removal notice comes (no udev events
+// reach the program): its reads and writes fail. The link sees it gone and
+// closes, and the machine shows itself disconnected, instead of keeping the
+// requests made meanwhile as if they were sent. Plugged in again, they reach
+// it in order ahead of the state questions of the new opening.
+TEST_F(SorvekHidList, ADeviceGoneWithoutARemovalNoticeClosesItsLink)
+{
+    auto first = transport->add(PathA, QStringLiteral("11"));
+    Sorvek *machine = addIdle("11", *first);
+    ASSERT_TRUE(machine);
+
+    QSignalSpy removed(machine->hidComm(), &HidComm::signal_deviceRemoved);
+    transport->remove(PathA);
+    machine->getCurrentPosition();
+    ASSERT_TRUE(waitFor([&]() { return !machine->usbConnected(); }, 5000));
+    EXPECT_FALSE(machine->hidComm()->isInitialized());
+    EXPECT_FALSE(first->isOpen());
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_TRUE(waitFor([&]() { return !machine->hidComm()->isWriting(); }));
+    EXPECT_EQ(first->wholeWrites().size(), 2);
+
+    auto second = transport->add(PathAReplugged, QStringLiteral("11"));
+    emit list->signal_hidDeviceConnected(PathAReplugged);
+    ASSERT_TRUE(machine->hidComm()->isInitialized());
+    ASSERT_TRUE(waitFor([&]() { return second->writes().size() == 3; }));
+    EXPECT_EQ(second->writes(), reports({"000002", "000001", "000602"}));
+
+    // A device whose reads fail for a while but that is still there stays
+    // open: it is not taken for gone.
+    second->readError = true;
+    waitFor([]() { return false; }, 300);
+    EXPECT_TRUE(machine->hidComm()->isInitialized());
+    second->readError = false;
+    machine->getState();
+    EXPECT_TRUE(waitFor([&]() { return second->writes().size() == 4; }));
+}
+
+// A device of the family that cannot be opened (its node not open to the
+// operator, say): the operator is told once, with the reason, not at every
+// USB notice and not once per machine of the family. Once it can be opened
+// and is announced again, the machine is connected; refused again after it
+// was unplugged, it is told again.
+TEST_F(SorvekHidList, ADeviceThatCannotBeOpenedIsToldOnce)
+{
+    LogCapture log;
+    auto device = transport->add(PathA, QStringLiteral("11"));
+    device->openFails = true;
+    transport->openError = QStringLiteral("Permission denied");
+    Sorvek *machine = add("11");
+    Sorvek *other = add("22");
+    ASSERT_TRUE(machine && other);
+    emit list->signal_hidDeviceConnected(PathA);
+    emit list->signal_hidDeviceConnected(PathA);
+    QCoreApplication::processEvents();
+    const auto told = [&]() { return connectionErrorsShown(log, QStringLiteral("Permission denied")); };
+    EXPECT_TRUE(waitFor([&]() { return told() >= 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told(), 1);
+    EXPECT_FALSE(machine->usbConnected());
+
+    device->openFails = false;
+    emit list->signal_hidDeviceConnected(PathA);
+    ASSERT_TRUE(machine->hidComm()->isInitialized());
+    EXPECT_TRUE(waitFor([&]() { return device->writes().size() == 2; }));
+
+    transport->remove(PathA);
+    emit list->signal_hidDeviceDisconnected(PathA);
+    auto again = transport->add(PathA, QStringLiteral("11"));
+    again->openFails = true;
+    emit list->signal_hidDeviceConnected(PathA);
+    EXPECT_TRUE(waitFor([&]() { return told() == 2; }));
+}
+
+// A device that is there but refuses every write: the request stays at the
+// head of the queue and is tried again, and the operator is told once that
+// the machine gets nothing, not at every try. Once the device takes it, it
+// goes, and the requests behind it follow.
+TEST_F(SorvekHidList, ADeviceThatRefusesEveryWriteIsToldOnce)
+{
+    LogCapture log;
+    auto device = transport->add(PathA, QStringLiteral("11"));
+    Sorvek *machine = add("11");
+    ASSERT_TRUE(machine);
+    ASSERT_TRUE(waitFor([&]() { return device->writes().size() == 2; }));
+    device->writeFailures = 1 << 30;
+    machine->getCurrentPosition();
+    machine->getAwayPosition();
+    const auto told = [&]() { return connectionErrorsShown(log, QStringLiteral("Serial Number: 11")); };
+    ASSERT_TRUE(waitFor([&]() { return told() == 1; }, 10000));
+    waitFor([]() { return false; }, 500);
+    EXPECT_EQ(told(), 1);
+    EXPECT_TRUE(machine->hidComm()->isInitialized());
+    EXPECT_EQ(machine->hidComm()->queuedCount() + int(machine->hidComm()->isWriting()), 2);
+
+    device->writeFailures = 0;
+    ASSERT_TRUE(waitFor([&]() { return device->writes().size() == 4; }));
+    EXPECT_EQ(device->writes().mid(2), reports({"000002", "000003"}));
+    EXPECT_EQ(told(), 1);
+}

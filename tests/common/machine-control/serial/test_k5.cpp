@@ -151,8 +151,11 @@ TEST_F(K5Test, RefusedAddressUpdateSendsNothingAndLeavesThePanelUsable)
     }
     EXPECT_EQ(sent.count(), 0);
     EXPECT_TRUE(k5.usbQueueEmpty());
+    EXPECT_TRUE(k5.updatesFailed());
 
+    // The next update starts a new run of updates.
     k5.requestUpdateGateway(QStringLiteral("fe80::1"));
+    EXPECT_FALSE(k5.updatesFailed());
     ASSERT_EQ(sent.count(), 1);
     EXPECT_EQ(sent.at(0).at(2).toString(), QStringLiteral("ifconfig --gateway"));
     EXPECT_FALSE(k5.usbQueueEmpty());
@@ -430,15 +433,19 @@ TEST(K5LinkTest, ADeviceCountsAsConnectedOnlyOnceItAnswersAsAMachine)
     // try; and the machine plugged in again (at another node) is usable.
     struct Case {
         const char *name;
-        QByteArray answer;   // to every line; empty: none
-        bool starting;       // only to the first line, then a machine's answers
+        QByteArray answer;   // empty: none
+        int starting;        // lines so answered before a machine's answers; 0: every line
     };
     const QList<Case> cases = {
-        {"garbage ended by the prompt", "\x01\xfe\x7f garbage\r\n>", false},
-        {"garbage without a prompt", "\x01\xfe\x7f garbage\r\n", false},
-        {"nothing", QByteArray(), false},
-        // A machine that is starting: asked again, it is connected as it is.
-        {"garbage, then a machine's answers", "\x01\xfe\x7f garbage\r\n>", true},
+        {"garbage ended by the prompt", "\x01\xfe\x7f garbage\r\n>", 0},
+        {"garbage without a prompt", "\x01\xfe\x7f garbage\r\n", 0},
+        {"nothing", QByteArray(), 0},
+        // A machine that is starting: asked again, it is connected as it is,
+        // also when it takes longer than the first few questions (no USB
+        // notice comes when it starts answering).
+        {"garbage, then a machine's answers", "\x01\xfe\x7f garbage\r\n>", 1},
+        {"garbage for longer, then a machine's answers", "\x01\xfe\x7f garbage\r\n>", 3},
+        {"silent for longer, then a machine's answers", QByteArray(), 3},
     };
     SerialCommManager *link = SerialCommManager::inst();
     int serial = 4330;
@@ -464,7 +471,7 @@ TEST(K5LinkTest, ADeviceCountsAsConnectedOnlyOnceItAnswersAsAMachine)
         QObject::connect(&brokenPeer, &QIODevice::readyRead, [&]() {
             const QByteArray line = brokenPeer.readAll();
             asked += line.count('\n');
-            if (c.starting && asked > 1)
+            if (c.starting > 0 && asked > c.starting)
                 brokenPeer.write(line + "Serial Number: " + QByteArray::number(serial) + "\n>");
             else if (!c.answer.isEmpty())
                 brokenPeer.write(c.answer);
@@ -487,9 +494,9 @@ TEST(K5LinkTest, ADeviceCountsAsConnectedOnlyOnceItAnswersAsAMachine)
         K5 k5;
         QSignalSpy connectedChanged(&k5, &K5::signal_connectedChanged);
         k5.connectToSerialNumber(serial);
-        if (c.starting) {
-            ASSERT_TRUE(waitFor([&]() { return k5.usbConnected(); }, 5000));
-            EXPECT_EQ(asked, 2);
+        if (c.starting > 0) {
+            ASSERT_TRUE(waitFor([&]() { return k5.usbConnected(); }, 15000));
+            EXPECT_EQ(asked, c.starting + 1);
             EXPECT_EQ(k5.receivedSerialNumber(), serial);
             EXPECT_LE(errors.count(), 1);
             link->setPortEnumerator([]() { return QList<SerialPortEntry>(); });

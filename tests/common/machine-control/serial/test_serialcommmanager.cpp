@@ -189,10 +189,20 @@ TEST_F(SerialLinkTest, SilentDeviceTimesOutClosesThePortAndEmptiesTheQueue)
     QSignalSpy disconnected(manager.get(), &SerialCommManager::signal_deviceDisconnected);
     QSignalSpy empty(manager.get(), &SerialCommManager::signal_requestQueueEmpty);
     QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
+    // The request's failure is told before its queue empties (a panel that
+    // closes as the queue empties must know by then).
+    QStringList order;
+    QObject::connect(manager.get(), &SerialCommManager::signal_requestFailed,
+                     [&](int number, const QString &command, bool writeOnly) {
+                         order << QStringLiteral("failed %1 %2 %3").arg(number).arg(command).arg(writeOnly);
+                     });
+    QObject::connect(manager.get(), &SerialCommManager::signal_requestQueueEmpty,
+                     [&](int number) { order << QStringLiteral("empty %1").arg(number); });
     QElapsedTimer timer;
     timer.start();
     manager->sendCommand(1234, QString(), QStringLiteral("serialnumber"), {}, false, 1, 300);
     ASSERT_TRUE(waitFor([&]() { return empty.count() == 1; }));
+    EXPECT_EQ(order, (QStringList{"failed 1234 serialnumber 0", "empty 1234"}));
     EXPECT_GE(timer.elapsed(), 280);
     ASSERT_EQ(error.count(), 1);
     EXPECT_EQ(error.at(0).at(0).toString(), QStringLiteral("Connection Error"));
@@ -216,6 +226,7 @@ TEST_F(SerialLinkTest, RequestsForClosedOrUnknownDevicesDoNotStallTheQueue)
     QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
     QSignalSpy empty(manager.get(), &SerialCommManager::signal_requestQueueEmpty);
     QSignalSpy error(manager.get(), &SerialCommManager::signal_error);
+    QSignalSpy failed(manager.get(), &SerialCommManager::signal_requestFailed);
     peer->respond = [this](const QByteArray &line) { peer->write(line + "done\n>"); };
 
     // Never seen, then one closed by a removal poll.
@@ -232,6 +243,9 @@ TEST_F(SerialLinkTest, RequestsForClosedOrUnknownDevicesDoNotStallTheQueue)
     ASSERT_EQ(empty.count(), 3);
     EXPECT_EQ(empty.at(1).at(0).toInt(), 999);
     EXPECT_EQ(empty.at(2).at(0).toInt(), 1234);
+    ASSERT_EQ(failed.count(), 2);
+    EXPECT_EQ(failed.at(0).at(1).toString(), QStringLiteral("serialnumber"));
+    EXPECT_EQ(failed.at(1).at(1).toString(), QStringLiteral("lost"));
     // A command that never reaches its machine is told, once until the
     // device is open again (a panel's save sends several).
     ASSERT_EQ(error.count(), 1);
