@@ -1198,6 +1198,22 @@ void ListManager::populateMachineList()
     ListModelHooks::setMachinesLoaded(true);
 }
 
+void ListManager::populateMachineHistoryList()
+{
+    const QmlDatabaseModel *machines = ListModelHooks::machineList();
+    const auto machine = machines ? machines->at(machines->currentIndex()) : nullptr;
+    const int machineId = machine ? machine->get(kId).toInt() : -1;
+    const bool sameMachine = m_printHistory && machineId == m_historyMachineId;
+    const int shown = sameMachine ? m_printHistory->count() : 0;
+    const int lengthBefore = m_historyLength;
+    populateMachineHistoryModel(true, 50);
+    // The prints recorded since are listed above those the operator paged
+    // to: both are listed.
+    const int more = shown + std::max(0, m_historyLength - lengthBefore) - m_printHistory->count();
+    if (sameMachine && more > 0 && m_printHistory->canLoadMore())
+        populateMachineHistoryModel(false, more);
+}
+
 void ListManager::populateMachineHistoryModel(bool clearList, int maxNewItems)
 {
     QmlDatabaseModel *machines = ListModelHooks::machineList();
@@ -1213,7 +1229,9 @@ void ListManager::populateMachineHistoryModel(bool clearList, int maxNewItems)
                               : -1;
     if (!machinesTable->selectFirst(kId, machineId, WHERE_LIKE))
         return;
+    m_historyMachineId = machineId;
     const auto history = MachineTable::jobHistory(machinesTable->get(QStringLiteral("JobHistory")).toString());
+    m_historyLength = history.size();
     if (clearList)
         m_printHistory->clear(true);
     const int existing = m_printHistory->count();
