@@ -1678,6 +1678,27 @@ void ListManager::populateAllFolders()
     populateFolderDropdown(m_foldersDropdown.get());
 }
 
+void ListManager::readJobFolderDropdownsAgain()
+{
+    QmlJobMaterialFolderModel *folders = m_foldersDropdown.get();
+    QmlJobMaterialFolderModel *subfolders = m_subfoldersDropdown.get();
+    if (!folders || !subfolders)
+        return;
+    const auto pickedIn = [](QmlModel *list) { return list->isValidIndex(list->currentIndex()) ? list->currentId() : -1; };
+    const int folder = pickedIn(folders);
+    const bool subfoldersOfFolder = folder >= 0 && subfolders->count() > 0;
+    const int subfolder = subfoldersOfFolder ? pickedIn(subfolders) : -1;
+    populateAllFolders();
+    const int listed = folder >= 0 ? folders->indexOfItemWithId(folder) : -1;
+    if (listed >= 0 && listed != folders->currentIndex())
+        folders->setCurrentIndex(listed, true, false);
+    populateAllSubfolders();
+    if (listed < 0 || subfolder < 0)
+        return;
+    const int subfolderListed = subfolders->indexOfItemWithId(subfolder);
+    subfolders->setCurrentIndex(subfolderListed >= 0 ? subfolderListed : 0, true, false);
+}
+
 void ListManager::populateAllSaveAsFolders()
 {
     populateFolderDropdown(m_foldersSaveAsDropdown.get());

@@ -164,6 +164,11 @@ public slots:
     void populateAllFolders();
     void populateAllSaveAsFolders();
     void populateAllSubfolders();
+    // The job folders changed by the other program: the folder and subfolder
+    // dropdowns read again, the folder and the subfolder the operator picked
+    // staying picked while they are still listed (a folder that is gone
+    // leaves the item's own; a subfolder that is gone, the folder itself).
+    void readJobFolderDropdownsAgain();
     void populateAllSaveAsSubfolders();
     void selectJobFolder();
     void selectJobSubFolder();
