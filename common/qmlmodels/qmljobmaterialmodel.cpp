@@ -1081,6 +1081,13 @@ void QmlJobMaterialModel::moveItemToItemAtIndex(int from, int to, bool insertBef
         // Not moved: a later save of the item (the editor's) keeps it in its
         // own group, not in one that may be gone with the job dropped on.
         m_currentListItem->set(groupColumn, ownGroup);
+        if (j == -1) {
+            // The item dropped on is no longer stored in its group (the
+            // other program removed or moved it): the operator is told, and
+            // the list shows the group as stored.
+            showStoreFailure(true, false);
+            emit signal_requestRefresh();
+        }
         return;
     }
     const bool inPlace = insertBeforeItem ? i == j - 1 : i == j + 1;

@@ -191,8 +191,11 @@ QQuickItem *headerButton(const char *name)
     }
     const QPoint to = aim();
     QTest::mouseMove(view, to, 100);
-    QQuickItem *token = findItem(root(), QStringLiteral("dragToken"));
-    const bool carried = token && token->isVisible();
+    // The token of the tab on show (each tab has its own).
+    QList<QQuickItem *> tokens;
+    visibleNamed(root(), QStringLiteral("dragToken"), tokens);
+    QQuickItem *token = tokens.isEmpty() ? nullptr : tokens.first();
+    const bool carried = token != nullptr;
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
     if (!carried)
         return ::testing::AssertionFailure() << "no token shows while the row is dragged";
