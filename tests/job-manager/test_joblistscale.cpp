@@ -1045,4 +1045,65 @@ TEST(JobListScale, AFolderRenamedIsNamedByItsNewNameOnTheRowsListed)
         texts << t->property("text").toString();
     EXPECT_TRUE(texts.filter(name).size() == 1 && texts.filter(QStringLiteral("Shop Bee %1").arg(renames - 1)).isEmpty())
         << texts.join(" | ").toStdString();
+
+    // A subfolder of it renamed with its group's own button: the open
+    // group, as the trail names it, is called by the new name.
+    const int subfolder = s.subfoldersB[0];
+    const QString oldSubfolderName = stored(QStringLiteral("SELECT Name FROM JobSubfolders WHERE ID = %1").arg(subfolder));
+    const auto subfolderBack = qScopeGuard([&] {
+        EXPECT_TRUE(runScript(QStringLiteral("UPDATE JobSubfolders SET Name = '%1' WHERE ID = %2;\n")
+                                  .arg(oldSubfolderName).arg(subfolder)));
+    });
+    ASSERT_TRUE(openGroup(jobs, subfolder));
+    QQuickItem *heading = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QList<QQuickItem *> rows;
+            visibleNamed(root(), QStringLiteral("groupRow"), rows);
+            for (QQuickItem *row : rows)
+                if (row->property("name").toString() == oldSubfolderName)
+                    heading = row;
+            return heading != nullptr;
+        },
+        10000));
+    QQuickItem *renameGroup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QList<QQuickItem *> buttons;
+            visibleNamed(heading, QStringLiteral("renameSubfolder"), buttons);
+            renameGroup = buttons.isEmpty() ? nullptr : buttons.first();
+            return renameGroup && renameGroup->isEnabled() && renameGroup->opacity() >= 1;
+        },
+        10000)) << "the open group offers no rename";
+    driver().click(settledOnScreen(renameGroup));
+    QQuickItem *input = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QList<QQuickItem *> inputs;
+            visibleNamed(heading, QStringLiteral("renameInput"), inputs);
+            input = inputs.isEmpty() ? nullptr : inputs.first();
+            return input != nullptr;
+        },
+        5000));
+    driver().click(settledOnScreen(input));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000));
+    QTest::keyClick(window().view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window().view(), Qt::Key_Backspace);
+    for (const QChar c : QStringLiteral("Plaques"))
+        QTest::sendKeyEvent(QTest::Click, window().view(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::keyClick(window().view(), Qt::Key_Return);
+    ASSERT_EVENTUALLY(stored(QStringLiteral("SELECT Name FROM JobSubfolders WHERE ID = %1").arg(subfolder)) == "Plaques",
+                      10000) << "the new name is not stored";
+    EXPECT_EQ(jobs->currentSubfolderId(), subfolder);
+    EXPECT_EQ(jobs->currentSubfolderName(), QStringLiteral("Plaques")) << "the open group keeps its old name";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QList<QQuickItem *> shownTrails;
+            visibleNamed(root(), QStringLiteral("crumbTrail"), shownTrails);
+            for (QQuickItem *t : shownTrails)
+                if (t->property("text").toString().contains(QStringLiteral("> Plaques")))
+                    return true;
+            return false;
+        },
+        10000)) << "the trail does not name the group by its new name";
 }
