@@ -76,9 +76,9 @@ QStringList newest(int n)
     return names;
 }
 
-} // namespace
-
-TEST(MachineHistory, AThousandsLongHistoryPagesOnShowMoreAndEmptiesWhenCleared)
+// The bare window's machine tab showing the print history of a machine of
+// its own with a long history, its 50 newest prints listed.
+void historyOnShow(int &machineId, QmlModel *&history, QQuickItem *&list)
 {
     program();
     showTheBareWindow();
@@ -89,15 +89,24 @@ TEST(MachineHistory, AThousandsLongHistoryPagesOnShowMoreAndEmptiesWhenCleared)
         QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
         ASSERT_EVENTUALLY(primaryQueueEmpty() && primaryDialog() == nullptr, 5000);
     }
-    const int machineId = machineWithALongHistory();
+    machineId = machineWithALongHistory();
     QObject *tabs = tabView();
     ASSERT_TRUE(tabs);
     tabs->setProperty("currentTab", 0);
-    QmlModel *history = ListManager::inst()->printHistoryModel();
+    history = ListManager::inst()->printHistoryModel();
     ASSERT_TRUE(history);
     ASSERT_EVENTUALLY(history->count() == 50, 10000) << history->count();
-    QQuickItem *list = nullptr;
     ASSERT_EVENTUALLY((list = named("printHistoryList")) != nullptr && list->isVisible(), 10000);
+}
+
+} // namespace
+
+TEST(MachineHistory, AThousandsLongHistoryPagesOnShowMoreAndEmptiesWhenCleared)
+{
+    int machineId = -1;
+    QmlModel *history = nullptr;
+    QQuickItem *list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(historyOnShow(machineId, history, list));
     EXPECT_EQ(shownNames(history), newest(50));
     QQuickItem *first = nullptr;
     ASSERT_EVENTUALLY((first = named("machineHistoryRow0", list)) != nullptr && first->isVisible(), 10000)
@@ -140,22 +149,10 @@ TEST(MachineHistory, AThousandsLongHistoryPagesOnShowMoreAndEmptiesWhenCleared)
 // back to the 50 newest and every print was closed.)
 TEST(MachineHistory, APrintOpenedStaysOpenWhenTheHistoryIsReadAgain)
 {
-    program();
-    showTheBareWindow();
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-    ASSERT_EVENTUALLY(primaryQueueEmpty(), 5000);
-    if (primaryDialog()) {
-        QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
-        ASSERT_EVENTUALLY(primaryQueueEmpty() && primaryDialog() == nullptr, 5000);
-    }
-    const int machineId = machineWithALongHistory();
-    QObject *tabs = tabView();
-    ASSERT_TRUE(tabs);
-    tabs->setProperty("currentTab", 0);
-    QmlModel *history = ListManager::inst()->printHistoryModel();
-    ASSERT_EVENTUALLY(history->count() == 50, 10000) << history->count();
+    int machineId = -1;
+    QmlModel *history = nullptr;
     QQuickItem *list = nullptr;
-    ASSERT_EVENTUALLY((list = named("printHistoryList")) != nullptr && list->isVisible(), 10000);
+    ASSERT_NO_FATAL_FAILURE(historyOnShow(machineId, history, list));
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
     QQuickItem *more = nullptr;
     ASSERT_EVENTUALLY((more = named("showMoreButton", list)) != nullptr && more->isVisible(), 10000);
