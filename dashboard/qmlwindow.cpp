@@ -434,24 +434,14 @@ void QmlWindowApplication::setupLocalServer()
     connect(h, &SocketCommandHandler::signal_currentMachineChangedJM, this,
             &QmlWindowApplication::updateCurrentMachine);
     connect(h, &SocketCommandHandler::signal_jobFoldersChangedJM, this, [] {
-        ListManager *lists = ListManager::inst();
-        if (!lists)
-            return;
-        // The folder the operator picked in the new-job dialog stays picked
-        // while it is still listed: read again, the list chose the folder the
-        // job is stored in, and Send to JM filed the job there instead of in
-        // the folder the dialog showed. A folder that is gone leaves the
-        // job's own, with its subfolders read again.
-        QmlModel *folders = lists->foldersDropdown();
-        const int picked = folders && folders->isValidIndex(folders->currentIndex()) ? folders->currentId() : -1;
-        lists->populateAllFolders();
-        if (!folders || picked < 0)
-            return;
-        const int listed = folders->indexOfItemWithId(picked);
-        if (listed < 0)
-            lists->populateAllSubfolders();
-        else if (listed != folders->currentIndex())
-            folders->setCurrentIndex(listed, true, false);
+        // The folder and subfolder the operator picked in the new-job dialog
+        // stay picked while they are still listed: read again, the lists
+        // chose the folder the job is stored in, and Send to JM filed the
+        // job there instead of where the dialog showed; the subfolders were
+        // not read again at all (one added could not be picked, one removed
+        // was still offered).
+        if (ListManager *lists = ListManager::inst())
+            lists->readJobFolderDropdownsAgain();
     });
     connect(h, &SocketCommandHandler::signal_syncVisionForcedDisconnectToDashboard, this,
             &QmlWindowApplication::updateVisionForcedDisconnectFromJM);

@@ -1207,6 +1207,22 @@ void ListManager::populateMachineList()
     ListModelHooks::setMachinesLoaded(true);
 }
 
+void ListManager::populateMachineHistoryList()
+{
+    const QmlDatabaseModel *machines = ListModelHooks::machineList();
+    const auto machine = machines ? machines->at(machines->currentIndex()) : nullptr;
+    const int machineId = machine ? machine->get(kId).toInt() : -1;
+    const bool sameMachine = m_printHistory && machineId == m_historyMachineId;
+    const int shown = sameMachine ? m_printHistory->count() : 0;
+    const int lengthBefore = m_historyLength;
+    populateMachineHistoryModel(true, 50);
+    // The prints recorded since are listed above those the operator paged
+    // to: both are listed.
+    const int more = shown + std::max(0, m_historyLength - lengthBefore) - m_printHistory->count();
+    if (sameMachine && more > 0 && m_printHistory->canLoadMore())
+        populateMachineHistoryModel(false, more);
+}
+
 void ListManager::populateMachineHistoryModel(bool clearList, int maxNewItems)
 {
     QmlDatabaseModel *machines = ListModelHooks::machineList();
@@ -1222,7 +1238,9 @@ void ListManager::populateMachineHistoryModel(bool clearList, int maxNewItems)
                               : -1;
     if (!machinesTable->selectFirst(kId, machineId, WHERE_LIKE))
         return;
+    m_historyMachineId = machineId;
     const auto history = MachineTable::jobHistory(machinesTable->get(QStringLiteral("JobHistory")).toString());
+    m_historyLength = history.size();
     if (clearList)
         m_printHistory->clear(true);
     const int existing = m_printHistory->count();
@@ -1667,6 +1685,27 @@ void ListManager::populateSubfolderDropdown(QmlJobMaterialFolderModel *folderMod
 void ListManager::populateAllFolders()
 {
     populateFolderDropdown(m_foldersDropdown.get());
+}
+
+void ListManager::readJobFolderDropdownsAgain()
+{
+    QmlJobMaterialFolderModel *folders = m_foldersDropdown.get();
+    QmlJobMaterialFolderModel *subfolders = m_subfoldersDropdown.get();
+    if (!folders || !subfolders)
+        return;
+    const auto pickedIn = [](QmlModel *list) { return list->isValidIndex(list->currentIndex()) ? list->currentId() : -1; };
+    const int folder = pickedIn(folders);
+    const bool subfoldersOfFolder = folder >= 0 && subfolders->count() > 0;
+    const int subfolder = subfoldersOfFolder ? pickedIn(subfolders) : -1;
+    populateAllFolders();
+    const int listed = folder >= 0 ? folders->indexOfItemWithId(folder) : -1;
+    if (listed >= 0 && listed != folders->currentIndex())
+        folders->setCurrentIndex(listed, true, false);
+    populateAllSubfolders();
+    if (listed < 0 || subfolder < 0)
+        return;
+    const int subfolderListed = subfolders->indexOfItemWithId(subfolder);
+    subfolders->setCurrentIndex(subfolderListed >= 0 ? subfolderListed : 0, true, false);
 }
 
 void ListManager::populateAllSaveAsFolders()

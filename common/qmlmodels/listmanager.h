@@ -134,7 +134,10 @@ public slots:
     // Machines, print history and default settings.
     void populateMachineList();
     void populateMachineHistoryModel(bool clearList, int maxNewItems);
-    void populateMachineHistoryList() { populateMachineHistoryModel(true, 50); }
+    // Read again for the machine it shows (a print recorded), the list
+    // keeps the prints the operator paged to; for another machine it starts
+    // with the 50 newest.
+    void populateMachineHistoryList();
     void populateMoreMachineHistoryList() { populateMachineHistoryModel(false, 20); }
     static void loadDefaultSettings(QmlJobMaterialModel *jobMaterialModel, std::shared_ptr<SvgDoc> doc,
                                     SettingsSources::Settings_Sources defaultPrintSettingsType,
@@ -163,6 +166,11 @@ public slots:
     void populateAllFolders();
     void populateAllSaveAsFolders();
     void populateAllSubfolders();
+    // The job folders changed by the other program: the folder and subfolder
+    // dropdowns read again, the folder and the subfolder the operator picked
+    // staying picked while they are still listed (a folder that is gone
+    // leaves the item's own; a subfolder that is gone, the folder itself).
+    void readJobFolderDropdownsAgain();
     void populateAllSaveAsSubfolders();
     void selectJobFolder();
     void selectJobSubFolder();
@@ -185,6 +193,8 @@ private:
     QmlJobMaterialModel *itemModelOfPurpose(int purpose) const;
 
     QList<DateGroup> m_dateGroups;
+    int m_historyMachineId = -1;
+    int m_historyLength = 0;
     std::unique_ptr<QmlModel> m_printHistory;
     std::unique_ptr<QmlJobFolderModel> m_jobFolders;
     std::unique_ptr<QmlMaterialFolderModel> m_jobSettingsFolders;

@@ -168,8 +168,11 @@ bool QmlJobMaterialFolderModel::requestDatabaseSave()
     const auto listed = QmlStructure::create(at(currentIndex())->entries());
     const QString oldName = listed->get(nameColumn()).toString();
     const QString newName = currentItem()->get(nameColumn()).toString();
-    if (m_itemModel)
+    const int folderId = currentItem()->get(QStringLiteral("ID")).toInt();
+    if (m_itemModel) {
         m_itemModel->renameRowByName(oldName, newName);
+        m_itemModel->renameFolderInRows(folderId, oldName, newName);
+    }
     if (!doSaveInList(currentItem(), currentIndex()))
         return false;
     const int failures = storeFailures();
@@ -180,8 +183,10 @@ bool QmlJobMaterialFolderModel::requestDatabaseSave()
         return true;
     // Refused (the operator is told): the lists show the folder as it is
     // stored.
-    if (m_itemModel)
+    if (m_itemModel) {
         m_itemModel->renameRowByName(newName, oldName);
+        m_itemModel->renameFolderInRows(folderId, newName, oldName);
+    }
     doSaveInList(listed, currentIndex());
     return false;
 }

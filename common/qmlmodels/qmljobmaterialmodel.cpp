@@ -103,6 +103,8 @@ void QmlJobMaterialModel::init()
     connect(this, &QmlModel::currentIndexChanged, this, &QmlJobMaterialModel::currentIndexChanged_);
     connect(this, &QmlModel::currentItemChanged, this, &QmlJobMaterialModel::currentItemChanged_);
     connect(this, &QmlModel::countChanged, this, &QmlJobMaterialModel::countChanged_);
+    connect(this, &QmlJobMaterialModel::signal_selectSubFolder, this,
+            &QmlJobMaterialModel::currentSubfolderNameChanged);
     m_currentListItem = QmlStructure::create(defaultItem()->entries());
     m_currentSubfolder = QmlStructure::create(defaultItem()->entries());
     m_processModel.reset();
@@ -826,7 +828,52 @@ void QmlJobMaterialModel::renameRowByName(const QString &oldName, const QString 
         copy->set(m_columns.itemName, newName);
         row->copyFrom(copy);
         update(i);
+        renameOpenGroup(i, newName);
         return;
+    }
+}
+
+void QmlJobMaterialModel::renameOpenGroup(int headingIndex, const QString &name)
+{
+    if (headingIndex != m_currentSubfolderIndex || m_currentSubfolderName == name)
+        return;
+    m_currentSubfolderName = name;
+    m_currentSubfolder->set(m_columns.itemName, name);
+    emit currentSubfolderNameChanged();
+}
+
+void QmlJobMaterialModel::renameFolderInRows(int folderId, const QString &oldName, const QString &newName)
+{
+    if (m_columns.folderId.isEmpty() || oldName == newName)
+        return;
+    static const QString kFolderName = QStringLiteral("FolderName");
+    static const QString kSubfolderName = QStringLiteral("SubfolderName");
+    const auto subfolders = subfolderTable();
+    QHash<int, QString> subfolderNames;
+    const auto nameOfSubfolder = [&](int id) {
+        if (!subfolderNames.contains(id))
+            subfolderNames.insert(id, subfolders && subfolders->selectFirst(kId, id, WHERE_EQUAL)
+                                          ? subfolders->get(m_columns.subfolderName).toString()
+                                          : QString());
+        return subfolderNames.value(id);
+    };
+    for (int i = 0; i < count(); ++i) {
+        const auto row = items().at(i);
+        // Rows that do not name their folder (listed under it) stay as they are.
+        if (isFolderRow(i) || row->get(m_columns.folderId).toInt() != folderId ||
+            row->get(kFolderName).toString().isEmpty())
+            continue;
+        // A subfolder is named beside its folder unless it bears the
+        // folder's name.
+        QString subfolder = row->get(kSubfolderName).toString();
+        const int subfolderId = m_columns.subfolderId.isEmpty() ? 0 : row->get(m_columns.subfolderId).toInt();
+        if (subfolder == newName)
+            subfolder.clear();
+        else if (subfolder.isEmpty() && subfolderId > 0 && nameOfSubfolder(subfolderId) == oldName)
+            subfolder = oldName;
+        row->set(kFolderName, newName);
+        row->set(kSubfolderName, subfolder);
+        update(i);
     }
 }
 
@@ -1034,6 +1081,13 @@ void QmlJobMaterialModel::moveItemToItemAtIndex(int from, int to, bool insertBef
         // Not moved: a later save of the item (the editor's) keeps it in its
         // own group, not in one that may be gone with the job dropped on.
         m_currentListItem->set(groupColumn, ownGroup);
+        if (j == -1) {
+            // The item dropped on is no longer stored in its group (the
+            // other program removed or moved it): the operator is told, and
+            // the list shows the group as stored.
+            showStoreFailure(true, false);
+            emit signal_requestRefresh();
+        }
         return;
     }
     const bool inPlace = insertBeforeItem ? i == j - 1 : i == j + 1;
@@ -1416,6 +1470,7 @@ void QmlJobMaterialModel::requestRenameSubfolder(int index, const QString &name)
     const auto row = items().at(index);
     // The heading shows the subfolder's name in the item-name column.
     row->set(m_columns.itemName, name);
+    renameOpenGroup(index, name);
     auto stored = itemForDatabase(QmlStructure::create(tableRowOf(row->entries())));
     QStringList written{m_columns.subfolderName};
     if (!m_columns.machineId.isEmpty()) {

@@ -42,7 +42,7 @@ class QmlJobMaterialModel : public QmlDatabaseModel
     Q_PROPERTY(bool isLastItemInSubfolder READ isLastItemInSubfolder NOTIFY signal_selectItem)
     Q_PROPERTY(int currentSubfolderIndex READ currentSubfolderIndex NOTIFY currentIndexChanged_)
     Q_PROPERTY(int currentSubfolderId READ currentSubfolderId NOTIFY signal_selectSubFolder)
-    Q_PROPERTY(QString currentSubfolderName READ currentSubfolderName NOTIFY signal_selectSubFolder)
+    Q_PROPERTY(QString currentSubfolderName READ currentSubfolderName NOTIFY currentSubfolderNameChanged)
     Q_PROPERTY(bool hasListItems READ hasListItems NOTIFY countChanged_)
     Q_PROPERTY(QmlStructure *currentColorItem READ currentColorItem NOTIFY currentColorIndexChanged)
 public:
@@ -203,6 +203,9 @@ public:
     // subfolderTableRow operation.
     EntryStructure tableRowOf(const EntryStructure &listEntry);
     void renameRowByName(const QString &oldName, const QString &newName);
+    // A folder renamed: the rows listed from it that name it (a search, a
+    // sort by date or by name) name it by its new name.
+    void renameFolderInRows(int folderId, const QString &oldName, const QString &newName);
     // False when the removal was not confirmed, or when the list of
     // subfolders of its folder could not be written (the caller's
     // transaction then undoes the rest).
@@ -288,6 +291,8 @@ signals:
     void signal_subfolderListUpdated(QString subfolderList, int folderId);
     void subfolderAddComplete();
     void signal_selectSubFolder();
+    // The open group chosen, left or renamed.
+    void currentSubfolderNameChanged();
     void signal_selectItem();
     void canMultiSelectChanged();
     void setViewToIndex(int index);
@@ -353,6 +358,8 @@ private:
     // engraving on the galvo without it, hatching only on the galvos.
     void correctProcessTypesForMachine(int machineType);
     std::shared_ptr<Table> subfolderTable() const;
+    // The open group's name as its heading now reads.
+    void renameOpenGroup(int headingIndex, const QString &name);
     std::shared_ptr<Table> folderTable() const;
     int blockSize(int headingIndex) const;
     // The index of the heading row an item row is listed under; -1 when

@@ -62,7 +62,7 @@ ListItemBase {
     readonly property string location: {
         if (!model)
             return ""
-        var folder = String(model.dataAtIndex(listIndex, "FolderName") || "")
+        var folder = String((revision, model.dataAtIndex(listIndex, "FolderName")) || "")
         var sub = String(model.dataAtIndex(listIndex, "SubfolderName") || "")
         var parts = []
         if (folder !== "") parts.push(Global.folderDisplayName(folder))

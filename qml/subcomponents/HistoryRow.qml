@@ -12,6 +12,10 @@ Column {
     property string pProcessInfo: ""
     property int copies: 1
     property bool expanded: false
+    // Set when the list decides which row is open (it keeps that row open
+    // while it is read again): a click then only asks for the change.
+    property bool openedByList: false
+    signal openRequested(bool open)
     property real lastPrintWidth: Global.columnSizeLarge
 
     width: 400
@@ -44,7 +48,12 @@ Column {
             objectName: "historyRowArea"
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: root.expanded = !root.expanded
+            onClicked: {
+                if (root.openedByList)
+                    root.openRequested(!root.expanded)
+                else
+                    root.expanded = !root.expanded
+            }
         }
     }
     Rectangle {

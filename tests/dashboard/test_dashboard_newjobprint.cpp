@@ -7,6 +7,7 @@
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/dashboard/newjobdialogtestsupport.h"
 
+#include "common/database/database_table.h"
 #include "common/processtypes.h"
 #include "common/qmlmodels/qmljobmaterialfoldermodel.h"
 #include "dashboard/newjobhandlerqml.h"
@@ -798,6 +799,87 @@ TEST(DashboardNewJobPrint, FoldersTheJobManagerChangesLeaveTheDialogsPickWhereIt
         ASSERT_TRUE(read.wait(10000)) << "the folders were not read again";
         QTest::qWait(300);
         EXPECT_EQ(boxShows(), r.shown);
+        pressCtrl(job.window, Qt::Key_S);
+        ASSERT_EVENTUALLY(rowsNamed("Jobs", name) == 1, 20000) << "not sent: " << storedRows(name).toStdString();
+        EXPECT_EQ(storedRows(name).toStdString(), r.stored);
+    }
+}
+
+// The operator picks a folder and one of its subfolders in the new-job
+// dialog; the job manager then changes that folder's subfolders and tells
+// the dashboard (command 29): it adds one, renames the one picked, or
+// removes it. The subfolder box lists the subfolders as they now are, the
+// pick staying while it is there (the folder itself once it is gone), and
+// Send to JM files the job where the box shows. Before, the subfolders were
+// not read again: one added could not be picked, and the box went on
+// showing one removed or its old name.
+TEST(DashboardNewJobPrint, SubfoldersTheJobManagerChangesAreListedAndTheDialogsPickStays)
+{
+    const auto list = [](const QList<int> &ids) { return Table::intListToXmlString(ids).replace("'", "''"); };
+    const struct {
+        const char *row;
+        QString change;
+        const char *picked;  // the subfolder picked after the change
+        const char *shown;
+        const char *stored;
+    } rows[] = {{"A subfolder added", QStringLiteral("INSERT INTO JobSubfolders(ID, Name, SortID) VALUES (7203, 'Gold', 7203);"
+                                                     "UPDATE JobFolders SET Subfolders = '%1' WHERE ID = 7102;")
+                                          .arg(list({7201, 7202, 7203})),
+                 "Gold", "Gold", "Jobs|7102|7203|1"},
+                {"The subfolder picked renamed", QStringLiteral("UPDATE JobSubfolders SET Name = 'Deluxe plus' WHERE ID = 7201;"),
+                 nullptr, "Deluxe plus", "Jobs|7102|7201|1"},
+                {"The subfolder picked removed", QStringLiteral("DELETE FROM JobSubfolders WHERE ID = 7201;"
+                                                                "UPDATE JobFolders SET Subfolders = '%1' WHERE ID = 7102;")
+                                                     .arg(list({7202})),
+                 nullptr, "Plaques", "Jobs|7102|0|1"}};
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
+    Peer jobManager("TalvexDriver");
+    ASSERT_TRUE(jobManager.isConnected());
+    const auto foldersBack = qScopeGuard([&] {
+        sql(QStringLiteral("DELETE FROM JobFolders WHERE ID BETWEEN 7100 AND 7102;"
+                           "DELETE FROM JobSubfolders WHERE ID BETWEEN 7200 AND 7203;"));
+        if (ListManager *lists = ListManager::inst())
+            lists->populateAllFolders();
+    });
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+        sql(QStringLiteral("DELETE FROM JobFolders WHERE ID BETWEEN 7100 AND 7102;"
+                           "DELETE FROM JobSubfolders WHERE ID BETWEEN 7200 AND 7203;"
+                           "INSERT INTO JobSubfolders(ID, Name, SortID) VALUES (7201, 'Deluxe', 7201), (7202, 'Basic', 7202);"
+                           "INSERT INTO JobFolders(ID, Name, SortID, Subfolders) VALUES (7102, 'Plaques', 7102, '%1');")
+                .arg(list({7201, 7202})));
+        jobManager.send(29);
+        const QString name = QString::fromLatin1(r.row);
+        NewJobDialog job;
+        ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job));
+        const auto pick = [&](const char *boxName, const QString &text) {
+            OpenedEntry opened;
+            ASSERT_NO_FATAL_FAILURE(openEntry(job, boxName, text, opened));
+            QTest::mouseClick(job.window, Qt::LeftButton, Qt::NoModifier,
+                              opened.entry->mapToScene(QPointF(opened.entry->width() / 2, opened.entry->height() / 2))
+                                  .toPoint());
+            ASSERT_EVENTUALLY(opened.box->property("currentText").toString() == text
+                                  && !opened.popup->property("opened").toBool(),
+                              5000)
+                << opened.box->property("currentText").toString().toStdString();
+        };
+        ASSERT_NO_FATAL_FAILURE(pick("folderCombo", QStringLiteral("Plaques")));
+        ASSERT_NO_FATAL_FAILURE(pick("subfolderCombo", QStringLiteral("Deluxe")));
+
+        QSignalSpy read(ListManager::inst()->foldersDropdown(), &QAbstractItemModel::modelReset);
+        sql(r.change);
+        jobManager.send(29);
+        ASSERT_TRUE(read.wait(10000)) << "the folders were not read again";
+        QTest::qWait(300);
+        QQuickItem *folderBox = shown(job.dialog, QStringLiteral("folderCombo"));
+        EXPECT_EQ(folderBox->property("currentText").toString().toStdString(), "Plaques");
+        if (r.picked)
+            ASSERT_NO_FATAL_FAILURE(pick("subfolderCombo", QLatin1String(r.picked)));
+        QQuickItem *subfolderBox = shown(job.dialog, QStringLiteral("subfolderCombo"));
+        EXPECT_EQ(subfolderBox->property("currentText").toString().toStdString(), r.shown);
         pressCtrl(job.window, Qt::Key_S);
         ASSERT_EVENTUALLY(rowsNamed("Jobs", name) == 1, 20000) << "not sent: " << storedRows(name).toStdString();
         EXPECT_EQ(storedRows(name).toStdString(), r.stored);

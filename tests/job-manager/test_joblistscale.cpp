@@ -909,3 +909,201 @@ TEST(JobListScale, TheJobChosenAfterADeleteUnderAnEmptiedGroupIsTheOneDrawnChose
         EXPECT_TRUE(next == drawn.first() || isStored(next)) << "a job not drawn chosen is deleted";
     }
 }
+
+// The visible control of that name in the job tab's folder column.
+QQuickItem *inTheJobFolderColumn(const char *name)
+{
+    QList<QQuickItem *> all;
+    visibleNamed(root(), QLatin1String(name), all);
+    for (QQuickItem *item : all)
+        for (QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+            if (up->property("editingNew").isValid()) {
+                if (up->property("model").value<QObject *>() == ListManager::inst()->jobFolderModel())
+                    return settledOnScreen(item);
+                break;
+            }
+    return nullptr;
+}
+
+// The folder chosen renamed in the folder column, as the operator does:
+// its "Edit Folder Name" clicked, the new name typed, Enter.
+::testing::AssertionResult renameTheChosenFolder(const QString &name)
+{
+    QQuickItem *rename = inTheJobFolderColumn("renameFolder");
+    if (!rename)
+        return ::testing::AssertionFailure() << "the folder column shows no rename button";
+    driver().click(rename);
+    QQuickItem *input = nullptr;
+    if (!QTest::qWaitFor([&] { return (input = inTheJobFolderColumn("folderNameInput")) != nullptr; }, 5000))
+        return ::testing::AssertionFailure() << "no name editor opened";
+    driver().click(input);
+    if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
+        return ::testing::AssertionFailure() << "the name editor takes no focus";
+    QTest::keyClick(window().view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window().view(), Qt::Key_Backspace);
+    for (const QChar c : name)
+        QTest::sendKeyEvent(QTest::Click, window().view(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::keyClick(window().view(), Qt::Key_Return);
+    return ::testing::AssertionSuccess();
+}
+
+// The locations the job rows on show draw ("Folder > Subfolder").
+QStringList drawnLocations()
+{
+    QList<QQuickItem *> rows;
+    visibleNamed(root(), QStringLiteral("itemLocation"), rows);
+    QStringList texts;
+    for (QQuickItem *row : rows)
+        texts << row->property("text").toString().trimmed();
+    return texts;
+}
+
+// A folder renamed in the folder column while its jobs are listed with the
+// folder's name on each row (a search, a sort by date or by name): every
+// row listed names the folder by its new name, as stored, and the crumb
+// trail names the open group by it too. (The rows kept the old name until
+// the list was read again; the trail showed the folder's old name as a
+// group of its own.)
+TEST(JobListScale, AFolderRenamedIsNamedByItsNewNameOnTheRowsListed)
+{
+    const Shop &s = shop();
+    ASSERT_EQ(s.jobs, 12000);
+    driver();
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    QString name = QStringLiteral("Shop B");
+    const auto restore = qScopeGuard([&] {
+        EXPECT_TRUE(searchFor(QString()));
+        EXPECT_TRUE(sortBy(QStringLiteral("Standard"), SortTypes::Sort_Types::SortDefault));
+        EXPECT_TRUE(runScript(QStringLiteral("UPDATE JobFolders SET Name = 'Shop B' WHERE ID = %1;\n").arg(s.folderB)));
+        ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), 0, true);
+    });
+    const auto rowsName = [&](const QString &folder) {
+        int named = 0, other = 0;
+        for (int i = 0; i < jobs->count(); ++i)
+            if (!jobs->isFolderRow(i))
+                (jobs->dataAtIndex(i, "FolderName").toString() == folder ? named : other) += 1;
+        return ::testing::AssertionResult(named > 0 && other == 0)
+               << named << " rows name " << folder.toStdString() << ", " << other << " another folder";
+    };
+    const auto drawnName = [&](const QString &folder) {
+        const QStringList drawn = drawnLocations();
+        int other = 0;
+        for (const QString &text : drawn)
+            other += !text.startsWith(folder + QLatin1Char(' ')) && text != folder;
+        return !drawn.isEmpty() && other == 0;
+    };
+    const struct
+    {
+        const char *how;
+        SortTypes::Sort_Types sort;
+        const char *sortEntry;
+        const char *search;
+    } cases[] = {{"a search", SortTypes::Sort_Types::SortDefault, "Standard", "oak"},
+                 {"sorted by creation date", SortTypes::Sort_Types::SortCreation, "Created", ""},
+                 {"sorted by name", SortTypes::Sort_Types::SortAlphabetical, "Alphabetical", ""}};
+    int renames = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(chooseFolder(name, s.folderB));
+        ASSERT_TRUE(sortBy(QLatin1String(c.sortEntry), c.sort));
+        ASSERT_TRUE(searchFor(QLatin1String(c.search)));
+        if (!*c.search) {
+            // A group with jobs opened.
+            for (const Group &g : groupsOf(jobs))
+                if (g.count > 0) {
+                    ASSERT_TRUE(openGroup(jobs, g.id));
+                    break;
+                }
+        }
+        ASSERT_TRUE(rowsName(name));
+        const int listed = listedIds(jobs).size();
+
+        name = QStringLiteral("Shop Bee %1").arg(++renames);
+        ASSERT_TRUE(renameTheChosenFolder(name));
+        ASSERT_EVENTUALLY(stored(QStringLiteral("SELECT Name FROM JobFolders WHERE ID = %1").arg(s.folderB)) == name,
+                          10000) << "the new name is not stored";
+        EXPECT_EQ(ListManager::inst()->jobFolderModel()->currentId(), s.folderB);
+        EXPECT_EQ(listedIds(jobs).size(), listed) << "other jobs listed";
+        EXPECT_TRUE(rowsName(name));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return drawnName(name); }, 10000))
+            << "the rows draw: " << drawnLocations().join(" | ").toStdString();
+    }
+    // Sorted by folder, the folder's own group open: the trail names the
+    // folder once, by its new name.
+    ASSERT_TRUE(searchFor(QString()));
+    ASSERT_TRUE(sortBy(QStringLiteral("Standard"), SortTypes::Sort_Types::SortDefault));
+    ASSERT_TRUE(openGroup(jobs, 0));
+    ASSERT_EQ(jobs->currentSubfolderName(), name);
+    name = QStringLiteral("Shop Bee %1").arg(++renames);
+    ASSERT_TRUE(renameTheChosenFolder(name));
+    ASSERT_EVENTUALLY(stored(QStringLiteral("SELECT Name FROM JobFolders WHERE ID = %1").arg(s.folderB)) == name, 10000);
+    EXPECT_EQ(jobs->currentSubfolderName(), name) << "the open group keeps the folder's old name";
+    QList<QQuickItem *> trails;
+    visibleNamed(root(), QStringLiteral("crumbTrail"), trails);
+    QStringList texts;
+    for (QQuickItem *t : trails)
+        texts << t->property("text").toString();
+    EXPECT_TRUE(texts.filter(name).size() == 1 && texts.filter(QStringLiteral("Shop Bee %1").arg(renames - 1)).isEmpty())
+        << texts.join(" | ").toStdString();
+
+    // A subfolder of it renamed with its group's own button: the open
+    // group, as the trail names it, is called by the new name.
+    const int subfolder = s.subfoldersB[0];
+    const QString oldSubfolderName = stored(QStringLiteral("SELECT Name FROM JobSubfolders WHERE ID = %1").arg(subfolder));
+    const auto subfolderBack = qScopeGuard([&] {
+        EXPECT_TRUE(runScript(QStringLiteral("UPDATE JobSubfolders SET Name = '%1' WHERE ID = %2;\n")
+                                  .arg(oldSubfolderName).arg(subfolder)));
+    });
+    ASSERT_TRUE(openGroup(jobs, subfolder));
+    QQuickItem *heading = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QList<QQuickItem *> rows;
+            visibleNamed(root(), QStringLiteral("groupRow"), rows);
+            for (QQuickItem *row : rows)
+                if (row->property("name").toString() == oldSubfolderName)
+                    heading = row;
+            return heading != nullptr;
+        },
+        10000));
+    QQuickItem *renameGroup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QList<QQuickItem *> buttons;
+            visibleNamed(heading, QStringLiteral("renameSubfolder"), buttons);
+            renameGroup = buttons.isEmpty() ? nullptr : buttons.first();
+            return renameGroup && renameGroup->isEnabled() && renameGroup->opacity() >= 1;
+        },
+        10000)) << "the open group offers no rename";
+    driver().click(settledOnScreen(renameGroup));
+    QQuickItem *input = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QList<QQuickItem *> inputs;
+            visibleNamed(heading, QStringLiteral("renameInput"), inputs);
+            input = inputs.isEmpty() ? nullptr : inputs.first();
+            return input != nullptr;
+        },
+        5000));
+    driver().click(settledOnScreen(input));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000));
+    QTest::keyClick(window().view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window().view(), Qt::Key_Backspace);
+    for (const QChar c : QStringLiteral("Plaques"))
+        QTest::sendKeyEvent(QTest::Click, window().view(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::keyClick(window().view(), Qt::Key_Return);
+    ASSERT_EVENTUALLY(stored(QStringLiteral("SELECT Name FROM JobSubfolders WHERE ID = %1").arg(subfolder)) == "Plaques",
+                      10000) << "the new name is not stored";
+    EXPECT_EQ(jobs->currentSubfolderId(), subfolder);
+    EXPECT_EQ(jobs->currentSubfolderName(), QStringLiteral("Plaques")) << "the open group keeps its old name";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QList<QQuickItem *> shownTrails;
+            visibleNamed(root(), QStringLiteral("crumbTrail"), shownTrails);
+            for (QQuickItem *t : shownTrails)
+                if (t->property("text").toString().contains(QStringLiteral("> Plaques")))
+                    return true;
+            return false;
+        },
+        10000)) << "the trail does not name the group by its new name";
+}

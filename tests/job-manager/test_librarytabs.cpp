@@ -191,8 +191,11 @@ QQuickItem *headerButton(const char *name)
     }
     const QPoint to = aim();
     QTest::mouseMove(view, to, 100);
-    QQuickItem *token = findItem(root(), QStringLiteral("dragToken"));
-    const bool carried = token && token->isVisible();
+    // The token of the tab on show (each tab has its own).
+    QList<QQuickItem *> tokens;
+    visibleNamed(root(), QStringLiteral("dragToken"), tokens);
+    QQuickItem *token = tokens.isEmpty() ? nullptr : tokens.first();
+    const bool carried = token != nullptr;
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
     if (!carried)
         return ::testing::AssertionFailure() << "no token shows while the row is dragged";
@@ -2486,4 +2489,61 @@ TEST(LibraryTabs, AMaterialChosenWhileItsGroupsMoveStaysTheOneDrawnAndMoved)
             << "a material of the other group was moved";
         EXPECT_EQ(materials->currentItemName(), QLatin1String(c.chosen));
     }
+}
+
+// A material dragged by the pointer onto a material of another group that
+// the dashboard's connection removed after the list was read: the drop is
+// refused with a word to the operator, nothing stored changes, and the list
+// read again no longer shows the removed one. (The drop did nothing, told
+// nothing, and the removed material stayed listed to be dropped on again.)
+TEST(LibraryTabs, ADropOnAMaterialAnotherProgramRemovedIsRefusedAndTold)
+{
+    DBMain &db = DBMain::inst();
+    library();
+    const auto folders = db.table(QStringLiteral("MaterialFolders"));
+    const int left = addRow(folders, {{"Name", "Left bin"}, {"ForJobSettings", 0}, {"MachineID", g_machineId}});
+    const int right = addRow(folders, {{"Name", "Right bin"}, {"ForJobSettings", 0}, {"MachineID", g_machineId}});
+    const auto add = [&](const char *name, int folder) {
+        return addRow(db.settingsTable(), {{"Name", name}, {"FolderID", folder}, {"MachineID", g_machineId},
+                                           {"ProcessSettings", kEngrave}});
+    };
+    add("Left one", left);
+    const int gone = add("Right one", right);
+    add("Right two", right);
+    const QString everyMaterial = QStringLiteral(
+        "SELECT group_concat(ID || ':' || SortID || ':' || FolderID || ':' || Name, ',') FROM "
+        "(SELECT * FROM Settings WHERE FolderID IN (%1, %2) ORDER BY ID)").arg(left).arg(right);
+    ASSERT_TRUE(showMaterials());
+    QmlMaterialModel *materials = ListManager::inst()->materialsModel();
+    materials->requestRefresh();
+    const auto centre = [&](const char *name) {
+        QList<QQuickItem *> lists;
+        visibleNamed(root(), QStringLiteral("itemList"), lists);
+        for (int i = 0; i < materials->count(); ++i)
+            if (!materials->isFolderRow(i) && materials->dataAtIndex(i, "Name").toString() == QLatin1String(name))
+                for (QQuickItem *list : lists)
+                    if (list->property("model").value<QObject *>() == materials)
+                        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 1));
+    };
+    centre("Right one");
+    QQuickItem *target = shown(QStringLiteral("itemRow"), "name", QStringLiteral("Right one"));
+    QQuickItem *dragged = shown(QStringLiteral("itemRow"), "name", QStringLiteral("Left one"));
+    ASSERT_TRUE(target && dragged) << "the two materials are not on show together";
+
+    // Removed by the other program's own connection, as the dashboard does.
+    QProcess tool;
+    tool.start(QStringLiteral("sqlite3"), {db.path(), QStringLiteral("DELETE FROM Settings WHERE ID = %1;").arg(gone)});
+    ASSERT_TRUE(tool.waitForFinished(30000) && tool.exitCode() == 0);
+    const QString before = stored(everyMaterial);
+
+    LogCapture log;
+    const QString told = QStringLiteral("Another program may have removed the item");
+    ASSERT_TRUE(dragRowAbove(settledOnScreen(dragged), settledOnScreen(target)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(told); }, 10000))
+        << "not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stored(everyMaterial), before) << "the materials stored changed";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return materials->indexOfRow(gone, false) < 0; }, 10000))
+        << "the removed material is still listed";
+    EXPECT_GE(materials->indexOfRow(materials->currentItemId(), false), 0);
+    EXPECT_EQ(stored(QStringLiteral("SELECT FolderID FROM Settings WHERE Name = 'Left one'")), QString::number(left));
 }

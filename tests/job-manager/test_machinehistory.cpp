@@ -76,9 +76,9 @@ QStringList newest(int n)
     return names;
 }
 
-} // namespace
-
-TEST(MachineHistory, AThousandsLongHistoryPagesOnShowMoreAndEmptiesWhenCleared)
+// The bare window's machine tab showing the print history of a machine of
+// its own with a long history, its 50 newest prints listed.
+void historyOnShow(int &machineId, QmlModel *&history, QQuickItem *&list)
 {
     program();
     showTheBareWindow();
@@ -89,15 +89,24 @@ TEST(MachineHistory, AThousandsLongHistoryPagesOnShowMoreAndEmptiesWhenCleared)
         QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
         ASSERT_EVENTUALLY(primaryQueueEmpty() && primaryDialog() == nullptr, 5000);
     }
-    const int machineId = machineWithALongHistory();
+    machineId = machineWithALongHistory();
     QObject *tabs = tabView();
     ASSERT_TRUE(tabs);
     tabs->setProperty("currentTab", 0);
-    QmlModel *history = ListManager::inst()->printHistoryModel();
+    history = ListManager::inst()->printHistoryModel();
     ASSERT_TRUE(history);
     ASSERT_EVENTUALLY(history->count() == 50, 10000) << history->count();
-    QQuickItem *list = nullptr;
     ASSERT_EVENTUALLY((list = named("printHistoryList")) != nullptr && list->isVisible(), 10000);
+}
+
+} // namespace
+
+TEST(MachineHistory, AThousandsLongHistoryPagesOnShowMoreAndEmptiesWhenCleared)
+{
+    int machineId = -1;
+    QmlModel *history = nullptr;
+    QQuickItem *list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(historyOnShow(machineId, history, list));
     EXPECT_EQ(shownNames(history), newest(50));
     QQuickItem *first = nullptr;
     ASSERT_EVENTUALLY((first = named("machineHistoryRow0", list)) != nullptr && first->isVisible(), 10000)
@@ -132,3 +141,72 @@ TEST(MachineHistory, AThousandsLongHistoryPagesOnShowMoreAndEmptiesWhenCleared)
     QQuickItem *more = named("showMoreButton", list);
     EXPECT_TRUE(!more || !more->isVisible());
 }
+
+// A print the operator opened in the history, paged down to it, while the
+// dashboard records another print and tells the job manager (command 20):
+// the history read again keeps the prints paged to, the print opened stays
+// open (its processes shown) and in view; a click closes it. (The list went
+// back to the 50 newest and every print was closed.)
+TEST(MachineHistory, APrintOpenedStaysOpenWhenTheHistoryIsReadAgain)
+{
+    int machineId = -1;
+    QmlModel *history = nullptr;
+    QQuickItem *list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(historyOnShow(machineId, history, list));
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    QQuickItem *more = nullptr;
+    ASSERT_EVENTUALLY((more = named("showMoreButton", list)) != nullptr && more->isVisible(), 10000);
+    click(settledOnScreen(more));
+    ASSERT_EVENTUALLY(history->count() == 70, 10000) << history->count();
+
+    // Print 2939 (row 60) opened with a click.
+    const int row = 60;
+    const QString openedName = QStringLiteral("Print %1").arg(kPrints - 1 - row);
+    const int openedId = history->dataAtIndex(row, QStringLiteral("ID")).toInt();
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1 /* ListView.Center */));
+    const auto rowOfThePrint = [&]() -> QQuickItem * {
+        for (int i = 0; i < history->count(); ++i)
+            if (history->dataAtIndex(i, QStringLiteral("ID")).toInt() == openedId)
+                return named(QStringLiteral("machineHistoryRow%1").arg(i).toLatin1().constData(), list);
+        return nullptr;
+    };
+    QQuickItem *opened = nullptr;
+    ASSERT_EVENTUALLY((opened = rowOfThePrint()) != nullptr && opened->isVisible(), 10000);
+    ASSERT_EQ(opened->property("pName").toString(), openedName);
+    click(settledOnScreen(named("historyRowArea", opened)));
+    ASSERT_EVENTUALLY(named("historyDetails", opened)->isVisible(), 5000) << "the click opened nothing";
+
+    // The dashboard records a print of the machine and tells the job manager.
+    QSqlQuery query(DBMain::inst().database());
+    ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO Settings(Name, ProcessSettings, PrintDate) VALUES "
+                                          "('Print new', '<list/>', %1)").arg(kFirstPrint + kPrints * 60)));
+    const QString printedSettings = query.lastInsertId().toString();
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(machineId)) && query.next());
+    auto recorded = MachineTable::jobHistory(query.value(0).toString());
+    recorded.append({QString::number(program().jobId), printedSettings, QStringLiteral("Print new")});
+    query.prepare(QStringLiteral("UPDATE Machines SET JobHistory = ? WHERE ID = ?"));
+    query.addBindValue(Table::stringTripletListToXmlString(recorded));
+    query.addBindValue(machineId);
+    ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    program().dashboard->write(QStringLiteral("20"), QVariantList{});
+    ASSERT_EVENTUALLY(history->count() > 0 && history->dataAtIndex(0, QStringLiteral("Name")) == "Print new", 10000)
+        << "the history was not read again";
+
+    EXPECT_EQ(history->count(), 71) << "the prints paged to are no longer listed";
+    ASSERT_EVENTUALLY((opened = rowOfThePrint()) != nullptr, 10000) << "the print opened is no longer listed";
+    EXPECT_EQ(opened->property("pName").toString(), openedName);
+    ASSERT_EVENTUALLY(named("historyDetails", opened)->isVisible(), 5000) << "the print opened was closed";
+    // Still where the operator had it: in view.
+    const QRectF shown = opened->mapRectToItem(list, QRectF(0, 0, opened->width(), opened->height()));
+    EXPECT_TRUE(shown.bottom() > 0 && shown.top() < list->height())
+        << "the print opened is out of view at " << shown.top() << " of " << list->height();
+    int openRows = 0;
+    for (int i = 0; i < history->count(); ++i)
+        if (QQuickItem *r = named(QStringLiteral("machineHistoryRow%1").arg(i).toLatin1().constData(), list))
+            openRows += r->property("expanded").toBool();
+    EXPECT_EQ(openRows, 1) << "other prints opened as well";
+
+    click(settledOnScreen(named("historyRowArea", opened)));
+    ASSERT_EVENTUALLY(!named("historyDetails", opened)->isVisible(), 5000) << "a click does not close it";
+}
+
