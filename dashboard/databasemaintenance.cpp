@@ -39,15 +39,23 @@ namespace {
 
 const QString kId = QStringLiteral("ID");
 
-// Every row of a table, read before any of them is written back.
-std::vector<EntryStructure> allRows(const std::shared_ptr<Table> &table)
+// Every row of a table, read before any of them is written back. False when
+// the rows cannot be read, or their read broke off part way (a damaged
+// page): the rows after the break would be left as they were.
+bool allRows(const std::shared_ptr<Table> &table, std::vector<EntryStructure> &rows)
 {
-    std::vector<EntryStructure> rows;
-    if (table->selectAllEntries()) {
-        while (table->next())
-            rows.push_back(table->structure());
+    rows.clear();
+    if (!table->selectAllEntries()) {
+        qWarning() << "Could not read the rows of" << table->name();
+        return false;
     }
-    return rows;
+    while (table->next())
+        rows.push_back(table->structure());
+    if (table->selectionBrokeOff()) {
+        qWarning() << "The read of the rows of" << table->name() << "broke off after" << rows.size() << "rows";
+        return false;
+    }
+    return true;
 }
 
 // The ids of a statement's rows, read on this thread's own connection: the
@@ -639,7 +647,10 @@ bool DatabaseMaintenance::removeListOfJobs(const std::shared_ptr<Table> &jobTabl
         return removed.contains(std::get<0>(t).toInt()) && !keptIds.contains(std::get<1>(t).toInt());
     };
     const auto machines = db.machineTable();
-    for (EntryStructure &row : allRows(machines)) {
+    std::vector<EntryStructure> rows;
+    if (!allRows(machines, rows))
+        return false;
+    for (EntryStructure &row : rows) {
         auto history = MachineTable::jobHistory(row.get(kJobHistory).toString());
         const auto before = history.size();
         history.erase(std::remove_if(history.begin(), history.end(), ofARemovedJob), history.end());

@@ -298,6 +298,11 @@ QString versionlessProblem(const QSqlDatabase &db)
 
 }
 
+bool DatabaseUpdater::mainHeldElsewhere() const
+{
+    return m_main && m_main->refusedAsHeldElsewhere();
+}
+
 QString DatabaseUpdater::versionProblem()
 {
     if (!m_main->isOpen())

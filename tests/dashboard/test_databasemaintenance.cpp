@@ -13,6 +13,7 @@
 #include "dashboard/migration/databaseupdater.h"
 #include "tests/common/database/databasetestutil.h"
 #include "tests/dashboard/migration/migrationfixtures.h"
+#include "tests/support/damagedpage.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/helddatabase.h"
 
@@ -198,6 +199,45 @@ TEST_F(Maintenance, ClearingUncategorizedJobsRemovesTheirSettingsAndHistoryButKe
     m.clearQueuedJobs();
     EXPECT_EQ(count("NewJobs"), "0");
     EXPECT_EQ(count("Settings", "ID = 14"), "0");
+}
+
+// A clear whose read of the machines' print histories breaks off part way
+// (a damaged page holds the last machines) removes nothing and is told: it
+// removed the jobs and restarted as if done, the jobs left in the histories
+// of the machines it never read. Once the page is sound again the clear goes
+// through and those histories lose the job too.
+TEST_F(Maintenance, AClearWhoseReadOfTheMachinesBreaksOffRemovesNothing)
+{
+    // Machines of a few kB each, over several pages; only the last one
+    // printed an uncategorized job (2).
+    sqlite(jobFile(), "UPDATE Machines SET Name = Name || hex(randomblob(1500)), JobHistory = '" + history({3})
+                          + "';"
+                      "WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 24) "
+                      "INSERT INTO Machines(ID, Name, SortID, JobHistory) "
+                      "SELECT i, 'm' || hex(randomblob(1500)), i, '' FROM n;"
+                      "UPDATE Machines SET JobHistory = '" + history({2, 3}) + "' WHERE ID = 24;");
+    DatabaseMaintenance m(hooks);
+    {
+        DamagedPage damage(jobFile(), "Machines");
+        ASSERT_TRUE(damage.damaged());
+        ASSERT_FALSE(damage.read("SELECT count(*) FROM Machines").error.isEmpty());
+        answers = {QDialogButtonBox::Yes};
+        EXPECT_FALSE(m.clearUncategorizedJobs());
+        EXPECT_EQ(restarts, 0);
+        EXPECT_TRUE(asked.value(1).startsWith("Database Error: The database could not be cleared."))
+            << asked.join(" | ").toStdString();
+        ASSERT_TRUE(damage.repair());
+    }
+    EXPECT_EQ(sqlite(jobFile(), "SELECT group_concat(ID) FROM Jobs"), "1,2,3");
+    EXPECT_EQ(count("Settings", "ID IN (11, 12)"), "2");
+    EXPECT_EQ(sqlite(jobFile(), "SELECT JobHistory FROM Machines WHERE ID = 24"), history({2, 3}));
+
+    answers = {QDialogButtonBox::Yes};
+    EXPECT_TRUE(m.clearUncategorizedJobs());
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(sqlite(jobFile(), "SELECT group_concat(ID) FROM Jobs"), "3");
+    EXPECT_EQ(sqlite(jobFile(), "SELECT JobHistory FROM Machines WHERE ID = 24"), history({3}));
+    EXPECT_EQ(sqlite(jobFile(), "PRAGMA integrity_check"), "ok");
 }
 
 // The temporary folder keeps its twenty newest jobs (by "SortID"). An older
