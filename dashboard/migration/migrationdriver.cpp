@@ -93,11 +93,12 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
     // the operator may have it backed up and removed, or keep it and quit.
     // One that another program held while it was opened could not be read
     // either, but it is not damaged: it is left for the next start.
+    const QString versionProblem = m_updater.versionProblem();
     if (m_updater.mainHeldElsewhere()) {
-        reportDatabaseError(m_hooks.ask, inUseText(), m_updater.versionProblem());
+        reportDatabaseError(m_hooks.ask, inUseText(), versionProblem);
         return {true, 0, Version(m_hooks.configVersion ? m_hooks.configVersion() : QString())};
     }
-    if (const QString problem = m_updater.versionProblem(); !problem.isEmpty()) {
+    if (const QString &problem = versionProblem; !problem.isEmpty()) {
         qCritical().noquote() << "The version of the job database cannot be read:" << problem;
         const Version previous(m_hooks.configVersion ? m_hooks.configVersion() : QString());
         return removeDatabase(previous, QCoreApplication::translate("QmlWindowApplication", "Unreadable Database"),
@@ -256,8 +257,16 @@ bool MigrationDriver::settleCopyOfEarlierUpdate()
         return true;
     // Left there, it was never removed: a second whole copy of every job,
     // taken before the update, kept beside the database for good.
-    if (const QString problem = updatedDatabaseProblem(); !problem.isEmpty())
+    if (const QString problem = updatedDatabaseProblem(); !problem.isEmpty()) {
+        // Another program that holds the database keeps the checks out: what
+        // it writes would go with the database put back. Both stay as they
+        // are until it lets the database go.
+        if (const QString inUse = DatabaseBackup::inUseProblem(m_mainFile); !inUse.isEmpty()) {
+            reportDatabaseError(m_hooks.ask, inUseText(), inUse);
+            return false;
+        }
         return undoUpdate(copy, problem);
+    }
     qInfo() << "The update of an earlier run went through; its copy from before the update goes:" << copy;
     for (const char *suffix : {"-journal", "-wal", "-shm", ""}) {
         if (QFileInfo::exists(copy + QLatin1String(suffix)) && !QFile::remove(copy + QLatin1String(suffix)))

@@ -414,34 +414,58 @@ TEST(MigrationDriver, CopyLeftByAnUpdateIsSettledAtTheNextStart)
     }
 }
 
-// A job database that another program holds for writing as it is opened (a
-// file in its rollback journal keeps every reader out until that program's
-// commit) cannot be read now, but it is not damaged: the operator is told it
-// is in use and the start ends, with no offer to back it up and remove it.
-// (It was refused as damaged, and a Yes removed the sound file once the other
+// A job database that another program holds for writing (a file in its
+// rollback journal keeps every reader out until that program's commit), as
+// it is opened or once opened as its version is read, cannot be read now,
+// but it is not damaged: the operator is told it is in use and the start
+// ends, with no offer to back it up and remove it. (It was taken for one whose
+// version cannot be read, and a Yes removed the sound file once the other
 // program had let it go.) Once free, the next start takes it as it is.
-TEST(MigrationDriver, DatabaseHeldElsewhereWhenOpenedIsNotOfferedForRemoval)
+TEST(MigrationDriver, DatabaseHeldElsewhereIsNotOfferedForRemoval)
 {
-    const QString file = MigrationTest::oldDatabase("2.2.18.0");
-    ASSERT_EQ(sqlite(file, "PRAGMA journal_mode=DELETE"), "delete");
-    const QString before = MigrationTest::dump(file);
-    {
-        DatabaseHeldElsewhere holder(file, 30000, DatabaseHeldElsewhere::ForWriting);
-        ASSERT_TRUE(holder.held());
-        Start s(file, {QMessageBox::Yes, QMessageBox::Yes});
-        EXPECT_TRUE(s.main->refusedAsHeldElsewhere());
-        EXPECT_FALSE(s.main->lastError().text().contains("damaged")) << s.main->lastError().text().toStdString();
-        const DatabaseUpdateResult r = s.driver->checkForUpdates();
-        EXPECT_TRUE(r.quit);
-        EXPECT_EQ(r.exitCode, 0);
-        EXPECT_EQ(s.titles, QStringList{"Database Error"});
-        EXPECT_EQ(s.backups, 0);
-        EXPECT_TRUE(holder.release());
+    for (const bool onceOpened : {false, true}) {
+        SCOPED_TRACE(onceOpened ? "held once opened" : "held as it is opened");
+        // A database the program has opened before: it has all its columns.
+        const QString file = MigrationTest::oldDatabase("2.2.18.0");
+        {
+            Start first(file, {});
+            ASSERT_FALSE(first.driver->checkForUpdates().quit);
+        }
+        ASSERT_EQ(sqlite(file, "PRAGMA journal_mode=DELETE"), "delete");
+        const QString before = MigrationTest::dump(file);
+        {
+            // Read by another program as it is opened, it keeps its rollback
+            // journal.
+            std::optional<DatabaseHeldElsewhere> reader;
+            if (onceOpened)
+                reader.emplace(file, 30000, DatabaseHeldElsewhere::ForReading);
+            std::optional<Start> s;
+            std::optional<DatabaseHeldElsewhere> writer;
+            if (onceOpened) {
+                ASSERT_TRUE(reader->held());
+                s.emplace(file, QList<int>{QMessageBox::Yes, QMessageBox::Yes});
+                ASSERT_TRUE(reader->release());
+                writer.emplace(file, 30000, DatabaseHeldElsewhere::ForWriting);
+            } else {
+                writer.emplace(file, 30000, DatabaseHeldElsewhere::ForWriting);
+                s.emplace(file, QList<int>{QMessageBox::Yes, QMessageBox::Yes});
+            }
+            ASSERT_TRUE(writer->held());
+            EXPECT_EQ(s->main->isOpen(), onceOpened);
+            EXPECT_FALSE(s->main->lastError().text().contains("damaged")) << s->main->lastError().text().toStdString();
+            const DatabaseUpdateResult r = s->driver->checkForUpdates();
+            EXPECT_TRUE(r.quit);
+            EXPECT_EQ(r.exitCode, 0);
+            EXPECT_EQ(s->titles, QStringList{"Database Error"});
+            EXPECT_EQ(s->backups, 0);
+            s.reset();
+            EXPECT_TRUE(writer->release());
+        }
+        ASSERT_TRUE(QFileInfo::exists(file));
+        EXPECT_EQ(MigrationTest::dump(file), before);
+        Start s(file, {});
+        EXPECT_FALSE(s.driver->checkForUpdates().quit);
+        EXPECT_TRUE(s.titles.isEmpty());
+        EXPECT_EQ(sqlite(file, "SELECT count(*) FROM Jobs"), "1");
     }
-    ASSERT_TRUE(QFileInfo::exists(file));
-    EXPECT_EQ(MigrationTest::dump(file), before);
-    Start s(file, {});
-    EXPECT_FALSE(s.driver->checkForUpdates().quit);
-    EXPECT_TRUE(s.titles.isEmpty());
-    EXPECT_EQ(sqlite(file, "SELECT count(*) FROM Jobs"), "1");
 }
