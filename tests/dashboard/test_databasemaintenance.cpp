@@ -792,6 +792,34 @@ TEST_F(Maintenance, ARestoreTellsWhichJobsPrintedIntoTheSuiteItDoesNotHold)
                                       "database without the changes made to them since the backup:<ul><li>q</li></ul>");
 }
 
+// A restore over a database whose waiting jobs cannot all be read (a damaged
+// page holds the last of them, as a failing disk leaves it, which is when a
+// restore is made) names those it read, and tells that there may be more.
+// (The jobs after the break were gone without a word.)
+TEST_F(Maintenance, ARestoreOverJobsThatCannotAllBeReadTellsThereMayBeMore)
+{
+    DatabaseMaintenance m(hooks);
+    const QString folder = QFileInfo(jobFile()).absolutePath();
+    const QString backup = folder + "/before-damage.taldb";
+    ASSERT_EQ(m.backupDatabaseToFile(backup), QString());
+    const QString target = folder + "/damaged.db3";
+    for (const QString &suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(target + suffix);
+    sqlite(jobFile(), ".backup '" + target + "'");
+    sqlite(target, "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 12) "
+                   "INSERT INTO NewJobs(ID, Name, FolderID, SubFolderID, SortID, CreationDate, Notes) "
+                   "SELECT i, 'Arrived ' || i, -1, -1, i, 1700000000, hex(randomblob(1500)) FROM n;");
+    DamagedPage damage(target, "NewJobs");
+    ASSERT_TRUE(damage.damaged());
+    asked.clear();
+    EXPECT_EQ(m.restoreDatabaseFromLocation(backup, target), QString());
+    EXPECT_EQ(sqlite(target, "SELECT group_concat(Name) FROM NewJobs"), "q");
+    ASSERT_EQ(asked.size(), 1) << asked.join(" | ").toStdString();
+    EXPECT_TRUE(asked[0].contains("<li>Arrived 2</li>")) << asked[0].toStdString();
+    EXPECT_FALSE(asked[0].contains("<li>Arrived 12</li>")) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].contains("Not every job of the replaced database could be read.")) << asked[0].toStdString();
+}
+
 // A backup of an older version has no arrival times, nor some other columns
 // of the jobs and their settings: the jobs it holds are still found by their
 // names. (Its jobs could not be read at all, and the operator was told to
