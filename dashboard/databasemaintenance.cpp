@@ -39,15 +39,23 @@ namespace {
 
 const QString kId = QStringLiteral("ID");
 
-// Every row of a table, read before any of them is written back.
-std::vector<EntryStructure> allRows(const std::shared_ptr<Table> &table)
+// Every row of a table, read before any of them is written back. False when
+// the rows cannot be read, or their read broke off part way (a damaged
+// page): the rows after the break would be left as they were.
+bool allRows(const std::shared_ptr<Table> &table, std::vector<EntryStructure> &rows)
 {
-    std::vector<EntryStructure> rows;
-    if (table->selectAllEntries()) {
-        while (table->next())
-            rows.push_back(table->structure());
+    rows.clear();
+    if (!table->selectAllEntries()) {
+        qWarning() << "Could not read the rows of" << table->name();
+        return false;
     }
-    return rows;
+    while (table->next())
+        rows.push_back(table->structure());
+    if (table->selectionBrokeOff()) {
+        qWarning() << "The read of the rows of" << table->name() << "broke off after" << rows.size() << "rows";
+        return false;
+    }
+    return true;
 }
 
 // The ids of a statement's rows, read on this thread's own connection: the
@@ -168,16 +176,21 @@ QByteArray contentOf(const QSqlDatabase &db, const SuiteJob &job)
 // yet, in the incoming list or filed by it among the temporary jobs before
 // they were printed (a burst files all but the one shown), with what they
 // hold. Otherwise every job the database holds, in either list; of those
-// that are one of `compared`, what they hold too.
-QList<SuiteJob> suiteJobs(const QString &path, bool waiting, const QList<SuiteJob> &compared = {})
+// that are one of `compared`, what they hold too. `complete`, when given, is
+// false when they could not all be read (the file not opened, a read
+// refused or broken off part way).
+QList<SuiteJob> suiteJobs(const QString &path, bool waiting, const QList<SuiteJob> &compared = {},
+                          bool *complete = nullptr)
 {
     QList<SuiteJob> jobs;
+    bool whole = false;
     const QString name = QStringLiteral("restore-queued-") + QString::number(quintptr(&jobs));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
+            whole = true;
             const auto columns = [&db](const QString &table) {
                 return QStringLiteral("SELECT Name, %1, %2, %3, %4 FROM %5")
                     .arg(columnOrNull(db, table, QStringLiteral("CreationDate")),
@@ -197,11 +210,17 @@ QList<SuiteJob> suiteJobs(const QString &path, bool waiting, const QList<SuiteJo
                   filed + QStringLiteral(" ORDER BY ")
                       + columnOrNull(db, QStringLiteral("Jobs"), QStringLiteral("SortID"))}) {
                 QSqlQuery query(db);
-                if (!query.exec(sql))
+                if (!query.exec(sql)) {
                     qWarning() << "Could not read the jobs of" << path << ":" << query.lastError().text();
+                    whole = false;
+                }
                 while (query.next())
                     jobs.append({query.value(0).toString(), query.value(1).toString(), query.value(2),
                                  query.value(3), QByteArray(), query.value(4).toInt() == 1});
+                if (query.isActive() && query.lastError().isValid()) {
+                    qWarning() << "The read of the jobs of" << path << "broke off:" << query.lastError().text();
+                    whole = false;
+                }
             }
             for (SuiteJob &job : jobs) {
                 if (waiting || std::any_of(compared.begin(), compared.end(),
@@ -212,6 +231,8 @@ QList<SuiteJob> suiteJobs(const QString &path, bool waiting, const QList<SuiteJo
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+    if (complete)
+        *complete = whole;
     return jobs;
 }
 
@@ -455,10 +476,11 @@ QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location
     // Jobs printed into the suite that wait in the database being replaced
     // and that the backup does not hold are gone with it: the operator is
     // told which.
-    const auto waiting = error.isEmpty() ? suiteJobs(target, true) : QList<SuiteJob>();
+    bool allWaitingRead = true;
+    const auto waiting = error.isEmpty() ? suiteJobs(target, true, {}, &allWaitingRead) : QList<SuiteJob>();
     if (error.isEmpty())
         error = DatabaseBackup::restoreDatabaseFile(location, target);
-    if (error.isEmpty() && !waiting.isEmpty()) {
+    if (error.isEmpty() && (!waiting.isEmpty() || !allWaitingRead)) {
         // Those the backup holds as they were before the operator changed
         // them (in the new-job dialog, or as its edits were kept at the end
         // of the run) lose the changes.
@@ -473,9 +495,10 @@ QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location
                                   [&](const SuiteJob &r) { return same(r) && r.content == job.content; }))
                 unchanged << named;
         }
-        if (!gone.isEmpty() || !unchanged.isEmpty()) {
+        if (!gone.isEmpty() || !unchanged.isEmpty() || !allWaitingRead) {
             qWarning() << "Jobs printed into the suite that the restored database does not hold:" << gone
-                       << "; holds without their changes:" << unchanged;
+                       << "; holds without their changes:" << unchanged
+                       << (allWaitingRead ? "" : "; the jobs of the replaced database could not all be read");
             QString text;
             if (!gone.isEmpty())
                 text += QCoreApplication::translate("QmlWindowApplication",
@@ -487,6 +510,12 @@ QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location
                                                     "These jobs printed into the suite are in the restored database "
                                                     "without the changes made to them since the backup:")
                         + MessageDialog::htmlUnorderedList(unchanged);
+            // The rest of them cannot be named: the operator is told so.
+            if (!allWaitingRead)
+                text += QCoreApplication::translate("QmlWindowApplication",
+                                                    "Not every job of the replaced database could be read. Jobs "
+                                                    "printed into the suite since the backup may be missing from "
+                                                    "the restored database; print them again if they are.");
             if (m_hooks.ask)
                 m_hooks.ask(QMessageBox::Warning, QCoreApplication::translate("QmlWindowApplication", "Database Restore"),
                             text, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
@@ -639,7 +668,10 @@ bool DatabaseMaintenance::removeListOfJobs(const std::shared_ptr<Table> &jobTabl
         return removed.contains(std::get<0>(t).toInt()) && !keptIds.contains(std::get<1>(t).toInt());
     };
     const auto machines = db.machineTable();
-    for (EntryStructure &row : allRows(machines)) {
+    std::vector<EntryStructure> rows;
+    if (!allRows(machines, rows))
+        return false;
+    for (EntryStructure &row : rows) {
         auto history = MachineTable::jobHistory(row.get(kJobHistory).toString());
         const auto before = history.size();
         history.erase(std::remove_if(history.begin(), history.end(), ofARemovedJob), history.end());

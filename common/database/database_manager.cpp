@@ -89,8 +89,13 @@ QString DatabaseManager::headerProblem(const QString &path)
 QString DatabaseManager::integrityProblem()
 {
     QSqlQuery query(m_database);
-    if (!query.exec(QStringLiteral("PRAGMA quick_check(1);")) || !query.next())
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1);")) || !query.next()) {
+        // Another program writing to a file in its rollback journal keeps
+        // every reader out until its commit: the file is in use, not damaged.
+        const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+        m_heldElsewhere = code == SQLITE_BUSY || code == SQLITE_LOCKED;
         return query.lastError().text();
+    }
     const QString result = query.value(0).toString();
     query.finish();
     return result == QLatin1String("ok") ? QString() : result;
@@ -208,7 +213,13 @@ void DatabaseManager::open()
     }
     ThreadConnection::prepareOpened(m_database);
     const QString integrity = integrityProblem();
-    if (!integrity.isEmpty() && !refusedShortOfDescriptors(integrity))
+    if (integrity.isEmpty() || refusedShortOfDescriptors(integrity))
+        return;
+    if (m_heldElsewhere)
+        closeRefused(QStringLiteral("The database file %1 is in use by another program (%2); it is left untouched.")
+                         .arg(QDir::toNativeSeparators(m_path), integrity),
+                     integrity);
+    else
         refuse(integrity);
 }
 

@@ -40,6 +40,10 @@ public:
     // descriptors left at the time (the file itself may well be sound): it
     // was refused like a damaged one, and a new manager may try it again.
     bool refusedForWantOfDescriptors() const { return m_wantedDescriptors; }
+    // The file could not be read when opened because another program held
+    // it (writing to a file in its rollback journal) past the busy time-out:
+    // refused for now, never taken as damaged.
+    bool refusedAsHeldElsewhere() const { return m_heldElsewhere; }
     std::shared_ptr<Table> table(const QString &name) const;
     QVariant getPragmaValue(const QString &pragma);
     double compressablePercent();
@@ -112,4 +116,5 @@ private:
     QSqlError m_openError;
     bool m_closed = false;
     bool m_wantedDescriptors = false;
+    bool m_heldElsewhere = false;
 };

@@ -298,16 +298,26 @@ QString versionlessProblem(const QSqlDatabase &db)
 
 }
 
+bool DatabaseUpdater::mainHeldElsewhere() const
+{
+    return m_versionReadHeld || (m_main && m_main->refusedAsHeldElsewhere());
+}
+
 QString DatabaseUpdater::versionProblem()
 {
+    m_versionReadHeld = false;
     if (!m_main->isOpen())
         return m_main->lastError().text();
     QString text;
     {
         std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
         QSqlQuery q(m_main->database());
-        if (!q.exec(QStringLiteral("SELECT Version FROM Configuration ORDER BY ID LIMIT 1")))
+        if (!q.exec(QStringLiteral("SELECT Version FROM Configuration ORDER BY ID LIMIT 1"))) {
+            // Kept out past the busy time-out by another program's writer.
+            const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+            m_versionReadHeld = code == SQLITE_BUSY || code == SQLITE_LOCKED;
             return QStringLiteral("the Configuration table cannot be read: ") + q.lastError().text();
+        }
         if (q.next())
             text = q.value(0).toString();
     }

@@ -67,6 +67,10 @@ public:
     // an older version); empty when it can, or when there is none in a
     // database made new. Such a database is neither new nor migrated.
     QString versionProblem();
+    // The job database was not opened, or its version not read (by
+    // versionProblem), because another program held it: it may well be
+    // sound, and is neither removed nor migrated.
+    bool mainHeldElsewhere() const;
     // Why the job database is not in the form the migration from its version
     // expects: a table whose schema entry names it otherwise, or a table or
     // column the steps read that is missing. Empty when it is.
@@ -173,4 +177,6 @@ private:
     PrinterLookup m_printerLookup;
     bool m_showProgress = true;
     QString m_progressText;
+    // The last version read was kept out by another program holding the file.
+    bool m_versionReadHeld = false;
 };

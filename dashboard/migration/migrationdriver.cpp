@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -24,6 +25,26 @@ MigrationDriver::MigrationDriver(DatabaseUpdater &updater, Hooks hooks, QString 
 {
 }
 
+namespace {
+
+QString inUseText()
+{
+    return QCoreApplication::translate("QmlWindowApplication", "The database is in use by another program. "
+                                       "Close that program and start the dashboard again. The database "
+                                       "was left as it is.");
+}
+
+}
+
+void MigrationDriver::reportDatabaseError(const decltype(Hooks::ask) &ask, const QString &text, const QString &problem)
+{
+    qCritical().noquote() << text << problem;
+    ask(Critical, QCoreApplication::translate("QmlWindowApplication", "Database Error"),
+        text + htmlList(problem) + QCoreApplication::translate("QmlWindowApplication", "Closing the program now."),
+        QMessageBox::Ok, QMessageBox::Ok);
+    QCoreApplication::processEvents();
+}
+
 bool MigrationDriver::refusedBeforeOpening(const QString &mainDatabaseFile, const decltype(Hooks::ask) &ask)
 {
     // Held by another program, every statement of the opening and of an
@@ -34,11 +55,7 @@ bool MigrationDriver::refusedBeforeOpening(const QString &mainDatabaseFile, cons
     // be a file that cannot be written.
     const bool toBeUpdated = DatabaseUpdater::isToBeUpdated(mainDatabaseFile);
     auto refuse = [&ask](const QString &text, const QString &problem) {
-        qCritical().noquote() << text << problem;
-        ask(Critical, QCoreApplication::translate("QmlWindowApplication", "Database Error"),
-            text + htmlList(problem) + QCoreApplication::translate("QmlWindowApplication", "Closing the program now."),
-            QMessageBox::Ok, QMessageBox::Ok);
-        QCoreApplication::processEvents();
+        reportDatabaseError(ask, text, problem);
         return true;
     };
     // A file that cannot be written fails the update's first step, and its
@@ -51,10 +68,7 @@ bool MigrationDriver::refusedBeforeOpening(const QString &mainDatabaseFile, cons
                                                   "cannot be updated. The database was left as it is."),
                       notWritable);
     if (const QString inUse = toBeUpdated ? DatabaseBackup::inUseProblem(mainDatabaseFile) : QString(); !inUse.isEmpty())
-        return refuse(QCoreApplication::translate("QmlWindowApplication", "The database is in use by another program. "
-                                                  "Close that program and start the dashboard again. The database "
-                                                  "was left as it is."),
-                      inUse);
+        return refuse(inUseText(), inUse);
     const QString problem = DatabaseUpdater::schemaProblemBeforeOpening(mainDatabaseFile);
     if (problem.isEmpty())
         return false;
@@ -77,7 +91,14 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
 {
     // A database whose version cannot be read is neither new nor migrated:
     // the operator may have it backed up and removed, or keep it and quit.
-    if (const QString problem = m_updater.versionProblem(); !problem.isEmpty()) {
+    // One that another program held while it was opened could not be read
+    // either, but it is not damaged: it is left for the next start.
+    const QString versionProblem = m_updater.versionProblem();
+    if (m_updater.mainHeldElsewhere()) {
+        reportDatabaseError(m_hooks.ask, inUseText(), versionProblem);
+        return {true, 0, Version(m_hooks.configVersion ? m_hooks.configVersion() : QString())};
+    }
+    if (const QString &problem = versionProblem; !problem.isEmpty()) {
         qCritical().noquote() << "The version of the job database cannot be read:" << problem;
         const Version previous(m_hooks.configVersion ? m_hooks.configVersion() : QString());
         return removeDatabase(previous, QCoreApplication::translate("QmlWindowApplication", "Unreadable Database"),
@@ -96,7 +117,8 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
     const Version previous(m_hooks.configVersion ? m_hooks.configVersion() : QString());
     const Version current = DatabaseUpdater::programVersion();
     if (m_updater.versionsMatch())
-        return {false, 0, previous};
+        return settleCopyOfEarlierUpdate() ? DatabaseUpdateResult{false, 0, previous}
+                                           : DatabaseUpdateResult{true, 0, previous};
     qDebug() << "Database versions do not match";
     qDebug() << "Previous version:" << previous.toString();
     qDebug() << "Current version:" << current.toString();
@@ -107,6 +129,8 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
                                  "will be backed up and removed.")
                                   + QStringLiteral("\n\n") + QCoreApplication::translate("QmlWindowApplication", "Would you like to continue?"));
     if (!m_updater.databaseIsOlder()) {
+        if (!settleCopyOfEarlierUpdate())
+            return {true, 0, previous};
         updateDatabaseVersions();
         return {false, 0, previous};
     }
@@ -183,13 +207,6 @@ bool MigrationDriver::migrate()
     // A database below 1.0 is refused by the updater without a change.
     if (m_updater.databaseVersion().lessMajorMinor(Version(1, 0, 0, 0)))
         return m_updater.updateMainDatabase();
-    auto fail = [this](const QString &text, const QString &problem) {
-        qCritical().noquote() << text << problem;
-        m_hooks.ask(Critical, QCoreApplication::translate("QmlWindowApplication", "Database Update Error"),
-                    text + htmlList(problem) + QCoreApplication::translate("QmlWindowApplication", "Closing the program now."), QMessageBox::Ok, QMessageBox::Ok);
-        QCoreApplication::processEvents();
-        return false;
-    };
     // The steps read the tables of the database's version: in another form
     // they would write a damaged database.
     if (const QString problem = m_updater.schemaProblem(); !problem.isEmpty()) {
@@ -197,29 +214,80 @@ bool MigrationDriver::migrate()
         return false;
     }
     // A copy of our own to go back to, whatever the operator chose above.
-    const QString copy = m_mainFile + QStringLiteral(".before-update");
+    const QString copy = copyBeforeUpdate();
     if (const QString error = DatabaseBackup::backupDatabaseFile(m_mainFile, copy); !error.isEmpty())
-        return fail(QCoreApplication::translate("QmlWindowApplication", "The database could not be copied before the update. It was left as it is."), error);
-    QString problem;
-    if (!m_updater.updateMainDatabase())
-        problem = QCoreApplication::translate("QmlWindowApplication", "A step of the update failed.");
-    else if (problem = DatabaseBackup::checkDatabaseFile(m_mainFile, DatabaseBackup::Check::Full); problem.isEmpty())
-        problem = m_updater.schemaProblem();
+        return failUpdate(QCoreApplication::translate("QmlWindowApplication", "The database could not be copied before the update. It was left as it is."), error);
+    const QString problem = m_updater.updateMainDatabase()
+                                ? updatedDatabaseProblem()
+                                : QCoreApplication::translate("QmlWindowApplication", "A step of the update failed.");
     if (problem.isEmpty()) {
         QFile::remove(copy);
         return true;
     }
+    return undoUpdate(copy, problem);
+}
+
+bool MigrationDriver::failUpdate(const QString &text, const QString &problem)
+{
+    qCritical().noquote() << text << problem;
+    m_hooks.ask(Critical, QCoreApplication::translate("QmlWindowApplication", "Database Update Error"),
+                text + htmlList(problem) + QCoreApplication::translate("QmlWindowApplication", "Closing the program now."),
+                QMessageBox::Ok, QMessageBox::Ok);
+    QCoreApplication::processEvents();
+    return false;
+}
+
+QString MigrationDriver::copyBeforeUpdate() const
+{
+    return m_mainFile + QStringLiteral(".before-update");
+}
+
+QString MigrationDriver::updatedDatabaseProblem()
+{
+    if (QString problem = DatabaseBackup::checkDatabaseFile(m_mainFile, DatabaseBackup::Check::Full);
+        !problem.isEmpty())
+        return problem;
+    return m_updater.schemaProblem();
+}
+
+bool MigrationDriver::settleCopyOfEarlierUpdate()
+{
+    const QString copy = copyBeforeUpdate();
+    if (!QFileInfo::exists(copy))
+        return true;
+    // Left there, it was never removed: a second whole copy of every job,
+    // taken before the update, kept beside the database for good.
+    if (const QString problem = updatedDatabaseProblem(); !problem.isEmpty()) {
+        // Another program that holds the database keeps the checks out: what
+        // it writes would go with the database put back. Both stay as they
+        // are until it lets the database go.
+        if (const QString inUse = DatabaseBackup::inUseProblem(m_mainFile); !inUse.isEmpty()) {
+            reportDatabaseError(m_hooks.ask, inUseText(), inUse);
+            return false;
+        }
+        return undoUpdate(copy, problem);
+    }
+    qInfo() << "The update of an earlier run went through; its copy from before the update goes:" << copy;
+    for (const char *suffix : {"-journal", "-wal", "-shm", ""}) {
+        if (QFileInfo::exists(copy + QLatin1String(suffix)) && !QFile::remove(copy + QLatin1String(suffix)))
+            qWarning() << "Could not remove the copy from before the update" << copy + QLatin1String(suffix);
+    }
+    return true;
+}
+
+bool MigrationDriver::undoUpdate(const QString &copy, const QString &problem)
+{
     // Back to the database as it was before the update.
     if (m_hooks.closeDatabases)
         m_hooks.closeDatabases();
     const QString restoreError = DatabaseBackup::restoreDatabaseFile(copy, m_mainFile);
     if (!restoreError.isEmpty())
-        return fail(QCoreApplication::translate("QmlWindowApplication", "The database update failed, and the database could not be restored (%1). Its copy from "
+        return failUpdate(QCoreApplication::translate("QmlWindowApplication", "The database update failed, and the database could not be restored (%1). Its copy from "
                        "before the update is %2.")
                         .arg(restoreError, copy),
                     problem);
     QFile::remove(copy);
-    return fail(QCoreApplication::translate("QmlWindowApplication", "The database update failed. The database was restored to its state before the update."),
+    return failUpdate(QCoreApplication::translate("QmlWindowApplication", "The database update failed. The database was restored to its state before the update."),
                 problem);
 }
 

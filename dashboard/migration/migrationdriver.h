@@ -55,6 +55,8 @@ public:
     void updateDatabaseVersions();
 
 private:
+    // The message naming why the database cannot be used now, logged too.
+    static void reportDatabaseError(const decltype(Hooks::ask) &ask, const QString &text, const QString &problem);
     static void reportUnfitSchema(const decltype(Hooks::ask) &ask, const QString &problem);
     // Asks to back up and remove the job database (and the configuration
     // database) until that is done or declined; declined ends the process.
@@ -62,6 +64,19 @@ private:
     // The migration with its checks: the schema before, the integrity and
     // schema after; a failed migration is undone from a copy made before it.
     bool migrate();
+    // The copy taken before an update, where a run ended after the update's
+    // last step and before the checks of its result (killed): checked now,
+    // and removed when the database passes; otherwise the update is undone
+    // from it. False when undone (the start ends).
+    bool settleCopyOfEarlierUpdate();
+    // Checks the updated database; the problem found, empty when sound.
+    QString updatedDatabaseProblem();
+    // Puts the copy from before the update back after `problem` and tells
+    // the operator; always false.
+    bool undoUpdate(const QString &copy, const QString &problem);
+    QString copyBeforeUpdate() const;
+    // Tells the operator the update failed and why; always false.
+    bool failUpdate(const QString &text, const QString &problem);
 
     DatabaseUpdater &m_updater;
     Hooks m_hooks;

@@ -290,6 +290,33 @@ TEST(DashboardStartup, KilledMigrationResumesToTheRowsOfAnUninterruptedRun)
     }
 }
 
+// The update killed just after its last step (the database at the last
+// step's version, the copy from before the update still beside it, as such a
+// kill leaves them): the next start checks the database, stamps it and
+// removes the copy. It was kept for good, a second whole copy of the old jobs
+// that no start ever looked at again.
+TEST(DashboardStartup, CopyLeftByAnUpdateKilledAfterItsLastStepGoesOnceTheDatabaseIsSound)
+{
+    Installation reference("1.1.0.0");
+    ASSERT_EQ(reference.run("No", "TalvexProcess"), 0);
+    const QString migrated = MigrationTest::dump(reference.mainFile());
+
+    Installation install("1.1.0.0");
+    const QString copy = install.mainFile() + ".before-update";
+    ASSERT_EQ(install.run("No", "TalvexProcess"), 0);
+    // Killed after the last step's commit: its version, the copy beside it.
+    ASSERT_TRUE(QFile::copy(MigrationTest::oldDatabase("1.1.0.0"), copy));
+    DbTest::sqlite(install.mainFile(), "UPDATE Configuration SET Version = '2.2.0.0'");
+
+    install.output.clear();
+    EXPECT_EQ(install.run("No", "TalvexProcess"), 0);
+    EXPECT_FALSE(install.output.contains("Database Backup Request")) << install.output.right(3000).toStdString();
+    EXPECT_FALSE(install.output.contains("Database Update Error"));
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(MigrationTest::dump(install.mainFile()), migrated);
+}
+
 // The update killed while it makes its own copy of the database (a large
 // one, so the copy takes a while) leaves the copy's part beside it; the next
 // start removes it (and what a backup cut off left in the backup folder),

@@ -13,6 +13,7 @@
 #include "dashboard/migration/databaseupdater.h"
 #include "tests/common/database/databasetestutil.h"
 #include "tests/dashboard/migration/migrationfixtures.h"
+#include "tests/support/damagedpage.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/helddatabase.h"
 
@@ -198,6 +199,45 @@ TEST_F(Maintenance, ClearingUncategorizedJobsRemovesTheirSettingsAndHistoryButKe
     m.clearQueuedJobs();
     EXPECT_EQ(count("NewJobs"), "0");
     EXPECT_EQ(count("Settings", "ID = 14"), "0");
+}
+
+// A clear whose read of the machines' print histories breaks off part way
+// (a damaged page holds the last machines) removes nothing and is told: it
+// removed the jobs and restarted as if done, the jobs left in the histories
+// of the machines it never read. Once the page is sound again the clear goes
+// through and those histories lose the job too.
+TEST_F(Maintenance, AClearWhoseReadOfTheMachinesBreaksOffRemovesNothing)
+{
+    // Machines of a few kB each, over several pages; only the last one
+    // printed an uncategorized job (2).
+    sqlite(jobFile(), "UPDATE Machines SET Name = Name || hex(randomblob(1500)), JobHistory = '" + history({3})
+                          + "';"
+                      "WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 24) "
+                      "INSERT INTO Machines(ID, Name, SortID, JobHistory) "
+                      "SELECT i, 'm' || hex(randomblob(1500)), i, '' FROM n;"
+                      "UPDATE Machines SET JobHistory = '" + history({2, 3}) + "' WHERE ID = 24;");
+    DatabaseMaintenance m(hooks);
+    {
+        DamagedPage damage(jobFile(), "Machines");
+        ASSERT_TRUE(damage.damaged());
+        ASSERT_FALSE(damage.read("SELECT count(*) FROM Machines").error.isEmpty());
+        answers = {QDialogButtonBox::Yes};
+        EXPECT_FALSE(m.clearUncategorizedJobs());
+        EXPECT_EQ(restarts, 0);
+        EXPECT_TRUE(asked.value(1).startsWith("Database Error: The database could not be cleared."))
+            << asked.join(" | ").toStdString();
+        ASSERT_TRUE(damage.repair());
+    }
+    EXPECT_EQ(sqlite(jobFile(), "SELECT group_concat(ID) FROM Jobs"), "1,2,3");
+    EXPECT_EQ(count("Settings", "ID IN (11, 12)"), "2");
+    EXPECT_EQ(sqlite(jobFile(), "SELECT JobHistory FROM Machines WHERE ID = 24"), history({2, 3}));
+
+    answers = {QDialogButtonBox::Yes};
+    EXPECT_TRUE(m.clearUncategorizedJobs());
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(sqlite(jobFile(), "SELECT group_concat(ID) FROM Jobs"), "3");
+    EXPECT_EQ(sqlite(jobFile(), "SELECT JobHistory FROM Machines WHERE ID = 24"), history({3}));
+    EXPECT_EQ(sqlite(jobFile(), "PRAGMA integrity_check"), "ok");
 }
 
 // The temporary folder keeps its twenty newest jobs (by "SortID"). An older
@@ -750,6 +790,34 @@ TEST_F(Maintenance, ARestoreTellsWhichJobsPrintedIntoTheSuiteItDoesNotHold)
     ASSERT_EQ(asked.size(), 1) << asked.join(" | ").toStdString();
     EXPECT_EQ(asked[0].toStdString(), "Database Restore: These jobs printed into the suite are in the restored "
                                       "database without the changes made to them since the backup:<ul><li>q</li></ul>");
+}
+
+// A restore over a database whose waiting jobs cannot all be read (a damaged
+// page holds the last of them, as a failing disk leaves it, which is when a
+// restore is made) names those it read, and tells that there may be more.
+// (The jobs after the break were gone without a word.)
+TEST_F(Maintenance, ARestoreOverJobsThatCannotAllBeReadTellsThereMayBeMore)
+{
+    DatabaseMaintenance m(hooks);
+    const QString folder = QFileInfo(jobFile()).absolutePath();
+    const QString backup = folder + "/before-damage.taldb";
+    ASSERT_EQ(m.backupDatabaseToFile(backup), QString());
+    const QString target = folder + "/damaged.db3";
+    for (const QString &suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(target + suffix);
+    sqlite(jobFile(), ".backup '" + target + "'");
+    sqlite(target, "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 12) "
+                   "INSERT INTO NewJobs(ID, Name, FolderID, SubFolderID, SortID, CreationDate, Notes) "
+                   "SELECT i, 'Arrived ' || i, -1, -1, i, 1700000000, hex(randomblob(1500)) FROM n;");
+    DamagedPage damage(target, "NewJobs");
+    ASSERT_TRUE(damage.damaged());
+    asked.clear();
+    EXPECT_EQ(m.restoreDatabaseFromLocation(backup, target), QString());
+    EXPECT_EQ(sqlite(target, "SELECT group_concat(Name) FROM NewJobs"), "q");
+    ASSERT_EQ(asked.size(), 1) << asked.join(" | ").toStdString();
+    EXPECT_TRUE(asked[0].contains("<li>Arrived 2</li>")) << asked[0].toStdString();
+    EXPECT_FALSE(asked[0].contains("<li>Arrived 12</li>")) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].contains("Not every job of the replaced database could be read.")) << asked[0].toStdString();
 }
 
 // A backup of an older version has no arrival times, nor some other columns

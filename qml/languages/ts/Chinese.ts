@@ -4311,6 +4311,10 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>无法写入数据库文件，因此无法更新。数据库保持原样。</translation>
         </message>
+        <message>
+            <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
+            <translation>無法讀取被取代資料庫中的所有工作。自備份以來列印到套件中的工作可能不在還原的資料庫中；如果缺少，請重新列印。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4311,6 +4311,10 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Het databasebestand kan niet worden beschreven en kan dus niet worden bijgewerkt. De database is ongewijzigd gelaten.</translation>
         </message>
+        <message>
+            <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
+            <translation>Niet elke taak van de vervangen database kon worden gelezen. Taken die sinds de back-up naar de suite zijn afgedrukt, ontbreken mogelijk in de herstelde database; druk ze in dat geval opnieuw af.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4311,6 +4311,10 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Le fichier de la base de données ne peut pas être écrit, elle ne peut donc pas être mise à jour. La base de données a été laissée telle quelle.</translation>
         </message>
+        <message>
+            <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
+            <translation>Tous les travaux de la base de données remplacée n'ont pas pu être lus. Des travaux imprimés dans la suite depuis la sauvegarde peuvent manquer dans la base de données restaurée ; imprimez-les à nouveau le cas échéant.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

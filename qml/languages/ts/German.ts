@@ -4311,6 +4311,10 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Die Datenbankdatei kann nicht beschrieben werden und daher nicht aktualisiert werden. Die Datenbank wurde unverändert gelassen.</translation>
         </message>
+        <message>
+            <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
+            <translation>Nicht alle Aufträge der ersetzten Datenbank konnten gelesen werden. Seit der Sicherung in die Suite gedruckte Aufträge fehlen möglicherweise in der wiederhergestellten Datenbank; drucken Sie sie in diesem Fall erneut.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

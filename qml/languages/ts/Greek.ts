@@ -4311,6 +4311,10 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Το αρχείο της βάσης δεδομένων δεν μπορεί να εγγραφεί, επομένως δεν μπορεί να ενημερωθεί. Η βάση δεδομένων έμεινε ως είχε.</translation>
         </message>
+        <message>
+            <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
+            <translation>Δεν ήταν δυνατή η ανάγνωση όλων των εργασιών της βάσης δεδομένων που αντικαταστάθηκε. Εργασίες που εκτυπώθηκαν στη σουίτα μετά το αντίγραφο ασφαλείας ενδέχεται να λείπουν από τη βάση δεδομένων που επαναφέρθηκε· εκτυπώστε τις ξανά αν λείπουν.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4311,6 +4311,10 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Berkas basis data tidak dapat ditulisi, sehingga tidak dapat diperbarui. Basis data dibiarkan seperti semula.</translation>
         </message>
+        <message>
+            <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
+            <translation>Tidak semua pekerjaan dari basis data yang diganti dapat dibaca. Pekerjaan yang dicetak ke suite sejak pencadangan mungkin tidak ada di basis data yang dipulihkan; cetak ulang jika memang tidak ada.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

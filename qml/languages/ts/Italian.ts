@@ -4311,6 +4311,10 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Il file del database non può essere scritto, quindi non può essere aggiornato. Il database è stato lasciato invariato.</translation>
         </message>
+        <message>
+            <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
+            <translation>Non è stato possibile leggere tutti i lavori del database sostituito. I lavori stampati nella suite dopo il backup potrebbero mancare nel database ripristinato; in tal caso stampali di nuovo.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4311,6 +4311,10 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>データベースファイルに書き込めないため、更新できません。データベースは変更されていません。</translation>
         </message>
+        <message>
+            <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
+            <translation>置き換えたデータベースのジョブをすべて読み取ることはできませんでした。バックアップ以降にスイートに印刷されたジョブが、復元したデータベースにない可能性があります。ない場合はもう一度印刷してください。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

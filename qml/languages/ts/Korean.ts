@@ -4311,6 +4311,10 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>데이터베이스 파일에 쓸 수 없으므로 업데이트할 수 없습니다. 데이터베이스는 그대로 유지되었습니다.</translation>
         </message>
+        <message>
+            <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
+            <translation>교체된 데이터베이스의 모든 작업을 읽을 수 없었습니다. 백업 이후 제품군으로 인쇄된 작업이 복원된 데이터베이스에 없을 수 있습니다. 없으면 다시 인쇄하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4311,6 +4311,10 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Não é possível escrever no ficheiro da base de dados, pelo que não pode ser atualizada. A base de dados foi mantida como estava.</translation>
         </message>
+        <message>
+            <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
+            <translation>Não foi possível ler todos os trabalhos do banco de dados substituído. Trabalhos impressos na suíte desde o backup podem estar faltando no banco de dados restaurado; se for o caso, imprima-os novamente.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

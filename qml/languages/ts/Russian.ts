@@ -4311,6 +4311,10 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Файл базы данных недоступен для записи, поэтому её нельзя обновить. База данных оставлена без изменений.</translation>
         </message>
+        <message>
+            <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
+            <translation>Не все задания заменённой базы данных удалось прочитать. Задания, напечатанные в пакет после резервного копирования, могут отсутствовать в восстановленной базе данных; в этом случае напечатайте их снова.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4311,6 +4311,10 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>No se puede escribir en el archivo de la base de datos, por lo que no se puede actualizar. La base de datos se ha dejado tal como estaba.</translation>
         </message>
+        <message>
+            <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
+            <translation>No se pudieron leer todos los trabajos de la base de datos reemplazada. Puede que falten en la base de datos restaurada trabajos impresos en la suite desde la copia de seguridad; si es así, vuelva a imprimirlos.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

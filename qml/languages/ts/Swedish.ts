@@ -4311,6 +4311,10 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Databasfilen kan inte skrivas, så den kan inte uppdateras. Databasen lämnades oförändrad.</translation>
         </message>
+        <message>
+            <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
+            <translation>Alla jobb i den ersatta databasen kunde inte läsas. Jobb som skrevs ut till sviten efter säkerhetskopian kan saknas i den återställda databasen; skriv i så fall ut dem igen.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

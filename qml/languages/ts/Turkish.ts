@@ -4311,6 +4311,10 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Veritabanı dosyasına yazılamıyor, bu nedenle güncellenemiyor. Veritabanı olduğu gibi bırakıldı.</translation>
         </message>
+        <message>
+            <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
+            <translation>Değiştirilen veritabanının tüm işleri okunamadı. Yedeklemeden bu yana pakete yazdırılan işler geri yüklenen veritabanında eksik olabilir; eksikse yeniden yazdırın.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4311,6 +4311,10 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Không thể ghi vào tệp cơ sở dữ liệu nên không thể cập nhật. Cơ sở dữ liệu được giữ nguyên.</translation>
         </message>
+        <message>
+            <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
+            <translation>Không thể đọc tất cả lệnh in của cơ sở dữ liệu bị thay thế. Các lệnh in đã in vào bộ phần mềm kể từ bản sao lưu có thể bị thiếu trong cơ sở dữ liệu đã khôi phục; nếu vậy, hãy in lại chúng.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

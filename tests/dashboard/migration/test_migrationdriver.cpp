@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "tests/support/fulldisk.h"
+#include "tests/support/helddatabase.h"
 
 using DbTest::sqlite;
 
@@ -380,5 +381,91 @@ TEST(MigrationDriver, AnUpdateThatCannotBeWrittenLeavesTheOldRowsAndIsFinishedLa
         EXPECT_EQ(sqlite(file, "SELECT Version FROM Configuration"), "2.2.18.0");
         EXPECT_EQ(sqlite(file, "SELECT count(*), count(DISTINCT JobDataID) FROM Jobs"), "200|200");
         EXPECT_FALSE(QFileInfo::exists(file + ".before-update"));
+    }
+}
+
+// The copy from before an update left beside a database of the program's
+// version (the update killed after its last step, before the checks of its
+// end): the next start makes those checks. A database that passes them keeps
+// no copy; one that fails them is put back from the copy, and the operator
+// is told. (The copy was left for good and the result never checked.)
+TEST(MigrationDriver, CopyLeftByAnUpdateIsSettledAtTheNextStart)
+{
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound database" : "database not of its version");
+        const QString file = MigrationTest::oldDatabase("2.0.1.0");
+        {
+            Start s(file, {QMessageBox::No});
+            ASSERT_FALSE(s.driver->checkForUpdates().quit);
+        }
+        const QString copy = file + ".before-update";
+        ASSERT_TRUE(QFile::copy(MigrationTest::oldDatabase("2.0.1.0"), copy));
+        if (!sound)
+            sqlite(file, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET tbl_name='jobdata' WHERE name='JobData';");
+        Start s(file, {});
+        const DatabaseUpdateResult r = s.driver->checkForUpdates();
+        EXPECT_EQ(r.quit, !sound);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(s.titles, sound ? QStringList() : QStringList{"Database Update Error"});
+        s.main.reset();
+        EXPECT_FALSE(QFileInfo::exists(copy));
+        EXPECT_EQ(sqlite(file, "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(sqlite(file, "SELECT Version FROM Configuration"), sound ? "2.2.18.0" : "2.0.1.0");
+    }
+}
+
+// A job database that another program holds for writing (a file in its
+// rollback journal keeps every reader out until that program's commit), as
+// it is opened or once opened as its version is read, cannot be read now,
+// but it is not damaged: the operator is told it is in use and the start
+// ends, with no offer to back it up and remove it. (It was taken for one whose
+// version cannot be read, and a Yes removed the sound file once the other
+// program had let it go.) Once free, the next start takes it as it is.
+TEST(MigrationDriver, DatabaseHeldElsewhereIsNotOfferedForRemoval)
+{
+    for (const bool onceOpened : {false, true}) {
+        SCOPED_TRACE(onceOpened ? "held once opened" : "held as it is opened");
+        // A database the program has opened before: it has all its columns.
+        const QString file = MigrationTest::oldDatabase("2.2.18.0");
+        {
+            Start first(file, {});
+            ASSERT_FALSE(first.driver->checkForUpdates().quit);
+        }
+        ASSERT_EQ(sqlite(file, "PRAGMA journal_mode=DELETE"), "delete");
+        const QString before = MigrationTest::dump(file);
+        {
+            // Read by another program as it is opened, it keeps its rollback
+            // journal.
+            std::optional<DatabaseHeldElsewhere> reader;
+            if (onceOpened)
+                reader.emplace(file, 30000, DatabaseHeldElsewhere::ForReading);
+            std::optional<Start> s;
+            std::optional<DatabaseHeldElsewhere> writer;
+            if (onceOpened) {
+                ASSERT_TRUE(reader->held());
+                s.emplace(file, QList<int>{QMessageBox::Yes, QMessageBox::Yes});
+                ASSERT_TRUE(reader->release());
+                writer.emplace(file, 30000, DatabaseHeldElsewhere::ForWriting);
+            } else {
+                writer.emplace(file, 30000, DatabaseHeldElsewhere::ForWriting);
+                s.emplace(file, QList<int>{QMessageBox::Yes, QMessageBox::Yes});
+            }
+            ASSERT_TRUE(writer->held());
+            EXPECT_EQ(s->main->isOpen(), onceOpened);
+            EXPECT_FALSE(s->main->lastError().text().contains("damaged")) << s->main->lastError().text().toStdString();
+            const DatabaseUpdateResult r = s->driver->checkForUpdates();
+            EXPECT_TRUE(r.quit);
+            EXPECT_EQ(r.exitCode, 0);
+            EXPECT_EQ(s->titles, QStringList{"Database Error"});
+            EXPECT_EQ(s->backups, 0);
+            s.reset();
+            EXPECT_TRUE(writer->release());
+        }
+        ASSERT_TRUE(QFileInfo::exists(file));
+        EXPECT_EQ(MigrationTest::dump(file), before);
+        Start s(file, {});
+        EXPECT_FALSE(s.driver->checkForUpdates().quit);
+        EXPECT_TRUE(s.titles.isEmpty());
+        EXPECT_EQ(sqlite(file, "SELECT count(*) FROM Jobs"), "1");
     }
 }
