@@ -412,7 +412,41 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         rememberTokenKey(job->senderToken(), key);
         emit jobTaken(job->senderToken());
     }
+    if (takeKeptJobsInAhead(job))
+        return true;
     startGhostscript(job->id());
+    return true;
+}
+
+bool NewJobHandler::takeKeptJobsInAhead(const std::shared_ptr<PrinterData> &job)
+{
+    // The jobs kept for want of room came in before this one: they are
+    // stored before it, not once it is (a job that was spooled shows that
+    // there may be room again).
+    if (m_keptFiles.isEmpty() || m_retakingKept || !m_retakenIds.isEmpty())
+        return false;
+    const bool first = currentJobInQueue() == job;
+    takeKeptJobsInAgain();
+    if (m_retakenIds.isEmpty())
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        const auto at = std::find(m_queue.begin(), m_queue.end(), job);
+        if (at == m_queue.end())
+            return false;
+        for (auto it = std::next(at); it != m_queue.end();) {
+            const auto next = std::next(it);
+            if (m_retakenIds.contains((*it)->id()))
+                m_queue.splice(at, m_queue, it);
+            it = next;
+        }
+    }
+    // This job was first, and nothing converts: the first of them goes now.
+    if (first) {
+        const auto current = currentJobInQueue();
+        if (current && !current->isOpen())
+            startGhostscript(current->id());
+    }
     return true;
 }
 
