@@ -864,7 +864,10 @@ QString NewJobHandler::whatBecomesOfAnUnwrittenJob(const PrinterData &job) const
 
 void NewJobHandler::dropUnwrittenJob(const std::shared_ptr<PrinterData> &job)
 {
-    const QString reason = tr("The print job \"%1\" could not be written to the disk.").arg(job->title());
+    // A job refused before its title was read is named by none.
+    const QString reason = job->title().isEmpty()
+        ? tr("The print job could not be written to the disk.")
+        : tr("The print job \"%1\" could not be written to the disk.").arg(job->title());
     const QString fate = whatBecomesOfAnUnwrittenJob(*job);
     const bool keptElsewhere = m_recovering || m_retakingKept || !job->senderToken().isEmpty();
     // A kept job taken in again while the disk is still full: the operator
