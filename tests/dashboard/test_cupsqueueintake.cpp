@@ -187,6 +187,21 @@ protected:
         ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
     }
 
+    // Starts the dashboard, audits the jobs it stores, and then lets its
+    // files grow no further than a byte (a full disk): its limits as they
+    // were, and as they are now.
+    void startDashboardOnAFullDisk(rlimit &unlimited, rlimit &full)
+    {
+        startDashboard();
+        waitForDashboard();
+        auditStoredJobs();
+        const pid_t pid = pid_t(dashboard.processId());
+        ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, nullptr, &unlimited), 0);
+        full = unlimited;
+        full.rlim_cur = 1;
+        ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &full, nullptr), 0);
+    }
+
     void killDashboard()
     {
         dashboard.kill();
@@ -1976,15 +1991,9 @@ QList<QByteArray> unwrittenBoxes(const QByteArray &log)
 // after five tries.)
 TEST_F(CupsQueueIntake, JobsPrintedWhileTheDiskIsFullStayWithCupsAndTheOperatorIsToldOnce)
 {
-    startDashboard();
-    waitForDashboard();
-    auditStoredJobs();
-    const pid_t pid = pid_t(dashboard.processId());
     rlimit unlimited {}, full {};
-    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, nullptr, &unlimited), 0);
-    full = unlimited;
-    full.rlim_cur = 1;
-    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &full, nullptr), 0);
+    ASSERT_NO_FATAL_FAILURE(startDashboardOnAFullDisk(unlimited, full));
+    const pid_t pid = pid_t(dashboard.processId());
     QMap<QString, int> lines;
     QList<int> printed;
     for (int k = 0; k < 5; ++k) {
@@ -2044,15 +2053,9 @@ protected:
 // CUPS sent it at once, while the jobs before it waited out their hold.)
 TEST_F(CupsQueueIntakeLongHold, JobsHeldWhileTheDiskIsFullAreStoredInTheOrderTheyWerePrinted)
 {
-    startDashboard();
-    waitForDashboard();
-    auditStoredJobs();
-    const pid_t pid = pid_t(dashboard.processId());
     rlimit unlimited {}, full {};
-    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, nullptr, &unlimited), 0);
-    full = unlimited;
-    full.rlim_cur = 1;
-    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &full, nullptr), 0);
+    ASSERT_NO_FATAL_FAILURE(startDashboardOnAFullDisk(unlimited, full));
+    const pid_t pid = pid_t(dashboard.processId());
     QMap<QString, int> lines;
     QStringList order;
     QList<int> printed;
