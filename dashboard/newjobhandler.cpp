@@ -412,7 +412,41 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         rememberTokenKey(job->senderToken(), key);
         emit jobTaken(job->senderToken());
     }
+    if (takeKeptJobsInAhead(job))
+        return true;
     startGhostscript(job->id());
+    return true;
+}
+
+bool NewJobHandler::takeKeptJobsInAhead(const std::shared_ptr<PrinterData> &job)
+{
+    // The jobs kept for want of room came in before this one: they are
+    // stored before it, not once it is (a job that was spooled shows that
+    // there may be room again).
+    if (m_keptFiles.isEmpty() || m_retakingKept || !m_retakenIds.isEmpty())
+        return false;
+    const bool first = currentJobInQueue() == job;
+    takeKeptJobsInAgain();
+    if (m_retakenIds.isEmpty())
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        const auto at = std::find(m_queue.begin(), m_queue.end(), job);
+        if (at == m_queue.end())
+            return false;
+        for (auto it = std::next(at); it != m_queue.end();) {
+            const auto next = std::next(it);
+            if (m_retakenIds.contains((*it)->id()))
+                m_queue.splice(at, m_queue, it);
+            it = next;
+        }
+    }
+    // This job was first, and nothing converts: the first of them goes now.
+    if (first) {
+        const auto current = currentJobInQueue();
+        if (current && !current->isOpen())
+            startGhostscript(current->id());
+    }
     return true;
 }
 
@@ -830,7 +864,10 @@ QString NewJobHandler::whatBecomesOfAnUnwrittenJob(const PrinterData &job) const
 
 void NewJobHandler::dropUnwrittenJob(const std::shared_ptr<PrinterData> &job)
 {
-    const QString reason = tr("The print job \"%1\" could not be written to the disk.").arg(job->title());
+    // A job refused before its title was read is named by none.
+    const QString reason = job->title().isEmpty()
+        ? tr("The print job could not be written to the disk.")
+        : tr("The print job \"%1\" could not be written to the disk.").arg(job->title());
     const QString fate = whatBecomesOfAnUnwrittenJob(*job);
     const bool keptElsewhere = m_recovering || m_retakingKept || !job->senderToken().isEmpty();
     // A kept job taken in again while the disk is still full: the operator

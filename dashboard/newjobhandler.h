@@ -235,6 +235,10 @@ private:
     // Takes in again, in their order, the jobs kept for want of room (those
     // still queued, or whose files are gone, are left).
     void takeKeptJobsInAgain();
+    // Takes in again the jobs kept for want of room ahead of the job that
+    // just came in whole (it came in after them); false when none was, and
+    // the job converts in its turn as any other.
+    bool takeKeptJobsInAhead(const std::shared_ptr<PrinterData> &job);
     // Takes in again the job of a spool file left over or kept: false when
     // its file stays for a later try.
     bool takeSpoolFileInAgain(const QString &path);

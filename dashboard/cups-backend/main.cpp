@@ -65,6 +65,11 @@
 // answers once that store is done: some seconds, far more on a slow
 // machine.)
 //
+// A job printed after jobs of the same user that the backend holds with
+// CUPS for a while (not kept, or making way) is held until just after them
+// before it is sent, so that the jobs reach the dashboard in the order they
+// were printed: CUPS would send it first, while they are held.
+//
 // The dashboard is reached once the job's data begins: the queue's filters
 // may write nothing for longer than the dashboard waits on a silent sender.
 //
@@ -709,6 +714,81 @@ bool jobActive(const char *jobText)
     return active;
 }
 
+// The seconds of the day (UTC) that a hold until a time of day names, or -1
+// for any other hold ("indefinite", a period of the day).
+int holdTimeOfDay(const char *until)
+{
+    int hours = 0, minutes = 0, seconds = 0;
+    char rest = 0;
+    if (!until || std::sscanf(until, "%2d:%2d:%2d%c", &hours, &minutes, &seconds, &rest) != 3)
+        return -1;
+    if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59)
+        return -1;
+    return hours * 3600 + minutes * 60 + seconds;
+}
+
+// Jobs the backend holds with the scheduler (the dashboard could not keep
+// them, or they make way for other users' jobs) are released again in the
+// order they were printed, but a job printed after them runs before they
+// are: it goes after them instead. The seconds until the last of the
+// same user's jobs before this one in its queue that is held for a short
+// while is released, or -1 when none is. (A hold of the operator's own, for
+// good or until a later time, holds up nothing.)
+int heldBeforeSeconds(const char *jobText, const char *user)
+{
+    const long job = jobNumber(jobText);
+    const char *printer = std::getenv("PRINTER");
+    if (job <= 0 || !printer || !*printer)
+        return -1;
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s", printer);
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOBS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
+    ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
+    static const char *const wanted[] = {"job-id", "job-state", "job-hold-until"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (!response)
+        return -1;
+    // Holds of the backend's own end within its longest hold from now.
+    const int longest = std::max(secondsFromEnvironment("TALVEX_BACKEND_RETRY_SECONDS", kOrphanRetrySeconds),
+                                 secondsFromEnvironment("TALVEX_BACKEND_MAKE_WAY_SECONDS", kMakeWaySeconds))
+                        + 5;
+    const std::time_t now = std::time(nullptr);
+    std::tm utc {};
+    ::gmtime_r(&now, &utc);
+    const int today = utc.tm_hour * 3600 + utc.tm_min * 60 + utc.tm_sec;
+    constexpr int kDay = 24 * 3600;
+    int latest = -1;
+    ipp_attribute_t *attribute = ippFirstAttribute(response);
+    while (attribute) {
+        while (attribute && ippGetGroupTag(attribute) != IPP_TAG_JOB)
+            attribute = ippNextAttribute(response);
+        int id = 0, state = 0, until = -1;
+        for (; attribute && ippGetGroupTag(attribute) == IPP_TAG_JOB; attribute = ippNextAttribute(response)) {
+            const char *name = ippGetName(attribute);
+            if (!name)
+                continue;
+            if (std::strcmp(name, "job-id") == 0)
+                id = ippGetInteger(attribute, 0);
+            else if (std::strcmp(name, "job-state") == 0)
+                state = ippGetInteger(attribute, 0);
+            else if (std::strcmp(name, "job-hold-until") == 0)
+                until = holdTimeOfDay(ippGetString(attribute, 0, nullptr));
+        }
+        if (id <= 0 || id >= job || state != IPP_JSTATE_HELD || until < 0)
+            continue;
+        int left = (until - today + kDay) % kDay;
+        if (left > kDay - 300)
+            left = 0; // due: the scheduler releases it at its next look
+        if (left <= longest)
+            latest = std::max(latest, left);
+    }
+    ippDelete(response);
+    return latest;
+}
+
 // Set when the scheduler no longer has the job (it was cancelled): there is
 // nothing to settle.
 bool jobGone = false;
@@ -949,6 +1029,18 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         std::fprintf(stderr, "ERROR: The Talvex dashboard of %s is not running (%s); the job waits for it\n", argv[2],
                      std::strerror(errno));
         return CUPS_BACKEND_RETRY_CURRENT;
+    }
+    // Jobs of this user printed before this one and held a while go first.
+    if (::getppid() == parent) {
+        const int before = heldBeforeSeconds(argv[1], argv[2]);
+        char when[16];
+        if (before >= 0 && holdJob(jobNumber(argv[1]), argv[2], before + 1, when)) {
+            ::close(fd);
+            std::fprintf(stderr, "INFO: Jobs printed before this one are held; the job waits until %s UTC to go after "
+                                 "them\n",
+                         when);
+            return CUPS_BACKEND_RETRY_CURRENT; // the job is held: the scheduler goes by that
+        }
     }
     std::fprintf(stderr, "INFO: Sending the job to the Talvex dashboard\n");
     const std::string token = deliveryToken(argv[1], argv[5]);

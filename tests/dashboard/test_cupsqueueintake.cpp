@@ -130,7 +130,7 @@ protected:
         cupsd.addSetting("JobRetryInterval 1");
         // A job the dashboard could not keep is held for three seconds (half
         // a minute by default) before it is sent again.
-        cupsd.setEnvironment("TALVEX_BACKEND_RETRY_SECONDS", "3");
+        cupsd.setEnvironment("TALVEX_BACKEND_RETRY_SECONDS", retrySeconds);
         cupsd.addSetting("MaxLogSize 0"); // the jobs are followed in the whole log
         cupsd.setEnvironment("XDG_RUNTIME_DIR",
                              QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
@@ -185,6 +185,21 @@ protected:
         const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName());
         ASSERT_EVENTUALLY(QFileInfo::exists(laser), 60000) << output().right(3000).toStdString();
         ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
+    }
+
+    // Starts the dashboard, audits the jobs it stores, and then lets its
+    // files grow no further than a byte (a full disk): its limits as they
+    // were, and as they are now.
+    void startDashboardOnAFullDisk(rlimit &unlimited, rlimit &full)
+    {
+        startDashboard();
+        waitForDashboard();
+        auditStoredJobs();
+        const pid_t pid = pid_t(dashboard.processId());
+        ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, nullptr, &unlimited), 0);
+        full = unlimited;
+        full.rlim_cur = 1;
+        ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &full, nullptr), 0);
     }
 
     void killDashboard()
@@ -469,6 +484,7 @@ protected:
         ASSERT_TRUE(first.waitForFinished(30000));
     }
 
+    QByteArray retrySeconds = "3";
     PrivateCupsd cupsd;
     QTemporaryDir dir;
     ChildProcess dashboard;
@@ -1975,15 +1991,9 @@ QList<QByteArray> unwrittenBoxes(const QByteArray &log)
 // after five tries.)
 TEST_F(CupsQueueIntake, JobsPrintedWhileTheDiskIsFullStayWithCupsAndTheOperatorIsToldOnce)
 {
-    startDashboard();
-    waitForDashboard();
-    auditStoredJobs();
-    const pid_t pid = pid_t(dashboard.processId());
     rlimit unlimited {}, full {};
-    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, nullptr, &unlimited), 0);
-    full = unlimited;
-    full.rlim_cur = 1;
-    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &full, nullptr), 0);
+    ASSERT_NO_FATAL_FAILURE(startDashboardOnAFullDisk(unlimited, full));
+    const pid_t pid = pid_t(dashboard.processId());
     QMap<QString, int> lines;
     QList<int> printed;
     for (int k = 0; k < 5; ++k) {
@@ -2016,6 +2026,57 @@ TEST_F(CupsQueueIntake, JobsPrintedWhileTheDiskIsFullStayWithCupsAndTheOperatorI
     ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &unlimited, nullptr), 0);
     ASSERT_NO_FATAL_FAILURE(expectCompleted({later}, 180000));
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
+}
+
+// The names of the new jobs stored since auditStoredJobs, in the order they
+// were stored.
+QStringList auditedOrder()
+{
+    const QString rows = sql(QStringLiteral("SELECT hex(Name) FROM TestStored ORDER BY rowid"));
+    QStringList names;
+    for (const QString &row : rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        names << QString::fromUtf8(QByteArray::fromHex(row.toLatin1()));
+    return names;
+}
+
+// The same queue with jobs the dashboard could not keep held for fifteen
+// seconds before they are sent again.
+class CupsQueueIntakeLongHold : public CupsQueueIntake
+{
+protected:
+    CupsQueueIntakeLongHold() { retrySeconds = "15"; }
+};
+
+// Jobs printed while the dashboard's disk is full are held with CUPS; room
+// is made and a job is printed while they are still held: every job is
+// stored once, in the order it was printed. (The last job was stored first:
+// CUPS sent it at once, while the jobs before it waited out their hold.)
+TEST_F(CupsQueueIntakeLongHold, JobsHeldWhileTheDiskIsFullAreStoredInTheOrderTheyWerePrinted)
+{
+    rlimit unlimited {}, full {};
+    ASSERT_NO_FATAL_FAILURE(startDashboardOnAFullDisk(unlimited, full));
+    const pid_t pid = pid_t(dashboard.processId());
+    QMap<QString, int> lines;
+    QStringList order;
+    QList<int> printed;
+    const auto print = [&](int k) {
+        const QString title = QStringLiteral("In turn %1").arg(k);
+        lines.insert(title, 2 + k);
+        order << title;
+        printed << lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("turn%1.ps").arg(k), linesJob(title, 2 + k)),
+                      {QStringLiteral("-o"), QStringLiteral("raw")});
+    };
+    for (int k = 0; k < 3; ++k)
+        print(k);
+    // Each was refused by the full disk and is held.
+    for (int job : printed)
+        ASSERT_EVENTUALLY(jobState(job) == IPP_JSTATE_HELD, 120000) << jobLog(job).join('\n').toStdString();
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &unlimited, nullptr), 0);
+    print(3);
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 180000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
+    EXPECT_EQ(auditedOrder().join(QLatin1String(" | ")).toStdString(), order.join(QLatin1String(" | ")).toStdString())
+        << output().right(3000).toStdString();
 }
 
 // Jobs printed at once into two queues while the job manager the dashboard

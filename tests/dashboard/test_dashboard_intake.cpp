@@ -68,6 +68,14 @@ int storedCount(const QStringList &names)
     return n;
 }
 
+// The names of the stored jobs in the order they were stored.
+QStringList storedOrder()
+{
+    return sql(QStringLiteral("SELECT Name FROM (SELECT Name, JobDataID FROM NewJobs UNION ALL "
+                              "SELECT Name, JobDataID FROM Jobs) ORDER BY JobDataID"))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 // A page that draws the given number of separate lines, named by its title
 // (with comment lines up to the given size, so that its connection lasts).
 QByteArray linesJob(const QString &title, int lines, int padding = 0)
@@ -515,11 +523,12 @@ QByteArray manyLinesJob(const QString &title)
 }
 
 // A job kept for want of room to convert it is taken in again while the
-// dashboard runs, once the disk has room again: when the next job is stored
-// (which shows that there is room), or, with no job printed after it, on the
-// dashboard's own later try; tries that still find no room tell the
-// operator nothing more. It is stored once, and no spool file of it is left
-// for the next start to store again.
+// dashboard runs, once the disk has room again: when the next job comes in
+// (which shows that there may be room), ahead of that job, or, with no job
+// printed after it, on the dashboard's own later try; tries that still find
+// no room tell the operator nothing more. It is stored once, before the job
+// printed after it, and no spool file of it is left for the next start to
+// store again. (The job printed after it was stored first.)
 TEST_F(DashboardIntake, AJobKeptForWantOfRoomIsStoredOnceWhileTheDashboardRunsWhenRoomReturns)
 {
     for (const bool nextJob : {true, false}) {
@@ -551,6 +560,12 @@ TEST_F(DashboardIntake, AJobKeptForWantOfRoomIsStoredOnceWhileTheDashboardRunsWh
             sendBatch(QStringLiteral("After a kept job"), false, 1);
         ASSERT_EVENTUALLY(storedCount({title}) == 1, 180000) << output().right(3000).toStdString();
         EXPECT_EQ(storedJobs().value(title), 20000);
+        if (nextJob) {
+            const QStringList order = storedOrder();
+            const QString after = QStringLiteral("After a kept job 01");
+            EXPECT_LT(order.indexOf(title), order.indexOf(after))
+                << order.join(QLatin1String(" | ")).toStdString();
+        }
         ASSERT_EVENTUALLY(QDir(spoolFolder()).entryList(QDir::Files).isEmpty(), 60000)
             << QDir(spoolFolder()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
         // Told once that it is kept, and never that it was discarded.

@@ -812,6 +812,9 @@ TEST_F(NewJobHandlerTest, AJobTheDiskRefusesIsNotTakenAndTheOperatorIsTold)
         ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(errors[0][1].toString().contains(QStringLiteral("could not be written to the disk")))
             << errors[0][1].toString().toStdString();
+        // A job whose title was not read yet is named by no empty name.
+        EXPECT_FALSE(errors[0][1].toString().contains(QStringLiteral("\"\""))) << errors[0][1].toString().toStdString();
+        EXPECT_FALSE(notTaken[0][1].toString().contains(QStringLiteral("\"\""))) << notTaken[0][1].toString().toStdString();
         EXPECT_FALSE(handler.hasIncomingJob());
         EXPECT_TRUE(QDir(spool).entryList(QDir::Files).isEmpty()) << QDir(spool).entryList(QDir::Files).join(' ').toStdString();
         EXPECT_EQ(sql(count).toInt(), before);

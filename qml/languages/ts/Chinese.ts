@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>列印系統會保留此工作，稍後再次傳送。</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>無法將列印工作寫入磁碟。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>Het afdruksysteem bewaart de opdracht en stuurt deze later opnieuw.</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>De afdrukopdracht kon niet naar de schijf worden geschreven.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

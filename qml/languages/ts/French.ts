@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>Le système d'impression conserve le travail et l'envoie de nouveau plus tard.</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>La tâche d'impression n'a pas pu être écrite sur le disque.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

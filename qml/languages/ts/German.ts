@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>Das Drucksystem behält den Auftrag und sendet ihn später erneut.</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>Der Druckauftrag konnte nicht auf die Festplatte geschrieben werden.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

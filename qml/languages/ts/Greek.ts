@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>Το σύστημα εκτύπωσης διατηρεί την εργασία και τη στέλνει ξανά αργότερα.</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>Δεν ήταν δυνατή η εγγραφή της εργασίας εκτύπωσης στον δίσκο.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>Sistem pencetakan menyimpan pekerjaan ini dan mengirimnya lagi nanti.</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>Pekerjaan cetak tidak dapat ditulis ke disk.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>Il sistema di stampa conserva il lavoro e lo invia di nuovo più tardi.</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>Impossibile scrivere sul disco il lavoro di stampa.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>印刷システムがジョブを保持し、後で再送信します。</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>印刷ジョブをディスクに書き込めませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>인쇄 시스템이 작업을 보관하고 나중에 다시 보냅니다.</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>인쇄 작업을 디스크에 쓸 수 없습니다.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

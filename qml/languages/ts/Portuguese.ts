@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>O sistema de impressão mantém o trabalho e envia-o novamente mais tarde.</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>Não foi possível gravar no disco o trabalho de impressão.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

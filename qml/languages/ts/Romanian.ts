@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>Система печати сохраняет задание и отправит его снова позже.</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>Не удалось записать задание печати на диск.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>Tlačový systém si úlohu ponechá a neskôr ju odošle znova.</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>Tlačovú úlohu sa nepodarilo zapísať na disk.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>El sistema de impresión conserva el trabajo y lo vuelve a enviar más tarde.</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>No se pudo escribir en el disco el trabajo de impresión.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

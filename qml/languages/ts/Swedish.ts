@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>Utskriftssystemet behåller jobbet och skickar det igen senare.</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>Utskriftsjobbet kunde inte skrivas till disken.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

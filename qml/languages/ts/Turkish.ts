@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>Yazdırma sistemi işi saklar ve daha sonra yeniden gönderir.</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>Yazdırma işi diske yazılamadı.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

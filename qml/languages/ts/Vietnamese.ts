@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>Hệ thống in giữ lại công việc và sẽ gửi lại sau.</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>Không thể ghi lệnh in vào đĩa.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2733,6 +2733,10 @@
             <source>The printing system keeps the job and sends it again later.</source>
             <translation>»The printing system keeps the job and sends it again later.«</translation>
         </message>
+        <message>
+            <source>The print job could not be written to the disk.</source>
+            <translation>»The print job could not be written to the disk.«</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
