@@ -34,6 +34,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -245,6 +246,34 @@ void PrintingManager::printIsFor(const QString &printId, int machineId)
 {
     QMutexLocker lock(&m_machineLock);
     m_printMachines.insert(printId, machineId);
+    m_printOrder.insert(printId, m_nextPrintOrder++);
+}
+
+PrintingManager::Destination PrintingManager::lineFor(const QString &printId, int machineId,
+                                                      const Destination &asked) const
+{
+    const quint64 order = m_printOrder.value(printId);
+    const Destination *before = nullptr;
+    quint64 beforeOrder = 0;
+    for (auto it = m_waitingAt.cbegin(); it != m_waitingAt.cend(); ++it) {
+        if (it.key() == printId || m_printMachines.value(it.key(), -1) != machineId)
+            continue;
+        const quint64 other = m_printOrder.value(it.key());
+        if (other < order && (!before || other > beforeOrder)) {
+            before = &it.value();
+            beforeOrder = other;
+        }
+    }
+    return before ? *before : asked;
+}
+
+void PrintingManager::forgetPrintMachine(const QString &printId)
+{
+    m_printMachines.remove(printId);
+    m_printOrder.remove(printId);
+    m_waitingAt.remove(printId);
+    m_printTables.remove(printId);
+    m_printContents.remove(printId);
 }
 
 QSizeF PrintingManager::tableSizeNow(const QString &printId, int machineId, Machine::MachineType type, QSizeF asked)
@@ -499,9 +528,7 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
     }
     {
         QMutexLocker lock(&m_machineLock);
-        m_printMachines.remove(printId);
-        m_printTables.remove(printId);
-        m_printContents.remove(printId);
+        forgetPrintMachine(printId);
     }
     if (succeeded && record.jobId > 0)
         recordPrint(record);
@@ -520,9 +547,7 @@ void PrintingManager::forgetDeletion(QString printId)
     }
     {
         QMutexLocker lock(&m_machineLock);
-        m_printMachines.remove(printId);
-        m_printTables.remove(printId);
-        m_printContents.remove(printId);
+        forgetPrintMachine(printId);
     }
     if (const int jobId = printOfDeletedJobEnded(printId, false); jobId > 0)
         deleteStoredJob(jobId);
@@ -930,6 +955,18 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
         tellNoThreadToSend(printId, jobName);
         return;
     }
+    int machineId = -1;
+    {
+        QMutexLocker machinesLock(&m_machineLock);
+        machineId = m_printMachines.value(printId, -1);
+        if (machineId > 0) {
+            const Destination queued = lineFor(printId, machineId, {directPrint, printerLocation});
+            if (queued != Destination{directPrint, printerLocation})
+                qDebug() << printId << "waits at" << queued.second << "behind the print of its machine before it";
+            std::tie(directPrint, printerLocation) = queued;
+            m_waitingAt.insert(printId, queued);
+        }
+    }
     QMutexLocker lock(&m_destinationLock);
     DestinationLine &line = m_destinationPools[{directPrint, printerLocation}];
     if (!line.pool) {
@@ -949,11 +986,6 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     connect(transmitter, &DataTransmitter::signal_showCancelButton, this, &PrintingManager::showCancelButton);
     connect(transmitter, &DataTransmitter::signal_hideCancelButton, this, &PrintingManager::hideCancelButton);
     connect(transmitter, &DataTransmitter::signal_transmissionEnded, this, &PrintingManager::transmissionEnded);
-    int machineId = -1;
-    {
-        QMutexLocker machinesLock(&m_machineLock);
-        machineId = m_printMachines.value(printId, -1);
-    }
     if (machineId > 0) {
         const Destination asked{directPrint, printerLocation};
         transmitter->setTurnCheck([this, printId, machineId, machineType, asked,
@@ -963,6 +995,9 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
             std::optional<PrintFile::ContentExtent> content;
             {
                 QMutexLocker machinesLock(&m_machineLock);
+                // Its turn: the prints of its machine asked for after it no
+                // longer wait behind it here (one moved on is queued anew).
+                m_waitingAt.remove(printId);
                 const auto it = m_listedMachines.constFind(machineId);
                 if (it == m_listedMachines.cend())
                     return {DataTransmitter::Turn::Refused,

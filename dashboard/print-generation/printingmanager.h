@@ -243,6 +243,21 @@ private:
     QHash<int, ListedMachine> m_listedMachines;
     // Prints asked for a machine of the list, by print id, until they end.
     QHash<QString, int> m_printMachines;
+    // The order in which those were asked for, and where each waits for its
+    // turn to be sent (the destination line it was queued in) until the turn
+    // comes. A print waits behind the one of its machine asked for just
+    // before it, wherever that one waits: a machine given another address
+    // while prints wait at its old one gets the prints asked for since
+    // after them, not before.
+    QHash<QString, quint64> m_printOrder;
+    quint64 m_nextPrintOrder = 0;
+    QHash<QString, Destination> m_waitingAt;
+    // The line the print for the machine is queued in: that of the print of
+    // the machine asked for just before it while that one waits, else
+    // `asked` (m_machineLock held).
+    Destination lineFor(const QString &printId, int machineId, const Destination &asked) const;
+    // The print's turn has come, or it has ended (m_machineLock held).
+    void forgetPrintMachine(const QString &printId);
     // The table size each generated print of those was made for.
     QHash<QString, QSizeF> m_printTables;
     // Where the content of each generated print of those lies on that table.
