@@ -188,8 +188,8 @@ public slots:
     // Then: the prints on their way are let reach their machines, or the
     // operator is told which were not sent (see PrintsAtEnd).
     void finishPrints();
-    // A print of the dashboard's own refused once the end has waited for
-    // the prints.
+    // A print (the dashboard's own or the job manager's) refused once the
+    // end has waited for the prints.
     void tellPrintRefusedAtEnd(QString printName);
     void restartProgram();
     void processEvents();

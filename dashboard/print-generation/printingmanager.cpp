@@ -434,6 +434,9 @@ QString PrintingManager::refusalAtEnd(int jobId, const QString &jobsTableName)
 QString PrintingManager::refusalAtEnd(const QString &printName)
 {
     qCritical().noquote() << "Not sent, the program is ending:" << printName;
+    // The operator is told by the dashboard too when the job manager asked
+    // for it: the job manager ends with the run, its message with it.
+    emit printRefusedAtEnd(printName);
     return tr("The print \"%1\" was not sent: the program ended before its turn.").arg(printName);
 }
 
@@ -442,7 +445,6 @@ bool PrintingManager::refuseAtEnd(const QString &printName)
     if (takesNewPrints())
         return false;
     refusalAtEnd(printName);
-    emit printRefusedAtEnd(printName);
     return true;
 }
 

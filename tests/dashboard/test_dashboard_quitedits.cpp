@@ -553,8 +553,10 @@ TEST(DashboardQuitEdits, AJobComeInWhileAskedLeavesTheEditsOfTheJobOnShowKept)
 // asked for all the same: by the job manager, still linked (its operator
 // kept an edit open, say), and by the dashboard itself. Neither is listed
 // nor sent: the job manager is answered that its print was refused, the
-// job named, and the operator is told of the dashboard's own in the message
-// that names the prints not sent; the job stays stored as it was, and
+// job named, and the operator is told of each in the message that names
+// the prints not sent, which stays to be read after the job manager has
+// ended with the run (its own message went with it at once); the job stays
+// stored as it was, and
 // prints as dragged once the run is over. Before, both were listed (the job
 // manager told of the queue's count) and then dropped as the program ended,
 // with a line in the log.
@@ -585,10 +587,15 @@ TEST(DashboardQuitEdits, APrintAskedForOnceTheEndHasWaitedIsRefusedToItsAsker)
     EXPECT_EQ(jm.last(14)->value(0).toInt(), jobId);
     EXPECT_EQ(jm.last(14)->value(1).toString().toStdString(),
               QStringLiteral("The print \"%1\" was not sent: the program ended before its turn.").arg(name).toStdString());
+    // The dashboard tells of it too: the job manager, which ends with the
+    // run, takes its own message with it at once.
+    ASSERT_EQ(log.lines().filter(QStringLiteral("They were not sent")).size(), 1)
+        << "the refusal of the job manager's print was not shown: " << log.lines().join(QLatin1Char('\n')).toStdString();
     PrintingManager::inst().printJob(jobId, machineId, QTransform(), QStringLiteral("Jobs"));
     const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
-    ASSERT_EQ(told.size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(told.front().contains(name)) << told.front().toStdString();
+    ASSERT_EQ(told.size(), 2) << log.lines().join(QLatin1Char('\n')).toStdString();
+    for (const QString &message : told)
+        EXPECT_TRUE(message.contains(name)) << message.toStdString();
     QTest::qWait(2000); // a print listed or sent would be by now
     EXPECT_EQ(PrintingManager::inst().printQueueModelCount(), 0);
     EXPECT_EQ(jm.count(15), countsTold) << "the job manager was told of a print in the queue";
