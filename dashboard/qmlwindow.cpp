@@ -1457,6 +1457,18 @@ void QmlWindowApplication::connectIncomingJobModel(QmlJobModel *model)
 
 void QmlWindowApplication::quitProgram(int exitCode)
 {
+    // The job manager is asked to end first, while this run still goes on:
+    // its operator may be asked there about unsaved changes and keep
+    // editing. The end is then not taken (the prints on their way, the link
+    // and the job manager go on), instead of giving the prints up and
+    // taking the job manager down whatever its operator answered. A restart
+    // opens it again.
+    const bool wasOpen = m_jobManagerOpened;
+    if (!closeJobManager()) {
+        qWarning() << "The program does not end: the job manager stays open";
+        return;
+    }
+    m_jobManagerOpened = wasOpen;
     hide();
     QCoreApplication::exit(exitCode);
 }

@@ -181,6 +181,8 @@ public slots:
     void setupPrinting();
 
     // Lifecycle.
+    // Leaves the event loop with the code once the job manager has ended;
+    // nothing ends while it stays open (its operator keeps an edit).
     void quitProgram(int exitCode = 0);
     // As the event loop ends: the new-job dialog's save on its way and its
     // unsaved edits are stored with the job (see NewJobEditsAtEnd).
