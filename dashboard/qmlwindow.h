@@ -62,6 +62,13 @@ public:
 
     void forwardOpenJobManager(const QStringList &arguments);
     void forwardOpenDashboard();
+    // A second instance: the first one answered its request (commands 26
+    // to 28).
+    bool firstAnswered() const { return m_firstAnswered; }
+    // A second instance whose request the first did not take (it is
+    // ending, or hangs): its operator is told, or nothing would seem to
+    // happen.
+    void tellNotAnswered();
     void closeConnections();
     // The event loop has ended: the job manager is not opened any more (a
     // request that still comes, a second dashboard's, is refused). main()
@@ -222,6 +229,13 @@ private:
     bool m_secondInstance = false;
     bool m_jobManagerOpened = false;
     bool m_runEnded = false;
+    // The end of the run has begun (the event loop is being left), before
+    // main() marks it ended.
+    bool m_endingRun = false;
+    bool m_firstAnswered = false;
+    // True (logged) when a second dashboard's request is not taken: this
+    // run is ending.
+    bool refusesHandOver(const char *request) const;
     // A job manager asked for before the command server listened.
     bool m_jobManagerPending = false;
     // From the start of the database set-up (and of a migration) on.

@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>无法写入数据库文件，因此无法更新。数据库保持原样。</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Dashboard 錯誤</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>已在运行的 %1 没有响应：它可能正在关闭。请在它关闭后再次启动 %1。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

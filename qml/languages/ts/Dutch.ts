@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Het databasebestand kan niet worden beschreven en kan dus niet worden bijgewerkt. De database is ongewijzigd gelaten.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Dashboard-fout</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>De %1 die al draait, reageerde niet: mogelijk wordt deze afgesloten. Start de %1 opnieuw zodra deze is afgesloten.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Le fichier de la base de données ne peut pas être écrit, elle ne peut donc pas être mise à jour. La base de données a été laissée telle quelle.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Erreur du Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>Le %1 déjà en cours d'exécution n'a pas répondu : il est peut-être en train de se fermer. Relancez le %1 une fois qu'il sera fermé.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

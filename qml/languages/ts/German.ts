@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Die Datenbankdatei kann nicht beschrieben werden und daher nicht aktualisiert werden. Die Datenbank wurde unverändert gelassen.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Dashboard-Fehler</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>Das bereits laufende %1 hat nicht geantwortet: Es wird möglicherweise gerade beendet. Starten Sie das %1 erneut, sobald es beendet ist.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

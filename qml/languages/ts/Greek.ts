@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Το αρχείο της βάσης δεδομένων δεν μπορεί να εγγραφεί, επομένως δεν μπορεί να ενημερωθεί. Η βάση δεδομένων έμεινε ως είχε.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Σφάλμα Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>Το %1 που εκτελείται ήδη δεν απάντησε: ίσως κλείνει. Ξεκινήστε ξανά το %1 μόλις κλείσει.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

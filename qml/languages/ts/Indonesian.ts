@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Berkas basis data tidak dapat ditulisi, sehingga tidak dapat diperbarui. Basis data dibiarkan seperti semula.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Kesalahan Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>%1 yang sudah berjalan tidak menjawab: mungkin sedang ditutup. Jalankan %1 lagi setelah tertutup.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

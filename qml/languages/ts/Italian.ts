@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Il file del database non può essere scritto, quindi non può essere aggiornato. Il database è stato lasciato invariato.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Errore Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>Il %1 già in esecuzione non ha risposto: potrebbe essere in chiusura. Avvia di nuovo il %1 quando si sarà chiuso.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

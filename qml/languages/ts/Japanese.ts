@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>データベースファイルに書き込めないため、更新できません。データベースは変更されていません。</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>ダッシュボードのエラー</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>すでに実行中の %1 が応答しませんでした。終了処理中の可能性があります。終了してから %1 をもう一度起動してください。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>데이터베이스 파일에 쓸 수 없으므로 업데이트할 수 없습니다. 데이터베이스는 그대로 유지되었습니다.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Dashboard 오류</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>이미 실행 중인 %1이(가) 응답하지 않았습니다. 종료 중일 수 있습니다. 종료된 후 %1을(를) 다시 시작하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

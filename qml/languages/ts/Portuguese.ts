@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Não é possível escrever no ficheiro da base de dados, pelo que não pode ser atualizada. A base de dados foi mantida como estava.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Erro do Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>O %1 que já está em execução não respondeu: pode estar a fechar. Inicie o %1 novamente assim que tiver fechado.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

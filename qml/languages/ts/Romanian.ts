@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Файл базы данных недоступен для записи, поэтому её нельзя обновить. База данных оставлена без изменений.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Ошибка Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>Уже запущенная программа %1 не ответила: возможно, она закрывается. Запустите %1 снова, когда она закроется.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Do súboru databázy nemožno zapisovať, preto ju nemožno aktualizovať. Databáza zostala nezmenená.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Chyba Dashboardu</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>Už spustený %1 neodpovedal: možno sa práve zatvára. Spustite %1 znova, keď sa zatvorí.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>No se puede escribir en el archivo de la base de datos, por lo que no se puede actualizar. La base de datos se ha dejado tal como estaba.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Error del Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>El %1 que ya se está ejecutando no respondió: puede que se esté cerrando. Vuelva a iniciar el %1 cuando se haya cerrado.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Databasfilen kan inte skrivas, så den kan inte uppdateras. Databasen lämnades oförändrad.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Dashboard-fel</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>%1 som redan körs svarade inte: den kanske håller på att stängas. Starta %1 igen när den har stängts.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

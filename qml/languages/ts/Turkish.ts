@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Veritabanı dosyasına yazılamıyor, bu nedenle güncellenemiyor. Veritabanı olduğu gibi bırakıldı.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Dashboard hatası</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>Zaten çalışan %1 yanıt vermedi: kapanıyor olabilir. Kapandıktan sonra %1 uygulamasını yeniden başlatın.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

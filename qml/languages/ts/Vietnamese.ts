@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>Không thể ghi vào tệp cơ sở dữ liệu nên không thể cập nhật. Cơ sở dữ liệu được giữ nguyên.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Lỗi Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>%1 đang chạy không phản hồi: có thể nó đang đóng. Hãy khởi động lại %1 sau khi nó đã đóng.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4288,6 +4288,14 @@
             <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
             <translation>»The database file cannot be written, so it cannot be updated. The database was left as it is.«</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>»Dashboard Error«</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>»The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.«</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
