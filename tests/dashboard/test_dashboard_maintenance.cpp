@@ -58,6 +58,16 @@ class MaintenanceWhileTheJobManagerIsOpen : public ::testing::TestWithParam<EndC
 {
 };
 
+// The job manager's operator answers its question: keeps editing (it says
+// so to the dashboard and stays), or lets it end.
+void answerAsTheOperator(Operator op, Peer &jobManager, StandIn &standIn)
+{
+    if (op == Operator::KeepsEditing)
+        jobManager.send(JobManagerEnd::kAnswerCode, {int(JobManagerEnd::KeepsRunning)});
+    else
+        standIn.quit();
+}
+
 } // namespace
 
 TEST_P(MaintenanceWhileTheJobManagerIsOpen, WaitsForItsOperatorAndLeavesTheDatabaseWhenItStays)
@@ -94,10 +104,7 @@ TEST_P(MaintenanceWhileTheJobManagerIsOpen, WaitsForItsOperatorAndLeavesTheDatab
             || sinceTerm.elapsed() < QmlWindowApplication::kJobManagerCloseTimeoutMs + 1000)
             return;
         answered = true;
-        if (c.op == Operator::KeepsEditing)
-            jobManager.send(JobManagerEnd::kAnswerCode, {int(JobManagerEnd::KeepsRunning)});
-        else
-            standIn.quit();
+        answerAsTheOperator(c.op, jobManager, standIn);
     });
     jobManagerSide.start();
 
@@ -169,10 +176,7 @@ TEST_P(QuitWhileTheJobManagerAsks, TheRunEndsOnlyWhenTheJobManagerEnds)
         if (!standIn.termed() || std::exchange(asked, true))
             return;
         jobManager.send(JobManagerEnd::kAnswerCode, {int(JobManagerEnd::AskingTheOperator)});
-        if (c.op == Operator::KeepsEditing)
-            jobManager.send(JobManagerEnd::kAnswerCode, {int(JobManagerEnd::KeepsRunning)});
-        else
-            standIn.quit();
+        answerAsTheOperator(c.op, jobManager, standIn);
     });
     jobManagerSide.start();
     LogCapture log;
