@@ -135,6 +135,7 @@ int main(int argc, char *argv[])
     int result = 0;
     bool reopen = false;
     if (app->secondInstance()) {
+        bool forwarded = true;
         if (shouldOpenJobManager()) {
             app->forwardOpenJobManager(
                 QmlWindowApplication::jobManagerArguments(openJobManagerAdvanced, ignoringOpenGL, fromVersion));
@@ -145,11 +146,14 @@ int main(int argc, char *argv[])
                                   QObject::tr("An instance of the %1 is already running. Close out of the existing "
                                               "instance and then try again.")
                                       .arg(QStringLiteral("Dashboard")));
+            forwarded = false;
         } else {
             app->forwardOpenDashboard();
         }
         QTimer::singleShot(5000, app.get(), &QCoreApplication::quit);
         app->exec();
+        if (forwarded && !app->firstAnswered())
+            app->tellNotAnswered();
         result = 0;
     } else if (QTalvexApplication::checkOpenGLSupport(ignoringOpenGL) || ignoringOpenGL) {
         StartDescriptorWait::until(QStringLiteral("the databases"));

@@ -31,8 +31,7 @@ public:
     // False when a print was not sent (the operator was told). Prints asked
     // for while it waits are waited for too; from the give-up on, and once
     // it has returned, none is taken (see PrintingManager::refuseNewPrints):
-    // one of the dashboard's own refused before the message is shown is
-    // named in it.
+    // one refused before the message is shown is named in it.
     static bool finish(PrintingManager &printing);
     // The message that tells the operator which prints were not sent (each
     // named as the message names them); it does not wait to be read.
@@ -53,6 +52,6 @@ private:
     // The prints that ended unsent, or were given up, by print id: how the
     // message names them.
     QMap<QString, QString> m_notSent;
-    // The dashboard's own prints refused meanwhile, named so.
+    // The prints refused meanwhile, named so.
     QStringList m_refused;
 };

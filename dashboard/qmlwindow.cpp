@@ -291,7 +291,10 @@ void QmlWindowApplication::setupLoopbackSocket()
             &QmlWindowApplication::allowSetJMForegroundPID);
     connect(h, &SocketCommandHandler::signal_allowSetDBForegroundPID, this,
             &QmlWindowApplication::allowSetDBForegroundPID);
-    connect(h, &SocketCommandHandler::signal_requestQuit, this, &QCoreApplication::quit);
+    connect(h, &SocketCommandHandler::signal_requestQuit, this, [this] {
+        m_firstAnswered = true;
+        QCoreApplication::quit();
+    });
     m_loopbackSocket->connectToServer(perUserServerName(QStringLiteral("TalvexDashboardService")),
                                       QDataStream::BigEndian, 0);
     qDebug() << "The Dashboard is already running";
@@ -311,11 +314,20 @@ void QmlWindowApplication::forwardOpenDashboard()
         m_loopbackSocket->write(QStringLiteral("25"), QVariantList{QVariant(0)});
 }
 
+void QmlWindowApplication::tellNotAnswered()
+{
+    showErrorMessage(tr("Dashboard Error"),
+                     tr("The %1 that is already running did not answer: it may be closing. Start the %1 again "
+                        "once it has closed.")
+                         .arg(QStringLiteral("Dashboard")));
+}
+
 void QmlWindowApplication::allowSetJMForegroundPID(uint processId)
 {
     // Any process may take the foreground on this platform: only the answer
     // of the handshake is left.
     Q_UNUSED(processId)
+    m_firstAnswered = true;
     if (m_loopbackSocket)
         m_loopbackSocket->write(QStringLiteral("22"), QVariantList{QVariant(0)});
 }
@@ -323,6 +335,7 @@ void QmlWindowApplication::allowSetJMForegroundPID(uint processId)
 void QmlWindowApplication::allowSetDBForegroundPID(uint processId)
 {
     Q_UNUSED(processId)
+    m_firstAnswered = true;
     if (m_loopbackSocket)
         m_loopbackSocket->write(QStringLiteral("23"), QVariantList{QVariant(0)});
 }
@@ -575,7 +588,7 @@ void QmlWindowApplication::openJobManager(QStringList arguments)
 {
     if (!m_jobManager)
         return;
-    if (m_runEnded) {
+    if (m_runEnded || m_endingRun) {
         // Started now, it would come up to a dashboard that is going away
         // (its link cut, a restore replacing the database under it) and be
         // killed with it.
@@ -661,8 +674,21 @@ void QmlWindowApplication::tellJobManagerNotStarted(const QString &reason)
     showWarningMessage(tr("Job Manager"), tr("The Job Manager could not be started.") + QStringLiteral("\n\n") + reason);
 }
 
+bool QmlWindowApplication::refusesHandOver(const char *request) const
+{
+    // Shown now, the window would go again with the program at once, and
+    // the second dashboard, let go, would end without a word: not answered,
+    // it tells its operator (see tellNotAnswered).
+    if (!m_runEnded && !m_endingRun)
+        return false;
+    qWarning() << "The dashboard is ending: a second dashboard's request is not taken:" << request;
+    return true;
+}
+
 void QmlWindowApplication::openDashboard()
 {
+    if (refusesHandOver("open the dashboard"))
+        return;
     showWindow();
     if (m_loopbackServer)
         m_loopbackServer->write(QStringLiteral("27"), QVariant(uint(QCoreApplication::applicationPid())));
@@ -670,6 +696,8 @@ void QmlWindowApplication::openDashboard()
 
 void QmlWindowApplication::jobManagerBringToFront()
 {
+    if (refusesHandOver("bring the job manager to the front"))
+        return;
     if (m_jobManagerServer)
         m_jobManagerServer->write(QStringLiteral("22"));
     if (m_loopbackServer)
@@ -678,6 +706,8 @@ void QmlWindowApplication::jobManagerBringToFront()
 
 void QmlWindowApplication::dashboardBringToFront()
 {
+    if (refusesHandOver("bring the dashboard to the front"))
+        return;
     showWindow();
     if (m_loopbackServer)
         m_loopbackServer->write(QStringLiteral("28"));
@@ -1447,12 +1477,27 @@ void QmlWindowApplication::connectIncomingJobModel(QmlJobModel *model)
 
 void QmlWindowApplication::quitProgram(int exitCode)
 {
+    // The job manager is asked to end first, while this run still goes on:
+    // its operator may be asked there about unsaved changes and keep
+    // editing. The end is then not taken (the prints on their way, the link
+    // and the job manager go on), instead of giving the prints up and
+    // taking the job manager down whatever its operator answered. A restart
+    // opens it again.
+    const bool wasOpen = m_jobManagerOpened;
+    if (!closeJobManager()) {
+        qWarning() << "The program does not end: the job manager stays open";
+        return;
+    }
+    m_jobManagerOpened = wasOpen;
     hide();
     QCoreApplication::exit(exitCode);
 }
 
 void QmlWindowApplication::keepNewJobEdits()
 {
+    // The run ends from here on (until finishPrints has waited for the
+    // prints, and then main() marks it ended).
+    m_endingRun = true;
     if (std::exchange(m_newJobsCleared, false)) {
         qDebug() << "The new jobs were cleared: the changes of the new job on show are not stored";
         return;
@@ -1466,6 +1511,7 @@ void QmlWindowApplication::finishPrints()
     m_printsEnding = true;
     PrintsAtEnd::finish(PrintingManager::inst());
     m_printsFinished = true;
+    m_endingRun = false;
 }
 
 void QmlWindowApplication::tellPrintRefusedAtEnd(QString printName)

@@ -62,6 +62,13 @@ public:
 
     void forwardOpenJobManager(const QStringList &arguments);
     void forwardOpenDashboard();
+    // A second instance: the first one answered its request (commands 26
+    // to 28).
+    bool firstAnswered() const { return m_firstAnswered; }
+    // A second instance whose request the first did not take (it is
+    // ending, or hangs): its operator is told, or nothing would seem to
+    // happen.
+    void tellNotAnswered();
     void closeConnections();
     // The event loop has ended: the job manager is not opened any more (a
     // request that still comes, a second dashboard's, is refused). main()
@@ -181,6 +188,8 @@ public slots:
     void setupPrinting();
 
     // Lifecycle.
+    // Leaves the event loop with the code once the job manager has ended;
+    // nothing ends while it stays open (its operator keeps an edit).
     void quitProgram(int exitCode = 0);
     // As the event loop ends: the new-job dialog's save on its way and its
     // unsaved edits are stored with the job (see NewJobEditsAtEnd).
@@ -188,8 +197,8 @@ public slots:
     // Then: the prints on their way are let reach their machines, or the
     // operator is told which were not sent (see PrintsAtEnd).
     void finishPrints();
-    // A print of the dashboard's own refused once the end has waited for
-    // the prints.
+    // A print (the dashboard's own or the job manager's) refused once the
+    // end has waited for the prints.
     void tellPrintRefusedAtEnd(QString printName);
     void restartProgram();
     void processEvents();
@@ -220,6 +229,13 @@ private:
     bool m_secondInstance = false;
     bool m_jobManagerOpened = false;
     bool m_runEnded = false;
+    // The end of the run has begun (the event loop is being left), before
+    // main() marks it ended.
+    bool m_endingRun = false;
+    bool m_firstAnswered = false;
+    // True (logged) when a second dashboard's request is not taken: this
+    // run is ending.
+    bool refusesHandOver(const char *request) const;
     // A job manager asked for before the command server listened.
     bool m_jobManagerPending = false;
     // From the start of the database set-up (and of a migration) on.

@@ -34,6 +34,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -245,6 +246,34 @@ void PrintingManager::printIsFor(const QString &printId, int machineId)
 {
     QMutexLocker lock(&m_machineLock);
     m_printMachines.insert(printId, machineId);
+    m_printOrder.insert(printId, m_nextPrintOrder++);
+}
+
+PrintingManager::Destination PrintingManager::lineFor(const QString &printId, int machineId,
+                                                      const Destination &asked) const
+{
+    const quint64 order = m_printOrder.value(printId);
+    const Destination *before = nullptr;
+    quint64 beforeOrder = 0;
+    for (auto it = m_waitingAt.cbegin(); it != m_waitingAt.cend(); ++it) {
+        if (it.key() == printId || m_printMachines.value(it.key(), -1) != machineId)
+            continue;
+        const quint64 other = m_printOrder.value(it.key());
+        if (other < order && (!before || other > beforeOrder)) {
+            before = &it.value();
+            beforeOrder = other;
+        }
+    }
+    return before ? *before : asked;
+}
+
+void PrintingManager::forgetPrintMachine(const QString &printId)
+{
+    m_printMachines.remove(printId);
+    m_printOrder.remove(printId);
+    m_waitingAt.remove(printId);
+    m_printTables.remove(printId);
+    m_printContents.remove(printId);
 }
 
 QSizeF PrintingManager::tableSizeNow(const QString &printId, int machineId, Machine::MachineType type, QSizeF asked)
@@ -405,6 +434,9 @@ QString PrintingManager::refusalAtEnd(int jobId, const QString &jobsTableName)
 QString PrintingManager::refusalAtEnd(const QString &printName)
 {
     qCritical().noquote() << "Not sent, the program is ending:" << printName;
+    // The operator is told by the dashboard too when the job manager asked
+    // for it: the job manager ends with the run, its message with it.
+    emit printRefusedAtEnd(printName);
     return tr("The print \"%1\" was not sent: the program ended before its turn.").arg(printName);
 }
 
@@ -413,7 +445,6 @@ bool PrintingManager::refuseAtEnd(const QString &printName)
     if (takesNewPrints())
         return false;
     refusalAtEnd(printName);
-    emit printRefusedAtEnd(printName);
     return true;
 }
 
@@ -499,9 +530,7 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
     }
     {
         QMutexLocker lock(&m_machineLock);
-        m_printMachines.remove(printId);
-        m_printTables.remove(printId);
-        m_printContents.remove(printId);
+        forgetPrintMachine(printId);
     }
     if (succeeded && record.jobId > 0)
         recordPrint(record);
@@ -520,9 +549,7 @@ void PrintingManager::forgetDeletion(QString printId)
     }
     {
         QMutexLocker lock(&m_machineLock);
-        m_printMachines.remove(printId);
-        m_printTables.remove(printId);
-        m_printContents.remove(printId);
+        forgetPrintMachine(printId);
     }
     if (const int jobId = printOfDeletedJobEnded(printId, false); jobId > 0)
         deleteStoredJob(jobId);
@@ -930,6 +957,18 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
         tellNoThreadToSend(printId, jobName);
         return;
     }
+    int machineId = -1;
+    {
+        QMutexLocker machinesLock(&m_machineLock);
+        machineId = m_printMachines.value(printId, -1);
+        if (machineId > 0) {
+            const Destination queued = lineFor(printId, machineId, {directPrint, printerLocation});
+            if (queued != Destination{directPrint, printerLocation})
+                qDebug() << printId << "waits at" << queued.second << "behind the print of its machine before it";
+            std::tie(directPrint, printerLocation) = queued;
+            m_waitingAt.insert(printId, queued);
+        }
+    }
     QMutexLocker lock(&m_destinationLock);
     DestinationLine &line = m_destinationPools[{directPrint, printerLocation}];
     if (!line.pool) {
@@ -949,11 +988,6 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     connect(transmitter, &DataTransmitter::signal_showCancelButton, this, &PrintingManager::showCancelButton);
     connect(transmitter, &DataTransmitter::signal_hideCancelButton, this, &PrintingManager::hideCancelButton);
     connect(transmitter, &DataTransmitter::signal_transmissionEnded, this, &PrintingManager::transmissionEnded);
-    int machineId = -1;
-    {
-        QMutexLocker machinesLock(&m_machineLock);
-        machineId = m_printMachines.value(printId, -1);
-    }
     if (machineId > 0) {
         const Destination asked{directPrint, printerLocation};
         transmitter->setTurnCheck([this, printId, machineId, machineType, asked,
@@ -963,6 +997,9 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
             std::optional<PrintFile::ContentExtent> content;
             {
                 QMutexLocker machinesLock(&m_machineLock);
+                // Its turn: the prints of its machine asked for after it no
+                // longer wait behind it here (one moved on is queued anew).
+                m_waitingAt.remove(printId);
                 const auto it = m_listedMachines.constFind(machineId);
                 if (it == m_listedMachines.cend())
                     return {DataTransmitter::Turn::Refused,

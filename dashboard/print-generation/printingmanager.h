@@ -91,13 +91,15 @@ public:
     // Once the end of the run has waited for its prints (or given them up),
     // a print asked for could no longer be sent: from then on none is taken
     // (it would be listed, then dropped as the program ends, its asker never
-    // told). A print refused so is logged; one of the dashboard itself is
-    // announced with printRefusedAtEnd, and a job manager's request is
-    // answered by whoever took it.
+    // told). A print refused so is logged and announced with
+    // printRefusedAtEnd (the operator is told of it by the dashboard, also
+    // of a job manager's, whose message goes as the job manager ends with
+    // the run); a job manager's request is answered by whoever took it.
     void refuseNewPrints() { m_refusingPrints = true; }
     bool takesNewPrints() const { return !m_refusingPrints && !m_handingOnEnds; }
     // The refusal of a print of the job (its name read from its table) or of
-    // a print file named so: logged, and the text that tells the asker.
+    // a print file named so: logged and announced, and the text that tells
+    // the asker.
     QString refusalAtEnd(int jobId, const QString &jobsTableName);
     QString refusalAtEnd(const QString &printName);
     // The names the print queue gives a calibration print and a print file.
@@ -117,8 +119,8 @@ signals:
     void triggerAddQueueEntry(QString printId, int jobId, QString jobName, QString machineName);
     // A print asked for has ended, sent to its machine or not (GUI thread).
     void printEnded(QString printId, QString jobName, QString machineName, bool sent);
-    // A print asked for of the dashboard itself was refused as the run ends
-    // (see refuseNewPrints): how the operator knows it (GUI thread).
+    // A print asked for was refused as the run ends (see refuseNewPrints):
+    // how the operator knows it (GUI thread).
     void printRefusedAtEnd(QString printName);
 
 public slots:
@@ -243,6 +245,21 @@ private:
     QHash<int, ListedMachine> m_listedMachines;
     // Prints asked for a machine of the list, by print id, until they end.
     QHash<QString, int> m_printMachines;
+    // The order in which those were asked for, and where each waits for its
+    // turn to be sent (the destination line it was queued in) until the turn
+    // comes. A print waits behind the one of its machine asked for just
+    // before it, wherever that one waits: a machine given another address
+    // while prints wait at its old one gets the prints asked for since
+    // after them, not before.
+    QHash<QString, quint64> m_printOrder;
+    quint64 m_nextPrintOrder = 0;
+    QHash<QString, Destination> m_waitingAt;
+    // The line the print for the machine is queued in: that of the print of
+    // the machine asked for just before it while that one waits, else
+    // `asked` (m_machineLock held).
+    Destination lineFor(const QString &printId, int machineId, const Destination &asked) const;
+    // The print's turn has come, or it has ended (m_machineLock held).
+    void forgetPrintMachine(const QString &printId);
     // The table size each generated print of those was made for.
     QHash<QString, QSizeF> m_printTables;
     // Where the content of each generated print of those lies on that table.

@@ -18,15 +18,18 @@
 
 #include "common/jobmanagerendtypes.h"
 #include "dashboard/databasemaintenance.h"
+#include "dashboard/print-generation/printingmanager.h"
 
 #include "tests/support/logcapture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -54,6 +57,16 @@ struct EndCase {
 class MaintenanceWhileTheJobManagerIsOpen : public ::testing::TestWithParam<EndCase>
 {
 };
+
+// The job manager's operator answers its question: keeps editing (it says
+// so to the dashboard and stays), or lets it end.
+void answerAsTheOperator(Operator op, Peer &jobManager, StandIn &standIn)
+{
+    if (op == Operator::KeepsEditing)
+        jobManager.send(JobManagerEnd::kAnswerCode, {int(JobManagerEnd::KeepsRunning)});
+    else
+        standIn.quit();
+}
 
 } // namespace
 
@@ -91,10 +104,7 @@ TEST_P(MaintenanceWhileTheJobManagerIsOpen, WaitsForItsOperatorAndLeavesTheDatab
             || sinceTerm.elapsed() < QmlWindowApplication::kJobManagerCloseTimeoutMs + 1000)
             return;
         answered = true;
-        if (c.op == Operator::KeepsEditing)
-            jobManager.send(JobManagerEnd::kAnswerCode, {int(JobManagerEnd::KeepsRunning)});
-        else
-            standIn.quit();
+        answerAsTheOperator(c.op, jobManager, standIn);
     });
     jobManagerSide.start();
 
@@ -127,6 +137,89 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"OperatorSavesAfterTheHangTimeOut", Operator::Saves, true, false},
                       EndCase{"HangingJobManagerIsEnded", Operator::NotAsked, true, false}),
     [](const ::testing::TestParamInfo<EndCase> &info) { return std::string(info.param.name); });
+
+namespace {
+
+struct QuitCase {
+    const char *name;
+    bool restart;       // the program-settings window's restart, else Quit from the tray
+    Operator op;        // how the job manager's operator answers its question
+};
+
+class QuitWhileTheJobManagerAsks : public ::testing::TestWithParam<QuitCase>
+{
+};
+
+} // namespace
+
+// The operator quits (or restarts) the dashboard while an edit with unsaved
+// changes is open in the job manager, which asks its operator. The run ends
+// only once the job manager has let it go: kept editing, the dashboard goes
+// on running (its prints, its link and the job manager with them), where it
+// used to leave its run at once, give up its prints and then take the job
+// manager down with it whatever its operator answered. Saved, the run ends,
+// and a restart opens the job manager again.
+TEST_P(QuitWhileTheJobManagerAsks, TheRunEndsOnlyWhenTheJobManagerEnds)
+{
+    const QuitCase &c = GetParam();
+    StandIn standIn;
+    Peer jobManager("TalvexDriver");
+    ASSERT_TRUE(jobManager.isConnected());
+    app().openJobManager({});
+    ASSERT_EVENTUALLY(standIn.running(), 10000);
+    const auto takeAgain = qScopeGuard([] { PrintingManager::inst().takeNewPrintsAgain(); });
+
+    bool asked = false;
+    QTimer jobManagerSide;
+    jobManagerSide.setInterval(20);
+    QObject::connect(&jobManagerSide, &QTimer::timeout, [&] {
+        if (!standIn.termed() || std::exchange(asked, true))
+            return;
+        jobManager.send(JobManagerEnd::kAnswerCode, {int(JobManagerEnd::AskingTheOperator)});
+        answerAsTheOperator(c.op, jobManager, standIn);
+    });
+    jobManagerSide.start();
+    LogCapture log;
+    // The test leaves a run that the end did not leave.
+    constexpr int kStillRunning = 77;
+    QTimer stillRunning;
+    stillRunning.setInterval(20);
+    QObject::connect(&stillRunning, &QTimer::timeout, [&] {
+        if (log.contains(QStringLiteral("The program does not end: the job manager stays open")))
+            QCoreApplication::exit(kStillRunning);
+    });
+    stillRunning.start();
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    QTimer::singleShot(0, [&c] {
+        if (c.restart)
+            app().restartProgram();
+        else
+            windows().quitAction()->trigger();
+    });
+    QTimer::singleShot(120000, [] { QCoreApplication::exit(1); });
+    const int code = app().exec();
+    jobManagerSide.stop();
+    stillRunning.stop();
+
+    EXPECT_TRUE(standIn.termed());
+    if (c.op == Operator::KeepsEditing) {
+        EXPECT_EQ(code, kStillRunning) << "the run ended while the job manager's operator kept editing";
+        EXPECT_TRUE(standIn.running());
+        EXPECT_TRUE(app().jobManagerOpened());
+    } else {
+        EXPECT_EQ(code, c.restart ? -123456789 : 0);
+        ASSERT_EVENTUALLY(!standIn.running(), 10000);
+        // The restarted dashboard opens it again.
+        EXPECT_EQ(app().jobManagerOpened(), c.restart);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, QuitWhileTheJobManagerAsks,
+    ::testing::Values(QuitCase{"TrayQuitOperatorKeepsEditing", false, Operator::KeepsEditing},
+                      QuitCase{"RestartOperatorKeepsEditing", true, Operator::KeepsEditing},
+                      QuitCase{"RestartOperatorSaves", true, Operator::Saves}),
+    [](const ::testing::TestParamInfo<QuitCase> &info) { return std::string(info.param.name); });
 
 // A backup clicked on the Database page after a burst of prints came in:
 // the platform's save dialog is accepted with the name it offers. The backup

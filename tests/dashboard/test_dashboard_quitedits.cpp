@@ -22,6 +22,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -558,8 +560,10 @@ TEST(DashboardQuitEdits, AJobComeInWhileAskedLeavesTheEditsOfTheJobOnShowKept)
 // asked for all the same: by the job manager, still linked (its operator
 // kept an edit open, say), and by the dashboard itself. Neither is listed
 // nor sent: the job manager is answered that its print was refused, the
-// job named, and the operator is told of the dashboard's own in the message
-// that names the prints not sent; the job stays stored as it was, and
+// job named, and the operator is told of each in the message that names
+// the prints not sent, which stays to be read after the job manager has
+// ended with the run (its own message went with it at once); the job stays
+// stored as it was, and
 // prints as dragged once the run is over. Before, both were listed (the job
 // manager told of the queue's count) and then dropped as the program ended,
 // with a line in the log.
@@ -590,10 +594,15 @@ TEST(DashboardQuitEdits, APrintAskedForOnceTheEndHasWaitedIsRefusedToItsAsker)
     EXPECT_EQ(jm.last(14)->value(0).toInt(), jobId);
     EXPECT_EQ(jm.last(14)->value(1).toString().toStdString(),
               QStringLiteral("The print \"%1\" was not sent: the program ended before its turn.").arg(name).toStdString());
+    // The dashboard tells of it too: the job manager, which ends with the
+    // run, takes its own message with it at once.
+    ASSERT_EQ(log.lines().filter(QStringLiteral("They were not sent")).size(), 1)
+        << "the refusal of the job manager's print was not shown: " << log.lines().join(QLatin1Char('\n')).toStdString();
     PrintingManager::inst().printJob(jobId, machineId, QTransform(), QStringLiteral("Jobs"));
     const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
-    ASSERT_EQ(told.size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(told.front().contains(name)) << told.front().toStdString();
+    ASSERT_EQ(told.size(), 2) << log.lines().join(QLatin1Char('\n')).toStdString();
+    for (const QString &message : told)
+        EXPECT_TRUE(message.contains(name)) << message.toStdString();
     QTest::qWait(2000); // a print listed or sent would be by now
     EXPECT_EQ(PrintingManager::inst().printQueueModelCount(), 0);
     EXPECT_EQ(jm.count(15), countsTold) << "the job manager was told of a print in the queue";
@@ -719,6 +728,53 @@ TEST(DashboardQuitEdits, EditsOfAJobTheOperatorClearedAreNeitherStoredNorToldAsL
     EXPECT_EQ(log.count(QStringLiteral("could not be saved to the database")), 0)
         << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(log.count(QStringLiteral("are stored as the program ends")), 0);
+}
+
+// A second dashboard started while this one ends (the end waits for a
+// print on its way to a slow machine, then gives it up): the ending
+// dashboard neither shows its window, which would go again with it at once,
+// nor lets the second one go as if it had taken its request; the second one
+// tells its operator that the running dashboard did not answer. Before, the
+// window came up and went, and the second ended without a word: nothing
+// seemed to happen.
+TEST(DashboardQuitEdits, ASecondDashboardStartedAsTheRunEndsTellsItsOperator)
+{
+    const QString name = QStringLiteral("Printed as a second dashboard started");
+    SlowMachine slowMachine;
+    Shown s;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(storedForASlowEnd(s, slowMachine, name, &jobId));
+    PrintsAtEnd::setFinishTime(120000);
+    const auto again = qScopeGuard([] { PrintsAtEnd::setFinishTime(PrintsAtEnd::kFinishMs); });
+    PrintingManager::inst().printJob(jobId, Machines::inst().activeMachine()->databaseId(), QTransform(),
+                                     QStringLiteral("Jobs"));
+    ASSERT_EVENTUALLY(slowMachine.reading, 120000) << "the print did not reach the slow machine";
+
+    QProcess second;
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+    bool shownAsItEnded = false;
+    // Once it has ended, the print is given up and the end goes on.
+    QObject::connect(&second, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), [&] {
+        shownAsItEnded = windows().windowIsVisible();
+        PrintingManager::inst().giveUpOpenPrints();
+    });
+    // Started as the end waits for the print.
+    QObject::connect(windows().quitAction(), &QAction::triggered, &second, [&second] {
+        QTimer::singleShot(0, &second, [&second] {
+            second.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+        });
+    });
+    runUntil(End::TrayQuit);
+    ASSERT_TRUE(second.state() == QProcess::NotRunning || second.waitForFinished(60000));
+    const QByteArray output = second.readAll();
+    EXPECT_EQ(second.exitCode(), 0) << output.right(8000).toStdString();
+    EXPECT_TRUE(output.contains("The Dashboard is already running")) << output.right(8000).toStdString();
+    EXPECT_TRUE(output.contains("did not answer: it may be closing")) << output.right(8000).toStdString();
+    EXPECT_FALSE(shownAsItEnded) << "the ending dashboard showed its window";
 }
 
 int main(int argc, char **argv)

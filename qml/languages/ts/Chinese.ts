@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>無法讀取被取代資料庫中的所有工作。自備份以來列印到套件中的工作可能不在還原的資料庫中；如果缺少，請重新列印。</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Dashboard 錯誤</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>已在运行的 %1 没有响应：它可能正在关闭。请在它关闭后再次启动 %1。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>Niet elke taak van de vervangen database kon worden gelezen. Taken die sinds de back-up naar de suite zijn afgedrukt, ontbreken mogelijk in de herstelde database; druk ze in dat geval opnieuw af.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Dashboard-fout</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>De %1 die al draait, reageerde niet: mogelijk wordt deze afgesloten. Start de %1 opnieuw zodra deze is afgesloten.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

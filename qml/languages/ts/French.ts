@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>Tous les travaux de la base de données remplacée n'ont pas pu être lus. Des travaux imprimés dans la suite depuis la sauvegarde peuvent manquer dans la base de données restaurée ; imprimez-les à nouveau le cas échéant.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Erreur du Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>Le %1 déjà en cours d'exécution n'a pas répondu : il est peut-être en train de se fermer. Relancez le %1 une fois qu'il sera fermé.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

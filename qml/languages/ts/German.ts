@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>Nicht alle Aufträge der ersetzten Datenbank konnten gelesen werden. Seit der Sicherung in die Suite gedruckte Aufträge fehlen möglicherweise in der wiederhergestellten Datenbank; drucken Sie sie in diesem Fall erneut.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Dashboard-Fehler</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>Das bereits laufende %1 hat nicht geantwortet: Es wird möglicherweise gerade beendet. Starten Sie das %1 erneut, sobald es beendet ist.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

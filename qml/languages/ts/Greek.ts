@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>Δεν ήταν δυνατή η ανάγνωση όλων των εργασιών της βάσης δεδομένων που αντικαταστάθηκε. Εργασίες που εκτυπώθηκαν στη σουίτα μετά το αντίγραφο ασφαλείας ενδέχεται να λείπουν από τη βάση δεδομένων που επαναφέρθηκε· εκτυπώστε τις ξανά αν λείπουν.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Σφάλμα Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>Το %1 που εκτελείται ήδη δεν απάντησε: ίσως κλείνει. Ξεκινήστε ξανά το %1 μόλις κλείσει.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

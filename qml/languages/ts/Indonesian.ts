@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>Tidak semua pekerjaan dari basis data yang diganti dapat dibaca. Pekerjaan yang dicetak ke suite sejak pencadangan mungkin tidak ada di basis data yang dipulihkan; cetak ulang jika memang tidak ada.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Kesalahan Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>%1 yang sudah berjalan tidak menjawab: mungkin sedang ditutup. Jalankan %1 lagi setelah tertutup.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

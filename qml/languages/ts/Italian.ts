@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>Non è stato possibile leggere tutti i lavori del database sostituito. I lavori stampati nella suite dopo il backup potrebbero mancare nel database ripristinato; in tal caso stampali di nuovo.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Errore Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>Il %1 già in esecuzione non ha risposto: potrebbe essere in chiusura. Avvia di nuovo il %1 quando si sarà chiuso.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>置き換えたデータベースのジョブをすべて読み取ることはできませんでした。バックアップ以降にスイートに印刷されたジョブが、復元したデータベースにない可能性があります。ない場合はもう一度印刷してください。</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>ダッシュボードのエラー</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>すでに実行中の %1 が応答しませんでした。終了処理中の可能性があります。終了してから %1 をもう一度起動してください。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>교체된 데이터베이스의 모든 작업을 읽을 수 없었습니다. 백업 이후 제품군으로 인쇄된 작업이 복원된 데이터베이스에 없을 수 있습니다. 없으면 다시 인쇄하십시오.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Dashboard 오류</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>이미 실행 중인 %1이(가) 응답하지 않았습니다. 종료 중일 수 있습니다. 종료된 후 %1을(를) 다시 시작하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>Não foi possível ler todos os trabalhos do banco de dados substituído. Trabalhos impressos na suíte desde o backup podem estar faltando no banco de dados restaurado; se for o caso, imprima-os novamente.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Erro do Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>O %1 que já está em execução não respondeu: pode estar a fechar. Inicie o %1 novamente assim que tiver fechado.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

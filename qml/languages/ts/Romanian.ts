@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>Не все задания заменённой базы данных удалось прочитать. Задания, напечатанные в пакет после резервного копирования, могут отсутствовать в восстановленной базе данных; в этом случае напечатайте их снова.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Ошибка Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>Уже запущенная программа %1 не ответила: возможно, она закрывается. Запустите %1 снова, когда она закроется.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

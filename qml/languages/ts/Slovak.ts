@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>Nie všetky úlohy nahradenej databázy sa podarilo prečítať. Úlohy vytlačené do balíka od zálohovania môžu v obnovenej databáze chýbať; ak chýbajú, vytlačte ich znova.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Chyba Dashboardu</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>Už spustený %1 neodpovedal: možno sa práve zatvára. Spustite %1 znova, keď sa zatvorí.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>No se pudieron leer todos los trabajos de la base de datos reemplazada. Puede que falten en la base de datos restaurada trabajos impresos en la suite desde la copia de seguridad; si es así, vuelva a imprimirlos.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Error del Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>El %1 que ya se está ejecutando no respondió: puede que se esté cerrando. Vuelva a iniciar el %1 cuando se haya cerrado.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>Alla jobb i den ersatta databasen kunde inte läsas. Jobb som skrevs ut till sviten efter säkerhetskopian kan saknas i den återställda databasen; skriv i så fall ut dem igen.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Dashboard-fel</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>%1 som redan körs svarade inte: den kanske håller på att stängas. Starta %1 igen när den har stängts.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

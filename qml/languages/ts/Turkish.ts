@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>Değiştirilen veritabanının tüm işleri okunamadı. Yedeklemeden bu yana pakete yazdırılan işler geri yüklenen veritabanında eksik olabilir; eksikse yeniden yazdırın.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Dashboard hatası</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>Zaten çalışan %1 yanıt vermedi: kapanıyor olabilir. Kapandıktan sonra %1 uygulamasını yeniden başlatın.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

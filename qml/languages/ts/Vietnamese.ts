@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>Không thể đọc tất cả lệnh in của cơ sở dữ liệu bị thay thế. Các lệnh in đã in vào bộ phần mềm kể từ bản sao lưu có thể bị thiếu trong cơ sở dữ liệu đã khôi phục; nếu vậy, hãy in lại chúng.</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>Lỗi Dashboard</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>%1 đang chạy không phản hồi: có thể nó đang đóng. Hãy khởi động lại %1 sau khi nó đã đóng.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

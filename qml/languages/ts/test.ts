@@ -4319,6 +4319,14 @@
             <source>Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.</source>
             <translation>»Not every job of the replaced database could be read. Jobs printed into the suite since the backup may be missing from the restored database; print them again if they are.«</translation>
         </message>
+        <message>
+            <source>Dashboard Error</source>
+            <translation>»Dashboard Error«</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
+            <translation>»The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.«</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -921,6 +921,60 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirMachineIsEditedGoWhereItIsNowOrAreTo
             << jobHistoryOf(machine).toStdString();
 }
 
+// A print asked for once its machine has moved to another address waits
+// for the machine's prints asked for before the move: one waiting at the
+// old address behind a print that address holds is sent to the new address
+// first, and the later one after it, each whole, once.
+TEST_F(ShopMachines, APrintAskedForAfterItsMachineMovedDoesNotOvertakeTheOnesBeforeIt)
+{
+    const auto machines = machinesAtOnePort({{"127.0.0.115", false, true}, {"127.0.0.116", false}});
+    ASSERT_EQ(machines.size(), 2u);
+    ShopMachine &held = *machines[0];
+    ShopMachine &moved = *machines[1];
+    timingForAHeldMachine(held.port());
+    const QString there = QStringLiteral("127.0.0.115");
+    Destination machine{QStringLiteral("Readdressed laser"), Machine::SORVEK_VANTA_32, there};
+    machine.id = addMachine(machine);
+    ASSERT_GT(machine.id, 0);
+    const int before = storeJob(QStringLiteral("Asked before"), machine, 30, 1, 1, false);
+    const int after = storeJob(QStringLiteral("Asked after"), machine, 70, 1, 1, false);
+    ASSERT_GT(before, 0);
+    ASSERT_GT(after, 0);
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    const QString made = QStringLiteral("Finished generating print file.");
+    const auto generated = [&](const QString &name) {
+        return std::any_of(rows.rows.begin(), rows.rows.end(), [&](const auto &r) {
+            return r.second.name == name && r.second.messages.contains(made);
+        });
+    };
+    queueLargePrint(manager, there, machine.type, QStringLiteral("Held"));
+    manager.printJob(before, machine.id);
+    ASSERT_EVENTUALLY(generated(QStringLiteral("Asked before")), 120000);
+    ASSERT_TRUE(editMachine(machine.id, {{Machine::KeyIPAddress, QStringLiteral("127.0.0.116")}}));
+    QCoreApplication::processEvents(); // the list as the senders see it
+    manager.printJob(after, machine.id);
+    ASSERT_EVENTUALLY(generated(QStringLiteral("Asked after")), 120000);
+
+    held.letGo();
+    ASSERT_TRUE(moved.waitForJobs(2, std::chrono::seconds(120))) << moved.jobs().size() << " jobs at the new address";
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 120000);
+    QStringList got;
+    for (const ShopMachine::Job &job : moved.jobs()) {
+        const Arrived a = arrived(job);
+        got << a.name;
+        EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
+    }
+    EXPECT_EQ(got.join(", ").toStdString(), "Asked before, Asked after");
+    EXPECT_EQ(held.jobs().size(), 1u) << "a print reached the address its machine had left";
+    EXPECT_EQ(errors.count(), 0);
+    const QString history = jobHistoryOf(machine.id);
+    EXPECT_EQ(history.count(QStringLiteral("\"Asked before\"")), 1) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Asked after\"")), 1) << history.toStdString();
+}
+
 namespace {
 
 // A galvo of the shop, fiber only, its field `field` inches.
