@@ -628,6 +628,7 @@ void VisionSystem::setCameraAdaptiveAutoExposure(bool value)
 
 void VisionSystem::cancelHunting()
 {
+    m_huntCancelled = true;
     endHuntAsked();
     postCommand({CancelHunt, std::monostate()});
 }
@@ -696,6 +697,7 @@ void VisionSystem::beginHunting(const int jobId, const std::vector<cv::Point2f> 
     std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
     m_huntingParameters = HuntingParameters{jobId, inputList, initialGuesses, resolutionX, resolutionY, targetRadius};
     m_huntAbandoned = false;
+    m_huntCancelled = false;
     m_huntAsked = true;
     const VisionState current = m_currentState.load();
     if (current != VG::Hunting) {
@@ -744,10 +746,14 @@ void VisionSystem::reportHuntingCompleted(int jobId, const Transform &)
     followDesiredState({m_currentState.load(), m_currentState.load()});
 }
 
-void VisionSystem::reportHuntingFailed(HuntFailure::Reason)
+void VisionSystem::reportHuntingFailed(HuntFailure::Reason reason)
 {
     if (!isHuntReportCurrent(-1))
         return;
+    // The routine ended on its own before the operator's cancel reached it:
+    // the hunt was given up, and its failure is no news to the operator.
+    if (huntCancelled())
+        qWarning() << "A cancelled hunt reported a failure; it ends as cancelled:" << int(reason);
     endHuntAsked();
     notifyHuntingRoutineFinished(false);
     followDesiredState({m_currentState.load(), m_currentState.load()});

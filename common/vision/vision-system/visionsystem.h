@@ -235,6 +235,9 @@ protected:
     // A hunt ended without a report of its routine (its machine was left):
     // every target is told it finished unsuccessfully.
     virtual void notifyHuntAbandoned();
+    // The hunt under way has been cancelled (by its target) since it was
+    // asked for: whatever its routine reports now ends it as cancelled.
+    bool huntCancelled() const { return m_huntCancelled.load(); }
 
 private:
     struct Connection
@@ -355,6 +358,8 @@ private:
     // with the parameters of an earlier job, or hunt a job once more after
     // its hunt has already ended).
     std::atomic<bool> m_huntAsked{false};
+    // See huntCancelled.
+    std::atomic<bool> m_huntCancelled{false};
     std::atomic<bool> m_stopping{false};
     std::atomic<int> m_lastTransportErrorType{0};
     std::atomic<int> m_overheadCameraCount{0};

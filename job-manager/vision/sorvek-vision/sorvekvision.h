@@ -213,6 +213,8 @@ private:
     void applyWantedControls(int camera);
     void keepWanted(int camera, qint32 control, qreal value);
     void keepDoorCalibration(double reprojErrLeft, double reprojErrRight, const XmlCalibrationData &previous);
+    // The door calibration's target measurement, after its target check.
+    void measureCalibrationTarget(Sorvek *dev, const SorvekCalibrationParams &params);
     // The lens calibration that places marks: homography, resolution and
     // offset present and usable.
     bool lensCalibrationUsable() const;

@@ -746,12 +746,15 @@ TEST(VisionSystemHunts, ACancelLeftFromALostConnectionLeavesTheNextHuntRunning)
 // Hunts asked for, reported and cancelled while the vision thread waits on a
 // slow camera system. A placement is told once, and only for a hunt still
 // asked for: a result reported twice, or marks found after the operator has
-// cancelled (before the cancel reached the routine), place nothing more. The
+// cancelled (before the cancel reached the routine), place nothing more; a
+// failure the routine reports then ends the hunt as the cancel it is, never
+// as a failure to show the operator who gave the hunt up. The
 // next job's hunt, asked for as soon as the one before is placed, runs. A
 // hunt cancelled before the vision thread took it up is never started.
 // (Both results were passed on: the job was printed twice, or printed
 // although the operator had given it up; the next hunt was refused as if
-// the one before still ran, leaving its dialog waiting for good; and the
+// the one before still ran, leaving its dialog waiting for good; the failure
+// of a cancelled hunt was told as "Invalid Hunting Routine"; and the
 // cancelled hunt was started all the same, its cancel already spent, so
 // that the camera system hunted and the state stayed in hunting.)
 TEST(VisionSystemHunts, HuntsAskedReportedAndCancelledWhileTheVisionThreadWaits)
@@ -770,6 +773,8 @@ TEST(VisionSystemHunts, HuntsAskedReportedAndCancelledWhileTheVisionThreadWaits)
     };
     f.system->setConnectionFactory(factory);
     QSignalSpy completed(f.system.get(), &VisionSystemQml::huntingRoutineCompleted);
+    QSignalSpy failed(f.system.get(), &VisionSystemQml::huntingRoutineFailed);
+    QSignalSpy cancelled(f.system.get(), &VisionSystemQml::huntingRoutineCanceled);
     f.connectTo(fake);
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
     const auto routineReports = [&] {
@@ -802,6 +807,9 @@ TEST(VisionSystemHunts, HuntsAskedReportedAndCancelledWhileTheVisionThreadWaits)
     f.target->cancelHunting();
     routineReports()->reportHuntingCompleted(8, found);
     EXPECT_EQ(completed.count(), 1) << "a hunt the operator cancelled was placed";
+    routineReports()->reportHuntingFailed(HuntFailure::FirmwareNotEnoughPoints);
+    EXPECT_EQ(failed.count(), 0) << "a hunt the operator cancelled was told as failed";
+    EXPECT_EQ(cancelled.count(), 1);
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
     EXPECT_FALSE(f.routine->hunting.load());
 
