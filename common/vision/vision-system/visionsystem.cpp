@@ -568,6 +568,8 @@ bool VisionSystem::transitionToHunting(const StateMachineInfo &info)
         return false;
     }
     const HuntingParameters &p = m_huntingParameters;
+    // Before the call: a routine may tell this hunt's end within it.
+    m_routineHasHunt = true;
     routine->beginHunting(p.jobId, p.initialGuesses, p.inputList, p.resolutionX, p.resolutionY, p.targetRadius);
     return true;
 }
@@ -698,6 +700,7 @@ void VisionSystem::beginHunting(const int jobId, const std::vector<cv::Point2f> 
     m_huntingParameters = HuntingParameters{jobId, inputList, initialGuesses, resolutionX, resolutionY, targetRadius};
     m_huntAbandoned = false;
     m_huntCancelled = false;
+    m_routineHasHunt = false;
     m_huntAsked = true;
     const VisionState current = m_currentState.load();
     if (current != VG::Hunting) {
@@ -724,7 +727,7 @@ VisionSystem::HuntingParameters VisionSystem::huntingParameters() const
 bool VisionSystem::isHuntReportCurrent(int jobId) const
 {
     const bool hunting = (m_currentState.load() == VG::Hunting || m_nextState.load() == VG::Hunting)
-        && !m_huntAbandoned.load();
+        && !m_huntAbandoned.load() && m_routineHasHunt.load();
     const bool sameJob = jobId < 0 || huntingParameters().jobId == jobId;
     // A placement counts only while its hunt is still asked for: one that
     // comes after the operator's cancel (the routine has not stopped yet) or

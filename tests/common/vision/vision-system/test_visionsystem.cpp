@@ -910,6 +910,61 @@ TEST(VisionSystemHunts, AHuntEndingBeforeTheWishToHuntIsToldRunsOnceAndPlacesOnc
     EXPECT_EQ(target->completed.load(), 1);
 }
 
+// The operator cancels a hunt and prints the next job with marks while the
+// routine's hunt before is still ending (the hunting thread of the older
+// platform ends at its next look at the cancel, after the call to the
+// camera system it is in, and tells the cancel then): that late cancel,
+// told after the next hunt is asked for and before the routine has it, is
+// not the next hunt's. The next hunt starts and is placed. (The late cancel
+// ended the next hunt: its dialog closed without a word, the hunt was
+// never started, and the job was not printed.)
+TEST(VisionSystemHunts, TheLateCancelOfTheHuntBeforeLeavesTheNextHuntRunning)
+{
+    FakeCameraSystem fake;
+    ASSERT_TRUE(fake.started());
+    Fixture f;
+    std::mutex m;
+    std::weak_ptr<VisionSystemHuntingRoutineReceiver_I> reports;
+    VisionSystem::ConnectionFactory factory;
+    factory.makePreviewProvider = [&f](bool, const VisionSystem::MachineInfo &) { return f.provider; };
+    factory.makeHuntingRoutine = [&](bool, auto &, auto &, auto &, auto &receiver) {
+        std::lock_guard<std::mutex> lock(m);
+        reports = receiver;
+        return std::shared_ptr<HuntingRoutine_I>(f.routine);
+    };
+    f.system->setConnectionFactory(factory);
+    QSignalSpy completed(f.system.get(), &VisionSystemQml::huntingRoutineCompleted);
+    QSignalSpy cancelled(f.system.get(), &VisionSystemQml::huntingRoutineCanceled);
+    f.connectTo(fake);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
+    const auto routineReports = [&] {
+        std::lock_guard<std::mutex> lock(m);
+        return reports.lock();
+    };
+    ASSERT_TRUE(routineReports());
+
+    f.target->beginHuntingRoutine(8, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
+    ASSERT_EVENTUALLY(f.routine->begun.load() == 1, 20000);
+    f.target->cancelHunting();
+    ASSERT_EVENTUALLY(f.system->currentVisionState() == VG::Idle && !f.routine->hunting.load(), 20000);
+
+    // The vision thread is held by the camera system while the next hunt
+    // is asked for and the hunt before tells its end.
+    ASSERT_TRUE(fake.command("set slow 5"));
+    ASSERT_TRUE(fake.waitFor("CALL checkConnection"));
+    ASSERT_TRUE(fake.command("set slow 0"));
+    f.target->beginHuntingRoutine(9, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
+    routineReports()->reportHuntingCanceled();
+    routineReports()->reportHuntingFailed(HuntFailure::NotEnoughFound);
+    EXPECT_EQ(cancelled.count(), 0) << "the next hunt was told cancelled";
+    EXPECT_EQ(f.target->desiredState(), VG::WantHunting);
+    ASSERT_EVENTUALLY(f.routine->begun.load() == 2, 20000) << "the next hunt was never started";
+    EXPECT_EQ(f.routine->jobId, 9);
+    routineReports()->reportHuntingCompleted(9, {1, 0, 5, 0, 1, 6, 0, 0, 1});
+    ASSERT_EQ(completed.count(), 1) << "the next hunt's placement was dropped";
+    EXPECT_EQ(completed.at(0).at(0).toInt(), 9);
+}
+
 // The bound machine is changed while its camera system is slow to answer
 // (the vision thread waits on it): the pictures the machine left still
 // sends until its connection is let go are not shown as the next
