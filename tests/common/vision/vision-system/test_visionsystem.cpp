@@ -743,6 +743,43 @@ TEST(VisionSystemHunts, ACancelLeftFromALostConnectionLeavesTheNextHuntRunning)
     ASSERT_EVENTUALLY(p.system->currentVisionState() != VG::Hunting, 10000);
 }
 
+namespace {
+
+// The fixture's stand-in routine made for every connection, with what it
+// reports through kept for the test to report as the routine would.
+struct RoutineReports
+{
+    explicit RoutineReports(Fixture &f)
+    {
+        VisionSystem::ConnectionFactory factory;
+        factory.makePreviewProvider = [&f](bool, const VisionSystem::MachineInfo &) { return f.provider; };
+        factory.makeHuntingRoutine = [this, &f](bool, auto &, auto &, auto &, auto &receiver) {
+            std::lock_guard<std::mutex> lock(mutex);
+            reports = receiver;
+            return std::shared_ptr<HuntingRoutine_I>(f.routine);
+        };
+        f.system->setConnectionFactory(factory);
+    }
+    std::shared_ptr<VisionSystemHuntingRoutineReceiver_I> operator()()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return reports.lock();
+    }
+
+    std::mutex mutex;
+    std::weak_ptr<VisionSystemHuntingRoutineReceiver_I> reports;
+};
+
+// Holds the vision thread in the camera system's connection check for a while.
+void holdVisionThread(FakeCameraSystem &fake)
+{
+    ASSERT_TRUE(fake.command("set slow 5"));
+    ASSERT_TRUE(fake.waitFor("CALL checkConnection"));
+    ASSERT_TRUE(fake.command("set slow 0"));
+}
+
+} // namespace
+
 // Hunts asked for, reported and cancelled while the vision thread waits on a
 // slow camera system. A placement is told once, and only for a hunt still
 // asked for: a result reported twice, or marks found after the operator has
@@ -762,37 +799,18 @@ TEST(VisionSystemHunts, HuntsAskedReportedAndCancelledWhileTheVisionThreadWaits)
     FakeCameraSystem fake;
     ASSERT_TRUE(fake.started());
     Fixture f;
-    std::mutex m;
-    std::weak_ptr<VisionSystemHuntingRoutineReceiver_I> reports;
-    VisionSystem::ConnectionFactory factory;
-    factory.makePreviewProvider = [&f](bool, const VisionSystem::MachineInfo &) { return f.provider; };
-    factory.makeHuntingRoutine = [&](bool, auto &, auto &, auto &, auto &receiver) {
-        std::lock_guard<std::mutex> lock(m);
-        reports = receiver;
-        return std::shared_ptr<HuntingRoutine_I>(f.routine);
-    };
-    f.system->setConnectionFactory(factory);
+    RoutineReports routineReports(f);
     QSignalSpy completed(f.system.get(), &VisionSystemQml::huntingRoutineCompleted);
     QSignalSpy failed(f.system.get(), &VisionSystemQml::huntingRoutineFailed);
     QSignalSpy cancelled(f.system.get(), &VisionSystemQml::huntingRoutineCanceled);
     f.connectTo(fake);
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
-    const auto routineReports = [&] {
-        std::lock_guard<std::mutex> lock(m);
-        return reports.lock();
-    };
     ASSERT_TRUE(routineReports());
-    // Holds the vision thread in its connection check for a while.
-    const auto holdVisionThread = [&] {
-        ASSERT_TRUE(fake.command("set slow 5"));
-        ASSERT_TRUE(fake.waitFor("CALL checkConnection"));
-        ASSERT_TRUE(fake.command("set slow 0"));
-    };
     const VisionSystemHuntingRoutineReceiver_I::Transform found{1, 0, 5, 0, 1, 6, 0, 0, 1};
 
     f.target->beginHuntingRoutine(7, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Hunting, 10000);
-    ASSERT_NO_FATAL_FAILURE(holdVisionThread());
+    ASSERT_NO_FATAL_FAILURE(holdVisionThread(fake));
     f.routine->hunting = false;
     routineReports()->reportHuntingCompleted(7, found);
     routineReports()->reportHuntingCompleted(7, found);
@@ -803,7 +821,7 @@ TEST(VisionSystemHunts, HuntsAskedReportedAndCancelledWhileTheVisionThreadWaits)
     EXPECT_EQ(f.routine->jobId, 8);
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Hunting, 10000);
 
-    ASSERT_NO_FATAL_FAILURE(holdVisionThread());
+    ASSERT_NO_FATAL_FAILURE(holdVisionThread(fake));
     f.target->cancelHunting();
     routineReports()->reportHuntingCompleted(8, found);
     EXPECT_EQ(completed.count(), 1) << "a hunt the operator cancelled was placed";
@@ -813,7 +831,7 @@ TEST(VisionSystemHunts, HuntsAskedReportedAndCancelledWhileTheVisionThreadWaits)
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
     EXPECT_FALSE(f.routine->hunting.load());
 
-    ASSERT_NO_FATAL_FAILURE(holdVisionThread());
+    ASSERT_NO_FATAL_FAILURE(holdVisionThread(fake));
     f.target->beginHuntingRoutine(9, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
     f.target->cancelHunting();
     ASSERT_EVENTUALLY(f.system->currentVisionState() == VG::Idle && f.system->pendingVisionState() == VG::Idle, 20000)
@@ -923,24 +941,11 @@ TEST(VisionSystemHunts, TheLateCancelOfTheHuntBeforeLeavesTheNextHuntRunning)
     FakeCameraSystem fake;
     ASSERT_TRUE(fake.started());
     Fixture f;
-    std::mutex m;
-    std::weak_ptr<VisionSystemHuntingRoutineReceiver_I> reports;
-    VisionSystem::ConnectionFactory factory;
-    factory.makePreviewProvider = [&f](bool, const VisionSystem::MachineInfo &) { return f.provider; };
-    factory.makeHuntingRoutine = [&](bool, auto &, auto &, auto &, auto &receiver) {
-        std::lock_guard<std::mutex> lock(m);
-        reports = receiver;
-        return std::shared_ptr<HuntingRoutine_I>(f.routine);
-    };
-    f.system->setConnectionFactory(factory);
+    RoutineReports routineReports(f);
     QSignalSpy completed(f.system.get(), &VisionSystemQml::huntingRoutineCompleted);
     QSignalSpy cancelled(f.system.get(), &VisionSystemQml::huntingRoutineCanceled);
     f.connectTo(fake);
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
-    const auto routineReports = [&] {
-        std::lock_guard<std::mutex> lock(m);
-        return reports.lock();
-    };
     ASSERT_TRUE(routineReports());
 
     f.target->beginHuntingRoutine(8, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
@@ -950,9 +955,7 @@ TEST(VisionSystemHunts, TheLateCancelOfTheHuntBeforeLeavesTheNextHuntRunning)
 
     // The vision thread is held by the camera system while the next hunt
     // is asked for and the hunt before tells its end.
-    ASSERT_TRUE(fake.command("set slow 5"));
-    ASSERT_TRUE(fake.waitFor("CALL checkConnection"));
-    ASSERT_TRUE(fake.command("set slow 0"));
+    ASSERT_NO_FATAL_FAILURE(holdVisionThread(fake));
     f.target->beginHuntingRoutine(9, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
     routineReports()->reportHuntingCanceled();
     routineReports()->reportHuntingFailed(HuntFailure::NotEnoughFound);
