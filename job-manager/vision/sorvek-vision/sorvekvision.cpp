@@ -434,6 +434,7 @@ void SorvekVision::disconnected()
     m_isConnected = false;
     m_connecting = false;
     m_serverSilence->stop();
+    dropControlsOfEndedLink();
     emit signal_disconnected(activeDeviceId());
     emit isConnectedChanged();
     if (m_removeSourceOnDisconnect && m_captureSource) {
@@ -740,14 +741,31 @@ void SorvekVision::setFocus(int focus, int camera)
     const QList<int> cameras{camera};
     VisionWorker *autoOff = newWorker(m_advancedMode);
     autoOff->setControl(kFocusAuto, 0, cameras);
-    startWorker(autoOff, nullptr);
     qDebug() << "set focus on camera: " << camera << " value: " << focus;
     VisionWorker *set = newWorker(m_advancedMode);
     set->setControl(kFocusAbsolute, focus, cameras);
-    startWorker(set, nullptr);
     VisionWorker *readBack = newWorker(m_advancedMode);
     readBack->requestControl(kFocusAbsolute, cameras);
-    startWorker(readBack, nullptr);
+    m_linkControls.removeAll(nullptr);
+    for (VisionWorker *worker : {autoOff, set, readBack})
+        if (startWorker(worker, nullptr))
+            m_linkControls.append(worker);
+}
+
+void SorvekVision::dropControlsOfEndedLink()
+{
+    // Still queued behind a longer job when the link ended: sent to the
+    // server linked next, they would come after the controls kept for it
+    // (a focus the operator set meanwhile would be undone).
+    int dropped = 0;
+    for (const QPointer<VisionWorker> &worker : std::as_const(m_linkControls))
+        if (worker && m_pool.tryTake(worker.data())) {
+            delete worker.data();
+            ++dropped;
+        }
+    m_linkControls.clear();
+    if (dropped)
+        qDebug() << "Camera controls asked of the ended camera server link, not sent to the next:" << dropped;
 }
 
 void SorvekVision::resetDoorFocus()

@@ -26,9 +26,10 @@ void registerTypes()
     qRegisterMetaType<cv::Mat>("cv::Mat");
     qRegisterMetaType<SorvekVision::ERROR_CODES>("SorvekVision::ERROR_CODES");
     qRegisterMetaType<HuntFailure::Reason>("HuntFailure::Reason");
-    // As the program registers it at its start: the jobs' errors reach the
-    // controller.
+    // As the program registers them at its start: the jobs' errors reach
+    // the controller and their camera controls the capture source.
     qRegisterMetaType<VisionWorker::ERROR_CODES>("VisionWorker::ERROR_CODES");
+    qRegisterMetaType<QList<qint32>>("QList<qint32>");
 }
 
 SorvekVision::ERROR_CODES errorAt(const QSignalSpy &spy, int i)
