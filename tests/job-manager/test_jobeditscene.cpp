@@ -3414,6 +3414,50 @@ TEST_F(Scene, ChoosingAnotherMachineDuringAHuntClosesItsDialogAndPrintsNothing)
     EXPECT_NE(bench.vision->target->desiredState(), VisionGlobal::WantHunting);
 }
 
+// The operator cancels the hunting dialog while the camera system hunts the
+// marks, and the camera system's vision job then ends in an error (its end
+// crossing the cancel): the dialog closes, the hunt ends, the camera is
+// asked for nothing more and nothing is printed. No failure of the hunt
+// given up is shown. (Its failure came up as "Invalid Hunting Routine" once
+// the operator had closed the dialog.)
+TEST_F(Scene, CancellingTheHuntingDialogEndsTheHuntAndShowsNoFailureAfterIt)
+{
+    const std::vector<QPointF> drawn{{0.5, 0.5}, {3.5, 0.5}, {0.5, 3.5}, {3.5, 3.3}};
+    HuntOnTheBench bench;
+    // No marks on the table: the camera system's vision job runs until told otherwise.
+    ASSERT_NO_FATAL_FAILURE(bench.bind(Machine::SORVEK_GALVO_K700, {}));
+    // The operator's abort reaches the vision target as the application
+    // object passes it on.
+    QObject::connect(&window(), &MainWindowJM::signal_abortCameraProcesses, bench.vision->target.get(),
+                     [&bench] { bench.vision->target->cancelHunting(); });
+    QObject::connect(bench.vision->system.get(), &VisionSystemQml::huntingRoutineCanceled, &window(),
+                     &MainWindowJM::handleCameraJobCancel);
+    const QString name = QStringLiteral("Hunt cancelled");
+    addMarkedJob(name, 4, drawn);
+    QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(bench.quickPrint(name));
+    ASSERT_EVENTUALLY(primaryDialog() && primaryDialog()->property("title").toString() == QStringLiteral("Hunting Routine"),
+                      10000)
+        << "no hunting dialog";
+    ASSERT_EVENTUALLY(bench.fake->waitFor("CALL startVisionJob", std::chrono::milliseconds(20)), 30000)
+        << "the hunt never started";
+    QQuickItem *cancel = nullptr;
+    ASSERT_EVENTUALLY((cancel = areaButton("cancelButton")) != nullptr, 5000) << "the hunting dialog has no Cancel";
+    click(cancel);
+    ASSERT_TRUE(bench.fake->command("set jobError 5"));
+    ASSERT_TRUE(bench.fake->command("set jobStatus 4"));
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the hunting dialog stays after its Cancel";
+    ASSERT_EVENTUALLY(bench.vision->system->currentVisionState() != VisionGlobal::Hunting
+                          && bench.vision->system->pendingVisionState() != VisionGlobal::Hunting,
+                      20000);
+    EXPECT_NE(bench.vision->target->desiredState(), VisionGlobal::WantHunting);
+    screenshot("hunt-cancelled");
+    EXPECT_FALSE(log.contains(QStringLiteral("Invalid Hunting Routine")))
+        << "a failure of the hunt given up was shown";
+    EXPECT_TRUE(prints.isEmpty());
+}
+
 // The camera system answers the start of the hunt's vision job with an
 // error (it started none): the operator is told that the hunt failed,
 // the hunting dialog closes and nothing is printed. (The answers the camera

@@ -164,7 +164,13 @@ void HuntingRoutineClassic::beginHunting(int jobId, const std::vector<cv::Point2
                                          const std::vector<cv::Point2f> &inputList, const double resolutionX,
                                          const double resolutionY, const double targetRadius)
 {
+    // A hunt still ending here was ended by the vision system before it
+    // asked for this one: telling its cancel now would be taken for the end
+    // of this hunt (and the vision system, which waits here for its start,
+    // would wait for the report for good).
+    m_replacing = true;
     stopHunting();
+    m_replacing = false;
     std::lock_guard<std::mutex> lock(m_threadMutex);
     m_running = true;
     try {
@@ -378,6 +384,10 @@ void HuntingRoutineClassic::doCancel()
         m_running = false;
     }
     restoreOverheadStreaming();
+    if (m_replacing.load()) {
+        qDebug() << "The hunt before has ended for the next one; its end is not told.";
+        return;
+    }
     if (const auto r = receiver())
         r->reportHuntingCanceled();
     else

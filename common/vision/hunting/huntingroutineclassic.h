@@ -73,6 +73,8 @@ private:
     std::shared_ptr<VisionSystemHuntingRoutineReceiver_I> receiver();
 
     std::atomic<bool> m_running{false};
+    // The hunt before is being ended for the next one (see beginHunting).
+    std::atomic<bool> m_replacing{false};
     std::shared_ptr<CameraRPC> m_cameraRpc;
     std::mutex m_receiverMutex;
     std::weak_ptr<VisionSystemHuntingRoutineReceiver_I> m_receiver;

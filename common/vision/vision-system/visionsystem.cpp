@@ -568,6 +568,8 @@ bool VisionSystem::transitionToHunting(const StateMachineInfo &info)
         return false;
     }
     const HuntingParameters &p = m_huntingParameters;
+    // Before the call: a routine may tell this hunt's end within it.
+    m_routineHasHunt = true;
     routine->beginHunting(p.jobId, p.initialGuesses, p.inputList, p.resolutionX, p.resolutionY, p.targetRadius);
     return true;
 }
@@ -628,6 +630,7 @@ void VisionSystem::setCameraAdaptiveAutoExposure(bool value)
 
 void VisionSystem::cancelHunting()
 {
+    m_huntCancelled = true;
     endHuntAsked();
     postCommand({CancelHunt, std::monostate()});
 }
@@ -696,6 +699,8 @@ void VisionSystem::beginHunting(const int jobId, const std::vector<cv::Point2f> 
     std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
     m_huntingParameters = HuntingParameters{jobId, inputList, initialGuesses, resolutionX, resolutionY, targetRadius};
     m_huntAbandoned = false;
+    m_huntCancelled = false;
+    m_routineHasHunt = false;
     m_huntAsked = true;
     const VisionState current = m_currentState.load();
     if (current != VG::Hunting) {
@@ -722,7 +727,7 @@ VisionSystem::HuntingParameters VisionSystem::huntingParameters() const
 bool VisionSystem::isHuntReportCurrent(int jobId) const
 {
     const bool hunting = (m_currentState.load() == VG::Hunting || m_nextState.load() == VG::Hunting)
-        && !m_huntAbandoned.load();
+        && !m_huntAbandoned.load() && m_routineHasHunt.load();
     const bool sameJob = jobId < 0 || huntingParameters().jobId == jobId;
     // A placement counts only while its hunt is still asked for: one that
     // comes after the operator's cancel (the routine has not stopped yet) or
@@ -744,10 +749,14 @@ void VisionSystem::reportHuntingCompleted(int jobId, const Transform &)
     followDesiredState({m_currentState.load(), m_currentState.load()});
 }
 
-void VisionSystem::reportHuntingFailed(HuntFailure::Reason)
+void VisionSystem::reportHuntingFailed(HuntFailure::Reason reason)
 {
     if (!isHuntReportCurrent(-1))
         return;
+    // The routine ended on its own before the operator's cancel reached it:
+    // the hunt was given up, and its failure is no news to the operator.
+    if (huntCancelled())
+        qWarning() << "A cancelled hunt reported a failure; it ends as cancelled:" << int(reason);
     endHuntAsked();
     notifyHuntingRoutineFinished(false);
     followDesiredState({m_currentState.load(), m_currentState.load()});

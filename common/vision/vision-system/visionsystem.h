@@ -220,9 +220,10 @@ public:
     void notifyHuntingRoutineFinished(const bool &success);
 
     // Connection check result of a status (true: usable).
-    // A hunting report counts only while a hunt is current or pending (and,
-    // for a result, only for the job being hunted and while its hunt is
-    // still asked for); anything else is stale.
+    // A hunting report counts only while a hunt is current or pending and
+    // the routine has been handed it (and, for a result, only for the job
+    // being hunted and while its hunt is still asked for); anything else is
+    // stale.
     bool isHuntReportCurrent(int jobId) const;
 
     static bool checkConnectionStatus(const talvex::camerasystem::ConnectionStatus::type &status);
@@ -235,6 +236,9 @@ protected:
     // A hunt ended without a report of its routine (its machine was left):
     // every target is told it finished unsuccessfully.
     virtual void notifyHuntAbandoned();
+    // The hunt under way has been cancelled (by its target) since it was
+    // asked for: whatever its routine reports now ends it as cancelled.
+    bool huntCancelled() const { return m_huntCancelled.load(); }
 
 private:
     struct Connection
@@ -355,6 +359,12 @@ private:
     // with the parameters of an earlier job, or hunt a job once more after
     // its hunt has already ended).
     std::atomic<bool> m_huntAsked{false};
+    // See huntCancelled.
+    std::atomic<bool> m_huntCancelled{false};
+    // The hunting routine has been handed the hunt asked for last: only from
+    // then on can an end it tells be that hunt's (before, it is the late end
+    // of the hunt before).
+    std::atomic<bool> m_routineHasHunt{false};
     std::atomic<bool> m_stopping{false};
     std::atomic<int> m_lastTransportErrorType{0};
     std::atomic<int> m_overheadCameraCount{0};

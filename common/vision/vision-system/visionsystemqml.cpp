@@ -86,8 +86,12 @@ void VisionSystemQml::reportHuntingFailed(HuntFailure::Reason reason)
 {
     if (!isHuntReportCurrent(-1))
         return;
+    const bool cancelled = huntCancelled();
     VisionSystem::reportHuntingFailed(reason);
-    emit huntingRoutineFailed(reason);
+    if (cancelled)
+        emit huntingRoutineCanceled();
+    else
+        emit huntingRoutineFailed(reason);
 }
 
 void VisionSystemQml::notifyHuntAbandoned()

@@ -434,6 +434,7 @@ void SorvekVision::disconnected()
     m_isConnected = false;
     m_connecting = false;
     m_serverSilence->stop();
+    dropControlsOfEndedLink();
     emit signal_disconnected(activeDeviceId());
     emit isConnectedChanged();
     if (m_removeSourceOnDisconnect && m_captureSource) {
@@ -740,14 +741,31 @@ void SorvekVision::setFocus(int focus, int camera)
     const QList<int> cameras{camera};
     VisionWorker *autoOff = newWorker(m_advancedMode);
     autoOff->setControl(kFocusAuto, 0, cameras);
-    startWorker(autoOff, nullptr);
     qDebug() << "set focus on camera: " << camera << " value: " << focus;
     VisionWorker *set = newWorker(m_advancedMode);
     set->setControl(kFocusAbsolute, focus, cameras);
-    startWorker(set, nullptr);
     VisionWorker *readBack = newWorker(m_advancedMode);
     readBack->requestControl(kFocusAbsolute, cameras);
-    startWorker(readBack, nullptr);
+    m_linkControls.removeAll(nullptr);
+    for (VisionWorker *worker : {autoOff, set, readBack})
+        if (startWorker(worker, nullptr))
+            m_linkControls.append(worker);
+}
+
+void SorvekVision::dropControlsOfEndedLink()
+{
+    // Still queued behind a longer job when the link ended: sent to the
+    // server linked next, they would come after the controls kept for it
+    // (a focus the operator set meanwhile would be undone).
+    int dropped = 0;
+    for (const QPointer<VisionWorker> &worker : std::as_const(m_linkControls))
+        if (worker && m_pool.tryTake(worker.data())) {
+            delete worker.data();
+            ++dropped;
+        }
+    m_linkControls.clear();
+    if (dropped)
+        qDebug() << "Camera controls asked of the ended camera server link, not sent to the next:" << dropped;
 }
 
 void SorvekVision::resetDoorFocus()
@@ -1002,11 +1020,38 @@ void SorvekVision::recalibrateDoorCameras(Sorvek *dev)
     params.mp_imageNamePrefix = folders.imageFolderPath(VisionImageLogFolders::ArucoImages).toStdString();
     orientation->checkChessboardOrientation(dev, m_doorCamLeft, m_doorCamRight, m_tableSize, m_xmlData, params);
     connect(orientation, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);
+    // The target is measured once the check has seen it as it should be. A
+    // target the door cameras do not see, or see turned, ends the
+    // calibration where the operator is told so: the carriage is not sent
+    // over the table to measure it with the dialog closed, and nothing of
+    // the run is stored or reported. A lost camera server or machine link
+    // is waited for, as every job does, and does not end it.
+    auto failed = std::make_shared<bool>(false);
+    connect(orientation, &VisionWorker::signal_error, this, [failed](VisionWorker::ERROR_CODES code) {
+        if (code != VisionWorker::ERROR_INVALID_USB_DEVICE && code != VisionWorker::ERROR_INVALID_CAPTURE_SOURCE
+            && code != VisionWorker::ERROR_USB_DEVICE_BUSY)
+            *failed = true;
+    });
+    const int run = m_stopGeneration;
+    const QPointer<Sorvek> machine(dev);
+    connect(orientation, &QObject::destroyed, this, [this, run, failed, machine, params]() mutable {
+        if (run != m_stopGeneration)
+            return;
+        if (*failed) {
+            qWarning() << "The door camera calibration ends: its target check failed";
+            return;
+        }
+        params.mp_imageNamePrefix =
+            VisionImageLogFolders().imageFolderPath(VisionImageLogFolders::TargetImages).toStdString();
+        measureCalibrationTarget(machine.data(), params);
+    });
     startWorker(orientation, dev);
+}
 
+void SorvekVision::measureCalibrationTarget(Sorvek *dev, const SorvekCalibrationParams &params)
+{
     setStreamingMode(3);
     setSorvekDevice(dev);
-    params.mp_imageNamePrefix = folders.imageFolderPath(VisionImageLogFolders::TargetImages).toStdString();
     VisionWorker *target = newWorker(m_advancedMode);
     target->computeTargetToMachineTransform(dev, m_lensCam, m_xmlData, params, m_tableSize);
     connect(target, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -212,7 +213,11 @@ private:
     // them, after its stored settings.
     void applyWantedControls(int camera);
     void keepWanted(int camera, qint32 control, qreal value);
+    // The focus jobs of a link that ended, not started yet, are dropped.
+    void dropControlsOfEndedLink();
     void keepDoorCalibration(double reprojErrLeft, double reprojErrRight, const XmlCalibrationData &previous);
+    // The door calibration's target measurement, after its target check.
+    void measureCalibrationTarget(Sorvek *dev, const SorvekCalibrationParams &params);
     // The lens calibration that places marks: homography, resolution and
     // offset present and usable.
     bool lensCalibrationUsable() const;
@@ -265,6 +270,8 @@ private:
     std::optional<int> m_calibrationServer;
     // Counts the stops, so that a job that ended before one is told apart.
     int m_stopGeneration = 0;
+    // The focus jobs queued for the current link.
+    QList<QPointer<VisionWorker>> m_linkControls;
     // A calibration sent to the camera server that its read-back copy has
     // not yet shown: the texts sent since the server last showed ours (the
     // latest last), the machine they belong to, the completions owed once

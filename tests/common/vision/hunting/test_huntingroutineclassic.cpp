@@ -250,19 +250,21 @@ TEST(HuntingRoutineClassic, CancelWhileWaitingForAPictureEndsTheHuntAsCancelled)
     hunt.routine->beginHunting(3, {cv::Point2f(kMarks[0]), cv::Point2f(kMarks[1])},
                                {jobPoint(kMarks[0]), jobPoint(kMarks[1])}, 1.0, 1.0, kRadius);
     ASSERT_TRUE(hunt.fake.waitFor("CALL getImages"));
-    // A new hunt cancels the running one, which is told, before it starts.
+    // A new hunt ends the running one before it starts. That one was ended
+    // by the vision system before it asked for the new one: its end is not
+    // told, for it would be taken for the end of the new hunt.
     hunt.routine->beginHunting(4, {cv::Point2f(kMarks[0])}, {jobPoint(kMarks[0])}, 1.0, 1.0, kRadius);
-    ASSERT_EQ(hunt.receiver->result(), "canceled");
+    EXPECT_EQ(hunt.receiver->reports(), size_t(0));
     ASSERT_TRUE(hunt.fake.waitFor("CALL getImages"));
     hunt.routine->cancelHunting(false);
-    ASSERT_EVENTUALLY_EQ(hunt.receiver->reports(), size_t(2), 10000);
+    ASSERT_EVENTUALLY_EQ(hunt.receiver->reports(), size_t(1), 10000);
     EXPECT_EQ(hunt.receiver->result(), "canceled");
     EXPECT_FALSE(hunt.routine->isHunting());
     ASSERT_TRUE(hunt.fake.waitFor("CALL setStreamingMode 1"));
     // A picture that comes late changes nothing.
     hunt.routine->enqueueImage(ImageData_Wrapper(
         std::make_shared<ImageData_CVMat>(renderPicture({2.0, 1.5}, kMarks), 0, 0, 0), ImageMetadata()));
-    EXPECT_EQ(hunt.receiver->reports(), size_t(2));
+    EXPECT_EQ(hunt.receiver->reports(), size_t(1));
 }
 
 TEST(HuntingRoutineClassic, WithoutACarriageCameraInitFailsAndAHuntReportsUnknown)

@@ -743,15 +743,55 @@ TEST(VisionSystemHunts, ACancelLeftFromALostConnectionLeavesTheNextHuntRunning)
     ASSERT_EVENTUALLY(p.system->currentVisionState() != VG::Hunting, 10000);
 }
 
+namespace {
+
+// The fixture's stand-in routine made for every connection, with what it
+// reports through kept for the test to report as the routine would.
+struct RoutineReports
+{
+    explicit RoutineReports(Fixture &f)
+    {
+        VisionSystem::ConnectionFactory factory;
+        factory.makePreviewProvider = [&f](bool, const VisionSystem::MachineInfo &) { return f.provider; };
+        factory.makeHuntingRoutine = [this, &f](bool, auto &, auto &, auto &, auto &receiver) {
+            std::lock_guard<std::mutex> lock(mutex);
+            reports = receiver;
+            return std::shared_ptr<HuntingRoutine_I>(f.routine);
+        };
+        f.system->setConnectionFactory(factory);
+    }
+    std::shared_ptr<VisionSystemHuntingRoutineReceiver_I> operator()()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return reports.lock();
+    }
+
+    std::mutex mutex;
+    std::weak_ptr<VisionSystemHuntingRoutineReceiver_I> reports;
+};
+
+// Holds the vision thread in the camera system's connection check for a while.
+void holdVisionThread(FakeCameraSystem &fake)
+{
+    ASSERT_TRUE(fake.command("set slow 5"));
+    ASSERT_TRUE(fake.waitFor("CALL checkConnection"));
+    ASSERT_TRUE(fake.command("set slow 0"));
+}
+
+} // namespace
+
 // Hunts asked for, reported and cancelled while the vision thread waits on a
 // slow camera system. A placement is told once, and only for a hunt still
 // asked for: a result reported twice, or marks found after the operator has
-// cancelled (before the cancel reached the routine), place nothing more. The
+// cancelled (before the cancel reached the routine), place nothing more; a
+// failure the routine reports then ends the hunt as the cancel it is, never
+// as a failure to show the operator who gave the hunt up. The
 // next job's hunt, asked for as soon as the one before is placed, runs. A
 // hunt cancelled before the vision thread took it up is never started.
 // (Both results were passed on: the job was printed twice, or printed
 // although the operator had given it up; the next hunt was refused as if
-// the one before still ran, leaving its dialog waiting for good; and the
+// the one before still ran, leaving its dialog waiting for good; the failure
+// of a cancelled hunt was told as "Invalid Hunting Routine"; and the
 // cancelled hunt was started all the same, its cancel already spent, so
 // that the camera system hunted and the state stayed in hunting.)
 TEST(VisionSystemHunts, HuntsAskedReportedAndCancelledWhileTheVisionThreadWaits)
@@ -759,35 +799,18 @@ TEST(VisionSystemHunts, HuntsAskedReportedAndCancelledWhileTheVisionThreadWaits)
     FakeCameraSystem fake;
     ASSERT_TRUE(fake.started());
     Fixture f;
-    std::mutex m;
-    std::weak_ptr<VisionSystemHuntingRoutineReceiver_I> reports;
-    VisionSystem::ConnectionFactory factory;
-    factory.makePreviewProvider = [&f](bool, const VisionSystem::MachineInfo &) { return f.provider; };
-    factory.makeHuntingRoutine = [&](bool, auto &, auto &, auto &, auto &receiver) {
-        std::lock_guard<std::mutex> lock(m);
-        reports = receiver;
-        return std::shared_ptr<HuntingRoutine_I>(f.routine);
-    };
-    f.system->setConnectionFactory(factory);
+    RoutineReports routineReports(f);
     QSignalSpy completed(f.system.get(), &VisionSystemQml::huntingRoutineCompleted);
+    QSignalSpy failed(f.system.get(), &VisionSystemQml::huntingRoutineFailed);
+    QSignalSpy cancelled(f.system.get(), &VisionSystemQml::huntingRoutineCanceled);
     f.connectTo(fake);
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
-    const auto routineReports = [&] {
-        std::lock_guard<std::mutex> lock(m);
-        return reports.lock();
-    };
     ASSERT_TRUE(routineReports());
-    // Holds the vision thread in its connection check for a while.
-    const auto holdVisionThread = [&] {
-        ASSERT_TRUE(fake.command("set slow 5"));
-        ASSERT_TRUE(fake.waitFor("CALL checkConnection"));
-        ASSERT_TRUE(fake.command("set slow 0"));
-    };
     const VisionSystemHuntingRoutineReceiver_I::Transform found{1, 0, 5, 0, 1, 6, 0, 0, 1};
 
     f.target->beginHuntingRoutine(7, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Hunting, 10000);
-    ASSERT_NO_FATAL_FAILURE(holdVisionThread());
+    ASSERT_NO_FATAL_FAILURE(holdVisionThread(fake));
     f.routine->hunting = false;
     routineReports()->reportHuntingCompleted(7, found);
     routineReports()->reportHuntingCompleted(7, found);
@@ -798,14 +821,17 @@ TEST(VisionSystemHunts, HuntsAskedReportedAndCancelledWhileTheVisionThreadWaits)
     EXPECT_EQ(f.routine->jobId, 8);
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Hunting, 10000);
 
-    ASSERT_NO_FATAL_FAILURE(holdVisionThread());
+    ASSERT_NO_FATAL_FAILURE(holdVisionThread(fake));
     f.target->cancelHunting();
     routineReports()->reportHuntingCompleted(8, found);
     EXPECT_EQ(completed.count(), 1) << "a hunt the operator cancelled was placed";
+    routineReports()->reportHuntingFailed(HuntFailure::FirmwareNotEnoughPoints);
+    EXPECT_EQ(failed.count(), 0) << "a hunt the operator cancelled was told as failed";
+    EXPECT_EQ(cancelled.count(), 1);
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
     EXPECT_FALSE(f.routine->hunting.load());
 
-    ASSERT_NO_FATAL_FAILURE(holdVisionThread());
+    ASSERT_NO_FATAL_FAILURE(holdVisionThread(fake));
     f.target->beginHuntingRoutine(9, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
     f.target->cancelHunting();
     ASSERT_EVENTUALLY(f.system->currentVisionState() == VG::Idle && f.system->pendingVisionState() == VG::Idle, 20000)
@@ -900,6 +926,46 @@ TEST(VisionSystemHunts, AHuntEndingBeforeTheWishToHuntIsToldRunsOnceAndPlacesOnc
     QTest::qWait(2500);
     EXPECT_EQ(routine->begun.load(), begun) << "a wish to hunt with no job asked for hunted the job before";
     EXPECT_EQ(target->completed.load(), 1);
+}
+
+// The operator cancels a hunt and prints the next job with marks while the
+// routine's hunt before is still ending (the hunting thread of the older
+// platform ends at its next look at the cancel, after the call to the
+// camera system it is in, and tells the cancel then): that late cancel,
+// told after the next hunt is asked for and before the routine has it, is
+// not the next hunt's. The next hunt starts and is placed. (The late cancel
+// ended the next hunt: its dialog closed without a word, the hunt was
+// never started, and the job was not printed.)
+TEST(VisionSystemHunts, TheLateCancelOfTheHuntBeforeLeavesTheNextHuntRunning)
+{
+    FakeCameraSystem fake;
+    ASSERT_TRUE(fake.started());
+    Fixture f;
+    RoutineReports routineReports(f);
+    QSignalSpy completed(f.system.get(), &VisionSystemQml::huntingRoutineCompleted);
+    QSignalSpy cancelled(f.system.get(), &VisionSystemQml::huntingRoutineCanceled);
+    f.connectTo(fake);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
+    ASSERT_TRUE(routineReports());
+
+    f.target->beginHuntingRoutine(8, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
+    ASSERT_EVENTUALLY(f.routine->begun.load() == 1, 20000);
+    f.target->cancelHunting();
+    ASSERT_EVENTUALLY(f.system->currentVisionState() == VG::Idle && !f.routine->hunting.load(), 20000);
+
+    // The vision thread is held by the camera system while the next hunt
+    // is asked for and the hunt before tells its end.
+    ASSERT_NO_FATAL_FAILURE(holdVisionThread(fake));
+    f.target->beginHuntingRoutine(9, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
+    routineReports()->reportHuntingCanceled();
+    routineReports()->reportHuntingFailed(HuntFailure::NotEnoughFound);
+    EXPECT_EQ(cancelled.count(), 0) << "the next hunt was told cancelled";
+    EXPECT_EQ(f.target->desiredState(), VG::WantHunting);
+    ASSERT_EVENTUALLY(f.routine->begun.load() == 2, 20000) << "the next hunt was never started";
+    EXPECT_EQ(f.routine->jobId, 9);
+    routineReports()->reportHuntingCompleted(9, {1, 0, 5, 0, 1, 6, 0, 0, 1});
+    ASSERT_EQ(completed.count(), 1) << "the next hunt's placement was dropped";
+    EXPECT_EQ(completed.at(0).at(0).toInt(), 9);
 }
 
 // The bound machine is changed while its camera system is slow to answer

@@ -2,6 +2,7 @@
 #include "job-manager/vision/sorvek-vision/sorvekvision.h"
 #include "tests/support/logcapture.h"
 #include "tests/job-manager/vision/sorvek-vision/fakecameraserver.h"
+#include "tests/job-manager/vision/sorvek-vision/fakesorvek.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,10 @@ void registerTypes()
     qRegisterMetaType<cv::Mat>("cv::Mat");
     qRegisterMetaType<SorvekVision::ERROR_CODES>("SorvekVision::ERROR_CODES");
     qRegisterMetaType<HuntFailure::Reason>("HuntFailure::Reason");
+    // As the program registers them at its start: the jobs' errors reach
+    // the controller and their camera controls the capture source.
+    qRegisterMetaType<VisionWorker::ERROR_CODES>("VisionWorker::ERROR_CODES");
+    qRegisterMetaType<QList<qint32>>("QList<qint32>");
 }
 
 SorvekVision::ERROR_CODES errorAt(const QSignalSpy &spy, int i)
@@ -477,6 +482,73 @@ TEST_F(SorvekVisionRestart, ControlsSetWhileTheServerIsGoneReachItsCamerasOnItsR
     EXPECT_TRUE(QTest::qWaitFor([&] { return second.open.contains(2); }, 20000));
     QTest::qWait(1000);
     EXPECT_EQ(lastControlSet(second.commands, 2, kExposureAbsolute), later);
+}
+
+// The door cameras are calibrated while the camera server's pictures show
+// no calibration target (it is not on the bed, or the light is wrong): the
+// operator is told the target is missing, and the calibration ends there.
+// The machine's carriage is not sent over the table to measure a target
+// that was not seen, nothing more is reported and nothing is stored. (The
+// target was measured all the same after the message: the carriage went on
+// moving with the dialog closed, and the run went on to store a calibration
+// and report it complete, or failed a second time.)
+TEST_F(SorvekVisionRestart, ADoorCalibrationWhoseTargetIsNotSeenEndsWithoutMovingTheCarriage)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+    {
+        SorvekCalibrationParams params;
+        params.ExposureValues = {-4};
+        cv::FileStorage fs(SorvekVision::kParameterFile, cv::FileStorage::WRITE);
+        params.write(fs, "Machine_Type_10");
+    }
+    // The machine's lens camera is calibrated (its camera server keeps the
+    // calibration): the target could be measured.
+    QByteArray calibration;
+    {
+        SorvekVision lensOnly(nullptr, 0);
+        const cv::Mat cHi = (cv::Mat_<double>(3, 3) << 1 / 650.0, 0, -1.2, 0, 1 / 650.0, -0.9, 0, 0, 1);
+        lensOnly.updateLensCameraCalibration(QPointF(-1.381, 0.22), 650, 0.3, cHi, cHi.inv());
+        calibration = lensOnly.calibrationData().data().toUtf8();
+    }
+    FakeCameraComputer computer(128);
+    const auto modes = computer.commands.reply;
+    computer.commands.reply = [&, modes](QTcpSocket *s, const QByteArray &payload) {
+        modes(s, payload);
+        QDataStream in(payload);
+        CameraServerFrame::prepare(in);
+        QString name, file;
+        in >> name >> file;
+        if (name != QLatin1String("get-file"))
+            return;
+        s->write(CameraServerFrame::build([&](QDataStream &out) { out << name << file << calibration; }));
+        s->flush();
+    };
+    vision.setTableSize(QSizeF(32, 20));
+    QSignalSpy read(&vision, &SorvekVision::signal_xmlUpdated);
+    vision.attemptConnect();
+    announcer.announce(computer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty() && !read.isEmpty(); }, 20000));
+    const QString stored = vision.calibrationData().data();
+    ASSERT_TRUE(vision.calibrationData().m_hasCHi);
+
+    QSignalSpy errors(&vision, &SorvekVision::signal_error);
+    QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+    FakeSorvek machine;
+    vision.recalibrateDoorCameras(&machine);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 60000)) << "the missing target was not told";
+    EXPECT_EQ(errorAt(errors, 0), SorvekVision::ERROR_CALIBRATION_TARGET_NOT_FOUND);
+    // Whatever the run still had to do has ended.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vision.pool()->waitForDone(0); }, 120000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(machine.moves.load(), 0) << "the carriage was sent to measure a target that was not seen";
+    EXPECT_EQ(errors.count(), 1) << "the operator was told more after the calibration had failed, first: "
+                                 << (errors.count() > 1 ? int(errorAt(errors, 1)) : -1);
+    EXPECT_EQ(complete.count(), 0) << "a failed calibration was reported complete";
+    EXPECT_EQ(vision.calibrationData().data(), stored) << "a failed calibration changed the one in use";
+    EXPECT_FALSE(computer.commandNames().contains(QStringLiteral("save-file")));
 }
 
 TEST(SorvekVision, ParameterFileErrorsAndMachineTypeNode)
