@@ -1,0 +1,161 @@
+// Drawings as other programs write them, holding text (inside a turned
+// group), a drawing nested in the drawing (placed by its own view box and
+// clipped to its box, inside a moved group too), a part under a mask and a
+// part filled with a pattern, each element's definitions where those
+// programs put them. The job is opened in the job edit dialog, printed
+// through the dashboard to a listener of the test on 127.0.0.1, parts are
+// moved as the operator moves them, and the job is saved, closed, opened
+// again and printed. Each print is laid over librsvg's rendering of the
+// drawing as first stored, the moved parts moved in it as they were moved.
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/road/burneddots.h"
+#include "tests/road/printfiledecoder.h"
+#include "tests/road/rsvgdots.h"
+#include "tests/support/artefactdir.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+
+// The parts by id, each a top-level element of the page, and where it lies
+// (inches) for a click that chooses it.
+struct Part {
+    QByteArray id;
+    QByteArray svg;
+    QPointF at;
+};
+
+const std::vector<Part> &parts()
+{
+    static const std::vector<Part> p{
+        // Big letters, in a group turned a little about where they start.
+        {"words",
+         "<g id=\"words\" transform=\"translate(72 180) rotate(-8)\"><text x=\"0\" y=\"0\" "
+         "font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"64\" fill=\"#000000\">HE<tspan "
+         "fill=\"#000000\">LLO</tspan></text></g>",
+         {2.0, 2.2}},
+        // A drawing of its own, ten units square in a box of two inches:
+        // its left half black, a disc on its corner cut off at the box.
+        {"nested",
+         "<g id=\"nested\" transform=\"translate(36 0)\"><svg x=\"324\" y=\"252\" width=\"144\" height=\"144\" "
+         "viewBox=\"0 0 10 10\"><rect x=\"0\" y=\"0\" width=\"5\" height=\"10\" fill=\"#000000\"/>"
+         "<circle cx=\"10\" cy=\"10\" r=\"4\" fill=\"#000000\"/></svg></g>",
+         {5.0, 4.5}},
+        // Read after the nested drawing ends.
+        {"after", rect({1.0, 7.0, 1.0, 1.0}, "after"), {1.5, 7.5}},
+        // A square seen only through the left half of its mask, and not through
+        // the hole in that half.
+        {"masked",
+         "<rect id=\"masked\" x=\"72\" y=\"360\" width=\"144\" height=\"144\" fill=\"#000000\" mask=\"url(#half)\"/>",
+         {1.5, 6.0}},
+        // Stripes of a quarter inch filling a square.
+        {"patterned",
+         "<rect id=\"patterned\" x=\"432\" y=\"432\" width=\"144\" height=\"144\" fill=\"url(#stripes)\"/>",
+         {7.0, 7.0}},
+    };
+    return p;
+}
+
+QByteArray definitions()
+{
+    return "<defs><mask id=\"half\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           "<rect x=\"72\" y=\"360\" width=\"72\" height=\"144\" fill=\"#ffffff\"/>"
+           "<circle cx=\"108\" cy=\"414\" r=\"18\" fill=\"#000000\"/></mask>"
+           "<pattern id=\"stripes\" patternUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"36\" height=\"36\">"
+           "<rect x=\"0\" y=\"0\" width=\"18\" height=\"36\" fill=\"#000000\"/></pattern></defs>";
+}
+
+// The drawing, each part moved by so many inches as `moved` says.
+QByteArray drawing(const std::map<QByteArray, QPointF> &moved = {})
+{
+    QByteArray content;
+    for (const Part &part : parts()) {
+        const auto m = moved.find(part.id);
+        if (m == moved.end()) {
+            content += part.svg;
+            continue;
+        }
+        content += "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">" + part.svg + "</g>";
+    }
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\">" + definitions() + "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+           + content + "</page></pageSet></svg>";
+}
+
+QByteArray storedDrawing(const QString &job)
+{
+    QSqlQuery q(DBMain::inst().database());
+    q.prepare(QStringLiteral("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.Name = ?"));
+    q.addBindValue(job);
+    EXPECT_TRUE(q.exec() && q.next()) << "no stored drawing of " << job.toStdString();
+    return q.value(0).toByteArray();
+}
+
+// The page set and pages as the groups librsvg draws them as.
+QByteArray plain(QByteArray svg)
+{
+    return svg.replace("<pageSet", "<g").replace("</pageSet>", "</g>").replace("<page ", "<g ").replace("<page>", "<g>")
+        .replace("</page>", "</g>");
+}
+
+// The engraving laid over librsvg's picture of the drawing at the print's
+// resolution, part by part: every dot the picture inks near a part is
+// burned and nothing else (letters' edges, which two font renderers draw a
+// little apart, within a few dots); the pictures kept as artefacts when not.
+void expectBurnedAsRendered(const QByteArray &file, const QByteArray &svg, const char *what)
+{
+    SCOPED_TRACE(what);
+    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    ASSERT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+    ASSERT_GT(d.resolution, 0);
+    const BurnedDots drawn = rsvgMask(plain(svg), QSizeF(9.5 * 96, 9 * 96), d.resolution);
+    const BurnedDots printed = BurnedDots::ofRows(d.rows, drawn.width, drawn.height);
+    const qint64 ink = drawn.count();
+    ASSERT_GT(ink, 1000);
+    const int reach = std::max(2, int(std::lround(d.resolution / 100.0)));
+    const qint64 missing = BurnedDots::unmatched(drawn, printed, reach);
+    const qint64 extra = BurnedDots::unmatched(printed, drawn, reach) + printed.offPage;
+    EXPECT_LT(missing, ink / 200) << "dots drawn and not burned, of " << ink;
+    EXPECT_LT(extra, ink / 200) << "dots burned where nothing is drawn, of " << ink;
+    if (missing >= ink / 200 || extra >= ink / 200) {
+        const QString name = testArtefactDir(QStringLiteral("foreign-drawings")) + '/'
+                             + QString::fromLatin1(what).replace(' ', '-');
+        drawn.image().save(name + QStringLiteral("-drawn.png"));
+        printed.image().save(name + QStringLiteral("-printed.png"));
+    }
+}
+
+} // namespace
+
+// Printed as stored; the letters and the nested drawing nudged, saved,
+// closed, opened again and printed: nothing of the drawing is lost or
+// misplaced on the way, and the stored job holds what was drawn.
+TEST_F(EditThenPrint, DrawingsOfOtherProgramsPrintWholeThroughEditsAndSaves)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Foreign drawing"), drawing(), QStringLiteral("<list/>")));
+    expectBurnedAsRendered(m.quickPrint(), drawing(), "as stored");
+
+    std::map<QByteArray, QPointF> moved;
+    ASSERT_NO_FATAL_FAILURE(m.choose(parts()[0].at));
+    moved["words"] = m.nudge(Qt::Key_Right, 10) + m.nudge(Qt::Key_Down, 6);
+    ASSERT_NO_FATAL_FAILURE(m.choose(parts()[1].at));
+    moved["nested"] = m.nudge(Qt::Key_Left, 8) + m.nudge(Qt::Key_Up, 5);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    expectBurnedAsRendered(m.quickPrint(), drawing(moved), "moved");
+
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    const QByteArray file = m.quickPrint();
+    expectBurnedAsRendered(file, drawing(moved), "saved and opened again");
+    expectBurnedAsRendered(file, storedDrawing(m.name), "against the stored job");
+}
