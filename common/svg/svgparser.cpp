@@ -175,12 +175,12 @@ QFont fontOf(const Style &style)
         family = family.trimmed();
         if (family.size() > 1 && (family.front() == QLatin1Char('\'') || family.front() == QLatin1Char('"')))
             family = family.mid(1, family.size() - 2).trimmed();
-        if (family == QLatin1String("serif"))
-            font.setStyleHint(QFont::Serif);
-        else if (family == QLatin1String("sans-serif"))
-            font.setStyleHint(QFont::SansSerif);
-        else if (family == QLatin1String("monospace"))
-            font.setStyleHint(QFont::Monospace);
+        static const std::pair<const char *, QFont::StyleHint> generic[] = {
+            {"serif", QFont::Serif}, {"sans-serif", QFont::SansSerif}, {"monospace", QFont::Monospace}};
+        const auto hint = std::find_if(std::begin(generic), std::end(generic),
+                                       [&](const auto &g) { return family == QLatin1String(g.first); });
+        if (hint != std::end(generic))
+            font.setStyleHint(hint->second);
         else if (!family.isEmpty())
             families << family;
     }
@@ -219,7 +219,9 @@ double fontSizeOf(const Style &style)
     const double v = SvgParser::parseLength(text, unit, nullptr, &ok);
     if (!ok || !std::isfinite(v))
         return 16;
-    return unit == SvgParser::UnitPercent ? v / 100.0 * 16 : SvgParser::lengthToPixels(v, unit);
+    const double size = unit == SvgParser::UnitPercent ? v / 100.0 * 16 : SvgParser::lengthToPixels(v, unit);
+    // Letters beyond any page draw nothing.
+    return std::isfinite(size) && size < 1e6 ? size : 0.0;
 }
 
 SNode *finishShape(SNode *node, SvgParser *)
@@ -648,6 +650,7 @@ void SvgParser::prepare(const QByteArray &data)
     svgOpen = 0;
     viewports.clear();
     patterns.clear();
+    patternCopies = 0;
     maskNodes.clear();
     opacityMasks.clear();
     textNode = nullptr;
@@ -1140,13 +1143,23 @@ void SvgParser::fillWithPattern(SNode *node)
     const double firstRow = std::floor((covered.top() - tile.y()) / tile.height());
     const double columns = std::ceil((covered.right() - tile.x()) / tile.width()) - firstColumn;
     const double rows = std::ceil((covered.bottom() - tile.y()) / tile.height()) - firstRow;
+    // The copies a drawing's patterns may make, all fills together.
+    qint64 contentNodes = 0;
+    for (std::vector<const SNode *> pending{content}; !pending.empty();) {
+        const SNode *n = pending.back();
+        pending.pop_back();
+        contentNodes += n != content;
+        pending.insert(pending.end(), n->childList().begin(), n->childList().end());
+    }
     constexpr double maxTiles = 10000;
-    if (!(columns * rows <= maxTiles)) {
-        qWarning().noquote() << QStringLiteral("SvgParser: the pattern %1 needs more than %2 tiles to fill %3; the "
-                                               "part is left unfilled")
-                                    .arg(id).arg(maxTiles).arg(node->getId());
+    const double copies = columns * rows * double(std::max<qint64>(contentNodes, 1));
+    if (!(columns * rows <= maxTiles) || !(copies + patternCopies <= maxPatternCopies)) {
+        qWarning().noquote() << QStringLiteral("SvgParser: the pattern %1 needs too many tiles to fill %2; the part "
+                                               "is left unfilled")
+                                    .arg(id, node->getId());
         return;
     }
+    patternCopies += qint64(copies);
     auto *whole = new GroupNode(parent, true);
     auto *fill = new GroupNode(whole, true);
     fill->setPlacement(node->getTransform(), node->getOffset());

@@ -185,6 +185,9 @@ private:
         QRectF viewBox;
     };
     QHash<const SNode *, Pattern> patterns;
+    // Nodes copied into pattern fills so far, and the most a drawing may have.
+    qint64 patternCopies = 0;
+    static constexpr qint64 maxPatternCopies = 200000;
     // Masks read, and those a filter turns into masks of opacity.
     QSet<const SNode *> maskNodes;
     QSet<const SNode *> opacityMasks;

@@ -7,17 +7,8 @@
 // moved as the operator moves them, and the job is saved, closed, opened
 // again and printed. Each print is laid over librsvg's rendering of the
 // drawing as first stored, the moved parts moved in it as they were moved.
-#include "tests/job-manager/editprinttestsupport.h"
-#include "tests/job-manager/editscenetestsupport.h"
-#include "tests/road/burneddots.h"
-#include "tests/road/printfiledecoder.h"
-#include "tests/road/rsvgdots.h"
-#include "tests/support/artefactdir.h"
+#include "tests/job-manager/rsvgeditprinttestsupport.h"
 
-#include <QSqlQuery>
-#include <QTest>
-
-#include <cmath>
 #include <map>
 #include <vector>
 
@@ -25,6 +16,7 @@ namespace {
 
 using namespace EditSceneTest;
 using namespace EditPrintTest;
+using namespace RsvgEditPrintTest;
 
 // The parts by id, each a top-level element of the page, and where it lies
 // (inches) for a click that chooses it.
@@ -91,48 +83,14 @@ QByteArray drawing(const std::map<QByteArray, QPointF> &moved = {})
            + content + "</page></pageSet></svg>";
 }
 
-QByteArray storedDrawing(const QString &job)
-{
-    QSqlQuery q(DBMain::inst().database());
-    q.prepare(QStringLiteral("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.Name = ?"));
-    q.addBindValue(job);
-    EXPECT_TRUE(q.exec() && q.next()) << "no stored drawing of " << job.toStdString();
-    return q.value(0).toByteArray();
-}
+// Letters' edges, which two font renderers draw a little apart, match
+// within a few dots.
+const Match foreign{"foreign-drawings", 3, 200};
 
-// The page set and pages as the groups librsvg draws them as.
-QByteArray plain(QByteArray svg)
+// Where the parts lie in the drawing as stored (inches), for the view.
+std::vector<QRectF> partBoxes()
 {
-    return svg.replace("<pageSet", "<g").replace("</pageSet>", "</g>").replace("<page ", "<g ").replace("<page>", "<g>")
-        .replace("</page>", "</g>");
-}
-
-// The engraving laid over librsvg's picture of the drawing at the print's
-// resolution, part by part: every dot the picture inks near a part is
-// burned and nothing else (letters' edges, which two font renderers draw a
-// little apart, within a few dots); the pictures kept as artefacts when not.
-void expectBurnedAsRendered(const QByteArray &file, const QByteArray &svg, const char *what)
-{
-    SCOPED_TRACE(what);
-    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
-    ASSERT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
-    ASSERT_GT(d.resolution, 0);
-    const BurnedDots drawn = rsvgMask(plain(svg), QSizeF(9.5 * 96, 9 * 96), d.resolution);
-    const BurnedDots printed = BurnedDots::ofRows(d.rows, drawn.width, drawn.height);
-    const qint64 ink = drawn.count();
-    ASSERT_GT(ink, 1000);
-    const int reach = std::max(2, int(std::lround(d.resolution / 100.0)));
-    const qint64 missing = BurnedDots::unmatched(drawn, printed, reach);
-    const qint64 extra = BurnedDots::unmatched(printed, drawn, reach) + printed.offPage;
-    EXPECT_LT(missing, ink / 200) << "dots drawn and not burned, of " << ink;
-    EXPECT_LT(extra, ink / 200) << "dots burned where nothing is drawn, of " << ink;
-    if (missing >= ink / 200 || extra >= ink / 200) {
-        const QString name = testArtefactDir(QStringLiteral("foreign-drawings")) + '/'
-                             + QString::fromLatin1(what).replace(' ', '-');
-        drawn.image().save(name + QStringLiteral("-drawn.png"));
-        printed.image().save(name + QStringLiteral("-printed.png"));
-    }
+    return {{0.9, 1.3, 3.4, 1.4}, {4.9, 3.4, 2.2, 2.2}, {0.9, 4.9, 2.2, 3.2}, {5.9, 5.9, 2.2, 2.2}};
 }
 
 } // namespace
@@ -144,7 +102,8 @@ TEST_F(EditThenPrint, DrawingsOfOtherProgramsPrintWholeThroughEditsAndSaves)
 {
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Foreign drawing"), drawing(), QStringLiteral("<list/>")));
-    expectBurnedAsRendered(m.quickPrint(), drawing(), "as stored");
+    expectShownAsRendered(m, drawing(), "shown as stored", partBoxes(), foreign);
+    expectBurnedAsRendered(m.quickPrint(), drawing(), "as stored", foreign);
 
     std::map<QByteArray, QPointF> moved;
     ASSERT_NO_FATAL_FAILURE(m.choose(parts()[0].at));
@@ -152,10 +111,11 @@ TEST_F(EditThenPrint, DrawingsOfOtherProgramsPrintWholeThroughEditsAndSaves)
     ASSERT_NO_FATAL_FAILURE(m.choose(parts()[1].at));
     moved["nested"] = m.nudge(Qt::Key_Left, 8) + m.nudge(Qt::Key_Up, 5);
     ASSERT_NO_FATAL_FAILURE(m.deselect());
-    expectBurnedAsRendered(m.quickPrint(), drawing(moved), "moved");
+    expectBurnedAsRendered(m.quickPrint(), drawing(moved), "moved", foreign);
 
     ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShownAsRendered(m, drawing(moved), "shown saved and opened again", partBoxes(), foreign);
     const QByteArray file = m.quickPrint();
-    expectBurnedAsRendered(file, drawing(moved), "saved and opened again");
-    expectBurnedAsRendered(file, storedDrawing(m.name), "against the stored job");
+    expectBurnedAsRendered(file, drawing(moved), "saved and opened again", foreign);
+    expectBurnedAsRendered(file, storedDrawing(m.name), "against the stored job", foreign);
 }

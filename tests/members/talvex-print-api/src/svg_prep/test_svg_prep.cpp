@@ -18,6 +18,9 @@
 #include "members/talvex-print-api/src/svg_prep/csscolor.h"
 #include "members/talvex-print-api/src/svg_prep/processdocument.h"
 #include "members/talvex-print-api/src/svg_prep/svgrender.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
 #include "members/talvex-print-api/src/svg_prep/svg_prep.h"
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
 #include "members/talvex-print-api/src/svg_prep/svgwriter.h"
@@ -1347,3 +1350,67 @@ TEST(BuiltinFonts, FiveDistinctFaces)
 }
 
 } // namespace
+
+// librsvg's picture of a drawing of 100 x 100 units at 4 pixels a unit, as
+// dark (true) and light pixels.
+std::vector<bool> rsvg_dark(const std::string& svg)
+{
+    GError* error = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    EXPECT_NE(h, nullptr) << (error ? error->message : "");
+    std::vector<bool> dark(400 * 400);
+    if (!h)
+        return dark;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 400, 400);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    const RsvgRectangle viewport{0, 0, 400, 400};
+    EXPECT_TRUE(rsvg_handle_render_document(h, cr, &viewport, &error));
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            dark[size_t(y) * 400 + x] = (data[size_t(y) * stride + size_t(x) * 4 + 1]) < 128;
+    cairo_surface_destroy(s);
+    g_object_unref(h);
+    if (error)
+        g_error_free(error);
+    return dark;
+}
+
+// Drawings nested in the drawing, placed by their boxes, view boxes and
+// aspects (centred whole, cut to fill from a corner, stretched), clipped to
+// their boxes unless their overflow is visible, one of them inside a moved
+// group: drawn by the engine as librsvg draws them.
+TEST(SvgParser, NestedDrawingsArePlacedAndClippedByTheirBoxes)
+{
+    const std::string nested = R"X(<rect width="5" height="10"/><circle cx="10" cy="10" r="4"/>)X";
+    const std::string body = R"X(<svg x="5" y="5" width="40" height="20" viewBox="0 0 10 10">)X" + nested
+        + R"X(</svg><svg x="55" y="5" width="40" height="20" viewBox="0 0 10 10" preserveAspectRatio="xMinYMax slice">)X"
+        + nested + R"X(</svg><g transform="translate(0 10)"><svg x="5" y="40" width="40" height="20" viewBox="0 0 10 10" )X"
+        + R"X(preserveAspectRatio="none">)X" + nested + R"X(</svg></g><svg x="55" y="55" width="20" height="20" )X"
+        + R"X(viewBox="0 0 10 10" overflow="visible">)X" + nested + R"X(</svg><rect x="5" y="85" width="10" height="10"/>)X";
+    const std::string svg = doc(body);
+    auto d = load_drawing(OffsetSvgText{svg, 0, 0}, kNoFonts, {});
+    ASSERT_TRUE(d.ok()) << d.error();
+    auto pm = *Pixmap::create(400, 400);
+    ASSERT_TRUE(svg::render_tree(d->tree, svg::Matrix::scale(4, 4), pm, *d->images, svg::RgbaColor{1, 1, 1, 1}).ok());
+    const std::vector<bool> drawn = rsvg_dark(svg);
+    int inked = 0, wrong = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const bool mine = pm.pixel(x, y)[1] < 128;
+            inked += drawn[size_t(y) * 400 + x];
+            // Edges, which two renderers cover a little apart, aside.
+            bool edge = false;
+            for (int j = std::max(0, y - 1); j <= std::min(399, y + 1); ++j)
+                for (int i = std::max(0, x - 1); i <= std::min(399, x + 1); ++i)
+                    edge = edge || drawn[size_t(j) * 400 + i] != drawn[size_t(y) * 400 + x];
+            wrong += !edge && mine != drawn[size_t(y) * 400 + x];
+        }
+    EXPECT_GT(inked, 10000);
+    EXPECT_LT(wrong, inked / 200) << "pixels drawn otherwise than librsvg draws them, of " << inked << " inked";
+}
