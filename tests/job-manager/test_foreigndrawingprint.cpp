@@ -1,12 +1,13 @@
 // Drawings as other programs write them, holding text (inside a turned
 // group), a drawing nested in the drawing (placed by its own view box and
-// clipped to its box, inside a moved group too), a part under a mask and a
-// part filled with a pattern, each element's definitions where those
-// programs put them. The job is opened in the job edit dialog, printed
-// through the dashboard to a listener of the test on 127.0.0.1, parts are
-// moved as the operator moves them, and the job is saved, closed, opened
-// again and printed. Each print is laid over librsvg's rendering of the
-// drawing as first stored, the moved parts moved in it as they were moved.
+// clipped to its box, inside a moved group too), a part under a mask with
+// a hole (in a moved group) and a part filled with a pattern (in a turned
+// group), each element's definitions where those programs put them. The
+// job is opened in the job edit dialog, printed through the dashboard to a
+// listener of the test on 127.0.0.1, parts are moved as the operator moves
+// them, and the job is saved, closed, opened again and printed. Each print,
+// and the dialog's view, is laid over librsvg's rendering of the drawing as
+// first stored, the moved parts moved in it as they were moved.
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
 
 #include <map>
@@ -47,11 +48,14 @@ const std::vector<Part> &parts()
         // A square seen only through the left half of its mask, and not through
         // the hole in that half.
         {"masked",
-         "<rect id=\"masked\" x=\"72\" y=\"360\" width=\"144\" height=\"144\" fill=\"#000000\" mask=\"url(#half)\"/>",
+         "<g id=\"masked\" transform=\"translate(0 -36)\"><rect x=\"72\" y=\"396\" width=\"144\" height=\"144\" "
+         "fill=\"#000000\" mask=\"url(#half)\"/></g>",
          {1.5, 6.0}},
-        // Stripes of a quarter inch filling a square.
+        // Stripes of a quarter inch filling a square, the stripes turned
+        // with the square.
         {"patterned",
-         "<rect id=\"patterned\" x=\"432\" y=\"432\" width=\"144\" height=\"144\" fill=\"url(#stripes)\"/>",
+         "<g id=\"patterned\" transform=\"rotate(20 504 504)\"><rect x=\"432\" y=\"432\" width=\"144\" "
+         "height=\"144\" fill=\"url(#stripes)\"/></g>",
          {7.0, 7.0}},
     };
     return p;
@@ -60,8 +64,8 @@ const std::vector<Part> &parts()
 QByteArray definitions()
 {
     return "<defs><mask id=\"half\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
-           "<rect x=\"72\" y=\"360\" width=\"72\" height=\"144\" fill=\"#ffffff\"/>"
-           "<circle cx=\"108\" cy=\"414\" r=\"18\" fill=\"#000000\"/></mask>"
+           "<rect x=\"72\" y=\"396\" width=\"72\" height=\"144\" fill=\"#ffffff\"/>"
+           "<circle cx=\"108\" cy=\"450\" r=\"18\" fill=\"#000000\"/></mask>"
            "<pattern id=\"stripes\" patternUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"36\" height=\"36\">"
            "<rect x=\"0\" y=\"0\" width=\"18\" height=\"36\" fill=\"#000000\"/></pattern></defs>";
 }
@@ -90,14 +94,15 @@ const Match foreign{"foreign-drawings", 3, 200};
 // Where the parts lie in the drawing as stored (inches), for the view.
 std::vector<QRectF> partBoxes()
 {
-    return {{0.9, 1.3, 3.4, 1.4}, {4.9, 3.4, 2.2, 2.2}, {0.9, 4.9, 2.2, 3.2}, {5.9, 5.9, 2.2, 2.2}};
+    return {{0.9, 1.3, 3.4, 1.4}, {4.9, 3.4, 2.2, 2.2}, {0.9, 4.9, 2.2, 3.2}, {5.6, 5.6, 2.8, 2.8}};
 }
 
 } // namespace
 
-// Printed as stored; the letters and the nested drawing nudged, saved,
-// closed, opened again and printed: nothing of the drawing is lost or
-// misplaced on the way, and the stored job holds what was drawn.
+// Shown and printed as stored; the letters, the nested drawing and the
+// patterned square nudged; printed, saved, closed, opened again, shown and
+// printed: nothing of the drawing is lost or misplaced on the way, and the
+// stored job holds what was drawn.
 TEST_F(EditThenPrint, DrawingsOfOtherProgramsPrintWholeThroughEditsAndSaves)
 {
     EditAndPrint m;
@@ -110,6 +115,8 @@ TEST_F(EditThenPrint, DrawingsOfOtherProgramsPrintWholeThroughEditsAndSaves)
     moved["words"] = m.nudge(Qt::Key_Right, 10) + m.nudge(Qt::Key_Down, 6);
     ASSERT_NO_FATAL_FAILURE(m.choose(parts()[1].at));
     moved["nested"] = m.nudge(Qt::Key_Left, 8) + m.nudge(Qt::Key_Up, 5);
+    ASSERT_NO_FATAL_FAILURE(m.choose(parts()[4].at));
+    moved["patterned"] = m.nudge(Qt::Key_Left, 12);
     ASSERT_NO_FATAL_FAILURE(m.deselect());
     expectBurnedAsRendered(m.quickPrint(), drawing(moved), "moved", foreign);
 
