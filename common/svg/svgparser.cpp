@@ -825,18 +825,12 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
                 textNode = node;
                 textRuns.clear();
                 textSpans.clear();
-                TextSpan whole;
+                startTextSpan(attributes);
+                TextSpan &whole = textSpans.back();
                 whole.style = node->getStyle();
-                SvgParser::LengthUnit u;
-                bool ok = false;
-                const double x = parseLength(attributes.value(QLatin1String("x")).toString(), u, nullptr, &ok);
-                whole.x = ok ? finiteOrZero(x) : 0.0;
-                const double y = parseLength(attributes.value(QLatin1String("y")).toString(), u, nullptr, &ok);
-                whole.y = ok ? finiteOrZero(y) : 0.0;
-                whole.dx = finiteOrZero(plainNumber(attributes, "dx"));
-                whole.dy = finiteOrZero(plainNumber(attributes, "dy"));
-                whole.depth = nodeStack.size() + 1;
-                textSpans.push_back(whole);
+                // The text starts at its position, or at the origin.
+                whole.x = std::isnan(whole.x) ? 0.0 : whole.x;
+                whole.y = std::isnan(whole.y) ? 0.0 : whole.y;
                 // The text is placed by its runs, not by an offset.
                 node->setOffset(QPointF());
             } else {
@@ -1348,10 +1342,12 @@ void SvgParser::characters(const QString &text)
 void SvgParser::startTextSpan(const QXmlStreamAttributes &attributes)
 {
     TextSpan span;
-    span.style = Style(attributes);
-    span.style[Style::Id] = QString();
-    span.style[Style::Transform] = QString();
-    span.style.fillFrom(textSpans.isEmpty() ? textNode->getStyle() : textSpans.back().style);
+    if (!textSpans.isEmpty()) {
+        span.style = Style(attributes);
+        span.style[Style::Id] = QString();
+        span.style[Style::Transform] = QString();
+        span.style.fillFrom(textSpans.back().style);
+    }
     const auto position = [&](const char *name) {
         if (!attributes.hasAttribute(QLatin1String(name)))
             return qQNaN();

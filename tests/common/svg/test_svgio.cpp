@@ -295,7 +295,8 @@ TEST(SvgReader, TextIsReadAsTheOutlineOfItsLetters)
         "text-anchor=\"middle\">HI</text>"
         "<text id=\"lines\" x=\"100\" y=\"400\" font-family=\"DejaVu Sans\" style=\"font-size:40px\">HI"
         "<tspan x=\"100\" y=\"500\" font-size=\"20\">HI</tspan></text>"
-        "<text id=\"blank\" x=\"0\" y=\"0\">  \n </text>"));
+        "<text id=\"blank\" x=\"0\" y=\"0\">  \n </text>"
+        "<text id=\"listed\" x=\"100 400\" y=\"200 0\" font-family=\"DejaVu Sans\" font-size=\"40\">H</text>"));
     const auto box = [&](const char *id) {
         SNode *n = doc->nodeForId(QString::fromLatin1(id));
         EXPECT_TRUE(n && n->getType() == SNode::TypePath) << id;
@@ -320,6 +321,10 @@ TEST(SvgReader, TextIsReadAsTheOutlineOfItsLetters)
     EXPECT_NEAR(lines.right(), start.right(), 0.01);
     EXPECT_NEAR(lines.left() - 100, (start.left() - 100) / 2, 0.01);
     EXPECT_EQ(doc->nodeForId(QStringLiteral("blank")), nullptr);
+    // A list of positions: its first places the text.
+    const QRectF listed = box("listed");
+    EXPECT_NEAR(listed.left(), start.left(), 0.01);
+    EXPECT_NEAR(listed.bottom(), 200, 0.5);
     EXPECT_TRUE(nodesOfType(doc.get(), SNode::TypeText).empty());
 
     auto again = read(write(doc));
