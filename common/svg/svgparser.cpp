@@ -650,7 +650,8 @@ void SvgParser::prepare(const QByteArray &data)
     svgOpen = 0;
     viewports.clear();
     patterns.clear();
-    patternCopies = 0;
+    copiedNodes = 0;
+    nodesById.clear();
     maskNodes.clear();
     opacityMasks.clear();
     textNode = nullptr;
@@ -759,6 +760,8 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
     }
     if (name == QLatin1String("use")) {
         SNode *node = top ? createUse(top, attributes) : nullptr;
+        if (!node && top)
+            node = createUseCopy(top, attributes);
         nodeStack.push_back(node ? node : top);
         return true;
     }
@@ -904,6 +907,8 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         }
         qWarning("Problem parsing %s", qPrintable(name));
     }
+    if (madeNode && !node->getId().isEmpty())
+        nodesById.insert(node->getId(), node);
     nodeStack.push_back(madeNode ? node : top);
     return true;
 }
@@ -1102,6 +1107,69 @@ void SvgParser::applyMask(SNode *node, const QXmlStreamAttributes &attributes)
     node->setClipPath(shown);
 }
 
+// Each shape of a copy is a part of its own in the drawing, with an id of
+// its own.
+void SvgParser::giveCopyIds(SNode *copy)
+{
+    std::vector<SNode *> pending{copy};
+    while (!pending.empty()) {
+        SNode *n = pending.back();
+        pending.pop_back();
+        if (Nodes::isGraphicsNode(n)) {
+            Style st = n->getStyle();
+            st[Style::Id] = QString();
+            registerNodeId(doc.get(), n, st);
+            n->setStyle(std::move(st));
+        }
+        pending.insert(pending.end(), n->childList().begin(), n->childList().end());
+    }
+}
+
+// How many nodes a copy of the subtree makes.
+static qint64 subtreeSize(const SNode *root)
+{
+    qint64 count = 0;
+    for (std::vector<const SNode *> pending{root}; !pending.empty();) {
+        const SNode *n = pending.back();
+        pending.pop_back();
+        ++count;
+        pending.insert(pending.end(), n->childList().begin(), n->childList().end());
+    }
+    return count;
+}
+
+// A use of an element read before it (not of an outline, which is shared):
+// a group that places a copy of the element by the use's transform, x and y.
+SNode *SvgParser::createUseCopy(SNode *parent, const QXmlStreamAttributes &attributes)
+{
+    QString link = attributes.value(QLatin1String("xlink:href")).toString().trimmed();
+    if (link.isEmpty())
+        link = attributes.value(QLatin1String("href")).toString().trimmed();
+    SNode *target = link.startsWith(QLatin1Char('#')) && doc ? nodesById.value(link.mid(1)) : nullptr;
+    if (!target)
+        return nullptr;
+    // A use inside what it uses would copy itself without end.
+    for (const SNode *n = parent; n; n = n->getParent())
+        if (n == target)
+            return nullptr;
+    const qint64 size = subtreeSize(target);
+    if (size + copiedNodes > maxCopiedNodes) {
+        qWarning().noquote() << QStringLiteral("SvgParser: the use of %1 would copy too much; it is not drawn").arg(link);
+        return nullptr;
+    }
+    copiedNodes += size;
+    auto *group = new GroupNode(parent, true);
+    resolveStyle(group, QStringLiteral("use"), attributes, false);
+    group->setTransform(QTransform::fromTranslate(plainNumber(attributes, "x"), plainNumber(attributes, "y"))
+                        * group->getTransform());
+    applyMask(group, attributes);
+    SNode *copy = target->clone(group);
+    copy->setVisible(true);
+    giveCopyIds(copy);
+    group->requestUpdate();
+    return group;
+}
+
 // A shape filled with a pattern: the pattern's tile repeated over the shape
 // and clipped to it, in a group that takes the shape's place and holds the
 // shape too, for its stroke.
@@ -1137,27 +1205,21 @@ void SvgParser::fillWithPattern(SNode *node)
     const double firstRow = std::floor((covered.top() - tile.y()) / tile.height());
     const double columns = std::ceil((covered.right() - tile.x()) / tile.width()) - firstColumn;
     const double rows = std::ceil((covered.bottom() - tile.y()) / tile.height()) - firstRow;
-    // The copies a drawing's patterns may make, all fills together.
-    qint64 contentNodes = 0;
-    for (std::vector<const SNode *> pending{content}; !pending.empty();) {
-        const SNode *n = pending.back();
-        pending.pop_back();
-        contentNodes += n != content;
-        pending.insert(pending.end(), n->childList().begin(), n->childList().end());
-    }
+    // The copies a drawing's patterns and uses may make, all together.
     constexpr double maxTiles = 10000;
-    const double copies = columns * rows * double(std::max<qint64>(contentNodes, 1));
-    if (!(columns * rows <= maxTiles) || !(copies + patternCopies <= maxPatternCopies)) {
+    const double copies = columns * rows * double(subtreeSize(content));
+    if (!(columns * rows <= maxTiles) || !(copies + copiedNodes <= maxCopiedNodes)) {
         qWarning().noquote() << QStringLiteral("SvgParser: the pattern %1 needs too many tiles to fill %2; the part "
                                                "is left unfilled")
                                     .arg(id, node->getId());
         return;
     }
-    patternCopies += qint64(copies);
+    copiedNodes += qint64(copies);
     auto *whole = new GroupNode(parent, true);
     auto *fill = new GroupNode(whole, true);
     fill->setPlacement(node->getTransform(), node->getOffset());
-    fill->setClipPath(outline);
+    // The shape's own clip (or mask) holds for its fill too.
+    fill->setClipPath(node->getClipPath() ? node->getClipPath()->intersected(outline) : outline);
     node->setParent(whole);
     QPainterPath tileClip;
     tileClip.addRect(QRectF(QPointF(), tile.size()));
@@ -1170,22 +1232,8 @@ void SvgParser::fillWithPattern(SNode *node)
                                  tile.y() + (firstRow + row) * tile.height());
             one->setTransform(inTile * QTransform::fromTranslate(corner.x(), corner.y()) * pattern.transform);
             one->setClipPath(tileClip);
-            for (const SNode *child : content->childList()) {
-                SNode *copy = child->clone(one);
-                // Each copy is a part of its own in the drawing.
-                std::vector<SNode *> pending{copy};
-                while (!pending.empty()) {
-                    SNode *n = pending.back();
-                    pending.pop_back();
-                    if (Nodes::isGraphicsNode(n)) {
-                        Style st = n->getStyle();
-                        st[Style::Id] = QString();
-                        registerNodeId(doc.get(), n, st);
-                        n->setStyle(std::move(st));
-                    }
-                    pending.insert(pending.end(), n->childList().begin(), n->childList().end());
-                }
-            }
+            for (const SNode *child : content->childList())
+                giveCopyIds(child->clone(one));
             one->requestUpdate();
         }
     fill->requestUpdate();
@@ -1294,6 +1342,12 @@ void SvgParser::finishText()
             letters->setClipPath(*clip);
         letters->requestUpdate();
         path = letters;
+    }
+    if (nodesById.value(text->getId()) == text) {
+        if (path)
+            nodesById.insert(text->getId(), path);
+        else
+            nodesById.remove(text->getId());
     }
     std::replace(order.begin(), order.end(), text, path);
     order.erase(std::remove(order.begin(), order.end(), nullptr), order.end());

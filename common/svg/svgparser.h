@@ -99,6 +99,8 @@ private:
     SNode *createNestedDrawing(SNode *parent, const QXmlStreamAttributes &attributes);
     void applyMask(SNode *node, const QXmlStreamAttributes &attributes);
     void fillWithPattern(SNode *node);
+    SNode *createUseCopy(SNode *parent, const QXmlStreamAttributes &attributes);
+    void giveCopyIds(SNode *copy);
     void startTextSpan(const QXmlStreamAttributes &attributes);
     void finishText();
 
@@ -185,9 +187,12 @@ private:
         QRectF viewBox;
     };
     QHash<const SNode *, Pattern> patterns;
-    // Nodes copied into pattern fills so far, and the most a drawing may have.
-    qint64 patternCopies = 0;
-    static constexpr qint64 maxPatternCopies = 200000;
+    // Nodes copied into pattern fills and uses so far, and the most a
+    // drawing may have.
+    qint64 copiedNodes = 0;
+    static constexpr qint64 maxCopiedNodes = 200000;
+    // The nodes read by their ids, for uses of them.
+    QHash<QString, SNode *> nodesById;
     // Masks read, and those a filter turns into masks of opacity.
     QSet<const SNode *> maskNodes;
     QSet<const SNode *> opacityMasks;

@@ -1,13 +1,14 @@
 // Drawings as other programs write them, holding text (inside a turned
 // group), a drawing nested in the drawing (placed by its own view box and
-// clipped to its box, inside a moved group too), a part under a mask with
-// a hole (in a moved group) and a part filled with a pattern (in a turned
-// group), each element's definitions where those programs put them. The
-// job is opened in the job edit dialog, printed through the dashboard to a
-// listener of the test on 127.0.0.1, parts are moved as the operator moves
-// them, and the job is saved, closed, opened again and printed. Each print,
-// and the dialog's view, is laid over librsvg's rendering of the drawing as
-// first stored, the moved parts moved in it as they were moved.
+// clipped to its box, inside a moved group too), a copy of a part made by a
+// use of it, a part under a mask with a hole (in a moved group) and a part
+// filled with a pattern (in a turned group), each element's definitions
+// where those programs put them. The job is opened in the job edit dialog,
+// printed through the dashboard to a listener of the test on 127.0.0.1,
+// parts are moved as the operator moves them, and the job is saved, closed,
+// opened again and printed. Each print, and the dialog's view, is laid over
+// librsvg's rendering of the drawing as first stored, the moved parts moved
+// in it as they were moved.
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
 
 #include <map>
@@ -45,6 +46,8 @@ const std::vector<Part> &parts()
          {5.0, 4.5}},
         // Read after the nested drawing ends.
         {"after", rect({1.0, 7.0, 1.0, 1.0}, "after"), {1.5, 7.5}},
+        // A copy of that square three inches to its right.
+        {"copied", "<use id=\"copied\" xlink:href=\"#after\" x=\"216\" y=\"0\"/>", {4.5, 7.5}},
         // A square seen only through the left half of its mask, and not through
         // the hole in that half.
         {"masked",
@@ -94,7 +97,7 @@ const Match foreign{"foreign-drawings", 3, 200};
 // Where the parts lie in the drawing as stored (inches), for the view.
 std::vector<QRectF> partBoxes()
 {
-    return {{0.9, 1.3, 3.4, 1.4}, {4.9, 3.4, 2.2, 2.2}, {0.9, 4.9, 2.2, 3.2}, {5.6, 5.6, 2.8, 2.8}};
+    return {{0.9, 1.3, 3.4, 1.4}, {4.9, 3.4, 2.2, 2.2}, {0.9, 4.9, 2.2, 3.2}, {5.6, 5.6, 2.8, 2.8}, {3.9, 6.9, 1.2, 1.2}};
 }
 
 } // namespace
@@ -115,7 +118,7 @@ TEST_F(EditThenPrint, DrawingsOfOtherProgramsPrintWholeThroughEditsAndSaves)
     moved["words"] = m.nudge(Qt::Key_Right, 10) + m.nudge(Qt::Key_Down, 6);
     ASSERT_NO_FATAL_FAILURE(m.choose(parts()[1].at));
     moved["nested"] = m.nudge(Qt::Key_Left, 8) + m.nudge(Qt::Key_Up, 5);
-    ASSERT_NO_FATAL_FAILURE(m.choose(parts()[4].at));
+    ASSERT_NO_FATAL_FAILURE(m.choose(parts()[5].at));
     moved["patterned"] = m.nudge(Qt::Key_Left, 12);
     ASSERT_NO_FATAL_FAILURE(m.deselect());
     expectBurnedAsRendered(m.quickPrint(), drawing(moved), "moved", foreign);

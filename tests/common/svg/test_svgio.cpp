@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -337,6 +338,49 @@ TEST(SvgReader, TextIsReadAsTheOutlineOfItsLetters)
     EXPECT_NEAR(backBox.right(), lines.right(), 1e-3);
 }
 
+// A use of a shape or group read before it draws a copy of it, placed by
+// the use's transform, x and y, each copied shape with an id of its own;
+// the copy is kept through a write and a read. A use inside what it uses,
+// or of what comes later, draws nothing.
+TEST(SvgReader, UsesOfElementsDrawCopies)
+{
+    auto doc = read(wrap("<rect id=\"r\" x=\"0\" y=\"0\" width=\"10\" height=\"5\" fill=\"red\"/>"
+                         "<g id=\"g\" transform=\"translate(100 0)\"><circle cx=\"5\" cy=\"5\" r=\"5\"/></g>"
+                         "<use id=\"moved\" xlink:href=\"#r\" x=\"20\" y=\"30\" transform=\"scale(2)\"/>"
+                         "<use href=\"#g\" y=\"50\"/>"
+                         "<g id=\"self\"><use xlink:href=\"#self\"/></g><use xlink:href=\"#later\"/>"
+                         "<rect id=\"later\" width=\"1\" height=\"1\"/>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        SNode *page = d->page(0);
+        ASSERT_NE(page, nullptr);
+        std::vector<QRectF> rects, ellipses;
+        QSet<QString> ids;
+        walk(page, [&](SNode *n) {
+            if (n->getType() != SNode::TypeRect && n->getType() != SNode::TypeEllipse)
+                return;
+            ids.insert(n->getId());
+            QTransform toPage;
+            for (SNode *up = n; up && up != page; up = up->getParent())
+                toPage = toPage * up->localTransform();
+            if (n->getType() == SNode::TypeRect)
+                rects.push_back(toPage.mapRect(static_cast<RectNode *>(n)->getRect()));
+            else
+                ellipses.push_back(toPage.mapRect(static_cast<EllipseNode *>(n)->getRect()));
+        });
+        ASSERT_EQ(rects.size(), 3u);
+        EXPECT_EQ(rects[1], QRectF(40, 60, 20, 10));
+        EXPECT_EQ(static_cast<GraphicsNode *>(d->nodeForId(*std::find_if(ids.begin(), ids.end(), [&](const QString &id) {
+                      return id != "r" && id != "later" && d->nodeForId(id)->getType() == SNode::TypeRect;
+                  })))->getBrush().color(),
+                  QColor(Qt::red));
+        ASSERT_EQ(ellipses.size(), 2u);
+        EXPECT_EQ(ellipses[1], QRectF(100, 50, 10, 10));
+        EXPECT_EQ(ids.size(), 5u);
+    }
+}
+
 // What a mask or a pattern holds is no part of the drawing: a mask clips
 // what it masks to its light fills less its dark ones, and a pattern's tile
 // is laid over the shape it fills, clipped to the shape, both kept through
@@ -351,7 +395,9 @@ TEST(SvgReader, MasksAndPatternsShapeWhatUsesThem)
         "<pattern id=\"tiny\" width=\"0.0001\" height=\"0.0001\"><rect width=\"1\" height=\"1\"/></pattern>"
         "<rect id=\"masked\" x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"black\" mask=\"url(#m)\"/>"
         "<rect id=\"filled\" x=\"200\" y=\"0\" width=\"40\" height=\"20\" stroke=\"blue\" fill=\"url(#p)\"/>"
-        "<rect id=\"dense\" x=\"300\" y=\"0\" width=\"40\" height=\"20\" fill=\"url(#tiny)\"/>"));
+        "<rect id=\"dense\" x=\"300\" y=\"0\" width=\"40\" height=\"20\" fill=\"url(#tiny)\"/>"
+        "<clipPath id=\"left\"><rect x=\"400\" y=\"0\" width=\"20\" height=\"20\"/></clipPath>"
+        "<rect id=\"cut\" x=\"400\" y=\"0\" width=\"40\" height=\"20\" fill=\"url(#p)\" clip-path=\"url(#left)\"/>"));
     SNode *page = doc->page(0);
     ASSERT_NE(page, nullptr);
     // The mask's and the pattern's own shapes are not on the page.
@@ -393,6 +439,12 @@ TEST(SvgReader, MasksAndPatternsShapeWhatUsesThem)
         });
         EXPECT_EQ(black, 8);
         EXPECT_EQ(inked, QRectF(200, 0, 35, 20));
+        // The shape's clip holds for its tiles.
+        SNode *cut = d->nodeForId(QStringLiteral("cut"));
+        ASSERT_TRUE(cut && cut->getParent());
+        SNode *cutTiles = cut->getParent()->childList().front();
+        ASSERT_TRUE(cutTiles != cut && cutTiles->hasClipPath());
+        EXPECT_EQ(cutTiles->getClipPath()->boundingRect(), QRectF(400, 0, 20, 20));
         // A pattern of more tiles than are laid leaves its shape unfilled.
         SNode *dense = d->nodeForId(QStringLiteral("dense"));
         ASSERT_NE(dense, nullptr);
