@@ -1278,30 +1278,30 @@ void SvgParser::finishText()
 
     // Runs of one chunk (from one absolute position to the next) move
     // together by their anchor.
-    QPainterPath outline;
-    QPainterPath chunk;
+    std::vector<QPainterPath> letters(size_t(runs.size()));
+    int chunkFirst = 0;
     QPointF pen;
     double chunkStart = 0;
     QString anchor;
-    const auto endChunk = [&] {
+    const auto endChunk = [&](int end) {
         const double advance = pen.x() - chunkStart;
         const double shift = anchor == QLatin1String("middle") ? -advance / 2
                              : anchor == QLatin1String("end")  ? -advance
                                                                : 0.0;
-        outline.addPath(chunk.translated(shift, 0));
-        chunk = QPainterPath();
+        for (int i = chunkFirst; i < end; ++i)
+            letters[size_t(i)].translate(shift, 0);
+        chunkFirst = end;
     };
-    bool first = true;
-    for (const TextRun &run : std::as_const(runs)) {
-        if (first || !std::isnan(run.x) || !std::isnan(run.y)) {
-            endChunk();
+    for (int i = 0; i < runs.size(); ++i) {
+        const TextRun &run = runs[i];
+        if (i == 0 || !std::isnan(run.x) || !std::isnan(run.y)) {
+            endChunk(i);
             if (!std::isnan(run.x))
                 pen.setX(run.x);
             if (!std::isnan(run.y))
                 pen.setY(run.y);
             chunkStart = pen.x() + run.dx;
             anchor = run.style[Style::TextAnchor].trimmed();
-            first = false;
         }
         pen += QPointF(run.dx, run.dy);
         if (run.text.isEmpty())
@@ -1310,47 +1310,72 @@ void SvgParser::finishText()
         const double scale = fontSizeOf(run.style) / referenceFontPixels;
         if (!(scale > 0))
             continue;
-        QPainterPath letters;
-        letters.addText(QPointF(), font, run.text);
-        chunk.addPath(QTransform(scale, 0, 0, scale, pen.x(), pen.y()).map(letters));
+        QPainterPath glyphs;
+        glyphs.addText(QPointF(), font, run.text);
+        letters[size_t(i)] = QTransform(scale, 0, 0, scale, pen.x(), pen.y()).map(glyphs);
         pen.rx() += QFontMetricsF(font).horizontalAdvance(run.text) * scale;
     }
-    endChunk();
+    endChunk(int(runs.size()));
 
-    // The letters' points as a written drawing holds them, so that a copy
-    // or a saved job read back has the same outline.
-    for (int i = 0; i < outline.elementCount(); ++i) {
-        const QPainterPath::Element e = outline.elementAt(i);
-        outline.setElementPositionAt(i, TagWriter::numberText(e.x).toDouble(), TagWriter::numberText(e.y).toDouble());
-    }
-
+    // One path for each run of spans painted alike: the first keeps the
+    // text's id, the others get ids of their own.
+    static constexpr Style::Field paintFields[] = {Style::Fill, Style::FillOpacity, Style::Stroke,
+                                                   Style::StrokeOpacity, Style::StrokeWidth, Style::StrokeDasharray};
+    const auto paintOf = [&](const Style &st) {
+        QStringList key;
+        for (const Style::Field f : paintFields)
+            key << st[f];
+        return key;
+    };
     std::vector<SNode *> order = parent->getChildren();
     parent->removeChild(text);
     if (doc)
         doc->unregisterNode(text);
-    SNode *path = nullptr;
-    if (!outline.isEmpty()) {
+    std::vector<SNode *> made;
+    for (int i = 0; i < runs.size();) {
+        QPainterPath outline;
+        const QStringList paint = paintOf(runs[i].style);
+        const Style &runStyle = runs[i].style;
+        int next = i;
+        for (; next < runs.size() && paintOf(runs[next].style) == paint; ++next)
+            outline.addPath(letters[size_t(next)]);
+        i = next;
+        if (outline.isEmpty())
+            continue;
+        // The letters' points as a written drawing holds them, so that a
+        // copy or a saved job read back has the same outline.
+        for (int e = 0; e < outline.elementCount(); ++e) {
+            const QPainterPath::Element at = outline.elementAt(e);
+            outline.setElementPositionAt(e, TagWriter::numberText(at.x).toDouble(),
+                                         TagWriter::numberText(at.y).toDouble());
+        }
         outline.setFillRule(Qt::WindingFill);
-        auto *letters = new PathNode(outline, static_cast<GraphicsNode *>(text)->isVectorCut(), parent);
-        finishShape(letters, this);
+        auto *path = new PathNode(outline, static_cast<GraphicsNode *>(text)->isVectorCut(), parent);
+        finishShape(path, this);
         Style st = text->getStyle();
+        for (const Style::Field f : paintFields)
+            st[f] = runStyle[f];
+        if (!made.empty())
+            st[Style::Id] = QString();
         if (doc)
-            registerNodeId(doc.get(), letters, st);
-        letters->setStyle(std::move(st));
-        applyStyle(letters, letters->getStyle(), this);
+            registerNodeId(doc.get(), path, st);
+        path->setStyle(std::move(st));
+        applyStyle(path, path->getStyle(), this);
         if (const QPainterPath *clip = text->getClipPath())
-            letters->setClipPath(*clip);
-        letters->requestUpdate();
-        path = letters;
+            path->setClipPath(*clip);
+        path->requestUpdate();
+        made.push_back(path);
     }
+    SNode *path = made.empty() ? nullptr : made.front();
     if (nodesById.value(text->getId()) == text) {
         if (path)
             nodesById.insert(text->getId(), path);
         else
             nodesById.remove(text->getId());
     }
-    std::replace(order.begin(), order.end(), text, path);
-    order.erase(std::remove(order.begin(), order.end(), nullptr), order.end());
+    const auto at = std::find(order.begin(), order.end(), text);
+    if (at != order.end())
+        order.insert(order.erase(at), made.begin(), made.end());
     parent->orderChildren(order);
     // Elements still open inside the text (none once it has ended) no
     // longer refer to it.

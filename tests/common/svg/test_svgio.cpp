@@ -297,7 +297,9 @@ TEST(SvgReader, TextIsReadAsTheOutlineOfItsLetters)
         "<text id=\"lines\" x=\"100\" y=\"400\" font-family=\"DejaVu Sans\" style=\"font-size:40px\">HI"
         "<tspan x=\"100\" y=\"500\" font-size=\"20\">HI</tspan></text>"
         "<text id=\"blank\" x=\"0\" y=\"0\">  \n </text>"
-        "<text id=\"listed\" x=\"100 400\" y=\"200 0\" font-family=\"DejaVu Sans\" font-size=\"40\">H</text>"));
+        "<text id=\"listed\" x=\"100 400\" y=\"200 0\" font-family=\"DejaVu Sans\" font-size=\"40\">H</text>"
+        "<g id=\"painted\"><text id=\"colours\" x=\"0\" y=\"700\" fill=\"black\">A<tspan fill=\"red\">B</tspan>"
+        "<tspan>C</tspan>D</text></g>"));
     const auto box = [&](const char *id) {
         SNode *n = doc->nodeForId(QString::fromLatin1(id));
         EXPECT_TRUE(n && n->getType() == SNode::TypePath) << id;
@@ -327,6 +329,19 @@ TEST(SvgReader, TextIsReadAsTheOutlineOfItsLetters)
     EXPECT_NEAR(listed.left(), start.left(), 0.01);
     EXPECT_NEAR(listed.bottom(), 200, 0.5);
     EXPECT_TRUE(nodesOfType(doc.get(), SNode::TypeText).empty());
+    // Spans painted otherwise are paths of their own, in their order, left
+    // to right; the first keeps the text's id.
+    const auto &colours = doc->nodeForId(QStringLiteral("colours"))->getParent()->childList();
+    ASSERT_EQ(colours.size(), 3u);
+    EXPECT_EQ(colours[0]->getId(), QStringLiteral("colours"));
+    const QColor expected[] = {Qt::black, Qt::red, Qt::black};
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(colours[i]->getType(), SNode::TypePath);
+        EXPECT_EQ(static_cast<PathNode *>(colours[i])->getBrush().color(), expected[i]) << i;
+        if (i > 0)
+            EXPECT_GT(static_cast<PathNode *>(colours[i])->getPath().boundingRect().left(),
+                      static_cast<PathNode *>(colours[i - 1])->getPath().boundingRect().right() - 1);
+    }
 
     auto again = read(write(doc));
     SNode *back = again->nodeForId(QStringLiteral("lines"));
