@@ -1187,6 +1187,11 @@ private:
             if (shape && !shape->server_id.empty())
                 clip = build_clip(shape->server_id, st);
         }
+        if (auto it = props.find("mask"); it != props.end() && !clip) {
+            auto shape = parse_paint(it->second);
+            if (shape && !shape->server_id.empty())
+                clip = build_mask(shape->server_id);
+        }
         if (opacity == 1 && !clip)
             return nullptr;
         auto g = Node::make_group();
@@ -1215,6 +1220,44 @@ private:
         releasing_ = was_releasing;
         --clip_depth_;
         return g;
+    }
+
+    // A mask taken as a clip to what it shows: the light fills of its
+    // content (every fill, in a mask that a filter makes one of opacity);
+    // none when nothing of it shows so, and the part is drawn as it stands.
+    NodePtr build_mask(const std::string& id)
+    {
+        auto it = ids_.find(id);
+        if (it == ids_.end() || local_name(it->second.name()) != "mask" || clip_depth_ > 4)
+            return nullptr;
+        ++clip_depth_;
+        const bool was_releasing = std::exchange(releasing_, false);
+        auto g = Node::make_group();
+        for (auto c : it->second.children())
+            convert(c, Style{}, g, 0);
+        releasing_ = was_releasing;
+        --clip_depth_;
+        const bool by_opacity = it->second.attribute("filter")
+            || it->second.find_node([](const pugi::xml_node& n) { return bool(n.attribute("filter")); });
+        return keep_shown(*g, by_opacity) ? g : nullptr;
+    }
+
+    // Keeps the paths of a mask's content that show through it; whether any does.
+    static bool keep_shown(Node& group, bool by_opacity)
+    {
+        bool any = false;
+        std::erase_if(group.children, [&](const NodePtr& c) {
+            if (c->is_group())
+                return !keep_shown(*c, by_opacity);
+            if (c->kind != Node::Kind::Path || !c->fill || !(c->fill->opacity > 0))
+                return true;
+            const Paint& paint = c->fill->paint;
+            const bool light = by_opacity || paint.kind == Paint::Kind::Server
+                || (paint.color.r * 11 + paint.color.g * 16 + paint.color.b * 5) / 32 > 12;
+            any = any || light;
+            return !light;
+        });
+        return any || std::any_of(group.children.begin(), group.children.end(), [](const NodePtr& c) { return c->is_group(); });
     }
 
     path::BezierPath shape_path(std::string_view name, const std::map<std::string, std::string>& props, const Style& st)
