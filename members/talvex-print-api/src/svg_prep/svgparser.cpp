@@ -1201,25 +1201,35 @@ private:
         return g;
     }
 
-    NodePtr build_clip(const std::string& id, const Style& st)
+    // The content of a definition (a clip path or a mask) read into a new
+    // group, its transform applied; none when the id names no such element
+    // or definitions nest too deep.
+    NodePtr definition_content(const std::string& id, std::string_view element, const Style& st, pugi::xml_node& found)
     {
         auto it = ids_.find(id);
-        if (it == ids_.end() || local_name(it->second.name()) != "clipPath" || clip_depth_ > 4)
+        if (it == ids_.end() || local_name(it->second.name()) != element || clip_depth_ > 4)
             return nullptr;
+        found = it->second;
         ++clip_depth_;
         const bool was_releasing = std::exchange(releasing_, false);
         auto g = Node::make_group();
-        auto props = element_properties(it->second, &sheet_);
+        auto props = element_properties(found, &sheet_);
         if (auto t = props.find("transform"); t != props.end())
             g->transform = parse_transform(t->second);
-        Style clip_style = st;
-        clip_style.fill = PaintSpec{false, false, {}, CssColor{0, 0, 0, 1}};
-        clip_style.stroke.reset();
-        for (auto c : it->second.children())
-            convert(c, clip_style, g, 0);
+        for (auto c : found.children())
+            convert(c, st, g, 0);
         releasing_ = was_releasing;
         --clip_depth_;
         return g;
+    }
+
+    NodePtr build_clip(const std::string& id, const Style& st)
+    {
+        Style clip_style = st;
+        clip_style.fill = PaintSpec{false, false, {}, CssColor{0, 0, 0, 1}};
+        clip_style.stroke.reset();
+        pugi::xml_node found;
+        return definition_content(id, "clipPath", clip_style, found);
     }
 
     // A mask taken as a clip to what it shows: the light fills of its
@@ -1227,18 +1237,12 @@ private:
     // none when nothing of it shows so, and the part is drawn as it stands.
     NodePtr build_mask(const std::string& id)
     {
-        auto it = ids_.find(id);
-        if (it == ids_.end() || local_name(it->second.name()) != "mask" || clip_depth_ > 4)
+        pugi::xml_node found;
+        NodePtr g = definition_content(id, "mask", Style{}, found);
+        if (!g)
             return nullptr;
-        ++clip_depth_;
-        const bool was_releasing = std::exchange(releasing_, false);
-        auto g = Node::make_group();
-        for (auto c : it->second.children())
-            convert(c, Style{}, g, 0);
-        releasing_ = was_releasing;
-        --clip_depth_;
-        const bool by_opacity = it->second.attribute("filter")
-            || it->second.find_node([](const pugi::xml_node& n) { return bool(n.attribute("filter")); });
+        const bool by_opacity = found.attribute("filter")
+            || found.find_node([](const pugi::xml_node& n) { return bool(n.attribute("filter")); });
         return keep_shown(*g, by_opacity) ? g : nullptr;
     }
 
