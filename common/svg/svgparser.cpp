@@ -907,7 +907,10 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         }
         qWarning("Problem parsing %s", qPrintable(name));
     }
-    if (madeNode && !node->getId().isEmpty())
+    // Only ids the drawing gives can be used (made-up ones are many, and no
+    // element names them).
+    if (madeNode && !node->getId().isEmpty()
+        && (attributes.hasAttribute(QLatin1String("id")) || attributes.hasAttribute(QLatin1String("xml:id"))))
         nodesById.insert(node->getId(), node);
     nodeStack.push_back(madeNode ? node : top);
     return true;
