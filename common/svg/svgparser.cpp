@@ -13,10 +13,14 @@
 #include "common/svg/nodes/pagenode.h"
 #include "common/svg/nodes/pagesetnode.h"
 #include "common/svg/svgdoc.h"
+#include "common/svg/tag/tagwriter.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QBuffer>
 #include <QImageReader>
@@ -30,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -104,6 +109,119 @@ double numberOrPercent(const QXmlStreamAttributes &attributes, const char *name,
 int intAttribute(const QXmlStreamAttributes &attributes, const char *name)
 {
     return attributes.value(QLatin1String(name)).toInt();
+}
+
+// The transform that puts a view box into a viewport, as the
+// "preserveAspectRatio" text says (centred and whole when it says nothing).
+QTransform viewBoxTransform(const QRectF &viewBox, const QRectF &viewport, const QString &aspect)
+{
+    if (viewBox.width() <= 0 || viewBox.height() <= 0 || viewport.width() <= 0 || viewport.height() <= 0)
+        return QTransform::fromTranslate(viewport.x(), viewport.y());
+    QStringList words = aspect.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!words.isEmpty() && words.front() == QLatin1String("defer"))
+        words.removeFirst();
+    const QString align = words.isEmpty() ? QStringLiteral("xMidYMid") : words.front();
+    double sx = viewport.width() / viewBox.width(), sy = viewport.height() / viewBox.height();
+    double tx = viewport.x(), ty = viewport.y();
+    if (align != QLatin1String("none")) {
+        sx = sy = words.value(1) == QLatin1String("slice") ? std::max(sx, sy) : std::min(sx, sy);
+        const double freeX = viewport.width() - viewBox.width() * sx;
+        const double freeY = viewport.height() - viewBox.height() * sy;
+        if (align.contains(QLatin1String("xMid")))
+            tx += freeX / 2;
+        else if (align.contains(QLatin1String("xMax")))
+            tx += freeX;
+        if (align.contains(QLatin1String("YMid")))
+            ty += freeY / 2;
+        else if (align.contains(QLatin1String("YMax")))
+            ty += freeY;
+    }
+    return QTransform(sx, 0, 0, sy, tx - viewBox.x() * sx, ty - viewBox.y() * sy);
+}
+
+QRectF viewBoxOf(const QXmlStreamAttributes &attributes)
+{
+    const QStringList parts = attributes.value(QLatin1String("viewBox")).toString().simplified().split(QLatin1Char(' '));
+    if (parts.size() != 4)
+        return QRectF();
+    return QRectF(finiteOrZero(parts[0].toDouble()), finiteOrZero(parts[1].toDouble()),
+                  finiteOrZero(parts[2].toDouble()), finiteOrZero(parts[3].toDouble()));
+}
+
+// A presentation property that the style record does not keep: the
+// attribute, else its declaration in the "style" attribute.
+QString ownProperty(const QXmlStreamAttributes &attributes, const char *name)
+{
+    if (attributes.hasAttribute(QLatin1String(name)))
+        return attributes.value(QLatin1String(name)).toString().trimmed();
+    const QString styleText = attributes.value(QLatin1String("style")).toString();
+    for (const QString &declaration : styleText.split(QLatin1Char(';'))) {
+        const int colon = declaration.indexOf(QLatin1Char(':'));
+        if (colon > 0 && declaration.left(colon).trimmed() == QLatin1String(name))
+            return declaration.mid(colon + 1).trimmed();
+    }
+    return QString();
+}
+
+// Text placed by the letters' outlines: the font a style names, at a size
+// of `reference` pixels (outlines are scaled from it, unhinted).
+constexpr int referenceFontPixels = 1024;
+
+QFont fontOf(const Style &style)
+{
+    QFont font;
+    QStringList families;
+    for (QString family : style[Style::FontFamily].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        family = family.trimmed();
+        if (family.size() > 1 && (family.front() == QLatin1Char('\'') || family.front() == QLatin1Char('"')))
+            family = family.mid(1, family.size() - 2).trimmed();
+        static const std::pair<const char *, QFont::StyleHint> generic[] = {
+            {"serif", QFont::Serif}, {"sans-serif", QFont::SansSerif}, {"monospace", QFont::Monospace}};
+        const auto hint = std::find_if(std::begin(generic), std::end(generic),
+                                       [&](const auto &g) { return family == QLatin1String(g.first); });
+        if (hint != std::end(generic))
+            font.setStyleHint(hint->second);
+        else if (!family.isEmpty())
+            families << family;
+    }
+    if (!families.isEmpty()) {
+        font.setFamily(families.front());
+        font.setFamilies(families);
+    }
+    font.setPixelSize(referenceFontPixels);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(true);
+    const QString weight = style[Style::FontWeight].trimmed();
+    bool numeric = false;
+    const int w = weight.toInt(&numeric);
+    if (weight == QLatin1String("bold") || weight == QLatin1String("bolder") || (numeric && w >= 600))
+        font.setWeight(numeric && w >= 800 ? QFont::ExtraBold : QFont::Bold);
+    else if (weight == QLatin1String("lighter") || (numeric && w <= 300))
+        font.setWeight(QFont::Light);
+    else if (numeric && w == 500)
+        font.setWeight(QFont::Medium);
+    const QString slant = style[Style::FontStyle].trimmed();
+    if (slant == QLatin1String("italic"))
+        font.setStyle(QFont::StyleItalic);
+    else if (slant == QLatin1String("oblique"))
+        font.setStyle(QFont::StyleOblique);
+    return font;
+}
+
+// The font size in user units; 16 where none is given or it cannot be read.
+double fontSizeOf(const Style &style)
+{
+    const QString text = style[Style::FontSize].trimmed();
+    if (text.isEmpty())
+        return 16;
+    SvgParser::LengthUnit unit;
+    bool ok = false;
+    const double v = SvgParser::parseLength(text, unit, nullptr, &ok);
+    if (!ok || !std::isfinite(v))
+        return 16;
+    const double size = unit == SvgParser::UnitPercent ? v / 100.0 * 16 : SvgParser::lengthToPixels(v, unit);
+    // Letters beyond any page draw nothing.
+    return std::isfinite(size) && size < 1e6 ? size : 0.0;
 }
 
 SNode *finishShape(SNode *node, SvgParser *)
@@ -364,7 +482,8 @@ const FactoryEntry shapeTable[] = {
     {"polyline", &createPolyline}, {"rect", &createRect}, {"text", &createText},
 };
 const FactoryEntry paintTable[] = {
-    {"clipPath", &createClipPath}, {"linearGradient", &createLinearGradient},
+    {"clipPath", &createClipPath}, {"linearGradient", &createLinearGradient}, {"marker", &createClipPath},
+    {"mask", &createClipPath}, {"pattern", &createClipPath},
     {"radialGradient", &createRadialGradient}, {"solidcolor", &createSolidColor},
 };
 
@@ -528,6 +647,16 @@ void SvgParser::prepare(const QByteArray &data)
     elementLimitHit = false;
     outlines.clear();
     symbolDepth = 0;
+    svgOpen = 0;
+    viewports.clear();
+    patterns.clear();
+    copiedNodes = 0;
+    nodesById.clear();
+    maskNodes.clear();
+    opacityMasks.clear();
+    textNode = nullptr;
+    textRuns.clear();
+    textSpans.clear();
 }
 
 void SvgParser::reportProgress(const QByteArray &data)
@@ -579,6 +708,8 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
                 lastElementName = name.toString();
             if (lastElementName == QLatin1String("defs") && doc)
                 doc->setIdRegistration(false);
+            if (lastElementName == QLatin1String("svg"))
+                ++svgOpen;
             startElement(lastElementName, xml.attributes());
             break;
         }
@@ -587,7 +718,12 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
             if (xml.name() == QLatin1String("defs") && doc)
                 doc->setIdRegistration(true);
             endElement();
-            svgEnded = xml.name() == QLatin1String("svg");
+            // A drawing nested in the drawing ends; the drawing goes on.
+            if (xml.name() == QLatin1String("svg")) {
+                svgEnded = --svgOpen <= 0;
+                if (!viewports.isEmpty())
+                    viewports.pop_back();
+            }
             endProcessed = true;
             break;
         case QXmlStreamReader::Characters:
@@ -606,6 +742,8 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
     SNode *top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
     // A symbol makes no node: an outline it defines is kept for its uses.
     if (symbolDepth > 0) {
+        if (name == QLatin1String("svg"))
+            viewports.push_back(viewports.isEmpty() ? QSizeF() : viewports.back());
         readSymbolContent(name, attributes);
         nodeStack.push_back(top);
         return true;
@@ -622,6 +760,13 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
     }
     if (name == QLatin1String("use")) {
         SNode *node = top ? createUse(top, attributes) : nullptr;
+        if (!node && top)
+            node = createUseCopy(top, attributes);
+        nodeStack.push_back(node ? node : top);
+        return true;
+    }
+    if (name == QLatin1String("svg") && svgOpen > 1) {
+        SNode *node = top ? createNestedDrawing(top, attributes) : nullptr;
         nodeStack.push_back(node ? node : top);
         return true;
     }
@@ -644,10 +789,17 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             // drawing is not clipped as a whole (a clip there can only refer
             // to a clip path read before the root, in a malformed file).
             doc->clearClipPath();
+            const QRectF box = doc->getViewBox();
+            viewports.push_back(box.isValid() ? box.size() : QSizeF(wp, hp));
         }
         nodeStack.push_back(doc.get());
         return true;
     }
+
+    if (!maskNodes.isEmpty() && attributes.hasAttribute(QLatin1String("filter")))
+        for (const SNode *n = top; n; n = n->getParent())
+            if (maskNodes.contains(n))
+                opacityMasks.insert(n);
 
     SNode *node = nullptr;
     bool madeNode = false;
@@ -666,13 +818,59 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         make(f, nullptr, 0);
     } else if (Factory f = lookup(groupTable, name)) {
         make(f, top, 1);
+        if (node)
+            applyMask(node, attributes);
     } else if (Factory f = lookup(shapeTable, name)) {
         make(f, top, 2);
+        if (node) {
+            applyMask(node, attributes);
+            if (node->getType() == SNode::TypeText) {
+                textNode = node;
+                textRuns.clear();
+                textSpans.clear();
+                startTextSpan(attributes);
+                TextSpan &whole = textSpans.back();
+                whole.style = node->getStyle();
+                // The text starts at its position, or at the origin.
+                whole.x = std::isnan(whole.x) ? 0.0 : whole.x;
+                whole.y = std::isnan(whole.y) ? 0.0 : whole.y;
+                // The text is placed by its runs, not by an offset.
+                node->setOffset(QPointF());
+            } else {
+                fillWithPattern(node);
+            }
+        }
+    } else if (textNode && name == QLatin1String("tspan")) {
+        startTextSpan(attributes);
     } else if (Factory f = lookup(paintTable, name)) {
         SNode *defs = doc ? static_cast<SNode *>(doc->defsNode()) : nullptr;
         if (!defs && doc)
             defs = new DefsNode(doc.get());
         make(f, defs, 1);
+        if (node && name.compare(QLatin1String("mask"), Qt::CaseInsensitive) == 0) {
+            maskNodes.insert(node);
+            if (!ownProperty(attributes, "filter").isEmpty())
+                opacityMasks.insert(node);
+        }
+        if (node && name.compare(QLatin1String("pattern"), Qt::CaseInsensitive) == 0) {
+            Pattern pattern;
+            pattern.boxUnits = attributes.value(QLatin1String("patternUnits")) != QLatin1String("userSpaceOnUse");
+            pattern.contentBoxUnits
+                = attributes.value(QLatin1String("patternContentUnits")) == QLatin1String("objectBoundingBox");
+            const auto number = [&](const char *n) {
+                // Fractions of the part's box may be written in percent.
+                return finiteOrZero(pattern.boxUnits ? numberOrPercent(attributes, n, 0)
+                                                     : lengthInPixels(attributes, n, this));
+            };
+            pattern.tile = QRectF(number("x"), number("y"), number("width"), number("height"));
+            pattern.transform = parseTransformList(attributes.value(QLatin1String("patternTransform")).toString());
+            const QStringList box
+                = attributes.value(QLatin1String("viewBox")).toString().simplified().split(QLatin1Char(' '));
+            if (box.size() == 4)
+                pattern.viewBox = QRectF(finiteOrZero(box[0].toDouble()), finiteOrZero(box[1].toDouble()),
+                                         finiteOrZero(box[2].toDouble()), finiteOrZero(box[3].toDouble()));
+            patterns.insert(node, pattern);
+        }
         if (node) {
             if (node->getType() == SNode::TypeFillStyle
                 && (name.compare(QLatin1String("linearGradient"), Qt::CaseInsensitive) == 0
@@ -709,6 +907,11 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         }
         qWarning("Problem parsing %s", qPrintable(name));
     }
+    // Only ids the drawing gives can be used (made-up ones are many, and no
+    // element names them).
+    if (madeNode && !node->getId().isEmpty()
+        && (attributes.hasAttribute(QLatin1String("id")) || attributes.hasAttribute(QLatin1String("xml:id"))))
+        nodesById.insert(node->getId(), node);
     nodeStack.push_back(madeNode ? node : top);
     return true;
 }
@@ -798,10 +1001,400 @@ SNode *SvgParser::createUse(SNode *parent, const QXmlStreamAttributes &attribute
     return node;
 }
 
+// A drawing nested in the drawing: a group that places its content by the
+// drawing's box and view box, as its viewport does, and clips it to that
+// box unless its overflow is visible.
+SNode *SvgParser::createNestedDrawing(SNode *parent, const QXmlStreamAttributes &attributes)
+{
+    const QSizeF outer = viewports.isEmpty() ? QSizeF() : viewports.back();
+    const auto length = [&](const char *name, double whole, double missing) {
+        if (!attributes.hasAttribute(QLatin1String(name)))
+            return missing;
+        LengthUnit u;
+        bool ok = false;
+        const double v = parseLength(attributes.value(QLatin1String(name)).toString().simplified(), u, this, &ok);
+        if (!ok)
+            return missing;
+        return finiteOrZero(u == UnitPercent ? v / 100.0 * whole : lengthToPixels(v, u));
+    };
+    const QRectF box(length("x", outer.width(), 0), length("y", outer.height(), 0),
+                     length("width", outer.width(), outer.width()), length("height", outer.height(), outer.height()));
+    const QRectF viewBox = viewBoxOf(attributes);
+    const bool boxed = viewBox.width() > 0 && viewBox.height() > 0;
+    const QTransform place = boxed ? viewBoxTransform(viewBox, box, ownProperty(attributes, "preserveAspectRatio"))
+                                   : QTransform::fromTranslate(box.x(), box.y());
+    viewports.push_back(boxed ? viewBox.size() : box.size());
+
+    auto *group = new GroupNode(parent, true);
+    resolveStyle(group, QStringLiteral("svg"), attributes, false);
+    // Its own transform acts after the placing in its box.
+    group->setTransform(place * group->getTransform());
+    const QString overflow = ownProperty(attributes, "overflow");
+    if (overflow != QLatin1String("visible") && overflow != QLatin1String("auto") && box.width() > 0
+        && box.height() > 0 && place.isInvertible()) {
+        QPainterPath clip;
+        clip.addRect(box);
+        clip = place.inverted().map(clip);
+        if (const QPainterPath *own = group->getClipPath())
+            clip = own->intersected(clip);
+        group->setClipPath(clip);
+    }
+    group->requestUpdate();
+    return group;
+}
+
+// A mask shows the masked part where what it holds is drawn: the part is
+// clipped to the fills of the mask's content as far as the content's own
+// clips let them show. A dark fill takes its shape away again, except in a
+// mask that a filter turns into one of opacity (as converters write a
+// translucent part), where every fill shows; shades, pictures and
+// gradients count as showing (strokes do not count). A mask that holds no
+// fill leaves the part as it is.
+void SvgParser::applyMask(SNode *node, const QXmlStreamAttributes &attributes)
+{
+    const QString id = referencedId(ownProperty(attributes, "mask"));
+    SNode *mask = id.isEmpty() ? nullptr : nodeFromId(id);
+    if (!mask || !maskNodes.contains(mask))
+        return;
+    const bool byOpacity = opacityMasks.contains(mask);
+    QPainterPath shown;
+    shown.setFillRule(Qt::WindingFill);
+    bool filled = false;
+    struct Item {
+        const SNode *node;
+        QTransform toMask;
+        double opacity;
+        std::optional<QPainterPath> clip; // in the mask's units
+    };
+    std::vector<Item> pending;
+    for (auto it = mask->childList().rbegin(); it != mask->childList().rend(); ++it)
+        pending.push_back({*it, QTransform(), 1.0, std::nullopt});
+    while (!pending.empty()) {
+        Item item = std::move(pending.back());
+        pending.pop_back();
+        const QTransform toMask = item.node->localTransform() * item.toMask;
+        const double opacity = item.opacity * item.node->getOpacity();
+        std::optional<QPainterPath> clip = std::move(item.clip);
+        if (const QPainterPath *own = item.node->isClipEnabled() ? item.node->getClipPath() : nullptr) {
+            const QPainterPath mapped = toMask.map(*own);
+            clip = clip ? clip->intersected(mapped) : mapped;
+        }
+        const auto &kids = item.node->childList();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            pending.push_back({*it, toMask, opacity, clip});
+        QPainterPath area;
+        bool light = true;
+        if (item.node->getType() == SNode::TypeImage) {
+            area.addRect(item.node->boundingRect(true, QTransform()));
+        } else if (Nodes::isGraphicsNode(item.node)) {
+            const QBrush brush = Nodes::getBrush(item.node, QBrush(Qt::NoBrush));
+            if (brush.style() == Qt::NoBrush || (!brush.gradient() && brush.color().alpha() == 0) || opacity <= 0)
+                continue;
+            const QColor color = brush.color();
+            light = byOpacity || brush.gradient() || qGray(color.rgb()) > 12;
+            area = item.node->shape();
+        } else {
+            continue;
+        }
+        area = toMask.map(area);
+        area.setFillRule(Qt::WindingFill);
+        if (clip)
+            area = area.intersected(*clip);
+        filled = true;
+        shown = light ? shown.united(area) : shown.subtracted(area);
+    }
+    if (!filled)
+        return;
+    if (const QPainterPath *own = node->getClipPath())
+        shown = own->intersected(shown);
+    node->setClipPath(shown);
+}
+
+// Each shape of a copy is a part of its own in the drawing, with an id of
+// its own.
+void SvgParser::giveCopyIds(SNode *copy)
+{
+    std::vector<SNode *> pending{copy};
+    while (!pending.empty()) {
+        SNode *n = pending.back();
+        pending.pop_back();
+        if (Nodes::isGraphicsNode(n)) {
+            Style st = n->getStyle();
+            st[Style::Id] = QString();
+            registerNodeId(doc.get(), n, st);
+            n->setStyle(std::move(st));
+        }
+        pending.insert(pending.end(), n->childList().begin(), n->childList().end());
+    }
+}
+
+// How many nodes a copy of the subtree makes.
+static qint64 subtreeSize(const SNode *root)
+{
+    qint64 count = 0;
+    for (std::vector<const SNode *> pending{root}; !pending.empty();) {
+        const SNode *n = pending.back();
+        pending.pop_back();
+        ++count;
+        pending.insert(pending.end(), n->childList().begin(), n->childList().end());
+    }
+    return count;
+}
+
+// A use of an element read before it (not of an outline, which is shared):
+// a group that places a copy of the element by the use's transform, x and y.
+SNode *SvgParser::createUseCopy(SNode *parent, const QXmlStreamAttributes &attributes)
+{
+    QString link = attributes.value(QLatin1String("xlink:href")).toString().trimmed();
+    if (link.isEmpty())
+        link = attributes.value(QLatin1String("href")).toString().trimmed();
+    SNode *target = link.startsWith(QLatin1Char('#')) && doc ? nodesById.value(link.mid(1)) : nullptr;
+    if (!target)
+        return nullptr;
+    // A use inside what it uses would copy itself without end.
+    for (const SNode *n = parent; n; n = n->getParent())
+        if (n == target)
+            return nullptr;
+    const qint64 size = subtreeSize(target);
+    if (size + copiedNodes > maxCopiedNodes) {
+        qWarning().noquote() << QStringLiteral("SvgParser: the use of %1 would copy too much; it is not drawn").arg(link);
+        return nullptr;
+    }
+    copiedNodes += size;
+    auto *group = new GroupNode(parent, true);
+    resolveStyle(group, QStringLiteral("use"), attributes, false);
+    group->setTransform(QTransform::fromTranslate(plainNumber(attributes, "x"), plainNumber(attributes, "y"))
+                        * group->getTransform());
+    applyMask(group, attributes);
+    SNode *copy = target->clone(group);
+    copy->setVisible(true);
+    giveCopyIds(copy);
+    group->requestUpdate();
+    return group;
+}
+
+// A shape filled with a pattern: the pattern's tile repeated over the shape
+// and clipped to it, in a group that takes the shape's place and holds the
+// shape too, for its stroke.
+void SvgParser::fillWithPattern(SNode *node)
+{
+    GraphicsNode *shape = Nodes::asGraphicsNode(node);
+    const QString id = shape ? referencedId(node->getStyle()[Style::Fill]) : QString();
+    SNode *content = id.isEmpty() ? nullptr : nodeFromId(id);
+    const auto found = content ? patterns.constFind(content) : patterns.constEnd();
+    SNode *parent = node->getParent();
+    if (found == patterns.constEnd() || !parent || !doc)
+        return;
+    for (const SNode *n = parent; n; n = n->getParent())
+        if (n->getType() == SNode::TypeDefs)
+            return;
+    const Pattern &pattern = found.value();
+    const QPainterPath outline = shape->shape();
+    const QRectF bounds = outline.boundingRect();
+    QRectF tile = pattern.tile;
+    if (pattern.boxUnits)
+        tile = QRectF(bounds.x() + tile.x() * bounds.width(), bounds.y() + tile.y() * bounds.height(),
+                      tile.width() * bounds.width(), tile.height() * bounds.height());
+    if (tile.width() <= 0 || tile.height() <= 0 || bounds.isEmpty() || !pattern.transform.isInvertible())
+        return;
+    // The content within one tile, its origin at the tile's corner.
+    QTransform inTile;
+    if (pattern.viewBox.width() > 0 && pattern.viewBox.height() > 0)
+        inTile = viewBoxTransform(pattern.viewBox, QRectF(QPointF(), tile.size()), QString());
+    else if (pattern.contentBoxUnits)
+        inTile = QTransform::fromScale(bounds.width(), bounds.height());
+    const QRectF covered = pattern.transform.inverted().mapRect(bounds);
+    const double firstColumn = std::floor((covered.left() - tile.x()) / tile.width());
+    const double firstRow = std::floor((covered.top() - tile.y()) / tile.height());
+    const double columns = std::ceil((covered.right() - tile.x()) / tile.width()) - firstColumn;
+    const double rows = std::ceil((covered.bottom() - tile.y()) / tile.height()) - firstRow;
+    // The copies a drawing's patterns and uses may make, all together.
+    constexpr double maxTiles = 10000;
+    const double copies = columns * rows * double(subtreeSize(content));
+    if (!(columns * rows <= maxTiles) || !(copies + copiedNodes <= maxCopiedNodes)) {
+        qWarning().noquote() << QStringLiteral("SvgParser: the pattern %1 needs too many tiles to fill %2; the part "
+                                               "is left unfilled")
+                                    .arg(id, node->getId());
+        return;
+    }
+    copiedNodes += qint64(copies);
+    auto *whole = new GroupNode(parent, true);
+    auto *fill = new GroupNode(whole, true);
+    fill->setPlacement(node->getTransform(), node->getOffset());
+    // The shape's own clip (or mask) holds for its fill too.
+    fill->setClipPath(node->getClipPath() ? node->getClipPath()->intersected(outline) : outline);
+    node->setParent(whole);
+    QPainterPath tileClip;
+    tileClip.addRect(QRectF(QPointF(), tile.size()));
+    if (inTile.isInvertible())
+        tileClip = inTile.inverted().map(tileClip);
+    for (int row = 0; row < int(rows); ++row)
+        for (int column = 0; column < int(columns); ++column) {
+            auto *one = new GroupNode(fill, true);
+            const QPointF corner(tile.x() + (firstColumn + column) * tile.width(),
+                                 tile.y() + (firstRow + row) * tile.height());
+            one->setTransform(inTile * QTransform::fromTranslate(corner.x(), corner.y()) * pattern.transform);
+            one->setClipPath(tileClip);
+            for (const SNode *child : content->childList())
+                giveCopyIds(child->clone(one));
+            one->requestUpdate();
+        }
+    fill->requestUpdate();
+    whole->requestUpdate();
+}
+
+// A text is drawn as the outline of its letters: a path node in its place,
+// with its style, which is shown, chosen, moved, saved and printed as any
+// path is. Without a font database (no GUI application) it stays as read.
+void SvgParser::finishText()
+{
+    SNode *text = std::exchange(textNode, nullptr);
+    QVector<TextRun> runs = std::exchange(textRuns, {});
+    textSpans.clear();
+    SNode *parent = text ? text->getParent() : nullptr;
+    if (!parent)
+        return;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        qWarning() << "SvgParser: no fonts to draw the text" << text->getId() << "with";
+        return;
+    }
+    // White space as drawn: runs of it one space, none at the ends.
+    bool afterSpace = true;
+    int last = -1;
+    for (int i = 0; i < runs.size(); ++i) {
+        QString collapsed;
+        for (QChar c : std::as_const(runs[i].text)) {
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+                continue;
+            const bool space = c == QLatin1Char(' ') || c == QLatin1Char('\t');
+            if (space && afterSpace)
+                continue;
+            collapsed += space ? QLatin1Char(' ') : c;
+            afterSpace = space;
+        }
+        runs[i].text = collapsed;
+        if (!collapsed.isEmpty())
+            last = i;
+    }
+    if (last >= 0 && runs[last].text.endsWith(QLatin1Char(' ')))
+        runs[last].text.chop(1);
+
+    // Runs of one chunk (from one absolute position to the next) move
+    // together by their anchor.
+    std::vector<QPainterPath> letters(size_t(runs.size()));
+    int chunkFirst = 0;
+    QPointF pen;
+    double chunkStart = 0;
+    QString anchor;
+    const auto endChunk = [&](int end) {
+        const double advance = pen.x() - chunkStart;
+        const double shift = anchor == QLatin1String("middle") ? -advance / 2
+                             : anchor == QLatin1String("end")  ? -advance
+                                                               : 0.0;
+        for (int i = chunkFirst; i < end; ++i)
+            letters[size_t(i)].translate(shift, 0);
+        chunkFirst = end;
+    };
+    for (int i = 0; i < runs.size(); ++i) {
+        const TextRun &run = runs[i];
+        if (i == 0 || !std::isnan(run.x) || !std::isnan(run.y)) {
+            endChunk(i);
+            if (!std::isnan(run.x))
+                pen.setX(run.x);
+            if (!std::isnan(run.y))
+                pen.setY(run.y);
+            chunkStart = pen.x() + run.dx;
+            anchor = run.style[Style::TextAnchor].trimmed();
+        }
+        pen += QPointF(run.dx, run.dy);
+        if (run.text.isEmpty())
+            continue;
+        const QFont font = fontOf(run.style);
+        const double scale = fontSizeOf(run.style) / referenceFontPixels;
+        if (!(scale > 0))
+            continue;
+        QPainterPath glyphs;
+        glyphs.addText(QPointF(), font, run.text);
+        letters[size_t(i)] = QTransform(scale, 0, 0, scale, pen.x(), pen.y()).map(glyphs);
+        pen.rx() += QFontMetricsF(font).horizontalAdvance(run.text) * scale;
+    }
+    endChunk(int(runs.size()));
+
+    // One path for each run of spans painted alike: the first keeps the
+    // text's id, the others get ids of their own.
+    static constexpr Style::Field paintFields[] = {Style::Fill, Style::FillOpacity, Style::Stroke,
+                                                   Style::StrokeOpacity, Style::StrokeWidth, Style::StrokeDasharray};
+    const auto paintOf = [&](const Style &st) {
+        QStringList key;
+        for (const Style::Field f : paintFields)
+            key << st[f];
+        return key;
+    };
+    std::vector<SNode *> order = parent->getChildren();
+    parent->removeChild(text);
+    if (doc)
+        doc->unregisterNode(text);
+    std::vector<SNode *> made;
+    for (int i = 0; i < runs.size();) {
+        QPainterPath outline;
+        const QStringList paint = paintOf(runs[i].style);
+        const Style &runStyle = runs[i].style;
+        int next = i;
+        for (; next < runs.size() && paintOf(runs[next].style) == paint; ++next)
+            outline.addPath(letters[size_t(next)]);
+        i = next;
+        if (outline.isEmpty())
+            continue;
+        // The letters' points as a written drawing holds them, so that a
+        // copy or a saved job read back has the same outline.
+        for (int e = 0; e < outline.elementCount(); ++e) {
+            const QPainterPath::Element at = outline.elementAt(e);
+            outline.setElementPositionAt(e, TagWriter::numberText(at.x).toDouble(),
+                                         TagWriter::numberText(at.y).toDouble());
+        }
+        outline.setFillRule(Qt::WindingFill);
+        auto *path = new PathNode(outline, static_cast<GraphicsNode *>(text)->isVectorCut(), parent);
+        finishShape(path, this);
+        Style st = text->getStyle();
+        for (const Style::Field f : paintFields)
+            st[f] = runStyle[f];
+        if (!made.empty())
+            st[Style::Id] = QString();
+        if (doc)
+            registerNodeId(doc.get(), path, st);
+        path->setStyle(std::move(st));
+        applyStyle(path, path->getStyle(), this);
+        if (const QPainterPath *clip = text->getClipPath())
+            path->setClipPath(*clip);
+        path->requestUpdate();
+        made.push_back(path);
+    }
+    SNode *path = made.empty() ? nullptr : made.front();
+    if (nodesById.value(text->getId()) == text) {
+        if (path)
+            nodesById.insert(text->getId(), path);
+        else
+            nodesById.remove(text->getId());
+    }
+    const auto at = std::find(order.begin(), order.end(), text);
+    if (at != order.end())
+        order.insert(order.erase(at), made.begin(), made.end());
+    parent->orderChildren(order);
+    // Elements still open inside the text (none once it has ended) no
+    // longer refer to it.
+    std::replace(nodeStack.begin(), nodeStack.end(), text, path ? path : parent);
+    delete text;
+}
+
 void SvgParser::endElement()
 {
     if (symbolDepth > 0 && --symbolDepth == 0)
         finishSymbol();
+    if (textNode && !textSpans.isEmpty() && textSpans.back().depth == nodeStack.size()) {
+        textSpans.pop_back();
+        if (textSpans.isEmpty())
+            finishText();
+    }
     if (!nodeStack.isEmpty())
         nodeStack.pop_back();
 }
@@ -809,8 +1402,50 @@ void SvgParser::endElement()
 void SvgParser::characters(const QString &text)
 {
     SNode *top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
-    if (top && top->getType() == SNode::TypeText)
+    if (top && top->getType() == SNode::TypeText) {
         top->addChild(new TSpanNode(text));
+        if (top == textNode && !textSpans.isEmpty()) {
+            // A span's position applies to its first run of characters.
+            TextSpan &span = textSpans.back();
+            TextRun run;
+            run.text = text;
+            run.style = span.style;
+            run.x = span.x;
+            run.y = span.y;
+            run.dx = span.dx;
+            run.dy = span.dy;
+            span.x = span.y = qQNaN();
+            span.dx = span.dy = 0;
+            textRuns.push_back(std::move(run));
+        }
+    }
+}
+
+void SvgParser::startTextSpan(const QXmlStreamAttributes &attributes)
+{
+    TextSpan span;
+    if (!textSpans.isEmpty()) {
+        span.style = Style(attributes);
+        span.style[Style::Id] = QString();
+        span.style[Style::Transform] = QString();
+        span.style.fillFrom(textSpans.back().style);
+    }
+    const auto position = [&](const char *name) {
+        if (!attributes.hasAttribute(QLatin1String(name)))
+            return qQNaN();
+        // A list of positions places each character; its first places the span.
+        const QString value = attributes.value(QLatin1String(name)).toString();
+        const QChar *cursor = value.constData();
+        const QVector<double> numbers = parseNumberList(cursor);
+        return numbers.isEmpty() ? qQNaN() : finiteOrZero(numbers.front());
+    };
+    span.x = position("x");
+    span.y = position("y");
+    const double dx = position("dx"), dy = position("dy");
+    span.dx = std::isnan(dx) ? 0.0 : dx;
+    span.dy = std::isnan(dy) ? 0.0 : dy;
+    span.depth = nodeStack.size() + 1;
+    textSpans.push_back(std::move(span));
 }
 
 SNode *SvgParser::nodeFromId(const QString &id) const

@@ -8,11 +8,14 @@
 #include <QColor>
 #include <QPainterPath>
 #include <QPen>
+#include <QSizeF>
+#include <QtNumeric>
 #include <QTransform>
 #include <QVector>
 #include <QXmlStreamReader>
 
 #include <QHash>
+#include <QSet>
 
 #include <chrono>
 #include <memory>
@@ -93,6 +96,13 @@ private:
     void readSymbolContent(const QString &name, const QXmlStreamAttributes &attributes);
     void finishSymbol();
     SNode *createUse(SNode *parent, const QXmlStreamAttributes &attributes);
+    SNode *createNestedDrawing(SNode *parent, const QXmlStreamAttributes &attributes);
+    void applyMask(SNode *node, const QXmlStreamAttributes &attributes);
+    void fillWithPattern(SNode *node);
+    SNode *createUseCopy(SNode *parent, const QXmlStreamAttributes &attributes);
+    void giveCopyIds(SNode *copy);
+    void startTextSpan(const QXmlStreamAttributes &attributes);
+    void finishText();
 
     QXmlStreamReader xml;
     QBuffer input;
@@ -149,4 +159,45 @@ private:
     bool symbolHasPath = false;
     QPainterPath symbolPath;
     Style symbolStyle;
+
+    // Open "svg" elements: the drawing's own, then drawings nested in it.
+    int svgOpen = 0;
+    // The size of each open drawing's viewport in its user units, for
+    // lengths in percent.
+    QVector<QSizeF> viewports;
+
+    // The text element being read: its node, its runs of characters with
+    // the position and style of the span each stands in, and its open spans.
+    struct TextRun {
+        QString text;
+        Style style;
+        double x = qQNaN(), y = qQNaN(), dx = 0, dy = 0;
+    };
+    struct TextSpan {
+        Style style;
+        double x = qQNaN(), y = qQNaN(), dx = 0, dy = 0;
+        int depth = 0;
+    };
+    // Patterns read, by the node that holds their content.
+    struct Pattern {
+        QRectF tile;
+        bool boxUnits = true;
+        bool contentBoxUnits = false;
+        QTransform transform;
+        QRectF viewBox;
+    };
+    QHash<const SNode *, Pattern> patterns;
+    // Nodes copied into pattern fills and uses so far, and the most a
+    // drawing may have.
+    qint64 copiedNodes = 0;
+    static constexpr qint64 maxCopiedNodes = 200000;
+    // The nodes read by their ids, for uses of them.
+    QHash<QString, SNode *> nodesById;
+    // Masks read, and those a filter turns into masks of opacity.
+    QSet<const SNode *> maskNodes;
+    QSet<const SNode *> opacityMasks;
+
+    SNode *textNode = nullptr;
+    QVector<TextRun> textRuns;
+    QVector<TextSpan> textSpans;
 };

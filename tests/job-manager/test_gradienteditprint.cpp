@@ -7,15 +7,9 @@
 // of the drawing: as first stored, before the edits and after they are
 // undone; after them, over the stored job and over the parts as first drawn
 // placed by the matrices the edits gave them.
-#include "tests/job-manager/editprinttestsupport.h"
-#include "tests/job-manager/editscenetestsupport.h"
-#include "tests/road/burneddots.h"
-#include "tests/road/printfiledecoder.h"
-#include "tests/road/rsvgdots.h"
-#include "tests/support/artefactdir.h"
+#include "tests/job-manager/rsvgeditprinttestsupport.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QTest>
 
 #include <cmath>
@@ -26,6 +20,7 @@ namespace {
 
 using namespace EditSceneTest;
 using namespace EditPrintTest;
+using namespace RsvgEditPrintTest;
 
 // Black for the first half of the way, white for the rest, with a hard step
 // between them, so that a print burns exactly what is black.
@@ -96,104 +91,24 @@ QByteArray firstPaintsIn(QByteArray stored)
     return stored.insert(root + 1, "<defs>" + defs + "</defs>");
 }
 
-QByteArray storedDrawing(const QString &job)
+const Match gradients{"gradients"};
+
+std::vector<QRectF> boxes()
 {
-    QSqlQuery q(DBMain::inst().database());
-    q.prepare(QStringLiteral("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.Name = ?"));
-    q.addBindValue(job);
-    EXPECT_TRUE(q.exec() && q.next()) << "no stored drawing of " << job.toStdString();
-    return q.value(0).toByteArray();
+    std::vector<QRectF> b;
+    for (const auto &entry : partBoxes())
+        b.push_back(entry.second);
+    return b;
 }
 
-// The stored drawing as plain SVG: its page set and pages as the groups
-// they draw as.
-QByteArray plain(QByteArray svg)
-{
-    return svg.replace("<pageSet", "<g").replace("</pageSet>", "</g>").replace("<page ", "<g ").replace("<page>", "<g>")
-        .replace("</page>", "</g>");
-}
-
-// The engraving of the print laid over librsvg's picture of the drawing at
-// the print's resolution: every dot the picture inks is burned and nothing
-// else, a dot aside allowed at edges (both kept as artefacts when not).
 void expectBurnedAsRendered(const QByteArray &file, const QByteArray &svg, const char *what)
 {
-    SCOPED_TRACE(what);
-    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
-    ASSERT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
-    ASSERT_GT(d.resolution, 0);
-    const BurnedDots drawn = rsvgMask(plain(svg), QSizeF(9.5 * 96, 9 * 96), d.resolution);
-    const BurnedDots printed = BurnedDots::ofRows(d.rows, drawn.width, drawn.height);
-    const qint64 ink = drawn.count();
-    ASSERT_GT(ink, 1000);
-    const qint64 missing = BurnedDots::unmatched(drawn, printed, 1);
-    const qint64 extra = BurnedDots::unmatched(printed, drawn, 1) + printed.offPage;
-    EXPECT_LT(missing, ink / 500) << "dots drawn and not burned, of " << ink;
-    EXPECT_LT(extra, ink / 500) << "dots burned where nothing is drawn, of " << ink;
-    if (missing >= ink / 500 || extra >= ink / 500) {
-        const QString name = testArtefactDir(QStringLiteral("gradients")) + '/' + QString::fromLatin1(what).replace(' ', '-');
-        drawn.image().save(name + QStringLiteral("-drawn.png"));
-        printed.image().save(name + QStringLiteral("-printed.png"));
-    }
+    RsvgEditPrintTest::expectBurnedAsRendered(file, svg, what, gradients);
 }
 
-// The job's view in the dialog grabbed from the window and held against
-// librsvg's picture of the drawing: within the parts, every window pixel
-// whose neighbourhood the picture inks alike (edges aside) shows black where
-// the picture inks and light where it does not.
 void expectShownAsRendered(EditAndPrint &m, const QByteArray &svg, const char *what)
 {
-    SCOPED_TRACE(what);
-    ASSERT_NO_FATAL_FAILURE(m.deselect());
-    // Repaints settle before the grab.
-    QTest::qWait(200);
-    const QImage image = view()->grabWindow();
-    ASSERT_FALSE(image.isNull());
-    constexpr int dpi = 100;
-    const BurnedDots drawn = rsvgMask(plain(svg), QSizeF(9.5 * 96, 9 * 96), dpi);
-    const double ratio = image.devicePixelRatio();
-    const QPointF origin = m.at({0, 0});
-    const double pixel = QLineF(origin, m.at({1, 0})).length() * ratio;
-    ASSERT_GT(pixel, 20);
-    const int reach = int(std::ceil(2 * dpi / pixel)) + 1;
-    // The drawing as far as the display's canvas shows it (the rulers and
-    // scroll bars beside it are no drawing).
-    QRectF canvas;
-    for (QQuickItem *child : m.display->childItems())
-        if (child->inherits("ZGraphicsView"))
-            canvas = child->mapRectToScene(QRectF(0, 0, child->width(), child->height())).adjusted(2, 2, -2, -2);
-    ASSERT_FALSE(canvas.isEmpty());
-    qint64 compared = 0, wrong = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QPointF inWindow = QPointF(x + 0.5, y + 0.5) / ratio;
-            if (!canvas.contains(inWindow))
-                continue;
-            const QPointF at = (inWindow - origin) / (pixel / ratio);
-            bool inPart = false;
-            for (const auto &entry : partBoxes())
-                inPart = inPart || entry.second.adjusted(-0.25, -0.25, 0.25, 0.25).contains(at);
-            if (!inPart)
-                continue;
-            const int dx = int(at.x() * dpi), dy = int(at.y() * dpi);
-            const bool ink = drawn.at(dx, dy);
-            bool alike = true;
-            for (int j = dy - reach; alike && j <= dy + reach; ++j)
-                for (int i = dx - reach; alike && i <= dx + reach; ++i)
-                    alike = drawn.at(i, j) == ink;
-            if (!alike)
-                continue;
-            const QRgb c = image.pixel(x, y);
-            const int grey = qGray(c);
-            ++compared;
-            wrong += ink ? grey > 90 : grey < 165;
-        }
-    ASSERT_GT(compared, 1000);
-    EXPECT_LT(wrong, compared / 100) << "window pixels shown otherwise than drawn, of " << compared;
-    if (wrong >= compared / 100)
-        image.save(testArtefactDir(QStringLiteral("gradients")) + '/' + QString::fromLatin1(what).replace(' ', '-')
-                   + QStringLiteral("-shown.png"));
+    RsvgEditPrintTest::expectShownAsRendered(m, svg, what, boxes(), gradients);
 }
 
 } // namespace

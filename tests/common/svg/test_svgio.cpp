@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -199,11 +200,8 @@ TEST(SvgReader, ElementsStylesAndReferences)
     ASSERT_EQ(ellipses.size(), 1u);
     EXPECT_EQ(static_cast<EllipseNode *>(ellipses[0])->getRect().center().x(), 0.0);
 
-    const auto texts = nodesOfType(page, SNode::TypeText);
-    ASSERT_EQ(texts.size(), 1u);
-    ASSERT_EQ(texts[0]->childList().size(), 3u);
-    EXPECT_EQ(static_cast<TSpanNode *>(texts[0]->childList()[1])->getText(), QStringLiteral("two"));
-    EXPECT_EQ(static_cast<TSpanNode *>(texts[0]->childList()[2])->getText(), QStringLiteral("three"));
+    // The text is read as the path of its letters (below).
+    EXPECT_TRUE(nodesOfType(page, SNode::TypeText).empty());
     EXPECT_EQ(doc->nodeForId(QStringLiteral("after-text"))->getParent(), page);
 
     int thinPens = 0;
@@ -211,8 +209,9 @@ TEST(SvgReader, ElementsStylesAndReferences)
         if (static_cast<PathNode *>(n)->getPen().widthF() == 0.00002)
             ++thinPens;
     EXPECT_EQ(thinPens, 2);
-    // Shapes without ids get fresh ones; the upper-case "Path" makes nothing.
-    EXPECT_EQ(nodesOfType(page, SNode::TypePath).size(), 6u);
+    // Shapes without ids get fresh ones; the upper-case "Path" makes
+    // nothing; the text makes one.
+    EXPECT_EQ(nodesOfType(page, SNode::TypePath).size(), 7u);
 }
 
 TEST(SvgReader, RootIgnoreAndViewBoxForms)
@@ -223,9 +222,249 @@ TEST(SvgReader, RootIgnoreAndViewBoxForms)
     EXPECT_EQ(commas->getPageCount(), 2);
     EXPECT_FALSE(commas->ignorePage(0));
     EXPECT_TRUE(commas->ignorePage(1));
-    auto nested = read("<svg width=\"1in\" height=\"1in\"><svg viewBox=\"0 0 5 5\"/><g id=\"late\"/></svg>");
-    EXPECT_EQ(nested->getViewBox(), QRectF(0, 0, 5, 5));
-    EXPECT_EQ(nested->childList().size(), 0u);
+}
+
+// A drawing nested in the drawing is a group placed by its box and view box
+// and clipped to its box; the drawing's own size and view box stay, and what
+// follows the nested drawing is read.
+TEST(SvgReader, NestedDrawingsArePlacedInTheirBoxes)
+{
+    struct Case {
+        const char *name;
+        const char *attributes;
+        QRectF placed; // the unit square of the nested drawing's content, in the drawing
+        QRectF clip;   // in the content's units; empty when there is none
+    };
+    const Case cases[] = {
+        {"meet", "x=\"10\" y=\"20\" width=\"40\" height=\"20\" viewBox=\"0 0 10 10\"", {20, 20, 2, 2},
+         {-5, 0, 20, 10}},
+        {"none", "x=\"10\" y=\"20\" width=\"40\" height=\"20\" viewBox=\"0 0 10 10\" preserveAspectRatio=\"none\"",
+         {10, 20, 4, 2}, {0, 0, 10, 10}},
+        {"slice", "x=\"10\" y=\"20\" width=\"40\" height=\"20\" viewBox=\"0 0 10 10\" "
+                  "preserveAspectRatio=\"xMinYMin slice\"", {10, 20, 4, 4}, {0, 0, 10, 5}},
+        {"no-view-box", "x=\"10\" y=\"20\" width=\"40\" height=\"20\"", {10, 20, 1, 1}, {0, 0, 40, 20}},
+        {"percent-overflow", "x=\"50%\" y=\"0\" width=\"25%\" height=\"25%\" overflow=\"visible\"", {48, 0, 1, 1},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = read(QByteArray("<svg width=\"1in\" height=\"2in\" viewBox=\"0 0 96 192\"><svg ") + c.attributes
+                        + "><rect id=\"inside\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></svg>"
+                          "<rect id=\"after\" x=\"0\" y=\"0\" width=\"5\" height=\"5\"/></svg>");
+        EXPECT_EQ(doc->getViewBox(), QRectF(0, 0, 96, 192));
+        EXPECT_EQ(doc->getSize(), QSizeF(96, 192));
+        SNode *after = doc->nodeForId(QStringLiteral("after"));
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->getParent(), doc.get());
+        SNode *inside = doc->nodeForId(QStringLiteral("inside"));
+        ASSERT_NE(inside, nullptr);
+        SNode *group = inside->getParent();
+        ASSERT_TRUE(group && group->getType() == SNode::TypeGroup && group->getParent() == doc.get());
+        const QRectF placed = group->localTransform().mapRect(QRectF(0, 0, 1, 1));
+        EXPECT_NEAR(placed.x(), c.placed.x(), 1e-9);
+        EXPECT_NEAR(placed.y(), c.placed.y(), 1e-9);
+        EXPECT_NEAR(placed.width(), c.placed.width(), 1e-9);
+        EXPECT_NEAR(placed.height(), c.placed.height(), 1e-9);
+        if (c.clip.isEmpty()) {
+            EXPECT_FALSE(group->hasClipPath());
+            continue;
+        }
+        ASSERT_TRUE(group->hasClipPath());
+        const QRectF clip = group->getClipPath()->boundingRect();
+        EXPECT_NEAR(clip.x(), c.clip.x(), 1e-9);
+        EXPECT_NEAR(clip.y(), c.clip.y(), 1e-9);
+        EXPECT_NEAR(clip.width(), c.clip.width(), 1e-9);
+        EXPECT_NEAR(clip.height(), c.clip.height(), 1e-9);
+        // Written and read back, it is placed and clipped alike.
+        auto again = read(write(doc));
+        SNode *back = again->nodeForId(QStringLiteral("inside"));
+        ASSERT_TRUE(back && back->getParent() && back->getParent()->hasClipPath());
+        EXPECT_EQ(back->getParent()->getClipPath()->boundingRect(), clip);
+        EXPECT_EQ(back->getParent()->localTransform(), group->localTransform());
+    }
+}
+
+// Text is read as the outline of its letters, a path that keeps the text's
+// id and paint: placed at its position, by its anchor, its spans at theirs;
+// written and read back it is the same path. White space alone makes
+// nothing.
+TEST(SvgReader, TextIsReadAsTheOutlineOfItsLetters)
+{
+    auto doc = read(wrap(
+        "<text id=\"start\" x=\"100\" y=\"200\" font-family=\"DejaVu Sans\" font-size=\"40\" fill=\"red\">HI</text>"
+        "<text id=\"middle\" x=\"100\" y=\"300\" font-family=\"DejaVu Sans\" font-size=\"40\" "
+        "text-anchor=\"middle\">HI</text>"
+        "<text id=\"lines\" x=\"100\" y=\"400\" font-family=\"DejaVu Sans\" style=\"font-size:40px\">HI"
+        "<tspan x=\"100\" y=\"500\" font-size=\"20\">HI</tspan></text>"
+        "<text id=\"blank\" x=\"0\" y=\"0\">  \n </text>"
+        "<text id=\"listed\" x=\"100 400\" y=\"200 0\" font-family=\"DejaVu Sans\" font-size=\"40\">H</text>"
+        "<g id=\"painted\"><text id=\"colours\" x=\"0\" y=\"700\" fill=\"black\">A<tspan fill=\"red\">B</tspan>"
+        "<tspan>C</tspan>D</text></g>"));
+    const auto box = [&](const char *id) {
+        SNode *n = doc->nodeForId(QString::fromLatin1(id));
+        EXPECT_TRUE(n && n->getType() == SNode::TypePath) << id;
+        return n && n->getType() == SNode::TypePath ? static_cast<PathNode *>(n)->getPath().boundingRect() : QRectF();
+    };
+    // Capital letters stand on the base line, about three quarters of the
+    // size tall.
+    const QRectF start = box("start");
+    EXPECT_NEAR(start.bottom(), 200, 0.5);
+    EXPECT_NEAR(start.height(), 0.73 * 40, 2);
+    EXPECT_GT(start.left(), 100);
+    EXPECT_LT(start.left(), 106);
+    EXPECT_EQ(static_cast<PathNode *>(doc->nodeForId(QStringLiteral("start")))->getBrush().color(), QColor(Qt::red));
+    const QRectF middle = box("middle");
+    EXPECT_NEAR(middle.center().x(), 100, 3);
+    EXPECT_NEAR(middle.width(), start.width(), 0.01);
+    const QRectF lines = box("lines");
+    EXPECT_NEAR(lines.top(), 400 - 0.73 * 40, 2);
+    EXPECT_NEAR(lines.bottom(), 500, 0.5);
+    // Its first line is as wide as the first text; the smaller second line
+    // starts at the same place, its letter's bearing half as wide.
+    EXPECT_NEAR(lines.right(), start.right(), 0.01);
+    EXPECT_NEAR(lines.left() - 100, (start.left() - 100) / 2, 0.01);
+    EXPECT_EQ(doc->nodeForId(QStringLiteral("blank")), nullptr);
+    // A list of positions: its first places the text.
+    const QRectF listed = box("listed");
+    EXPECT_NEAR(listed.left(), start.left(), 0.01);
+    EXPECT_NEAR(listed.bottom(), 200, 0.5);
+    EXPECT_TRUE(nodesOfType(doc.get(), SNode::TypeText).empty());
+    // Spans painted otherwise are paths of their own, in their order, left
+    // to right; the first keeps the text's id.
+    const auto &colours = doc->nodeForId(QStringLiteral("colours"))->getParent()->childList();
+    ASSERT_EQ(colours.size(), 3u);
+    EXPECT_EQ(colours[0]->getId(), QStringLiteral("colours"));
+    const QColor expected[] = {Qt::black, Qt::red, Qt::black};
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(colours[i]->getType(), SNode::TypePath);
+        EXPECT_EQ(static_cast<PathNode *>(colours[i])->getBrush().color(), expected[i]) << i;
+        if (i > 0)
+            EXPECT_GT(static_cast<PathNode *>(colours[i])->getPath().boundingRect().left(),
+                      static_cast<PathNode *>(colours[i - 1])->getPath().boundingRect().right() - 1);
+    }
+
+    auto again = read(write(doc));
+    SNode *back = again->nodeForId(QStringLiteral("lines"));
+    ASSERT_TRUE(back && back->getType() == SNode::TypePath);
+    const QRectF backBox = static_cast<PathNode *>(back)->getPath().boundingRect();
+    EXPECT_NEAR(backBox.top(), lines.top(), 1e-3);
+    EXPECT_NEAR(backBox.bottom(), lines.bottom(), 1e-3);
+    EXPECT_NEAR(backBox.left(), lines.left(), 1e-3);
+    EXPECT_NEAR(backBox.right(), lines.right(), 1e-3);
+}
+
+// A use of a shape or group read before it draws a copy of it, placed by
+// the use's transform, x and y, each copied shape with an id of its own;
+// the copy is kept through a write and a read. A use inside what it uses,
+// or of what comes later, draws nothing.
+TEST(SvgReader, UsesOfElementsDrawCopies)
+{
+    auto doc = read(wrap("<rect id=\"r\" x=\"0\" y=\"0\" width=\"10\" height=\"5\" fill=\"red\"/>"
+                         "<g id=\"g\" transform=\"translate(100 0)\"><circle cx=\"5\" cy=\"5\" r=\"5\"/></g>"
+                         "<use id=\"moved\" xlink:href=\"#r\" x=\"20\" y=\"30\" transform=\"scale(2)\"/>"
+                         "<use href=\"#g\" y=\"50\"/>"
+                         "<g id=\"self\"><use xlink:href=\"#self\"/></g><use xlink:href=\"#later\"/>"
+                         "<rect id=\"later\" width=\"1\" height=\"1\"/>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        SNode *page = d->page(0);
+        ASSERT_NE(page, nullptr);
+        std::vector<QRectF> rects, ellipses;
+        QSet<QString> ids;
+        walk(page, [&](SNode *n) {
+            if (n->getType() != SNode::TypeRect && n->getType() != SNode::TypeEllipse)
+                return;
+            ids.insert(n->getId());
+            QTransform toPage;
+            for (SNode *up = n; up && up != page; up = up->getParent())
+                toPage = toPage * up->localTransform();
+            if (n->getType() == SNode::TypeRect)
+                rects.push_back(toPage.mapRect(static_cast<RectNode *>(n)->getRect()));
+            else
+                ellipses.push_back(toPage.mapRect(static_cast<EllipseNode *>(n)->getRect()));
+        });
+        ASSERT_EQ(rects.size(), 3u);
+        EXPECT_EQ(rects[1], QRectF(40, 60, 20, 10));
+        EXPECT_EQ(static_cast<GraphicsNode *>(d->nodeForId(*std::find_if(ids.begin(), ids.end(), [&](const QString &id) {
+                      return id != "r" && id != "later" && d->nodeForId(id)->getType() == SNode::TypeRect;
+                  })))->getBrush().color(),
+                  QColor(Qt::red));
+        ASSERT_EQ(ellipses.size(), 2u);
+        EXPECT_EQ(ellipses[1], QRectF(100, 50, 10, 10));
+        EXPECT_EQ(ids.size(), 5u);
+    }
+}
+
+// What a mask or a pattern holds is no part of the drawing: a mask clips
+// what it masks to its light fills less its dark ones, and a pattern's tile
+// is laid over the shape it fills, clipped to the shape, both kept through
+// a write and a read.
+TEST(SvgReader, MasksAndPatternsShapeWhatUsesThem)
+{
+    auto doc = read(wrap(
+        "<mask id=\"m\"><rect x=\"0\" y=\"0\" width=\"50\" height=\"100\" fill=\"white\"/>"
+        "<circle cx=\"25\" cy=\"50\" r=\"10\" fill=\"black\"/></mask>"
+        "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"10\" height=\"10\">"
+        "<rect id=\"tile\" x=\"0\" y=\"0\" width=\"5\" height=\"10\" fill=\"black\"/></pattern>"
+        "<pattern id=\"tiny\" width=\"0.0001\" height=\"0.0001\"><rect width=\"1\" height=\"1\"/></pattern>"
+        "<rect id=\"masked\" x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"black\" mask=\"url(#m)\"/>"
+        "<rect id=\"filled\" x=\"200\" y=\"0\" width=\"40\" height=\"20\" stroke=\"blue\" fill=\"url(#p)\"/>"
+        "<rect id=\"dense\" x=\"300\" y=\"0\" width=\"40\" height=\"20\" fill=\"url(#tiny)\"/>"
+        "<clipPath id=\"left\"><rect x=\"400\" y=\"0\" width=\"20\" height=\"20\"/></clipPath>"
+        "<rect id=\"cut\" x=\"400\" y=\"0\" width=\"40\" height=\"20\" fill=\"url(#p)\" clip-path=\"url(#left)\"/>"));
+    SNode *page = doc->page(0);
+    ASSERT_NE(page, nullptr);
+    // The mask's and the pattern's own shapes are not on the page.
+    int onPage = 0;
+    walk(page, [&](SNode *n) { onPage += Nodes::isGraphicsNode(n) && n->getId() == QLatin1String("tile"); });
+    EXPECT_EQ(onPage, 0);
+
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        SNode *masked = d->nodeForId(QStringLiteral("masked"));
+        ASSERT_TRUE(masked && masked->hasClipPath());
+        const QPainterPath &shown = *masked->getClipPath();
+        EXPECT_TRUE(shown.contains(QPointF(10, 10)));
+        EXPECT_FALSE(shown.contains(QPointF(25, 50)));
+        EXPECT_FALSE(shown.contains(QPointF(75, 50)));
+
+        SNode *filled = d->nodeForId(QStringLiteral("filled"));
+        ASSERT_TRUE(filled && filled->getParent());
+        // The shape keeps its stroke beside the tiles.
+        EXPECT_EQ(static_cast<GraphicsNode *>(filled)->getPen().color(), QColor(Qt::blue));
+        SNode *tiles = nullptr;
+        for (SNode *sibling : filled->getParent()->childList())
+            if (sibling != filled)
+                tiles = sibling;
+        ASSERT_TRUE(tiles && tiles->hasClipPath());
+        EXPECT_EQ(tiles->getClipPath()->boundingRect(), QRectF(200, 0, 40, 20));
+        // Four columns of two rows cover the shape; each tile's black half.
+        int black = 0;
+        QRectF inked;
+        walk(tiles, [&](SNode *n) {
+            if (n->getType() != SNode::TypeRect)
+                return;
+            ++black;
+            QTransform toPage;
+            for (SNode *up = n; up && up != page; up = up->getParent())
+                toPage = toPage * up->localTransform();
+            inked |= toPage.mapRect(static_cast<RectNode *>(n)->getRect());
+        });
+        EXPECT_EQ(black, 8);
+        EXPECT_EQ(inked, QRectF(200, 0, 35, 20));
+        // The shape's clip holds for its tiles.
+        SNode *cut = d->nodeForId(QStringLiteral("cut"));
+        ASSERT_TRUE(cut && cut->getParent());
+        SNode *cutTiles = cut->getParent()->childList().front();
+        ASSERT_TRUE(cutTiles != cut && cutTiles->hasClipPath());
+        EXPECT_EQ(cutTiles->getClipPath()->boundingRect(), QRectF(400, 0, 20, 20));
+        // A pattern of more tiles than are laid leaves its shape unfilled.
+        SNode *dense = d->nodeForId(QStringLiteral("dense"));
+        ASSERT_NE(dense, nullptr);
+        EXPECT_EQ(dense->getParent(), d->page(0));
+    }
 }
 
 TEST(SvgReader, ImageLinksOnlyOpenRegularLocalFiles)

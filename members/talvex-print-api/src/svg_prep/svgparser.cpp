@@ -2,6 +2,7 @@
 #include "members/talvex-print-api/src/svg_prep/svgwriter.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -802,6 +803,7 @@ public:
             if (auto it = props.find(name); it != props.end())
                 apply_property(st, name, it->second);
         releasing_ = true;
+        viewports_.push_back({tree.view_box.width(), tree.view_box.height()});
         convert_children(root, st, tree.root, 0);
         flush_drawn_text(true);
         if (too_many_)
@@ -1083,6 +1085,95 @@ private:
         return v ? *v : 0;
     }
 
+    // The user space of the drawing whose content is being read (its view
+    // box, or its box without one), for lengths in percent.
+    std::pair<float, float> viewport() const
+    {
+        return viewports_.empty() ? std::make_pair(100.0f, 100.0f) : viewports_.back();
+    }
+
+    std::optional<ViewBoxRect> view_box_of(const std::map<std::string, std::string>& props) const
+    {
+        auto a = props.find("viewBox");
+        if (a == props.end())
+            return std::nullopt;
+        NumberReader r(a->second);
+        auto x = r.number(), y = r.number(), w = r.number(), h = r.number();
+        if (!x || !y || !w || !h || !(*w > 0) || !(*h > 0))
+            return std::nullopt;
+        return ViewBoxRect{float(*x), float(*y), float(*x + *w), float(*y + *h)};
+    }
+
+    // The box a nested drawing takes in the drawing around it.
+    std::array<float, 4> nested_box(const std::map<std::string, std::string>& props, const Style& st) const
+    {
+        const auto [vw, vh] = viewport();
+        const auto length = [&](const char* key, float whole, float missing) {
+            auto it = props.find(key);
+            if (it == props.end())
+                return missing;
+            auto v = parse_length(it->second, st.font_size, whole);
+            return v && std::isfinite(*v) ? *v : missing;
+        };
+        return {length("x", vw, 0), length("y", vh, 0), length("width", vw, vw), length("height", vh, vh)};
+    }
+
+    std::pair<float, float> nested_viewport(const std::map<std::string, std::string>& props, const Style& st) const
+    {
+        if (const auto vb = view_box_of(props))
+            return {vb->width(), vb->height()};
+        const auto box = nested_box(props, st);
+        return {box[2], box[3]};
+    }
+
+    // The group of a nested drawing's content: its box and view box place
+    // the content, as its viewport does, and the box clips it unless its
+    // overflow is visible.
+    NodePtr nested_drawing(const std::map<std::string, std::string>& props, const Style& st) const
+    {
+        auto g = Node::make_group();
+        const auto [x, y, w, h] = nested_box(props, st);
+        double sx = 1, sy = 1, tx = x, ty = y;
+        float left = 0, top = 0, right = w, bottom = h; // the box in the content's units
+        if (const auto vb = view_box_of(props); vb && w > 0 && h > 0) {
+            sx = w / vb->width();
+            sy = h / vb->height();
+            const auto par = props.find("preserveAspectRatio");
+            const std::string aspect = par == props.end() ? std::string() : par->second;
+            double ax = 0.5, ay = 0.5;
+            if (aspect.find("none") == std::string::npos) {
+                sx = sy = aspect.find("slice") != std::string::npos ? std::max(sx, sy) : std::min(sx, sy);
+                if (aspect.find("xMin") != std::string::npos) ax = 0;
+                if (aspect.find("xMax") != std::string::npos) ax = 1;
+                if (aspect.find("YMin") != std::string::npos) ay = 0;
+                if (aspect.find("YMax") != std::string::npos) ay = 1;
+                tx += (w - vb->width() * sx) * ax;
+                ty += (h - vb->height() * sy) * ay;
+            }
+            tx -= vb->left * sx;
+            ty -= vb->top * sy;
+            left = float((x - tx) / sx);
+            top = float((y - ty) / sy);
+            right = float((x + w - tx) / sx);
+            bottom = float((y + h - ty) / sy);
+        }
+        g->transform = Matrix{sx, 0, 0, sy, tx, ty};
+        const auto overflow = props.find("overflow");
+        if ((overflow != props.end() && (overflow->second == "visible" || overflow->second == "auto")) || !(w > 0)
+            || !(h > 0))
+            return g;
+        auto box = std::make_shared<Node>(Node::Kind::Path);
+        box->data.push_back(PathElement::move({left, top}));
+        box->data.push_back(PathElement::line({right, top}));
+        box->data.push_back(PathElement::line({right, bottom}));
+        box->data.push_back(PathElement::line({left, bottom}));
+        box->data.push_back(PathElement::close());
+        box->fill = Fill{};
+        g->clip_path = Node::make_group();
+        append(g->clip_path, box);
+        return g;
+    }
+
     // Wraps `node` in a group when the element has opacity or a clip path.
     NodePtr element_group(const std::map<std::string, std::string>& props, const Style& st)
     {
@@ -1096,6 +1187,11 @@ private:
             if (shape && !shape->server_id.empty())
                 clip = build_clip(shape->server_id, st);
         }
+        if (auto it = props.find("mask"); it != props.end() && !clip) {
+            auto shape = parse_paint(it->second);
+            if (shape && !shape->server_id.empty())
+                clip = build_mask(shape->server_id);
+        }
         if (opacity == 1 && !clip)
             return nullptr;
         auto g = Node::make_group();
@@ -1105,25 +1201,67 @@ private:
         return g;
     }
 
-    NodePtr build_clip(const std::string& id, const Style& st)
+    // The content of a definition (a clip path or a mask) read into a new
+    // group, its transform applied; none when the id names no such element
+    // or definitions nest too deep.
+    NodePtr definition_content(const std::string& id, std::string_view element, const Style& st, pugi::xml_node& found)
     {
         auto it = ids_.find(id);
-        if (it == ids_.end() || local_name(it->second.name()) != "clipPath" || clip_depth_ > 4)
+        if (it == ids_.end() || local_name(it->second.name()) != element || clip_depth_ > 4)
             return nullptr;
+        found = it->second;
         ++clip_depth_;
         const bool was_releasing = std::exchange(releasing_, false);
         auto g = Node::make_group();
-        auto props = element_properties(it->second, &sheet_);
+        auto props = element_properties(found, &sheet_);
         if (auto t = props.find("transform"); t != props.end())
             g->transform = parse_transform(t->second);
-        Style clip_style = st;
-        clip_style.fill = PaintSpec{false, false, {}, CssColor{0, 0, 0, 1}};
-        clip_style.stroke.reset();
-        for (auto c : it->second.children())
-            convert(c, clip_style, g, 0);
+        for (auto c : found.children())
+            convert(c, st, g, 0);
         releasing_ = was_releasing;
         --clip_depth_;
         return g;
+    }
+
+    NodePtr build_clip(const std::string& id, const Style& st)
+    {
+        Style clip_style = st;
+        clip_style.fill = PaintSpec{false, false, {}, CssColor{0, 0, 0, 1}};
+        clip_style.stroke.reset();
+        pugi::xml_node found;
+        return definition_content(id, "clipPath", clip_style, found);
+    }
+
+    // A mask taken as a clip to what it shows: the light fills of its
+    // content (every fill, in a mask that a filter makes one of opacity);
+    // none when nothing of it shows so, and the part is drawn as it stands.
+    NodePtr build_mask(const std::string& id)
+    {
+        pugi::xml_node found;
+        NodePtr g = definition_content(id, "mask", Style{}, found);
+        if (!g)
+            return nullptr;
+        const bool by_opacity = found.attribute("filter")
+            || found.find_node([](const pugi::xml_node& n) { return bool(n.attribute("filter")); });
+        return keep_shown(*g, by_opacity) ? g : nullptr;
+    }
+
+    // Keeps the paths of a mask's content that show through it; whether any does.
+    static bool keep_shown(Node& group, bool by_opacity)
+    {
+        bool any = false;
+        std::erase_if(group.children, [&](const NodePtr& c) {
+            if (c->is_group())
+                return !keep_shown(*c, by_opacity);
+            if (c->kind != Node::Kind::Path || !c->fill || !(c->fill->opacity > 0))
+                return true;
+            const Paint& paint = c->fill->paint;
+            const bool light = by_opacity || paint.kind == Paint::Kind::Server
+                || (paint.color.r * 11 + paint.color.g * 16 + paint.color.b * 5) / 32 > 12;
+            any = any || light;
+            return !light;
+        });
+        return any || std::any_of(group.children.begin(), group.children.end(), [](const NodePtr& c) { return c->is_group(); });
     }
 
     path::BezierPath shape_path(std::string_view name, const std::map<std::string, std::string>& props, const Style& st)
@@ -1245,9 +1383,12 @@ private:
                 append(parent, g);
             }
             if (name == "svg") {
-                // A nested drawing: its position moves its content.
-                const float x = attr_length(props, "x", st, 100), y = attr_length(props, "y", st, 100);
-                g->transform = g->transform.after(Matrix::translate(x, y));
+                const NodePtr content = nested_drawing(props, st);
+                append(g, content);
+                viewports_.push_back(nested_viewport(props, st));
+                convert_children(e, st, content, use_depth);
+                viewports_.pop_back();
+                return;
             }
             convert_children(e, st, g, use_depth);
             return;
@@ -1419,6 +1560,7 @@ private:
     bool too_deep_ = false;
     size_t created_ = 0;
     int clip_depth_ = 0;
+    std::vector<std::pair<float, float>> viewports_;
 };
 
 } // namespace

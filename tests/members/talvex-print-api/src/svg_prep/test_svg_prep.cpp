@@ -18,6 +18,9 @@
 #include "members/talvex-print-api/src/svg_prep/csscolor.h"
 #include "members/talvex-print-api/src/svg_prep/processdocument.h"
 #include "members/talvex-print-api/src/svg_prep/svgrender.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
 #include "members/talvex-print-api/src/svg_prep/svg_prep.h"
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
 #include "members/talvex-print-api/src/svg_prep/svgwriter.h"
@@ -1347,3 +1350,92 @@ TEST(BuiltinFonts, FiveDistinctFaces)
 }
 
 } // namespace
+
+// librsvg's picture of a drawing of 100 x 100 units at 4 pixels a unit, as
+// dark (true) and light pixels.
+std::vector<bool> rsvg_dark(const std::string& svg)
+{
+    GError* error = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    EXPECT_NE(h, nullptr) << (error ? error->message : "");
+    std::vector<bool> dark(400 * 400);
+    if (!h)
+        return dark;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 400, 400);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    const RsvgRectangle viewport{0, 0, 400, 400};
+    EXPECT_TRUE(rsvg_handle_render_document(h, cr, &viewport, &error));
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            dark[size_t(y) * 400 + x] = (data[size_t(y) * stride + size_t(x) * 4 + 1]) < 128;
+    cairo_surface_destroy(s);
+    g_object_unref(h);
+    if (error)
+        g_error_free(error);
+    return dark;
+}
+
+// The drawing drawn by the engine laid over librsvg's picture: the pixels
+// librsvg inks, and those drawn otherwise by the engine (edges, which two
+// renderers cover a little apart, aside).
+std::pair<int, int> inked_and_wrong(const std::string& svg)
+{
+    auto d = load_drawing(OffsetSvgText{svg, 0, 0}, kNoFonts, {});
+    EXPECT_TRUE(d.ok()) << d.error();
+    if (!d.ok())
+        return {0, 0};
+    auto pm = *Pixmap::create(400, 400);
+    EXPECT_TRUE(svg::render_tree(d->tree, svg::Matrix::scale(4, 4), pm, *d->images, svg::RgbaColor{1, 1, 1, 1}).ok());
+    const std::vector<bool> drawn = rsvg_dark(svg);
+    int inked = 0, wrong = 0;
+    for (int y = 1; y < 399; ++y)
+        for (int x = 1; x < 399; ++x) {
+            const bool ink = drawn[size_t(y) * 400 + x];
+            inked += ink;
+            bool edge = false;
+            for (int j = y - 1; j <= y + 1; ++j)
+                for (int i = x - 1; i <= x + 1; ++i)
+                    edge = edge || drawn[size_t(j) * 400 + i] != ink;
+            wrong += !edge && (pm.pixel(x, y)[1] < 128) != ink;
+        }
+    return {inked, wrong};
+}
+
+// Drawings nested in the drawing, placed by their boxes, view boxes and
+// aspects (centred whole, cut to fill from a corner, stretched), clipped to
+// their boxes unless their overflow is visible, one of them inside a moved
+// group: drawn by the engine as librsvg draws them.
+TEST(SvgParser, NestedDrawingsArePlacedAndClippedByTheirBoxes)
+{
+    const std::string nested = R"X(<rect width="5" height="10"/><circle cx="10" cy="10" r="4"/>)X";
+    const std::string body = R"X(<svg x="5" y="5" width="40" height="20" viewBox="0 0 10 10">)X" + nested
+        + R"X(</svg><svg x="55" y="5" width="40" height="20" viewBox="0 0 10 10" preserveAspectRatio="xMinYMax slice">)X"
+        + nested + R"X(</svg><g transform="translate(0 10)"><svg x="5" y="40" width="40" height="20" viewBox="0 0 10 10" )X"
+        + R"X(preserveAspectRatio="none">)X" + nested + R"X(</svg></g><svg x="55" y="55" width="20" height="20" )X"
+        + R"X(viewBox="0 0 10 10" overflow="visible">)X" + nested + R"X(</svg><rect x="5" y="85" width="10" height="10"/>)X";
+    const auto [inked, wrong] = inked_and_wrong(doc(body));
+    EXPECT_GT(inked, 10000);
+    EXPECT_LT(wrong, inked / 200) << "pixels drawn otherwise than librsvg draws them, of " << inked << " inked";
+}
+
+// Parts under masks: one that shows the left half of a square, and a
+// translucent group's mask as converters write it (black made a mask of
+// opacity by a filter): drawn by the engine as librsvg draws them.
+TEST(SvgParser, MasksShowWhatTheirLightFillsShow)
+{
+    const std::string svg = doc(R"X(<defs><mask id="half"><rect x="10" y="10" width="20" height="40" fill="#fff"/></mask>)X"
+        R"X(<filter id="alpha"><feColorMatrix type="matrix" in="SourceGraphic" )X"
+        R"X(values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0"/></filter>)X"
+        R"X(<mask id="whole"><g filter="url(#alpha)"><rect width="100" height="100" fill="#000" fill-opacity="1"/></g>)X"
+        R"X(</mask></defs><rect x="10" y="10" width="40" height="40" mask="url(#half)"/>)X"
+        R"X(<g mask="url(#whole)"><rect x="60" y="60" width="30" height="30"/></g>)X");
+    const auto [inked, wrong] = inked_and_wrong(svg);
+    EXPECT_GT(inked, 20000);
+    EXPECT_LT(wrong, inked / 200) << "pixels drawn otherwise than librsvg draws them, of " << inked << " inked";
+}

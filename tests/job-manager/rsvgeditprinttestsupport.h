@@ -1,0 +1,145 @@
+#pragma once
+
+// What the tests that hold a job edited in the job edit dialog against
+// librsvg's rendering of its drawing share: the stored drawing of a job,
+// the drawing as librsvg draws it, and the print and the dialog's view laid
+// over librsvg's picture. The caller links librsvg and cairo.
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/road/burneddots.h"
+#include "tests/road/printfiledecoder.h"
+#include "tests/road/rsvgdots.h"
+#include "tests/support/artefactdir.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+namespace RsvgEditPrintTest {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+
+inline QByteArray storedDrawing(const QString &job)
+{
+    QSqlQuery q(DBMain::inst().database());
+    q.prepare(QStringLiteral("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.Name = ?"));
+    q.addBindValue(job);
+    EXPECT_TRUE(q.exec() && q.next()) << "no stored drawing of " << job.toStdString();
+    return q.value(0).toByteArray();
+}
+
+// The stored drawing as plain SVG: its page set and pages as the groups
+// they draw as.
+inline QByteArray plain(QByteArray svg)
+{
+    return svg.replace("<pageSet", "<g").replace("</pageSet>", "</g>").replace("<page ", "<g ").replace("<page>", "<g>")
+        .replace("</page>", "</g>");
+}
+
+// How closely a print or a view must follow librsvg's picture: dots within
+// `reach` of each other match, and fewer than one in `share` of the inked
+// dots may be unmatched. Pictures that do not match are kept under `area`.
+struct Match {
+    const char *area;
+    int reach = 1;
+    int share = 500;
+};
+
+// The engraving of the print laid over librsvg's picture of the drawing
+// (on a page of 9.5 by 9 inches) at the print's resolution: every dot the
+// picture inks is burned and nothing else.
+inline void expectBurnedAsRendered(const QByteArray &file, const QByteArray &svg, const char *what, const Match &match)
+{
+    SCOPED_TRACE(what);
+    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    ASSERT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+    ASSERT_GT(d.resolution, 0);
+    const BurnedDots drawn = rsvgMask(plain(svg), QSizeF(9.5 * 96, 9 * 96), d.resolution);
+    const BurnedDots printed = BurnedDots::ofRows(d.rows, drawn.width, drawn.height);
+    const qint64 ink = drawn.count();
+    ASSERT_GT(ink, 1000);
+    const qint64 missing = BurnedDots::unmatched(drawn, printed, match.reach);
+    const qint64 extra = BurnedDots::unmatched(printed, drawn, match.reach) + printed.offPage;
+    EXPECT_LT(missing, ink / match.share) << "dots drawn and not burned, of " << ink;
+    EXPECT_LT(extra, ink / match.share) << "dots burned where nothing is drawn, of " << ink;
+    if (missing >= ink / match.share || extra >= ink / match.share) {
+        const QString name = testArtefactDir(QString::fromLatin1(match.area)) + '/'
+                             + QString::fromLatin1(what).replace(' ', '-');
+        drawn.image().save(name + QStringLiteral("-drawn.png"));
+        printed.image().save(name + QStringLiteral("-printed.png"));
+    }
+}
+
+// The job's view in the dialog grabbed from the window and held against
+// librsvg's picture of the drawing: within the boxes (inches), every window
+// pixel whose neighbourhood the picture inks alike (edges aside) shows
+// black where the picture inks and light where it does not. The grab is
+// kept when it does not.
+inline void expectShownAsRendered(EditAndPrint &m, const QByteArray &svg, const char *what,
+                                  const std::vector<QRectF> &boxes, const Match &match)
+{
+    SCOPED_TRACE(what);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    // Repaints settle before the grab.
+    QTest::qWait(200);
+    const QImage image = view()->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    constexpr int dpi = 100;
+    const BurnedDots drawn = rsvgMask(plain(svg), QSizeF(9.5 * 96, 9 * 96), dpi);
+    const double ratio = image.devicePixelRatio();
+    const QPointF origin = m.at({0, 0});
+    const double pixel = QLineF(origin, m.at({1, 0})).length() * ratio;
+    ASSERT_GT(pixel, 20);
+    const int reach = int(std::ceil(2 * dpi / pixel)) + match.reach;
+    // The drawing as far as the display's canvas shows it (the rulers and
+    // scroll bars beside it are no drawing).
+    QRectF canvas;
+    for (QQuickItem *child : m.display->childItems())
+        if (child->inherits("ZGraphicsView"))
+            canvas = child->mapRectToScene(QRectF(0, 0, child->width(), child->height())).adjusted(2, 2, -2, -2);
+    ASSERT_FALSE(canvas.isEmpty());
+    // Counted box by box, so that a part of few pixels counts as much as a
+    // large one.
+    std::vector<qint64> compared(boxes.size()), wrong(boxes.size());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPointF inWindow = QPointF(x + 0.5, y + 0.5) / ratio;
+            if (!canvas.contains(inWindow))
+                continue;
+            const QPointF at = (inWindow - origin) / (pixel / ratio);
+            size_t box = 0;
+            while (box < boxes.size() && !boxes[box].adjusted(-0.25, -0.25, 0.25, 0.25).contains(at))
+                ++box;
+            if (box == boxes.size())
+                continue;
+            const int dx = int(at.x() * dpi), dy = int(at.y() * dpi);
+            const bool ink = drawn.at(dx, dy);
+            bool alike = true;
+            for (int j = dy - reach; alike && j <= dy + reach; ++j)
+                for (int i = dx - reach; alike && i <= dx + reach; ++i)
+                    alike = drawn.at(i, j) == ink;
+            if (!alike)
+                continue;
+            const int grey = qGray(image.pixel(x, y));
+            ++compared[box];
+            wrong[box] += ink ? grey > 90 : grey < 165;
+        }
+    bool allAlike = true;
+    for (size_t box = 0; box < boxes.size(); ++box) {
+        SCOPED_TRACE("box " + std::to_string(box));
+        EXPECT_GT(compared[box], 200);
+        EXPECT_LT(wrong[box], compared[box] / 100) << "window pixels shown otherwise than drawn, of " << compared[box];
+        allAlike = allAlike && wrong[box] < compared[box] / 100;
+    }
+    if (!allAlike)
+        image.save(testArtefactDir(QString::fromLatin1(match.area)) + '/' + QString::fromLatin1(what).replace(' ', '-')
+                   + QStringLiteral("-shown.png"));
+}
+
+} // namespace RsvgEditPrintTest
+} // namespace

@@ -1,0 +1,131 @@
+// Drawings as other programs write them, holding text (inside a turned
+// group), a drawing nested in the drawing (placed by its own view box and
+// clipped to its box, inside a moved group too), a copy of a part made by a
+// use of it, a part under a mask with a hole (in a moved group) and a part
+// filled with a pattern (in a turned group), each element's definitions
+// where those programs put them. The job is opened in the job edit dialog,
+// printed through the dashboard to a listener of the test on 127.0.0.1,
+// parts are moved as the operator moves them, and the job is saved, closed,
+// opened again and printed. Each print, and the dialog's view, is laid over
+// librsvg's rendering of the drawing as first stored, the moved parts moved
+// in it as they were moved.
+#include "tests/job-manager/rsvgeditprinttestsupport.h"
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+using namespace RsvgEditPrintTest;
+
+// The parts by id, each a top-level element of the page, and where it lies
+// (inches) for a click that chooses it.
+struct Part {
+    QByteArray id;
+    QByteArray svg;
+    QPointF at;
+};
+
+const std::vector<Part> &parts()
+{
+    static const std::vector<Part> p{
+        // Big letters, in a group turned a little about where they start.
+        {"words",
+         "<g id=\"words\" transform=\"translate(72 180) rotate(-8)\"><text x=\"0\" y=\"0\" "
+         "font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"64\" fill=\"#000000\">HE<tspan "
+         "fill=\"#000000\">LLO</tspan></text></g>",
+         {2.0, 2.2}},
+        // A drawing of its own, ten units square in a box of two inches:
+        // its left half black, a disc on its corner cut off at the box.
+        {"nested",
+         "<g id=\"nested\" transform=\"translate(36 0)\"><svg x=\"324\" y=\"252\" width=\"144\" height=\"144\" "
+         "viewBox=\"0 0 10 10\"><rect x=\"0\" y=\"0\" width=\"5\" height=\"10\" fill=\"#000000\"/>"
+         "<circle cx=\"10\" cy=\"10\" r=\"4\" fill=\"#000000\"/></svg></g>",
+         {5.0, 4.5}},
+        // Read after the nested drawing ends.
+        {"after", rect({1.0, 7.0, 1.0, 1.0}, "after"), {1.5, 7.5}},
+        // A copy of that square three inches to its right.
+        {"copied", "<use id=\"copied\" xlink:href=\"#after\" x=\"216\" y=\"0\"/>", {4.5, 7.5}},
+        // A square seen only through the left half of its mask, and not through
+        // the hole in that half.
+        {"masked",
+         "<g id=\"masked\" transform=\"translate(0 -36)\"><rect x=\"72\" y=\"396\" width=\"144\" height=\"144\" "
+         "fill=\"#000000\" mask=\"url(#half)\"/></g>",
+         {1.5, 6.0}},
+        // Stripes of a quarter inch filling a square, the stripes turned
+        // with the square.
+        {"patterned",
+         "<g id=\"patterned\" transform=\"rotate(20 504 504)\"><rect x=\"432\" y=\"432\" width=\"144\" "
+         "height=\"144\" fill=\"url(#stripes)\"/></g>",
+         {7.0, 7.0}},
+    };
+    return p;
+}
+
+QByteArray definitions()
+{
+    return "<defs><mask id=\"half\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           "<rect x=\"72\" y=\"396\" width=\"72\" height=\"144\" fill=\"#ffffff\"/>"
+           "<circle cx=\"108\" cy=\"450\" r=\"18\" fill=\"#000000\"/></mask>"
+           "<pattern id=\"stripes\" patternUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"36\" height=\"36\">"
+           "<rect x=\"0\" y=\"0\" width=\"18\" height=\"36\" fill=\"#000000\"/></pattern></defs>";
+}
+
+// The drawing, each part moved by so many inches as `moved` says.
+QByteArray drawing(const std::map<QByteArray, QPointF> &moved = {})
+{
+    QByteArray content;
+    for (const Part &part : parts()) {
+        const auto m = moved.find(part.id);
+        if (m == moved.end()) {
+            content += part.svg;
+            continue;
+        }
+        content += "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">" + part.svg + "</g>";
+    }
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\">" + definitions() + "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+           + content + "</page></pageSet></svg>";
+}
+
+// Letters' edges, which two font renderers draw a little apart, match
+// within a few dots.
+const Match foreign{"foreign-drawings", 3, 200};
+
+// Where the parts lie in the drawing as stored (inches), for the view.
+std::vector<QRectF> partBoxes()
+{
+    return {{0.9, 1.3, 3.4, 1.4}, {4.9, 3.4, 2.2, 2.2}, {0.9, 4.9, 2.2, 3.2}, {5.6, 5.6, 2.8, 2.8}, {3.9, 6.9, 1.2, 1.2}};
+}
+
+} // namespace
+
+// Shown and printed as stored; the letters, the nested drawing and the
+// patterned square nudged; printed, saved, closed, opened again, shown and
+// printed: nothing of the drawing is lost or misplaced on the way, and the
+// stored job holds what was drawn.
+TEST_F(EditThenPrint, DrawingsOfOtherProgramsPrintWholeThroughEditsAndSaves)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Foreign drawing"), drawing(), QStringLiteral("<list/>")));
+    expectShownAsRendered(m, drawing(), "shown as stored", partBoxes(), foreign);
+    expectBurnedAsRendered(m.quickPrint(), drawing(), "as stored", foreign);
+
+    std::map<QByteArray, QPointF> moved;
+    ASSERT_NO_FATAL_FAILURE(m.choose(parts()[0].at));
+    moved["words"] = m.nudge(Qt::Key_Right, 10) + m.nudge(Qt::Key_Down, 6);
+    ASSERT_NO_FATAL_FAILURE(m.choose(parts()[1].at));
+    moved["nested"] = m.nudge(Qt::Key_Left, 8) + m.nudge(Qt::Key_Up, 5);
+    ASSERT_NO_FATAL_FAILURE(m.choose(parts()[5].at));
+    moved["patterned"] = m.nudge(Qt::Key_Left, 12);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    expectBurnedAsRendered(m.quickPrint(), drawing(moved), "moved", foreign);
+
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShownAsRendered(m, drawing(moved), "shown saved and opened again", partBoxes(), foreign);
+    const QByteArray file = m.quickPrint();
+    expectBurnedAsRendered(file, drawing(moved), "saved and opened again", foreign);
+    expectBurnedAsRendered(file, storedDrawing(m.name), "against the stored job", foreign);
+}
