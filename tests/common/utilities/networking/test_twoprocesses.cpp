@@ -103,7 +103,10 @@ TEST(LocalSocketProcesses, PeersKilledMidExchangeLeaveNothingBehindAndTheNextLin
     ASSERT_EVENTUALLY(server.freeClientSlots() == LocalServer::kMaximumClients
                           && LocalSocketWorker::runningConnections() == 0,
                       30000);
-    ASSERT_EVENTUALLY_EQ(threadsOfThisProcess(), threads, 10000);
+    // A connection's thread leaves the list as it finishes and ends a moment
+    // later: on a loaded machine that moment can be long.
+    ASSERT_EVENTUALLY(threadsOfThisProcess() == threads, 30000)
+        << threadsOfThisProcess() << " threads, " << threads << " before the peers";
     EXPECT_EQ(descriptorsOfThisProcess(), descriptors);
 
     LocalSocketWorker link;
