@@ -11,17 +11,16 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/road/printfiledecoder.h"
+#include "tests/members/talvex-print-api/src/generators/strokepolylines.h"
 
 namespace {
 
 constexpr double kScale = 1e6; // Clipper's integer units per drawing unit
 constexpr double kNear = 0.03; // drawing units (1/96 inch): the file's rounding and the engine's flattening
 
-struct Pt {
-    double x, y;
-};
-using Polyline = std::vector<Pt>;
+using stroke_test::Polyline;
+using stroke_test::Pt;
+using stroke_test::to_polyline;
 
 // An outline of the drawing, in drawing units, with the way its offset goes
 // for the "outside" side: outward for an outer contour, inward for a hole.
@@ -71,32 +70,8 @@ std::vector<Polyline> reference(const Outline& o, double delta)
     return out;
 }
 
-double to_segment(Pt p, Pt a, Pt b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-double to_polyline(Pt p, const Polyline& l)
-{
-    double d = std::numeric_limits<double>::infinity();
-    for (size_t i = 1; i < l.size(); ++i)
-        d = std::min(d, to_segment(p, l[i - 1], l[i]));
-    return l.size() == 1 ? std::hypot(p.x - l[0].x, p.y - l[0].y) : d;
-}
-
 // Every point of `a` lies near `b` and every point of `b` near `a`.
-bool same_line(const Polyline& a, const Polyline& b)
-{
-    for (const Pt& p : a)
-        if (to_polyline(p, b) > kNear)
-            return false;
-    for (const Pt& p : b)
-        if (to_polyline(p, a) > kNear)
-            return false;
-    return true;
-}
+bool same_line(const Polyline& a, const Polyline& b) { return stroke_test::near_each_other(a, b, kNear); }
 
 Polyline rect(double x, double y, double w, double h, bool turned = false)
 {
@@ -154,15 +129,7 @@ TEST_P(KerfCuts, EachOutlineCutOnceAlongItsOffset)
         + "</svg>";
     auto o = run(settings(c), svg, 15);
     ASSERT_EQ(o.error, "");
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(o.bytes));
-    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join("; ").toStdString();
-    std::vector<Polyline> strokes;
-    for (const QPolygonF& s : d.strokes) {
-        Polyline l;
-        for (const QPointF& q : s)
-            l.push_back({q.x() * 96, q.y() * 96});
-        strokes.push_back(l);
-    }
+    const std::vector<Polyline> strokes = stroke_test::decoded_strokes(o.bytes);
     const double size = std::fabs(c.kerf);
     const bool outward = std::string(c.closed) == "outside";
     std::vector<Polyline> wanted;

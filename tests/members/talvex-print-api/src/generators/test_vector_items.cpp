@@ -9,31 +9,15 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/road/printfiledecoder.h"
+#include "tests/members/talvex-print-api/src/generators/strokepolylines.h"
 
 namespace {
 
 constexpr double kNear = 0.12; // drawing units: half a machine dot at 600 per inch, on both axes
 
-struct Pt {
-    double x, y;
-};
-using Polyline = std::vector<Pt>;
-
-double to_segment(Pt p, Pt a, Pt b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-double to_polyline(Pt p, const Polyline& l)
-{
-    double d = l.size() == 1 ? std::hypot(p.x - l[0].x, p.y - l[0].y) : std::numeric_limits<double>::infinity();
-    for (size_t i = 1; i < l.size(); ++i)
-        d = std::min(d, to_segment(p, l[i - 1], l[i]));
-    return d;
-}
+using stroke_test::Polyline;
+using stroke_test::Pt;
+using stroke_test::to_polyline;
 
 double length(const Polyline& l)
 {
@@ -49,13 +33,7 @@ bool same_line(const Polyline& a, const Polyline& b)
 {
     if (std::fabs(length(a) - length(b)) > 0.1 * std::min(length(a), length(b)) + 2 * kNear)
         return false;
-    for (const Pt& p : a)
-        if (to_polyline(p, b) > kNear)
-            return false;
-    for (const Pt& p : b)
-        if (to_polyline(p, a) > kNear)
-            return false;
-    return true;
+    return stroke_test::near_each_other(a, b, kNear);
 }
 
 // A subpath of the drawing, as its points (a closed one ends at its start).
@@ -129,15 +107,7 @@ TEST_P(GantryVectorItems, EveryItemCutOncePerCycleInsideFirst)
     const OrderCase& c = GetParam();
     const auto o = run(settings(c), drawing(), 18);
     ASSERT_EQ(o.error, "");
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(o.bytes));
-    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join("; ").toStdString();
-    std::vector<Polyline> strokes;
-    for (const QPolygonF& s : d.strokes) {
-        Polyline l;
-        for (const QPointF& q : s)
-            l.push_back({q.x() * 96, q.y() * 96});
-        strokes.push_back(l);
-    }
+    const std::vector<Polyline> strokes = stroke_test::decoded_strokes(o.bytes);
     // Each stroke is matched to items still owed a cut; a stroke may run on
     // through items that start where the one before ended (the pen stays
     // down). The position of every cut is kept for the order check.
