@@ -4,7 +4,8 @@
 // rule, cut by the page. Every stroke lies inside the area (a few hatch dots
 // of slack), and every point of the area lies within one line spacing of a
 // stroke. The drawings are of areas that touch only at corners (squares
-// overlapping under the even-odd rule), whose traced outlines cross.
+// overlapping under the even-odd rule), whose traced outlines cross, and of
+// slivers a few lines across, whose lines are easily lost or spill.
 #include "tests/members/talvex-print-api/src/generators/printfilerun.h"
 #include "tests/members/talvex-print-api/src/generators/hpglpendown.h"
 
@@ -284,7 +285,25 @@ std::vector<AreaCase> cases()
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 8; ++j)
             glyphs += rect(10 + i * 22, 10 + j * 22, 12, 10) + rect(16 + i * 22, 14 + j * 22, 12, 10);
+    // Slivers: a bar a few hatch lines high, the same bar turned, a frame of
+    // thin walls, and a long thin wedge.
+    const std::string bar = rect(20, 20, 150, 0.5);
+    std::string turned_bar = "M 30 30 L ";
+    {
+        const double c = std::cos(0.5), s = std::sin(0.5);
+        auto at = [&](double x, double y) { return std::to_string(30 + x * c - y * s) + " " + std::to_string(30 + x * s + y * c); };
+        turned_bar += at(150, 0) + " L " + at(150, 0.8) + " L " + at(0, 0.8) + " Z ";
+    }
+    const std::string frame = rect(20, 20, 150, 150) + rect(20.6, 20.6, 148.8, 148.8);
+    const std::string wedge = "M 20 100 L 170 100 L 20 104 Z ";
     return {
+        {"ThinBarSweep", bar, "sweep", 0.1, 0},
+        {"ThinBarAcross", bar, "unidirectional", 0.1, 90},
+        {"TurnedThinBarConnected", turned_bar, "s_sweep", 0.1, 0},
+        {"ThinFrameConnected", frame, "s_sweep", 0.1, 0},
+        {"ThinFrameSweepSlanted", frame, "sweep", 0.1, 45},
+        {"WedgeConnected", wedge, "s_sweep", 0.2, 0},
+        {"WedgeAcross", wedge, "sweep", 0.2, 90},
         {"OverlappingSquaresSweep", overlap, "sweep", 0.4, 0},
         {"OverlappingSquaresConnected", overlap, "s_sweep", 0.4, 137},
         {"OverlappingPairsConnected", glyphs, "s_sweep", 0.2, 45},

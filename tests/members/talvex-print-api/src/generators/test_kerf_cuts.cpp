@@ -11,17 +11,16 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/road/printfiledecoder.h"
+#include "tests/members/talvex-print-api/src/generators/strokepolylines.h"
 
 namespace {
 
 constexpr double kScale = 1e6; // Clipper's integer units per drawing unit
 constexpr double kNear = 0.03; // drawing units (1/96 inch): the file's rounding and the engine's flattening
 
-struct Pt {
-    double x, y;
-};
-using Polyline = std::vector<Pt>;
+using stroke_test::Polyline;
+using stroke_test::Pt;
+using stroke_test::to_polyline;
 
 // An outline of the drawing, in drawing units, with the way its offset goes
 // for the "outside" side: outward for an outer contour, inward for a hole.
@@ -71,32 +70,8 @@ std::vector<Polyline> reference(const Outline& o, double delta)
     return out;
 }
 
-double to_segment(Pt p, Pt a, Pt b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-double to_polyline(Pt p, const Polyline& l)
-{
-    double d = std::numeric_limits<double>::infinity();
-    for (size_t i = 1; i < l.size(); ++i)
-        d = std::min(d, to_segment(p, l[i - 1], l[i]));
-    return l.size() == 1 ? std::hypot(p.x - l[0].x, p.y - l[0].y) : d;
-}
-
 // Every point of `a` lies near `b` and every point of `b` near `a`.
-bool same_line(const Polyline& a, const Polyline& b)
-{
-    for (const Pt& p : a)
-        if (to_polyline(p, b) > kNear)
-            return false;
-    for (const Pt& p : b)
-        if (to_polyline(p, a) > kNear)
-            return false;
-    return true;
-}
+bool same_line(const Polyline& a, const Polyline& b) { return stroke_test::near_each_other(a, b, kNear); }
 
 Polyline rect(double x, double y, double w, double h, bool turned = false)
 {
@@ -154,15 +129,7 @@ TEST_P(KerfCuts, EachOutlineCutOnceAlongItsOffset)
         + "</svg>";
     auto o = run(settings(c), svg, 15);
     ASSERT_EQ(o.error, "");
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(o.bytes));
-    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join("; ").toStdString();
-    std::vector<Polyline> strokes;
-    for (const QPolygonF& s : d.strokes) {
-        Polyline l;
-        for (const QPointF& q : s)
-            l.push_back({q.x() * 96, q.y() * 96});
-        strokes.push_back(l);
-    }
+    const std::vector<Polyline> strokes = stroke_test::decoded_strokes(o.bytes);
     const double size = std::fabs(c.kerf);
     const bool outward = std::string(c.closed) == "outside";
     std::vector<Polyline> wanted;
@@ -195,6 +162,32 @@ const CurvedOutline kBend = curved({{19.849, 6.64439}, {11.311, 12.2647}, {1.816
     {-14.2915, -14.7962, -10.9163, -16.7081}, {-0.588927, -23.9204}, {14.0952, -12.1963},
     {15.5527, -9.89129, 27.9407, -12.465, 22.9743, -6.31724}, {19.849, 6.64439}}, 48, 48);
 
+// Outlines of lettering: a counter smaller than the kerf's width, two bowls
+// joined by a stroke thinner than it, a serif sharper than it, and a dot
+// smaller than it.
+const std::string kSmallCounter = R"(<path d="M 10 50 h 30 v 30 h -30 Z M 24 64 v 2 h 2 v -2 Z" fill="none" stroke="red"/>)";
+const Polyline kNeckPoints{{10, 10}, {30, 10}, {30, 19.5}, {40, 19.5}, {40, 10}, {60, 10}, {60, 30}, {40, 30}, {40, 20.5},
+    {30, 20.5}, {30, 30}, {10, 30}};
+const Polyline kSerifPoints{{10, 60}, {40, 60}, {40, 70}, {60, 71}, {40, 72}, {40, 80}, {10, 80}};
+std::string polygon(const Polyline& p)
+{
+    std::string d;
+    for (const Pt& q : p)
+        d += (d.empty() ? "M " : "L ") + std::to_string(q.x) + " " + std::to_string(q.y) + " ";
+    return R"(<path d=")" + d + R"(Z" fill="none" stroke="red"/>)";
+}
+const std::string kDot = R"(<rect x="70" y="70" width="1.5" height="1.5" fill="none" stroke="red"/>)";
+
+// A circle of cubic quarters about (cx, cy).
+CurvedOutline circle(double r, double cx, double cy, bool turned = false)
+{
+    const double k = 0.5522847498 * r, s = turned ? -1 : 1;
+    return curved({{r, 0}, {r, s * k, k, s * r, 0, s * r}, {-k, s * r, -r, s * k, -r, 0}, {-r, -s * k, -k, -s * r, 0, -s * r},
+                      {k, -s * r, r, -s * k, r, 0}},
+        cx, cy);
+}
+const CurvedOutline kBowl = circle(10, 30, 30), kCounter = circle(1.2, 30, 30, true), kRoundDot = circle(0.8, 70, 30);
+
 const std::vector<Outline> kRectOutlines{{rect(20, 10, 50, 30)}};
 const std::vector<Outline> kRingOutlines{{rect(10, 50, 30, 30)}, {rect(18, 58, 14, 14, true), true}};
 const std::vector<Outline> kCornerOutlines{{rect(60, 60, 10, 10)}, {rect(50, 50, 10, 10, true)}};
@@ -208,6 +201,18 @@ INSTANTIATE_TEST_SUITE_P(Drawings, KerfCuts,
         KerfCase{"RingInsideNegativeKerf", kRing, -1.5, "inside", "off", kRingOutlines},
         KerfCase{"SquaresMeetingAtACorner", kCorner, 1, "outside", "optimize", kCornerOutlines},
         KerfCase{"SquaresMeetingAtACornerInside", kCorner, 1, "inside", "off", kCornerOutlines},
+        KerfCase{"SmallCounterOutside", kSmallCounter, 1.5, "outside", "off",
+            {{rect(10, 50, 30, 30)}, {rect(24, 64, 2, 2, true), true}}},
+        KerfCase{"SmallCounterInside", kSmallCounter, 1.5, "inside", "optimize",
+            {{rect(10, 50, 30, 30)}, {rect(24, 64, 2, 2, true), true}}},
+        KerfCase{"ThinStrokeInside", polygon(kNeckPoints), 1, "inside", "off", {{kNeckPoints}}},
+        KerfCase{"SharpSerifInside", polygon(kSerifPoints), 1, "inside", "off", {{kSerifPoints}}},
+        KerfCase{"SharpSerifOutside", polygon(kSerifPoints), 1, "outside", "optimize", {{kSerifPoints}}},
+        KerfCase{"DotInside", kDot + kRect, 1, "inside", "off", {{rect(70, 70, 1.5, 1.5)}, {rect(20, 10, 50, 30)}}},
+        KerfCase{"RoundCounterOutside", R"(<path d=")" + kBowl.d + " " + kCounter.d + R"(" fill="none" stroke="red"/>)", 1.5,
+            "outside", "off", {{kBowl.points}, {kCounter.points, true}}},
+        KerfCase{"RoundDotInside", R"(<path d=")" + kRoundDot.d + R"(" fill="none" stroke="red"/>)" + kRect, 1, "inside",
+            "optimize", {{kRoundDot.points}, {rect(20, 10, 50, 30)}}},
         KerfCase{"TightBendOutside", R"(<path d=")" + kBend.d + R"(" fill="none" stroke="red"/>)", 1.1, "outside", "off",
             {{kBend.points}}}),
     [](const auto& info) { return std::string(info.param.name); });
