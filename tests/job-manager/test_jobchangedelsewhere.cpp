@@ -242,54 +242,62 @@ TEST_F(JobChangedElsewhere, AFolderTheOperatorChoosesWinsOverTheMove)
 }
 
 // The job open in its dialog removed by another program (its job, settings
-// and drawing rows), and the job manager told; the operator raises the
-// engraving's power and ends by Save, Quick Print or Cancel answered Save.
-// No job of that name or number comes back, nothing is printed, and the
-// operator is told that the job could not be saved.
+// and drawing rows, or its job row alone), and the job manager told; the
+// operator raises the engraving's power and ends by Save, Quick Print or
+// Cancel answered Save. No job of that name or number comes back, neither
+// do its settings and drawing (those left are left as they were), nothing
+// is printed, and the operator is told that the job could not be saved.
 TEST_F(JobChangedElsewhere, AJobRemovedByAnotherProgramIsNotBroughtBack)
 {
-    for (const End end : {End::Save, End::QuickPrint, End::CancelAnsweredSave}) {
-        SCOPED_TRACE(nameOf(end));
-        EditAndPrint m;
-        const QString name = QStringLiteral("Removed meanwhile %1").arg(int(end));
-        ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
-        const int id = jobIdOf(name);
-        ASSERT_GT(id, 0);
-        const QString settings = storedValue(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(id));
-        const QString drawing = storedValue(QStringLiteral("SELECT JobDataID FROM Jobs WHERE ID = %1").arg(id));
-        sqlite(QStringLiteral("DELETE FROM Jobs WHERE ID = %1").arg(id));
-        sqlite(QStringLiteral("DELETE FROM Settings WHERE ID = %1").arg(settings));
-        sqlite(QStringLiteral("DELETE FROM JobData WHERE ID = %1").arg(drawing));
-        ASSERT_NO_FATAL_FAILURE(tellTheJobManager(id));
-        double raised = 0;
-        ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(m, 40, 60, raised));
-        LogCapture log;
-        const size_t files = m.received().size();
-        const int prints = m.printed->count();
-        if (end == End::QuickPrint) {
-            previewPage(m);
-            QQuickItem *button = named("quickPrintButton", m.dialog);
-            ASSERT_TRUE(button);
-            ASSERT_EVENTUALLY(button->isVisible() && button->isEnabled(), 10000);
-            click(button);
-        } else if (end == End::Save) {
-            click(areaButton("saveButton"));
-        } else {
-            endTheEdit(m, end);
+    for (const bool rowAlone : {false, true})
+        for (const End end : {End::Save, End::QuickPrint, End::CancelAnsweredSave}) {
+            SCOPED_TRACE(std::string(rowAlone ? "the job's row alone, " : "its rows, ") + nameOf(end));
+            EditAndPrint m;
+            const QString name = QStringLiteral("Removed meanwhile %1 %2").arg(int(end)).arg(rowAlone);
+            ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+            const int id = jobIdOf(name);
+            ASSERT_GT(id, 0);
+            const QString settings = storedValue(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(id));
+            const QString drawing = storedValue(QStringLiteral("SELECT JobDataID FROM Jobs WHERE ID = %1").arg(id));
+            const QString settingsSql =
+                QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(settings);
+            const QString drawingSql = QStringLiteral("SELECT JobData FROM JobData WHERE ID = %1").arg(drawing);
+            const QString storedSettings = storedValue(settingsSql), storedDrawing = storedValue(drawingSql);
+            sqlite(QStringLiteral("DELETE FROM Jobs WHERE ID = %1").arg(id));
+            if (!rowAlone) {
+                sqlite(QStringLiteral("DELETE FROM Settings WHERE ID = %1").arg(settings));
+                sqlite(QStringLiteral("DELETE FROM JobData WHERE ID = %1").arg(drawing));
+            }
+            ASSERT_NO_FATAL_FAILURE(tellTheJobManager(id));
+            double raised = 0;
+            ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(m, 40, 60, raised));
+            LogCapture log;
+            const size_t files = m.received().size();
+            const int prints = m.printed->count();
+            if (end == End::QuickPrint) {
+                previewPage(m);
+                QQuickItem *button = named("quickPrintButton", m.dialog);
+                ASSERT_TRUE(button);
+                ASSERT_EVENTUALLY(button->isVisible() && button->isEnabled(), 10000);
+                click(button);
+            } else if (end == End::Save) {
+                click(areaButton("saveButton"));
+            } else {
+                endTheEdit(m, end);
+            }
+            ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved")), 10000) << "the operator was not told";
+            const QString jobRows =
+                QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1 OR Name = '%2'").arg(id).arg(name);
+            EXPECT_EQ(storedValue(jobRows).toInt(), 0)
+                << "the removed job came back";
+            EXPECT_EQ(storedValue(settingsSql).toStdString(), (rowAlone ? storedSettings : QString()).toStdString())
+                << "its settings";
+            EXPECT_EQ(storedValue(drawingSql).toStdString(), (rowAlone ? storedDrawing : QString()).toStdString())
+                << "its drawing";
+            // (A print is asked for only once the save is reported made.)
+            EXPECT_EQ(m.printed->count(), prints) << "a print was asked for";
+            EXPECT_EQ(m.received().size(), files) << "the machine got a print";
         }
-        ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved")), 10000) << "the operator was not told";
-        EXPECT_EQ(storedValue(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1 OR Name = '%2'").arg(id).arg(name))
-                      .toInt(),
-                  0)
-            << "the removed job came back";
-        EXPECT_EQ(storedValue(QStringLiteral("SELECT COUNT(*) FROM Settings WHERE ID = %1").arg(settings)).toInt(), 0)
-            << "its settings came back";
-        EXPECT_EQ(storedValue(QStringLiteral("SELECT COUNT(*) FROM JobData WHERE ID = %1").arg(drawing)).toInt(), 0)
-            << "its drawing came back";
-        // (A print is asked for only once the save is reported made.)
-        EXPECT_EQ(m.printed->count(), prints) << "a print was asked for";
-        EXPECT_EQ(m.received().size(), files) << "the machine got a print";
-    }
 }
 
 // The job's processes changed by another program while the dialog shows
@@ -302,7 +310,8 @@ TEST_F(JobChangedElsewhere, AJobWhoseProcessesAnotherProgramChanged)
     const QString name = QStringLiteral("Processes changed meanwhile");
     ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
     const int id = jobIdOf(name);
-    sqlite(QStringLiteral("UPDATE Settings SET ProcessSettings = '%1' WHERE ID = (SELECT SettingsID FROM Jobs WHERE ID = %2)")
+    sqlite(QStringLiteral("UPDATE Settings SET ProcessSettings = '%1' "
+                          "WHERE ID = (SELECT SettingsID FROM Jobs WHERE ID = %2)")
                .arg(blackEngravedRedCut(QStringLiteral("rasterSpeed=\"20\" rasterPower=\"90\" rasterFreq=\"20\"")))
                .arg(id));
     ASSERT_NO_FATAL_FAILURE(tellTheJobManager(id));
