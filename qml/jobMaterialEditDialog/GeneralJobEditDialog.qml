@@ -580,7 +580,10 @@ DialogTemplate {
         moveToNewFolder = filing === chosen && Number(itemValue(folderIdColumn, -1)) !== chosen.folder
         if (filing !== chosen)
             showFiling(filing)
-        shownFiling = filing
+        // What the boxes read now: a place they cannot show is kept at the
+        // next save all the same, unless the operator chooses another.
+        shownFiling = { folder: foldersDropdown.currentId,
+                        subfolder: subfolderIdColumn !== "" ? subfoldersDropdown.currentId : -1 }
         setItemValue("Name", nameField.text)
         if (purpose === QmlModelTypes.ForJobs)
             setItemValue("DeleteAfterPrint", "0")
