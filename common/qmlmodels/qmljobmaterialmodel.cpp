@@ -1923,9 +1923,11 @@ QVariantMap QmlJobMaterialModel::storedFolderOf(int itemId) const
     const auto table = itemId > 0 && !tableName().isEmpty() ? DBMain::inst().table(tableName()) : nullptr;
     if (!table || !table->selectFirst(kId, itemId, WHERE_EQUAL))
         return stored;
+    // As whole numbers: a folder id written back from them is stored as the
+    // integer it was (the job table's folder column keeps what it is given).
     for (const QString &column : {m_columns.folderId, m_columns.subfolderId})
         if (!column.isEmpty() && table->has(column))
-            stored.insert(column, table->get(column));
+            stored.insert(column, table->get(column).toInt());
     return stored;
 }
 

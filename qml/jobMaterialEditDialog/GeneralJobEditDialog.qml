@@ -569,18 +569,46 @@ DialogTemplate {
     function updateNameAndLocation(saveToTemp) {
         var chosen = { folder: foldersDropdown.currentId,
                        subfolder: subfolderIdColumn !== "" ? subfoldersDropdown.currentId : -1 }
-        // A set the operator did not move here stays where it is filed now.
-        var filing = purpose === QmlModelTypes.ForJobSettings && !saveToTemp
+        // A set or stored job that the operator did not move here stays where
+        // it is filed now (another program may have moved it meanwhile). A
+        // new job is filed where the dialog says.
+        var keepsFiling = !saveToTemp && (purpose === QmlModelTypes.ForJobSettings
+                                          || (purpose === QmlModelTypes.ForJobs && !allowRequest))
+        var filing = keepsFiling
                 ? Global.folderToStore(model, jobId, shownFiling, chosen, folderIdColumn, subfolderIdColumn)
                 : chosen
-        shownFiling = chosen
         moveToNewFolder = filing === chosen && Number(itemValue(folderIdColumn, -1)) !== chosen.folder
+        if (filing !== chosen)
+            showFiling(filing)
+        // What the boxes read now: a place they cannot show is kept at the
+        // next save all the same, unless the operator chooses another.
+        shownFiling = { folder: foldersDropdown.currentId,
+                        subfolder: subfolderIdColumn !== "" ? subfoldersDropdown.currentId : -1 }
         setItemValue("Name", nameField.text)
         if (purpose === QmlModelTypes.ForJobs)
             setItemValue("DeleteAfterPrint", "0")
         setItemValue(folderIdColumn, saveToTemp ? -2 : filing.folder)
         if (subfolderIdColumn !== "")
             setItemValue(subfolderIdColumn, saveToTemp ? -2 : filing.subfolder)
+    }
+    // The folder boxes turned to where the item is filed ({folder,
+    // subfolder}), where they offer it.
+    function showFiling(filing) {
+        for (var i = 0; i < foldersDropdown.count; ++i)
+            if (Number(foldersDropdown.dataAtIndex(i, "ID")) === filing.folder) {
+                if (foldersDropdown.currentIndex !== i) {
+                    foldersDropdown.currentIndex = i
+                    subfoldersDropdown.requestRefresh()
+                }
+                break
+            }
+        if (subfolderIdColumn === "")
+            return
+        for (var j = 0; j < subfoldersDropdown.count; ++j)
+            if (Number(subfoldersDropdown.dataAtIndex(j, "ID")) === filing.subfolder) {
+                subfoldersDropdown.currentIndex = j
+                break
+            }
     }
     // Every save of a new job in the dashboard moves it out of the new jobs
     // into the job list.

@@ -286,6 +286,8 @@ function folderToStore(model, itemId, shown, chosen, folderColumn, subfolderColu
     var stored = model.storedFolderOf(itemId)
     if (stored[folderColumn] === undefined || (subfolderColumn !== "" && stored[subfolderColumn] === undefined))
         return chosen
-    return { folder: Number(stored[folderColumn]),
-             subfolder: subfolderColumn !== "" ? Number(stored[subfolderColumn]) : chosen.subfolder }
+    // (Taken as they come, whole numbers: a number made of them here would
+    // be stored as a fraction.)
+    return { folder: stored[folderColumn],
+             subfolder: subfolderColumn !== "" ? stored[subfolderColumn] : chosen.subfolder }
 }

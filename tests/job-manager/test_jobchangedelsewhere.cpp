@@ -1,0 +1,319 @@
+// A job open in the job edit dialog of the real window while another program
+// (sqlite3's statements as its stand-in, with the dashboard's notice of a
+// job told over the real link) moves it to another folder or group, changes
+// its processes or removes it; the operator then ends the edit
+// by Save, by Quick Print or by Cancel answered Save. Where the job is filed
+// and what it holds is read with SQL; what it prints is decoded from what
+// the machine (a listener of the test on 127.0.0.1) got through the
+// dashboard's end of the link.
+#include "common/database/dbmain.h"
+#include "common/messages/messagedialog.h"
+#include "common/qmlmodels/listmanager.h"
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/librarytestsupport.h"
+#include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
+
+#include <QQmlContext>
+#include <QScopeGuard>
+#include <QSqlQuery>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+using namespace LibraryTest;
+
+class JobChangedElsewhere : public EditThenPrint
+{
+protected:
+    void TearDown() override
+    {
+        driver().closeAll();
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    }
+};
+
+void sqlite(const QString &statement)
+{
+    QSqlQuery query(DBMain::inst().database());
+    EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+}
+
+// A second folder of jobs, and a group of the test's folder.
+struct OtherPlaces {
+    int folder = -1;
+    int group = -1;
+};
+
+const OtherPlaces &otherPlaces()
+{
+    static const OtherPlaces places = [] {
+        OtherPlaces p;
+        DBMain &db = DBMain::inst();
+        p.group = addRow(db.table(QStringLiteral("JobSubfolders")), {{"Name", "Offcuts"}});
+        sqlite(QStringLiteral("UPDATE JobFolders SET Subfolders = '%1' WHERE ID = %2")
+                   .arg(Table::intListToXmlString({p.group}))
+                   .arg(sceneFolder()));
+        const int elsewhereGroup = addRow(db.table(QStringLiteral("JobSubfolders")), {{"Name", "Shelf"}});
+        p.folder = addRow(db.table(QStringLiteral("JobFolders")),
+                          {{"Name", "Elsewhere"}, {"Subfolders", Table::intListToXmlString({elsewhereGroup})}});
+        ListManager::inst()->populateAllFolders();
+        return p;
+    }();
+    return places;
+}
+
+int jobIdOf(const QString &name)
+{
+    return storedValue(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+}
+
+QString filingOf(int jobId)
+{
+    return storedValue(QStringLiteral("SELECT FolderID || '/' || SubFolderID FROM Jobs WHERE ID = %1").arg(jobId));
+}
+
+QString processesOf(int jobId)
+{
+    return storedValue(
+        QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1")
+            .arg(jobId));
+}
+
+// The folder and group the job list shows the job in ("" when it is not
+// listed), as folder/group.
+QString listedFilingOf(int jobId)
+{
+    QmlJobModel *list = jobs();
+    const int row = list->indexOfRow(jobId, false);
+    if (row < 0)
+        return QString();
+    const int folder = ListManager::inst()->jobFolderModel()->currentItem()->get(QStringLiteral("ID")).toInt();
+    return QStringLiteral("%1/%2").arg(folder).arg(list->dataAtIndex(row, "SubFolderID").toInt());
+}
+
+// What the job edit dialog's folder boxes read, as folder/group.
+QString shownFiling()
+{
+    QQmlContext *context = window().view()->rootContext();
+    QObject *folders = qvariant_cast<QObject *>(context->contextProperty("foldersDropdown"));
+    QObject *groups = qvariant_cast<QObject *>(context->contextProperty("subfoldersDropdown"));
+    return folders && groups ? QStringLiteral("%1/%2")
+                                   .arg(folders->property("currentId").toInt())
+                                   .arg(groups->property("currentId").toInt())
+                             : QString();
+}
+
+// The dashboard's notice of a job told to the job manager, and once it has
+// been taken (a notice of a job that is not stored is told after it, and
+// the job manager takes them in turn).
+void tellTheJobManager(int jobId)
+{
+    LogCapture log;
+    program().dashboard->write(QStringLiteral("2"), QVariantList{jobId});
+    program().dashboard->write(QStringLiteral("2"), QVariantList{987654});
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("987654")), 10000) << "the notices were not taken";
+}
+
+enum class End { Save, QuickPrint, CancelAnsweredSave };
+
+const char *nameOf(End end)
+{
+    return end == End::Save ? "Save" : end == End::QuickPrint ? "Quick Print" : "Cancel answered Save";
+}
+
+// The edit ended as the operator ends it: the file the machine got for a
+// Quick Print (else empty).
+QByteArray endTheEdit(EditAndPrint &m, End end)
+{
+    switch (end) {
+    case End::Save: {
+        Config::inst().setAutoCloseAfterSaveJM(false);
+        const int saves = m.saved->count();
+        click(areaButton("saveButton"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m.saved->count() > saves; }, 10000)) << "the job was not saved";
+        return QByteArray();
+    }
+    case End::QuickPrint:
+        previewPage(m);
+        return m.quickPrint();
+    case End::CancelAnsweredSave: {
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+        const auto answerOk = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+        QQuickItem *cancel = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return (cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr; }, 10000));
+        if (cancel)
+            driver().click(cancel);
+        EXPECT_TRUE(QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 15000)) << "the dialog stays open";
+        return QByteArray();
+    }
+    }
+    return QByteArray();
+}
+
+struct MoveCase {
+    const char *name;
+    bool toOtherFolder; // else into a group of its own folder
+};
+
+} // namespace
+
+// The job open in its dialog is moved by another program, to another folder
+// or into a group of its folder, and the job manager told; the operator
+// raises the engraving's power and ends by Save, Quick Print or Cancel
+// answered Save without choosing a folder. The job stays where it was moved
+// (it was put back where the dialog had opened it), with the raised power,
+// and a Quick Print engraves with that power.
+TEST_F(JobChangedElsewhere, AJobMovedByAnotherProgramStaysWhereItWasMoved)
+{
+    const OtherPlaces &places = otherPlaces();
+    const std::vector<MoveCase> moves{{"to another folder", true}, {"into a group", false}};
+    for (const MoveCase &move : moves)
+        for (const End end : {End::Save, End::QuickPrint, End::CancelAnsweredSave}) {
+            SCOPED_TRACE(std::string(move.name) + ", " + nameOf(end));
+            EditAndPrint m;
+            const QString name = QStringLiteral("Moved %1 %2").arg(QLatin1String(move.name)).arg(int(end));
+            ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+            const int id = jobIdOf(name);
+            ASSERT_GT(id, 0);
+            const QString movedTo = move.toOtherFolder ? QStringLiteral("%1/0").arg(places.folder)
+                                                       : QStringLiteral("%1/%2").arg(sceneFolder()).arg(places.group);
+            sqlite(QStringLiteral("UPDATE Jobs SET FolderID = %1, SubFolderID = %2 WHERE ID = %3")
+                       .arg(movedTo.section('/', 0, 0), movedTo.section('/', 1, 1))
+                       .arg(id));
+            ASSERT_NO_FATAL_FAILURE(tellTheJobManager(id));
+            double raised = 0;
+            ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(m, 40, 60, raised));
+            const QByteArray file = endTheEdit(m, end);
+            QVariant unsaved;
+            const QString power = QStringLiteral("rasterPower=\"%1\"").arg(raised);
+            ASSERT_EVENTUALLY(processesOf(id).contains(power), 10000) << processesOf(id).toStdString();
+            EXPECT_EQ(filingOf(id).toStdString(), movedTo.toStdString())
+                << "the job was put back where the dialog was opened";
+            // The dialog left open shows where the job is filed, and holds
+            // nothing unsaved.
+            if (end != End::CancelAnsweredSave) {
+                EXPECT_EQ(shownFiling().toStdString(), movedTo.toStdString()) << "the folder boxes read";
+                EXPECT_FALSE(QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, unsaved))
+                             && unsaved.toBool())
+                    << "the save left unsaved changes";
+            }
+            // The job list shows the job where it is filed.
+            const QString listed = listedFilingOf(id);
+            EXPECT_TRUE(listed.isEmpty() || listed == movedTo) << "listed as " << listed.toStdString();
+            if (end == End::QuickPrint) {
+                EXPECT_EQ(text(received(file).engraved), text(PassValues{50, raised, 50}));
+            }
+        }
+}
+
+// A folder the operator chooses in the dialog wins over the other program's
+// move: the job is filed where the operator filed it.
+TEST_F(JobChangedElsewhere, AFolderTheOperatorChoosesWinsOverTheMove)
+{
+    const OtherPlaces &places = otherPlaces();
+    EditAndPrint m;
+    const QString name = QStringLiteral("Moved, then filed by the operator");
+    ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+    const int id = jobIdOf(name);
+    sqlite(QStringLiteral("UPDATE Jobs SET FolderID = %1, SubFolderID = %2 WHERE ID = %3")
+               .arg(sceneFolder())
+               .arg(places.group)
+               .arg(id));
+    ASSERT_NO_FATAL_FAILURE(tellTheJobManager(id));
+    QObject *folders = qvariant_cast<QObject *>(window().view()->rootContext()->contextProperty("foldersDropdown"));
+    QQuickItem *combo = named("folderCombo", m.dialog);
+    ASSERT_TRUE(folders && combo);
+    bool offered = false;
+    for (int i = 0; i < folders->property("count").toInt() && !offered; ++i) {
+        folders->setProperty("currentIndex", i);
+        if ((offered = folders->property("currentId").toInt() == places.folder))
+            QMetaObject::invokeMethod(combo, "itemSelected", Q_ARG(QVariant, i));
+    }
+    ASSERT_TRUE(offered) << "the dialog does not offer the folder";
+    endTheEdit(m, End::Save);
+    EXPECT_EQ(filingOf(id).toStdString(), QStringLiteral("%1/0").arg(places.folder).toStdString());
+}
+
+// The job open in its dialog removed by another program (its job, settings
+// and drawing rows, or its job row alone), and the job manager told; the
+// operator raises the engraving's power and ends by Save, Quick Print or
+// Cancel answered Save. No job of that name or number comes back, neither
+// do its settings and drawing (those left are left as they were), nothing
+// is printed, and the operator is told that the job could not be saved.
+TEST_F(JobChangedElsewhere, AJobRemovedByAnotherProgramIsNotBroughtBack)
+{
+    for (const bool rowAlone : {false, true})
+        for (const End end : {End::Save, End::QuickPrint, End::CancelAnsweredSave}) {
+            SCOPED_TRACE(std::string(rowAlone ? "the job's row alone, " : "its rows, ") + nameOf(end));
+            EditAndPrint m;
+            const QString name = QStringLiteral("Removed meanwhile %1 %2").arg(int(end)).arg(rowAlone);
+            ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+            const int id = jobIdOf(name);
+            ASSERT_GT(id, 0);
+            const QString settings = storedValue(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(id));
+            const QString drawing = storedValue(QStringLiteral("SELECT JobDataID FROM Jobs WHERE ID = %1").arg(id));
+            const QString settingsSql =
+                QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(settings);
+            const QString drawingSql = QStringLiteral("SELECT JobData FROM JobData WHERE ID = %1").arg(drawing);
+            const QString storedSettings = storedValue(settingsSql), storedDrawing = storedValue(drawingSql);
+            sqlite(QStringLiteral("DELETE FROM Jobs WHERE ID = %1").arg(id));
+            if (!rowAlone) {
+                sqlite(QStringLiteral("DELETE FROM Settings WHERE ID = %1").arg(settings));
+                sqlite(QStringLiteral("DELETE FROM JobData WHERE ID = %1").arg(drawing));
+            }
+            ASSERT_NO_FATAL_FAILURE(tellTheJobManager(id));
+            double raised = 0;
+            ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(m, 40, 60, raised));
+            LogCapture log;
+            const size_t files = m.received().size();
+            const int prints = m.printed->count();
+            if (end == End::QuickPrint) {
+                previewPage(m);
+                QQuickItem *button = named("quickPrintButton", m.dialog);
+                ASSERT_TRUE(button);
+                ASSERT_EVENTUALLY(button->isVisible() && button->isEnabled(), 10000);
+                click(button);
+            } else if (end == End::Save) {
+                click(areaButton("saveButton"));
+            } else {
+                endTheEdit(m, end);
+            }
+            ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved")), 10000) << "the operator was not told";
+            const QString jobRows =
+                QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1 OR Name = '%2'").arg(id).arg(name);
+            EXPECT_EQ(storedValue(jobRows).toInt(), 0)
+                << "the removed job came back";
+            EXPECT_EQ(storedValue(settingsSql).toStdString(), (rowAlone ? storedSettings : QString()).toStdString())
+                << "its settings";
+            EXPECT_EQ(storedValue(drawingSql).toStdString(), (rowAlone ? storedDrawing : QString()).toStdString())
+                << "its drawing";
+            // (A print is asked for only once the save is reported made.)
+            EXPECT_EQ(m.printed->count(), prints) << "a print was asked for";
+            EXPECT_EQ(m.received().size(), files) << "the machine got a print";
+        }
+}
+
+// The job's processes changed by another program while the dialog shows
+// them, and the job manager told: Quick Print without a change of the
+// operator's engraves and cuts with the values the dialog shows (the job is
+// saved as shown before it prints).
+TEST_F(JobChangedElsewhere, AJobWhoseProcessesAnotherProgramChanged)
+{
+    EditAndPrint m;
+    const QString name = QStringLiteral("Processes changed meanwhile");
+    ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+    const int id = jobIdOf(name);
+    sqlite(QStringLiteral("UPDATE Settings SET ProcessSettings = '%1' "
+                          "WHERE ID = (SELECT SettingsID FROM Jobs WHERE ID = %2)")
+               .arg(blackEngravedRedCut(QStringLiteral("rasterSpeed=\"20\" rasterPower=\"90\" rasterFreq=\"20\"")))
+               .arg(id));
+    ASSERT_NO_FATAL_FAILURE(tellTheJobManager(id));
+    expectPrintedAsShown(m, PassValues{50, 40, 50}, PassValues{30, 70, 50});
+}
