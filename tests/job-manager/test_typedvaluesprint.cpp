@@ -4,6 +4,7 @@
 // the fields show them reach the print as shown, printed through the
 // dashboard's end of the link to a listener of the test on 127.0.0.1 and
 // the print file decoded.
+#include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
 #include "tests/job-manager/advancedpagetestsupport.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
@@ -157,4 +158,46 @@ TEST_F(EditThenPrint, CopiesGivenInTheLocalesOwnDigitsArePrintedThatManyTimes)
     page = advancedPage(m);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->property("copies").toString().toStdString(), "3");
+}
+
+
+// The language switched while the dialog holds choices of the "Advanced"
+// page (a custom centering point, the 3D engrave type), as the program
+// settings switch it: the page keeps showing them and the machine gets them
+// as before the switch (each drop-down went back to its first entry when
+// its entries were translated, and the job printed uncentred and flat).
+TEST_F(EditThenPrint, ChoicesOfTheAdvancedPageOutliveALanguageSwitch)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("Language switched"), engravedAndCutDrawing(), engravedAndCutProcesses()));
+    QQuickItem *page = advancedPage(m);
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(choose(page, "centeringRow", QStringLiteral("Custom")));
+    typeInto(page, "centerXRow", QStringLiteral("2,5"));
+    typeInto(page, "centerYRow", QStringLiteral("1,5"));
+    ASSERT_NO_FATAL_FAILURE(choose(page, "engraveTypeRow", QStringLiteral("3D")));
+    click(named("editTab0", m.dialog));
+    ASSERT_EVENTUALLY(m.dialog->property("currentEditTab").toInt() == 0, 5000);
+    const QByteArray before = m.quickPrint();
+    const PrintFileDecoder::Decoded b = PrintFileDecoder::decode(before);
+    ASSERT_FALSE(b.rows.empty());
+    ASSERT_TRUE(b.rows.front().grey);
+    ASSERT_EQ(valuesOf(before, "&lU"), (std::set<double>{0, 1250}));
+
+    QmlTranslator *translator = window().translator();
+    ASSERT_TRUE(translator);
+    for (const char *language : {"Deutsch", "English"}) {
+        SCOPED_TRACE(language);
+        translator->changeLanguage(QString::fromUtf8(language));
+        ASSERT_EQ(translator->languageName().toStdString(), language);
+        EXPECT_EQ(named("centeringRow", page)->property("currentIndex").toInt(), 1);
+        EXPECT_EQ(named("engraveTypeRow", page)->property("currentText").toString().toStdString(), "3D");
+        const QByteArray after = m.quickPrint();
+        const PrintFileDecoder::Decoded a = PrintFileDecoder::decode(after);
+        ASSERT_EQ(a.rows.size(), b.rows.size());
+        EXPECT_TRUE(a.rows.front().grey) << "the engraving is not 3D";
+        for (const char *command : {"&lU", "&lZ"})
+            EXPECT_EQ(valuesOf(after, command), valuesOf(before, command)) << command;
+    }
 }
