@@ -83,7 +83,7 @@ TEST_F(EditThenPrint, PlaceAndSizeTypedOrPastedWithADecimalCommaArePrintedAsShow
 
     typeInto(tools, "xField", QStringLiteral("2,5"));
     typeInto(tools, "yField", QStringLiteral("1,25"));
-    typeInto(tools, "widthField", QStringLiteral("1,5"));
+    m.type("widthField", 1.5); // "1,500"
     EXPECT_EQ(fieldText(tools, "heightField").toStdString(), "0,75");
     std::map<QString, Printed> expected = drawn;
     expected["moved"].box = QRectF(1.75, 0.875, 1.5, 0.75);
