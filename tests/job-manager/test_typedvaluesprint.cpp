@@ -26,15 +26,6 @@ using namespace EditSceneTest;
 using namespace EditPrintTest;
 using namespace AdvancedPageTest;
 
-std::set<double> valuesOf(const QByteArray &file, const QByteArray &command)
-{
-    std::set<double> values;
-    for (const PrintFileDecoder::Command &c : PrintFileDecoder::decode(file).commands)
-        if (c.name == command)
-            values.insert(c.value);
-    return values;
-}
-
 // The text pasted from the clipboard into a field (all of its text
 // replaced, as Ctrl+A and Ctrl+V replace it), and Return.
 void pasteInto(QQuickItem *from, const char *name, const QString &text)
