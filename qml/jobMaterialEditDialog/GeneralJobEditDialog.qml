@@ -555,7 +555,7 @@ DialogTemplate {
         setLengthSetting("stampWidening", "stampWidening")
         setCurrentItemGlobalSetting("stampFence", advanced.stampFence)
         setLengthSetting("stampFenceMargins", "stampFenceMargins")
-        setCurrentItemGlobalSetting("copies", Math.max(1, Number(advanced.copies) || 1))
+        setCurrentItemGlobalSetting("copies", Global.copiesFromText(advanced.copies))
         setCurrentItemGlobalSetting("centerEngraving", advanced.centeringType)
         setLengthSetting("centerX", "leftOffset")
         setLengthSetting("centerY", "topOffset")
@@ -982,7 +982,7 @@ DialogTemplate {
             runTimeText = "..."
             return
         }
-        var t = processModel.getTotalTimeEstimation(currentPage, machineId, Math.max(1, Number(advanced.copies) || 1))
+        var t = processModel.getTotalTimeEstimation(currentPage, machineId, Global.copiesFromText(advanced.copies))
         runTimeText = t < 0 ? "..." : Global.readableTime(t)
     }
     // Estimates that came in for the job as it is stored (saved while they
@@ -1460,7 +1460,7 @@ DialogTemplate {
                         width: parent.width - 2
                         height: parent.height - y - 1
                         allowSnapping: snapBox.checked
-                        copies: Math.max(1, Number(advanced.copies) || 1)
+                        copies: Global.copiesFromText(advanced.copies)
                         isBasicEngraveType: advanced.engraveType === QmlEngraveTypes.EngraveBasic
                         rotaryType: advanced.rotaryEnabled ? advanced.rotaryType : QmlRotaryTypes.RotaryDisabled
                         rotaryDiameter: Global.localeNumberOrNaN(advanced.rotaryDiameter) / root.unitMultiply || 0
@@ -1598,7 +1598,7 @@ DialogTemplate {
                             // row says so and offers its delete button.
                             isEmpty: root.svgDoc !== null && processObject !== null
                                      && processObject.svgNodesIsEmpty === true
-                            copies: Math.max(1, Number(advanced.copies) || 1)
+                            copies: Global.copiesFromText(advanced.copies)
                             allowQueryEdit: root.purpose === QmlModelTypes.ForJobSettings
                             allowEverythingElse: root.purpose === QmlModelTypes.ForJobSettings
                             queryIsComplex: root.purpose === QmlModelTypes.ForJobSettings && processObject !== null
@@ -1746,7 +1746,7 @@ DialogTemplate {
             onStampWideningChanged: { root.setCurrentItemGlobalSetting("stampWidening", stampWidening, true); root.refreshAllTimeEstimations() }
             onStampFenceChanged: { root.setCurrentItemGlobalSetting("stampFence", stampFence); root.refreshAllTimeEstimations() }
             onStampFenceMarginsChanged: { root.setCurrentItemGlobalSetting("stampFenceMargins", stampFenceMargins, true); root.refreshAllTimeEstimations() }
-            onCopiesChanged: { root.setCurrentItemGlobalSetting("copies", Math.max(1, Number(copies) || 1)); root.refreshRunTime() }
+            onCopiesChanged: { root.setCurrentItemGlobalSetting("copies", Global.copiesFromText(copies)); root.refreshRunTime() }
             onCenteringTypeChanged: root.setCurrentItemGlobalSetting("centerEngraving", centeringType)
             onCenterXChanged: root.setCurrentItemGlobalSetting("leftOffset", centerX, true)
             onCenterYChanged: root.setCurrentItemGlobalSetting("topOffset", centerY, true)

@@ -257,6 +257,12 @@ function localeNumberOrNaN(text) {
     }
 }
 
+// The copies a field's text asks for: the whole number it reads in the
+// current locale (in that locale's own digits too), at least 1.
+function copiesFromText(text) {
+    return Math.max(1, Math.round(localeNumberOrNaN(String(text).trim())) || 1)
+}
+
 // The name shown for a folder. The folders the lists add of their own (all
 // folders, the temporary jobs, the uncategorized items) keep their English
 // names in the lists and the database, where files and peers look them up by

@@ -90,6 +90,29 @@ ComboBox {
         popup.close()
     }
 
+    // A list of entries given anew with as many entries (its texts
+    // translated again when the language changes) keeps the entry chosen:
+    // the combo box itself goes back to the first entry whenever its model
+    // is set, and the choice (a centering, an engrave type) was lost. (A
+    // list built anew for each opening, as the merge list is, starts again.)
+    property int heldIndex: -1
+    property int indexBeforeLast: -1
+    property bool indexJustChanged: false
+    property int entriesLength: -1
+    onCurrentIndexChanged: {
+        indexBeforeLast = heldIndex
+        heldIndex = currentIndex
+        indexJustChanged = true
+        Qt.callLater(function() { root.indexJustChanged = false })
+    }
+    onModelChanged: {
+        var length = Array.isArray(model) ? model.length : -1
+        if (!allowMultiSelect && indexJustChanged && length >= 0 && length === entriesLength && currentIndex === 0
+                && indexBeforeLast > 0 && indexBeforeLast < length)
+            currentIndex = indexBeforeLast
+        entriesLength = length
+    }
+
     currentIndex: 0
     model: ListModel {}
     activeFocusOnTab: false

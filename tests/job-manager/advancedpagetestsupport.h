@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -121,6 +122,16 @@ inline void openAsJobOfThisVersion(EditAndPrint &m, const QString &name, const Q
         ASSERT_TRUE(settings.exec()) << settings.lastError().text().toStdString();
     }
     ASSERT_NO_FATAL_FAILURE(m.openAgain());
+}
+
+// The values a print file gives a command.
+inline std::set<double> valuesOf(const QByteArray &file, const QByteArray &command)
+{
+    std::set<double> values;
+    for (const PrintFileDecoder::Command &c : PrintFileDecoder::decode(file).commands)
+        if (c.name == command)
+            values.insert(c.value);
+    return values;
 }
 
 // The raster rows of a print file: where each is and what it burns.

@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QQuickItem>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 #include <QTransform>
@@ -265,10 +266,11 @@ inline void typeInto(QQuickItem *from, const char *name, const QString &text)
     QTest::keyClick(view(), Qt::Key_Return);
 }
 
-// A number typed into a field of the preview's tools, with three decimals.
+// A number typed into a field of the preview's tools, with three decimals,
+// as the operator's locale writes it (a decimal comma under a German one).
 inline void typeInto(QQuickItem *tools, const char *name, double value)
 {
-    typeInto(tools, name, QString::number(value, 'f', 3));
+    typeInto(tools, name, QLocale().toString(value, 'f', 3));
 }
 
 // Where a print file puts ink, in inches from the machine's origin: every

@@ -33,16 +33,6 @@ void openWithCustomCentre(EditAndPrint &m, const QString &name, const QString &x
     typeInto(*page, "centerXRow", x);
 }
 
-// The values a print file gives a command.
-std::set<double> valuesOf(const QByteArray &file, const QByteArray &command)
-{
-    std::set<double> values;
-    for (const PrintFileDecoder::Command &c : PrintFileDecoder::decode(file).commands)
-        if (c.name == command)
-            values.insert(c.value);
-    return values;
-}
-
 // A job-wide setting of the job as saved in the database file.
 double storedGlobal(const QString &job, const char *name)
 {
