@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <locale.h>
 #include <type_traits>
 
 namespace value_parsing {
@@ -62,7 +63,10 @@ std::optional<float> toFloat(std::string_view s)
     if (i != s.size() || digits == 0)
         return std::nullopt;
     const std::string copy(s);
-    return std::strtof(copy.c_str(), nullptr);
+    // A decimal point whatever the locale of the program that calls us (the
+    // programs take the system's, a decimal comma in many shops).
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+    return c ? strtof_l(copy.c_str(), nullptr, c) : std::strtof(copy.c_str(), nullptr);
 }
 
 std::variant<std::uint16_t, ValueParseError> toU16(std::string_view s)

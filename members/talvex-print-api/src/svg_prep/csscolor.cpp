@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 #include <string>
 #include <vector>
 
@@ -180,7 +181,9 @@ std::optional<float> component(const std::string& s, float full)
     if (s.empty())
         return std::nullopt;
     char* end = nullptr;
-    const float v = std::strtof(s.c_str(), &end);
+    // A decimal point whatever the locale of the program that calls us.
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+    const float v = c ? strtof_l(s.c_str(), &end, c) : std::strtof(s.c_str(), &end);
     if (end == s.c_str())
         return std::nullopt;
     const std::string rest(end);

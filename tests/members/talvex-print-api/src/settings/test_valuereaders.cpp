@@ -1,9 +1,13 @@
 #include "members/talvex-print-api/src/settings/reader.h"
 #include "members/talvex-print-api/src/settings/settingsvalue.h"
+#include "members/talvex-print-api/src/settings/valueparsing.h"
+#include "tests/support/commalocale.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
+#include <variant>
 
 using namespace settings;
 using namespace settings_value;
@@ -163,3 +167,24 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"Base64LastSymbol", bytes, "\"YWJ\"", "error: Invalid last symbol 74, offset 2."},
         ValueCase{"Base64WrongType", bytes, "5", "error: wrong type"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Values written as text ("12.5mm/s", "0.75mm", "37.5") are read with their
+// decimal point under a caller whose locale writes a decimal comma, as the
+// programs run in a German shop (12.5 was read as 12, and "0.75" as 0).
+TEST(ValueTexts, DecimalPointsAreReadUnderACallersLocaleWithADecimalComma)
+{
+    using namespace value_parsing;
+    const std::string comma = CommaLocale::make();
+    if (comma.empty() || !std::setlocale(LC_ALL, comma.c_str()))
+        GTEST_SKIP() << "no locale with a decimal comma could be made on this machine";
+    const auto speed = parse_speed("12.5mm/s");
+    const auto length = parse_length("0.75mm");
+    const auto percent = parse_percent("37.5");
+    std::setlocale(LC_ALL, "C");
+    ASSERT_TRUE((std::holds_alternative<Parsed<float, SpeedUnit>>(speed)));
+    EXPECT_EQ((std::get<Parsed<float, SpeedUnit>>(speed).number), 12.5f);
+    ASSERT_TRUE((std::holds_alternative<Parsed<float, LengthUnit>>(length)));
+    EXPECT_EQ((std::get<Parsed<float, LengthUnit>>(length).number), 0.75f);
+    ASSERT_TRUE((std::holds_alternative<Parsed<float, NoUnit>>(percent)));
+    EXPECT_EQ((std::get<Parsed<float, NoUnit>>(percent).number), 37.5f);
+}

@@ -13,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "members/talvex-common/src/path/graphical_path/drawing.h"
 #include "members/talvex-print-api/src/svg_prep/bandpicture.h"
 #include "members/talvex-print-api/src/svg_prep/csscolor.h"
+#include "tests/support/commalocale.h"
 #include "members/talvex-print-api/src/svg_prep/processdocument.h"
 #include "members/talvex-print-api/src/svg_prep/svgrender.h"
 
@@ -558,6 +561,23 @@ TEST(AttributeFilters, StrokeThenFillAndErrors)
     ASSERT_TRUE(moved.ok());
     ASSERT_FALSE(leaves(*moved).empty());
     EXPECT_TRUE(leaves(*moved)[0]->stroke.has_value()); // white paint included
+}
+
+// A colour given by fractions ("rgb(50.5%, ...)") is read with its decimal
+// point under a caller whose locale writes a decimal comma (it was dropped:
+// the number stopped at the point).
+TEST(CssColors, FractionsAreReadUnderACallersLocaleWithADecimalComma)
+{
+    const auto before = svg::parse_css_color("rgb(50.5%, 20%, 0.5)");
+    const std::string comma = CommaLocale::make();
+    if (comma.empty() || !std::setlocale(LC_ALL, comma.c_str()))
+        GTEST_SKIP() << "no locale with a decimal comma could be made on this machine";
+    const auto c = svg::parse_css_color("rgb(50.5%, 20%, 0.5)");
+    std::setlocale(LC_ALL, "C");
+    ASSERT_TRUE(before && c);
+    EXPECT_EQ(c->r, before->r);
+    EXPECT_EQ(c->r, 129);
+    EXPECT_EQ(c->g, before->g);
 }
 
 TEST(CssColors, Forms)
