@@ -23,3 +23,9 @@ QString StartFailureMessage::folderNotWritable(const QString &folder, const QStr
     return QObject::tr("The folder %1 cannot be written, so the %2 cannot start.")
         .arg(QDir::toNativeSeparators(folder), program);
 }
+
+QString StartFailureMessage::noLocalConnections(const QString &folder, const QString &program)
+{
+    return QObject::tr("The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.")
+        .arg(program, QDir::toNativeSeparators(folder));
+}

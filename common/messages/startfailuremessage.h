@@ -14,4 +14,7 @@ public:
     // The text for a folder the program cannot write; `program` is the
     // program's name as the operator knows it.
     static QString folderNotWritable(const QString &folder, const QString &program);
+    // The text for a folder in which the program's local connections (to
+    // its other programs and the printer driver) cannot be made.
+    static QString noLocalConnections(const QString &folder, const QString &program);
 };

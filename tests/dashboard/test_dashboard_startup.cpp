@@ -58,7 +58,7 @@ struct Installation
     {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", root.path() + "/data");
-        env.insert("XDG_RUNTIME_DIR", root.path() + "/runtime");
+        env.insert("XDG_RUNTIME_DIR", runtime.isEmpty() ? root.path() + "/runtime" : runtime);
         env.insert("HOME", root.path());
         env.insert("TALVEX_MESSAGE_AUTOANSWER", answer);
         p.setProcessEnvironment(env);
@@ -122,6 +122,8 @@ struct Installation
     // A program that starts the dashboard, with its arguments (none: the
     // dashboard is started itself).
     QStringList launcher;
+    // The runtime folder it is given (empty: its own private one).
+    QString runtime;
 };
 
 } // namespace
@@ -577,4 +579,67 @@ TEST(DashboardStartup, DataFolderThatCannotBeWrittenIsNamedAndEndsTheStart)
             << log.right(4000).toStdString();
         EXPECT_TRUE(log.contains(" cannot be written, so the Dashboard cannot start.")) << log.right(4000).toStdString();
     }
+}
+
+// A runtime folder where no local socket can be made (a file in its place, a
+// folder that cannot be written, a path too long for a socket's address)
+// ends the start with a failure code and a message naming the folder. (The
+// dashboard ran on without a word while its servers tried to listen every
+// second, for good: the job manager, the printer driver and a second start
+// could never reach it.) A missing one is made, private, and serves.
+TEST(DashboardStartup, RuntimeFolderWithoutRoomForItsServersIsNamedAndEndsTheStart)
+{
+    const bool root = ::geteuid() == 0;
+    struct Case
+    {
+        const char *name;
+        std::function<QString(Installation &)> folder;
+        std::function<bool(Installation &, bool)> block; // true: blocked / undone
+    };
+    const Case cases[] = {
+        {"a file in place of the folder", [](Installation &install) { return install.root.path() + "/runtime-file"; },
+         [](Installation &install, bool blocked) {
+             QFile file(install.runtime);
+             if (!blocked)
+                 return file.remove();
+             return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+         }},
+        {"a folder whose sockets' paths are too long",
+         [](Installation &install) { return install.root.path() + "/" + QString(120 - install.root.path().size(), 'r'); },
+         [](Installation &install, bool blocked) { return !blocked || QDir().mkpath(install.runtime); }},
+        {"a folder that cannot be written", [](Installation &install) { return install.root.path() + "/runtime"; },
+         [root](Installation &install, bool blocked) {
+             if (root)
+                 return QProcess::execute("chattr", {blocked ? "+i" : "-i", install.runtime}) == 0;
+             return QFile::setPermissions(install.runtime, blocked ? QFile::ReadOwner | QFile::ExeOwner
+                                                                   : QFile::ReadOwner | QFile::WriteOwner
+                                                                         | QFile::ExeOwner);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Installation install("2.2.18.0");
+        install.runtime = c.folder(install);
+        if (!c.block(install, true)) {
+            std::cout << "skipped: " << c.name << " (the folder cannot be blocked here)\n";
+            continue;
+        }
+        const int code = install.run("1");
+        c.block(install, false);
+        const QString log = QString::fromUtf8(install.output);
+        EXPECT_NE(code, 0) << log.right(4000).toStdString();
+        EXPECT_TRUE(log.contains("Message answered automatically: \"Program Error\" \"The local connections of the "
+                                 "Dashboard cannot be made in the folder "
+                                 + install.runtime + ", so the Dashboard cannot start."))
+            << log.right(4000).toStdString();
+        EXPECT_FALSE(log.contains("is up and Listening")) << log.right(4000).toStdString();
+    }
+
+    // Missing, it is made for this user alone, and the servers listen in it.
+    Installation install("2.2.18.0");
+    install.runtime = install.root.path() + "/not-yet/runtime";
+    install.run("1", "Server: TalvexDriver");
+    EXPECT_EQ(QFileInfo(install.runtime).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                                         | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions()) << install.output.right(4000).toStdString();
 }

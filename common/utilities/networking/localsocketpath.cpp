@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 
 #include <QFile>
 
@@ -55,6 +56,30 @@ bool peerIsSameUser(qintptr descriptor)
         return false;
     }
     return credentials.uid == ::geteuid();
+}
+
+QString whyNoServerCanListen(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const QByteArray nativeFolder = QFile::encodeName(folder);
+    struct stat info {};
+    // A missing folder is made, for this user only.
+    if (::lstat(nativeFolder.constData(), &info) != 0 && errno == ENOENT && QDir().mkpath(folder))
+        ::chmod(nativeFolder.constData(), 0700);
+    if (::stat(nativeFolder.constData(), &info) != 0)
+        return QStringLiteral("the folder %1 cannot be had: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("%1 is no folder").arg(folder);
+    if (::access(nativeFolder.constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("the folder %1 cannot be written: %2")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    const QByteArray native = QFile::encodeName(path);
+    if (size_t(native.size()) >= sizeof(sockaddr_un::sun_path))
+        return QStringLiteral("the path %1 is %2 bytes long, longer than a local socket's address takes (%3)")
+            .arg(path)
+            .arg(native.size())
+            .arg(sizeof(sockaddr_un::sun_path) - 1);
+    return {};
 }
 
 bool exists(const QString &path)

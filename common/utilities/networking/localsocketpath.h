@@ -16,6 +16,12 @@ QString fullPath(const QString &serverName);
 // user as this process (SO_PEERCRED).
 bool peerIsSameUser(qintptr descriptor);
 
+// Why no server could listen at the path, as a text for the log; empty when
+// one can: its folder (made when missing) must be a folder this user may
+// write in, and the path must fit a local socket's address. Otherwise a
+// server would try again and again, and nobody could ever reach it.
+QString whyNoServerCanListen(const QString &path);
+
 // Something (of any kind) is at the path.
 bool exists(const QString &path);
 

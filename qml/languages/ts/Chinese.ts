@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>無法寫入資料夾 %1，因此 %2 無法啟動。</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>無法在資料夾 %2 中建立 %1 的本機連線，因此 %1 無法啟動。</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>De map %1 kan niet worden beschreven, dus de %2 kan niet starten.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>De lokale verbindingen van de %1 kunnen niet worden gemaakt in de map %2, dus de %1 kan niet starten.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Le dossier %1 ne peut pas être écrit ; le %2 ne peut donc pas démarrer.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Les connexions locales du %1 ne peuvent pas être créées dans le dossier %2 ; le %1 ne peut donc pas démarrer.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

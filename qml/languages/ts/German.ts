@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>In den Ordner %1 kann nicht geschrieben werden, daher kann das %2 nicht starten.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Die lokalen Verbindungen des %1 können im Ordner %2 nicht hergestellt werden, daher kann das %1 nicht starten.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Δεν είναι δυνατή η εγγραφή στον φάκελο %1, επομένως το %2 δεν μπορεί να ξεκινήσει.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Δεν είναι δυνατή η δημιουργία των τοπικών συνδέσεων του %1 στον φάκελο %2, επομένως το %1 δεν μπορεί να ξεκινήσει.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Folder %1 tidak dapat ditulisi, sehingga %2 tidak dapat dimulai.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Koneksi lokal %1 tidak dapat dibuat di folder %2, sehingga %1 tidak dapat dimulai.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Impossibile scrivere nella cartella %1, quindi il %2 non può avviarsi.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Impossibile creare le connessioni locali del %1 nella cartella %2, quindi il %1 non può avviarsi.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>フォルダー %1 に書き込めないため、%2 を起動できません。</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>フォルダー %2 に %1 のローカル接続を作成できないため、%1 を起動できません。</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

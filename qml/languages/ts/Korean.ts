@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>폴더 %1에 쓸 수 없으므로 %2을(를) 시작할 수 없습니다.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>폴더 %2에 %1의 로컬 연결을 만들 수 없으므로 %1을(를) 시작할 수 없습니다.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

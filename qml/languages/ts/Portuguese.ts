@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Não é possível gravar na pasta %1, portanto o %2 não pode iniciar.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Não é possível criar as ligações locais do %1 na pasta %2, portanto o %1 não pode iniciar.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Запись в папку %1 невозможна, поэтому %2 не может запуститься.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Локальные соединения %1 невозможно создать в папке %2, поэтому %1 не может запуститься.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Do priečinka %1 nie je možné zapisovať, preto %2 nemôže začať.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Lokálne spojenia programu %1 nie je možné vytvoriť v priečinku %2, preto %1 nemôže začať.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>No se puede escribir en la carpeta %1, por lo que el %2 no puede iniciarse.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>No se pueden crear las conexiones locales del %1 en la carpeta %2, por lo que el %1 no puede iniciarse.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Mappen %1 kan inte skrivas, så %2 kan inte starta.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>De lokala anslutningarna för %1 kan inte skapas i mappen %2, så %1 kan inte starta.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

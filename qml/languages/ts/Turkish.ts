@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>%1 klasörüne yazılamıyor, bu nedenle %2 başlatılamıyor.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>%1 için yerel bağlantılar %2 klasöründe oluşturulamıyor, bu nedenle %1 başlatılamıyor.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Không thể ghi vào thư mục %1, vì vậy %2 không thể khởi động.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Không thể tạo các kết nối cục bộ của %1 trong thư mục %2, vì vậy %1 không thể khởi động.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

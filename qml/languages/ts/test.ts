@@ -3848,6 +3848,10 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>»The folder %1 cannot be written, so the %2 cannot start.«</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>»The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.«</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
