@@ -64,6 +64,7 @@ int main(int argc, char *argv[])
     // Each step of the start below takes descriptors (libraries, threads
     // with their event loops' wakeups, files, servers): short of them (a
     // limit lowered from outside) it waits for them instead of ending.
+    StartDescriptorWait::setProgramName(QStringLiteral("Dashboard"));
     StartDescriptorWait::until(QStringLiteral("the crash reporter"));
     if (!GoogleCrashpad::inst().start()) {
         qCritical() << "Failed to start crash detection system.";

@@ -57,6 +57,7 @@ int main(int argc, char *argv[])
     qDebug().noquote() << "";
 
     // 4. Crash reporter.
+    StartDescriptorWait::setProgramName(QStringLiteral("Job Manager"));
     StartDescriptorWait::until(QStringLiteral("the crash reporter"));
     if (!GoogleCrashpad::inst().start()) {
         qCritical() << "Failed to start crash detection system.";

@@ -29,3 +29,11 @@ QString StartFailureMessage::noLocalConnections(const QString &folder, const QSt
     return QObject::tr("The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.")
         .arg(program, QDir::toNativeSeparators(folder));
 }
+
+QString StartFailureMessage::tooFewFiles(int limit, const QString &program)
+{
+    return QObject::tr("The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) "
+                       "and start the %1 again.")
+        .arg(program)
+        .arg(limit);
+}

@@ -643,3 +643,20 @@ TEST(DashboardStartup, RuntimeFolderWithoutRoomForItsServersIsNamedAndEndsTheSta
                                                          | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
               QFile::Permissions()) << install.output.right(4000).toStdString();
 }
+
+// Started under a limit of open files that is its own ceiling (as `ulimit -n`
+// sets it) and too low for its start, the dashboard tells the operator how
+// many files it may have open and ends with a failure code. (It waited for
+// descriptors that could never come, for good, without a word.)
+TEST(DashboardStartup, ALimitOfOpenFilesTooLowToStartIsToldAndEndsTheStart)
+{
+    Installation install("2.2.18.0");
+    install.launcher = QStringList{"prlimit", "--nofile=24", "--"};
+    const int code = install.run("1");
+    const QString log = QString::fromUtf8(install.output);
+    EXPECT_EQ(code, 255) << log.right(4000).toStdString();
+    EXPECT_TRUE(log.contains("Message answered automatically: \"Program Error\" \"The Dashboard may have only 24 files "
+                             "open at a time, too few to start. Raise this limit (ulimit -n) and start the Dashboard "
+                             "again.\""))
+        << log.right(4000).toStdString();
+}

@@ -3852,6 +3852,10 @@
             <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
             <translation>Koneksi lokal %1 tidak dapat dibuat di folder %2, sehingga %1 tidak dapat dimulai.</translation>
         </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>%1 hanya boleh membuka %2 file sekaligus, terlalu sedikit untuk dimulai. Naikkan batas ini (ulimit -n) dan mulai %1 lagi.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

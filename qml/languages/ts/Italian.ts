@@ -3852,6 +3852,10 @@
             <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
             <translation>Impossibile creare le connessioni locali del %1 nella cartella %2, quindi il %1 non può avviarsi.</translation>
         </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>Il %1 può avere solo %2 file aperti alla volta, troppo pochi per avviarsi. Aumenta questo limite (ulimit -n) e avvia di nuovo il %1.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

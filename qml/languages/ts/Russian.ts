@@ -3852,6 +3852,10 @@
             <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
             <translation>Локальные соединения %1 невозможно создать в папке %2, поэтому %1 не может запуститься.</translation>
         </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>%1 может одновременно держать открытыми только %2 файлов — слишком мало для запуска. Увеличьте этот предел (ulimit -n) и запустите %1 снова.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

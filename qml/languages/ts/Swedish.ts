@@ -3852,6 +3852,10 @@
             <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
             <translation>De lokala anslutningarna för %1 kan inte skapas i mappen %2, så %1 kan inte starta.</translation>
         </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>%1 får bara ha %2 filer öppna samtidigt, för få för att starta. Höj denna gräns (ulimit -n) och starta %1 igen.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
