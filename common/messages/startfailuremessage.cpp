@@ -37,3 +37,10 @@ QString StartFailureMessage::tooFewFiles(int limit, const QString &program)
         .arg(program)
         .arg(limit);
 }
+
+QString StartFailureMessage::crashReporterNotStarted(const QString &failedFolder, const QString &program)
+{
+    if (!failedFolder.isEmpty())
+        return folderNotWritable(failedFolder, program);
+    return QObject::tr("The crash detection system of the %1 does not start, so the %1 cannot start.").arg(program);
+}

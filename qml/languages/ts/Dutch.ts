@@ -3856,6 +3856,10 @@
             <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
             <translation>De %1 mag slechts %2 bestanden tegelijk open hebben, te weinig om te starten. Verhoog deze limiet (ulimit -n) en start de %1 opnieuw.</translation>
         </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Het crashdetectiesysteem van de %1 start niet, dus de %1 kan niet starten.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3856,6 +3856,10 @@
             <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
             <translation>Le %1 ne peut avoir que %2 fichiers ouverts à la fois, trop peu pour démarrer. Augmentez cette limite (ulimit -n) et redémarrez le %1.</translation>
         </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Le système de détection des plantages du %1 ne démarre pas ; le %1 ne peut donc pas démarrer.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3856,6 +3856,10 @@
             <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

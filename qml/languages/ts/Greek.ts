@@ -3856,6 +3856,10 @@
             <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
             <translation>Το %1 μπορεί να έχει ανοιχτά μόνο %2 αρχεία ταυτόχρονα, πολύ λίγα για να ξεκινήσει. Αυξήστε αυτό το όριο (ulimit -n) και ξεκινήστε ξανά το %1.</translation>
         </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Το σύστημα ανίχνευσης σφαλμάτων του %1 δεν ξεκινά, επομένως το %1 δεν μπορεί να ξεκινήσει.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3856,6 +3856,10 @@
             <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
             <translation>Il %1 può avere solo %2 file aperti alla volta, troppo pochi per avviarsi. Aumenta questo limite (ulimit -n) e avvia di nuovo il %1.</translation>
         </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Il sistema di rilevamento degli arresti anomali del %1 non si avvia, quindi il %1 non può avviarsi.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3856,6 +3856,10 @@
             <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
             <translation>%1 が同時に開けるファイルは %2 個までで、起動するには足りません。この上限 (ulimit -n) を上げてから、%1 をもう一度起動してください。</translation>
         </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>%1 のクラッシュ検出システムが起動しないため、%1 を起動できません。</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

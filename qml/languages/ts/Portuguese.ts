@@ -3856,6 +3856,10 @@
             <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
             <translation>O %1 só pode ter %2 ficheiros abertos de cada vez, demasiado poucos para iniciar. Aumente este limite (ulimit -n) e inicie o %1 novamente.</translation>
         </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>O sistema de deteção de falhas do %1 não inicia, portanto o %1 não pode iniciar.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3856,6 +3856,10 @@
             <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
             <translation>%1 может одновременно держать открытыми только %2 файлов — слишком мало для запуска. Увеличьте этот предел (ulimit -n) и запустите %1 снова.</translation>
         </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Система обнаружения сбоев %1 не запускается, поэтому %1 не может запуститься.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

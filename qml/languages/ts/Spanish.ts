@@ -3856,6 +3856,10 @@
             <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
             <translation>El %1 solo puede tener %2 archivos abiertos a la vez, demasiado pocos para iniciarse. Aumente este límite (ulimit -n) e inicie el %1 de nuevo.</translation>
         </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>El sistema de detección de fallos del %1 no se inicia, por lo que el %1 no puede iniciarse.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

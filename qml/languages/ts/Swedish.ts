@@ -3856,6 +3856,10 @@
             <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
             <translation>%1 får bara ha %2 filer öppna samtidigt, för få för att starta. Höj denna gräns (ulimit -n) och starta %1 igen.</translation>
         </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Kraschdetekteringssystemet för %1 startar inte, så %1 kan inte starta.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3856,6 +3856,10 @@
             <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
             <translation>%1 aynı anda yalnızca %2 dosya açabilir; bu, başlatmak için çok az. Bu sınırı (ulimit -n) yükseltin ve %1 uygulamasını yeniden başlatın.</translation>
         </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>%1 çökme algılama sistemi başlamıyor, bu nedenle %1 başlatılamıyor.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
