@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,14 @@
 #include <functional>
 #include <iostream>
 
+#include <csignal>
+#include <cstring>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -659,4 +668,60 @@ TEST(DashboardStartup, ALimitOfOpenFilesTooLowToStartIsToldAndEndsTheStart)
                              "open at a time, too few to start. Raise this limit (ulimit -n) and start the Dashboard "
                              "again.\""))
         << log.right(4000).toStdString();
+}
+
+// A server of another user at the dashboard's instance name in its runtime
+// folder (a run of the dashboard under another user that kept this user's
+// environment) is no instance of this user's dashboard: it refuses this user
+// as a peer. The dashboard takes the name over and runs. (It took it for a
+// running dashboard, handed its start over to it, was not answered and ended,
+// so that no dashboard ran.) Needs root, to listen as another user.
+TEST(DashboardStartup, AServerOfAnotherUserAtItsNameIsReplacedAndTheDashboardRuns)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "listening as another user needs root";
+    Installation install("2.2.18.0");
+    const QString runtime = install.root.path() + "/runtime";
+    const QByteArray path = QFile::encodeName(
+        runtime + "/TalvexDashboardService" + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
+    ASSERT_EQ(::chmod(QFile::encodeName(install.root.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0777), 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(path.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0
+            || ::setresuid(65534, 65534, 65534) != 0 || listening < 0
+            || ::bind(listening, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+            || ::listen(listening, 10) != 0)
+            ::_exit(10);
+        const char byte = 1;
+        if (::write(ready[1], &byte, 1) != 1)
+            ::_exit(11);
+        for (;;)
+            ::pause();
+    }
+    const auto ended = qScopeGuard([child] {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    });
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the other user's server did not listen";
+    ::close(ready[0]);
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+
+    install.run("1", "Server: TalvexDriver");
+    const QString log = QString::fromUtf8(install.output);
+    EXPECT_TRUE(log.contains("Replaced a local socket that a program of another user serves in this user's folder"))
+        << log.right(4000).toStdString();
+    EXPECT_TRUE(log.contains("Server: TalvexDashboardService")) << log.right(4000).toStdString();
+    EXPECT_FALSE(log.contains("already running")) << log.right(4000).toStdString();
 }
