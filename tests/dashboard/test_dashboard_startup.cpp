@@ -135,6 +135,16 @@ struct Installation
     QString runtime;
 };
 
+// Makes the folder one that cannot be written (immutable for root, read-only
+// otherwise), or undoes that; whether it could.
+bool blockWriting(const QString &folder, bool blocked)
+{
+    if (::geteuid() == 0)
+        return QProcess::execute("chattr", {blocked ? "+i" : "-i", folder}) == 0;
+    return QFile::setPermissions(folder, blocked ? QFile::ReadOwner | QFile::ExeOwner
+                                                 : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 } // namespace
 
 TEST(DashboardStartup, OlderDatabaseIsMigratedBeforeTheServersOpen)
@@ -545,7 +555,6 @@ TEST(DashboardStartup, OlderDatabaseWithoutItsVersionIsNeitherTakenAsNewNorStamp
 // only full does not stop the start: the intake keeps jobs with CUPS.
 TEST(DashboardStartup, DataFolderThatCannotBeWrittenIsNamedAndEndsTheStart)
 {
-    const bool root = ::geteuid() == 0;
     struct Case
     {
         const char *name;
@@ -565,13 +574,7 @@ TEST(DashboardStartup, DataFolderThatCannotBeWrittenIsNamedAndEndsTheStart)
              return !blocked || QProcess::execute("prlimit", {"--fsize=0", "true"}) == 0;
          }},
         {"a folder that cannot be written",
-         [root](Installation &install, bool blocked) {
-             if (root)
-                 return QProcess::execute("chattr", {blocked ? "+i" : "-i", install.appData}) == 0;
-             return QFile::setPermissions(install.appData, blocked ? QFile::ReadOwner | QFile::ExeOwner
-                                                                   : QFile::ReadOwner | QFile::WriteOwner
-                                                                         | QFile::ExeOwner);
-         }},
+         [](Installation &install, bool blocked) { return blockWriting(install.appData, blocked); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -598,7 +601,6 @@ TEST(DashboardStartup, DataFolderThatCannotBeWrittenIsNamedAndEndsTheStart)
 // could never reach it.) A missing one is made, private, and serves.
 TEST(DashboardStartup, RuntimeFolderWithoutRoomForItsServersIsNamedAndEndsTheStart)
 {
-    const bool root = ::geteuid() == 0;
     struct Case
     {
         const char *name;
@@ -617,13 +619,7 @@ TEST(DashboardStartup, RuntimeFolderWithoutRoomForItsServersIsNamedAndEndsTheSta
          [](Installation &install) { return install.root.path() + "/" + QString(120 - install.root.path().size(), 'r'); },
          [](Installation &install, bool blocked) { return !blocked || QDir().mkpath(install.runtime); }},
         {"a folder that cannot be written", [](Installation &install) { return install.root.path() + "/runtime"; },
-         [root](Installation &install, bool blocked) {
-             if (root)
-                 return QProcess::execute("chattr", {blocked ? "+i" : "-i", install.runtime}) == 0;
-             return QFile::setPermissions(install.runtime, blocked ? QFile::ReadOwner | QFile::ExeOwner
-                                                                   : QFile::ReadOwner | QFile::WriteOwner
-                                                                         | QFile::ExeOwner);
-         }},
+         [](Installation &install, bool blocked) { return blockWriting(install.runtime, blocked); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
