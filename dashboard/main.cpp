@@ -6,12 +6,14 @@
 #include "common/utilities/common/startdescriptorwait.h"
 #include "common/utilities/common/terminationsignals.h"
 #include "common/utilities/logging/applicationlog.h"
+#include "common/utilities/networking/localsocketpath.h"
 #include "common/zglobal.h"
 #include "dashboard/qmlwindow.h"
 #include "job-manager/troubleshooting/googlecrashpad.h"
 
 #include <QCommandLineOption>
 #include <QDebug>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 
@@ -62,13 +64,13 @@ int main(int argc, char *argv[])
     // Each step of the start below takes descriptors (libraries, threads
     // with their event loops' wakeups, files, servers): short of them (a
     // limit lowered from outside) it waits for them instead of ending.
+    StartDescriptorWait::setProgramName(QStringLiteral("Dashboard"));
     StartDescriptorWait::until(QStringLiteral("the crash reporter"));
     if (!GoogleCrashpad::inst().start()) {
         qCritical() << "Failed to start crash detection system.";
-        const QString folder = GoogleCrashpad::inst().failedFolder();
-        if (!folder.isEmpty())
-            StartFailureMessage::show(argc, argv,
-                                      StartFailureMessage::folderNotWritable(folder, QStringLiteral("Dashboard")));
+        StartFailureMessage::show(
+            argc, argv,
+            StartFailureMessage::crashReporterNotStarted(GoogleCrashpad::inst().failedFolder(), QStringLiteral("Dashboard")));
         return -1;
     }
 
@@ -107,6 +109,22 @@ int main(int argc, char *argv[])
             arguments << argument;
     }
     parser->process(arguments);
+
+    // Every server of the dashboard is a socket file in the user's runtime
+    // folder: where none can be made (the folder is a file, cannot be
+    // written, or its path is too long for a socket's address), the
+    // dashboard would run on without the job manager, the printer driver or
+    // a second start ever reaching it.
+    const QString instancePath =
+        LocalSocketPath::fullPath(QTalvexApplication::perUserServerName(QStringLiteral("TalvexDashboardService")));
+    const QString noServer = LocalSocketPath::whyNoServerCanListen(instancePath);
+    if (!noServer.isEmpty()) {
+        qCritical().noquote() << "No local server can listen:" << noServer;
+        StartFailureMessage::show(argc, argv,
+                                  StartFailureMessage::noLocalConnections(QFileInfo(instancePath).absolutePath(),
+                                                                          QStringLiteral("Dashboard")));
+        return -1;
+    }
 
     bool openJobManager = parser->isSet(openJm);
     bool openJobManagerAdvanced = parser->isSet(openJmAdvanced);

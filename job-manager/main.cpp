@@ -57,13 +57,13 @@ int main(int argc, char *argv[])
     qDebug().noquote() << "";
 
     // 4. Crash reporter.
+    StartDescriptorWait::setProgramName(QStringLiteral("Job Manager"));
     StartDescriptorWait::until(QStringLiteral("the crash reporter"));
     if (!GoogleCrashpad::inst().start()) {
         qCritical() << "Failed to start crash detection system.";
-        const QString folder = GoogleCrashpad::inst().failedFolder();
-        if (!folder.isEmpty())
-            StartFailureMessage::show(argc, argv,
-                                      StartFailureMessage::folderNotWritable(folder, QStringLiteral("Job Manager")));
+        StartFailureMessage::show(
+            argc, argv,
+            StartFailureMessage::crashReporterNotStarted(GoogleCrashpad::inst().failedFolder(), QStringLiteral("Job Manager")));
         return -1;
     }
 

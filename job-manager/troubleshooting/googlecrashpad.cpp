@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <execinfo.h>
+#include <climits>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,6 +21,9 @@ namespace {
 // Filled before the handler is installed; the handler only reads it.
 char g_reportPrefix[4096];
 const int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// What follows the prefix in a report's path, at most: the time and the
+// process number (20 digits each), "-" and ".dmp".
+constexpr int kReportNameRoom = 20 + 1 + 20 + 4;
 
 // Writes the decimal digits of value into out; returns the count.
 int formatNumber(char *out, unsigned long long value)
@@ -136,9 +140,15 @@ bool GoogleCrashpad::start()
         qCritical().noquote() << "The crash report folder cannot be written:" << m_failedFolder;
         return false;
     }
+    // A report's path (the prefix, the time, the process number and ".dmp")
+    // must fit the system's limit on paths, or every report would be lost
+    // as it is written.
     const QByteArray prefix = QDir(reportFolder()).absoluteFilePath(QStringLiteral("crash-")).toLocal8Bit();
-    if (prefix.size() >= int(sizeof(g_reportPrefix)))
+    if (prefix.size() + kReportNameRoom >= PATH_MAX) {
+        m_failedFolder = reportFolder();
+        qCritical().noquote() << "The paths of crash reports in this folder would be too long:" << m_failedFolder;
         return false;
+    }
     std::memcpy(g_reportPrefix, prefix.constData(), prefix.size() + 1);
 
     // Load the unwinder now: backtrace() may allocate on its first call.
@@ -151,8 +161,10 @@ bool GoogleCrashpad::start()
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;
     for (int signal : kSignals) {
-        if (::sigaction(signal, &action, nullptr) != 0)
+        if (::sigaction(signal, &action, nullptr) != 0) {
+            qCritical().noquote() << "The handler of fatal signals cannot be installed:" << std::strerror(errno);
             return false;
+        }
     }
     m_running = true;
     return true;

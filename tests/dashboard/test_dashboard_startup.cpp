@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,14 @@
 #include <functional>
 #include <iostream>
 
+#include <csignal>
+#include <cstring>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -58,7 +67,7 @@ struct Installation
     {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", root.path() + "/data");
-        env.insert("XDG_RUNTIME_DIR", root.path() + "/runtime");
+        env.insert("XDG_RUNTIME_DIR", runtime.isEmpty() ? root.path() + "/runtime" : runtime);
         env.insert("HOME", root.path());
         env.insert("TALVEX_MESSAGE_AUTOANSWER", answer);
         p.setProcessEnvironment(env);
@@ -122,7 +131,19 @@ struct Installation
     // A program that starts the dashboard, with its arguments (none: the
     // dashboard is started itself).
     QStringList launcher;
+    // The runtime folder it is given (empty: its own private one).
+    QString runtime;
 };
+
+// Makes the folder one that cannot be written (immutable for root, read-only
+// otherwise), or undoes that; whether it could.
+bool blockWriting(const QString &folder, bool blocked)
+{
+    if (::geteuid() == 0)
+        return QProcess::execute("chattr", {blocked ? "+i" : "-i", folder}) == 0;
+    return QFile::setPermissions(folder, blocked ? QFile::ReadOwner | QFile::ExeOwner
+                                                 : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
 } // namespace
 
@@ -534,7 +555,6 @@ TEST(DashboardStartup, OlderDatabaseWithoutItsVersionIsNeitherTakenAsNewNorStamp
 // only full does not stop the start: the intake keeps jobs with CUPS.
 TEST(DashboardStartup, DataFolderThatCannotBeWrittenIsNamedAndEndsTheStart)
 {
-    const bool root = ::geteuid() == 0;
     struct Case
     {
         const char *name;
@@ -554,13 +574,7 @@ TEST(DashboardStartup, DataFolderThatCannotBeWrittenIsNamedAndEndsTheStart)
              return !blocked || QProcess::execute("prlimit", {"--fsize=0", "true"}) == 0;
          }},
         {"a folder that cannot be written",
-         [root](Installation &install, bool blocked) {
-             if (root)
-                 return QProcess::execute("chattr", {blocked ? "+i" : "-i", install.appData}) == 0;
-             return QFile::setPermissions(install.appData, blocked ? QFile::ReadOwner | QFile::ExeOwner
-                                                                   : QFile::ReadOwner | QFile::WriteOwner
-                                                                         | QFile::ExeOwner);
-         }},
+         [](Installation &install, bool blocked) { return blockWriting(install.appData, blocked); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -577,4 +591,133 @@ TEST(DashboardStartup, DataFolderThatCannotBeWrittenIsNamedAndEndsTheStart)
             << log.right(4000).toStdString();
         EXPECT_TRUE(log.contains(" cannot be written, so the Dashboard cannot start.")) << log.right(4000).toStdString();
     }
+}
+
+// A runtime folder where no local socket can be made (a file in its place, a
+// folder that cannot be written, a path too long for a socket's address)
+// ends the start with a failure code and a message naming the folder. (The
+// dashboard ran on without a word while its servers tried to listen every
+// second, for good: the job manager, the printer driver and a second start
+// could never reach it.) A missing one is made, private, and serves.
+TEST(DashboardStartup, RuntimeFolderWithoutRoomForItsServersIsNamedAndEndsTheStart)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QString(Installation &)> folder;
+        std::function<bool(Installation &, bool)> block; // true: blocked / undone
+    };
+    const Case cases[] = {
+        {"a file in place of the folder", [](Installation &install) { return install.root.path() + "/runtime-file"; },
+         [](Installation &install, bool blocked) {
+             QFile file(install.runtime);
+             if (!blocked)
+                 return file.remove();
+             return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+         }},
+        {"a folder whose sockets' paths are too long",
+         [](Installation &install) { return install.root.path() + "/" + QString(120 - install.root.path().size(), 'r'); },
+         [](Installation &install, bool blocked) { return !blocked || QDir().mkpath(install.runtime); }},
+        {"a folder that cannot be written", [](Installation &install) { return install.root.path() + "/runtime"; },
+         [](Installation &install, bool blocked) { return blockWriting(install.runtime, blocked); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Installation install("2.2.18.0");
+        install.runtime = c.folder(install);
+        if (!c.block(install, true)) {
+            std::cout << "skipped: " << c.name << " (the folder cannot be blocked here)\n";
+            continue;
+        }
+        const int code = install.run("1");
+        c.block(install, false);
+        const QString log = QString::fromUtf8(install.output);
+        EXPECT_NE(code, 0) << log.right(4000).toStdString();
+        EXPECT_TRUE(log.contains("Message answered automatically: \"Program Error\" \"The local connections of the "
+                                 "Dashboard cannot be made in the folder "
+                                 + install.runtime + ", so the Dashboard cannot start."))
+            << log.right(4000).toStdString();
+        EXPECT_FALSE(log.contains("is up and Listening")) << log.right(4000).toStdString();
+    }
+
+    // Missing, it is made for this user alone, and the servers listen in it.
+    Installation install("2.2.18.0");
+    install.runtime = install.root.path() + "/not-yet/runtime";
+    install.run("1", "Server: TalvexDriver");
+    EXPECT_EQ(QFileInfo(install.runtime).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                                         | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions()) << install.output.right(4000).toStdString();
+}
+
+// Started under a limit of open files that is its own ceiling (as `ulimit -n`
+// sets it) and too low for its start, the dashboard tells the operator how
+// many files it may have open and ends with a failure code. (It waited for
+// descriptors that could never come, for good, without a word.)
+TEST(DashboardStartup, ALimitOfOpenFilesTooLowToStartIsToldAndEndsTheStart)
+{
+    Installation install("2.2.18.0");
+    install.launcher = QStringList{"prlimit", "--nofile=24", "--"};
+    const int code = install.run("1");
+    const QString log = QString::fromUtf8(install.output);
+    EXPECT_EQ(code, 255) << log.right(4000).toStdString();
+    EXPECT_TRUE(log.contains("Message answered automatically: \"Program Error\" \"The Dashboard may have only 24 files "
+                             "open at a time, too few to start. Raise this limit (ulimit -n) and start the Dashboard "
+                             "again.\""))
+        << log.right(4000).toStdString();
+}
+
+// A server of another user at the dashboard's instance name in its runtime
+// folder (a run of the dashboard under another user that kept this user's
+// environment) is no instance of this user's dashboard: it refuses this user
+// as a peer. The dashboard takes the name over and runs. (It took it for a
+// running dashboard, handed its start over to it, was not answered and ended,
+// so that no dashboard ran.) Needs root, to listen as another user.
+TEST(DashboardStartup, AServerOfAnotherUserAtItsNameIsReplacedAndTheDashboardRuns)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "listening as another user needs root";
+    Installation install("2.2.18.0");
+    const QString runtime = install.root.path() + "/runtime";
+    const QByteArray path = QFile::encodeName(
+        runtime + "/TalvexDashboardService" + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
+    ASSERT_EQ(::chmod(QFile::encodeName(install.root.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0777), 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(path.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0
+            || ::setresuid(65534, 65534, 65534) != 0 || listening < 0
+            || ::bind(listening, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+            || ::listen(listening, 10) != 0)
+            ::_exit(10);
+        const char byte = 1;
+        if (::write(ready[1], &byte, 1) != 1)
+            ::_exit(11);
+        for (;;)
+            ::pause();
+    }
+    const auto ended = qScopeGuard([child] {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    });
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the other user's server did not listen";
+    ::close(ready[0]);
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+
+    install.run("1", "Server: TalvexDriver");
+    const QString log = QString::fromUtf8(install.output);
+    EXPECT_TRUE(log.contains("Replaced a local socket that a program of another user serves in this user's folder"))
+        << log.right(4000).toStdString();
+    EXPECT_TRUE(log.contains("Server: TalvexDashboardService")) << log.right(4000).toStdString();
+    EXPECT_FALSE(log.contains("already running")) << log.right(4000).toStdString();
 }

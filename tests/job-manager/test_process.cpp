@@ -72,7 +72,8 @@ protected:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"),
+                   m_dataHome.isEmpty() ? m_home.filePath(QStringLiteral("data")) : m_dataHome);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(QStringLiteral("runtime")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
@@ -134,6 +135,7 @@ protected:
 
     QTemporaryDir m_home;
     int m_dashboard = -1;
+    QString m_dataHome; // the data home given to the program (empty: "data" in the home)
 };
 
 }
@@ -313,6 +315,17 @@ TEST_F(JobManagerProcess, FolderThatCannotBeWrittenIsNamedAndEndsTheStart)
     };
     const QString dataFolder = m_home.filePath(QStringLiteral("data/Talvex Laser/data"));
     const QString runtime = m_home.filePath(QStringLiteral("runtime"));
+    const QString reportsTail = QStringLiteral("/Talvex Laser/data/crashpad/TalvexJobManager/reports");
+    QString longHome = m_home.filePath(QStringLiteral("deep"));
+    // Folders of 200 characters (each with its "/"), the last one longer
+    // where a single character would be left for it.
+    int rest = 4074 - int(reportsTail.size()) - int(longHome.size());
+    while (rest > 0) {
+        const int part = rest == 201 || rest <= 200 ? rest : 200;
+        longHome += QLatin1Char('/') + QString(part - 1, QLatin1Char('d'));
+        rest -= part;
+    }
+    const QString longReports = longHome + reportsTail;
     struct Case
     {
         const char *name;
@@ -329,6 +342,13 @@ TEST_F(JobManagerProcess, FolderThatCannotBeWrittenIsNamedAndEndsTheStart)
              return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
          }},
         {"a runtime folder that cannot be written", runtime, [&](bool blocked) { return unwritable(runtime, blocked); }},
+        // Deep enough that a file of a short name can still be made in the
+        // report folder, and a report's own path is over the system's limit.
+        {"a report folder whose reports' paths would be too long", longReports,
+         [&](bool blocked) {
+             m_dataHome = blocked ? longHome : QString();
+             return !blocked || QDir().mkpath(longReports);
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,58 @@
 #include "common/utilities/common/startdescriptorwait.h"
 
+#include "common/messages/startfailuremessage.h"
 #include "common/utilities/common/sparedescriptors.h"
+#include "common/utilities/logging/applicationlog.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QString>
 #include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+
+namespace {
+
+QString &programName()
+{
+    static QString name = QStringLiteral("program");
+    return name;
+}
+
+// The limit of open files when it is also its ceiling; 0 when it can be
+// raised.
+rlim_t cappedLimit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_max == RLIM_INFINITY
+        || limit.rlim_cur < limit.rlim_max)
+        return 0;
+    return limit.rlim_cur;
+}
+
+[[noreturn]] void endForTooFew(const QString &step, rlim_t limit)
+{
+    qCritical().noquote() << QStringLiteral("The start cannot go on (%1): at most %2 file descriptors may be open, "
+                                            "and the limit cannot be raised")
+                                 .arg(step)
+                                 .arg(quint64(limit));
+    static int argc = 1;
+    static char name[] = "talvex";
+    static char *argv[] = {name, nullptr};
+    StartFailureMessage::show(argc, argv, StartFailureMessage::tooFewFiles(int(limit), programName()));
+    ApplicationLog::shutdown();
+    std::fflush(nullptr);
+    std::_Exit(StartDescriptorWait::kTooFewExitCode);
+}
+
+} // namespace
+
+void StartDescriptorWait::setProgramName(const QString &name)
+{
+    programName() = name;
+}
 
 int StartDescriptorWait::until(const QString &step, int count)
 {
@@ -23,6 +70,8 @@ int StartDescriptorWait::until(const QString &step, int count)
                                                    "after %2 ms")
                                         .arg(step)
                                         .arg(waited.elapsed());
+            if (const rlim_t limit = cappedLimit())
+                endForTooFew(step, limit);
         }
         QThread::msleep(kRetryMs);
     }

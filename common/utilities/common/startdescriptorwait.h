@@ -18,5 +18,14 @@ public:
     static constexpr int kWarningMs = 10000;
 
     // Returns once `count` descriptors can be had; the milliseconds waited.
+    // A limit that is its own ceiling (set so by the operator, `ulimit -n`)
+    // cannot be raised by the program nor by the operator's own tools: when
+    // the descriptors have not come after kWarningMs, the operator is told
+    // how many files the program may have open and the program ends with
+    // kTooFewExitCode instead of waiting for good.
     static int until(const QString &step, int count = kForAStep);
+    static constexpr int kTooFewExitCode = 255;
+
+    // The program's name as the operator knows it, for that message.
+    static void setProgramName(const QString &name);
 };

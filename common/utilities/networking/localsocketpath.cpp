@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 
 #include <QFile>
 
@@ -57,6 +58,30 @@ bool peerIsSameUser(qintptr descriptor)
     return credentials.uid == ::geteuid();
 }
 
+QString whyNoServerCanListen(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const QByteArray nativeFolder = QFile::encodeName(folder);
+    struct stat info {};
+    // A missing folder is made, for this user only.
+    if (::lstat(nativeFolder.constData(), &info) != 0 && errno == ENOENT && QDir().mkpath(folder))
+        ::chmod(nativeFolder.constData(), 0700);
+    if (::stat(nativeFolder.constData(), &info) != 0)
+        return QStringLiteral("the folder %1 cannot be had: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("%1 is no folder").arg(folder);
+    if (::access(nativeFolder.constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("the folder %1 cannot be written: %2")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    const QByteArray native = QFile::encodeName(path);
+    if (size_t(native.size()) >= sizeof(sockaddr_un::sun_path))
+        return QStringLiteral("the path %1 is %2 bytes long, longer than a local socket's address takes (%3)")
+            .arg(path)
+            .arg(native.size())
+            .arg(sizeof(sockaddr_un::sun_path) - 1);
+    return {};
+}
+
 bool exists(const QString &path)
 {
     struct stat info {};
@@ -72,9 +97,10 @@ enum class Probe {
     Served,    // the process that listens there runs (or it cannot be told)
     Abandoned, // accepted into the backlog of a listening socket whose process is gone
     Unknown,   // the connection failed otherwise (a full backlog, say)
+    Foreign,   // served by a process of another user: no server of ours
 };
 
-enum class Owner { Runs, Gone, Unknown };
+enum class Owner { Runs, Gone, Unknown, Foreign };
 
 // The kernel's inode number of the listening socket bound to the socket file
 // (device, inode), asked of the socket diagnostics; 0 when none is found.
@@ -209,8 +235,12 @@ Owner listenerOwner(int descriptor, const struct stat &file)
     socklen_t length = sizeof(credentials);
     if (::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
         return Owner::Unknown;
+    // Another user's program serves nobody of this user (it refuses them as
+    // peers, as this user's servers refuse it) and is no instance of this
+    // user's program: a run of it under another user (with this user's
+    // environment) that left its socket in this user's folder.
     if (credentials.uid != ::geteuid())
-        return Owner::Unknown; // not this user's: left alone
+        return Owner::Foreign;
     if (credentials.pid <= 0)
         return Owner::Gone;
     const bool alive = ::kill(credentials.pid, 0) == 0 || errno == EPERM;
@@ -249,8 +279,10 @@ Probe probe(const QByteArray &native)
             break;
         ::usleep(50 * 1000);
     }
-    if (rc == 0)
-        result = listenerOwner(socket, info) == Owner::Gone ? Probe::Abandoned : Probe::Served;
+    if (rc == 0) {
+        const Owner owner = listenerOwner(socket, info);
+        result = owner == Owner::Gone ? Probe::Abandoned : owner == Owner::Foreign ? Probe::Foreign : Probe::Served;
+    }
     else if (error == ECONNREFUSED)
         result = Probe::Refused;
     else if (error == EAGAIN) {
@@ -275,12 +307,14 @@ bool removeIfStale(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
     const Probe found = probe(native);
-    if (found != Probe::Refused && found != Probe::Abandoned)
+    if (found != Probe::Refused && found != Probe::Abandoned && found != Probe::Foreign)
         return false;
     const QString holders = found == Probe::Abandoned ? endLeftoversHolding(native) : QString();
     if (::unlink(native.constData()) != 0)
         return false;
-    if (found == Probe::Abandoned)
+    if (found == Probe::Foreign)
+        qWarning() << "Replaced a local socket that a program of another user serves in this user's folder:" << path;
+    else if (found == Probe::Abandoned)
         qWarning() << "Replaced a local socket that a process holds without serving it (its server is gone):" << path
                    << "held by:" << holders;
     else

@@ -16,12 +16,18 @@ QString fullPath(const QString &serverName);
 // user as this process (SO_PEERCRED).
 bool peerIsSameUser(qintptr descriptor);
 
+// Why no server could listen at the path, as a text for the log; empty when
+// one can: its folder (made when missing) must be a folder this user may
+// write in, and the path must fit a local socket's address. Otherwise a
+// server would try again and again, and nobody could ever reach it.
+QString whyNoServerCanListen(const QString &path);
+
 // Something (of any kind) is at the path.
 bool exists(const QString &path);
 
 // A server of this user runs at the path: a connection to it is accepted
 // (within a second), and the process that began to listen there still runs
-// and holds the socket.
+// as this user and holds the socket.
 // A connection is also accepted (into the socket's backlog, answered by
 // nobody) while any other process holds the listening socket: a child that
 // took it over from a program that was killed, say. While the socket's
@@ -32,8 +38,9 @@ bool isServed(const QString &path);
 
 // A socket file left behind by a server that is gone: something at the
 // path is a socket, and connecting to it is refused, or accepted only by a
-// listening socket whose process is gone (see isServed). Only then is it
-// removed; returns whether it was.
+// listening socket whose process is gone (see isServed), or by one of
+// another user (which serves nobody of this user). Only then is it removed;
+// returns whether it was.
 bool removeIfStale(const QString &path);
 
 }

@@ -3848,6 +3848,18 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>無法寫入資料夾 %1，因此 %2 無法啟動。</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>無法在資料夾 %2 中建立 %1 的本機連線，因此 %1 無法啟動。</translation>
+        </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>%1 同時最多只能開啟 %2 個檔案，不足以啟動。請提高此限制 (ulimit -n)，然後再次啟動 %1。</translation>
+        </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>%1 的當機偵測系統無法啟動，因此 %1 無法啟動。</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,18 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>De map %1 kan niet worden beschreven, dus de %2 kan niet starten.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>De lokale verbindingen van de %1 kunnen niet worden gemaakt in de map %2, dus de %1 kan niet starten.</translation>
+        </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>De %1 mag slechts %2 bestanden tegelijk open hebben, te weinig om te starten. Verhoog deze limiet (ulimit -n) en start de %1 opnieuw.</translation>
+        </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Het crashdetectiesysteem van de %1 start niet, dus de %1 kan niet starten.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,18 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Le dossier %1 ne peut pas être écrit ; le %2 ne peut donc pas démarrer.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Les connexions locales du %1 ne peuvent pas être créées dans le dossier %2 ; le %1 ne peut donc pas démarrer.</translation>
+        </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>Le %1 ne peut avoir que %2 fichiers ouverts à la fois, trop peu pour démarrer. Augmentez cette limite (ulimit -n) et redémarrez le %1.</translation>
+        </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Le système de détection des plantages du %1 ne démarre pas ; le %1 ne peut donc pas démarrer.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,18 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>In den Ordner %1 kann nicht geschrieben werden, daher kann das %2 nicht starten.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Die lokalen Verbindungen des %1 können im Ordner %2 nicht hergestellt werden, daher kann das %1 nicht starten.</translation>
+        </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>Das %1 darf nur %2 Dateien gleichzeitig geöffnet haben, zu wenige zum Starten. Erhöhen Sie diese Grenze (ulimit -n) und starten Sie das %1 erneut.</translation>
+        </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Das Absturzerkennungssystem des %1 startet nicht, daher kann das %1 nicht starten.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

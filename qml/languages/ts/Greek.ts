@@ -3848,6 +3848,18 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Δεν είναι δυνατή η εγγραφή στον φάκελο %1, επομένως το %2 δεν μπορεί να ξεκινήσει.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Δεν είναι δυνατή η δημιουργία των τοπικών συνδέσεων του %1 στον φάκελο %2, επομένως το %1 δεν μπορεί να ξεκινήσει.</translation>
+        </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>Το %1 μπορεί να έχει ανοιχτά μόνο %2 αρχεία ταυτόχρονα, πολύ λίγα για να ξεκινήσει. Αυξήστε αυτό το όριο (ulimit -n) και ξεκινήστε ξανά το %1.</translation>
+        </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Το σύστημα ανίχνευσης σφαλμάτων του %1 δεν ξεκινά, επομένως το %1 δεν μπορεί να ξεκινήσει.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

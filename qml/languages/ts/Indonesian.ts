@@ -3848,6 +3848,18 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Folder %1 tidak dapat ditulisi, sehingga %2 tidak dapat dimulai.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Koneksi lokal %1 tidak dapat dibuat di folder %2, sehingga %1 tidak dapat dimulai.</translation>
+        </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>%1 hanya boleh membuka %2 file sekaligus, terlalu sedikit untuk dimulai. Naikkan batas ini (ulimit -n) dan mulai %1 lagi.</translation>
+        </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Sistem deteksi crash %1 tidak dapat dimulai, sehingga %1 tidak dapat dimulai.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

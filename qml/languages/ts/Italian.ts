@@ -3848,6 +3848,18 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Impossibile scrivere nella cartella %1, quindi il %2 non può avviarsi.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Impossibile creare le connessioni locali del %1 nella cartella %2, quindi il %1 non può avviarsi.</translation>
+        </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>Il %1 può avere solo %2 file aperti alla volta, troppo pochi per avviarsi. Aumenta questo limite (ulimit -n) e avvia di nuovo il %1.</translation>
+        </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Il sistema di rilevamento degli arresti anomali del %1 non si avvia, quindi il %1 non può avviarsi.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,18 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>フォルダー %1 に書き込めないため、%2 を起動できません。</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>フォルダー %2 に %1 のローカル接続を作成できないため、%1 を起動できません。</translation>
+        </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>%1 が同時に開けるファイルは %2 個までで、起動するには足りません。この上限 (ulimit -n) を上げてから、%1 をもう一度起動してください。</translation>
+        </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>%1 のクラッシュ検出システムが起動しないため、%1 を起動できません。</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,18 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>폴더 %1에 쓸 수 없으므로 %2을(를) 시작할 수 없습니다.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>폴더 %2에 %1의 로컬 연결을 만들 수 없으므로 %1을(를) 시작할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>%1은(는) 한 번에 %2개의 파일만 열 수 있어 시작하기에 부족합니다. 이 제한(ulimit -n)을 높인 후 %1을(를) 다시 시작하십시오.</translation>
+        </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>%1의 충돌 감지 시스템이 시작되지 않으므로 %1을(를) 시작할 수 없습니다.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,18 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Não é possível gravar na pasta %1, portanto o %2 não pode iniciar.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Não é possível criar as ligações locais do %1 na pasta %2, portanto o %1 não pode iniciar.</translation>
+        </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>O %1 só pode ter %2 ficheiros abertos de cada vez, demasiado poucos para iniciar. Aumente este limite (ulimit -n) e inicie o %1 novamente.</translation>
+        </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>O sistema de deteção de falhas do %1 não inicia, portanto o %1 não pode iniciar.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,18 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Запись в папку %1 невозможна, поэтому %2 не может запуститься.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Локальные соединения %1 невозможно создать в папке %2, поэтому %1 не может запуститься.</translation>
+        </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>%1 может одновременно держать открытыми только %2 файлов — слишком мало для запуска. Увеличьте этот предел (ulimit -n) и запустите %1 снова.</translation>
+        </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Система обнаружения сбоев %1 не запускается, поэтому %1 не может запуститься.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

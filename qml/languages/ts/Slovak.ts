@@ -3848,6 +3848,18 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Do priečinka %1 nie je možné zapisovať, preto %2 nemôže začať.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Lokálne spojenia programu %1 nie je možné vytvoriť v priečinku %2, preto %1 nemôže začať.</translation>
+        </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>%1 môže mať naraz otvorených len %2 súborov, čo je na spustenie príliš málo. Zvýšte tento limit (ulimit -n) a spustite %1 znova.</translation>
+        </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Systém detekcie pádov programu %1 sa nespustí, preto %1 nemôže začať.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

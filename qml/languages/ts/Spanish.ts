@@ -3848,6 +3848,18 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>No se puede escribir en la carpeta %1, por lo que el %2 no puede iniciarse.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>No se pueden crear las conexiones locales del %1 en la carpeta %2, por lo que el %1 no puede iniciarse.</translation>
+        </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>El %1 solo puede tener %2 archivos abiertos a la vez, demasiado pocos para iniciarse. Aumente este límite (ulimit -n) e inicie el %1 de nuevo.</translation>
+        </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>El sistema de detección de fallos del %1 no se inicia, por lo que el %1 no puede iniciarse.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

@@ -3848,6 +3848,18 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Mappen %1 kan inte skrivas, så %2 kan inte starta.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>De lokala anslutningarna för %1 kan inte skapas i mappen %2, så %1 kan inte starta.</translation>
+        </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>%1 får bara ha %2 filer öppna samtidigt, för få för att starta. Höj denna gräns (ulimit -n) och starta %1 igen.</translation>
+        </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Kraschdetekteringssystemet för %1 startar inte, så %1 kan inte starta.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>

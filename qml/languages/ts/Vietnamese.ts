@@ -3848,6 +3848,18 @@
             <source>The folder %1 cannot be written, so the %2 cannot start.</source>
             <translation>Không thể ghi vào thư mục %1, vì vậy %2 không thể khởi động.</translation>
         </message>
+        <message>
+            <source>The local connections of the %1 cannot be made in the folder %2, so the %1 cannot start.</source>
+            <translation>Không thể tạo các kết nối cục bộ của %1 trong thư mục %2, vì vậy %1 không thể khởi động.</translation>
+        </message>
+        <message>
+            <source>The %1 may have only %2 files open at a time, too few to start. Raise this limit (ulimit -n) and start the %1 again.</source>
+            <translation>%1 chỉ được mở tối đa %2 tệp cùng lúc, quá ít để khởi động. Hãy nâng giới hạn này (ulimit -n) và khởi động lại %1.</translation>
+        </message>
+        <message>
+            <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
+            <translation>Hệ thống phát hiện sự cố của %1 không khởi động, vì vậy %1 không thể khởi động.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
