@@ -469,6 +469,12 @@ void ListManager::populateFolderList(QmlModel *folderModel, const QString &folde
 {
     if (!folderModel)
         return;
+    // Not under a row the operator carries over the folders: after the drop.
+    if (folderModel->deferRead([=, this] {
+            populateFolderList(folderModel, folderTableName, folderNameColumn, uncategorizedName, selectFolderId,
+                               addAllJobsAndTemp, extraConstraintColumn, extraConstraintValue, extraConstraintWhere);
+        }))
+        return;
     folderModel->clear(false);
     const auto table = tableOf(folderTableName);
     EntryStructure templ = table ? table->unpackStructure() : EntryStructure();
@@ -772,6 +778,15 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
 {
     if (!listModel)
         return;
+    // The rows are not built anew under a row the operator carries: after the drop.
+    if (listModel->deferRead([=, this] {
+            populateGeneralJobList(listModel, folderId, subfolderId, itemTableName, folderTableName,
+                                   subfolderTableName, itemFolderIdColumn, itemSubfolderIdColumn, itemNameColumn,
+                                   itemNotesColumn, itemCreationDateColumn, itemPrintDateColumn, folderNameColumn,
+                                   subfolderNameColumn, tempFolderName, uncategorizedName, combineWithSettings,
+                                   isImporting, userFoldersInsteadOfSubfolders, limitToFolderList, limitedFolderList);
+        }))
+        return;
     int reselectId = -1;
     std::optional<OpenEditorHold> hold;
     if (isImporting) {
@@ -951,6 +966,8 @@ void ListManager::populateJobSettingsList(QmlJobMaterialModel *listModel, QmlJob
 void ListManager::populateSettingsList(QmlMaterialModel *listModel, bool forJobSettings, bool isImporting)
 {
     if (!listModel)
+        return;
+    if (listModel->deferRead([=, this] { populateSettingsList(listModel, forJobSettings, isImporting); }))
         return;
     const int machineId = ListModelHooks::currentMachineId();
     const int reselectId = isImporting ? -1 : listModel->currentItemId();
@@ -1359,6 +1376,14 @@ void ListManager::populateGeneralSubFolderList(
     const QString &uncategorizedName, const CountOperation &count, bool isImporting, int currentSubfolderId)
 {
     if (!listModel || !folderModel)
+        return;
+    if (listModel->deferRead([=, this] {
+            populateGeneralSubFolderList(listModel, folderModel, itemTableName, folderTableName, subfolderTableName,
+                                         itemFolderIdColumn, itemSubfolderIdColumn, itemNameColumn, itemNotesColumn,
+                                         itemCreationDateColumn, itemPrintDateColumn, folderNameColumn,
+                                         subfolderListColumn, subfolderNameColumn, tempFolderName, uncategorizedName,
+                                         count, isImporting, currentSubfolderId);
+        }))
         return;
     // The item the operator has chosen stays chosen where the groups read
     // again list it (the group closed on the way reads no items and let go

@@ -328,6 +328,42 @@ void QmlModel::setCanLoadMore(bool canLoadMore)
     emit canLoadMoreChanged();
 }
 
+// ---- reads held while a row is carried ------------------------------------------
+
+void QmlModel::holdReads()
+{
+    ++m_readHolds;
+}
+
+void QmlModel::releaseReads()
+{
+    if (m_readHolds == 0)
+        return;
+    if (--m_readHolds > 0 || m_deferredReads.empty())
+        return;
+    // After what the release is part of (the drop on rows as they were shown).
+    QMetaObject::invokeMethod(this, &QmlModel::runDeferredReads, Qt::QueuedConnection);
+}
+
+bool QmlModel::deferRead(std::function<void()> read)
+{
+    if (m_readHolds == 0 || !read)
+        return false;
+    m_deferredReads.push_back(std::move(read));
+    return true;
+}
+
+void QmlModel::runDeferredReads()
+{
+    // Held again meanwhile: the reads wait for that release.
+    if (m_readHolds > 0)
+        return;
+    std::vector<std::function<void()>> reads;
+    reads.swap(m_deferredReads);
+    for (const auto &read : reads)
+        read();
+}
+
 // ---- insertion and removal ---------------------------------------------------------
 
 void QmlModel::clear(bool changeIndex)

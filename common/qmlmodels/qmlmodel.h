@@ -9,7 +9,9 @@
 #include <QQmlEngine>
 #include <QQmlContext>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "common/database/database_entrystructure.h"
 #include "common/qmlmodels/qmlstructure.h"
@@ -137,6 +139,15 @@ public:
     Q_INVOKABLE QString dateFromInt(int dateNum, const QString &format) const;
     Q_INVOKABLE QVariantList objectList() const;
 
+    // While the operator carries a row of the list (or drops one on it), the
+    // rows are not read again under the pointer: a read asked meanwhile waits
+    // and runs, in the order asked, once the last hold is released.
+    Q_INVOKABLE void holdReads();
+    Q_INVOKABLE void releaseReads();
+    bool readsHeld() const { return m_readHolds > 0; }
+    // True when the list is held: the read is kept to run on the release.
+    bool deferRead(std::function<void()> read);
+
 signals:
     void signal_requestUpdate();
     void signal_requestRefresh();
@@ -249,4 +260,7 @@ private:
     QString m_modelName;
     bool m_saveLimited = false;
     QStringList m_saveLimit;
+    int m_readHolds = 0;
+    std::vector<std::function<void()>> m_deferredReads;
+    void runDeferredReads();
 };

@@ -169,7 +169,25 @@ Item {
         property var source: null
         property var keys: []
         property bool active: false
-        function drop() { Drag.drop(); active = false; source = null }
+        // While a row is carried the tab's lists are not read again under
+        // it (a print told, the dashboard's notices): what the operator
+        // drops on is what was shown, and the lists are read after the drop.
+        property bool holding: false
+        function holdLists(on) {
+            if (holding === on)
+                return
+            holding = on
+            var models = [tab.itemModel, tab.folderModel]
+            for (var i = 0; i < models.length; ++i) {
+                var m = models[i]
+                if (m && m.holdReads !== undefined)
+                    on ? m.holdReads() : m.releaseReads()
+            }
+        }
+        onActiveChanged: holdLists(active)
+        Component.onDestruction: holdLists(false)
+        // The drop itself may read the lists again at once.
+        function drop() { holdLists(false); Drag.drop(); active = false; source = null }
         visible: active
         z: 2000
         width: tokenLabel.width + 16; height: 24; radius: 4

@@ -88,6 +88,15 @@ Item {
         return false
     }
 
+    // A row built anew while carried lets go of the token (nothing is
+    // dropped), so that the lists it held are read again.
+    Component.onDestruction: {
+        var t = token()
+        if (t && t.source === base) {
+            t.active = false
+            t.source = null
+        }
+    }
     onVisibleChanged: if (!visible) endDrag()
     onEnabledChanged: if (!enabled) endDrag()
 

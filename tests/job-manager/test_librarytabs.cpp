@@ -169,27 +169,33 @@ QQuickItem *headerButton(const char *name)
 }
 
 // A row pressed over its name, carried by the pointer in small steps to the
-// upper quarter of `target` (over its upper half: dropped before it) and let
-// go there; true once the carried token is gone.
-::testing::AssertionResult dragRowAbove(QQuickItem *row, QQuickItem *target)
+// upper quarter of the target (over its upper half: dropped before it) and
+// let go there; true once the carried token is gone. The target is looked
+// for again at each step (the list may scroll, or be read again, as the row
+// is carried); `meanwhile` runs half way, the row held.
+::testing::AssertionResult dragRowAbove(QQuickItem *row, const std::function<QQuickItem *()> &target,
+                                        const std::function<void()> &meanwhile = {})
 {
     QWindow *view = window().view();
     const QPoint from = row->mapToScene(QPointF(std::min(180.0, row->width() / 3), 16)).toPoint();
-    // Aimed at where the target stands at each step: the list may scroll
-    // as the drag starts.
-    const QPointer<QQuickItem> aimed(target);
-    const auto aim = [&] { return aimed->mapToScene(QPointF(aimed->width() / 2, aimed->height() / 4)).toPoint(); };
+    const auto aim = [](QQuickItem *aimed) {
+        return aimed->mapToScene(QPointF(aimed->width() / 2, aimed->height() / 4)).toPoint();
+    };
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
     QPoint at = from;
+    QQuickItem *aimed = target();
     for (int step = 1; step <= 15 && aimed; ++step) {
-        at += (aim() - at) / (16 - step);
+        at += (aim(aimed) - at) / (16 - step);
         QTest::mouseMove(view, at, 20);
+        if (step == 8 && meanwhile)
+            meanwhile();
+        aimed = target();
     }
     if (!aimed) {
         QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at);
         return ::testing::AssertionFailure() << "the target went away during the drag";
     }
-    const QPoint to = aim();
+    const QPoint to = aim(aimed);
     QTest::mouseMove(view, to, 100);
     // The token of the tab on show (each tab has its own).
     QList<QQuickItem *> tokens;
@@ -202,6 +208,12 @@ QQuickItem *headerButton(const char *name)
     if (!QTest::qWaitFor([&] { return !token->isVisible(); }, 5000))
         return ::testing::AssertionFailure() << "the token stays after the drop";
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult dragRowAbove(QQuickItem *row, QQuickItem *target)
+{
+    const QPointer<QQuickItem> aimed(target);
+    return dragRowAbove(row, [aimed] { return aimed.data(); });
 }
 
 // A button of the primary or secondary area clicked once it can be.
@@ -2546,4 +2558,185 @@ TEST(LibraryTabs, ADropOnAMaterialAnotherProgramRemovedIsRefusedAndTold)
         << "the removed material is still listed";
     EXPECT_GE(materials->indexOfRow(materials->currentItemId(), false), 0);
     EXPECT_EQ(stored(QStringLiteral("SELECT FolderID FROM Settings WHERE Name = 'Left one'")), QString::number(left));
+}
+
+// The row of that name brought to the middle of its list, as the operator
+// scrolls to it.
+void centreRow(QmlJobMaterialModel *list, const QString &name)
+{
+    QList<QQuickItem *> lists;
+    visibleNamed(root(), QStringLiteral("itemList"), lists);
+    for (int i = 0; i < list->count(); ++i)
+        if (!list->isFolderRow(i) && list->dataAtIndex(i, "Name").toString() == name)
+            for (QQuickItem *view : lists)
+                if (view->property("model").value<QObject *>() == list)
+                    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 1));
+}
+
+// A job, a material or a set of job settings carried by the pointer above
+// the first of its group while the dashboard tells of a change that has the
+// list read again (a print taken into the group, a material changed there, a
+// set added there, each written by the dashboard's own connection): the row
+// goes where it was let go, as stored and as listed, and the list then shows
+// the dashboard's row too. (The carried row was built anew under the
+// pointer: the drop did nothing, told nothing, and the token stayed.)
+TEST(LibraryTabs, ARowDroppedWhileTheListIsReadAgainGoesWhereItWasDropped)
+{
+    struct Case
+    {
+        const char *name;
+        const char *command; // what the dashboard tells
+        bool jobSettings;
+        bool jobs = false;
+        bool ontoFolder = false; // the job dropped on another folder of the folder column
+    };
+    const Case cases[] = {{"Preset", "3", true},
+                          {"Sheet", "21", false},
+                          {"Plaque", "2", false, true},
+                          {"Tile", "2", false, true, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString prefix = QLatin1String(c.name);
+        const QString one = prefix + " one", two = prefix + " two", three = prefix + " three";
+        const QString arrived = prefix + " from the dashboard";
+        const Library &l = library();
+        QString where;
+        DBMain &db = DBMain::inst();
+        int jobFolder = -1, jobBox = -1, shelf = -1;
+        if (c.jobs) {
+            jobBox = addRow(db.table("JobSubfolders"), {{"Name", prefix + " box"}});
+            jobFolder = addRow(db.table("JobFolders"),
+                               {{"Name", prefix + " bench"}, {"Subfolders", Table::intListToXmlString({jobBox})}});
+            shelf = addRow(db.table("JobFolders"), {{"Name", prefix + " shelf"}, {"Subfolders", Table::intListToXmlString({})}});
+            for (const QString &name : {one, two, three}) {
+                const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                                   {"GlobalSettings", Table::stringMapToXmlString({})}});
+                addRow(db.jobTable(), {{"Name", name}, {"FolderID", jobFolder}, {"SubFolderID", jobBox},
+                                       {"SettingsID", settingsId}, {"JobDataID", -1}, {"Printed", "0"}});
+            }
+            where = QStringLiteral("FolderID = %1 AND SubFolderID = %2").arg(jobFolder).arg(jobBox);
+        } else if (c.jobSettings) {
+            for (const QString &name : {one, two, three})
+                addJobSettings(name, l.wood);
+            where = QStringLiteral("FolderID = %1 AND SubFolderID = %2").arg(l.presets).arg(l.wood);
+        } else {
+            for (const QString &name : {one, two, three})
+                addMaterial(name);
+            where = QStringLiteral("FolderID = %1").arg(l.boards);
+        }
+        const auto storedOrder = [&] {
+            return stored(QStringLiteral("SELECT group_concat(Name) FROM (SELECT Name FROM %1 WHERE %2 "
+                                         "AND Name LIKE '%3 %' ORDER BY CAST(SortID AS INTEGER))")
+                              .arg(c.jobs ? "Jobs" : "Settings", where, prefix));
+        };
+        ListManager *lists = ListManager::inst();
+        QmlJobMaterialModel *list = nullptr;
+        const auto listedAt = [&](const QString &name) {
+            for (int i = 0; i < list->count(); ++i)
+                if (!list->isFolderRow(i) && list->dataAtIndex(i, "Name").toString() == name)
+                    return i;
+            return -1;
+        };
+        if (c.jobs) {
+            driver().closeAll();
+            ASSERT_TRUE(clickTab(1));
+            list = lists->jobsModel();
+            list->setSearchText(QString());
+            list->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+            lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+            // The folder column scrolled to the test's folders (the other
+            // tests' folders are listed above them).
+            QList<QQuickItem *> columns;
+            visibleNamed(root(), QStringLiteral("folderList"), columns);
+            for (QQuickItem *column : columns)
+                if (column->property("model").value<QObject *>() == lists->jobFolderModel())
+                    QMetaObject::invokeMethod(column, "positionViewAtIndex",
+                                              Q_ARG(int, lists->jobFolderModel()->indexOfItemWithId(jobFolder)),
+                                              Q_ARG(int, 1));
+            QQuickItem *bench = shown(QStringLiteral("folderName"), "text", prefix + " bench");
+            ASSERT_TRUE(bench);
+            driver().click(bench);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == jobFolder; }, 5000));
+            ASSERT_TRUE(openGroup(prefix + " box"));
+        } else if (c.jobSettings) {
+            ASSERT_TRUE(showJobSettings());
+            ASSERT_TRUE(openGroup(QStringLiteral("Wood")));
+            list = lists->jobSettingsModel();
+        } else {
+            ASSERT_TRUE(showMaterials());
+            list = lists->materialsModel();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return listedAt(three) >= 0; }, 5000));
+        // Scrolled to again until both show (the list may still settle on
+        // the row it was told to show).
+        QQuickItem *dragged = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            centreRow(list, two);
+            dragged = shown(QStringLiteral("itemRow"), "name", three, 200);
+            return dragged && shown(QStringLiteral("itemRow"), "name", one, 200);
+        }, 10000)) << "the rows are not on show together";
+
+        QObject *manager = contextObject("manager");
+        ASSERT_TRUE(manager);
+        const int queued = manager->property("printQueueCount").toInt() + 1;
+        const auto tellAChange = [&] {
+            if (c.jobs) {
+                // A print the dashboard took in, filed into the same group.
+                QProcess tool;
+                tool.start(QStringLiteral("sqlite3"),
+                           {db.path(), QStringLiteral("INSERT INTO Settings (Name, ProcessSettings, GlobalSettings) "
+                                                      "VALUES ('', '<list/>', ''); INSERT INTO Jobs (Name, Notes, "
+                                                      "CreationDate, FolderID, SubFolderID, SettingsID, JobDataID) "
+                                                      "VALUES ('%1', '', strftime('%s', 'now'), %2, %3, (SELECT "
+                                                      "max(ID) FROM Settings), -1); UPDATE Jobs SET SortID = ID "
+                                                      "WHERE SortID IS NULL;")
+                                           .arg(arrived).arg(jobFolder).arg(jobBox)});
+                ASSERT_TRUE(tool.waitForFinished(30000) && tool.exitCode() == 0);
+                const int id = stored(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(arrived)).toInt();
+                program().dashboard->write(QLatin1String(c.command), QVariantList{id});
+                program().dashboard->write(QStringLiteral("15"), QVariant(queued));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return manager->property("printQueueCount").toInt() == queued; }, 10000));
+                return;
+            }
+            // The dashboard's row, in the same group.
+            const QString columns = c.jobSettings ? QStringLiteral("SubFolderID, ") : QStringLiteral("MachineID, ");
+            const QString values = c.jobSettings ? QString::number(l.wood) : QString::number(g_machineId);
+            const QString folder = QString::number(c.jobSettings ? l.presets : l.boards);
+            QProcess tool;
+            tool.start(QStringLiteral("sqlite3"),
+                       {DBMain::inst().path(),
+                        QStringLiteral("INSERT INTO Settings (Name, FolderID, %1ProcessSettings, GlobalSettings) "
+                                       "VALUES ('%2', %3, %4, '%5', ''); UPDATE Settings SET SortID = ID WHERE SortID "
+                                       "IS NULL;")
+                            .arg(columns, arrived, folder, values, kEngrave)});
+            ASSERT_TRUE(tool.waitForFinished(30000) && tool.exitCode() == 0);
+            const int id = stored(QStringLiteral("SELECT ID FROM Settings WHERE Name = '%1'").arg(arrived)).toInt();
+            program().dashboard->write(QLatin1String(c.command), QVariantList{id});
+            // Told after it, over the same link: once shown, the change was told.
+            program().dashboard->write(QStringLiteral("15"), QVariant(queued));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return manager->property("printQueueCount").toInt() == queued; }, 10000));
+        };
+        if (c.ontoFolder) {
+            const QString name = prefix + " shelf";
+            EXPECT_TRUE(dragRowAbove(dragged, [&] { return shown(QStringLiteral("folderName"), "text", name, 1000); },
+                                     tellAChange));
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return stored(QStringLiteral("SELECT FolderID FROM Jobs WHERE Name = '%1'").arg(three)).toInt() == shelf;
+            }, 10000)) << "the job is stored in folder "
+                       << stored(QStringLiteral("SELECT FolderID FROM Jobs WHERE Name = '%1'").arg(three)).toStdString();
+            EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE FolderID = %1 AND Name IN ('%2', '%3')")
+                                 .arg(jobFolder).arg(one, two)),
+                      "2")
+                << "another job left the folder";
+            continue;
+        }
+        EXPECT_TRUE(dragRowAbove(dragged, [&] { return shown(QStringLiteral("itemRow"), "name", one, 1000); }, tellAChange));
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return storedOrder().startsWith(QStringList{three, one, two}.join(',')); }, 10000))
+            << "stored: " << storedOrder().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listedAt(arrived) >= 0; }, 10000))
+            << "the dashboard's row is not listed";
+        EXPECT_TRUE(listedAt(three) >= 0 && listedAt(three) < listedAt(one) && listedAt(one) < listedAt(two))
+            << "listed at " << listedAt(three) << ", " << listedAt(one) << ", " << listedAt(two);
+    }
 }
