@@ -1421,6 +1421,65 @@ TEST_F(ShopMachines, AddressesWrittenWithLeadingZerosReachTheirOwnMachine)
             << row.messages.join(QStringLiteral(" | ")).toStdString();
 }
 
+// Addresses of digits and dots that are no four groups of at most three
+// digits, as a slip on the keys gives them: the system's own reading takes
+// "127.0.17" (a dot left out of 127.0.1.7), "127.0.0.0021" (a digit too
+// many, octal) and "2130706449" (one number) all for 127.0.0.17, another
+// machine of the shop. None of their prints reaches that machine or any
+// other: each is told once, naming the address as typed, ends in error and
+// is not recorded. The print to the machine at 127.0.0.17 arrives.
+TEST_F(ShopMachines, AddressesOfAnotherShapeReachNoOtherMachine)
+{
+    std::vector<Destination> shop{{QStringLiteral("Right address"), Machine::SORVEK_32, QStringLiteral("127.0.0.17")},
+                                  {QStringLiteral("Dot left out"), Machine::SORVEK_32, QStringLiteral("127.0.17")},
+                                  {QStringLiteral("Digit too many"), Machine::SORVEK_VANTA_32,
+                                   QStringLiteral("127.0.0.0021")},
+                                  {QStringLiteral("One number"), Machine::SORVEK_32, QStringLiteral("2130706449")}};
+    const std::vector<std::unique_ptr<ShopMachine>> machines = machinesAtOnePort({{"127.0.0.17", true}});
+    ASSERT_EQ(machines.size(), 1u) << "cannot listen on the shop's address";
+    DataTransmitter::Timing timing;
+    timing.port = machines[0]->port();
+    timing.connectTimeoutMs = 5000;
+    DataTransmitter::setDefaultTiming(timing);
+    std::vector<int> jobIds;
+    for (Destination &d : shop) {
+        d.id = addMachine(d);
+        ASSERT_GT(d.id, 0) << d.name.toStdString();
+        jobIds.push_back(storeJob(QStringLiteral("For ") + d.name, d, 30 + 10 * int(jobIds.size()), 1, 1, false));
+        ASSERT_GT(jobIds.back(), 0);
+    }
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    for (size_t i = 0; i < shop.size(); ++i)
+        manager.printJob(jobIds[i], shop[i].id);
+    ASSERT_EVENTUALLY(rows.rows.size() == shop.size() && manager.printQueueModelCount() == 0, 60000);
+    QTest::qWait(500); // a print arriving late or twice would come now
+
+    QStringList got;
+    for (const auto &job : machines[0]->jobs())
+        got << arrived(job).name;
+    EXPECT_EQ(got.join(", ").toStdString(), "For Right address");
+    ASSERT_EQ(errors.count(), int(shop.size()) - 1);
+    for (size_t m = 1; m < shop.size(); ++m) {
+        SCOPED_TRACE(shop[m].name.toStdString());
+        int told = 0;
+        for (const QList<QVariant> &error : errors)
+            told += error.at(1).toString().contains(shop[m].address + QLatin1Char('\n')) ? 1 : 0;
+        EXPECT_EQ(told, 1);
+        EXPECT_FALSE(jobHistoryOf(shop[m].id).contains(QStringLiteral("\"For %1\"").arg(shop[m].name)))
+            << jobHistoryOf(shop[m].id).toStdString();
+    }
+    EXPECT_EQ(jobHistoryOf(shop[0].id).count(QStringLiteral("\"For Right address\"")), 1);
+    for (const auto &[id, row] : rows.rows) {
+        SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+        const QString last = row.messages.value(row.messages.size() - 1);
+        EXPECT_EQ(last.toStdString(), row.name == QLatin1String("For Right address") ? "Finished sending print file."
+                                                                                  : "An error occured.");
+    }
+}
+
 namespace {
 
 // An LPD machine's side of one connection: every step answered, the data
