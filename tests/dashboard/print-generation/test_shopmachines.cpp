@@ -1366,6 +1366,29 @@ TEST_F(ShopMachines, ABurstToMachinesThatReadSlowlyCloseOrResetKeepsOnlyWholePri
     }
 }
 
+// The shop's machines listed, printed to at `port`, and a job of one page
+// for each ("For " and the machine's name, its cut 30, 40, 50 ... px wide);
+// the jobs' ids, fewer when one could not be stored.
+std::vector<int> listWithAJobEach(std::vector<Destination> &shop, int port)
+{
+    DataTransmitter::Timing timing;
+    timing.port = port;
+    timing.connectTimeoutMs = 5000;
+    DataTransmitter::setDefaultTiming(timing);
+    std::vector<int> jobIds;
+    for (Destination &d : shop) {
+        d.id = addMachine(d);
+        const int job = d.id > 0 ? storeJob(QStringLiteral("For ") + d.name, d, 30 + 10 * int(jobIds.size()), 1, 1, false)
+                                 : -1;
+        if (job <= 0) {
+            ADD_FAILURE() << "cannot list " << d.name.toStdString() << " with a job";
+            break;
+        }
+        jobIds.push_back(job);
+    }
+    return jobIds;
+}
+
 // Addresses typed with leading zeros in their groups, as operators copy them
 // from a machine's panel or a network plan: "127.0.0.021" is the machine at
 // 127.0.0.21 (read as octal it is 127.0.0.17, another machine of the shop),
@@ -1381,17 +1404,8 @@ TEST_F(ShopMachines, AddressesWrittenWithLeadingZerosReachTheirOwnMachine)
     const std::vector<std::unique_ptr<ShopMachine>> machines =
         machinesAtOnePort({{"127.0.0.21", true}, {"127.0.0.17", true}, {"127.0.0.23", false}});
     ASSERT_EQ(machines.size(), 3u) << "cannot listen on the shop's addresses at one port";
-    DataTransmitter::Timing timing;
-    timing.port = machines[0]->port();
-    timing.connectTimeoutMs = 5000;
-    DataTransmitter::setDefaultTiming(timing);
-    std::vector<int> jobIds;
-    for (Destination &d : shop) {
-        d.id = addMachine(d);
-        ASSERT_GT(d.id, 0) << d.name.toStdString();
-        jobIds.push_back(storeJob(QStringLiteral("For ") + d.name, d, 30 + 10 * int(jobIds.size()), 1, 1, false));
-        ASSERT_GT(jobIds.back(), 0);
-    }
+    const std::vector<int> jobIds = listWithAJobEach(shop, machines[0]->port());
+    ASSERT_EQ(jobIds.size(), shop.size());
 
     PrintingManager manager;
     Rows rows(manager);
@@ -1437,17 +1451,8 @@ TEST_F(ShopMachines, AddressesOfAnotherShapeReachNoOtherMachine)
                                   {QStringLiteral("One number"), Machine::SORVEK_32, QStringLiteral("2130706449")}};
     const std::vector<std::unique_ptr<ShopMachine>> machines = machinesAtOnePort({{"127.0.0.17", true}});
     ASSERT_EQ(machines.size(), 1u) << "cannot listen on the shop's address";
-    DataTransmitter::Timing timing;
-    timing.port = machines[0]->port();
-    timing.connectTimeoutMs = 5000;
-    DataTransmitter::setDefaultTiming(timing);
-    std::vector<int> jobIds;
-    for (Destination &d : shop) {
-        d.id = addMachine(d);
-        ASSERT_GT(d.id, 0) << d.name.toStdString();
-        jobIds.push_back(storeJob(QStringLiteral("For ") + d.name, d, 30 + 10 * int(jobIds.size()), 1, 1, false));
-        ASSERT_GT(jobIds.back(), 0);
-    }
+    const std::vector<int> jobIds = listWithAJobEach(shop, machines[0]->port());
+    ASSERT_EQ(jobIds.size(), shop.size());
 
     PrintingManager manager;
     Rows rows(manager);
