@@ -125,6 +125,7 @@ void MdnsClient::discover(const std::string &service)
 {
     m_machines.clear();
     m_unknownTypesLogged = 0;
+    m_strangersLogged = 0;
     if (m_stopped)
         return;
     const bool wasFailing = m_failing;
@@ -191,6 +192,16 @@ int MdnsClient::openIpv6Socket(const MdnsLocalAddress &local, int port)
     return fd;
 }
 
+bool MdnsClient::isAnswerFromLink(const sockaddr *from, const MdnsLocalAddress &local) const
+{
+    if (!from || from->sa_family != local.address.ss_family)
+        return false;
+    const uint16_t port = from->sa_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6 *>(from)->sin6_port
+                                                      : reinterpret_cast<const sockaddr_in *>(from)->sin_port;
+    const uint16_t asked = from->sa_family == AF_INET6 ? m_ipv6Destination.sin6_port : m_ipv4Destination.sin_port;
+    return port == asked && local.isOnLink(from);
+}
+
 int MdnsClient::openClientSockets(int *sockets, int capacity, int port)
 {
     bool ok = false;
@@ -203,6 +214,7 @@ int MdnsClient::openClientSockets(int *sockets, int capacity, int port)
         return 0;
     }
     int count = 0;
+    m_socketAddresses.clear();
     for (const MdnsLocalAddress &address : addresses) {
         if (count >= capacity)
             break;
@@ -214,6 +226,7 @@ int MdnsClient::openClientSockets(int *sockets, int capacity, int port)
         if (fd < 0)
             continue;
         sockets[count++] = fd;
+        m_socketAddresses.push_back(address);
         qInfo().noquote() << (address.isIpv6() ? "Local IPv6 address: " : "Local IPv4 address: ") + qs(text);
     }
     return count;
@@ -292,6 +305,20 @@ int MdnsClient::sendQuery(const char *service, int recordType)
             socklen_t fromLength = sizeof from;
             const ssize_t got = recvfrom(sockets[i], buffer.data(), buffer.size(), 0,
                                          reinterpret_cast<sockaddr *>(&from), &fromLength);
+            // Anyone who learns the socket's port can send to it: what does
+            // not come from the mDNS port of a host on that network is no
+            // machine's answer (taken in, it listed a machine at an address
+            // of the sender's choosing, or one beyond the shop's network).
+            if (got > 0 && std::size_t(i) < m_socketAddresses.size()
+                && !isAnswerFromLink(reinterpret_cast<sockaddr *>(&from), m_socketAddresses[std::size_t(i)])) {
+                if (m_strangersLogged < MaxUnknownTypeWarnings) {
+                    ++m_strangersLogged;
+                    qWarning().noquote() << "Ignored an mDNS answer from "
+                                                + qs(addressText(reinterpret_cast<sockaddr *>(&from), fromLength))
+                                                + ": not from the mDNS port of a host on the local network";
+                }
+                continue;
+            }
             if (got > 0)
                 handleDatagram(reinterpret_cast<sockaddr *>(&from), fromLength, buffer.data(), std::size_t(got));
         }

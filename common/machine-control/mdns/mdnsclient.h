@@ -72,6 +72,9 @@ private:
     int openIpv4Socket(const MdnsLocalAddress &address, int port);
     int openIpv6Socket(const MdnsLocalAddress &address, int port);
     void applyTxt(TalvexEngraverMdnsInfo &info, const std::string &key, const std::string &value);
+    // Whether a datagram that reached the socket of `local` is an answer to
+    // our question: from the port questions go to, and from that network.
+    bool isAnswerFromLink(const sockaddr *from, const MdnsLocalAddress &local) const;
 
     std::map<std::string, TalvexEngraverMdnsInfo> m_machines;
     std::chrono::milliseconds m_quietPeriod {10000};
@@ -86,4 +89,7 @@ private:
     // A failure is logged when it starts, not again while it lasts.
     bool m_failing = false;
     int m_unknownTypesLogged = 0;
+    // The local address of every socket opened for the discovery, in order.
+    std::vector<MdnsLocalAddress> m_socketAddresses;
+    int m_strangersLogged = 0;
 };

@@ -10,7 +10,9 @@ public:
     // Four groups of decimal digits are read as decimal numbers, also when a
     // group has leading zeros ("192.168.001.010" is 192.168.1.10: the
     // system's own reading takes such a group for an octal number, and so
-    // another machine). Any other text (a host name, an IPv6 address) is
-    // returned as it is.
+    // another machine). Other text of digits and dots only ("10.1.5",
+    // "192.168.1.0300", "3232235786") is no address: the empty text, which
+    // no connection reaches. Any other text (a host name, an IPv6 address)
+    // is returned as it is.
     static QString connectionAddress(const QString &address);
 };

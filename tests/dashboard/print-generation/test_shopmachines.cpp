@@ -1366,6 +1366,29 @@ TEST_F(ShopMachines, ABurstToMachinesThatReadSlowlyCloseOrResetKeepsOnlyWholePri
     }
 }
 
+// The shop's machines listed, printed to at `port`, and a job of one page
+// for each ("For " and the machine's name, its cut 30, 40, 50 ... px wide);
+// the jobs' ids, fewer when one could not be stored.
+std::vector<int> listWithAJobEach(std::vector<Destination> &shop, int port)
+{
+    DataTransmitter::Timing timing;
+    timing.port = port;
+    timing.connectTimeoutMs = 5000;
+    DataTransmitter::setDefaultTiming(timing);
+    std::vector<int> jobIds;
+    for (Destination &d : shop) {
+        d.id = addMachine(d);
+        const int job = d.id > 0 ? storeJob(QStringLiteral("For ") + d.name, d, 30 + 10 * int(jobIds.size()), 1, 1, false)
+                                 : -1;
+        if (job <= 0) {
+            ADD_FAILURE() << "cannot list " << d.name.toStdString() << " with a job";
+            break;
+        }
+        jobIds.push_back(job);
+    }
+    return jobIds;
+}
+
 // Addresses typed with leading zeros in their groups, as operators copy them
 // from a machine's panel or a network plan: "127.0.0.021" is the machine at
 // 127.0.0.21 (read as octal it is 127.0.0.17, another machine of the shop),
@@ -1381,17 +1404,8 @@ TEST_F(ShopMachines, AddressesWrittenWithLeadingZerosReachTheirOwnMachine)
     const std::vector<std::unique_ptr<ShopMachine>> machines =
         machinesAtOnePort({{"127.0.0.21", true}, {"127.0.0.17", true}, {"127.0.0.23", false}});
     ASSERT_EQ(machines.size(), 3u) << "cannot listen on the shop's addresses at one port";
-    DataTransmitter::Timing timing;
-    timing.port = machines[0]->port();
-    timing.connectTimeoutMs = 5000;
-    DataTransmitter::setDefaultTiming(timing);
-    std::vector<int> jobIds;
-    for (Destination &d : shop) {
-        d.id = addMachine(d);
-        ASSERT_GT(d.id, 0) << d.name.toStdString();
-        jobIds.push_back(storeJob(QStringLiteral("For ") + d.name, d, 30 + 10 * int(jobIds.size()), 1, 1, false));
-        ASSERT_GT(jobIds.back(), 0);
-    }
+    const std::vector<int> jobIds = listWithAJobEach(shop, machines[0]->port());
+    ASSERT_EQ(jobIds.size(), shop.size());
 
     PrintingManager manager;
     Rows rows(manager);
@@ -1419,6 +1433,56 @@ TEST_F(ShopMachines, AddressesWrittenWithLeadingZerosReachTheirOwnMachine)
     for (const auto &[id, row] : rows.rows)
         EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(), "Finished sending print file.")
             << row.messages.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Addresses of digits and dots that are no four groups of at most three
+// digits, as a slip on the keys gives them: the system's own reading takes
+// "127.0.17" (a dot left out of 127.0.1.7), "127.0.0.0021" (a digit too
+// many, octal) and "2130706449" (one number) all for 127.0.0.17, another
+// machine of the shop. None of their prints reaches that machine or any
+// other: each is told once, naming the address as typed, ends in error and
+// is not recorded. The print to the machine at 127.0.0.17 arrives.
+TEST_F(ShopMachines, AddressesOfAnotherShapeReachNoOtherMachine)
+{
+    std::vector<Destination> shop{{QStringLiteral("Right address"), Machine::SORVEK_32, QStringLiteral("127.0.0.17")},
+                                  {QStringLiteral("Dot left out"), Machine::SORVEK_32, QStringLiteral("127.0.17")},
+                                  {QStringLiteral("Digit too many"), Machine::SORVEK_VANTA_32,
+                                   QStringLiteral("127.0.0.0021")},
+                                  {QStringLiteral("One number"), Machine::SORVEK_32, QStringLiteral("2130706449")}};
+    const std::vector<std::unique_ptr<ShopMachine>> machines = machinesAtOnePort({{"127.0.0.17", true}});
+    ASSERT_EQ(machines.size(), 1u) << "cannot listen on the shop's address";
+    const std::vector<int> jobIds = listWithAJobEach(shop, machines[0]->port());
+    ASSERT_EQ(jobIds.size(), shop.size());
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    for (size_t i = 0; i < shop.size(); ++i)
+        manager.printJob(jobIds[i], shop[i].id);
+    ASSERT_EVENTUALLY(rows.rows.size() == shop.size() && manager.printQueueModelCount() == 0, 60000);
+    QTest::qWait(500); // a print arriving late or twice would come now
+
+    QStringList got;
+    for (const auto &job : machines[0]->jobs())
+        got << arrived(job).name;
+    EXPECT_EQ(got.join(", ").toStdString(), "For Right address");
+    ASSERT_EQ(errors.count(), int(shop.size()) - 1);
+    for (size_t m = 1; m < shop.size(); ++m) {
+        SCOPED_TRACE(shop[m].name.toStdString());
+        int told = 0;
+        for (const QList<QVariant> &error : errors)
+            told += error.at(1).toString().contains(shop[m].address + QLatin1Char('\n')) ? 1 : 0;
+        EXPECT_EQ(told, 1);
+        EXPECT_FALSE(jobHistoryOf(shop[m].id).contains(QStringLiteral("\"For %1\"").arg(shop[m].name)))
+            << jobHistoryOf(shop[m].id).toStdString();
+    }
+    EXPECT_EQ(jobHistoryOf(shop[0].id).count(QStringLiteral("\"For Right address\"")), 1);
+    for (const auto &[id, row] : rows.rows) {
+        SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+        const QString last = row.messages.value(row.messages.size() - 1);
+        EXPECT_EQ(last.toStdString(), row.name == QLatin1String("For Right address") ? "Finished sending print file."
+                                                                                  : "An error occured.");
+    }
 }
 
 namespace {

@@ -44,6 +44,11 @@ void TSocketNoLookupIfHostIsIP::open()
     // own, not the octal one the name lookup would read.
     const std::string host =
         MachineAddress::connectionAddress(QString::fromStdString(getHost())).toStdString();
+    // No address (one of digits and dots of another shape): no lookup, which
+    // would take the empty name for this computer.
+    if (host.empty())
+        throw TTransportException(TTransportException::NOT_OPEN,
+                                  "Not a machine address: " + quotedText(getHost()));
     sockaddr_in v4{};
     sockaddr_in6 v6{};
     const bool isV4 = ::inet_pton(AF_INET, host.c_str(), &v4.sin_addr) == 1;

@@ -417,11 +417,12 @@ namespace {
 class LoopbackResponder
 {
 public:
-    explicit LoopbackResponder(std::vector<uint8_t> answer, std::chrono::milliseconds repeat = 0ms, int repeats = 0)
+    explicit LoopbackResponder(std::vector<uint8_t> answer, std::chrono::milliseconds repeat = 0ms, int repeats = 0,
+                               const char *host = "127.0.0.3")
         : m_answer(std::move(answer)), m_repeat(repeat), m_repeats(repeats)
     {
         m_fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a = ipv4("127.0.0.3", 0);
+        sockaddr_in a = ipv4(host, 0);
         bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
         socklen_t length = sizeof a;
         getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &length);
@@ -433,6 +434,17 @@ public:
         m_stop = true;
         m_thread.join();
         close(m_fd);
+        if (m_otherFd >= 0)
+            close(m_otherFd);
+    }
+    // Answers go out from another port of the same host than the one asked.
+    void answerFromAnotherPort()
+    {
+        const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a = address;
+        a.sin_port = 0;
+        ::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        m_otherFd = fd;
     }
     sockaddr_in address {};
     std::vector<uint8_t> question;
@@ -468,7 +480,8 @@ private:
     }
     void reply(const sockaddr_in &peer)
     {
-        sendto(m_fd, m_answer.data(), m_answer.size(), 0, reinterpret_cast<const sockaddr *>(&peer), sizeof peer);
+        sendto(m_otherFd >= 0 ? m_otherFd.load() : m_fd, m_answer.data(), m_answer.size(), 0,
+               reinterpret_cast<const sockaddr *>(&peer), sizeof peer);
         ++sent;
     }
 
@@ -476,24 +489,31 @@ private:
     std::chrono::milliseconds m_repeat;
     int m_repeats;
     int m_fd = -1;
+    std::atomic<int> m_otherFd {-1};
     std::atomic<bool> m_stop {false};
     std::thread m_thread;
 };
 
-MdnsLocalAddress local(const char *host)
+// A local address of the loopback adapter, whose network is 127.0.0.0/8
+// unless another mask (or none) is given.
+MdnsLocalAddress local(const char *host, const char *mask = "255.0.0.0")
 {
     MdnsLocalAddress l;
     const sockaddr_in a = ipv4(host, 0);
     std::memcpy(&l.address, &a, sizeof a);
+    if (mask) {
+        const sockaddr_in m = ipv4(mask, 0);
+        std::memcpy(&l.netmask, &m, sizeof m);
+    }
     l.interfaceName = "lo";
     return l;
 }
 
-void useLoopback(MdnsClient &client, const LoopbackResponder &responder)
+void useLoopback(MdnsClient &client, const LoopbackResponder &responder, const char *mask = "255.0.0.0")
 {
-    client.setAddressLister([](bool *ok) {
+    client.setAddressLister([mask](bool *ok) {
         *ok = true;
-        return std::vector<MdnsLocalAddress> {local("127.0.0.1"), local("127.0.0.2")};
+        return std::vector<MdnsLocalAddress> {local("127.0.0.1", mask), local("127.0.0.2", mask)};
     });
     client.setQueryDestinations(responder.address, ipv6("::1", ntohs(responder.address.sin_port)));
 }
@@ -527,6 +547,75 @@ TEST(MdnsDiscoveryTest, FindsAResponderOnLoopbackAndEndsAfterTheQuietPeriod)
     EXPECT_EQ(info.ipAddress, "127.0.0.3");
     EXPECT_EQ(info.name, "Bench");
     EXPECT_EQ(info.port, 9191);
+}
+
+// Only the answers of hosts on the network of the socket they reach, sent
+// from the port the question went to, describe machines: anyone who learns
+// the socket's port can send to it, and whatever it sent was listed as a
+// machine at its address, to be added and printed to. What else comes is
+// dropped (and logged), and the discovery finds nothing there.
+struct SenderCase
+{
+    const char *name;
+    const char *responder;
+    const char *mask;
+    bool anotherPort;
+    bool listed;
+};
+
+class MdnsAnswerSender : public ::testing::TestWithParam<SenderCase>
+{
+};
+
+TEST_P(MdnsAnswerSender, OnlyAnswersFromTheMdnsPortOfAHostOnTheNetworkAreMachines)
+{
+    const SenderCase &c = GetParam();
+    LoopbackResponder responder(fullMachine("Bench"), 0ms, 0, c.responder);
+    if (c.anotherPort)
+        responder.answerFromAnotherPort();
+    MdnsClient client;
+    useLoopback(client, responder, c.mask);
+    client.setQuietPeriod(300ms);
+    client.discoverEngravers();
+    EXPECT_EQ(responder.sent, 1);
+    const auto machines = client.discoveredMachines();
+    if (!c.listed) {
+        EXPECT_TRUE(machines.empty());
+        return;
+    }
+    ASSERT_EQ(machines.size(), 1u);
+    EXPECT_EQ(machines.front().ipAddress, c.responder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Senders, MdnsAnswerSender,
+    ::testing::Values(SenderCase {"OnTheNetworkFromThePortAsked", "127.0.0.3", "255.0.0.0", false, true},
+                      SenderCase {"InTheSameSubnet", "127.0.0.3", "255.255.255.252", false, true},
+                      SenderCase {"FromAnotherPortOfTheHost", "127.0.0.3", "255.0.0.0", true, false},
+                      SenderCase {"BeyondTheSubnet", "127.0.0.9", "255.255.255.252", false, false},
+                      SenderCase {"WithoutAMaskOnlyTheAddressItself", "127.0.0.3", nullptr, false, false}),
+    [](const ::testing::TestParamInfo<SenderCase> &info) { return std::string(info.param.name); });
+
+TEST(MdnsLocalAddressTest, TellsSendersOnItsNetworkFromOthers)
+{
+    MdnsLocalAddress v4 = local("192.168.7.2", "255.255.255.0");
+    const sockaddr_in near = ipv4("192.168.7.200", 5353), far = ipv4("192.168.8.1", 5353),
+                      selfAssigned = ipv4("169.254.12.7", 5353);
+    EXPECT_TRUE(v4.isOnLink(reinterpret_cast<const sockaddr *>(&near)));
+    EXPECT_FALSE(v4.isOnLink(reinterpret_cast<const sockaddr *>(&far)));
+    EXPECT_TRUE(v4.isOnLink(reinterpret_cast<const sockaddr *>(&selfAssigned)));
+    MdnsLocalAddress v6;
+    const sockaddr_in6 own = ipv6("fd00:1::2", 0), mask = ipv6("ffff:ffff:ffff:ffff::", 0);
+    std::memcpy(&v6.address, &own, sizeof own);
+    std::memcpy(&v6.netmask, &mask, sizeof mask);
+    const sockaddr_in6 same = ipv6("fd00:1::77", 5353), other = ipv6("fd00:2::77", 5353),
+                       linkLocal = ipv6("fe80::1234", 5353);
+    EXPECT_TRUE(v6.isOnLink(reinterpret_cast<const sockaddr *>(&same)));
+    EXPECT_FALSE(v6.isOnLink(reinterpret_cast<const sockaddr *>(&other)));
+    EXPECT_TRUE(v6.isOnLink(reinterpret_cast<const sockaddr *>(&linkLocal)));
+    // A sender of the other family is on no network of this address.
+    EXPECT_FALSE(v4.isOnLink(reinterpret_cast<const sockaddr *>(&same)));
+    EXPECT_FALSE(v6.isOnLink(reinterpret_cast<const sockaddr *>(&near)));
 }
 
 TEST(MdnsDiscoveryTest, EveryDatagramRestartsTheQuietPeriodUpToTheOverallLimit)

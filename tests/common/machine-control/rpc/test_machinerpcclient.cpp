@@ -618,3 +618,19 @@ TEST(MachineRpcClient, AnAddressWithLeadingZerosReachesItsOwnMachine)
     EXPECT_EQ(own.calls(), (std::vector<std::string>{"heartbeat", "toggleDoor"}));
     EXPECT_TRUE(octal.calls().empty());
 }
+
+// Addresses of digits and dots of another shape ("127.0.17" with a dot left
+// out, "127.0.0.0021", "2130706449") are no address: the system's reading
+// makes each of them 127.0.0.17, another machine, which gets no call.
+TEST(MachineRpcClient, AnAddressOfAnotherShapeReachesNoOtherMachine)
+{
+    FakeController other;
+    ASSERT_TRUE(other.start("127.0.0.17", 0));
+    MachineRpcClient client("::", 9191, quickLimits(), quickLimits());
+    for (const char *address : {"127.0.17", "127.0.0.0021", "2130706449"}) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(client.connect(address, other.port(), 1000), ConnectionResult::ConnectFailed);
+        EXPECT_FALSE(client.isValidConnection());
+    }
+    EXPECT_TRUE(other.calls().empty());
+}
