@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -235,6 +236,10 @@ QQuickItem *shownWithText(QQuickItem *from, const QString &name, const QString &
 // The item brought into its scroll area's view by the wheel over the area
 // (the nearest one it lies in, or the one given).
 bool scrolledTo(JobManagerOperator &op, QQuickItem *item, QQuickItem *area = nullptr);
+// The field (found anew for each try) clicked until it holds the keyboard
+// focus: a click that gave none is told on the error stream (what holds the
+// focus, what lies where the field is drawn) and made once more.
+::testing::AssertionResult clickedIntoFocus(JobManagerOperator &op, const std::function<QQuickItem *()> &field);
 // A number or text typed into that field of a dialog as the operator types it.
 ::testing::AssertionResult typeInto(JobManagerOperator &op, QQuickItem *dialog, const QString &name, const QString &text);
 // An entry of a drop-down of a dialog chosen as the operator chooses it:

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -40,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -104,6 +106,53 @@ bool scrolledTo(JobManagerOperator &op, QQuickItem *item, QQuickItem *area)
         QTest::qWait(50);
     }
     return false;
+}
+
+namespace {
+QString describedItem(const QQuickItem *item)
+{
+    if (!item)
+        return QStringLiteral("nothing");
+    return QString::fromLatin1(item->metaObject()->className()) + QLatin1Char(' ')
+           + (item->objectName().isEmpty() ? QStringLiteral("(unnamed)") : item->objectName());
+}
+// The items drawn at that point of the scene, from the window down to the
+// topmost one there.
+QString itemsAt(QQuickWindow *window, const QPointF &point)
+{
+    QStringList chain;
+    QQuickItem *item = window->contentItem();
+    while (item) {
+        chain << describedItem(item);
+        const QPointF local = item->mapFromScene(point);
+        item = item->childAt(local.x(), local.y());
+    }
+    return chain.join(QStringLiteral(" > "));
+}
+} // namespace
+
+::testing::AssertionResult clickedIntoFocus(JobManagerOperator &op, const std::function<QQuickItem *()> &field)
+{
+    QString missed;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QPointer<QQuickItem> item(field());
+        if (!item)
+            return ::testing::AssertionFailure() << "the field is not shown " << missed.toStdString();
+        op.d.click(RoadShared::standingStill(item));
+        if (QTest::qWaitFor([&] { return item && item->hasActiveFocus(); }, attempt == 0 ? 3000 : 5000))
+            return ::testing::AssertionSuccess();
+        QQuickWindow *window = op.window->view();
+        missed += QStringLiteral("[a click gave no focus: the field %1; the focus with %2; drawn there: %3] ")
+                      .arg(!item ? QStringLiteral("was let go")
+                                 : QStringLiteral("%1 at %2,%3").arg(item->isVisible() ? "shown" : "hidden")
+                                       .arg(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).x())
+                                       .arg(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).y()),
+                           describedItem(window->activeFocusItem()),
+                           item ? itemsAt(window, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)))
+                                : QStringLiteral("-"));
+        std::cerr << missed.toStdString() << std::endl;
+    }
+    return ::testing::AssertionFailure() << "takes no focus " << missed.toStdString();
 }
 
 // A number typed into a field of the dialog as the operator types it: a

@@ -3465,6 +3465,12 @@ struct HatchedSquareOnTheProcessesTab {
     int storedPatterns() const;
     ~HatchedSquareOnTheProcessesTab()
     {
+        // A test that stopped part way leaves its edits unsaved in the open
+        // dialog: they are let go, so that the next test opens the job as
+        // stored and on the galvo.
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+        op.d.closeAll();
+        MessageDialog::setAutoAnswer(true);
         Config::inst().setAutoCloseAfterPrintJM(closing);
         if (machineId > 0)
             makeCurrentMachine(shopLaserId());
@@ -3559,8 +3565,9 @@ TEST(OperatorRoad, ASecondHatchPatternAddedOnTheProcessesTabIsHatchedToo)
     ASSERT_EVENTUALLY(shown("angleField").size() == 2, 5000) << "no second pattern";
     QQuickItem *angle = shown("angleField").back();
     ASSERT_TRUE(RoadSteps::scrolledTo(op, angle, page)) << "the new pattern's angle cannot be brought into view";
-    op.d.click(RoadShared::standingStill(angle));
-    ASSERT_EVENTUALLY(angle->hasActiveFocus(), 5000);
+    // A click that gave no focus is told (what holds it, what lies where
+    // the field is drawn) and made once more where the field is now.
+    ASSERT_TRUE(RoadSteps::clickedIntoFocus(op, [&] { return shown("angleField").back(); }));
     QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(op.window->view(), '0');
     QTest::keyClick(op.window->view(), Qt::Key_Tab);
