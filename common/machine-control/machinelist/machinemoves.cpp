@@ -25,6 +25,17 @@ QString reachedAt(const QString &address)
     return MachineAddress::connectionAddress(address.trimmed());
 }
 
+// Discoveries follow each other every few seconds: a refusal is logged once
+// for each machine and address, not at every one.
+bool firstTimeTold(const QString &what)
+{
+    static QSet<QString> told;
+    if (told.contains(what))
+        return false;
+    told.insert(what);
+    return true;
+}
+
 struct Announced
 {
     QSet<QString> addresses;
@@ -72,27 +83,29 @@ std::vector<MachineMoves::Move> MachineMoves::movesOf(const std::vector<TalvexEn
             continue;
         const QString to = *it->addresses.cbegin();
         if (it->types.size() != 1 || *it->types.cbegin() != machine->type() || machine->type() < 0) {
-            qWarning() << "A machine announcing the serial number of" << machine->name() << "at" << to
-                       << "is of another model: the machine's address is kept";
+            if (firstTimeTold(QStringLiteral("model|%1|%2").arg(machine->databaseId()).arg(to)))
+                qWarning() << "A machine announcing the serial number of" << machine->name() << "at" << to
+                           << "is of another model: the machine's address is kept";
             continue;
         }
         moves.push_back(Move{machine->databaseId(), machine->name(), machine->ipAddress(), to});
     }
     // An address another machine keeps is taken over only when that machine
     // leaves it in the same discovery (two machines that swapped addresses).
-    QSet<QString> left;
+    QSet<int> moving;
     for (const Move &move : moves)
-        left.insert(reachedAt(move.from));
+        moving.insert(move.machineId);
     std::vector<Move> sound;
     for (const Move &move : moves) {
         bool kept = false;
         for (const auto &machine : machines)
             kept = kept
-                   || (machine && machine->databaseId() != move.machineId && machine->printingType() == 0
-                       && reachedAt(machine->ipAddress()) == move.to && !left.contains(move.to));
+                   || (machine && !moving.contains(machine->databaseId()) && machine->printingType() == 0
+                       && reachedAt(machine->ipAddress()) == move.to);
         if (kept) {
-            qWarning() << "The machine" << move.name << "announces itself at" << move.to
-                       << ", the address of another configured machine: its address is kept";
+            if (firstTimeTold(QStringLiteral("taken|%1|%2").arg(move.machineId).arg(move.to)))
+                qWarning() << "The machine" << move.name << "announces itself at" << move.to
+                           << ", the address of another configured machine: its address is kept";
             continue;
         }
         sound.push_back(move);

@@ -361,6 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"AtTheAddressOfAMachineWithoutSerial", {{"192.168.7.12", "VT-1", "DUMO_24_24"}}, ""},
         MoveCase{"TwoMachinesSwapped", {{"192.168.7.11", "VT-1", "DUMO_24_24"}, {"192.168.7.10", "VT-2", "DUMO_24_24"}},
                  "Shop:192.168.7.10>192.168.7.11, Back:192.168.7.11>192.168.7.10"},
+        MoveCase{"IntoTheAddressAnotherLeft", {{"192.168.7.11", "VT-1", "DUMO_24_24"}, {"192.168.7.20", "VT-2", "DUMO_24_24"}},
+                 "Shop:192.168.7.10>192.168.7.11, Back:192.168.7.11>192.168.7.20"},
         MoveCase{"PrintingByDriver", {{"192.168.7.30", "VT-4", "DUMO_24_24"}}, ""},
         MoveCase{"ASerialTwoMachinesHave", {{"192.168.7.31", "VT-5", "DUMO_24_24"}}, ""},
         MoveCase{"StoredWithLeadingZeros", {{"192.168.7.40", "VT-6", "DUMO_24_24"}}, ""},
