@@ -23,6 +23,10 @@ Item {
     property int printerType: 0
     property string printerName: ""
     property string printerIP: ""
+    // The address as the machine was shown: one the machine announced at
+    // another place meanwhile (and the list took over) is not set back by a
+    // save of other changes.
+    property string shownIP: ""
     property string serialNumber: ""
     property int machineSeries: machs.seriesFromType(machineType)
     property int machineDriver: machs.driverFromType(machineType)
@@ -54,7 +58,10 @@ Item {
     // The name as stored: another machine's name cannot be taken.
     property string storedName: ""
     readonly property bool nameTaken: machineName !== storedName && machs.machineHasName(machineName)
-    readonly property bool canSave: machineName !== "" && !nameTaken && (symbolValid(laserPower1) || symbolValid(laserPower2))
+    // An address the field shows in red reaches no machine: it is not saved.
+    readonly property bool addressValid: printerType !== 0 || printerIP === "" || ipField.addressValid
+    readonly property bool machineValid: machineName !== "" && !nameTaken && (symbolValid(laserPower1) || symbolValid(laserPower2))
+    readonly property bool canSave: machineValid && addressValid
     readonly property var laserKinds: {
         var kinds = []
         if (!isDualSource || co2Available) {
@@ -167,6 +174,7 @@ Item {
         printerType = isRpcType ? 0 : Number(row.get("PrintingType"))
         printerName = rowText(row, "PrinterName")
         printerIP = rowText(row, "IPAddress")
+        shownIP = printerIP
         var active = machs.activeMachine
         tableSize = active ? active.currentTableSize : machs.defaultTableSizeFromType(machineType)
         cameraBox.checked = Number(row.get("CameraEnabled")) === 1 || (active !== null && active.camEnabled)
@@ -229,7 +237,8 @@ Item {
         // until another printer is chosen.
         row.set("PrinterName", printerBox.currentIndex > 0 ? printerBox.currentText
                                                           : (printerBox.placeholderChosen ? "" : printerName))
-        row.set("IPAddress", printerIP)
+        if (printerIP !== shownIP)
+            row.set("IPAddress", printerIP)
         row.set("SerialNumber", serialNumber)
         row.set("Type", machineType)
         row.set("LaserType_1", keptSource1 ? keptSource1.type : laserKinds.length > 0 ? laserKinds[kind1.currentIndex] : "")
@@ -271,6 +280,17 @@ Item {
         if (hasUpdates && machs.currentIndex >= 0 && row && Number(row.get("ID")) === machineId)
             return
         updateMachineInfo()
+    }
+
+    // The shown machine's row changed elsewhere (the machine was followed to
+    // a new address, another program saved it): shown anew unless the
+    // operator is editing it.
+    Connections {
+        target: machs
+        function onCurrentMachineUpdated() {
+            if (!editor.hasUpdates && !editor.loadingNewMachine)
+                editor.updateMachineInfo()
+        }
     }
 
     function cancel() {
@@ -465,7 +485,14 @@ Item {
                 text: "!"
                 color: "red"
                 ToolTip.visible: visible && errorArea.containsMouse
-                ToolTip.text: qsTr("Laser systems need a valid, unique name and at least one valid laser.")
+                ToolTip.text: {
+                    var reasons = []
+                    if (!editor.machineValid)
+                        reasons.push(qsTr("Laser systems need a valid, unique name and at least one valid laser."))
+                    if (!editor.addressValid)
+                        reasons.push(qsTr("The IP address is not valid: no machine can be reached there."))
+                    return reasons.join("\n")
+                }
                 MouseArea { id: errorArea; anchors.fill: parent; hoverEnabled: true }
             }
         }

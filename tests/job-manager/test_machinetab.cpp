@@ -7,20 +7,29 @@
 #include "common/database/dblibrary.h"
 #include "common/database/dbmain.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/messages/messagedialog.h"
 #include "tests/job-manager/editscenetestsupport.h"
+#include "tests/support/artefactdir.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/rawlistener.h"
+#include "tests/common/machine-control/mdns/mdnsfeed.h"
 
+#include <QQmlProperty>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <QtQml/qqml.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -466,4 +475,136 @@ TEST_F(MachineTab, AMachineListReadAgainLeavesTheOperatorsEditAndPlace)
     EXPECT_EQ(tabs->property("currentTab").toInt(), 1);
     EXPECT_EQ(tabs->property("tabCount").toInt(), 4);
     EXPECT_EQ(named("tab_1"), jobTab.data()) << "the job tabs were made anew";
+}
+
+// Addresses that the editor's field shows in red, typed into it: Save stays
+// offered but cannot be clicked, Return does not save either, and the error
+// mark says that the address is the reason; the stored address stays. (Such
+// an address was saved without a word, and the machine's prints went
+// nowhere: "192.168.1.300" was not even shown in red.) An address of the
+// right shape is saved.
+TEST_F(MachineTab, AnAddressShownInRedIsNotSaved)
+{
+    const int id = storeMachine(QStringLiteral("Addressed vanta"), Machine::SORVEK_VANTA_24, QStringLiteral("127.0.0.1"));
+    window().updateMachineList();
+    for (const char *typed : {"192.168.1.300", "10.1.5", "192.168.1.", "256.1.1.1"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_NO_FATAL_FAILURE(chooseInTheSelector(id));
+        typeInto(editor(), "ipField", QString::fromLatin1(typed));
+        QQuickItem *field = named("ipField", editor());
+        EXPECT_FALSE(field->property("addressValid").toBool()) << "not shown in red";
+        QQuickItem *save = named("saveButton", editor());
+        ASSERT_EVENTUALLY(save->isVisible(), 5000);
+        EXPECT_FALSE(save->isEnabled());
+        click(settledOnScreen(save));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(storedColumn(id, "IPAddress").toStdString(), "127.0.0.1");
+        QQuickItem *mark = named("saveError", editor());
+        ASSERT_TRUE(mark);
+        EXPECT_TRUE(mark->isVisible());
+        const QString told = QQmlProperty::read(mark, QStringLiteral("ToolTip.text"), qmlContext(mark)).toString();
+        EXPECT_TRUE(told.contains(QLatin1String("The IP address is not valid"))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QLatin1String("unique name"))) << told.toStdString();
+        // What the operator sees: the address in red, Save greyed, and the
+        // mark's reason where the pointer rests on it.
+        const QPointF markCentre = settledOnScreen(mark)->mapToScene(QPointF(mark->width() / 2, mark->height() / 2));
+        QTest::mouseMove(view(), markCentre.toPoint());
+        ASSERT_EVENTUALLY(QQmlProperty::read(mark, QStringLiteral("ToolTip.visible"), qmlContext(mark)).toBool(), 5000)
+            << "the reason is not shown on the mark";
+        const QImage shot = view()->grabWindow();
+        ASSERT_FALSE(shot.isNull()) << "no picture of the window";
+        EXPECT_TRUE(shot.save(testArtefactDir(QStringLiteral("machinetab")) + QStringLiteral("/address-in-red-")
+                              + QString::fromLatin1(typed) + QStringLiteral(".png"), "PNG"));
+        QQuickItem *cancel = named("cancelButton", editor());
+        click(settledOnScreen(cancel));
+        ASSERT_EVENTUALLY(!cancel->isVisible(), 5000);
+    }
+    ASSERT_NO_FATAL_FAILURE(chooseInTheSelector(id));
+    typeInto(editor(), "ipField", QStringLiteral("127.000.0.9"));
+    ASSERT_NO_FATAL_FAILURE(clickSave());
+    EXPECT_EQ(storedColumn(id, "IPAddress").toStdString(), "127.000.0.9");
+}
+
+namespace {
+
+// The discovered-machine list of the program, its client fed with what a
+// discovery heard: the list made from it.
+void discovered(const std::vector<std::pair<const char *, std::vector<uint8_t>>> &answers)
+{
+    auto client = std::make_unique<MdnsClient>();
+    MdnsInfoModel model(std::move(client), false);
+    for (const auto &[host, packet] : answers)
+        MdnsTestPackets::feed(model.client(), host, packet);
+    model.updateModel();
+}
+
+} // namespace
+
+// A networked machine given another address by DHCP, announcing itself there
+// by mDNS: once the discovery hears it, its row holds the new address, the
+// tab shows it, the dashboard is told to read its machines again, and a print
+// reaches the machine at its new place. Announcements that do not show the
+// same machine (another model with its serial number, its serial number from
+// two places, or at the address of another machine that stays) leave the
+// address as it is. (The machine was not followed: its prints went on to the
+// old address, lost or taken by whatever answered there.)
+TEST_F(MachineTab, AMachineThatMovedIsFollowedToItsNewAddress)
+{
+    DashboardPrinting dashboard;
+    RawListener movedTo("127.0.0.8", dashboard.machine.port);
+    ASSERT_NE(movedTo.port, 0) << "no listener at 127.0.0.8";
+    const int moving = storeMachine(QStringLiteral("Moving vanta"), Machine::SORVEK_VANTA_24, QStringLiteral("127.0.0.1"));
+    const int staying = storeMachine(QStringLiteral("Staying vanta"), Machine::SORVEK_VANTA_24, QStringLiteral("127.0.0.9"));
+    QSqlQuery sql(DBMain::inst().database());
+    ASSERT_TRUE(sql.exec(QStringLiteral("UPDATE Machines SET SerialNumber = 'VT-77' WHERE ID = %1").arg(moving)));
+    ASSERT_TRUE(sql.exec(QStringLiteral("UPDATE Machines SET SerialNumber = 'VT-99' WHERE ID = %1").arg(staying)));
+    const int folder =
+        addRow(DBMain::inst().table(QStringLiteral("JobFolders")), {{"Name", "Moving jobs"}, {"Subfolders", "<list/>"}});
+    addJobRows(QStringLiteral("Square"), folder, squareDrawing(), squareProcess());
+    window().updateMachineList();
+    ASSERT_NO_FATAL_FAILURE(chooseInTheSelector(moving));
+
+    using MdnsTestPackets::engraver;
+    const struct {
+        const char *what;
+        std::vector<std::pair<const char *, std::vector<uint8_t>>> answers;
+    } unsound[] = {
+        {"another model", {{"127.0.0.8", engraver("Moving vanta", "VT-77", "TARVO_24")}}},
+        {"two places", {{"127.0.0.8", engraver("Moving vanta", "VT-77", "VANTA_24_24")},
+                        {"127.0.0.10", engraver("Moving vanta", "VT-77", "VANTA_24_24")}}},
+        {"a machine that stays", {{"127.0.0.9", engraver("Moving vanta", "VT-77", "VANTA_24_24")}}}};
+    for (const auto &c : unsound) {
+        SCOPED_TRACE(c.what);
+        discovered(c.answers);
+        EXPECT_EQ(storedColumn(moving, "IPAddress").toStdString(), "127.0.0.1");
+        EXPECT_EQ(storedColumn(staying, "IPAddress").toStdString(), "127.0.0.9");
+    }
+
+    QSignalSpy told(program().dashboard.get(), &LocalServer::signal_commandReady);
+    discovered({{"127.0.0.11", engraver("Moving vanta", "vt-77", "VANTA_24_24")}});
+    EXPECT_EQ(storedColumn(moving, "IPAddress").toStdString(), "127.0.0.11");
+    EXPECT_EQ(storedColumn(staying, "IPAddress").toStdString(), "127.0.0.9");
+    EXPECT_EQ(Machines::inst().machineFromId(moving)->ipAddress().toStdString(), "127.0.0.11");
+    ASSERT_EVENTUALLY(named("ipField", editor())->property("text").toString() == QLatin1String("127.0.0.11"), 5000);
+    ASSERT_EVENTUALLY(std::any_of(told.cbegin(), told.cend(),
+                                  [](const QList<QVariant> &command) { return command.value(1).toString() == "19"; }),
+                      5000)
+        << "the dashboard was not told of the machine's new address";
+
+    // Moved again while the operator renames it: the rename saved afterwards
+    // keeps the address the machine was followed to.
+    typeInto(editor(), "nameField", QStringLiteral("Moved vanta"));
+    discovered({{"127.0.0.8", engraver("Moving vanta", "VT-77", "VANTA_24_24")}});
+    EXPECT_EQ(storedColumn(moving, "IPAddress").toStdString(), "127.0.0.8");
+    ASSERT_NO_FATAL_FAILURE(clickSave());
+    EXPECT_EQ(storedColumn(moving, "Name").toStdString(), "Moved vanta");
+    EXPECT_EQ(storedColumn(moving, "IPAddress").toStdString(), "127.0.0.8");
+    EXPECT_EQ(named("ipField", editor())->property("text").toString().toStdString(), "127.0.0.8");
+
+    ASSERT_NO_FATAL_FAILURE(quickPrint(QStringLiteral("Square"), folder));
+    std::vector<std::string> got;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(got = movedTo.received()).empty(); }, 60000))
+        << "the print did not reach the machine at its new address";
+    EXPECT_TRUE(PrintFileDecoder::valuesOf(PrintFileDecoder::decode(QByteArray::fromStdString(got.front())), "*rS").size() > 0);
+    EXPECT_TRUE(dashboard.machine.received().empty()) << "a print went to the old address";
 }

@@ -1,5 +1,6 @@
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 
+#include "common/machine-control/machinelist/machinemoves.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/laser.h"
 #include "common/machine-control/mdns/mdnsclient.h"
@@ -214,6 +215,9 @@ void MdnsInfoModel::updateModel()
     records.erase(std::remove_if(records.begin(), records.end(),
                                  [](const TalvexEngraverMdnsInfo &r) { return !isIpv4(r.ipAddress); }),
                   records.end());
+    // A configured machine that announces itself at another address (given
+    // it by DHCP) is followed there before the list leaves it out.
+    MachineMoves::follow(records);
     const bool logging = ++updateCalls % 10 == 0;
     if (logging)
         qDebug() << "Auto-detected engravers:" << records.size();

@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>雷射系統需要有效且不重複的名稱，以及至少一個有效的雷射。</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>IP 位址無效：無法連線到該位址的機器。</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

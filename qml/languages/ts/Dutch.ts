@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>Lasersystemen hebben een geldige, unieke naam en minstens één geldige laser nodig.</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>Het IP-adres is niet geldig: daar is geen machine te bereiken.</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

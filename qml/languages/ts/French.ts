@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>Un système laser doit avoir un nom valide et unique et au moins un laser valide.</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>L'adresse IP n'est pas valide : aucune machine n'y est joignable.</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

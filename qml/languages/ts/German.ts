@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>Lasersysteme brauchen einen gültigen, eindeutigen Namen und mindestens einen gültigen Laser.</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>Die IP-Adresse ist ungültig: Dort ist keine Maschine erreichbar.</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

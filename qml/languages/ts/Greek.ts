@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>Τα συστήματα λέιζερ χρειάζονται έγκυρο, μοναδικό όνομα και τουλάχιστον ένα έγκυρο λέιζερ.</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>Η διεύθυνση IP δεν είναι έγκυρη: κανένα μηχάνημα δεν είναι προσβάσιμο εκεί.</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>Sistem laser memerlukan nama yang valid dan unik serta setidaknya satu laser yang valid.</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>Alamat IP tidak valid: tidak ada mesin yang dapat dijangkau di sana.</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>I sistemi laser devono avere un nome valido e univoco e almeno un laser valido.</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>L'indirizzo IP non è valido: nessuna macchina è raggiungibile lì.</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>レーザーシステムには、重複しない有効な名前と有効なレーザーが少なくとも1つ必要です。</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>IP アドレスが無効です。そのアドレスではマシンに接続できません。</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

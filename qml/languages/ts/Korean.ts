@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>레이저 시스템에는 유효하고 고유한 이름과 유효한 레이저가 하나 이상 있어야 합니다.</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>IP 주소가 올바르지 않습니다. 그 주소로는 어떤 기계에도 연결할 수 없습니다.</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>Sistemas a laser precisam de um nome válido e único e de pelo menos um laser válido.</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>O endereço IP não é válido: nenhuma máquina pode ser alcançada nele.</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

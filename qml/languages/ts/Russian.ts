@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>У лазерной системы должно быть допустимое уникальное имя и хотя бы один допустимый лазер.</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>IP-адрес недействителен: по нему нельзя связаться ни с одной машиной.</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

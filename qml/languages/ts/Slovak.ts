@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>Laserové systémy potrebujú platný jedinečný názov a aspoň jeden platný laser.</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>IP adresa nie je platná: na nej nie je dostupný žiadny stroj.</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

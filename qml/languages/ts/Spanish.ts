@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>Los sistemas láser necesitan un nombre válido y único y al menos un láser válido.</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>La dirección IP no es válida: no se puede acceder a ninguna máquina en ella.</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>Lasersystem behöver ett giltigt, unikt namn och minst en giltig laser.</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>IP-adressen är inte giltig: ingen maskin kan nås där.</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>Lazer sistemlerinin geçerli, benzersiz bir adı ve en az bir geçerli lazeri olmalıdır.</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>IP adresi geçerli değil: orada hiçbir makineye ulaşılamaz.</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

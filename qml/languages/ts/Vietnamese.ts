@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>Hệ thống laser cần một tên hợp lệ, không trùng và ít nhất một laser hợp lệ.</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>Địa chỉ IP không hợp lệ: không thể kết nối tới máy nào ở đó.</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

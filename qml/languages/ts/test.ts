@@ -2301,6 +2301,10 @@
             <source>Laser systems need a valid, unique name and at least one valid laser.</source>
             <translation>»Laser systems need a valid, unique name and at least one valid laser.«</translation>
         </message>
+        <message>
+            <source>The IP address is not valid: no machine can be reached there.</source>
+            <translation>»The IP address is not valid: no machine can be reached there.«</translation>
+        </message>
     </context>
     <context>
         <name>MachineItem</name>

@@ -1,7 +1,8 @@
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/machine-control/mdns/mdnsclient.h"
-#include "mdns/mdnstestpackets.h"
+#include "common/machine-control/machinelist/machinemoves.h"
+#include "mdns/mdnsfeed.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <tuple>
 
 #include <QSignalSpy>
 
@@ -26,21 +28,10 @@ using namespace MdnsTestPackets;
 
 namespace {
 
-void feed(MdnsClient &client, const char *host, const std::vector<uint8_t> &packet)
-{
-    sockaddr_in from{};
-    from.sin_family = AF_INET;
-    from.sin_port = htons(5353);
-    inet_pton(AF_INET, host, &from.sin_addr);
-    client.handleDatagram(reinterpret_cast<const sockaddr *>(&from), sizeof from, packet.data(), packet.size());
-}
-
 std::vector<uint8_t> machine(const std::string &name, const std::string &serial, const std::string &laser1,
                              const std::string &laser2)
 {
-    return response({ptr(name)}, {srv(9191)},
-                    {txt({"serial_number=" + serial, "machine_type=DUMO_24_24_TT", "laser_type_1=" + laser1,
-                          "laser_type_2=" + laser2, "field_width=24", "field_height=12"})});
+    return engraver(name, serial, "DUMO_24_24_TT", laser1, laser2);
 }
 
 // A client that never reaches a network: no local addresses.
@@ -296,3 +287,84 @@ TEST(MdnsInfoModel, ACycleAskedForShortOfDescriptorsRunsOnceThereAreSome)
     QThreadPool::globalInstance()->waitForDone();
     QThreadPool::globalInstance()->setExpiryTimeout(30000);
 }
+
+namespace {
+
+struct MoveCase
+{
+    const char *name;
+    // Announcements: sender, serial number, announced model.
+    std::vector<std::tuple<std::string, std::string, std::string>> announced;
+    const char *moves;
+};
+
+class MovedMachines : public ::testing::TestWithParam<MoveCase>
+{
+};
+
+} // namespace
+
+// Which configured machines an mDNS discovery moves to another address: only
+// one whose serial number and model one sender alone announces, at a place
+// that no configured machine keeps. Anything else leaves every address as
+// stored, so that no answer on the network can send a machine's prints
+// elsewhere by naming it.
+TEST_P(MovedMachines, AreFollowedOnlyOnASoundAnnouncement)
+{
+    Machines &machines = Machines::inst();
+    QList<std::shared_ptr<Machine>> configured;
+    const struct { const char *name, *serial, *address; int type, printingType; } rows[] = {
+        {"Shop", "VT-1", "192.168.7.10", 22, 0},         {"Back", "VT-2", "192.168.7.11", 22, 0},
+        {"Unnamed", "", "192.168.7.12", 22, 0},          {"Driver", "VT-4", "", 22, 1},
+        {"Twin A", "VT-5", "192.168.7.13", 22, 0},       {"Twin B", "vt-5 ", "192.168.7.14", 22, 0},
+        {"Zeros", "VT-6", "192.168.007.040", 22, 0}};
+    for (const auto &r : rows) {
+        EntryStructure row{EntryColumn("ID", "NUM", -1), EntryColumn("Name", "TEXT", QString()),
+                           EntryColumn("SerialNumber", "TEXT", QString()), EntryColumn("IPAddress", "TEXT", QString()),
+                           EntryColumn("Type", "NUM", 0), EntryColumn("PrintingType", "NUM", 0)};
+        row.set("ID", int(configured.size()) + 1);
+        row.set("Name", r.name);
+        row.set("SerialNumber", r.serial);
+        row.set("IPAddress", r.address);
+        row.set("Type", r.type);
+        row.set("PrintingType", r.printingType);
+        configured << machines.createMachine(row);
+    }
+    std::vector<TalvexEngraverMdnsInfo> found;
+    for (const auto &[host, serial, type] : GetParam().announced) {
+        TalvexEngraverMdnsInfo info;
+        info.ipAddress = host;
+        info.serialNumber = serial;
+        info.machineType = type;
+        info.laserType1 = "TALVEX_MODEL_A";
+        info.port = 9191;
+        found.push_back(info);
+    }
+    QStringList moves;
+    for (const MachineMoves::Move &move : MachineMoves::movesOf(found, configured))
+        moves << QStringLiteral("%1:%2>%3").arg(move.name, move.from, move.to);
+    EXPECT_EQ(moves.join(", ").toStdString(), GetParam().moves);
+    configured.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Announcements, MovedMachines,
+    ::testing::Values(
+        MoveCase{"Moved", {{"192.168.7.20", "VT-1", "DUMO_24_24"}}, "Shop:192.168.7.10>192.168.7.20"},
+        MoveCase{"SerialInOtherCase", {{"192.168.7.20", " vt-1", "DUMO_24_24_TT"}}, "Shop:192.168.7.10>192.168.7.20"},
+        MoveCase{"StillAtItsAddress", {{"192.168.7.10", "VT-1", "DUMO_24_24"}, {"192.168.7.20", "VT-1", "DUMO_24_24"}}, ""},
+        MoveCase{"AtTwoNewPlaces", {{"192.168.7.20", "VT-1", "DUMO_24_24"}, {"192.168.7.21", "VT-1", "DUMO_24_24"}}, ""},
+        MoveCase{"OfAnotherModel", {{"192.168.7.20", "VT-1", "TARVO_12"}}, ""},
+        MoveCase{"OfAnUnknownModel", {{"192.168.7.20", "VT-1", "UNKNOWN"}}, ""},
+        MoveCase{"AtTheAddressOfAMachineThatStays", {{"192.168.7.11", "VT-1", "DUMO_24_24"}}, ""},
+        MoveCase{"AtTheAddressOfAMachineWithoutSerial", {{"192.168.7.12", "VT-1", "DUMO_24_24"}}, ""},
+        MoveCase{"TwoMachinesSwapped", {{"192.168.7.11", "VT-1", "DUMO_24_24"}, {"192.168.7.10", "VT-2", "DUMO_24_24"}},
+                 "Shop:192.168.7.10>192.168.7.11, Back:192.168.7.11>192.168.7.10"},
+        MoveCase{"IntoTheAddressAnotherLeft", {{"192.168.7.11", "VT-1", "DUMO_24_24"}, {"192.168.7.20", "VT-2", "DUMO_24_24"}},
+                 "Shop:192.168.7.10>192.168.7.11, Back:192.168.7.11>192.168.7.20"},
+        MoveCase{"PrintingByDriver", {{"192.168.7.30", "VT-4", "DUMO_24_24"}}, ""},
+        MoveCase{"ASerialTwoMachinesHave", {{"192.168.7.31", "VT-5", "DUMO_24_24"}}, ""},
+        MoveCase{"StoredWithLeadingZeros", {{"192.168.7.40", "VT-6", "DUMO_24_24"}}, ""},
+        MoveCase{"ASerialNoMachineHas", {{"192.168.7.50", "VT-9", "DUMO_24_24"}}, ""}),
+    [](const ::testing::TestParamInfo<MoveCase> &info) { return std::string(info.param.name); });
