@@ -378,7 +378,7 @@ void JobManagerApplication::abortCameraProcesses()
 {
     const SelectedMachine machine = MachineSelection::current();
     if (machine.isSorvek && m_sorvekVision)
-        m_sorvekVision->stopWorkers(false);
+        m_sorvekVision->abortCameraJobs();
     else if (machine.isSorvekRpcMachine && visionTarget())
         visionTarget()->cancelHunting();
 }

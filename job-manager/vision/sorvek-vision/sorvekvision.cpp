@@ -48,6 +48,14 @@ bool isMissedMark(const QPointF &location)
     return qFuzzyCompare(location.x(), -1.0) && qFuzzyCompare(location.y(), -1.0);
 }
 
+// A lost machine or camera server link, or a busy machine: a job waits for
+// its return, and the command goes on.
+bool isLinkWait(int code)
+{
+    return code == SorvekVision::ERROR_INVALID_USB_DEVICE || code == SorvekVision::ERROR_INVALID_CAPTURE_SOURCE
+        || code == SorvekVision::ERROR_USB_DEVICE_BUSY;
+}
+
 } // namespace
 
 QString SorvekVision::errorText(int code)
@@ -122,6 +130,13 @@ SorvekVision::SorvekVision(QObject *parent, quint16 announcementPort)
         emit signal_error(ERROR_CALIBRATION_FAILED);
     });
 
+    // The failures the controller itself tells end the calibration under way.
+    connect(this, &SorvekVision::signal_error, this, [this](SorvekVision::ERROR_CODES code) {
+        if (code == ERROR_CALIBRATION_FAILED || code == ERROR_CALIBRATION_PARAMETER_FILE_NOT_FOUND
+            || code == ERROR_CALIBRATION_PARAMETERS_NOT_FOUND)
+            endFailedCalibration(code);
+    });
+
     m_broadcastReceiver = new BroadcastReceiver(announcementPort);
     m_broadcastThread = new QThread;
     m_broadcastThread->setObjectName(QStringLiteral("CameraAnnouncements"));
@@ -136,6 +151,8 @@ SorvekVision::SorvekVision(QObject *parent, quint16 announcementPort)
 SorvekVision::~SorvekVision()
 {
     stopWorkers(false);
+    // The job still ending uses the camera models deleted below.
+    m_pool.waitForDone();
     // The capture source ends on its own thread; its destruction quits the
     // thread, which is waited for within a bound.
     if (m_captureSource) {
@@ -278,8 +295,13 @@ void SorvekVision::stopWorkers(const bool &resume)
     m_doorVideoTimer->stop();
     m_lensVideoTimer->stop();
     VisionWorker::s_abort = true;
+    ++VisionWorker::s_stops;
     m_pool.clear();
-    m_pool.waitForDone();
+    // The window does not wait for a job that is slow to end (one in the
+    // middle of a long computation): it stays stopped and ends by itself,
+    // its results dropped.
+    if (!m_pool.waitForDone(kStopWaitMs))
+        qWarning() << "A camera job is still ending after" << kStopWaitMs << "ms; it ends by itself";
     VisionWorker::s_abort = resume;
     // Results the stopped jobs sent on their way are still queued here.
     m_dropResults = true;
@@ -287,6 +309,32 @@ void SorvekVision::stopWorkers(const bool &resume)
     // by the operator; it is still stored, and failing that, reported.
     if (m_pendingStore)
         m_pendingStore->completions = 0;
+}
+
+void SorvekVision::abortCameraJobs()
+{
+    m_calibrating = false;
+    stopWorkers(false);
+    leaveJobMode();
+}
+
+void SorvekVision::endFailedCalibration(SorvekVision::ERROR_CODES code)
+{
+    // A lost camera server or machine link is waited for and ends nothing.
+    if (!m_calibrating || isLinkWait(int(code)))
+        return;
+    qWarning() << "The calibration ends: it failed with error" << int(code);
+    m_calibrating = false;
+    // A job still under way would go on moving the carriage with the
+    // operator's dialog closed, and hold back every later camera request.
+    stopWorkers(false);
+    leaveJobMode();
+}
+
+void SorvekVision::leaveJobMode()
+{
+    if (m_captureMode == 2 || m_captureMode == 3)
+        setStreamingMode(4);
 }
 
 bool SorvekVision::cancelledResult(const char *what) const
@@ -333,10 +381,11 @@ void SorvekVision::startCalibrationJob(VisionWorker *worker, Sorvek *machine, co
     // lost camera server or machine link alone does not, for a job waits
     // for their return.
     auto told = std::make_shared<bool>(false);
-    connect(worker, &VisionWorker::signal_error, this, [told](VisionWorker::ERROR_CODES code) {
-        if (code != VisionWorker::ERROR_INVALID_USB_DEVICE && code != VisionWorker::ERROR_INVALID_CAPTURE_SOURCE
-            && code != VisionWorker::ERROR_USB_DEVICE_BUSY)
+    connect(worker, &VisionWorker::signal_error, this, [this, told](VisionWorker::ERROR_CODES code) {
+        if (!isLinkWait(int(code))) {
             *told = true;
+            endFailedCalibration(SorvekVision::ERROR_CODES(int(code)));
+        }
     });
     if (!startWorker(worker, machine)) {
         qWarning() << "A calibration job could not start: no camera server capture source";
@@ -460,8 +509,10 @@ bool SorvekVision::writeCalibration(const QString &text)
 bool SorvekVision::sendCalibration(const XmlCalibrationData &previous, bool completes)
 {
     if (!m_captureSource) {
-        if (completes)
+        if (completes) {
+            m_calibrating = false;
             emit signal_calibrationComplete();
+        }
         return true;
     }
     const QString text = m_xmlData.data();
@@ -514,6 +565,8 @@ void SorvekVision::calibrationReadBack(QString data)
         qDebug() << "The camera server holds the calibration stored";
         const int completions = pending.completions;
         m_pendingStore.reset();
+        if (completions > 0)
+            m_calibrating = false;
         for (int i = 0; i < completions; ++i)
             emit signal_calibrationComplete();
         return;
@@ -1001,6 +1054,7 @@ bool SorvekVision::readCalibrationParams(SorvekCalibrationParams &params, const 
 void SorvekVision::recalibrateDoorCameras(Sorvek *dev)
 {
     m_dropResults = false;
+    m_calibrating = true;
     if (!m_doorCamLeft || !m_doorCamRight) {
         qWarning() << (!m_doorCamLeft ? "No m_doorCamLeft" : "No m_doorCamRight");
         emit signal_error(ERROR_INVALID_LEFT_CAMERA);
@@ -1027,10 +1081,11 @@ void SorvekVision::recalibrateDoorCameras(Sorvek *dev)
     // the run is stored or reported. A lost camera server or machine link
     // is waited for, as every job does, and does not end it.
     auto failed = std::make_shared<bool>(false);
-    connect(orientation, &VisionWorker::signal_error, this, [failed](VisionWorker::ERROR_CODES code) {
-        if (code != VisionWorker::ERROR_INVALID_USB_DEVICE && code != VisionWorker::ERROR_INVALID_CAPTURE_SOURCE
-            && code != VisionWorker::ERROR_USB_DEVICE_BUSY)
+    connect(orientation, &VisionWorker::signal_error, this, [this, failed](VisionWorker::ERROR_CODES code) {
+        if (!isLinkWait(int(code))) {
             *failed = true;
+            endFailedCalibration(SorvekVision::ERROR_CODES(int(code)));
+        }
     });
     const int run = m_stopGeneration;
     const QPointer<Sorvek> machine(dev);
@@ -1207,6 +1262,7 @@ QPointF SorvekVision::estimateOffsetLegacy()
 void SorvekVision::recalibrateLensCamera(Sorvek *dev, const QList<QPointF> &)
 {
     m_dropResults = false;
+    m_calibrating = true;
     setStreamingMode(3);
     const QDateTime start = QDateTime::currentDateTime();
     VisionImageLogFolders folders;

@@ -91,6 +91,9 @@ public:
     int streamingMode() const { return m_captureMode; }
     void forceDisconnect();
     void stopWorkers(const bool &resume);
+    // The operator ends the camera process (a calibration or a hunt): its
+    // jobs stop and the cameras leave the mode it put them in.
+    void abortCameraJobs();
     int getFocus(const int &camera);
     Q_INVOKABLE void setFocus(int focus, int camera);
     void resetDoorFocus();
@@ -125,6 +128,8 @@ public:
     static constexpr int kStoreReplyTimeoutMs = 30000;
     // Shortens that wait (tests).
     void setStoreReplyTimeout(int milliseconds) { m_storeReplyTimeoutMs = milliseconds; }
+    // How long a stop waits for the job under way to end.
+    static constexpr int kStopWaitMs = 1000;
 
 public slots:
     void setStreamingModeToOverhead() { setStreamingMode(0); }
@@ -265,6 +270,14 @@ private:
     bool m_removeSourceOnDisconnect = false;
     // Raised by stopWorkers, lowered by the next calibration or hunt.
     bool m_dropResults = false;
+    // From a calibration command until it is reported complete or failed.
+    bool m_calibrating = false;
+    // A calibration told failed (the operator's dialog closes with the
+    // message) ends there: its jobs stop and the cameras leave its modes.
+    void endFailedCalibration(SorvekVision::ERROR_CODES code);
+    // Out of the calibration and snapshot modes, as a completed calibration
+    // leaves them.
+    void leaveJobMode();
     // The machine (its serial number) whose camera server the calibration
     // data was last linked with.
     std::optional<int> m_calibrationServer;

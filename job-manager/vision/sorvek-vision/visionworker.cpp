@@ -18,6 +18,7 @@
 #include <cmath>
 
 std::atomic<bool> VisionWorker::s_abort{false};
+std::atomic<int> VisionWorker::s_stops{0};
 
 namespace {
 
@@ -161,6 +162,7 @@ void VisionWorker::prepareOverheadPreview(Sorvek *machine, CameraDevice *left, C
 
 void VisionWorker::run()
 {
+    m_stopsAtStart = s_stops.load();
     m_running = true;
     for (ImageSlot *slot : {&m_left, &m_right, &m_lens})
         clearImage(*slot);
@@ -229,9 +231,20 @@ void VisionWorker::run()
 
 bool VisionWorker::sleepAndCheckAbort(int ms)
 {
-    QThread::msleep(ulong(std::max(ms, 0)));
-    QCoreApplication::processEvents();
-    return !s_abort;
+    // In short steps: a stop ends a long pause (a camera warming up) at once,
+    // and the controller that stops the job is not held for the rest of it.
+    constexpr int kStepMs = 5;
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        const qint64 left = qint64(std::max(ms, 0)) - timer.elapsed();
+        QThread::msleep(ulong(std::clamp<qint64>(left, 0, kStepMs)));
+        QCoreApplication::processEvents();
+        if (aborted())
+            return false;
+        if (timer.elapsed() >= ms)
+            return true;
+    }
 }
 
 VisionWorker::ImageSlot *VisionWorker::slotOf(int device)
@@ -271,7 +284,7 @@ void VisionWorker::clearImage(ImageSlot &slot)
 
 bool VisionWorker::waitForImage(ImageSlot &slot, bool reset, int timeoutMs)
 {
-    if (s_abort)
+    if (aborted())
         return false;
     const int camera = cameraOf(slot);
     if (camera < 0)
@@ -470,7 +483,7 @@ bool VisionWorker::moveAndWait(int x, int y, int z)
     const bool reached = device() && m_targetReached;
     qDebug() << "MoveAndWait took:  " << timer.elapsed() << " time.  Timeout: " << T;
     sleepAndCheckAbort(50);
-    return reached && !s_abort;
+    return reached && !aborted();
 }
 
 void VisionWorker::setupUsbDevice(Sorvek *dev)
@@ -661,13 +674,13 @@ void VisionWorker::_nextDoorFrame()
     } sides[] = {{m_left, ERROR_NO_LEFT_IMAGE}, {m_right, ERROR_NO_RIGHT_IMAGE}};
     for (const auto &side : sides) {
         if (!waitForImage(side.slot, false, 10000)) {
-            if (s_abort || m_previewLinkLost)
+            if (aborted() || m_previewLinkLost)
                 return;
             emit signal_error(side.error);
         }
         side.slot.incoming = false;
         side.slot.ready = false;
-        if (s_abort)
+        if (aborted())
             return;
     }
     const cv::Mat left = image(m_left), right = image(m_right);
@@ -678,7 +691,7 @@ void VisionWorker::_nextDoorFrame()
     if (left.empty() || right.empty())
         return;
     const cv::Mat frame = composeDoorImages(m_leftCamera, m_rightCamera, left, right);
-    if (s_abort)
+    if (aborted())
         return;
     const double ppi = frame.cols / m_tableSize.width();
     emit signal_requestNewImage(0);
@@ -691,7 +704,7 @@ void VisionWorker::_nextLensFrame()
     emit signal_requestNewImage(2);
     emit signal_requestLastImage(2);
     if (!waitForImage(m_lens, false, 10000)) {
-        if (s_abort || m_previewLinkLost)
+        if (aborted() || m_previewLinkLost)
             return;
         emit signal_error(ERROR_INVALID_LENS_CAMERA);
         qDebug() << "INVALID_LENS_CAMERA: "
@@ -700,7 +713,7 @@ void VisionWorker::_nextLensFrame()
     m_lens.incoming = false;
     m_lens.ready = false;
     const cv::Mat lens = image(m_lens);
-    if (s_abort)
+    if (aborted())
         return;
     if (!lens.empty())
         emit signal_FrameReady(lens.clone(), 750.0);
@@ -710,7 +723,7 @@ void VisionWorker::_nextLensFrame()
 
 void VisionWorker::_changeCaptureMode()
 {
-    if (s_abort)
+    if (aborted())
         return;
     qDebug() << "Request to change capture mode to" << m_captureMode;
     emit signal_changeCaptureMode(m_captureMode);
@@ -856,10 +869,10 @@ void VisionWorker::_huntForCircleFiducial()
         emit signal_error(ERROR_INVALID_LENS_CAMERA);
         return;
     }
-    if (s_abort)
+    if (aborted())
         return;
     const bool found = huntForCircleFiducials(tolerance, expectedRadius, m_iterateHunt);
-    if (s_abort)
+    if (aborted())
         return;
     emit signal_huntComplete(found ? QPointF(m_targetPoint.x, m_targetPoint.y) : QPointF(-1, -1));
 }
@@ -867,7 +880,7 @@ void VisionWorker::_huntForCircleFiducial()
 bool VisionWorker::huntForCircleFiducials(const double &tolerance, const double &expectedRadius, bool iterate)
 {
     qDebug() << "HuntForCircleFiducials start.";
-    if (!m_lensCamera || s_abort)
+    if (!m_lensCamera || aborted())
         return false;
     VisionImageLogFolders folders;
     const QByteArray folder = (folders.basePath() + "/" + folders.folderPath(VisionImageLogFolders::VisionJobImages))
@@ -890,7 +903,7 @@ bool VisionWorker::huntForCircleFiducials(const double &tolerance, const double 
             continue;
         qDebug() << "WaitForImage.";
         if (!waitForImage(m_lens, true, 10000)) {
-            if (!s_abort)
+            if (!aborted())
                 emit signal_error(ERROR_INVALID_LENS_CAMERA);
             return false;
         }
@@ -901,7 +914,7 @@ bool VisionWorker::huntForCircleFiducials(const double &tolerance, const double 
             cv::cvtColor(lens, rgb, cv::COLOR_BGR2RGB);
             cv::imwrite("circle.png", rgb);
         }
-        if (s_abort)
+        if (aborted())
             return false;
         qDebug() << "Calling findCircles.";
         const QByteArray name = QString::asprintf("artwork_fiducial_%5.4f_%5.4f", double(x), double(y)).toUtf8();
@@ -911,7 +924,7 @@ bool VisionWorker::huntForCircleFiducials(const double &tolerance, const double 
             findCircleClosestToPoint(lens, centre, 0.75 * expectedRadius, 1.25 * expectedRadius, 25.0, 200.0, 10,
                                      folder.constData(), name.constData(), &found);
         const cv::Mat annotated = lens.clone();
-        if (s_abort)
+        if (aborted())
             return false;
         emit signal_FrameReady(annotated.clone(), 100.0);
         if (!found)
@@ -926,7 +939,7 @@ bool VisionWorker::huntForCircleFiducials(const double &tolerance, const double 
         m_targetPoint += delta;
         if (iterate && n <= 10 && d > tolerance)
             continue;
-        if (s_abort)
+        if (aborted())
             return false;
         return d <= tolerance;
     }

@@ -65,6 +65,11 @@ public:
 
     // Raised by the controller to end every wait of every job.
     static std::atomic<bool> s_abort;
+    // Counts the controller's stops: a job that was running at a stop stays
+    // aborted once the flag is lowered for the jobs that come after it.
+    static std::atomic<int> s_stops;
+    // True once this job is to end: the flag is up, or a stop came while it ran.
+    bool aborted() const { return s_abort || m_stopsAtStart != s_stops; }
 
     explicit VisionWorker(const bool &advancedMode, QObject *parent = nullptr);
     ~VisionWorker() override;
@@ -203,6 +208,8 @@ protected:
                            cv::Point2f &found, bool useFlag);
 
     int m_mode = kNoJob;
+    // The stops counted when the job began to run.
+    std::atomic<int> m_stopsAtStart{0};
     std::atomic<int> m_exposureStep{0};
     double m_lensPPI = 0;
     int m_captureMode = 0;

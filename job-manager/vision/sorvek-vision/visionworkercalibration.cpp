@@ -171,7 +171,7 @@ void VisionWorker::_chessboardCalibrationRoutine()
         // for this height and bend the calibration out of true.
         if (!moveAndWait(x, y, int((p.ChessboardTargetThickness + h) * 1000))) {
             qWarning() << "The table did not reach the calibration height" << h;
-            if (!s_abort)
+            if (!aborted())
                 emit signal_error(ERROR_CALIBRATION_FAILED);
             return;
         }
@@ -238,6 +238,9 @@ void VisionWorker::_chessboardCalibrationRoutine()
     const double rightError =
         calibrateCameraFromCorrespondences(rightCorrected, rightBase, rightParams, rK, rD, rR, rT);
     qDebug() << "Right camera corrected values, reproj error: " << rightError;
+    // A run stopped meanwhile hands nothing on: its stop already ended it.
+    if (aborted())
+        return;
     // A calibration the captured points could not determine is reported, and
     // nothing is handed on.
     if (leftError < 0 || rightError < 0) {

@@ -67,7 +67,7 @@ VisionWorker::LensWait VisionWorker::waitLens()
 {
     if (waitForImage(m_lens, true, 10000))
         return LensWait::Ok;
-    return s_abort ? LensWait::Abort : LensWait::Failed;
+    return aborted() ? LensWait::Abort : LensWait::Failed;
 }
 
 bool VisionWorker::waitLensReporting()
@@ -337,6 +337,9 @@ void VisionWorker::_computeLensCameraToMachineTransform()
     logStars(62);
     qDebug() << "";
     moveAndWait(0, 0, 2000);
+    // A run stopped meanwhile hands nothing on: its stop already ended it.
+    if (aborted())
+        return;
 
     const float X = m_targetPoint.x, Y = m_targetPoint.y;
     if (offsetInRange(X, Y)) {
@@ -580,5 +583,7 @@ void VisionWorker::_computeTargetToMachineTransform()
     for (const auto &sum : summaries)
         qDebug() << sum.label << sum.set.mean() << " median: " << sum.set.percentile(0.5)
                  << " stddev: " << sum.set.standardDeviation() << " max: " << sum.set.percentile(1.0);
+    if (aborted())
+        return;
     emit signal_updateTargetMeasurementComplete(keptNominal, keptMeasured);
 }

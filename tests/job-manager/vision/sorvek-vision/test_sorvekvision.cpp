@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -549,6 +550,7 @@ TEST_F(SorvekVisionRestart, ADoorCalibrationWhoseTargetIsNotSeenEndsWithoutMovin
     EXPECT_EQ(complete.count(), 0) << "a failed calibration was reported complete";
     EXPECT_EQ(vision.calibrationData().data(), stored) << "a failed calibration changed the one in use";
     EXPECT_FALSE(computer.commandNames().contains(QStringLiteral("save-file")));
+    EXPECT_EQ(vision.streamingMode(), 4) << "the cameras were left in the calibration's mode";
 }
 
 TEST(SorvekVision, ParameterFileErrorsAndMachineTypeNode)
@@ -822,3 +824,84 @@ TEST(SorvekVision, FramesExposureAndFocusRecords)
     EXPECT_EQ(data.m_rightDoorCameraSettings.gamma, data.m_leftDoorCameraSettings.gamma);
     EXPECT_EQ(data.m_leftDoorCameraSettings.whiteBalanceTemperature, 6500);
 }
+
+// How a lens camera calibration ends without a result.
+struct LensCalibrationEnd
+{
+    const char *name;
+    // The operator cancels while the carriage waits for the lens camera to
+    // warm up (the parameter file asks for ten minutes); else the run fails
+    // (the parameter file names no engraved target).
+    bool cancelled;
+};
+
+void PrintTo(const LensCalibrationEnd &end, std::ostream *os)
+{
+    *os << end.name;
+}
+
+class SorvekVisionLensCalibrationEnd : public SorvekVisionRestart,
+                                       public testing::WithParamInterface<LensCalibrationEnd>
+{
+};
+
+// A lens camera calibration that ends without a result, against a camera
+// server and a machine of the test: the window is not held until the job
+// would be over, the cameras leave the calibration's snapshot mode (the
+// server is told to open the door cameras again, as after a completed
+// calibration), nothing is reported complete, and the live carriage view
+// asked for next shows pictures. (The cancel held the window for the whole
+// warm-up, and both ends left the carriage camera in snapshot mode.)
+TEST_P(SorvekVisionLensCalibrationEnd, GivesTheWindowAndTheLiveViewBack)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+    {
+        SorvekCalibrationParams params;
+        if (GetParam().cancelled)
+            params.LensCameraWarmupTime = 600;
+        else
+            params.EngravedTargetPoints.clear();
+        cv::FileStorage fs(SorvekVision::kParameterFile, cv::FileStorage::WRITE);
+        params.write(fs, "Machine_Type_10");
+    }
+    FakeCameraComputer computer(200);
+    vision.setTableSize(QSizeF(32, 20));
+    vision.attemptConnect();
+    announcer.announce(computer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty(); }, 20000));
+
+    FakeSorvek machine;
+    QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+    QSignalSpy errors(&vision, &SorvekVision::signal_error);
+    vision.recalibrateLensCamera(&machine, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return computer.open == QSet<qint32>{2}; }, 30000))
+        << "the lens camera was not opened for the calibration";
+    if (GetParam().cancelled) {
+        // The carriage has gone to the first mark: the warm-up wait has begun.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return machine.moves.load() > 0; }, 60000));
+        QTest::qWait(300);
+        QElapsedTimer cancel;
+        cancel.start();
+        vision.abortCameraJobs();
+        EXPECT_LT(cancel.elapsed(), 60000) << "the cancel held the window until the warm-up was over";
+    } else {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 60000));
+        EXPECT_EQ(errorAt(errors, 0), SorvekVision::ERROR_CALIBRATION_FAILED);
+    }
+    EXPECT_EQ(vision.streamingMode(), 4);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return computer.open == QSet<qint32>{0, 1}; }, 30000))
+        << "the camera server was left in the calibration's lens camera mode";
+    lens.clear();
+    vision.setStreamingModeToCarriage();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty(); }, 30000)) << "the live carriage view never came back";
+    EXPECT_EQ(complete.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SorvekVisionLensCalibrationEnd,
+                         testing::Values(LensCalibrationEnd{"Cancelled", true}, LensCalibrationEnd{"Failed", false}),
+                         [](const testing::TestParamInfo<LensCalibrationEnd> &info) {
+                             return std::string(info.param.name);
+                         });
