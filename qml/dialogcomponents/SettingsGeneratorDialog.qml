@@ -243,6 +243,12 @@ DialogTemplate {
             v = Number(String(text).replace(",", "."))
         return isNaN(v) ? undefined : v
     }
+    // A whole number as the operator types it (the locale's digits too), or
+    // undefined.
+    function whole(text) {
+        var v = number(text)
+        return v !== undefined && Math.floor(v) === v ? v : undefined
+    }
     // Shown with the locale's decimal character, as the operator types it.
     function shown(v) { return String(Number(v.toFixed(6))).replace(".", Qt.locale().decimalPoint) }
 
@@ -267,7 +273,15 @@ DialogTemplate {
         }
         var minX = xEntry.type === "dropdown" ? 0 : xMin.value()
         var maxX = xEntry.type === "dropdown" ? 0 : xMax.value()
-        var rows = parseInt(rowsField.text)
+        // Counts in the operator's digits: read as another script's digits
+        // they were no number, and the grid asked for had no rows at all.
+        var rows = whole(rowsField.text)
+        var columns = yGray ? 1 : whole(columnsField.text)
+        var cycles = whole(cyclesField.text)
+        if (rows === undefined || columns === undefined || cycles === undefined) {
+            console.error("Cannot generate settings, invalid values.", yGray, columnsField.text, rowsField.text, cyclesField.text)
+            return null
+        }
         var minY, maxY, varyY
         if (yGray) {
             varyY = QmlSettingsGen.GrayValue
@@ -294,10 +308,10 @@ DialogTemplate {
         }
         var size = number(sizeField.text) / unitMultiply
         var spacing = number(spacingField.text) / unitMultiply
-        return [effectiveName(), autoFocusOn, autoFocusType, processType, parseInt(cyclesField.text),
+        return [effectiveName(), autoFocusOn, autoFocusType, processType, cycles,
                 Math.round(resolutionSlider.value), vectorGridSwitch.checked, unidirectionalSwitch.checked, hatchType, laserSelection,
                 xEntry.value, minX, maxX, varyY, minY, maxY, remaining,
-                size, size, spacing, spacing, yGray ? 1 : parseInt(columnsField.text), rows]
+                size, size, spacing, spacing, columns, rows]
     }
 
     function refreshPreview() {
@@ -358,8 +372,10 @@ DialogTemplate {
         }
         return true
     }
+    // The cycles too: 0 or an emptied field is no number of cycles, and the
+    // grid would be refused once the dialog had closed.
     readonly property bool saveEnabled: !!generator && effectiveName().length > 0 && columnsField.acceptableInput && rowsField.acceptableInput
-                                        && valuesComplete
+                                        && cyclesField.acceptableInput && valuesComplete
 
     Timer {
         id: previewTimer
