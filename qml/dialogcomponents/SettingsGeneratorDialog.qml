@@ -133,6 +133,9 @@ DialogTemplate {
     readonly property bool thicknessAutofocus: autoFocusOn && autoFocusType === 0
 
     property string previewSvg: ""
+    // The ranges and constants the operator has given, by input and setting
+    // (kept while the dialog is open).
+    readonly property var givenValues: ({})
     DitheringModel { id: ditheringModel }
     readonly property var ditheringNames: ditheringModel.getTextArray()
 
@@ -537,8 +540,15 @@ DialogTemplate {
                     visible: dialog.fieldRowShown
                     textRole: "text"
                     model: dialog.fieldOptions
-                    // Medium on a K5, else the first table size.
-                    onModelChanged: currentIndex = dialog.isK5 ? 1 : 0
+                    // Medium on a K5, else the first table size; the size
+                    // chosen while it is offered again (the machine list
+                    // read again made the list anew).
+                    property string chosen: ""
+                    onActivated: chosen = textAt(index)
+                    onModelChanged: {
+                        var kept = dialog.indexOfText(dialog.fieldOptions, chosen)
+                        currentIndex = kept >= 0 ? kept : dialog.isK5 ? 1 : 0
+                    }
                     currentIndex: dialog.isK5 ? 1 : 0
                 }
                 Label { text: qsTr("Process Type") }
@@ -560,7 +570,16 @@ DialogTemplate {
                     visible: dialog.laserRowShown
                     implicitWidth: laserBox.implicitWidth
                     implicitHeight: laserBox.implicitHeight
-                    ComboBox { id: laserBox; objectName: "laserBox"; textRole: "text"; model: dialog.laserOptions }
+                    // The laser chosen stays chosen when the list is made
+                    // anew (the machine list read again), while offered.
+                    ComboBox { id: laserBox; objectName: "laserBox"; textRole: "text"; model: dialog.laserOptions
+                               property string chosen: ""
+                               onActivated: chosen = textAt(index)
+                               onModelChanged: {
+                                   var kept = dialog.indexOfText(dialog.laserOptions, chosen)
+                                   if (kept >= 0)
+                                       currentIndex = kept
+                               } }
                 }
                 Label { text: qsTr("X Axis") }
                 ComboBox { id: xBox; objectName: "xBox"; textRole: "text"; model: dialog.xEntries
@@ -569,9 +588,11 @@ DialogTemplate {
                            TextMetrics { id: xBoxText; font: xBox.font; text: xBox.displayText } }
                 Label { text: qsTr("Min"); visible: dialog.xEntry !== null && dialog.xEntry.type !== "dropdown" }
                 SettingsGeneratorDialogMinMaxInput { id: xMin; objectName: "xMin"; entry: dialog.xEntry; unitMultiply: dialog.unitMultiply
+                                                     memory: dialog.givenValues; memoryKey: "xMin"
                                                      initialValue: dialog.xEntry ? dialog.xEntry.defaultMin : 0 }
                 Label { text: qsTr("Max"); visible: dialog.xEntry !== null && dialog.xEntry.type !== "dropdown" }
                 SettingsGeneratorDialogMinMaxInput { id: xMax; objectName: "xMax"; entry: dialog.xEntry; unitMultiply: dialog.unitMultiply
+                                                     memory: dialog.givenValues; memoryKey: "xMax"
                                                      initialValue: dialog.xEntry ? dialog.xEntry.defaultMax : 0 }
                 Label { text: qsTr("Y Axis") }
                 ComboBox { id: yBox; objectName: "yBox"; textRole: "text"; model: dialog.yGray ? [{text: qsTr("Grayscale")}] : dialog.yEntries
@@ -581,9 +602,11 @@ DialogTemplate {
                            TextMetrics { id: yBoxText; font: yBox.font; text: yBox.displayText } }
                 Label { text: qsTr("Min"); visible: dialog.yEntry !== null }
                 SettingsGeneratorDialogMinMaxInput { id: yMin; objectName: "yMin"; entry: dialog.yEntry; unitMultiply: dialog.unitMultiply
+                                                     memory: dialog.givenValues; memoryKey: "yMin"
                                                      initialValue: dialog.yEntry ? dialog.yEntry.defaultMin : 0 }
                 Label { text: qsTr("Max"); visible: dialog.yEntry !== null }
                 SettingsGeneratorDialogMinMaxInput { id: yMax; objectName: "yMax"; entry: dialog.yEntry; unitMultiply: dialog.unitMultiply
+                                                     memory: dialog.givenValues; memoryKey: "yMax"
                                                      initialValue: dialog.yEntry ? dialog.yEntry.defaultMax : 0 }
                 Label { text: qsTr("Resolution"); visible: resolutionRow.visible }
                 RowLayout {
@@ -635,6 +658,8 @@ DialogTemplate {
                         entry: modelData
                         allowDropdown: true
                         unitMultiply: dialog.unitMultiply
+                        memory: dialog.givenValues
+                        memoryKey: "constant"
                         initialValue: dialog.generator ? dialog.generator.defaultValueForVaryType(modelData.value, dialog.machineType,
                                                                                                    dialog.processType) : 0
                         function value() { return input.value() }

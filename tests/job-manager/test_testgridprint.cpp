@@ -794,3 +794,118 @@ INSTANTIATE_TEST_SUITE_P(
                    "\u0660\u066b\u0660\u0665"}),
     [](const ::testing::TestParamInfo<LocaleGrid> &info) { return std::string(info.param.name); });
 
+
+// A grid designed while the other program's machine list changes (the job
+// manager reads its list again, and the same machine is active again): the
+// ranges and the constant typed stay in their fields, and the machine gets
+// the grid as typed, every cell cut with its own speed and power. (Each
+// range and constant went back to its default with the list: the grid was
+// made of speeds and powers of 1 to 100.)
+TEST_F(EditThenPrint, ATestGridKeepsWhatWasTypedWhenTheMachineListIsReadAgain)
+{
+    EditAndPrint m;
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    m.name = QStringLiteral("Grid over a machine list read again");
+    ASSERT_NO_FATAL_FAILURE(designSpeedsAndPowers(dialog, m.name));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "remaining_2", QStringLiteral("33")));
+    const auto shown = [&] {
+        QStringList texts;
+        for (const char *name : {"xMin", "xMax", "yMin", "yMax", "remaining_2", "columnsField", "rowsField"})
+            texts << textFieldIn(named(name, dialog))->property("text").toString();
+        return texts.join(QLatin1Char(' ')).toStdString();
+    };
+    ASSERT_EQ(shown(), "10 90 20 60 33 3 2");
+    const int machineId = Machines::inst().currentId();
+    window().updateMachineList();
+    ASSERT_EQ(Machines::inst().currentId(), machineId);
+    ASSERT_EVENTUALLY(dialog->property("xEntry").isValid() && named("xBox", dialog)->property("currentText") == QStringLiteral("Speed")
+                          && named("yBox", dialog)->property("currentText") == QStringLiteral("Power"),
+                      5000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), "10 90 20 60 33 3 2") << "the values typed are not shown any more";
+
+    QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
+    QSignalSpy failed(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationFailed);
+    click(areaButton("saveButton"));
+    ASSERT_EVENTUALLY(!made.isEmpty() || !failed.isEmpty(), 30000) << "no job of the grid was stored";
+    ASSERT_TRUE(failed.isEmpty()) << "not made: " << failed.at(0).at(0).toString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(m.quickPrint());
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
+    const QSizeF table = Machines::inst().currentMachine()->currentTableSize();
+    const QPointF origin((table.width() - (3 * 0.25 + 2 * 0.05)) / 2, (table.height() - (2 * 0.25 + 0.05)) / 2);
+    std::map<std::pair<int, int>, int> cut;
+    for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+        const QRectF box = decoded.strokes[i].boundingRect();
+        if (box.width() < 0.1 && box.height() < 0.1)
+            continue; // a dot without power where the file ends, no cell
+        const auto [column, row] = gridCellOf(box, origin);
+        ASSERT_GE(column, 0) << "a stroke outside every cell, at " << box.x() << ", " << box.y();
+        ++cut[{column, row}];
+        EXPECT_TRUE(decoded.pens[i].speed == 10 + 40 * column && decoded.pens[i].power == 20 + 40 * row)
+            << "cell " << column << "-" << row << " cut with speed " << decoded.pens[i].speed << " and power " << decoded.pens[i].power;
+    }
+    EXPECT_EQ(cut.size(), 6u) << "cells not cut";
+}
+
+namespace {
+
+// A machine whose drop-downs of the test-grid dialog offer a choice, and
+// the choice made: the drop-down, the entry chosen, and what the dialog
+// then hands on (its property and the value).
+struct MachineChoice {
+    const char *name;
+    Machine::MachineType type;
+    LaserPairList lasers;
+    const char *process, *box, *entry, *property;
+    QVariant handedOn;
+};
+
+std::ostream &operator<<(std::ostream &out, const MachineChoice &choice) { return out << choice.name; }
+
+class TestGridChoiceOverAMachineList : public EditThenPrint, public ::testing::WithParamInterface<MachineChoice>
+{
+};
+
+} // namespace
+
+// The laser of a machine of two sources, the field of a K5, chosen in the
+// dialog while the other program's machine list changes (read again, the
+// same machine active): the choice stays shown and is the one the grid is
+// made for. (Each went back to the list's first entry, or Medium: a grid
+// for the CO2 laser, or centred on another field.)
+TEST_P(TestGridChoiceOverAMachineList, TheChoiceStays)
+{
+    const MachineChoice &c = GetParam();
+    EditAndPrint m;
+    GalvoBench::make(c.type, c.lasers);
+    auto restore = qScopeGuard([] {
+        closeTheDialog();
+        GalvoBench::make(Machine::SORVEK_VANTA_24, {{"CO2", "30"}});
+    });
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QLatin1String(c.process)));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, c.box, QLatin1String(c.entry)));
+    const auto handedOn = [&] {
+        QString text;
+        QDebug(&text) << dialog->property(c.property);
+        return text.toStdString();
+    };
+    ASSERT_TRUE(dialog->property(c.property) == c.handedOn) << c.property << " is " << handedOn();
+    window().updateMachineList();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(named(c.box, dialog)->property("currentText").toString().toStdString(), c.entry);
+    EXPECT_TRUE(dialog->property(c.property) == c.handedOn) << c.property << " is " << handedOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, TestGridChoiceOverAMachineList,
+    ::testing::Values(MachineChoice{"FiberOfTwoSources", Machine::SORVEK_KELTO_24_24, {{"CO2", "40"}, {"Fiber", "30*JPT"}}, "Engrave",
+                                    "laserBox", "Fiber", "laserSelection", 1},
+                      MachineChoice{"LargeFieldOfAK5", Machine::GALVO_24, {{"Fiber", "30*JPT"}}, "Vector", "fieldBox", "Large",
+                                    "chosenFieldSize", QSizeF(24, 24)}),
+    [](const ::testing::TestParamInfo<MachineChoice> &info) { return std::string(info.param.name); });
