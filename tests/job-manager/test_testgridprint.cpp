@@ -356,6 +356,52 @@ void designSpeedsAndPowers(QQuickItem *dialog, const QString &name)
         ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
 }
 
+// Save clicked on the grid designed in the dialog: its job stored (not
+// refused by the settings engine), opened in the job edit dialog and
+// printed with its Quick Print; the print file decoded into `decoded`.
+void saveAndPrint(EditAndPrint &m, PrintFileDecoder::Decoded &decoded)
+{
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    ASSERT_EVENTUALLY(save->isEnabled(), 5000) << "Save cannot be clicked";
+    QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
+    QSignalSpy failed(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationFailed);
+    click(save);
+    ASSERT_EVENTUALLY(!made.isEmpty() || !failed.isEmpty(), 30000) << "no job of the grid was stored";
+    ASSERT_TRUE(failed.isEmpty()) << "not made: " << failed.at(0).at(0).toString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    decoded = PrintFileDecoder::decode(m.quickPrint());
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
+}
+
+// A grid of three speeds (10 to 90) across and two powers (20 to 60) down,
+// centred on the table, as the machine got it: every cell cut, each with its
+// own speed and power; `laps` the times each cell's outline is cut round (a
+// machine's passes of a cell follow one another in one stroke).
+void expectSpeedsAndPowers(const PrintFileDecoder::Decoded &decoded, std::map<std::pair<int, int>, double> &laps)
+{
+    const QSizeF table = Machines::inst().currentMachine()->currentTableSize();
+    const QPointF origin((table.width() - (3 * 0.25 + 2 * 0.05)) / 2, (table.height() - (2 * 0.25 + 0.05)) / 2);
+    for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+        const QPolygonF &stroke = decoded.strokes[i];
+        const QRectF box = stroke.boundingRect();
+        if (box.width() < 0.1 && box.height() < 0.1)
+            continue; // a dot without power where the file ends, no cell
+        const auto [column, row] = gridCellOf(box, origin);
+        ASSERT_GE(column, 0) << "a stroke outside every cell, at " << box.x() << ", " << box.y() << " (" << box.width()
+                             << " x " << box.height() << " inches)";
+        double length = 0;
+        for (int k = 1; k < stroke.size(); ++k)
+            length += QLineF(stroke[k - 1], stroke[k]).length();
+        laps[{column, row}] += length / (2 * (box.width() + box.height()));
+        const PrintFileDecoder::Pen &pen = decoded.pens[i];
+        EXPECT_TRUE(pen.speed == 10 + 40 * column && pen.power == 20 + 40 * row)
+            << "cell " << column << "-" << row << " cut with speed " << pen.speed << " and power " << pen.power;
+    }
+    EXPECT_EQ(laps.size(), 6u) << "cells not cut";
+}
+
 } // namespace
 
 // A grid whose Cycles hold no number of cycles (0, or the field emptied):
@@ -741,41 +787,10 @@ TEST_P(TestGridInALocale, TheGridIsPrintedAsGiven)
     // The preview shows the grid's six cells.
     ASSERT_EVENTUALLY(dialog->property("previewSvg").toString().count(QLatin1String("<path ")) == 6, 10000)
         << "the preview shows " << dialog->property("previewSvg").toString().count(QLatin1String("<path ")) << " cells";
-    QQuickItem *save = areaButton("saveButton");
-    ASSERT_TRUE(save);
-    ASSERT_EVENTUALLY(save->isEnabled(), 5000) << "Save cannot be clicked";
-    QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
-    QSignalSpy failed(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationFailed);
-    click(save);
-    ASSERT_EVENTUALLY(!made.isEmpty() || !failed.isEmpty(), 30000) << "no job of the grid was stored";
-    ASSERT_TRUE(failed.isEmpty()) << "not made: " << failed.at(0).at(0).toString().toStdString();
-
-    ASSERT_NO_FATAL_FAILURE(m.openAgain());
-    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(m.quickPrint());
-    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
-    const QSizeF table = Machines::inst().currentMachine()->currentTableSize();
-    const QPointF origin((table.width() - (3 * 0.25 + 2 * 0.05)) / 2, (table.height() - (2 * 0.25 + 0.05)) / 2);
-    // The times each cell's outline is cut round (a machine's passes of a
-    // cell follow one another in one stroke).
+    PrintFileDecoder::Decoded decoded;
+    ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
     std::map<std::pair<int, int>, double> laps;
-    for (size_t i = 0; i < decoded.strokes.size(); ++i) {
-        const QPolygonF &stroke = decoded.strokes[i];
-        const QRectF box = stroke.boundingRect();
-        if (box.width() < 0.1 && box.height() < 0.1)
-            continue; // a dot without power where the file ends, no cell
-        const auto [column, row] = gridCellOf(box, origin);
-        ASSERT_GE(column, 0) << "a stroke outside every cell, at " << box.x() << ", " << box.y() << " (" << box.width()
-                             << " x " << box.height() << " inches)";
-        double length = 0;
-        for (int k = 1; k < stroke.size(); ++k)
-            length += QLineF(stroke[k - 1], stroke[k]).length();
-        laps[{column, row}] += length / (2 * (box.width() + box.height()));
-        const PrintFileDecoder::Pen &pen = decoded.pens[i];
-        EXPECT_TRUE(pen.speed == 10 + 40 * column && pen.power == 20 + 40 * row)
-            << "cell " << column << "-" << row << " cut with speed " << pen.speed << " and power " << pen.power;
-    }
-    EXPECT_EQ(laps.size(), 6u) << "cells not cut";
+    ASSERT_NO_FATAL_FAILURE(expectSpeedsAndPowers(decoded, laps));
     for (const auto &[cell, times] : laps)
         EXPECT_NEAR(times, 2, 0.05) << "cell " << cell.first << "-" << cell.second << " cut round " << times << " times";
 }
@@ -826,29 +841,10 @@ TEST_F(EditThenPrint, ATestGridKeepsWhatWasTypedWhenTheMachineListIsReadAgain)
     QCoreApplication::processEvents();
     EXPECT_EQ(shown(), "10 90 20 60 33 3 2") << "the values typed are not shown any more";
 
-    QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
-    QSignalSpy failed(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationFailed);
-    click(areaButton("saveButton"));
-    ASSERT_EVENTUALLY(!made.isEmpty() || !failed.isEmpty(), 30000) << "no job of the grid was stored";
-    ASSERT_TRUE(failed.isEmpty()) << "not made: " << failed.at(0).at(0).toString().toStdString();
-    ASSERT_NO_FATAL_FAILURE(m.openAgain());
-    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(m.quickPrint());
-    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
-    const QSizeF table = Machines::inst().currentMachine()->currentTableSize();
-    const QPointF origin((table.width() - (3 * 0.25 + 2 * 0.05)) / 2, (table.height() - (2 * 0.25 + 0.05)) / 2);
-    std::map<std::pair<int, int>, int> cut;
-    for (size_t i = 0; i < decoded.strokes.size(); ++i) {
-        const QRectF box = decoded.strokes[i].boundingRect();
-        if (box.width() < 0.1 && box.height() < 0.1)
-            continue; // a dot without power where the file ends, no cell
-        const auto [column, row] = gridCellOf(box, origin);
-        ASSERT_GE(column, 0) << "a stroke outside every cell, at " << box.x() << ", " << box.y();
-        ++cut[{column, row}];
-        EXPECT_TRUE(decoded.pens[i].speed == 10 + 40 * column && decoded.pens[i].power == 20 + 40 * row)
-            << "cell " << column << "-" << row << " cut with speed " << decoded.pens[i].speed << " and power " << decoded.pens[i].power;
-    }
-    EXPECT_EQ(cut.size(), 6u) << "cells not cut";
+    PrintFileDecoder::Decoded decoded;
+    ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
+    std::map<std::pair<int, int>, double> laps;
+    ASSERT_NO_FATAL_FAILURE(expectSpeedsAndPowers(decoded, laps));
 }
 
 namespace {
