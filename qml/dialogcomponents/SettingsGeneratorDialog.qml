@@ -133,6 +133,9 @@ DialogTemplate {
     readonly property bool thicknessAutofocus: autoFocusOn && autoFocusType === 0
 
     property string previewSvg: ""
+    // The ranges and constants the operator has given, by input and setting
+    // (kept while the dialog is open).
+    readonly property var givenValues: ({})
     DitheringModel { id: ditheringModel }
     readonly property var ditheringNames: ditheringModel.getTextArray()
 
@@ -243,6 +246,12 @@ DialogTemplate {
             v = Number(String(text).replace(",", "."))
         return isNaN(v) ? undefined : v
     }
+    // A whole number as the operator types it (the locale's digits too), or
+    // undefined.
+    function whole(text) {
+        var v = number(text)
+        return v !== undefined && Math.floor(v) === v ? v : undefined
+    }
     // Shown with the locale's decimal character, as the operator types it.
     function shown(v) { return String(Number(v.toFixed(6))).replace(".", Qt.locale().decimalPoint) }
 
@@ -267,7 +276,15 @@ DialogTemplate {
         }
         var minX = xEntry.type === "dropdown" ? 0 : xMin.value()
         var maxX = xEntry.type === "dropdown" ? 0 : xMax.value()
-        var rows = parseInt(rowsField.text)
+        // Counts in the operator's digits: read as another script's digits
+        // they were no number, and the grid asked for had no rows at all.
+        var rows = whole(rowsField.text)
+        var columns = yGray ? 1 : whole(columnsField.text)
+        var cycles = whole(cyclesField.text)
+        if (rows === undefined || columns === undefined || cycles === undefined) {
+            console.error("Cannot generate settings, invalid values.", yGray, columnsField.text, rowsField.text, cyclesField.text)
+            return null
+        }
         var minY, maxY, varyY
         if (yGray) {
             varyY = QmlSettingsGen.GrayValue
@@ -294,10 +311,10 @@ DialogTemplate {
         }
         var size = number(sizeField.text) / unitMultiply
         var spacing = number(spacingField.text) / unitMultiply
-        return [effectiveName(), autoFocusOn, autoFocusType, processType, parseInt(cyclesField.text),
+        return [effectiveName(), autoFocusOn, autoFocusType, processType, cycles,
                 Math.round(resolutionSlider.value), vectorGridSwitch.checked, unidirectionalSwitch.checked, hatchType, laserSelection,
                 xEntry.value, minX, maxX, varyY, minY, maxY, remaining,
-                size, size, spacing, spacing, yGray ? 1 : parseInt(columnsField.text), rows]
+                size, size, spacing, spacing, columns, rows]
     }
 
     function refreshPreview() {
@@ -358,8 +375,10 @@ DialogTemplate {
         }
         return true
     }
+    // The cycles too: 0 or an emptied field is no number of cycles, and the
+    // grid would be refused once the dialog had closed.
     readonly property bool saveEnabled: !!generator && effectiveName().length > 0 && columnsField.acceptableInput && rowsField.acceptableInput
-                                        && valuesComplete
+                                        && cyclesField.acceptableInput && valuesComplete
 
     Timer {
         id: previewTimer
@@ -521,8 +540,15 @@ DialogTemplate {
                     visible: dialog.fieldRowShown
                     textRole: "text"
                     model: dialog.fieldOptions
-                    // Medium on a K5, else the first table size.
-                    onModelChanged: currentIndex = dialog.isK5 ? 1 : 0
+                    // Medium on a K5, else the first table size; the size
+                    // chosen while it is offered again (the machine list
+                    // read again made the list anew).
+                    property string chosen: ""
+                    onActivated: chosen = textAt(index)
+                    onModelChanged: {
+                        var kept = dialog.indexOfText(dialog.fieldOptions, chosen)
+                        currentIndex = kept >= 0 ? kept : dialog.isK5 ? 1 : 0
+                    }
                     currentIndex: dialog.isK5 ? 1 : 0
                 }
                 Label { text: qsTr("Process Type") }
@@ -544,7 +570,16 @@ DialogTemplate {
                     visible: dialog.laserRowShown
                     implicitWidth: laserBox.implicitWidth
                     implicitHeight: laserBox.implicitHeight
-                    ComboBox { id: laserBox; objectName: "laserBox"; textRole: "text"; model: dialog.laserOptions }
+                    // The laser chosen stays chosen when the list is made
+                    // anew (the machine list read again), while offered.
+                    ComboBox { id: laserBox; objectName: "laserBox"; textRole: "text"; model: dialog.laserOptions
+                               property string chosen: ""
+                               onActivated: chosen = textAt(index)
+                               onModelChanged: {
+                                   var kept = dialog.indexOfText(dialog.laserOptions, chosen)
+                                   if (kept >= 0)
+                                       currentIndex = kept
+                               } }
                 }
                 Label { text: qsTr("X Axis") }
                 ComboBox { id: xBox; objectName: "xBox"; textRole: "text"; model: dialog.xEntries
@@ -553,9 +588,11 @@ DialogTemplate {
                            TextMetrics { id: xBoxText; font: xBox.font; text: xBox.displayText } }
                 Label { text: qsTr("Min"); visible: dialog.xEntry !== null && dialog.xEntry.type !== "dropdown" }
                 SettingsGeneratorDialogMinMaxInput { id: xMin; objectName: "xMin"; entry: dialog.xEntry; unitMultiply: dialog.unitMultiply
+                                                     memory: dialog.givenValues; memoryKey: "xMin"
                                                      initialValue: dialog.xEntry ? dialog.xEntry.defaultMin : 0 }
                 Label { text: qsTr("Max"); visible: dialog.xEntry !== null && dialog.xEntry.type !== "dropdown" }
                 SettingsGeneratorDialogMinMaxInput { id: xMax; objectName: "xMax"; entry: dialog.xEntry; unitMultiply: dialog.unitMultiply
+                                                     memory: dialog.givenValues; memoryKey: "xMax"
                                                      initialValue: dialog.xEntry ? dialog.xEntry.defaultMax : 0 }
                 Label { text: qsTr("Y Axis") }
                 ComboBox { id: yBox; objectName: "yBox"; textRole: "text"; model: dialog.yGray ? [{text: qsTr("Grayscale")}] : dialog.yEntries
@@ -565,9 +602,11 @@ DialogTemplate {
                            TextMetrics { id: yBoxText; font: yBox.font; text: yBox.displayText } }
                 Label { text: qsTr("Min"); visible: dialog.yEntry !== null }
                 SettingsGeneratorDialogMinMaxInput { id: yMin; objectName: "yMin"; entry: dialog.yEntry; unitMultiply: dialog.unitMultiply
+                                                     memory: dialog.givenValues; memoryKey: "yMin"
                                                      initialValue: dialog.yEntry ? dialog.yEntry.defaultMin : 0 }
                 Label { text: qsTr("Max"); visible: dialog.yEntry !== null }
                 SettingsGeneratorDialogMinMaxInput { id: yMax; objectName: "yMax"; entry: dialog.yEntry; unitMultiply: dialog.unitMultiply
+                                                     memory: dialog.givenValues; memoryKey: "yMax"
                                                      initialValue: dialog.yEntry ? dialog.yEntry.defaultMax : 0 }
                 Label { text: qsTr("Resolution"); visible: resolutionRow.visible }
                 RowLayout {
@@ -619,6 +658,8 @@ DialogTemplate {
                         entry: modelData
                         allowDropdown: true
                         unitMultiply: dialog.unitMultiply
+                        memory: dialog.givenValues
+                        memoryKey: "constant"
                         initialValue: dialog.generator ? dialog.generator.defaultValueForVaryType(modelData.value, dialog.machineType,
                                                                                                    dialog.processType) : 0
                         function value() { return input.value() }

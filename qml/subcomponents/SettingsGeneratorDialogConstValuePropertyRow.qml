@@ -10,6 +10,8 @@ RowLayout {
     property alias initialValue: valueInput.initialValue
     property alias allowDropdown: valueInput.allowDropdown
     property alias unitMultiply: valueInput.unitMultiply
+    property alias memory: valueInput.memory
+    property alias memoryKey: valueInput.memoryKey
     // The value is there and within the setting's limits.
     readonly property bool valid: valueInput.valid
 

@@ -15,6 +15,19 @@ RowLayout {
     property real unitMultiply: 1
     property alias text: field.text
     property alias currentIndex: choice.currentIndex
+    // Where the values the operator gives are kept, under `memoryKey` and
+    // the setting: an entry made anew for the same setting (its list
+    // rebuilt while the machine list is read again, or another process type
+    // chosen and then this one again) shows them, not its defaults again.
+    property var memory: null
+    property string memoryKey: ""
+    function remembered() {
+        return memory && entry !== null && memoryKey.length > 0 ? memory[memoryKey + ":" + entry.value] : undefined
+    }
+    function remember(v) {
+        if (memory && entry !== null && memoryKey.length > 0)
+            memory[memoryKey + ":" + entry.value] = v
+    }
 
     readonly property string kind: entry === null ? "none"
                                    : entry.type === "dropdown" ? (allowDropdown ? "dropdown" : "none") : entry.type
@@ -68,10 +81,11 @@ RowLayout {
     function reset() {
         if (entry === null)
             return
+        var kept = remembered()
         if (kind === "dropdown")
-            choice.currentIndex = Math.round(initialValue)
+            choice.currentIndex = typeof kept === "number" ? kept : Math.round(initialValue)
         else
-            field.text = shown(initialValue * factor)
+            field.text = typeof kept === "string" ? kept : shown(initialValue * factor)
     }
 
     Slider {
@@ -85,7 +99,10 @@ RowLayout {
         Layout.minimumWidth: 40
         Layout.preferredWidth: 120
         value: { var v = input.number(field.text); return v === undefined ? from : v }
-        onMoved: field.text = input.shown(value)
+        onMoved: {
+            field.text = input.shown(value)
+            input.remember(field.text)
+        }
         // The track runs between the knob's centres at the two ends, and its
         // filled part ends at the knob's centre: nothing of it shows beside
         // the knob, which would look cut near either end.
@@ -114,6 +131,7 @@ RowLayout {
         Layout.preferredWidth: 70
         Layout.minimumWidth: 50
         Layout.fillWidth: input.kind === "text"
+        onTextEdited: input.remember(text)
         validator: DoubleValidator {
             bottom: input.entry ? input.entry.min * input.factor : 0
             top: input.entry ? input.entry.max * input.factor : 0
@@ -129,5 +147,6 @@ RowLayout {
         id: choice
         visible: input.kind === "dropdown"
         model: input.entry && input.kind === "dropdown" ? input.entry.list : []
+        onActivated: input.remember(currentIndex)
     }
 }

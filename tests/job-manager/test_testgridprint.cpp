@@ -12,9 +12,12 @@
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/road/printfiledecoder.h"
+#include "tests/support/defaultlocale.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/logcapture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -88,8 +91,32 @@ void typeValue(QQuickItem *dialog, const char *name, const QString &text)
     click(inView(field));
     ASSERT_EVENTUALLY(field->hasActiveFocus(), 5000) << name;
     QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : text)
-        QTest::keyClick(view(), c.toLatin1());
+    if (text.isEmpty())
+        QTest::keyClick(view(), Qt::Key_Backspace);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(view(), c.toLatin1());
+        else // a digit of another script, as a keyboard of that script types it
+            QTest::sendKeyEvent(QTest::Click, view(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QTest::keyClick(view(), Qt::Key_Tab);
+    ASSERT_EVENTUALLY(field->property("text").toString() == text, 5000) << name << " shows "
+                                                                       << field->property("text").toString().toStdString();
+}
+
+// The text pasted from the clipboard over all of the text of the value row
+// or field `name` (Ctrl+A, Ctrl+V), then Tab.
+void pasteValue(QQuickItem *dialog, const char *name, const QString &text)
+{
+    QQuickItem *row = named(name, dialog);
+    ASSERT_TRUE(row && row->isVisible()) << name;
+    QQuickItem *field = textFieldIn(row);
+    ASSERT_TRUE(field) << name << " has no field";
+    QGuiApplication::clipboard()->setText(text);
+    click(inView(field));
+    ASSERT_EVENTUALLY(field->hasActiveFocus(), 5000) << name;
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(view(), Qt::Key_Tab);
     ASSERT_EVENTUALLY(field->property("text").toString() == text, 5000) << name << " shows "
                                                                        << field->property("text").toString().toStdString();
@@ -329,7 +356,73 @@ void designSpeedsAndPowers(QQuickItem *dialog, const QString &name)
         ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
 }
 
+// Save clicked on the grid designed in the dialog: its job stored (not
+// refused by the settings engine), opened in the job edit dialog and
+// printed with its Quick Print; the print file decoded into `decoded`.
+void saveAndPrint(EditAndPrint &m, PrintFileDecoder::Decoded &decoded)
+{
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    ASSERT_EVENTUALLY(save->isEnabled(), 5000) << "Save cannot be clicked";
+    QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
+    QSignalSpy failed(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationFailed);
+    click(save);
+    ASSERT_EVENTUALLY(!made.isEmpty() || !failed.isEmpty(), 30000) << "no job of the grid was stored";
+    ASSERT_TRUE(failed.isEmpty()) << "not made: " << failed.at(0).at(0).toString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    decoded = PrintFileDecoder::decode(m.quickPrint());
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
+}
+
+// A grid of three speeds (10 to 90) across and two powers (20 to 60) down,
+// centred on the table, as the machine got it: every cell cut, each with its
+// own speed and power; `laps` the times each cell's outline is cut round (a
+// machine's passes of a cell follow one another in one stroke).
+void expectSpeedsAndPowers(const PrintFileDecoder::Decoded &decoded, std::map<std::pair<int, int>, double> &laps)
+{
+    const QSizeF table = Machines::inst().currentMachine()->currentTableSize();
+    const QPointF origin((table.width() - (3 * 0.25 + 2 * 0.05)) / 2, (table.height() - (2 * 0.25 + 0.05)) / 2);
+    for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+        const QPolygonF &stroke = decoded.strokes[i];
+        const QRectF box = stroke.boundingRect();
+        if (box.width() < 0.1 && box.height() < 0.1)
+            continue; // a dot without power where the file ends, no cell
+        const auto [column, row] = gridCellOf(box, origin);
+        ASSERT_GE(column, 0) << "a stroke outside every cell, at " << box.x() << ", " << box.y() << " (" << box.width()
+                             << " x " << box.height() << " inches)";
+        double length = 0;
+        for (int k = 1; k < stroke.size(); ++k)
+            length += QLineF(stroke[k - 1], stroke[k]).length();
+        laps[{column, row}] += length / (2 * (box.width() + box.height()));
+        const PrintFileDecoder::Pen &pen = decoded.pens[i];
+        EXPECT_TRUE(pen.speed == 10 + 40 * column && pen.power == 20 + 40 * row)
+            << "cell " << column << "-" << row << " cut with speed " << pen.speed << " and power " << pen.power;
+    }
+    EXPECT_EQ(laps.size(), 6u) << "cells not cut";
+}
+
 } // namespace
+
+// A grid whose Cycles hold no number of cycles (0, or the field emptied):
+// Save cannot be clicked, as for a grid of no columns; with a number of
+// cycles again, it can. (Save was offered, the dialog closed and the grid
+// was refused: "0 is less than the minimum of 1".)
+TEST_F(EditThenPrint, ATestGridOfNoCyclesCannotBeSaved)
+{
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_NO_FATAL_FAILURE(designSpeedsAndPowers(dialog, QStringLiteral("Grid of no cycles")));
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    ASSERT_EVENTUALLY(save->isEnabled(), 5000) << "Save cannot be clicked";
+    for (const char *none : {"0", ""}) {
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "cyclesField", QLatin1String(none)));
+        EXPECT_FALSE(save->isEnabled()) << "Save offered for cycles of \"" << none << "\"";
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "cyclesField", QStringLiteral("3")));
+        EXPECT_TRUE(save->isEnabled()) << "Save not offered for 3 cycles";
+    }
+}
 
 // A vector grid centred on a galvo of two field sizes (4 and 6 inches
 // square) set to each of them in turn: the grid's job is as large as the
@@ -642,3 +735,173 @@ TEST_F(EditThenPrint, AGridAtTheFrequencyOfferedIsMadeAndCutAtIt)
     }
     EXPECT_EQ(cut.size(), 6u) << "cells not cut";
 }
+
+namespace {
+
+// A grid of speeds across and powers down given in the digits of a locale:
+// the texts of the columns, rows and cycles, of the first and last speed
+// and power, typed or pasted.
+struct LocaleGrid {
+    const char *name;
+    QLocale locale;
+    bool pasted;
+    const char *columns, *rows, *cycles, *speeds[2], *powers[2], *size, *spacing; // UTF-8
+};
+
+std::ostream &operator<<(std::ostream &out, const LocaleGrid &grid) { return out << grid.name; }
+
+class TestGridInALocale : public EditThenPrint, public ::testing::WithParamInterface<LocaleGrid>
+{
+};
+
+} // namespace
+
+// Three columns of speeds 10 to 90, two rows of powers 20 to 60 and two
+// cycles, given under an operator's locale in its own digits: the machine
+// gets three columns and two rows, each cell cut twice with its own speed
+// and power.
+TEST_P(TestGridInALocale, TheGridIsPrintedAsGiven)
+{
+    const LocaleGrid &c = GetParam();
+    EditAndPrint m;
+    const DefaultLocale locale(c.locale);
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->property("unitMultiply").toDouble(), 1) << "lengths are meant to be shown in inches";
+    m.name = QStringLiteral("%1 grid").arg(QLatin1String(c.name));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Speed")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Power")));
+    const std::vector<std::pair<const char *, const char *>> given{
+        {"columnsField", c.columns}, {"rowsField", c.rows},   {"cyclesField", c.cycles}, {"xMin", c.speeds[0]},
+        {"xMax", c.speeds[1]},       {"yMin", c.powers[0]}, {"yMax", c.powers[1]},  {"sizeField", c.size},
+        {"spacingField", c.spacing}};
+    for (const auto &[field, text] : given) {
+        if (c.pasted)
+            ASSERT_NO_FATAL_FAILURE(pasteValue(dialog, field, QString::fromUtf8(text)));
+        else
+            ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QString::fromUtf8(text)));
+    }
+    // The preview shows the grid's six cells.
+    ASSERT_EVENTUALLY(dialog->property("previewSvg").toString().count(QLatin1String("<path ")) == 6, 10000)
+        << "the preview shows " << dialog->property("previewSvg").toString().count(QLatin1String("<path ")) << " cells";
+    PrintFileDecoder::Decoded decoded;
+    ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
+    std::map<std::pair<int, int>, double> laps;
+    ASSERT_NO_FATAL_FAILURE(expectSpeedsAndPowers(decoded, laps));
+    for (const auto &[cell, times] : laps)
+        EXPECT_NEAR(times, 2, 0.05) << "cell " << cell.first << "-" << cell.second << " cut round " << times << " times";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TestGridInALocale,
+    ::testing::Values(
+        LocaleGrid{"LatinDigits", QLocale::c(), false, "3", "2", "2", {"10", "90"}, {"20", "60"}, "0.25", "0.05"},
+        LocaleGrid{"DecimalCommaPasted", DefaultLocale::german(), true, "3", "2", "2", {"10", "90"}, {"20", "60"}, "0,25",
+                   "0,05"},
+        LocaleGrid{"PersianDigitsTyped", DefaultLocale::persian(), false, "\u06f3", "\u06f2", "\u06f2",
+                   {"\u06f1\u06f0", "\u06f9\u06f0"}, {"\u06f2\u06f0", "\u06f6\u06f0"}, "\u06f0\u066b\u06f2\u06f5",
+                   "\u06f0\u066b\u06f0\u06f5"},
+        LocaleGrid{"ArabicIndicDigitsPasted", QLocale(QLocale::Arabic, QLocale::Egypt), true, "\u0663", "\u0662", "\u0662",
+                   {"\u0661\u0660", "\u0669\u0660"}, {"\u0662\u0660", "\u0666\u0660"}, "\u0660\u066b\u0662\u0665",
+                   "\u0660\u066b\u0660\u0665"}),
+    [](const ::testing::TestParamInfo<LocaleGrid> &info) { return std::string(info.param.name); });
+
+
+// A grid designed while the other program's machine list changes (the job
+// manager reads its list again, and the same machine is active again): the
+// ranges and the constant typed stay in their fields, and the machine gets
+// the grid as typed, every cell cut with its own speed and power. (Each
+// range and constant went back to its default with the list: the grid was
+// made of speeds and powers of 1 to 100.)
+TEST_F(EditThenPrint, ATestGridKeepsWhatWasTypedWhenTheMachineListIsReadAgain)
+{
+    EditAndPrint m;
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    m.name = QStringLiteral("Grid over a machine list read again");
+    ASSERT_NO_FATAL_FAILURE(designSpeedsAndPowers(dialog, m.name));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "remaining_2", QStringLiteral("33")));
+    const auto shown = [&] {
+        QStringList texts;
+        for (const char *name : {"xMin", "xMax", "yMin", "yMax", "remaining_2", "columnsField", "rowsField"})
+            texts << textFieldIn(named(name, dialog))->property("text").toString();
+        return texts.join(QLatin1Char(' ')).toStdString();
+    };
+    ASSERT_EQ(shown(), "10 90 20 60 33 3 2");
+    const int machineId = Machines::inst().currentId();
+    window().updateMachineList();
+    ASSERT_EQ(Machines::inst().currentId(), machineId);
+    ASSERT_EVENTUALLY(dialog->property("xEntry").isValid() && named("xBox", dialog)->property("currentText") == QStringLiteral("Speed")
+                          && named("yBox", dialog)->property("currentText") == QStringLiteral("Power"),
+                      5000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), "10 90 20 60 33 3 2") << "the values typed are not shown any more";
+
+    PrintFileDecoder::Decoded decoded;
+    ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
+    std::map<std::pair<int, int>, double> laps;
+    ASSERT_NO_FATAL_FAILURE(expectSpeedsAndPowers(decoded, laps));
+}
+
+namespace {
+
+// A machine whose drop-downs of the test-grid dialog offer a choice, and
+// the choice made: the drop-down, the entry chosen, and what the dialog
+// then hands on (its property and the value).
+struct MachineChoice {
+    const char *name;
+    Machine::MachineType type;
+    LaserPairList lasers;
+    const char *process, *box, *entry, *property;
+    QVariant handedOn;
+};
+
+std::ostream &operator<<(std::ostream &out, const MachineChoice &choice) { return out << choice.name; }
+
+class TestGridChoiceOverAMachineList : public EditThenPrint, public ::testing::WithParamInterface<MachineChoice>
+{
+};
+
+} // namespace
+
+// The laser of a machine of two sources, the field of a K5, chosen in the
+// dialog while the other program's machine list changes (read again, the
+// same machine active): the choice stays shown and is the one the grid is
+// made for. (Each went back to the list's first entry, or Medium: a grid
+// for the CO2 laser, or centred on another field.)
+TEST_P(TestGridChoiceOverAMachineList, TheChoiceStays)
+{
+    const MachineChoice &c = GetParam();
+    EditAndPrint m;
+    GalvoBench::make(c.type, c.lasers);
+    auto restore = qScopeGuard([] {
+        closeTheDialog();
+        GalvoBench::make(Machine::SORVEK_VANTA_24, {{"CO2", "30"}});
+    });
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QLatin1String(c.process)));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, c.box, QLatin1String(c.entry)));
+    const auto handedOn = [&] {
+        QString text;
+        QDebug(&text) << dialog->property(c.property);
+        return text.toStdString();
+    };
+    ASSERT_TRUE(dialog->property(c.property) == c.handedOn) << c.property << " is " << handedOn();
+    window().updateMachineList();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(named(c.box, dialog)->property("currentText").toString().toStdString(), c.entry);
+    EXPECT_TRUE(dialog->property(c.property) == c.handedOn) << c.property << " is " << handedOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, TestGridChoiceOverAMachineList,
+    ::testing::Values(MachineChoice{"FiberOfTwoSources", Machine::SORVEK_KELTO_24_24, {{"CO2", "40"}, {"Fiber", "30*JPT"}}, "Engrave",
+                                    "laserBox", "Fiber", "laserSelection", 1},
+                      MachineChoice{"LargeFieldOfAK5", Machine::GALVO_24, {{"Fiber", "30*JPT"}}, "Vector", "fieldBox", "Large",
+                                    "chosenFieldSize", QSizeF(24, 24)}),
+    [](const ::testing::TestParamInfo<MachineChoice> &info) { return std::string(info.param.name); });
