@@ -27,6 +27,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QVarLengthArray>
 
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -162,6 +164,56 @@ QString ownProperty(const QXmlStreamAttributes &attributes, const char *name)
     }
     return QString();
 }
+
+// The properties of paint that an element given no value of its own takes
+// from where it is drawn (for a used element, from the use).
+constexpr Style::Field lentPaint[] = {
+    Style::Fill, Style::FillOpacity, Style::FillRule, Style::Stroke, Style::StrokeOpacity, Style::StrokeWidth,
+    Style::StrokeDasharray, Style::StrokeDashoffset, Style::StrokeLinecap, Style::StrokeLinejoin,
+    Style::StrokeMiterlimit};
+
+// A path that letters follow, as the straight pieces that make it up, each
+// with the length along the path where it starts: a place along it is
+// found by halving, however long the path and the text.
+class Baseline {
+public:
+    explicit Baseline(const QPainterPath &path)
+    {
+        for (const QPolygonF &part : path.toSubpathPolygons())
+            for (int i = 1; i < part.size(); ++i) {
+                const double step = QLineF(part[i - 1], part[i]).length();
+                if (!(step > 0) || !std::isfinite(step))
+                    continue;
+                pieces.push_back({part[i - 1], part[i], total});
+                total += step;
+            }
+    }
+    double length() const { return total; }
+    // The point at that length along the path and the path's direction
+    // there; false when the path has no length.
+    bool at(double along, QPointF &point, QPointF &direction) const
+    {
+        if (pieces.empty())
+            return false;
+        auto piece = std::upper_bound(pieces.begin(), pieces.end(), along,
+                                      [](double s, const Piece &p) { return s < p.start; });
+        if (piece != pieces.begin())
+            --piece;
+        const QLineF line(piece->from, piece->to);
+        const double t = std::clamp((along - piece->start) / line.length(), 0.0, 1.0);
+        point = line.pointAt(t);
+        direction = (piece->to - piece->from) / line.length();
+        return true;
+    }
+
+private:
+    struct Piece {
+        QPointF from, to;
+        double start;
+    };
+    std::vector<Piece> pieces;
+    double total = 0;
+};
 
 // Text placed by the letters' outlines: the font a style names, at a size
 // of `reference` pixels (outlines are scaled from it, unhinted).
@@ -654,9 +706,11 @@ void SvgParser::prepare(const QByteArray &data)
     nodesById.clear();
     maskNodes.clear();
     opacityMasks.clear();
+    inheritedPaint.clear();
     textNode = nullptr;
     textRuns.clear();
     textSpans.clear();
+    openSpans.clear();
 }
 
 void SvgParser::reportProgress(const QByteArray &data)
@@ -828,12 +882,15 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
                 textNode = node;
                 textRuns.clear();
                 textSpans.clear();
+                openSpans.clear();
                 startTextSpan(attributes);
                 TextSpan &whole = textSpans.back();
                 whole.style = node->getStyle();
                 // The text starts at its position, or at the origin.
-                whole.x = std::isnan(whole.x) ? 0.0 : whole.x;
-                whole.y = std::isnan(whole.y) ? 0.0 : whole.y;
+                if (whole.x.isEmpty())
+                    whole.x.push_back(0.0);
+                if (whole.y.isEmpty())
+                    whole.y.push_back(0.0);
                 // The text is placed by its runs, not by an offset.
                 node->setOffset(QPointF());
             } else {
@@ -842,6 +899,8 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         }
     } else if (textNode && name == QLatin1String("tspan")) {
         startTextSpan(attributes);
+    } else if (textNode && name == QLatin1String("textPath")) {
+        startTextSpan(attributes, true);
     } else if (Factory f = lookup(paintTable, name)) {
         SNode *defs = doc ? static_cast<SNode *>(doc->defsNode()) : nullptr;
         if (!defs && doc)
@@ -1128,6 +1187,37 @@ void SvgParser::giveCopyIds(SNode *copy)
     }
 }
 
+// A copy takes the paint it does not give itself from where it is drawn,
+// not from where its original stands: each node of the copy inherits anew
+// from its parent in the copy (its root from the use).
+void SvgParser::lendPaint(const SNode *original, SNode *copy)
+{
+    std::vector<std::pair<const SNode *, SNode *>> pending{{original, copy}};
+    while (!pending.empty()) {
+        const auto [from, to] = pending.back();
+        pending.pop_back();
+        const quint64 inherited = inheritedPaint.value(from);
+        const SNode *parent = styleParent(to->getParent());
+        if (inherited && parent) {
+            Style st = to->getStyle();
+            const Style &lent = parent->getStyle();
+            for (const Style::Field f : lentPaint)
+                if (inherited & (quint64(1) << f))
+                    st[f] = lent[f];
+            to->setStyle(std::move(st));
+            inheritedPaint.insert(to, inherited);
+            if (GraphicsNode *shape = Nodes::asGraphicsNode(to)) {
+                finishShape(shape, this);
+                applyPaint(shape, shape->getStyle(), this);
+            }
+        }
+        const auto &fromKids = from->childList();
+        const auto &toKids = to->childList();
+        for (size_t i = 0; i < fromKids.size() && i < toKids.size(); ++i)
+            pending.push_back({fromKids[i], toKids[i]});
+    }
+}
+
 // How many nodes a copy of the subtree makes.
 static qint64 subtreeSize(const SNode *root)
 {
@@ -1168,6 +1258,7 @@ SNode *SvgParser::createUseCopy(SNode *parent, const QXmlStreamAttributes &attri
     applyMask(group, attributes);
     SNode *copy = target->clone(group);
     copy->setVisible(true);
+    lendPaint(target, copy);
     giveCopyIds(copy);
     group->requestUpdate();
     return group;
@@ -1250,7 +1341,10 @@ void SvgParser::finishText()
 {
     SNode *text = std::exchange(textNode, nullptr);
     QVector<TextRun> runs = std::exchange(textRuns, {});
-    textSpans.clear();
+    const auto spansDone = qScopeGuard([this] {
+        textSpans.clear();
+        openSpans.clear();
+    });
     SNode *parent = text ? text->getParent() : nullptr;
     if (!parent)
         return;
@@ -1279,46 +1373,155 @@ void SvgParser::finishText()
     if (last >= 0 && runs[last].text.endsWith(QLatin1Char(' ')))
         runs[last].text.chop(1);
 
-    // Runs of one chunk (from one absolute position to the next) move
+    // The characters in pieces laid out as one: a piece ends where the next
+    // character is placed or turned on its own, and every character laid
+    // along a path is a piece of its own.
+    struct Piece {
+        int run = 0;
+        QString text;
+        double x = qQNaN(), y = qQNaN(), dx = 0, dy = 0, rotate = 0;
+        int path = -1; // the span whose path it follows
+        bool pathStart = false;
+        QPainterPath letters;
+        double start = 0, advance = 0; // along the base line, once laid out
+    };
+    std::vector<Piece> pieces;
+    int previousPath = -1;
+    for (int i = 0; i < runs.size(); ++i) {
+        const QString &text = runs[i].text;
+        for (int c = 0; c < text.size();) {
+            const int length = text.at(c).isHighSurrogate() && c + 1 < text.size() ? 2 : 1;
+            Piece at;
+            at.run = i;
+            at.text = text.mid(c, length);
+            c += length;
+            // Each value from the nearest span that has one for this
+            // character; a turn from the nearest that turns, its last
+            // value for the characters beyond its list.
+            // Letters along a path are placed along it, whatever the text
+            // around the path gives.
+            bool xFound = false, yFound = false, dxFound = false, dyFound = false, turnFound = false;
+            for (int k = runs[i].span; k >= 0; k = textSpans[k].parent) {
+                if (at.path >= 0)
+                    xFound = yFound = true;
+                TextSpan &span = textSpans[k];
+                const int n = span.used++;
+                const auto take = [n](const QVector<double> &list, bool &found, double &value) {
+                    if (!found && n < list.size()) {
+                        value = list[n];
+                        found = true;
+                    }
+                };
+                take(span.x, xFound, at.x);
+                take(span.y, yFound, at.y);
+                take(span.dx, dxFound, at.dx);
+                take(span.dy, dyFound, at.dy);
+                if (!turnFound && !span.rotate.isEmpty()) {
+                    at.rotate = span.rotate[std::min(n, int(span.rotate.size()) - 1)];
+                    turnFound = true;
+                }
+                if (at.path < 0 && span.onPath && k != 0)
+                    at.path = k;
+            }
+            at.pathStart = at.path >= 0 && at.path != previousPath;
+            previousPath = at.path;
+            const bool own = !std::isnan(at.x) || !std::isnan(at.y) || at.dx != 0 || at.dy != 0 || at.rotate != 0
+                             || at.path >= 0;
+            if (!pieces.empty() && pieces.back().run == i && !own && pieces.back().rotate == 0
+                && pieces.back().path < 0)
+                pieces.back().text += at.text;
+            else
+                pieces.push_back(std::move(at));
+        }
+    }
+
+    std::map<int, Baseline> followed;
+    const auto pathOf = [&](int span) -> const Baseline & {
+        auto found = followed.find(span);
+        if (found == followed.end())
+            found = followed.emplace(span, Baseline(textPathOutline(textSpans[span].pathId))).first;
+        return found->second;
+    };
+    // Pieces of one chunk (from one absolute position to the next) move
     // together by their anchor.
-    std::vector<QPainterPath> letters(size_t(runs.size()));
-    int chunkFirst = 0;
+    size_t chunkFirst = 0;
     QPointF pen;
     double chunkStart = 0;
     QString anchor;
-    const auto endChunk = [&](int end) {
+    const auto endChunk = [&](size_t end) {
         const double advance = pen.x() - chunkStart;
         const double shift = anchor == QLatin1String("middle") ? -advance / 2
                              : anchor == QLatin1String("end")  ? -advance
                                                                : 0.0;
-        for (int i = chunkFirst; i < end; ++i)
-            letters[size_t(i)].translate(shift, 0);
+        for (size_t i = chunkFirst; i < end; ++i) {
+            pieces[i].letters.translate(shift, 0);
+            pieces[i].start += shift;
+        }
         chunkFirst = end;
     };
-    for (int i = 0; i < runs.size(); ++i) {
-        const TextRun &run = runs[i];
-        if (i == 0 || !std::isnan(run.x) || !std::isnan(run.y)) {
-            endChunk(i);
-            if (!std::isnan(run.x))
-                pen.setX(run.x);
-            if (!std::isnan(run.y))
-                pen.setY(run.y);
-            chunkStart = pen.x() + run.dx;
-            anchor = run.style[Style::TextAnchor].trimmed();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Piece &piece = pieces[i];
+        const Style &style = textSpans[runs[piece.run].span].style;
+        if (piece.path < 0 && i > 0 && pieces[i - 1].path >= 0) {
+            // After a path the text goes on where the path's letters end.
+            QPointF point, direction;
+            if (pathOf(pieces[i - 1].path).at(pen.x(), point, direction))
+                pen = point;
         }
-        pen += QPointF(run.dx, run.dy);
-        if (run.text.isEmpty())
-            continue;
-        const QFont font = fontOf(run.style);
-        const double scale = fontSizeOf(run.style) / referenceFontPixels;
+        if (i == 0 || !std::isnan(piece.x) || !std::isnan(piece.y) || piece.pathStart) {
+            endChunk(i);
+            if (piece.pathStart) {
+                // Along a path the base line is the path: x is the length
+                // along it, y the distance from it.
+                const TextSpan &span = textSpans[piece.path];
+                double offset = span.startOffset;
+                if (span.startRelative)
+                    offset *= pathOf(piece.path).length();
+                pen = QPointF(offset, 0);
+            }
+            if (!std::isnan(piece.x))
+                pen.setX(piece.x);
+            if (!std::isnan(piece.y))
+                pen.setY(piece.y);
+            chunkStart = pen.x() + piece.dx;
+            anchor = style[Style::TextAnchor].trimmed();
+        }
+        pen += QPointF(piece.dx, piece.dy);
+        const QFont font = fontOf(style);
+        const double scale = fontSizeOf(style) / referenceFontPixels;
+        piece.start = pen.x();
         if (!(scale > 0))
             continue;
         QPainterPath glyphs;
-        glyphs.addText(QPointF(), font, run.text);
-        letters[size_t(i)] = QTransform(scale, 0, 0, scale, pen.x(), pen.y()).map(glyphs);
-        pen.rx() += QFontMetricsF(font).horizontalAdvance(run.text) * scale;
+        glyphs.addText(QPointF(), font, piece.text);
+        QTransform place(scale, 0, 0, scale, 0, 0);
+        if (piece.rotate != 0)
+            place *= QTransform().rotate(piece.rotate);
+        piece.letters = (place * QTransform::fromTranslate(pen.x(), pen.y())).map(glyphs);
+        piece.advance = QFontMetricsF(font).horizontalAdvance(piece.text) * scale;
+        pen.rx() += piece.advance;
     }
-    endChunk(int(runs.size()));
+    endChunk(pieces.size());
+
+    // Letters along a path: each stands where its middle falls on the path,
+    // turned with it; letters beyond either end of the path are not drawn.
+    for (Piece &piece : pieces) {
+        if (piece.path < 0)
+            continue;
+        const Baseline &baseline = pathOf(piece.path);
+        const double middle = piece.start + piece.advance / 2;
+        QPointF point, direction;
+        if (middle < 0 || middle > baseline.length() || !baseline.at(middle, point, direction)) {
+            piece.letters = QPainterPath();
+            continue;
+        }
+        const QTransform turn(direction.x(), direction.y(), -direction.y(), direction.x(), 0, 0);
+        piece.letters = (QTransform::fromTranslate(-middle, 0) * turn * QTransform::fromTranslate(point.x(), point.y()))
+                            .map(piece.letters);
+    }
+    std::vector<QPainterPath> letters(size_t(runs.size()));
+    for (const Piece &piece : pieces)
+        letters[size_t(piece.run)].addPath(piece.letters);
 
     // One path for each run of spans painted alike: the first keeps the
     // text's id, the others get ids of their own.
@@ -1337,10 +1540,10 @@ void SvgParser::finishText()
     std::vector<SNode *> made;
     for (int i = 0; i < runs.size();) {
         QPainterPath outline;
-        const QStringList paint = paintOf(runs[i].style);
-        const Style &runStyle = runs[i].style;
+        const QStringList paint = paintOf(textSpans[runs[i].span].style);
+        const Style &runStyle = textSpans[runs[i].span].style;
         int next = i;
-        for (; next < runs.size() && paintOf(runs[next].style) == paint; ++next)
+        for (; next < runs.size() && paintOf(textSpans[runs[next].span].style) == paint; ++next)
             outline.addPath(letters[size_t(next)]);
         i = next;
         if (outline.isEmpty())
@@ -1363,6 +1566,8 @@ void SvgParser::finishText()
         if (doc)
             registerNodeId(doc.get(), path, st);
         path->setStyle(std::move(st));
+        if (const quint64 inherited = inheritedPaint.value(text))
+            inheritedPaint.insert(path, inherited);
         applyStyle(path, path->getStyle(), this);
         if (const QPainterPath *clip = text->getClipPath())
             path->setClipPath(*clip);
@@ -1383,6 +1588,7 @@ void SvgParser::finishText()
     // Elements still open inside the text (none once it has ended) no
     // longer refer to it.
     std::replace(nodeStack.begin(), nodeStack.end(), text, path ? path : parent);
+    inheritedPaint.remove(text);
     delete text;
 }
 
@@ -1390,9 +1596,9 @@ void SvgParser::endElement()
 {
     if (symbolDepth > 0 && --symbolDepth == 0)
         finishSymbol();
-    if (textNode && !textSpans.isEmpty() && textSpans.back().depth == nodeStack.size()) {
-        textSpans.pop_back();
-        if (textSpans.isEmpty())
+    if (textNode && !openSpans.isEmpty() && textSpans[openSpans.back()].depth == nodeStack.size()) {
+        openSpans.pop_back();
+        if (openSpans.isEmpty())
             finishText();
     }
     if (!nodeStack.isEmpty())
@@ -1404,48 +1610,66 @@ void SvgParser::characters(const QString &text)
     SNode *top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
     if (top && top->getType() == SNode::TypeText) {
         top->addChild(new TSpanNode(text));
-        if (top == textNode && !textSpans.isEmpty()) {
-            // A span's position applies to its first run of characters.
-            TextSpan &span = textSpans.back();
-            TextRun run;
-            run.text = text;
-            run.style = span.style;
-            run.x = span.x;
-            run.y = span.y;
-            run.dx = span.dx;
-            run.dy = span.dy;
-            span.x = span.y = qQNaN();
-            span.dx = span.dy = 0;
-            textRuns.push_back(std::move(run));
-        }
+        if (top == textNode && !openSpans.isEmpty())
+            textRuns.push_back({text, openSpans.back()});
     }
 }
 
-void SvgParser::startTextSpan(const QXmlStreamAttributes &attributes)
+void SvgParser::startTextSpan(const QXmlStreamAttributes &attributes, bool onPath)
 {
     TextSpan span;
-    if (!textSpans.isEmpty()) {
+    if (!openSpans.isEmpty()) {
+        span.parent = openSpans.back();
         span.style = Style(attributes);
         span.style[Style::Id] = QString();
         span.style[Style::Transform] = QString();
-        span.style.fillFrom(textSpans.back().style);
+        span.style.fillFrom(textSpans[span.parent].style);
     }
-    const auto position = [&](const char *name) {
-        if (!attributes.hasAttribute(QLatin1String(name)))
-            return qQNaN();
-        // A list of positions places each character; its first places the span.
+    // Lists of positions, one for each character in turn.
+    const auto list = [&](const char *name) {
         const QString value = attributes.value(QLatin1String(name)).toString();
         const QChar *cursor = value.constData();
-        const QVector<double> numbers = parseNumberList(cursor);
-        return numbers.isEmpty() ? qQNaN() : finiteOrZero(numbers.front());
+        QVector<double> numbers = parseNumberList(cursor);
+        for (double &v : numbers)
+            v = finiteOrZero(v);
+        return numbers;
     };
-    span.x = position("x");
-    span.y = position("y");
-    const double dx = position("dx"), dy = position("dy");
-    span.dx = std::isnan(dx) ? 0.0 : dx;
-    span.dy = std::isnan(dy) ? 0.0 : dy;
+    span.x = list("x");
+    span.y = list("y");
+    span.dx = list("dx");
+    span.dy = list("dy");
+    span.rotate = list("rotate");
+    if (onPath) {
+        span.onPath = true;
+        QString link = attributes.value(QLatin1String("xlink:href")).toString().trimmed();
+        if (link.isEmpty())
+            link = attributes.value(QLatin1String("href")).toString().trimmed();
+        span.pathId = link.startsWith(QLatin1Char('#')) ? link.mid(1) : QString();
+        const QString offset = attributes.value(QLatin1String("startOffset")).toString().trimmed();
+        LengthUnit u;
+        bool ok = false;
+        const double v = offset.isEmpty() ? 0.0 : parseLength(offset, u, this, &ok);
+        if (ok && std::isfinite(v)) {
+            span.startRelative = u == UnitPercent;
+            span.startOffset = span.startRelative ? v / 100.0 : finiteOrZero(lengthToPixels(v, u));
+        }
+    }
     span.depth = nodeStack.size() + 1;
     textSpans.push_back(std::move(span));
+    openSpans.push_back(int(textSpans.size()) - 1);
+}
+
+// The outline a text laid along a path follows, in the text's units.
+QPainterPath SvgParser::textPathOutline(const QString &id) const
+{
+    const SNode *node = id.isEmpty() ? nullptr : nodesById.value(id);
+    if (!node)
+        return QPainterPath();
+    if (!Nodes::isGraphicsNode(node))
+        return QPainterPath();
+    const QPainterPath outline
+        = node->getType() == SNode::TypePath ? static_cast<const PathNode *>(node)->getPath() : node->shape();
+    return node->localTransform().map(outline);
 }
 
 SNode *SvgParser::nodeFromId(const QString &id) const
@@ -1585,6 +1809,16 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
     own.fillFrom(classStyle);
     const QString ownTransform = own[Style::Transform];
     const QString ownRotation = own[Style::Rotation];
+    // The paint fields the element does not give itself: a use of it lends
+    // them anew.
+    quint64 inherited = 0;
+    for (const Style::Field f : lentPaint)
+        if (std::as_const(own)[f].isEmpty())
+            inherited |= quint64(1) << f;
+    if (inherited)
+        inheritedPaint.insert(node, inherited);
+    else
+        inheritedPaint.remove(node);
     Style effective = std::move(own);
     if (const SNode *parentNode = styleParent(node->getParent()))
         effective.fillFrom(parentNode->getStyle());
@@ -1625,7 +1859,32 @@ void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
             node->setClipPath(path);
         }
     }
+    applyPaint(node, s, parser);
 
+    if (!s[Style::Transform].isEmpty()) {
+        // Drawings repeat one transform text on many elements: the last one read is kept.
+        const QString &text = s[Style::Transform];
+        QTransform own;
+        if (parser && parser->lastTransformRead && parser->lastTransformText == text) {
+            own = parser->lastTransform;
+        } else {
+            own = parseTransformList(text.trimmed());
+            if (parser) {
+                parser->lastTransformText = text;
+                parser->lastTransform = own;
+                parser->lastTransformRead = true;
+            }
+        }
+        node->setTransform(own * node->getTransform());
+        node->requestUpdate();
+    }
+    if (!s[Style::Rotation].isEmpty())
+        node->setRotation(finiteOrZero(s[Style::Rotation].toDouble()));
+}
+
+// The pen, the brush and the fill rule a style gives a node.
+void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
+{
     GraphicsNode *graphics = Nodes::asGraphicsNode(node);
     QPen pen = graphics ? graphics->getPen() : QPen();
     // The stroke colour and its opacity make one colour, set once below.
@@ -1759,24 +2018,4 @@ void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
             path->setPath(p);
         }
     }
-
-    if (!s[Style::Transform].isEmpty()) {
-        // Drawings repeat one transform text on many elements: the last one read is kept.
-        const QString &text = s[Style::Transform];
-        QTransform own;
-        if (parser && parser->lastTransformRead && parser->lastTransformText == text) {
-            own = parser->lastTransform;
-        } else {
-            own = parseTransformList(text.trimmed());
-            if (parser) {
-                parser->lastTransformText = text;
-                parser->lastTransform = own;
-                parser->lastTransformRead = true;
-            }
-        }
-        node->setTransform(own * node->getTransform());
-        node->requestUpdate();
-    }
-    if (!s[Style::Rotation].isEmpty())
-        node->setRotation(finiteOrZero(s[Style::Rotation].toDouble()));
 }

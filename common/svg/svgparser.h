@@ -91,6 +91,8 @@ private:
     void resolveStyle(SNode *node, const QString &name, const QXmlStreamAttributes &attributes, bool newId);
     // applyToNode without a copy of the style (which must not change meanwhile).
     static void applyStyle(SNode *node, const Style &style, SvgParser *parser);
+    static void applyPaint(SNode *node, const Style &style, SvgParser *parser);
+    void lendPaint(const SNode *original, SNode *copy);
     bool addStop(SNode *target, const QXmlStreamAttributes &attributes);
     void reportProgress(const QByteArray &data);
     void readSymbolContent(const QString &name, const QXmlStreamAttributes &attributes);
@@ -101,7 +103,8 @@ private:
     void fillWithPattern(SNode *node);
     SNode *createUseCopy(SNode *parent, const QXmlStreamAttributes &attributes);
     void giveCopyIds(SNode *copy);
-    void startTextSpan(const QXmlStreamAttributes &attributes);
+    void startTextSpan(const QXmlStreamAttributes &attributes, bool onPath = false);
+    QPainterPath textPathOutline(const QString &id) const;
     void finishText();
 
     QXmlStreamReader xml;
@@ -167,16 +170,25 @@ private:
     QVector<QSizeF> viewports;
 
     // The text element being read: its node, its runs of characters with
-    // the position and style of the span each stands in, and its open spans.
+    // the span each stands in, and its spans (the text's own first), each
+    // with the positions it gives its characters one by one.
     struct TextRun {
         QString text;
-        Style style;
-        double x = qQNaN(), y = qQNaN(), dx = 0, dy = 0;
+        int span = 0;
     };
     struct TextSpan {
         Style style;
-        double x = qQNaN(), y = qQNaN(), dx = 0, dy = 0;
+        QVector<double> x, y, dx, dy, rotate;
+        // Characters of the span and of the spans in it laid out so far.
+        int used = 0;
+        int parent = -1;
         int depth = 0;
+        // A span that lays its characters along a path: the path's id, and
+        // where on it they start (a fraction of its length when relative).
+        bool onPath = false;
+        QString pathId;
+        double startOffset = 0;
+        bool startRelative = false;
     };
     // Patterns read, by the node that holds their content.
     struct Pattern {
@@ -196,8 +208,11 @@ private:
     // Masks read, and those a filter turns into masks of opacity.
     QSet<const SNode *> maskNodes;
     QSet<const SNode *> opacityMasks;
+    // The paint fields (bits by field) each node read takes from its parent.
+    QHash<const SNode *, quint64> inheritedPaint;
 
     SNode *textNode = nullptr;
     QVector<TextRun> textRuns;
     QVector<TextSpan> textSpans;
+    QVector<int> openSpans;
 };
