@@ -215,6 +215,21 @@ private:
     double total = 0;
 };
 
+// The box of a part's geometry (a group's: of its content) in the units
+// that `t` maps its own to.
+QRectF geometryBox(const SNode *node, const QTransform &t)
+{
+    if (Nodes::isGraphicsNode(node))
+        return t.mapRect(node->shape().boundingRect());
+    QRectF box;
+    for (const SNode *child : node->childList())
+        box |= geometryBox(child, child->localTransform() * t);
+    return box;
+}
+
+// The most shades of a mask told apart.
+constexpr size_t maxMaskLevels = 8;
+
 // Text placed by the letters' outlines: the font a style names, at a size
 // of `reference` pixels (outlines are scaled from it, unhinted).
 constexpr int referenceFontPixels = 1024;
@@ -704,8 +719,8 @@ void SvgParser::prepare(const QByteArray &data)
     patterns.clear();
     copiedNodes = 0;
     nodesById.clear();
-    maskNodes.clear();
-    opacityMasks.clear();
+    masks.clear();
+    pendingMasks.clear();
     inheritedPaint.clear();
     textNode = nullptr;
     textRuns.clear();
@@ -850,10 +865,10 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         return true;
     }
 
-    if (!maskNodes.isEmpty() && attributes.hasAttribute(QLatin1String("filter")))
+    if (!masks.isEmpty() && attributes.hasAttribute(QLatin1String("filter")))
         for (const SNode *n = top; n; n = n->getParent())
-            if (maskNodes.contains(n))
-                opacityMasks.insert(n);
+            if (masks.contains(n))
+                masks[n].byOpacity = true;
 
     SNode *node = nullptr;
     bool madeNode = false;
@@ -907,9 +922,26 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             defs = new DefsNode(doc.get());
         make(f, defs, 1);
         if (node && name.compare(QLatin1String("mask"), Qt::CaseInsensitive) == 0) {
-            maskNodes.insert(node);
-            if (!ownProperty(attributes, "filter").isEmpty())
-                opacityMasks.insert(node);
+            MaskUnits units;
+            units.boxUnits = attributes.value(QLatin1String("maskUnits")) != QLatin1String("userSpaceOnUse");
+            units.contentBoxUnits
+                = attributes.value(QLatin1String("maskContentUnits")) == QLatin1String("objectBoundingBox");
+            const auto number = [&](const char *n, double missing) {
+                if (!attributes.hasAttribute(QLatin1String(n)))
+                    return missing;
+                // Fractions of the part's box may be written in percent.
+                return finiteOrZero(units.boxUnits ? numberOrPercent(attributes, n, missing)
+                                                   : lengthInPixels(attributes, n, this));
+            };
+            // Without a region a mask in the drawing's units reaches as far
+            // as its content.
+            const double huge = 1e7;
+            units.region = units.boxUnits ? QRectF(number("x", -0.1), number("y", -0.1), number("width", 1.2),
+                                                   number("height", 1.2))
+                                          : QRectF(number("x", -huge), number("y", -huge), number("width", 2 * huge),
+                                                   number("height", 2 * huge));
+            units.byOpacity = !ownProperty(attributes, "filter").isEmpty();
+            masks.insert(node, units);
         }
         if (node && name.compare(QLatin1String("pattern"), Qt::CaseInsensitive) == 0) {
             Pattern pattern;
@@ -1102,22 +1134,50 @@ SNode *SvgParser::createNestedDrawing(SNode *parent, const QXmlStreamAttributes 
     return group;
 }
 
-// A mask shows the masked part where what it holds is drawn: the part is
-// clipped to the fills of the mask's content as far as the content's own
-// clips let them show. A dark fill takes its shape away again, except in a
-// mask that a filter turns into one of opacity (as converters write a
-// translucent part), where every fill shows; shades, pictures and
-// gradients count as showing (strokes do not count). A mask that holds no
-// fill leaves the part as it is.
+// A mask shows the masked part as far as what it holds is drawn, by the
+// luminance of its fills laid one over the other (in a mask that a filter
+// turns into one of opacity, as converters write a translucent part, by
+// their opacity alone), within the mask's region and the content's own
+// clips; pictures and gradients count as light (strokes do not count). A
+// mask that holds no fill leaves the part as it is. The part is clipped to
+// where the mask lets anything of it through.
 void SvgParser::applyMask(SNode *node, const QXmlStreamAttributes &attributes)
 {
     const QString id = referencedId(ownProperty(attributes, "mask"));
     SNode *mask = id.isEmpty() ? nullptr : nodeFromId(id);
-    if (!mask || !maskNodes.contains(mask))
+    if (!mask || !masks.contains(mask))
         return;
-    const bool byOpacity = opacityMasks.contains(mask);
-    QPainterPath shown;
-    shown.setFillRule(Qt::WindingFill);
+    // A group's box is known once its content is read.
+    if (node->getType() == SNode::TypeGroup && node->childList().empty() && masks[mask].needsBox()) {
+        pendingMasks.insert(node, {mask, int(nodeStack.size()) + 1});
+        return;
+    }
+    applyMask(node, mask);
+}
+
+void SvgParser::applyMask(SNode *node, const SNode *mask)
+{
+    const MaskUnits &units = masks[mask];
+    QRectF box;
+    if (units.needsBox()) {
+        box = geometryBox(node, QTransform());
+        // Of a part without a box nothing shows.
+        if (box.isEmpty()) {
+            node->setClipPath(QPainterPath());
+            return;
+        }
+    }
+    QRectF region = units.region;
+    if (units.boxUnits)
+        region = QRectF(box.x() + region.x() * box.width(), box.y() + region.y() * box.height(),
+                        region.width() * box.width(), region.height() * box.height());
+    const QTransform content = units.contentBoxUnits
+                                   ? QTransform(box.width(), 0, 0, box.height(), box.x(), box.y())
+                                   : QTransform();
+    const bool byOpacity = units.byOpacity;
+    // Where the mask has each level (from 0, nothing through, to 1, all of
+    // it), in parts that do not overlap.
+    std::vector<std::pair<QPainterPath, double>> levels;
     bool filled = false;
     struct Item {
         const SNode *node;
@@ -1127,7 +1187,7 @@ void SvgParser::applyMask(SNode *node, const QXmlStreamAttributes &attributes)
     };
     std::vector<Item> pending;
     for (auto it = mask->childList().rbegin(); it != mask->childList().rend(); ++it)
-        pending.push_back({*it, QTransform(), 1.0, std::nullopt});
+        pending.push_back({*it, content, 1.0, std::nullopt});
     while (!pending.empty()) {
         Item item = std::move(pending.back());
         pending.pop_back();
@@ -1142,15 +1202,19 @@ void SvgParser::applyMask(SNode *node, const QXmlStreamAttributes &attributes)
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
             pending.push_back({*it, toMask, opacity, clip});
         QPainterPath area;
-        bool light = true;
+        double value = 1, alpha = opacity;
         if (item.node->getType() == SNode::TypeImage) {
             area.addRect(item.node->boundingRect(true, QTransform()));
         } else if (Nodes::isGraphicsNode(item.node)) {
             const QBrush brush = Nodes::getBrush(item.node, QBrush(Qt::NoBrush));
             if (brush.style() == Qt::NoBrush || (!brush.gradient() && brush.color().alpha() == 0) || opacity <= 0)
                 continue;
-            const QColor color = brush.color();
-            light = byOpacity || brush.gradient() || qGray(color.rgb()) > 12;
+            if (!brush.gradient()) {
+                const QColor color = brush.color();
+                alpha *= color.alphaF();
+                if (!byOpacity)
+                    value = 0.2125 * color.redF() + 0.7154 * color.greenF() + 0.0721 * color.blueF();
+            }
             area = item.node->shape();
         } else {
             continue;
@@ -1160,10 +1224,52 @@ void SvgParser::applyMask(SNode *node, const QXmlStreamAttributes &attributes)
         if (clip)
             area = area.intersected(*clip);
         filled = true;
-        shown = light ? shown.united(area) : shown.subtracted(area);
+        // Laid over what is there: the level becomes value * alpha + level * (1 - alpha).
+        std::vector<std::pair<QPainterPath, double>> next;
+        QPainterPath covered;
+        for (auto &[part, level] : levels) {
+            const QPainterPath inside = part.intersected(area);
+            const QPainterPath outside = part.subtracted(area);
+            if (!inside.isEmpty())
+                next.push_back({inside, value * alpha + level * (1 - alpha)});
+            if (!outside.isEmpty())
+                next.push_back({outside, level});
+            covered = covered.united(part);
+        }
+        const QPainterPath fresh = covered.isEmpty() ? area : area.subtracted(covered);
+        if (!fresh.isEmpty())
+            next.push_back({fresh, value * alpha});
+        // Parts of one level (to a step of the colour's) are one.
+        std::sort(next.begin(), next.end(), [](const auto &x, const auto &y) { return x.second < y.second; });
+        levels.clear();
+        for (auto &[part, level] : next) {
+            if (!levels.empty() && std::round(levels.back().second * 255) == std::round(level * 255))
+                levels.back().first = levels.back().first.united(part);
+            else
+                levels.push_back({std::move(part), level});
+        }
+        // A mask of many shades is taken as showing or not, so that a mask
+        // of many fills costs no more than a few steps for each.
+        if (levels.size() > maxMaskLevels) {
+            QPainterPath through;
+            for (const auto &[part, level] : levels)
+                if (level * 255 >= 0.5)
+                    through = through.united(part);
+            levels.clear();
+            if (!through.isEmpty())
+                levels.push_back({through, 1.0});
+        }
     }
     if (!filled)
         return;
+    QPainterPath shown;
+    shown.setFillRule(Qt::WindingFill);
+    for (const auto &[part, level] : levels)
+        if (level * 255 >= 0.5)
+            shown = shown.united(part);
+    QPainterPath inRegion;
+    inRegion.addRect(region);
+    shown = shown.intersected(inRegion);
     if (const QPainterPath *own = node->getClipPath())
         shown = own->intersected(shown);
     node->setClipPath(shown);
@@ -1600,6 +1706,15 @@ void SvgParser::endElement()
         openSpans.pop_back();
         if (openSpans.isEmpty())
             finishText();
+    }
+    if (!pendingMasks.isEmpty() && !nodeStack.isEmpty()) {
+        const auto found = pendingMasks.find(nodeStack.back());
+        if (found != pendingMasks.end() && found->second == nodeStack.size()) {
+            SNode *node = found.key();
+            const SNode *mask = found->first;
+            pendingMasks.erase(found);
+            applyMask(node, mask);
+        }
     }
     if (!nodeStack.isEmpty())
         nodeStack.pop_back();

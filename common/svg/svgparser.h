@@ -100,6 +100,7 @@ private:
     SNode *createUse(SNode *parent, const QXmlStreamAttributes &attributes);
     SNode *createNestedDrawing(SNode *parent, const QXmlStreamAttributes &attributes);
     void applyMask(SNode *node, const QXmlStreamAttributes &attributes);
+    void applyMask(SNode *node, const SNode *mask);
     void fillWithPattern(SNode *node);
     SNode *createUseCopy(SNode *parent, const QXmlStreamAttributes &attributes);
     void giveCopyIds(SNode *copy);
@@ -205,9 +206,19 @@ private:
     static constexpr qint64 maxCopiedNodes = 200000;
     // The nodes read by their ids, for uses of them.
     QHash<QString, SNode *> nodesById;
-    // Masks read, and those a filter turns into masks of opacity.
-    QSet<const SNode *> maskNodes;
-    QSet<const SNode *> opacityMasks;
+    // Masks read: their region and the units of it and of their content,
+    // and whether a filter turns them into masks of opacity.
+    struct MaskUnits {
+        QRectF region;
+        bool boxUnits = true;
+        bool contentBoxUnits = false;
+        bool byOpacity = false;
+        bool needsBox() const { return boxUnits || contentBoxUnits; }
+    };
+    QHash<const SNode *, MaskUnits> masks;
+    // Groups masked by their box, until their content is read: the mask,
+    // and how many elements are open where the group is.
+    QHash<SNode *, std::pair<const SNode *, int>> pendingMasks;
     // The paint fields (bits by field) each node read takes from its parent.
     QHash<const SNode *, quint64> inheritedPaint;
 

@@ -255,3 +255,73 @@ TEST_F(EditThenPrint, LettersPlacedOneByOneUsesAndMaskedClipsPrintAsDrawn)
     expectBurnedAsRendered(file, placedDrawing(true, moved), "letters saved and opened again", foreign);
     expectBurnedAsRendered(file, storedDrawing(m.name), "letters against the stored job", foreign);
 }
+
+namespace {
+
+// Parts under masks as drawing programs write them, each square two inches
+// wide: a mask's region, a mask's content in units of the part's box (on a
+// group, clipped too), fills of a mask that are faint or translucent.
+QByteArray maskedDrawing(const std::map<QByteArray, QPointF> &moved = {})
+{
+    const std::vector<std::pair<QByteArray, QByteArray>> parts{
+        {"region", "<rect id=\"region\" x=\"72\" y=\"72\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                   "mask=\"url(#leftregion)\"/>"},
+        {"boxed", "<rect id=\"boxed\" x=\"288\" y=\"72\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                  "mask=\"url(#quarterofbox)\"/>"},
+        {"dim", "<rect id=\"dim\" x=\"504\" y=\"72\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                "mask=\"url(#dark)\"/>"},
+        {"faint", "<rect id=\"faint\" x=\"72\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                  "mask=\"url(#translucenthole)\"/>"},
+        {"grouped", "<g id=\"grouped\" transform=\"translate(0 0)\" clip-path=\"url(#upper)\" "
+                    "mask=\"url(#leftofbox)\"><rect x=\"288\" y=\"288\" width=\"64\" height=\"144\" fill=\"#000000\"/>"
+                    "<rect x=\"368\" y=\"288\" width=\"64\" height=\"144\" fill=\"#000000\"/></g>"},
+        {"halftone", "<rect id=\"halftone\" x=\"504\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                     "fill-opacity=\"0.5\"/>"},
+    };
+    QByteArray content;
+    for (const auto &[id, svg] : parts) {
+        const auto m = moved.find(id);
+        content += m == moved.end() ? svg
+                                    : "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">"
+                                          + svg + "</g>";
+    }
+    const QByteArray everywhere = "<rect x=\"0\" y=\"0\" width=\"684\" height=\"648\" fill=\"#ffffff\"/>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\"><defs>"
+           "<mask id=\"leftregion\" maskUnits=\"userSpaceOnUse\" x=\"72\" y=\"72\" width=\"72\" height=\"144\">"
+           + everywhere + "</mask>"
+           "<mask id=\"quarterofbox\" maskContentUnits=\"objectBoundingBox\"><rect x=\"0\" y=\"0\" width=\"0.5\" "
+           "height=\"0.5\" fill=\"#ffffff\"/></mask>"
+           "<mask id=\"dark\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           "<rect x=\"504\" y=\"72\" width=\"72\" height=\"144\" fill=\"#060606\"/></mask>"
+           "<mask id=\"translucenthole\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           + everywhere + "<circle cx=\"144\" cy=\"360\" r=\"36\" fill=\"#000000\" fill-opacity=\"0.5\"/></mask>"
+           "<mask id=\"leftofbox\" maskContentUnits=\"objectBoundingBox\"><rect x=\"0\" y=\"0\" width=\"0.5\" "
+           "height=\"1\" fill=\"#ffffff\"/></mask>"
+           "<clipPath id=\"upper\"><rect x=\"0\" y=\"288\" width=\"684\" height=\"72\"/></clipPath>"
+           "</defs><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + content + "</page></pageSet></svg>";
+}
+
+} // namespace
+
+// Masked parts shown and printed as librsvg draws them, one moved, saved,
+// opened again and printed.
+TEST_F(EditThenPrint, MaskedPartsPrintAsFarAsTheirMasksLetThemThrough)
+{
+    const std::vector<QRectF> boxes{{0.9, 0.9, 2.2, 2.2}, {3.9, 0.9, 2.2, 2.2}, {6.9, 0.9, 2.2, 2.2},
+                                    {0.9, 3.9, 2.2, 2.2}, {3.9, 3.9, 2.2, 2.2}};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Masked parts"), maskedDrawing(), QStringLiteral("<list/>")));
+    expectShownAsRendered(m, maskedDrawing(), "masks shown as stored", boxes, foreign);
+    expectBurnedAsRendered(m.quickPrint(), maskedDrawing(), "masks as stored", foreign);
+
+    std::map<QByteArray, QPointF> moved;
+    ASSERT_NO_FATAL_FAILURE(m.choose({4.5, 1.5}));
+    moved["boxed"] = m.nudge(Qt::Key_Down, 8);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShownAsRendered(m, maskedDrawing(moved), "masks shown saved and opened again", boxes, foreign);
+    const QByteArray file = m.quickPrint();
+    expectBurnedAsRendered(file, maskedDrawing(moved), "masks saved and opened again", foreign);
+    expectBurnedAsRendered(file, storedDrawing(m.name), "masks against the stored job", foreign);
+}
