@@ -1134,6 +1134,19 @@ SNode *SvgParser::createNestedDrawing(SNode *parent, const QXmlStreamAttributes 
     return group;
 }
 
+// How many nodes a copy of the subtree makes.
+static qint64 subtreeSize(const SNode *root)
+{
+    qint64 count = 0;
+    for (std::vector<const SNode *> pending{root}; !pending.empty();) {
+        const SNode *n = pending.back();
+        pending.pop_back();
+        ++count;
+        pending.insert(pending.end(), n->childList().begin(), n->childList().end());
+    }
+    return count;
+}
+
 // A mask shows the masked part as far as what it holds is drawn, by the
 // luminance of its fills laid one over the other (in a mask that a filter
 // turns into one of opacity, as converters write a translucent part, by
@@ -1147,8 +1160,8 @@ void SvgParser::applyMask(SNode *node, const QXmlStreamAttributes &attributes)
     SNode *mask = id.isEmpty() ? nullptr : nodeFromId(id);
     if (!mask || !masks.contains(mask))
         return;
-    // A group's box is known once its content is read.
-    if (node->getType() == SNode::TypeGroup && node->childList().empty() && masks[mask].needsBox()) {
+    // A group's box and content are known once it is read.
+    if (node->getType() == SNode::TypeGroup && node->childList().empty()) {
         pendingMasks.insert(node, {mask, int(nodeStack.size()) + 1});
         return;
     }
@@ -1262,17 +1275,96 @@ void SvgParser::applyMask(SNode *node, const SNode *mask)
     }
     if (!filled)
         return;
-    QPainterPath shown;
+    // Where the part shows whole, and where in part.
+    QPainterPath whole, shown;
+    whole.setFillRule(Qt::WindingFill);
     shown.setFillRule(Qt::WindingFill);
-    for (const auto &[part, level] : levels)
-        if (level * 255 >= 0.5)
-            shown = shown.united(part);
+    std::vector<std::pair<QPainterPath, double>> faint;
+    for (const auto &[part, level] : levels) {
+        if (level * 255 < 0.5)
+            continue;
+        shown = shown.united(part);
+        if (level * 255 >= 254.5)
+            whole = whole.united(part);
+        else
+            faint.push_back({part, level});
+    }
     QPainterPath inRegion;
     inRegion.addRect(region);
-    shown = shown.intersected(inRegion);
-    if (const QPainterPath *own = node->getClipPath())
-        shown = own->intersected(shown);
-    node->setClipPath(shown);
+    const std::optional<QPainterPath> own
+        = node->getClipPath() ? std::optional<QPainterPath>(*node->getClipPath()) : std::nullopt;
+    const auto clipTo = [&](SNode *n, const QPainterPath &area) {
+        const QPainterPath inside = area.intersected(inRegion);
+        n->setClipPath(own ? own->intersected(inside) : inside);
+    };
+    if (faint.empty() || !fadeable(node)) {
+        clipTo(node, shown);
+        return;
+    }
+    // A group in the part's place holds the part where it shows whole and
+    // a copy of it, as translucent as the mask, for each shade.
+    SNode *parent = node->getParent();
+    auto *group = new GroupNode(parent, true);
+    node->setParent(group);
+    clipTo(node, whole);
+    copiedNodes += subtreeSize(node) * qint64(faint.size());
+    for (const auto &[part, level] : faint) {
+        SNode *copy = node->clone(group);
+        clipTo(copy, part);
+        fade(copy, level);
+        giveCopyIds(copy);
+        copy->requestUpdate();
+    }
+    group->requestUpdate();
+}
+
+// Whether a part can be drawn in part by translucent copies: not a text
+// (drawn as letters only once it ends), a picture, or a part filled with a
+// pattern (its tiles are laid beside it).
+bool SvgParser::fadeable(const SNode *node) const
+{
+    if (!node->getParent() || node->getType() == SNode::TypeText || node->getType() == SNode::TypeImage)
+        return false;
+    if (subtreeSize(node) * 4 + copiedNodes > maxCopiedNodes)
+        return false;
+    const QString fill = referencedId(node->getStyle()[Style::Fill]);
+    const SNode *server = fill.isEmpty() ? nullptr : nodeFromId(fill);
+    return !server || !patterns.contains(server);
+}
+
+// Every pen and brush of a part made so much more translucent.
+void SvgParser::fade(SNode *root, double level)
+{
+    const auto faded = [level](QColor c) {
+        c.setAlphaF(c.alphaF() * level);
+        return c;
+    };
+    std::vector<SNode *> pending{root};
+    while (!pending.empty()) {
+        SNode *n = pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), n->childList().begin(), n->childList().end());
+        GraphicsNode *g = Nodes::asGraphicsNode(n);
+        if (!g || n->getType() == SNode::TypeImage)
+            continue;
+        QPen pen = g->getPen();
+        pen.setColor(faded(pen.color()));
+        g->setPen(pen);
+        QBrush brush = g->getBrush();
+        if (const QGradient *gradient = brush.gradient()) {
+            QGradient lighter = *gradient;
+            QGradientStops stops = lighter.stops();
+            for (QGradientStop &stop : stops)
+                stop.second = faded(stop.second);
+            lighter.setStops(stops);
+            const QTransform t = brush.transform();
+            brush = QBrush(lighter);
+            brush.setTransform(t);
+        } else {
+            brush.setColor(faded(brush.color()));
+        }
+        g->setBrush(brush);
+    }
 }
 
 // Each shape of a copy is a part of its own in the drawing, with an id of
@@ -1322,19 +1414,6 @@ void SvgParser::lendPaint(const SNode *original, SNode *copy)
         for (size_t i = 0; i < fromKids.size() && i < toKids.size(); ++i)
             pending.push_back({fromKids[i], toKids[i]});
     }
-}
-
-// How many nodes a copy of the subtree makes.
-static qint64 subtreeSize(const SNode *root)
-{
-    qint64 count = 0;
-    for (std::vector<const SNode *> pending{root}; !pending.empty();) {
-        const SNode *n = pending.back();
-        pending.pop_back();
-        ++count;
-        pending.insert(pending.end(), n->childList().begin(), n->childList().end());
-    }
-    return count;
 }
 
 // A use of an element read before it (not of an outline, which is shared):

@@ -101,6 +101,8 @@ private:
     SNode *createNestedDrawing(SNode *parent, const QXmlStreamAttributes &attributes);
     void applyMask(SNode *node, const QXmlStreamAttributes &attributes);
     void applyMask(SNode *node, const SNode *mask);
+    bool fadeable(const SNode *node) const;
+    static void fade(SNode *root, double level);
     void fillWithPattern(SNode *node);
     SNode *createUseCopy(SNode *parent, const QXmlStreamAttributes &attributes);
     void giveCopyIds(SNode *copy);
@@ -216,7 +218,7 @@ private:
         bool needsBox() const { return boxUnits || contentBoxUnits; }
     };
     QHash<const SNode *, MaskUnits> masks;
-    // Groups masked by their box, until their content is read: the mask,
+    // Groups masked, until their content is read: the mask,
     // and how many elements are open where the group is.
     QHash<SNode *, std::pair<const SNode *, int>> pendingMasks;
     // The paint fields (bits by field) each node read takes from its parent.

@@ -141,5 +141,33 @@ inline void expectShownAsRendered(EditAndPrint &m, const QByteArray &svg, const 
                    + QStringLiteral("-shown.png"));
 }
 
+// The shades of the job's view at the points (inches) held against
+// librsvg's picture: a part let through in part shows as grey as librsvg
+// draws it (to a few steps of grey). The grab is kept when it does not.
+inline void expectShadesShownAsRendered(EditAndPrint &m, const QByteArray &svg, const char *what,
+                                        const std::vector<QPointF> &points, const char *area)
+{
+    SCOPED_TRACE(what);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    // Repaints settle before the grab.
+    QTest::qWait(200);
+    const QImage image = view()->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    constexpr int dpi = 100;
+    const QImage drawn = rsvgPicture(plain(svg), QSizeF(9.5 * 96, 9 * 96), dpi);
+    ASSERT_FALSE(drawn.isNull());
+    bool alike = true;
+    for (const QPointF &point : points) {
+        const QPoint inWindow = (m.at(point) * image.devicePixelRatio()).toPoint();
+        const int shown = qGray(image.pixel(inWindow));
+        const int expected = qGray(drawn.pixel(int(point.x() * dpi), int(point.y() * dpi)));
+        EXPECT_NEAR(shown, expected, 24) << "at " << point.x() << ", " << point.y() << " inches";
+        alike = alike && std::abs(shown - expected) <= 24;
+    }
+    if (!alike)
+        image.save(testArtefactDir(QString::fromLatin1(area)) + '/' + QString::fromLatin1(what).replace(' ', '-')
+                   + QStringLiteral("-shades.png"));
+}
+
 } // namespace RsvgEditPrintTest
 } // namespace

@@ -308,11 +308,15 @@ QByteArray maskedDrawing(const std::map<QByteArray, QPointF> &moved = {})
 // opened again and printed.
 TEST_F(EditThenPrint, MaskedPartsPrintAsFarAsTheirMasksLetThemThrough)
 {
-    const std::vector<QRectF> boxes{{0.9, 0.9, 2.2, 2.2}, {3.9, 0.9, 2.2, 2.2}, {6.9, 0.9, 2.2, 2.2},
-                                    {0.9, 3.9, 2.2, 2.2}, {3.9, 3.9, 2.2, 2.2}};
+    // The parts let through whole or not at all, and points of those let
+    // through in part: the faint one, the translucent hole, the square
+    // around it and the translucent square.
+    const std::vector<QRectF> boxes{{0.9, 0.9, 2.2, 2.2}, {3.9, 0.9, 2.2, 2.2}, {3.9, 3.9, 2.2, 2.2}};
+    const std::vector<QPointF> shades{{7.5, 2.0}, {2.0, 5.0}, {1.3, 4.3}, {2.7, 5.7}, {8.0, 5.0}};
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Masked parts"), maskedDrawing(), QStringLiteral("<list/>")));
     expectShownAsRendered(m, maskedDrawing(), "masks shown as stored", boxes, foreign);
+    expectShadesShownAsRendered(m, maskedDrawing(), "mask shades shown as stored", shades, foreign.area);
     expectBurnedAsRendered(m.quickPrint(), maskedDrawing(), "masks as stored", foreign);
 
     std::map<QByteArray, QPointF> moved;
@@ -321,6 +325,8 @@ TEST_F(EditThenPrint, MaskedPartsPrintAsFarAsTheirMasksLetThemThrough)
     ASSERT_NO_FATAL_FAILURE(m.deselect());
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     expectShownAsRendered(m, maskedDrawing(moved), "masks shown saved and opened again", boxes, foreign);
+    expectShadesShownAsRendered(m, maskedDrawing(moved), "mask shades shown saved and opened again", shades,
+                                foreign.area);
     const QByteArray file = m.quickPrint();
     expectBurnedAsRendered(file, maskedDrawing(moved), "masks saved and opened again", foreign);
     expectBurnedAsRendered(file, storedDrawing(m.name), "masks against the stored job", foreign);
