@@ -723,6 +723,7 @@ void SvgParser::prepare(const QByteArray &data)
     pendingMasks.clear();
     inheritedPaint.clear();
     textNode = nullptr;
+    textMask = nullptr;
     textRuns.clear();
     textSpans.clear();
     openSpans.clear();
@@ -1160,6 +1161,11 @@ void SvgParser::applyMask(SNode *node, const QXmlStreamAttributes &attributes)
     SNode *mask = id.isEmpty() ? nullptr : nodeFromId(id);
     if (!mask || !masks.contains(mask))
         return;
+    // A text's letters are known once it ends.
+    if (node->getType() == SNode::TypeText) {
+        textMask = mask;
+        return;
+    }
     // A group's box and content are known once it is read.
     if (node->getType() == SNode::TypeGroup && node->childList().empty()) {
         pendingMasks.insert(node, {mask, int(nodeStack.size()) + 1});
@@ -1168,12 +1174,12 @@ void SvgParser::applyMask(SNode *node, const QXmlStreamAttributes &attributes)
     applyMask(node, mask);
 }
 
-void SvgParser::applyMask(SNode *node, const SNode *mask)
+void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
 {
     const MaskUnits &units = masks[mask];
     QRectF box;
     if (units.needsBox()) {
-        box = geometryBox(node, QTransform());
+        box = ofBox ? *ofBox : geometryBox(node, QTransform());
         // Of a part without a box nothing shows.
         if (box.isEmpty()) {
             node->setClipPath(QPainterPath());
@@ -1525,6 +1531,7 @@ void SvgParser::fillWithPattern(SNode *node)
 void SvgParser::finishText()
 {
     SNode *text = std::exchange(textNode, nullptr);
+    const SNode *mask = std::exchange(textMask, nullptr);
     QVector<TextRun> runs = std::exchange(textRuns, {});
     const auto spansDone = qScopeGuard([this] {
         textSpans.clear();
@@ -1770,6 +1777,14 @@ void SvgParser::finishText()
     if (at != order.end())
         order.insert(order.erase(at), made.begin(), made.end());
     parent->orderChildren(order);
+    // A mask over the text holds for its letters as one part.
+    if (mask) {
+        QRectF box;
+        for (const SNode *letters : made)
+            box |= letters->shape().boundingRect();
+        for (SNode *letters : made)
+            applyMask(letters, mask, &box);
+    }
     // Elements still open inside the text (none once it has ended) no
     // longer refer to it.
     std::replace(nodeStack.begin(), nodeStack.end(), text, path ? path : parent);

@@ -100,7 +100,7 @@ private:
     SNode *createUse(SNode *parent, const QXmlStreamAttributes &attributes);
     SNode *createNestedDrawing(SNode *parent, const QXmlStreamAttributes &attributes);
     void applyMask(SNode *node, const QXmlStreamAttributes &attributes);
-    void applyMask(SNode *node, const SNode *mask);
+    void applyMask(SNode *node, const SNode *mask, const QRectF *box = nullptr);
     bool fadeable(const SNode *node) const;
     static void fade(SNode *root, double level);
     void fillWithPattern(SNode *node);
@@ -225,6 +225,8 @@ private:
     QHash<const SNode *, quint64> inheritedPaint;
 
     SNode *textNode = nullptr;
+    // The mask over the text being read.
+    const SNode *textMask = nullptr;
     QVector<TextRun> textRuns;
     QVector<TextSpan> textSpans;
     QVector<int> openSpans;

@@ -260,7 +260,8 @@ namespace {
 
 // Parts under masks as drawing programs write them, each square two inches
 // wide: a mask's region, a mask's content in units of the part's box (on a
-// group, clipped too), fills of a mask that are faint or translucent.
+// group, clipped too, and on a text), fills of a mask that are faint or
+// translucent.
 QByteArray maskedDrawing(const std::map<QByteArray, QPointF> &moved = {})
 {
     const std::vector<std::pair<QByteArray, QByteArray>> parts{
@@ -277,6 +278,8 @@ QByteArray maskedDrawing(const std::map<QByteArray, QPointF> &moved = {})
                     "<rect x=\"368\" y=\"288\" width=\"64\" height=\"144\" fill=\"#000000\"/></g>"},
         {"halftone", "<rect id=\"halftone\" x=\"504\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\" "
                      "fill-opacity=\"0.5\"/>"},
+        {"lettered", "<text id=\"lettered\" x=\"72\" y=\"580\" font-family=\"DejaVu Sans\" font-weight=\"bold\" "
+                     "font-size=\"72\" fill=\"#000000\" mask=\"url(#leftofbox)\">MASKED</text>"},
     };
     QByteArray content;
     for (const auto &[id, svg] : parts) {
@@ -311,7 +314,8 @@ TEST_F(EditThenPrint, MaskedPartsPrintAsFarAsTheirMasksLetThemThrough)
     // The parts let through whole or not at all, and points of those let
     // through in part: the faint one, the translucent hole, the square
     // around it and the translucent square.
-    const std::vector<QRectF> boxes{{0.9, 0.9, 2.2, 2.2}, {3.9, 0.9, 2.2, 2.2}, {3.9, 3.9, 2.2, 2.2}};
+    const std::vector<QRectF> boxes{{0.9, 0.9, 2.2, 2.2}, {3.9, 0.9, 2.2, 2.2}, {3.9, 3.9, 2.2, 2.2},
+                                    {0.9, 6.9, 4.5, 1.3}};
     const std::vector<QPointF> shades{{7.5, 2.0}, {2.0, 5.0}, {1.3, 4.3}, {2.7, 5.7}, {8.0, 5.0}};
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Masked parts"), maskedDrawing(), QStringLiteral("<list/>")));
