@@ -227,6 +227,35 @@ QRectF geometryBox(const SNode *node, const QTransform &t)
     return box;
 }
 
+// The outline a clip path clips to, with its rule.
+QPainterPath clipOutline(const SNode *clip)
+{
+    QPainterPath path = clip->combinedPath(false, true, true, false);
+    const QString rule = clip->getStyle()[Style::FillRule];
+    if (!rule.isEmpty()) {
+        if (rule == QLatin1String("nonzero")) {
+            path.setFillRule(Qt::WindingFill);
+        } else if (rule == QLatin1String("evenodd")) {
+            path.setFillRule(Qt::OddEvenFill);
+        } else {
+            // Read as no rule: written back, it would be none.
+            qWarning() << "Not an acceptable clip-rule:" << rule;
+        }
+    }
+    return path;
+}
+
+// A clip path in units of the part's box, laid over the box (and over the
+// part's clip so far); of a part without a box nothing shows.
+void applyBoxClip(SNode *node, const SNode *clip, const QRectF &box)
+{
+    QPainterPath path;
+    if (!box.isEmpty())
+        path = QTransform(box.width(), 0, 0, box.height(), box.x(), box.y()).map(clipOutline(clip));
+    const QPainterPath *own = node->getClipPath();
+    node->setClipPath(own ? own->intersected(path) : path);
+}
+
 // The most shades of a mask told apart.
 constexpr size_t maxMaskLevels = 8;
 
@@ -724,6 +753,9 @@ void SvgParser::prepare(const QByteArray &data)
     inheritedPaint.clear();
     textNode = nullptr;
     textMask = nullptr;
+    textClip = nullptr;
+    boxClips.clear();
+    pendingClips.clear();
     textRuns.clear();
     textSpans.clear();
     openSpans.clear();
@@ -922,6 +954,9 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         if (!defs && doc)
             defs = new DefsNode(doc.get());
         make(f, defs, 1);
+        if (node && name.compare(QLatin1String("clipPath"), Qt::CaseInsensitive) == 0
+            && attributes.value(QLatin1String("clipPathUnits")) == QLatin1String("objectBoundingBox"))
+            boxClips.insert(node);
         if (node && name.compare(QLatin1String("mask"), Qt::CaseInsensitive) == 0) {
             MaskUnits units;
             units.boxUnits = attributes.value(QLatin1String("maskUnits")) != QLatin1String("userSpaceOnUse");
@@ -1532,6 +1567,7 @@ void SvgParser::finishText()
 {
     SNode *text = std::exchange(textNode, nullptr);
     const SNode *mask = std::exchange(textMask, nullptr);
+    const SNode *boxClip = std::exchange(textClip, nullptr);
     QVector<TextRun> runs = std::exchange(textRuns, {});
     const auto spansDone = qScopeGuard([this] {
         textSpans.clear();
@@ -1777,12 +1813,16 @@ void SvgParser::finishText()
     if (at != order.end())
         order.insert(order.erase(at), made.begin(), made.end());
     parent->orderChildren(order);
-    // A mask over the text holds for its letters as one part.
-    if (mask) {
-        QRectF box;
-        for (const SNode *letters : made)
-            box |= letters->shape().boundingRect();
-        for (SNode *letters : made)
+    // A clip or a mask over the text holds for its letters as one part.
+    QRectF box;
+    for (const SNode *letters : made)
+        box |= letters->shape().boundingRect();
+    for (SNode *letters : made) {
+        if (boxClip) {
+            letters->clearClipPath();
+            applyBoxClip(letters, boxClip, box);
+        }
+        if (mask)
             applyMask(letters, mask, &box);
     }
     // Elements still open inside the text (none once it has ended) no
@@ -1800,6 +1840,15 @@ void SvgParser::endElement()
         openSpans.pop_back();
         if (openSpans.isEmpty())
             finishText();
+    }
+    if (!pendingClips.isEmpty() && !nodeStack.isEmpty()) {
+        const auto found = pendingClips.find(nodeStack.back());
+        if (found != pendingClips.end() && found->second == nodeStack.size()) {
+            SNode *node = found.key();
+            const SNode *clip = found->first;
+            pendingClips.erase(found);
+            applyBoxClip(node, clip, geometryBox(node, QTransform()));
+        }
     }
     if (!pendingMasks.isEmpty() && !nodeStack.isEmpty()) {
         const auto found = pendingMasks.find(nodeStack.back());
@@ -2053,19 +2102,16 @@ void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
     const QString clipId = referencedId(s[Style::ClipPath]);
     if (!clipId.isEmpty() && parser) {
         if (SNode *clip = parser->nodeFromId(clipId)) {
-            QPainterPath path = clip->combinedPath(false, true, true, false);
-            const QString rule = clip->getStyle()[Style::FillRule];
-            if (!rule.isEmpty()) {
-                if (rule == QLatin1String("nonzero")) {
-                    path.setFillRule(Qt::WindingFill);
-                } else if (rule == QLatin1String("evenodd")) {
-                    path.setFillRule(Qt::OddEvenFill);
-                } else {
-                    // Read as no rule: written back, it would be none.
-                    qWarning() << "Not an acceptable clip-rule:" << rule;
-                }
-            }
-            node->setClipPath(path);
+            if (!parser->boxClips.contains(clip))
+                node->setClipPath(clipOutline(clip));
+            else if (node->getType() == SNode::TypeText)
+                // A text's box is known once its letters are drawn.
+                parser->textClip = clip;
+            else if (node->getType() == SNode::TypeGroup && node->childList().empty())
+                // A group's box is known once its content is read.
+                parser->pendingClips.insert(node, {clip, int(parser->nodeStack.size()) + 1});
+            else
+                applyBoxClip(node, clip, geometryBox(node, QTransform()));
         }
     }
     applyPaint(node, s, parser);

@@ -225,8 +225,14 @@ private:
     QHash<const SNode *, quint64> inheritedPaint;
 
     SNode *textNode = nullptr;
-    // The mask over the text being read.
+    // The mask over the text being read, and its clip path when that is in
+    // units of the text's box.
     const SNode *textMask = nullptr;
+    const SNode *textClip = nullptr;
+    // Clip paths in units of the box of the part they clip, and groups
+    // clipped by one until their content is read (as masks below).
+    QSet<const SNode *> boxClips;
+    QHash<SNode *, std::pair<const SNode *, int>> pendingClips;
     QVector<TextRun> textRuns;
     QVector<TextSpan> textSpans;
     QVector<int> openSpans;

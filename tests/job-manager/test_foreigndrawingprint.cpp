@@ -260,7 +260,8 @@ namespace {
 
 // Parts under masks as drawing programs write them, each square two inches
 // wide: a mask's region, a mask's content in units of the part's box (on a
-// group, clipped too, and on a text), fills of a mask that are faint or
+// group, clipped too, and on a text clipped in units of its box too), clip
+// paths in units of a group's box, fills of a mask that are faint or
 // translucent.
 QByteArray maskedDrawing(const std::map<QByteArray, QPointF> &moved = {})
 {
@@ -279,7 +280,10 @@ QByteArray maskedDrawing(const std::map<QByteArray, QPointF> &moved = {})
         {"halftone", "<rect id=\"halftone\" x=\"504\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\" "
                      "fill-opacity=\"0.5\"/>"},
         {"lettered", "<text id=\"lettered\" x=\"72\" y=\"580\" font-family=\"DejaVu Sans\" font-weight=\"bold\" "
-                     "font-size=\"72\" fill=\"#000000\" mask=\"url(#leftofbox)\">MASKED</text>"},
+                     "font-size=\"72\" fill=\"#000000\" mask=\"url(#leftofbox)\" clip-path=\"url(#upperofbox)\">MASKED</text>"},
+        {"cornered", "<g id=\"cornered\" clip-path=\"url(#cornerofbox)\"><rect x=\"504\" y=\"504\" width=\"72\" "
+                     "height=\"72\" fill=\"#000000\"/><rect x=\"600\" y=\"600\" width=\"40\" height=\"40\" "
+                     "fill=\"#000000\"/></g>"},
     };
     QByteArray content;
     for (const auto &[id, svg] : parts) {
@@ -302,6 +306,10 @@ QByteArray maskedDrawing(const std::map<QByteArray, QPointF> &moved = {})
            "<mask id=\"leftofbox\" maskContentUnits=\"objectBoundingBox\"><rect x=\"0\" y=\"0\" width=\"0.5\" "
            "height=\"1\" fill=\"#ffffff\"/></mask>"
            "<clipPath id=\"upper\"><rect x=\"0\" y=\"288\" width=\"684\" height=\"72\"/></clipPath>"
+           "<clipPath id=\"upperofbox\" clipPathUnits=\"objectBoundingBox\"><rect x=\"0\" y=\"0\" width=\"1\" "
+           "height=\"0.5\"/></clipPath>"
+           "<clipPath id=\"cornerofbox\" clipPathUnits=\"objectBoundingBox\"><rect x=\"0\" y=\"0\" width=\"0.5\" "
+           "height=\"0.5\"/></clipPath>"
            "</defs><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + content + "</page></pageSet></svg>";
 }
 
@@ -315,7 +323,7 @@ TEST_F(EditThenPrint, MaskedPartsPrintAsFarAsTheirMasksLetThemThrough)
     // through in part: the faint one, the translucent hole, the square
     // around it and the translucent square.
     const std::vector<QRectF> boxes{{0.9, 0.9, 2.2, 2.2}, {3.9, 0.9, 2.2, 2.2}, {3.9, 3.9, 2.2, 2.2},
-                                    {0.9, 6.9, 4.5, 1.3}};
+                                    {0.9, 6.9, 4.5, 1.3}, {6.9, 6.9, 2.0, 2.0}};
     const std::vector<QPointF> shades{{7.5, 2.0}, {2.0, 5.0}, {1.3, 4.3}, {2.7, 5.7}, {8.0, 5.0}};
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Masked parts"), maskedDrawing(), QStringLiteral("<list/>")));
