@@ -1335,8 +1335,11 @@ void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
     const std::optional<QPainterPath> own
         = node->getClipPath() ? std::optional<QPainterPath>(*node->getClipPath()) : std::nullopt;
     const auto clipTo = [&](SNode *n, const QPainterPath &area) {
-        const QPainterPath inside = area.intersected(inRegion);
-        n->setClipPath(own ? own->intersected(inside) : inside);
+        QPainterPath inside = area.intersected(inRegion);
+        if (own)
+            inside = own->intersected(inside);
+        // Without crossing edges, in the rule a clip is read back with.
+        n->setClipPath(inside.simplified());
     };
     if (faint.empty() || !fadeable(node)) {
         clipTo(node, shown);
