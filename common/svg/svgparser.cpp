@@ -1690,6 +1690,10 @@ void SvgParser::finishText()
         }
         chunkFirst = end;
     };
+    int fontRun = -1;
+    QFont font;
+    std::optional<QFontMetricsF> metrics;
+    double scale = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {
         Piece &piece = pieces[i];
         const Style &style = textSpans[runs[piece.run].span].style;
@@ -1718,8 +1722,13 @@ void SvgParser::finishText()
             anchor = style[Style::TextAnchor].trimmed();
         }
         pen += QPointF(piece.dx, piece.dy);
-        const QFont font = fontOf(style);
-        const double scale = fontSizeOf(style) / referenceFontPixels;
+        // The pieces of a run share its font.
+        if (piece.run != fontRun) {
+            fontRun = piece.run;
+            font = fontOf(style);
+            metrics.emplace(font);
+            scale = fontSizeOf(style) / referenceFontPixels;
+        }
         piece.start = pen.x();
         if (!(scale > 0))
             continue;
@@ -1729,7 +1738,7 @@ void SvgParser::finishText()
         if (piece.rotate != 0)
             place *= QTransform().rotate(piece.rotate);
         piece.letters = (place * QTransform::fromTranslate(pen.x(), pen.y())).map(glyphs);
-        piece.advance = QFontMetricsF(font).horizontalAdvance(piece.text) * scale;
+        piece.advance = metrics->horizontalAdvance(piece.text) * scale;
         pen.rx() += piece.advance;
     }
     endChunk(pieces.size());
