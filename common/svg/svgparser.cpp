@@ -256,6 +256,17 @@ void applyBoxClip(SNode *node, const SNode *clip, const QRectF &box)
     node->setClipPath(own ? own->intersected(path) : path);
 }
 
+// The clip path or mask that waited for the element ending at that depth.
+const SNode *takePending(QHash<SNode *, std::pair<const SNode *, int>> &pending, SNode *node, int depth)
+{
+    const auto found = pending.isEmpty() ? pending.end() : pending.find(node);
+    if (found == pending.end() || found->second != depth)
+        return nullptr;
+    const SNode *waiting = found->first;
+    pending.erase(found);
+    return waiting;
+}
+
 // The most shades of a mask told apart.
 constexpr size_t maxMaskLevels = 8;
 
@@ -1853,23 +1864,14 @@ void SvgParser::endElement()
         if (openSpans.isEmpty())
             finishText();
     }
-    if (!pendingClips.isEmpty() && !nodeStack.isEmpty()) {
-        const auto found = pendingClips.find(nodeStack.back());
-        if (found != pendingClips.end() && found->second == nodeStack.size()) {
-            SNode *node = found.key();
-            const SNode *clip = found->first;
-            pendingClips.erase(found);
-            applyBoxClip(node, clip, geometryBox(node, QTransform()));
-        }
-    }
-    if (!pendingMasks.isEmpty() && !nodeStack.isEmpty()) {
-        const auto found = pendingMasks.find(nodeStack.back());
-        if (found != pendingMasks.end() && found->second == nodeStack.size()) {
-            SNode *node = found.key();
-            const SNode *mask = found->first;
-            pendingMasks.erase(found);
-            applyMask(node, mask);
-        }
+    if (!nodeStack.isEmpty()) {
+        // What waited for the content of the element that ends: its clip
+        // first, then its mask.
+        SNode *top = nodeStack.back();
+        if (const SNode *clip = takePending(pendingClips, top, int(nodeStack.size())))
+            applyBoxClip(top, clip, geometryBox(top, QTransform()));
+        if (const SNode *mask = takePending(pendingMasks, top, int(nodeStack.size())))
+            applyMask(top, mask);
     }
     if (!nodeStack.isEmpty())
         nodeStack.pop_back();
