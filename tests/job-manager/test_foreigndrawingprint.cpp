@@ -315,8 +315,8 @@ QByteArray maskedDrawing(const std::map<QByteArray, QPointF> &moved = {})
 
 } // namespace
 
-// Masked parts shown and printed as librsvg draws them, one moved, saved,
-// opened again and printed.
+// Masked parts shown and printed as librsvg draws them, two moved (one let
+// through in part), saved, opened again and printed.
 TEST_F(EditThenPrint, MaskedPartsPrintAsFarAsTheirMasksLetThemThrough)
 {
     // The parts let through whole or not at all, and points of those let
@@ -324,20 +324,28 @@ TEST_F(EditThenPrint, MaskedPartsPrintAsFarAsTheirMasksLetThemThrough)
     // around it and the translucent square.
     const std::vector<QRectF> boxes{{0.9, 0.9, 2.2, 2.2}, {3.9, 0.9, 2.2, 2.2}, {3.9, 3.9, 2.2, 2.2},
                                     {0.9, 6.9, 4.5, 1.3}, {6.9, 6.9, 2.0, 2.0}};
-    const std::vector<QPointF> shades{{7.5, 2.0}, {2.0, 5.0}, {1.3, 4.3}, {2.7, 5.7}, {8.0, 5.0}};
+    const auto shades = [](const std::map<QByteArray, QPointF> &moved) {
+        const auto by = moved.find("faint");
+        const QPointF faint = by == moved.end() ? QPointF() : by->second;
+        return std::vector<QPointF>{{7.5, 2.0}, QPointF(2.0, 5.0) + faint, QPointF(1.3, 4.3) + faint,
+                                    QPointF(2.7, 5.7) + faint, {8.0, 5.0}};
+    };
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Masked parts"), maskedDrawing(), QStringLiteral("<list/>")));
     expectShownAsRendered(m, maskedDrawing(), "masks shown as stored", boxes, foreign);
-    expectShadesShownAsRendered(m, maskedDrawing(), "mask shades shown as stored", shades, foreign.area);
+    expectShadesShownAsRendered(m, maskedDrawing(), "mask shades shown as stored", shades({}), foreign.area);
     expectBurnedAsRendered(m.quickPrint(), maskedDrawing(), "masks as stored", foreign);
 
     std::map<QByteArray, QPointF> moved;
     ASSERT_NO_FATAL_FAILURE(m.choose({4.5, 1.5}));
     moved["boxed"] = m.nudge(Qt::Key_Down, 8);
+    // The part let through in part moves as one, its translucent copies with it.
+    ASSERT_NO_FATAL_FAILURE(m.choose({1.3, 4.3}));
+    moved["faint"] = m.nudge(Qt::Key_Right, 6) + m.nudge(Qt::Key_Up, 3);
     ASSERT_NO_FATAL_FAILURE(m.deselect());
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     expectShownAsRendered(m, maskedDrawing(moved), "masks shown saved and opened again", boxes, foreign);
-    expectShadesShownAsRendered(m, maskedDrawing(moved), "mask shades shown saved and opened again", shades,
+    expectShadesShownAsRendered(m, maskedDrawing(moved), "mask shades shown saved and opened again", shades(moved),
                                 foreign.area);
     const QByteArray file = m.quickPrint();
     expectBurnedAsRendered(file, maskedDrawing(moved), "masks saved and opened again", foreign);
