@@ -27,6 +27,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QVarLengthArray>
 
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -162,6 +164,111 @@ QString ownProperty(const QXmlStreamAttributes &attributes, const char *name)
     }
     return QString();
 }
+
+// The properties of paint that an element given no value of its own takes
+// from where it is drawn (for a used element, from the use).
+constexpr Style::Field lentPaint[] = {
+    Style::Fill, Style::FillOpacity, Style::FillRule, Style::Stroke, Style::StrokeOpacity, Style::StrokeWidth,
+    Style::StrokeDasharray, Style::StrokeDashoffset, Style::StrokeLinecap, Style::StrokeLinejoin,
+    Style::StrokeMiterlimit};
+
+// A path that letters follow, as the straight pieces that make it up, each
+// with the length along the path where it starts: a place along it is
+// found by halving, however long the path and the text.
+class Baseline {
+public:
+    explicit Baseline(const QPainterPath &path)
+    {
+        for (const QPolygonF &part : path.toSubpathPolygons())
+            for (int i = 1; i < part.size(); ++i) {
+                const double step = QLineF(part[i - 1], part[i]).length();
+                if (!(step > 0) || !std::isfinite(step))
+                    continue;
+                pieces.push_back({part[i - 1], part[i], total});
+                total += step;
+            }
+    }
+    double length() const { return total; }
+    // The point at that length along the path and the path's direction
+    // there; false when the path has no length.
+    bool at(double along, QPointF &point, QPointF &direction) const
+    {
+        if (pieces.empty())
+            return false;
+        auto piece = std::upper_bound(pieces.begin(), pieces.end(), along,
+                                      [](double s, const Piece &p) { return s < p.start; });
+        if (piece != pieces.begin())
+            --piece;
+        const QLineF line(piece->from, piece->to);
+        const double t = std::clamp((along - piece->start) / line.length(), 0.0, 1.0);
+        point = line.pointAt(t);
+        direction = (piece->to - piece->from) / line.length();
+        return true;
+    }
+
+private:
+    struct Piece {
+        QPointF from, to;
+        double start;
+    };
+    std::vector<Piece> pieces;
+    double total = 0;
+};
+
+// The box of a part's geometry (a group's: of its content) in the units
+// that `t` maps its own to.
+QRectF geometryBox(const SNode *node, const QTransform &t)
+{
+    if (Nodes::isGraphicsNode(node))
+        return t.mapRect(node->shape().boundingRect());
+    QRectF box;
+    for (const SNode *child : node->childList())
+        box |= geometryBox(child, child->localTransform() * t);
+    return box;
+}
+
+// The outline a clip path clips to, with its rule.
+QPainterPath clipOutline(const SNode *clip)
+{
+    QPainterPath path = clip->combinedPath(false, true, true, false);
+    const QString rule = clip->getStyle()[Style::FillRule];
+    if (!rule.isEmpty()) {
+        if (rule == QLatin1String("nonzero")) {
+            path.setFillRule(Qt::WindingFill);
+        } else if (rule == QLatin1String("evenodd")) {
+            path.setFillRule(Qt::OddEvenFill);
+        } else {
+            // Read as no rule: written back, it would be none.
+            qWarning() << "Not an acceptable clip-rule:" << rule;
+        }
+    }
+    return path;
+}
+
+// A clip path in units of the part's box, laid over the box (and over the
+// part's clip so far); of a part without a box nothing shows.
+void applyBoxClip(SNode *node, const SNode *clip, const QRectF &box)
+{
+    QPainterPath path;
+    if (!box.isEmpty())
+        path = QTransform(box.width(), 0, 0, box.height(), box.x(), box.y()).map(clipOutline(clip));
+    const QPainterPath *own = node->getClipPath();
+    node->setClipPath(own ? own->intersected(path) : path);
+}
+
+// The clip path or mask that waited for the element ending at that depth.
+const SNode *takePending(QHash<SNode *, std::pair<const SNode *, int>> &pending, SNode *node, int depth)
+{
+    const auto found = pending.isEmpty() ? pending.end() : pending.find(node);
+    if (found == pending.end() || found->second != depth)
+        return nullptr;
+    const SNode *waiting = found->first;
+    pending.erase(found);
+    return waiting;
+}
+
+// The most shades of a mask told apart.
+constexpr size_t maxMaskLevels = 8;
 
 // Text placed by the letters' outlines: the font a style names, at a size
 // of `reference` pixels (outlines are scaled from it, unhinted).
@@ -652,11 +759,17 @@ void SvgParser::prepare(const QByteArray &data)
     patterns.clear();
     copiedNodes = 0;
     nodesById.clear();
-    maskNodes.clear();
-    opacityMasks.clear();
+    masks.clear();
+    pendingMasks.clear();
+    inheritedPaint.clear();
     textNode = nullptr;
+    textMask = nullptr;
+    textClip = nullptr;
+    boxClips.clear();
+    pendingClips.clear();
     textRuns.clear();
     textSpans.clear();
+    openSpans.clear();
 }
 
 void SvgParser::reportProgress(const QByteArray &data)
@@ -796,10 +909,10 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         return true;
     }
 
-    if (!maskNodes.isEmpty() && attributes.hasAttribute(QLatin1String("filter")))
+    if (!masks.isEmpty() && attributes.hasAttribute(QLatin1String("filter")))
         for (const SNode *n = top; n; n = n->getParent())
-            if (maskNodes.contains(n))
-                opacityMasks.insert(n);
+            if (masks.contains(n))
+                masks[n].byOpacity = true;
 
     SNode *node = nullptr;
     bool madeNode = false;
@@ -828,12 +941,15 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
                 textNode = node;
                 textRuns.clear();
                 textSpans.clear();
+                openSpans.clear();
                 startTextSpan(attributes);
                 TextSpan &whole = textSpans.back();
                 whole.style = node->getStyle();
                 // The text starts at its position, or at the origin.
-                whole.x = std::isnan(whole.x) ? 0.0 : whole.x;
-                whole.y = std::isnan(whole.y) ? 0.0 : whole.y;
+                if (whole.x.isEmpty())
+                    whole.x.push_back(0.0);
+                if (whole.y.isEmpty())
+                    whole.y.push_back(0.0);
                 // The text is placed by its runs, not by an offset.
                 node->setOffset(QPointF());
             } else {
@@ -842,15 +958,37 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         }
     } else if (textNode && name == QLatin1String("tspan")) {
         startTextSpan(attributes);
+    } else if (textNode && name == QLatin1String("textPath")) {
+        startTextSpan(attributes, true);
     } else if (Factory f = lookup(paintTable, name)) {
         SNode *defs = doc ? static_cast<SNode *>(doc->defsNode()) : nullptr;
         if (!defs && doc)
             defs = new DefsNode(doc.get());
         make(f, defs, 1);
+        if (node && name.compare(QLatin1String("clipPath"), Qt::CaseInsensitive) == 0
+            && attributes.value(QLatin1String("clipPathUnits")) == QLatin1String("objectBoundingBox"))
+            boxClips.insert(node);
         if (node && name.compare(QLatin1String("mask"), Qt::CaseInsensitive) == 0) {
-            maskNodes.insert(node);
-            if (!ownProperty(attributes, "filter").isEmpty())
-                opacityMasks.insert(node);
+            MaskUnits units;
+            units.boxUnits = attributes.value(QLatin1String("maskUnits")) != QLatin1String("userSpaceOnUse");
+            units.contentBoxUnits
+                = attributes.value(QLatin1String("maskContentUnits")) == QLatin1String("objectBoundingBox");
+            const auto number = [&](const char *n, double missing) {
+                if (!attributes.hasAttribute(QLatin1String(n)))
+                    return missing;
+                // Fractions of the part's box may be written in percent.
+                return finiteOrZero(units.boxUnits ? numberOrPercent(attributes, n, missing)
+                                                   : lengthInPixels(attributes, n, this));
+            };
+            // Without a region a mask in the drawing's units reaches as far
+            // as its content.
+            const double huge = 1e7;
+            units.region = units.boxUnits ? QRectF(number("x", -0.1), number("y", -0.1), number("width", 1.2),
+                                                   number("height", 1.2))
+                                          : QRectF(number("x", -huge), number("y", -huge), number("width", 2 * huge),
+                                                   number("height", 2 * huge));
+            units.byOpacity = !ownProperty(attributes, "filter").isEmpty();
+            masks.insert(node, units);
         }
         if (node && name.compare(QLatin1String("pattern"), Qt::CaseInsensitive) == 0) {
             Pattern pattern;
@@ -1043,22 +1181,68 @@ SNode *SvgParser::createNestedDrawing(SNode *parent, const QXmlStreamAttributes 
     return group;
 }
 
-// A mask shows the masked part where what it holds is drawn: the part is
-// clipped to the fills of the mask's content as far as the content's own
-// clips let them show. A dark fill takes its shape away again, except in a
-// mask that a filter turns into one of opacity (as converters write a
-// translucent part), where every fill shows; shades, pictures and
-// gradients count as showing (strokes do not count). A mask that holds no
-// fill leaves the part as it is.
+// How many nodes a copy of the subtree makes.
+static qint64 subtreeSize(const SNode *root)
+{
+    qint64 count = 0;
+    for (std::vector<const SNode *> pending{root}; !pending.empty();) {
+        const SNode *n = pending.back();
+        pending.pop_back();
+        ++count;
+        pending.insert(pending.end(), n->childList().begin(), n->childList().end());
+    }
+    return count;
+}
+
+// A mask shows the masked part as far as what it holds is drawn, by the
+// luminance of its fills laid one over the other (in a mask that a filter
+// turns into one of opacity, as converters write a translucent part, by
+// their opacity alone), within the mask's region and the content's own
+// clips; pictures and gradients count as light (strokes do not count). A
+// mask that holds no fill leaves the part as it is. The part is clipped to
+// where the mask lets anything of it through.
 void SvgParser::applyMask(SNode *node, const QXmlStreamAttributes &attributes)
 {
     const QString id = referencedId(ownProperty(attributes, "mask"));
     SNode *mask = id.isEmpty() ? nullptr : nodeFromId(id);
-    if (!mask || !maskNodes.contains(mask))
+    if (!mask || !masks.contains(mask))
         return;
-    const bool byOpacity = opacityMasks.contains(mask);
-    QPainterPath shown;
-    shown.setFillRule(Qt::WindingFill);
+    // A text's letters are known once it ends.
+    if (node->getType() == SNode::TypeText) {
+        textMask = mask;
+        return;
+    }
+    // A group's box and content are known once it is read.
+    if (node->getType() == SNode::TypeGroup && node->childList().empty()) {
+        pendingMasks.insert(node, {mask, int(nodeStack.size()) + 1});
+        return;
+    }
+    applyMask(node, mask);
+}
+
+void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
+{
+    const MaskUnits &units = masks[mask];
+    QRectF box;
+    if (units.needsBox()) {
+        box = ofBox ? *ofBox : geometryBox(node, QTransform());
+        // Of a part without a box nothing shows.
+        if (box.isEmpty()) {
+            node->setClipPath(QPainterPath());
+            return;
+        }
+    }
+    QRectF region = units.region;
+    if (units.boxUnits)
+        region = QRectF(box.x() + region.x() * box.width(), box.y() + region.y() * box.height(),
+                        region.width() * box.width(), region.height() * box.height());
+    const QTransform content = units.contentBoxUnits
+                                   ? QTransform(box.width(), 0, 0, box.height(), box.x(), box.y())
+                                   : QTransform();
+    const bool byOpacity = units.byOpacity;
+    // Where the mask has each level (from 0, nothing through, to 1, all of
+    // it), in parts that do not overlap.
+    std::vector<std::pair<QPainterPath, double>> levels;
     bool filled = false;
     struct Item {
         const SNode *node;
@@ -1068,7 +1252,7 @@ void SvgParser::applyMask(SNode *node, const QXmlStreamAttributes &attributes)
     };
     std::vector<Item> pending;
     for (auto it = mask->childList().rbegin(); it != mask->childList().rend(); ++it)
-        pending.push_back({*it, QTransform(), 1.0, std::nullopt});
+        pending.push_back({*it, content, 1.0, std::nullopt});
     while (!pending.empty()) {
         Item item = std::move(pending.back());
         pending.pop_back();
@@ -1083,15 +1267,19 @@ void SvgParser::applyMask(SNode *node, const QXmlStreamAttributes &attributes)
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
             pending.push_back({*it, toMask, opacity, clip});
         QPainterPath area;
-        bool light = true;
+        double value = 1, alpha = opacity;
         if (item.node->getType() == SNode::TypeImage) {
             area.addRect(item.node->boundingRect(true, QTransform()));
         } else if (Nodes::isGraphicsNode(item.node)) {
             const QBrush brush = Nodes::getBrush(item.node, QBrush(Qt::NoBrush));
             if (brush.style() == Qt::NoBrush || (!brush.gradient() && brush.color().alpha() == 0) || opacity <= 0)
                 continue;
-            const QColor color = brush.color();
-            light = byOpacity || brush.gradient() || qGray(color.rgb()) > 12;
+            if (!brush.gradient()) {
+                const QColor color = brush.color();
+                alpha *= color.alphaF();
+                if (!byOpacity)
+                    value = 0.2125 * color.redF() + 0.7154 * color.greenF() + 0.0721 * color.blueF();
+            }
             area = item.node->shape();
         } else {
             continue;
@@ -1101,13 +1289,137 @@ void SvgParser::applyMask(SNode *node, const QXmlStreamAttributes &attributes)
         if (clip)
             area = area.intersected(*clip);
         filled = true;
-        shown = light ? shown.united(area) : shown.subtracted(area);
+        // Laid over what is there: the level becomes value * alpha + level * (1 - alpha).
+        std::vector<std::pair<QPainterPath, double>> next;
+        QPainterPath covered;
+        for (auto &[part, level] : levels) {
+            const QPainterPath inside = part.intersected(area);
+            const QPainterPath outside = part.subtracted(area);
+            if (!inside.isEmpty())
+                next.push_back({inside, value * alpha + level * (1 - alpha)});
+            if (!outside.isEmpty())
+                next.push_back({outside, level});
+            covered = covered.united(part);
+        }
+        const QPainterPath fresh = covered.isEmpty() ? area : area.subtracted(covered);
+        if (!fresh.isEmpty())
+            next.push_back({fresh, value * alpha});
+        // Parts of one level (to a step of the colour's) are one.
+        std::sort(next.begin(), next.end(), [](const auto &x, const auto &y) { return x.second < y.second; });
+        levels.clear();
+        for (auto &[part, level] : next) {
+            if (!levels.empty() && std::round(levels.back().second * 255) == std::round(level * 255))
+                levels.back().first = levels.back().first.united(part);
+            else
+                levels.push_back({std::move(part), level});
+        }
+        // A mask of many shades is taken as showing or not, so that a mask
+        // of many fills costs no more than a few steps for each.
+        if (levels.size() > maxMaskLevels) {
+            QPainterPath through;
+            for (const auto &[part, level] : levels)
+                if (level * 255 >= 0.5)
+                    through = through.united(part);
+            levels.clear();
+            if (!through.isEmpty())
+                levels.push_back({through, 1.0});
+        }
     }
     if (!filled)
         return;
-    if (const QPainterPath *own = node->getClipPath())
-        shown = own->intersected(shown);
-    node->setClipPath(shown);
+    // Where the part shows whole, and where in part.
+    QPainterPath whole, shown;
+    whole.setFillRule(Qt::WindingFill);
+    shown.setFillRule(Qt::WindingFill);
+    std::vector<std::pair<QPainterPath, double>> faint;
+    for (const auto &[part, level] : levels) {
+        if (level * 255 < 0.5)
+            continue;
+        shown = shown.united(part);
+        if (level * 255 >= 254.5)
+            whole = whole.united(part);
+        else
+            faint.push_back({part, level});
+    }
+    QPainterPath inRegion;
+    inRegion.addRect(region);
+    const std::optional<QPainterPath> own
+        = node->getClipPath() ? std::optional<QPainterPath>(*node->getClipPath()) : std::nullopt;
+    const auto clipTo = [&](SNode *n, const QPainterPath &area) {
+        QPainterPath inside = area.intersected(inRegion);
+        if (own)
+            inside = own->intersected(inside);
+        // Without crossing edges, in the rule a clip is read back with.
+        n->setClipPath(inside.simplified());
+    };
+    if (faint.empty() || !fadeable(node)) {
+        clipTo(node, shown);
+        return;
+    }
+    // A group in the part's place holds the part where it shows whole and
+    // a copy of it, as translucent as the mask, for each shade.
+    SNode *parent = node->getParent();
+    auto *group = new GroupNode(parent, true);
+    node->setParent(group);
+    clipTo(node, whole);
+    copiedNodes += subtreeSize(node) * qint64(faint.size());
+    for (const auto &[part, level] : faint) {
+        SNode *copy = node->clone(group);
+        clipTo(copy, part);
+        fade(copy, level);
+        giveCopyIds(copy);
+        copy->requestUpdate();
+    }
+    group->requestUpdate();
+}
+
+// Whether a part can be drawn in part by translucent copies: not a text
+// (drawn as letters only once it ends), a picture, or a part filled with a
+// pattern (its tiles are laid beside it).
+bool SvgParser::fadeable(const SNode *node) const
+{
+    if (!node->getParent() || node->getType() == SNode::TypeText || node->getType() == SNode::TypeImage)
+        return false;
+    if (subtreeSize(node) * 4 + copiedNodes > maxCopiedNodes)
+        return false;
+    const QString fill = referencedId(node->getStyle()[Style::Fill]);
+    const SNode *server = fill.isEmpty() ? nullptr : nodeFromId(fill);
+    return !server || !patterns.contains(server);
+}
+
+// Every pen and brush of a part made so much more translucent.
+void SvgParser::fade(SNode *root, double level)
+{
+    const auto faded = [level](QColor c) {
+        c.setAlphaF(c.alphaF() * level);
+        return c;
+    };
+    std::vector<SNode *> pending{root};
+    while (!pending.empty()) {
+        SNode *n = pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), n->childList().begin(), n->childList().end());
+        GraphicsNode *g = Nodes::asGraphicsNode(n);
+        if (!g || n->getType() == SNode::TypeImage)
+            continue;
+        QPen pen = g->getPen();
+        pen.setColor(faded(pen.color()));
+        g->setPen(pen);
+        QBrush brush = g->getBrush();
+        if (const QGradient *gradient = brush.gradient()) {
+            QGradient lighter = *gradient;
+            QGradientStops stops = lighter.stops();
+            for (QGradientStop &stop : stops)
+                stop.second = faded(stop.second);
+            lighter.setStops(stops);
+            const QTransform t = brush.transform();
+            brush = QBrush(lighter);
+            brush.setTransform(t);
+        } else {
+            brush.setColor(faded(brush.color()));
+        }
+        g->setBrush(brush);
+    }
 }
 
 // Each shape of a copy is a part of its own in the drawing, with an id of
@@ -1128,17 +1440,35 @@ void SvgParser::giveCopyIds(SNode *copy)
     }
 }
 
-// How many nodes a copy of the subtree makes.
-static qint64 subtreeSize(const SNode *root)
+// A copy takes the paint it does not give itself from where it is drawn,
+// not from where its original stands: each node of the copy inherits anew
+// from its parent in the copy (its root from the use).
+void SvgParser::lendPaint(const SNode *original, SNode *copy)
 {
-    qint64 count = 0;
-    for (std::vector<const SNode *> pending{root}; !pending.empty();) {
-        const SNode *n = pending.back();
+    std::vector<std::pair<const SNode *, SNode *>> pending{{original, copy}};
+    while (!pending.empty()) {
+        const auto [from, to] = pending.back();
         pending.pop_back();
-        ++count;
-        pending.insert(pending.end(), n->childList().begin(), n->childList().end());
+        const quint64 inherited = inheritedPaint.value(from);
+        const SNode *parent = styleParent(to->getParent());
+        if (inherited && parent) {
+            Style st = to->getStyle();
+            const Style &lent = parent->getStyle();
+            for (const Style::Field f : lentPaint)
+                if (inherited & (quint64(1) << f))
+                    st[f] = lent[f];
+            to->setStyle(std::move(st));
+            inheritedPaint.insert(to, inherited);
+            if (GraphicsNode *shape = Nodes::asGraphicsNode(to)) {
+                finishShape(shape, this);
+                applyPaint(shape, shape->getStyle(), this);
+            }
+        }
+        const auto &fromKids = from->childList();
+        const auto &toKids = to->childList();
+        for (size_t i = 0; i < fromKids.size() && i < toKids.size(); ++i)
+            pending.push_back({fromKids[i], toKids[i]});
     }
-    return count;
 }
 
 // A use of an element read before it (not of an outline, which is shared):
@@ -1168,6 +1498,7 @@ SNode *SvgParser::createUseCopy(SNode *parent, const QXmlStreamAttributes &attri
     applyMask(group, attributes);
     SNode *copy = target->clone(group);
     copy->setVisible(true);
+    lendPaint(target, copy);
     giveCopyIds(copy);
     group->requestUpdate();
     return group;
@@ -1249,8 +1580,13 @@ void SvgParser::fillWithPattern(SNode *node)
 void SvgParser::finishText()
 {
     SNode *text = std::exchange(textNode, nullptr);
+    const SNode *mask = std::exchange(textMask, nullptr);
+    const SNode *boxClip = std::exchange(textClip, nullptr);
     QVector<TextRun> runs = std::exchange(textRuns, {});
-    textSpans.clear();
+    const auto spansDone = qScopeGuard([this] {
+        textSpans.clear();
+        openSpans.clear();
+    });
     SNode *parent = text ? text->getParent() : nullptr;
     if (!parent)
         return;
@@ -1279,46 +1615,164 @@ void SvgParser::finishText()
     if (last >= 0 && runs[last].text.endsWith(QLatin1Char(' ')))
         runs[last].text.chop(1);
 
-    // Runs of one chunk (from one absolute position to the next) move
+    // The characters in pieces laid out as one: a piece ends where the next
+    // character is placed or turned on its own, and every character laid
+    // along a path is a piece of its own.
+    struct Piece {
+        int run = 0;
+        QString text;
+        double x = qQNaN(), y = qQNaN(), dx = 0, dy = 0, rotate = 0;
+        int path = -1; // the span whose path it follows
+        bool pathStart = false;
+        QPainterPath letters;
+        double start = 0, advance = 0; // along the base line, once laid out
+    };
+    std::vector<Piece> pieces;
+    int previousPath = -1;
+    for (int i = 0; i < runs.size(); ++i) {
+        const QString &text = runs[i].text;
+        for (int c = 0; c < text.size();) {
+            const int length = text.at(c).isHighSurrogate() && c + 1 < text.size() ? 2 : 1;
+            Piece at;
+            at.run = i;
+            at.text = text.mid(c, length);
+            c += length;
+            // Each value from the nearest span that has one for this
+            // character; a turn from the nearest that turns, its last
+            // value for the characters beyond its list.
+            // Letters along a path are placed along it, whatever the text
+            // around the path gives.
+            bool xFound = false, yFound = false, dxFound = false, dyFound = false, turnFound = false;
+            for (int k = runs[i].span; k >= 0; k = textSpans[k].parent) {
+                if (at.path >= 0)
+                    xFound = yFound = true;
+                TextSpan &span = textSpans[k];
+                const int n = span.used++;
+                const auto take = [n](const QVector<double> &list, bool &found, double &value) {
+                    if (!found && n < list.size()) {
+                        value = list[n];
+                        found = true;
+                    }
+                };
+                take(span.x, xFound, at.x);
+                take(span.y, yFound, at.y);
+                take(span.dx, dxFound, at.dx);
+                take(span.dy, dyFound, at.dy);
+                if (!turnFound && !span.rotate.isEmpty()) {
+                    at.rotate = span.rotate[std::min(n, int(span.rotate.size()) - 1)];
+                    turnFound = true;
+                }
+                if (at.path < 0 && span.onPath && k != 0)
+                    at.path = k;
+            }
+            at.pathStart = at.path >= 0 && at.path != previousPath;
+            previousPath = at.path;
+            const bool own = !std::isnan(at.x) || !std::isnan(at.y) || at.dx != 0 || at.dy != 0 || at.rotate != 0
+                             || at.path >= 0;
+            if (!pieces.empty() && pieces.back().run == i && !own && pieces.back().rotate == 0
+                && pieces.back().path < 0)
+                pieces.back().text += at.text;
+            else
+                pieces.push_back(std::move(at));
+        }
+    }
+
+    std::map<int, Baseline> followed;
+    const auto pathOf = [&](int span) -> const Baseline & {
+        auto found = followed.find(span);
+        if (found == followed.end())
+            found = followed.emplace(span, Baseline(textPathOutline(textSpans[span].pathId))).first;
+        return found->second;
+    };
+    // Pieces of one chunk (from one absolute position to the next) move
     // together by their anchor.
-    std::vector<QPainterPath> letters(size_t(runs.size()));
-    int chunkFirst = 0;
+    size_t chunkFirst = 0;
     QPointF pen;
     double chunkStart = 0;
     QString anchor;
-    const auto endChunk = [&](int end) {
+    const auto endChunk = [&](size_t end) {
         const double advance = pen.x() - chunkStart;
         const double shift = anchor == QLatin1String("middle") ? -advance / 2
                              : anchor == QLatin1String("end")  ? -advance
                                                                : 0.0;
-        for (int i = chunkFirst; i < end; ++i)
-            letters[size_t(i)].translate(shift, 0);
+        for (size_t i = chunkFirst; i < end; ++i) {
+            pieces[i].letters.translate(shift, 0);
+            pieces[i].start += shift;
+        }
         chunkFirst = end;
     };
-    for (int i = 0; i < runs.size(); ++i) {
-        const TextRun &run = runs[i];
-        if (i == 0 || !std::isnan(run.x) || !std::isnan(run.y)) {
-            endChunk(i);
-            if (!std::isnan(run.x))
-                pen.setX(run.x);
-            if (!std::isnan(run.y))
-                pen.setY(run.y);
-            chunkStart = pen.x() + run.dx;
-            anchor = run.style[Style::TextAnchor].trimmed();
+    int fontRun = -1;
+    QFont font;
+    std::optional<QFontMetricsF> metrics;
+    double scale = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Piece &piece = pieces[i];
+        const Style &style = textSpans[runs[piece.run].span].style;
+        if (piece.path < 0 && i > 0 && pieces[i - 1].path >= 0) {
+            // After a path the text goes on where the path's letters end.
+            QPointF point, direction;
+            if (pathOf(pieces[i - 1].path).at(pen.x(), point, direction))
+                pen = point;
         }
-        pen += QPointF(run.dx, run.dy);
-        if (run.text.isEmpty())
-            continue;
-        const QFont font = fontOf(run.style);
-        const double scale = fontSizeOf(run.style) / referenceFontPixels;
+        if (i == 0 || !std::isnan(piece.x) || !std::isnan(piece.y) || piece.pathStart) {
+            endChunk(i);
+            if (piece.pathStart) {
+                // Along a path the base line is the path: x is the length
+                // along it, y the distance from it.
+                const TextSpan &span = textSpans[piece.path];
+                double offset = span.startOffset;
+                if (span.startRelative)
+                    offset *= pathOf(piece.path).length();
+                pen = QPointF(offset, 0);
+            }
+            if (!std::isnan(piece.x))
+                pen.setX(piece.x);
+            if (!std::isnan(piece.y))
+                pen.setY(piece.y);
+            chunkStart = pen.x() + piece.dx;
+            anchor = style[Style::TextAnchor].trimmed();
+        }
+        pen += QPointF(piece.dx, piece.dy);
+        // The pieces of a run share its font.
+        if (piece.run != fontRun) {
+            fontRun = piece.run;
+            font = fontOf(style);
+            metrics.emplace(font);
+            scale = fontSizeOf(style) / referenceFontPixels;
+        }
+        piece.start = pen.x();
         if (!(scale > 0))
             continue;
         QPainterPath glyphs;
-        glyphs.addText(QPointF(), font, run.text);
-        letters[size_t(i)] = QTransform(scale, 0, 0, scale, pen.x(), pen.y()).map(glyphs);
-        pen.rx() += QFontMetricsF(font).horizontalAdvance(run.text) * scale;
+        glyphs.addText(QPointF(), font, piece.text);
+        QTransform place(scale, 0, 0, scale, 0, 0);
+        if (piece.rotate != 0)
+            place *= QTransform().rotate(piece.rotate);
+        piece.letters = (place * QTransform::fromTranslate(pen.x(), pen.y())).map(glyphs);
+        piece.advance = metrics->horizontalAdvance(piece.text) * scale;
+        pen.rx() += piece.advance;
     }
-    endChunk(int(runs.size()));
+    endChunk(pieces.size());
+
+    // Letters along a path: each stands where its middle falls on the path,
+    // turned with it; letters beyond either end of the path are not drawn.
+    for (Piece &piece : pieces) {
+        if (piece.path < 0)
+            continue;
+        const Baseline &baseline = pathOf(piece.path);
+        const double middle = piece.start + piece.advance / 2;
+        QPointF point, direction;
+        if (middle < 0 || middle > baseline.length() || !baseline.at(middle, point, direction)) {
+            piece.letters = QPainterPath();
+            continue;
+        }
+        const QTransform turn(direction.x(), direction.y(), -direction.y(), direction.x(), 0, 0);
+        piece.letters = (QTransform::fromTranslate(-middle, 0) * turn * QTransform::fromTranslate(point.x(), point.y()))
+                            .map(piece.letters);
+    }
+    std::vector<QPainterPath> letters(size_t(runs.size()));
+    for (const Piece &piece : pieces)
+        letters[size_t(piece.run)].addPath(piece.letters);
 
     // One path for each run of spans painted alike: the first keeps the
     // text's id, the others get ids of their own.
@@ -1337,10 +1791,10 @@ void SvgParser::finishText()
     std::vector<SNode *> made;
     for (int i = 0; i < runs.size();) {
         QPainterPath outline;
-        const QStringList paint = paintOf(runs[i].style);
-        const Style &runStyle = runs[i].style;
+        const QStringList paint = paintOf(textSpans[runs[i].span].style);
+        const Style &runStyle = textSpans[runs[i].span].style;
         int next = i;
-        for (; next < runs.size() && paintOf(runs[next].style) == paint; ++next)
+        for (; next < runs.size() && paintOf(textSpans[runs[next].span].style) == paint; ++next)
             outline.addPath(letters[size_t(next)]);
         i = next;
         if (outline.isEmpty())
@@ -1363,6 +1817,8 @@ void SvgParser::finishText()
         if (doc)
             registerNodeId(doc.get(), path, st);
         path->setStyle(std::move(st));
+        if (const quint64 inherited = inheritedPaint.value(text))
+            inheritedPaint.insert(path, inherited);
         applyStyle(path, path->getStyle(), this);
         if (const QPainterPath *clip = text->getClipPath())
             path->setClipPath(*clip);
@@ -1380,9 +1836,22 @@ void SvgParser::finishText()
     if (at != order.end())
         order.insert(order.erase(at), made.begin(), made.end());
     parent->orderChildren(order);
+    // A clip or a mask over the text holds for its letters as one part.
+    QRectF box;
+    for (const SNode *letters : made)
+        box |= letters->shape().boundingRect();
+    for (SNode *letters : made) {
+        if (boxClip) {
+            letters->clearClipPath();
+            applyBoxClip(letters, boxClip, box);
+        }
+        if (mask)
+            applyMask(letters, mask, &box);
+    }
     // Elements still open inside the text (none once it has ended) no
     // longer refer to it.
     std::replace(nodeStack.begin(), nodeStack.end(), text, path ? path : parent);
+    inheritedPaint.remove(text);
     delete text;
 }
 
@@ -1390,10 +1859,19 @@ void SvgParser::endElement()
 {
     if (symbolDepth > 0 && --symbolDepth == 0)
         finishSymbol();
-    if (textNode && !textSpans.isEmpty() && textSpans.back().depth == nodeStack.size()) {
-        textSpans.pop_back();
-        if (textSpans.isEmpty())
+    if (textNode && !openSpans.isEmpty() && textSpans[openSpans.back()].depth == nodeStack.size()) {
+        openSpans.pop_back();
+        if (openSpans.isEmpty())
             finishText();
+    }
+    if (!nodeStack.isEmpty()) {
+        // What waited for the content of the element that ends: its clip
+        // first, then its mask.
+        SNode *top = nodeStack.back();
+        if (const SNode *clip = takePending(pendingClips, top, int(nodeStack.size())))
+            applyBoxClip(top, clip, geometryBox(top, QTransform()));
+        if (const SNode *mask = takePending(pendingMasks, top, int(nodeStack.size())))
+            applyMask(top, mask);
     }
     if (!nodeStack.isEmpty())
         nodeStack.pop_back();
@@ -1404,48 +1882,66 @@ void SvgParser::characters(const QString &text)
     SNode *top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
     if (top && top->getType() == SNode::TypeText) {
         top->addChild(new TSpanNode(text));
-        if (top == textNode && !textSpans.isEmpty()) {
-            // A span's position applies to its first run of characters.
-            TextSpan &span = textSpans.back();
-            TextRun run;
-            run.text = text;
-            run.style = span.style;
-            run.x = span.x;
-            run.y = span.y;
-            run.dx = span.dx;
-            run.dy = span.dy;
-            span.x = span.y = qQNaN();
-            span.dx = span.dy = 0;
-            textRuns.push_back(std::move(run));
-        }
+        if (top == textNode && !openSpans.isEmpty())
+            textRuns.push_back({text, openSpans.back()});
     }
 }
 
-void SvgParser::startTextSpan(const QXmlStreamAttributes &attributes)
+void SvgParser::startTextSpan(const QXmlStreamAttributes &attributes, bool onPath)
 {
     TextSpan span;
-    if (!textSpans.isEmpty()) {
+    if (!openSpans.isEmpty()) {
+        span.parent = openSpans.back();
         span.style = Style(attributes);
         span.style[Style::Id] = QString();
         span.style[Style::Transform] = QString();
-        span.style.fillFrom(textSpans.back().style);
+        span.style.fillFrom(textSpans[span.parent].style);
     }
-    const auto position = [&](const char *name) {
-        if (!attributes.hasAttribute(QLatin1String(name)))
-            return qQNaN();
-        // A list of positions places each character; its first places the span.
+    // Lists of positions, one for each character in turn.
+    const auto list = [&](const char *name) {
         const QString value = attributes.value(QLatin1String(name)).toString();
         const QChar *cursor = value.constData();
-        const QVector<double> numbers = parseNumberList(cursor);
-        return numbers.isEmpty() ? qQNaN() : finiteOrZero(numbers.front());
+        QVector<double> numbers = parseNumberList(cursor);
+        for (double &v : numbers)
+            v = finiteOrZero(v);
+        return numbers;
     };
-    span.x = position("x");
-    span.y = position("y");
-    const double dx = position("dx"), dy = position("dy");
-    span.dx = std::isnan(dx) ? 0.0 : dx;
-    span.dy = std::isnan(dy) ? 0.0 : dy;
+    span.x = list("x");
+    span.y = list("y");
+    span.dx = list("dx");
+    span.dy = list("dy");
+    span.rotate = list("rotate");
+    if (onPath) {
+        span.onPath = true;
+        QString link = attributes.value(QLatin1String("xlink:href")).toString().trimmed();
+        if (link.isEmpty())
+            link = attributes.value(QLatin1String("href")).toString().trimmed();
+        span.pathId = link.startsWith(QLatin1Char('#')) ? link.mid(1) : QString();
+        const QString offset = attributes.value(QLatin1String("startOffset")).toString().trimmed();
+        LengthUnit u;
+        bool ok = false;
+        const double v = offset.isEmpty() ? 0.0 : parseLength(offset, u, this, &ok);
+        if (ok && std::isfinite(v)) {
+            span.startRelative = u == UnitPercent;
+            span.startOffset = span.startRelative ? v / 100.0 : finiteOrZero(lengthToPixels(v, u));
+        }
+    }
     span.depth = nodeStack.size() + 1;
     textSpans.push_back(std::move(span));
+    openSpans.push_back(int(textSpans.size()) - 1);
+}
+
+// The outline a text laid along a path follows, in the text's units.
+QPainterPath SvgParser::textPathOutline(const QString &id) const
+{
+    const SNode *node = id.isEmpty() ? nullptr : nodesById.value(id);
+    if (!node)
+        return QPainterPath();
+    if (!Nodes::isGraphicsNode(node))
+        return QPainterPath();
+    const QPainterPath outline
+        = node->getType() == SNode::TypePath ? static_cast<const PathNode *>(node)->getPath() : node->shape();
+    return node->localTransform().map(outline);
 }
 
 SNode *SvgParser::nodeFromId(const QString &id) const
@@ -1585,6 +2081,16 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
     own.fillFrom(classStyle);
     const QString ownTransform = own[Style::Transform];
     const QString ownRotation = own[Style::Rotation];
+    // The paint fields the element does not give itself: a use of it lends
+    // them anew.
+    quint64 inherited = 0;
+    for (const Style::Field f : lentPaint)
+        if (std::as_const(own)[f].isEmpty())
+            inherited |= quint64(1) << f;
+    if (inherited)
+        inheritedPaint.insert(node, inherited);
+    else
+        inheritedPaint.remove(node);
     Style effective = std::move(own);
     if (const SNode *parentNode = styleParent(node->getParent()))
         effective.fillFrom(parentNode->getStyle());
@@ -1610,22 +2116,44 @@ void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
     const QString clipId = referencedId(s[Style::ClipPath]);
     if (!clipId.isEmpty() && parser) {
         if (SNode *clip = parser->nodeFromId(clipId)) {
-            QPainterPath path = clip->combinedPath(false, true, true, false);
-            const QString rule = clip->getStyle()[Style::FillRule];
-            if (!rule.isEmpty()) {
-                if (rule == QLatin1String("nonzero")) {
-                    path.setFillRule(Qt::WindingFill);
-                } else if (rule == QLatin1String("evenodd")) {
-                    path.setFillRule(Qt::OddEvenFill);
-                } else {
-                    // Read as no rule: written back, it would be none.
-                    qWarning() << "Not an acceptable clip-rule:" << rule;
-                }
-            }
-            node->setClipPath(path);
+            if (!parser->boxClips.contains(clip))
+                node->setClipPath(clipOutline(clip));
+            else if (node->getType() == SNode::TypeText)
+                // A text's box is known once its letters are drawn.
+                parser->textClip = clip;
+            else if (node->getType() == SNode::TypeGroup && node->childList().empty())
+                // A group's box is known once its content is read.
+                parser->pendingClips.insert(node, {clip, int(parser->nodeStack.size()) + 1});
+            else
+                applyBoxClip(node, clip, geometryBox(node, QTransform()));
         }
     }
+    applyPaint(node, s, parser);
 
+    if (!s[Style::Transform].isEmpty()) {
+        // Drawings repeat one transform text on many elements: the last one read is kept.
+        const QString &text = s[Style::Transform];
+        QTransform own;
+        if (parser && parser->lastTransformRead && parser->lastTransformText == text) {
+            own = parser->lastTransform;
+        } else {
+            own = parseTransformList(text.trimmed());
+            if (parser) {
+                parser->lastTransformText = text;
+                parser->lastTransform = own;
+                parser->lastTransformRead = true;
+            }
+        }
+        node->setTransform(own * node->getTransform());
+        node->requestUpdate();
+    }
+    if (!s[Style::Rotation].isEmpty())
+        node->setRotation(finiteOrZero(s[Style::Rotation].toDouble()));
+}
+
+// The pen, the brush and the fill rule a style gives a node.
+void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
+{
     GraphicsNode *graphics = Nodes::asGraphicsNode(node);
     QPen pen = graphics ? graphics->getPen() : QPen();
     // The stroke colour and its opacity make one colour, set once below.
@@ -1759,24 +2287,4 @@ void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
             path->setPath(p);
         }
     }
-
-    if (!s[Style::Transform].isEmpty()) {
-        // Drawings repeat one transform text on many elements: the last one read is kept.
-        const QString &text = s[Style::Transform];
-        QTransform own;
-        if (parser && parser->lastTransformRead && parser->lastTransformText == text) {
-            own = parser->lastTransform;
-        } else {
-            own = parseTransformList(text.trimmed());
-            if (parser) {
-                parser->lastTransformText = text;
-                parser->lastTransform = own;
-                parser->lastTransformRead = true;
-            }
-        }
-        node->setTransform(own * node->getTransform());
-        node->requestUpdate();
-    }
-    if (!s[Style::Rotation].isEmpty())
-        node->setRotation(finiteOrZero(s[Style::Rotation].toDouble()));
 }

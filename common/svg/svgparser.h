@@ -91,6 +91,8 @@ private:
     void resolveStyle(SNode *node, const QString &name, const QXmlStreamAttributes &attributes, bool newId);
     // applyToNode without a copy of the style (which must not change meanwhile).
     static void applyStyle(SNode *node, const Style &style, SvgParser *parser);
+    static void applyPaint(SNode *node, const Style &style, SvgParser *parser);
+    void lendPaint(const SNode *original, SNode *copy);
     bool addStop(SNode *target, const QXmlStreamAttributes &attributes);
     void reportProgress(const QByteArray &data);
     void readSymbolContent(const QString &name, const QXmlStreamAttributes &attributes);
@@ -98,10 +100,14 @@ private:
     SNode *createUse(SNode *parent, const QXmlStreamAttributes &attributes);
     SNode *createNestedDrawing(SNode *parent, const QXmlStreamAttributes &attributes);
     void applyMask(SNode *node, const QXmlStreamAttributes &attributes);
+    void applyMask(SNode *node, const SNode *mask, const QRectF *box = nullptr);
+    bool fadeable(const SNode *node) const;
+    static void fade(SNode *root, double level);
     void fillWithPattern(SNode *node);
     SNode *createUseCopy(SNode *parent, const QXmlStreamAttributes &attributes);
     void giveCopyIds(SNode *copy);
-    void startTextSpan(const QXmlStreamAttributes &attributes);
+    void startTextSpan(const QXmlStreamAttributes &attributes, bool onPath = false);
+    QPainterPath textPathOutline(const QString &id) const;
     void finishText();
 
     QXmlStreamReader xml;
@@ -167,16 +173,25 @@ private:
     QVector<QSizeF> viewports;
 
     // The text element being read: its node, its runs of characters with
-    // the position and style of the span each stands in, and its open spans.
+    // the span each stands in, and its spans (the text's own first), each
+    // with the positions it gives its characters one by one.
     struct TextRun {
         QString text;
-        Style style;
-        double x = qQNaN(), y = qQNaN(), dx = 0, dy = 0;
+        int span = 0;
     };
     struct TextSpan {
         Style style;
-        double x = qQNaN(), y = qQNaN(), dx = 0, dy = 0;
+        QVector<double> x, y, dx, dy, rotate;
+        // Characters of the span and of the spans in it laid out so far.
+        int used = 0;
+        int parent = -1;
         int depth = 0;
+        // A span that lays its characters along a path: the path's id, and
+        // where on it they start (a fraction of its length when relative).
+        bool onPath = false;
+        QString pathId;
+        double startOffset = 0;
+        bool startRelative = false;
     };
     // Patterns read, by the node that holds their content.
     struct Pattern {
@@ -193,11 +208,32 @@ private:
     static constexpr qint64 maxCopiedNodes = 200000;
     // The nodes read by their ids, for uses of them.
     QHash<QString, SNode *> nodesById;
-    // Masks read, and those a filter turns into masks of opacity.
-    QSet<const SNode *> maskNodes;
-    QSet<const SNode *> opacityMasks;
+    // Masks read: their region and the units of it and of their content,
+    // and whether a filter turns them into masks of opacity.
+    struct MaskUnits {
+        QRectF region;
+        bool boxUnits = true;
+        bool contentBoxUnits = false;
+        bool byOpacity = false;
+        bool needsBox() const { return boxUnits || contentBoxUnits; }
+    };
+    QHash<const SNode *, MaskUnits> masks;
+    // Groups masked, until their content is read: the mask,
+    // and how many elements are open where the group is.
+    QHash<SNode *, std::pair<const SNode *, int>> pendingMasks;
+    // The paint fields (bits by field) each node read takes from its parent.
+    QHash<const SNode *, quint64> inheritedPaint;
 
     SNode *textNode = nullptr;
+    // The mask over the text being read, and its clip path when that is in
+    // units of the text's box.
+    const SNode *textMask = nullptr;
+    const SNode *textClip = nullptr;
+    // Clip paths in units of the box of the part they clip, and groups
+    // clipped by one until their content is read (as masks below).
+    QSet<const SNode *> boxClips;
+    QHash<SNode *, std::pair<const SNode *, int>> pendingClips;
     QVector<TextRun> textRuns;
     QVector<TextSpan> textSpans;
+    QVector<int> openSpans;
 };

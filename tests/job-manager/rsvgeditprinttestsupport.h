@@ -75,6 +75,16 @@ inline void expectBurnedAsRendered(const QByteArray &file, const QByteArray &svg
     }
 }
 
+// The job's view grabbed from the window, nothing chosen.
+inline void grabView(EditAndPrint &m, QImage &image)
+{
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    // Repaints settle before the grab.
+    QTest::qWait(200);
+    image = view()->grabWindow();
+    ASSERT_FALSE(image.isNull());
+}
+
 // The job's view in the dialog grabbed from the window and held against
 // librsvg's picture of the drawing: within the boxes (inches), every window
 // pixel whose neighbourhood the picture inks alike (edges aside) shows
@@ -84,11 +94,8 @@ inline void expectShownAsRendered(EditAndPrint &m, const QByteArray &svg, const 
                                   const std::vector<QRectF> &boxes, const Match &match)
 {
     SCOPED_TRACE(what);
-    ASSERT_NO_FATAL_FAILURE(m.deselect());
-    // Repaints settle before the grab.
-    QTest::qWait(200);
-    const QImage image = view()->grabWindow();
-    ASSERT_FALSE(image.isNull());
+    QImage image;
+    ASSERT_NO_FATAL_FAILURE(grabView(m, image));
     constexpr int dpi = 100;
     const BurnedDots drawn = rsvgMask(plain(svg), QSizeF(9.5 * 96, 9 * 96), dpi);
     const double ratio = image.devicePixelRatio();
@@ -139,6 +146,31 @@ inline void expectShownAsRendered(EditAndPrint &m, const QByteArray &svg, const 
     if (!allAlike)
         image.save(testArtefactDir(QString::fromLatin1(match.area)) + '/' + QString::fromLatin1(what).replace(' ', '-')
                    + QStringLiteral("-shown.png"));
+}
+
+// The shades of the job's view at the points (inches) held against
+// librsvg's picture: a part let through in part shows as grey as librsvg
+// draws it (to a few steps of grey). The grab is kept when it does not.
+inline void expectShadesShownAsRendered(EditAndPrint &m, const QByteArray &svg, const char *what,
+                                        const std::vector<QPointF> &points, const char *area)
+{
+    SCOPED_TRACE(what);
+    QImage image;
+    ASSERT_NO_FATAL_FAILURE(grabView(m, image));
+    constexpr int dpi = 100;
+    const QImage drawn = rsvgPicture(plain(svg), QSizeF(9.5 * 96, 9 * 96), dpi);
+    ASSERT_FALSE(drawn.isNull());
+    bool alike = true;
+    for (const QPointF &point : points) {
+        const QPoint inWindow = (m.at(point) * image.devicePixelRatio()).toPoint();
+        const int shown = qGray(image.pixel(inWindow));
+        const int expected = qGray(drawn.pixel(int(point.x() * dpi), int(point.y() * dpi)));
+        EXPECT_NEAR(shown, expected, 24) << "at " << point.x() << ", " << point.y() << " inches";
+        alike = alike && std::abs(shown - expected) <= 24;
+    }
+    if (!alike)
+        image.save(testArtefactDir(QString::fromLatin1(area)) + '/' + QString::fromLatin1(what).replace(' ', '-')
+                   + QStringLiteral("-shades.png"));
 }
 
 } // namespace RsvgEditPrintTest

@@ -129,3 +129,225 @@ TEST_F(EditThenPrint, DrawingsOfOtherProgramsPrintWholeThroughEditsAndSaves)
     expectBurnedAsRendered(file, drawing(moved), "saved and opened again", foreign);
     expectBurnedAsRendered(file, storedDrawing(m.name), "against the stored job", foreign);
 }
+
+namespace {
+
+// Text placed letter by letter (by lists of positions and turns, and along
+// a path), a use that lends its paint to what it uses and a part both
+// clipped and masked, as drawing programs write them. librsvg draws
+// neither lists nor paths of text: it draws each text part here as the
+// same letters written one by one where they belong.
+struct Placed {
+    QByteArray id;
+    QByteArray svg;
+    QByteArray drawn; // as librsvg is given it, when not the same
+    QPointF at;
+};
+
+const QByteArray bold = "font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"56\" fill=\"#000000\"";
+
+QByteArray letterAt(const char *letter, int x, int y, int turn = 0)
+{
+    return "<text x=\"" + QByteArray::number(x) + "\" y=\"" + QByteArray::number(y) + "\" "
+           + (turn ? "transform=\"rotate(" + QByteArray::number(turn) + " " + QByteArray::number(x) + " "
+                         + QByteArray::number(y) + ")\" "
+                   : QByteArray())
+           + bold + ">" + letter + "</text>";
+}
+
+const std::vector<Placed> &placedParts()
+{
+    static const std::vector<Placed> p{
+        // Each letter at a place of its own.
+        {"spaced", "<text id=\"spaced\" x=\"72 144 216 288\" y=\"100 130 100 130\" " + bold + ">WAVE</text>",
+         "<g id=\"spaced\">" + letterAt("W", 72, 100) + letterAt("A", 144, 130) + letterAt("V", 216, 100)
+             + letterAt("E", 288, 130) + "</g>",
+         {4.125, 1.6}},
+        // Letters shifted from where the one before ends.
+        {"drift", "<text id=\"drift\" x=\"72\" y=\"230\" dx=\"0 14 28\" dy=\"0 -16 16\" " + bold + ">DRIFT</text>",
+         "<text id=\"drift\" x=\"72\" y=\"230\" " + bold
+             + ">D<tspan dx=\"14\" dy=\"-16\">R</tspan><tspan dx=\"28\" dy=\"16\">I</tspan>FT</text>",
+         {1.3, 3.0}},
+        // Letters turned each about where it stands, the last turn for
+        // the letters beyond the list.
+        {"turned", "<text id=\"turned\" x=\"400 452 504 556\" y=\"110\" rotate=\"25 -25 40\" " + bold + ">ROTS</text>",
+         "<g id=\"turned\">" + letterAt("R", 400, 110, 25) + letterAt("O", 452, 110, -25) + letterAt("T", 504, 110, 40)
+             + letterAt("S", 556, 110, 40) + "</g>",
+         {5.75, 1.3}},
+        // Letters along a sloping path, from a little way along it.
+        {"sloped",
+         "<text id=\"sloped\" " + bold + "><textPath xlink:href=\"#slope\" startOffset=\"24\">HUMID</textPath></text>",
+         "<text id=\"sloped\" transform=\"translate(72 600) rotate(-24.293888)\" x=\"24\" y=\"0\" " + bold + ">HUMID</text>",
+         {2.5, 7.5}},
+        // A plate without paint of its own, drawn by its use as an outline.
+        {"lent",
+         "<use id=\"lent\" xlink:href=\"#plate\" x=\"430\" y=\"260\" fill=\"none\" stroke=\"#000000\" "
+         "stroke-width=\"10\"/>",
+         {},
+         {5.97, 4.17}},
+        // A square seen only where its clip and its mask both let it: its
+        // top left quarter.
+        {"quarter",
+         "<rect id=\"quarter\" x=\"430\" y=\"420\" width=\"144\" height=\"144\" fill=\"#000000\" "
+         "mask=\"url(#lefthalf)\" clip-path=\"url(#tophalf)\"/>",
+         {},
+         {6.5, 6.3}},
+    };
+    return p;
+}
+
+QByteArray placedDefinitions()
+{
+    return "<defs><path id=\"slope\" d=\"M 72 600 L 360 470\" fill=\"none\"/>"
+           "<rect id=\"plate\" x=\"0\" y=\"0\" width=\"144\" height=\"90\"/>"
+           "<mask id=\"lefthalf\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           "<rect x=\"430\" y=\"420\" width=\"72\" height=\"144\" fill=\"#ffffff\"/></mask>"
+           "<clipPath id=\"tophalf\"><rect x=\"430\" y=\"420\" width=\"144\" height=\"72\"/></clipPath></defs>";
+}
+
+// The drawing as stored (or as librsvg is given it), each part moved by so
+// many inches as `moved` says.
+QByteArray placedDrawing(bool forLibrsvg, const std::map<QByteArray, QPointF> &moved = {})
+{
+    QByteArray content;
+    for (const Placed &part : placedParts()) {
+        QByteArray svg = forLibrsvg && !part.drawn.isEmpty() ? part.drawn : part.svg;
+        const auto m = moved.find(part.id);
+        if (m != moved.end())
+            svg = "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">" + svg + "</g>";
+        content += svg;
+    }
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\">" + placedDefinitions() + "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+           + content + "</page></pageSet></svg>";
+}
+
+std::vector<QRectF> placedBoxes()
+{
+    return {{0.9, 0.7, 3.9, 1.2}, {0.9, 2.3, 4.0, 1.0}, {5.4, 0.6, 2.9, 1.2}, {0.9, 6.0, 4.3, 2.6},
+            {5.9, 3.5, 2.2, 1.5}, {5.9, 5.8, 2.1, 2.1}};
+}
+
+} // namespace
+
+// Letters placed one by one, along a path, turned; a use's paint; a clip
+// and a mask on one part: shown and printed as drawn, nudged, saved,
+// opened again and printed, and the stored job holds what was drawn.
+TEST_F(EditThenPrint, LettersPlacedOneByOneUsesAndMaskedClipsPrintAsDrawn)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Placed letters"), placedDrawing(false), QStringLiteral("<list/>")));
+    expectShownAsRendered(m, placedDrawing(true), "letters shown as stored", placedBoxes(), foreign);
+    expectBurnedAsRendered(m.quickPrint(), placedDrawing(true), "letters as stored", foreign);
+
+    std::map<QByteArray, QPointF> moved;
+    ASSERT_NO_FATAL_FAILURE(m.choose(placedParts()[0].at));
+    moved["spaced"] = m.nudge(Qt::Key_Right, 9) + m.nudge(Qt::Key_Down, 4);
+    ASSERT_NO_FATAL_FAILURE(m.choose(placedParts()[4].at));
+    moved["lent"] = m.nudge(Qt::Key_Left, 7);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    expectBurnedAsRendered(m.quickPrint(), placedDrawing(true, moved), "letters moved", foreign);
+
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShownAsRendered(m, placedDrawing(true, moved), "letters shown saved and opened again", placedBoxes(),
+                          foreign);
+    const QByteArray file = m.quickPrint();
+    expectBurnedAsRendered(file, placedDrawing(true, moved), "letters saved and opened again", foreign);
+    expectBurnedAsRendered(file, storedDrawing(m.name), "letters against the stored job", foreign);
+}
+
+namespace {
+
+// Parts under masks as drawing programs write them, each square two inches
+// wide: a mask's region, a mask's content in units of the part's box (on a
+// group, clipped too, and on a text clipped in units of its box too), clip
+// paths in units of a group's box, fills of a mask that are faint or
+// translucent.
+QByteArray maskedDrawing(const std::map<QByteArray, QPointF> &moved = {})
+{
+    const std::vector<std::pair<QByteArray, QByteArray>> parts{
+        {"region", "<rect id=\"region\" x=\"72\" y=\"72\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                   "mask=\"url(#leftregion)\"/>"},
+        {"boxed", "<rect id=\"boxed\" x=\"288\" y=\"72\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                  "mask=\"url(#quarterofbox)\"/>"},
+        {"dim", "<rect id=\"dim\" x=\"504\" y=\"72\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                "mask=\"url(#dark)\"/>"},
+        {"faint", "<rect id=\"faint\" x=\"72\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                  "mask=\"url(#translucenthole)\"/>"},
+        {"grouped", "<g id=\"grouped\" transform=\"translate(0 0)\" clip-path=\"url(#upper)\" "
+                    "mask=\"url(#leftofbox)\"><rect x=\"288\" y=\"288\" width=\"64\" height=\"144\" fill=\"#000000\"/>"
+                    "<rect x=\"368\" y=\"288\" width=\"64\" height=\"144\" fill=\"#000000\"/></g>"},
+        {"halftone", "<rect id=\"halftone\" x=\"504\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                     "fill-opacity=\"0.5\"/>"},
+        {"lettered", "<text id=\"lettered\" x=\"72\" y=\"580\" font-family=\"DejaVu Sans\" font-weight=\"bold\" "
+                     "font-size=\"72\" fill=\"#000000\" mask=\"url(#leftofbox)\" clip-path=\"url(#upperofbox)\">MASKED</text>"},
+        {"cornered", "<g id=\"cornered\" clip-path=\"url(#cornerofbox)\"><rect x=\"504\" y=\"504\" width=\"72\" "
+                     "height=\"72\" fill=\"#000000\"/><rect x=\"600\" y=\"600\" width=\"40\" height=\"40\" "
+                     "fill=\"#000000\"/></g>"},
+    };
+    QByteArray content;
+    for (const auto &[id, svg] : parts) {
+        const auto m = moved.find(id);
+        content += m == moved.end() ? svg
+                                    : "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">"
+                                          + svg + "</g>";
+    }
+    const QByteArray everywhere = "<rect x=\"0\" y=\"0\" width=\"684\" height=\"648\" fill=\"#ffffff\"/>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\"><defs>"
+           "<mask id=\"leftregion\" maskUnits=\"userSpaceOnUse\" x=\"72\" y=\"72\" width=\"72\" height=\"144\">"
+           + everywhere + "</mask>"
+           "<mask id=\"quarterofbox\" maskContentUnits=\"objectBoundingBox\"><rect x=\"0\" y=\"0\" width=\"0.5\" "
+           "height=\"0.5\" fill=\"#ffffff\"/></mask>"
+           "<mask id=\"dark\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           "<rect x=\"504\" y=\"72\" width=\"72\" height=\"144\" fill=\"#060606\"/></mask>"
+           "<mask id=\"translucenthole\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           + everywhere + "<circle cx=\"144\" cy=\"360\" r=\"36\" fill=\"#000000\" fill-opacity=\"0.5\"/></mask>"
+           "<mask id=\"leftofbox\" maskContentUnits=\"objectBoundingBox\"><rect x=\"0\" y=\"0\" width=\"0.5\" "
+           "height=\"1\" fill=\"#ffffff\"/></mask>"
+           "<clipPath id=\"upper\"><rect x=\"0\" y=\"288\" width=\"684\" height=\"72\"/></clipPath>"
+           "<clipPath id=\"upperofbox\" clipPathUnits=\"objectBoundingBox\"><rect x=\"0\" y=\"0\" width=\"1\" "
+           "height=\"0.5\"/></clipPath>"
+           "<clipPath id=\"cornerofbox\" clipPathUnits=\"objectBoundingBox\"><rect x=\"0\" y=\"0\" width=\"0.5\" "
+           "height=\"0.5\"/></clipPath>"
+           "</defs><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + content + "</page></pageSet></svg>";
+}
+
+} // namespace
+
+// Masked parts shown and printed as librsvg draws them, two moved (one let
+// through in part), saved, opened again and printed.
+TEST_F(EditThenPrint, MaskedPartsPrintAsFarAsTheirMasksLetThemThrough)
+{
+    // The parts let through whole or not at all, and points of those let
+    // through in part: the faint one, the translucent hole, the square
+    // around it and the translucent square.
+    const std::vector<QRectF> boxes{{0.9, 0.9, 2.2, 2.2}, {3.9, 0.9, 2.2, 2.2}, {3.9, 3.9, 2.2, 2.2},
+                                    {0.9, 6.9, 4.5, 1.3}, {6.9, 6.9, 2.0, 2.0}};
+    const auto shades = [](const std::map<QByteArray, QPointF> &moved) {
+        const auto by = moved.find("faint");
+        const QPointF faint = by == moved.end() ? QPointF() : by->second;
+        return std::vector<QPointF>{{7.5, 2.0}, QPointF(2.0, 5.0) + faint, QPointF(1.3, 4.3) + faint,
+                                    QPointF(2.7, 5.7) + faint, {8.0, 5.0}};
+    };
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Masked parts"), maskedDrawing(), QStringLiteral("<list/>")));
+    expectShownAsRendered(m, maskedDrawing(), "masks shown as stored", boxes, foreign);
+    expectShadesShownAsRendered(m, maskedDrawing(), "mask shades shown as stored", shades({}), foreign.area);
+    expectBurnedAsRendered(m.quickPrint(), maskedDrawing(), "masks as stored", foreign);
+
+    std::map<QByteArray, QPointF> moved;
+    ASSERT_NO_FATAL_FAILURE(m.choose({4.5, 1.5}));
+    moved["boxed"] = m.nudge(Qt::Key_Down, 8);
+    // The part let through in part moves as one, its translucent copies with it.
+    ASSERT_NO_FATAL_FAILURE(m.choose({1.3, 4.3}));
+    moved["faint"] = m.nudge(Qt::Key_Right, 6) + m.nudge(Qt::Key_Up, 3);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShownAsRendered(m, maskedDrawing(moved), "masks shown saved and opened again", boxes, foreign);
+    expectShadesShownAsRendered(m, maskedDrawing(moved), "mask shades shown saved and opened again", shades(moved),
+                                foreign.area);
+    const QByteArray file = m.quickPrint();
+    expectBurnedAsRendered(file, maskedDrawing(moved), "masks saved and opened again", foreign);
+    expectBurnedAsRendered(file, storedDrawing(m.name), "masks against the stored job", foreign);
+}

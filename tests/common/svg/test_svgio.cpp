@@ -353,6 +353,97 @@ TEST(SvgReader, TextIsReadAsTheOutlineOfItsLetters)
     EXPECT_NEAR(backBox.right(), lines.right(), 1e-3);
 }
 
+// Letters placed one by one: a list of positions places each character in
+// turn (a span without a list of its own takes the values its text has for
+// its characters), a turn turns each letter about where it stands (the last
+// turn for the letters beyond the list), and letters along a path stand on
+// it, turned with it; text along a path that is not there draws nothing.
+TEST(SvgReader, LettersArePlacedOneByOne)
+{
+    auto doc = read(wrap(
+        "<defs><path id=\"arc\" d=\"M 100 700 A 200 200 0 0 1 500 700\"/></defs>"
+        "<text id=\"chain\" x=\"100 200 300 400\" y=\"300\" font-family=\"DejaVu Sans\" font-size=\"40\" "
+        "fill=\"black\">A<tspan fill=\"red\">BC</tspan><tspan fill=\"blue\" dy=\"50\">D</tspan></text>"
+        "<text id=\"turned\" x=\"100 300\" y=\"500\" rotate=\"90\" font-family=\"DejaVu Sans\" font-size=\"40\">II</text>"
+        "<text id=\"along\" font-family=\"DejaVu Sans\" font-size=\"40\"><textPath xlink:href=\"#arc\" "
+        "startOffset=\"5%\">ALONG THE ARC</textPath></text>"
+        "<text id=\"nowhere\" x=\"10\" y=\"10\"><textPath xlink:href=\"#none\">X</textPath></text>"));
+    const auto box = [&](SNode *n) {
+        EXPECT_TRUE(n && n->getType() == SNode::TypePath);
+        return n && n->getType() == SNode::TypePath ? static_cast<PathNode *>(n)->getPath().boundingRect() : QRectF();
+    };
+    const auto &chain = doc->nodeForId(QStringLiteral("chain"))->getParent()->childList();
+    ASSERT_GE(chain.size(), 3u);
+    const auto at = std::find(chain.begin(), chain.end(), doc->nodeForId(QStringLiteral("chain")));
+    ASSERT_LT(at + 2, chain.end());
+    const QRectF a = box(at[0]), bc = box(at[1]), d = box(at[2]);
+    EXPECT_GT(a.left(), 100);
+    EXPECT_LT(a.right(), 200);
+    // B and C take the text's second and third positions.
+    EXPECT_GT(bc.left(), 200);
+    EXPECT_LT(bc.left(), 206);
+    EXPECT_GT(bc.right(), 300);
+    EXPECT_LT(bc.right(), 340);
+    EXPECT_GT(d.left(), 400);
+    EXPECT_NEAR(d.bottom(), 350, 0.5);
+
+    // Turned a quarter clockwise: capitals reach right of where they stand.
+    const QRectF turned = box(doc->nodeForId(QStringLiteral("turned")));
+    EXPECT_NEAR(turned.left(), 100, 0.5);
+    EXPECT_NEAR(turned.right(), 300 + 0.73 * 40, 2);
+    EXPECT_GT(turned.top(), 500);
+    EXPECT_LT(turned.bottom(), 520);
+
+    // Capitals on the arc stand on its circle, outside it.
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto again = writtenAndRead ? read(write(doc)) : doc;
+        SNode *along = again->nodeForId(QStringLiteral("along"));
+        ASSERT_TRUE(along && along->getType() == SNode::TypePath);
+        const QPainterPath &outline = static_cast<PathNode *>(along)->getPath();
+        ASSERT_GT(outline.elementCount(), 50);
+        for (int e = 0; e < outline.elementCount(); ++e) {
+            const double r = QLineF(QPointF(300, 700), outline.elementAt(e)).length();
+            EXPECT_GT(r, 197) << e;
+            EXPECT_LT(r, 240) << e;
+        }
+        EXPECT_LT(outline.boundingRect().top(), 500 - 20);
+    }
+    EXPECT_EQ(doc->nodeForId(QStringLiteral("nowhere")), nullptr);
+}
+
+// A used element takes the paint it does not give itself from the use, not
+// from where it was defined; what it gives itself stays.
+TEST(SvgReader, UsesLendTheirPaint)
+{
+    auto doc = read(wrap("<defs><g id=\"source\" fill=\"red\"><rect id=\"plate\" width=\"10\" height=\"10\"/>"
+                         "<circle id=\"dot\" r=\"3\" fill=\"blue\"/></g></defs>"
+                         "<use id=\"one\" xlink:href=\"#plate\" fill=\"none\" stroke=\"#00ff00\" stroke-width=\"2\"/>"
+                         "<use id=\"both\" xlink:href=\"#source\" x=\"100\" fill=\"green\" stroke=\"black\"/>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        std::vector<GraphicsNode *> shapes;
+        walk(d->page(0), [&](SNode *n) {
+            bool defined = false;
+            for (const SNode *up = n; up; up = up->getParent())
+                defined = defined || up->getType() == SNode::TypeDefs;
+            if (!defined && (n->getType() == SNode::TypeRect || n->getType() == SNode::TypeEllipse))
+                shapes.push_back(static_cast<GraphicsNode *>(n));
+        });
+        ASSERT_EQ(shapes.size(), 3u);
+        // The plate alone: an outline of the use's stroke.
+        EXPECT_EQ(shapes[0]->getBrush().color().alpha(), 0);
+        EXPECT_EQ(shapes[0]->getPen().color(), QColor(Qt::green));
+        EXPECT_DOUBLE_EQ(shapes[0]->getPen().widthF(), 2);
+        // The group: its own fill for the plate, the dot's own, the use's stroke for both.
+        EXPECT_EQ(shapes[1]->getBrush().color(), QColor(Qt::red));
+        EXPECT_EQ(shapes[2]->getBrush().color(), QColor(Qt::blue));
+        EXPECT_EQ(shapes[1]->getPen().color(), QColor(Qt::black));
+        EXPECT_EQ(shapes[2]->getPen().color(), QColor(Qt::black));
+    }
+}
+
 // A use of a shape or group read before it draws a copy of it, placed by
 // the use's transform, x and y, each copied shape with an id of its own;
 // the copy is kept through a write and a read. A use inside what it uses,

@@ -293,6 +293,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "<path stroke=\"#000\" transform=\"translate(1e630)\" d=\"M0 0 L1 1\"/>"
                    "<g transform=\"matrix(1e630 0 0 1 0 0)\"><path stroke=\"#000\" d=\"M0 0 L1 1\"/></g>"
                    "<g transform=\"translate(5) scale(1e300) scale(1e300)\"><path stroke=\"#000\" d=\"M0 0 L1 1\"/></g>"},
+        // Letters placed one by one, turned and along a path.
+        StableCase{"LettersPlacedOneByOne",
+                   "<defs><path id=\"p\" d=\"M10 150 Q100 50 190 150\"/></defs><text x=\"10 30\" dy=\"0 3\" "
+                   "rotate=\"10 -20\">ABC<tspan x=\"90\">DE</tspan></text><text><textPath href=\"#p\" "
+                   "startOffset=\"10%\">ALONG</textPath>AFTER</text>"},
+        // Parts under a mask of shades in units of their box, one clipped
+        // in units of its box too, one a group, one a text.
+        StableCase{"PartsUnderMasksOfShades",
+                   "<defs><mask id=\"m\" maskContentUnits=\"objectBoundingBox\"><rect width=\"0.5\" height=\"1\" "
+                   "fill=\"#808080\"/><rect x=\"0.25\" width=\"0.5\" height=\"1\" fill=\"#000\" "
+                   "fill-opacity=\"0.5\"/></mask><clipPath id=\"c\" clipPathUnits=\"objectBoundingBox\"><circle "
+                   "cx=\"0.5\" cy=\"0.5\" r=\"0.5\"/></clipPath></defs><rect x=\"10\" y=\"10\" width=\"80\" "
+                   "height=\"80\" fill=\"red\" mask=\"url(#m)\" clip-path=\"url(#c)\"/><g mask=\"url(#m)\">"
+                   "<rect x=\"100\" width=\"40\" height=\"40\" fill=\"#000\"/></g><text y=\"150\" "
+                   "mask=\"url(#m)\">MASKED</text>"},
         StableCase{"TextBesideShapes",
                    "<text x=\"-50\" y=\"-50\">far away</text><rect x=\"10\" y=\"10\" width=\"5\" height=\"5\" "
                    "fill=\"#000\"/>"}),
