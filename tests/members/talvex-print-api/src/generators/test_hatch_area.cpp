@@ -501,6 +501,17 @@ std::string circle(double cx, double cy, double r)
     return d + "Z ";
 }
 
+// A wedge 150 units long and 4 high, its tip at `tip` of its height,
+// turned about the page's centre so that lines at `angle` run along it.
+std::string turned_wedge(double angle, double tip)
+{
+    const double th = -angle * M_PI / 180, c = std::cos(th), s = std::sin(th);
+    auto at = [&](double x, double y) {
+        return std::to_string(96 + (x - 96) * c - (y - 96) * s) + " " + std::to_string(96 + (x - 96) * s + (y - 96) * c);
+    };
+    return "M " + at(20, 98) + " L " + at(170, 98 + 4 * tip) + " L " + at(20, 102) + " Z ";
+}
+
 std::vector<BurntCase> burnt_cases()
 {
     // Wedges 150 units long: a straight top edge along the lines and the tip
@@ -524,6 +535,8 @@ std::vector<BurntCase> burnt_cases()
         {"WedgeWide", wide, "sweep", 0.1, 0, 13},
         {"WedgeTipAlmostAlongTheLines", mid_tip, "sweep", 0.1, 3, 4},
         {"WedgeAcross", flat_top, "sweep", 0.1, 90, 4},
+        {"WedgeTurnedStraightEdge", turned_wedge(-20, 0), "sweep", 0.1, -20, 4},
+        {"WedgeTurnedTipInTheMiddle", turned_wedge(135, 0.5), "unidirectional", 0.1, 135, 13},
         {"CircleSmall", circle(96, 96, 1), "sweep", 0.1, 0, 4},
         {"CircleLarge", circle(96, 96, 50), "sweep", 0.1, 7, 13},
         {"CircleConnected", circle(96, 96, 20), "s_sweep", 0.2, 45, 15},
