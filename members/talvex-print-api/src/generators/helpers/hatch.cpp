@@ -127,15 +127,53 @@ double segment_distance_sq(Point p, Point a, Point b)
     return q.x * q.x + q.y * q.y;
 }
 
-void simplify_run(const std::vector<Point>& pts, double tolerance, BezierPath& out)
+// The ends of the features of a closed outline of corners that are no
+// wider than `tolerance`: corners turning the same way as the corner next
+// to them, at most `tolerance` away (the two corners of the one-pixel end of
+// a thin wedge, or of a narrow slit). A line of the simplification passing
+// over one of them would cut the feature off where it is thinnest. An
+// outline that is no larger than the tolerance either way (a speck) has
+// none: it may be simplified away.
+std::vector<bool> feature_ends(const std::vector<Point>& pts, double tolerance)
+{
+    const size_t m = pts.size();
+    std::vector<bool> out(m, false);
+    if (m < 4 || pts.front().x != pts.back().x || pts.front().y != pts.back().y)
+        return out;
+    const auto [left, right] = std::minmax_element(pts.begin(), pts.end(), [](Point a, Point b) { return a.x < b.x; });
+    const auto [top, bottom] = std::minmax_element(pts.begin(), pts.end(), [](Point a, Point b) { return a.y < b.y; });
+    if (right->x - left->x <= tolerance && bottom->y - top->y <= tolerance)
+        return out;
+    const size_t n = m - 1; // distinct corners; pts[n] is pts[0]
+    auto turn = [&](size_t j) {
+        const Point a = pts[(j + n - 1) % n], b = pts[j % n], c = pts[(j + 1) % n];
+        const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        return cross > 0 ? 1 : cross < 0 ? -1 : 0;
+    };
+    const double tol2 = tolerance * tolerance;
+    for (size_t j = 0; j < n; ++j) {
+        const size_t k = (j + 1) % n;
+        const double dx = pts[k].x - pts[j].x, dy = pts[k].y - pts[j].y;
+        const int t = turn(j);
+        if (t != 0 && t == turn(k) && dx * dx + dy * dy <= tol2)
+            out[j] = out[k] = true;
+    }
+    out[n] = out[0];
+    return out;
+}
+
+// With `keep_ends`, a line of the result never passes over an end of a
+// feature no wider than the tolerance (see feature_ends).
+void simplify_run(const std::vector<Point>& pts, double tolerance, BezierPath& out, bool keep_ends = false)
 {
     const size_t m = pts.size();
     size_t i = 0;
     const double tol2 = tolerance * tolerance;
+    const std::vector<bool> ends = keep_ends ? feature_ends(pts, tolerance) : std::vector<bool>(m, false);
     while (m > 0 && i < m - 1) {
         size_t best = i + 1;
         int misses = 0;
-        for (size_t k = i + 2; k < m && misses < 4; ++k) {
+        for (size_t k = i + 2; k < m && misses < 4 && !ends[k - 1]; ++k) {
             bool within = true;
             for (size_t j = i + 1; j < k && within; ++j) {
                 const double d = segment_distance_sq(pts[j], pts[i], pts[k]);
@@ -230,9 +268,7 @@ AxisIndex build_index(const OutlineVertexList& items, bool columns)
     return index;
 }
 
-} // namespace
-
-std::optional<BezierPath> simplify_path(const BezierPath& path, double tolerance)
+std::optional<BezierPath> simplify(const BezierPath& path, double tolerance, bool keep_ends)
 {
     if (!(tolerance > 0) || path.size() < 2)
         return std::nullopt;
@@ -246,7 +282,7 @@ std::optional<BezierPath> simplify_path(const BezierPath& path, double tolerance
         run.assign(1, path[before].end().value_or(Point{}));
         const auto points = ::hatch::element_run_points(path, before + 1, next - before - 1, subpath_start);
         run.insert(run.end(), points.begin(), points.end());
-        simplify_run(run, tolerance, out);
+        simplify_run(run, tolerance, out, keep_ends);
         if (next >= path.size())
             break;
         out.push_back(path[next]);
@@ -255,6 +291,13 @@ std::optional<BezierPath> simplify_path(const BezierPath& path, double tolerance
         before = next;
     }
     return out;
+}
+
+} // namespace
+
+std::optional<BezierPath> simplify_path(const BezierPath& path, double tolerance)
+{
+    return simplify(path, tolerance, false);
 }
 
 namespace {
@@ -306,7 +349,12 @@ ErrorOr<HeldContours> trace_outline(double dx, double dy, OutlineVertexList item
     auto finish = [&](Contour& c) {
         for (auto& e : c)
             e.p[0] = Point{e.p[0].x + dx, e.p[0].y + dy};
-        if (auto s = simplify_path(c, tolerance))
+        // Simplified keeping the ends of features no wider than the
+        // tolerance: a line cutting off the one-pixel end of a thin wedge
+        // tilts the long edge before it across the hatch lines that run
+        // along it and shortens the wedge by far more than the tolerance;
+        // the lines stopped short of its tip.
+        if (auto s = simplify(c, tolerance, true))
             traced.add(std::move(*s));
         c.clear();
     };

@@ -6,8 +6,14 @@
 // stroke. The drawings are of areas that touch only at corners (squares
 // overlapping under the even-odd rule), whose traced outlines cross, and of
 // slivers a few lines across, whose lines are easily lost or spill.
+//
+// The area burnt, each stroke laid down as wide as the spacing, is also
+// laid over what the same lines burn of the true shape (Clipper cuts them
+// to it): thin wedges along the lines, wedges across them, circles and
+// letters, on a machine of each family.
 #include "tests/members/talvex-print-api/src/generators/printfilerun.h"
 #include "tests/members/talvex-print-api/src/generators/hpglpendown.h"
+#include "tests/members/talvex-print-api/src/generators/strokepolylines.h"
 
 #include <polyclipping/clipper.hpp>
 
@@ -313,5 +319,234 @@ std::vector<AreaCase> cases()
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HatchArea, ::testing::ValuesIn(cases()),
     [](const ::testing::TestParamInfo<AreaCase>& i) { return std::string(i.param.name); });
+
+// ---- the area burnt, against the lines the true shape would take --------------
+
+// Clipper units of the spacing of `mm` millimetres.
+double spacing_units(double mm) { return mm / 25.4 * kUserPerInch * kScale; }
+
+// Each line laid down as wide as the spacing (square ends at the line's
+// ends), all of them merged.
+cl::Paths widened(const cl::Paths& lines, double width)
+{
+    cl::ClipperOffset o;
+    o.AddPaths(lines, cl::jtSquare, cl::etOpenButt);
+    cl::Paths out;
+    o.Execute(out, width / 2);
+    cl::Clipper u;
+    u.AddPaths(out, cl::ptSubject, true);
+    u.Execute(cl::ctUnion, out, cl::pftNonZero, cl::pftNonZero);
+    return out;
+}
+
+// A print file's strokes, read back with the print file decoder, in Clipper
+// units.
+cl::Paths decoded_lines(const std::string& file)
+{
+    cl::Paths lines;
+    for (const stroke_test::Polyline& l : stroke_test::decoded_strokes(file)) {
+        cl::Path p;
+        for (const stroke_test::Pt& q : l)
+            p.push_back({cl::cInt(std::llround(q.x * kScale)), cl::cInt(std::llround(q.y * kScale))});
+        if (p.size() > 1)
+            lines.push_back(p);
+    }
+    return lines;
+}
+
+// The places of the hatch lines across the frame turned by the pattern's
+// angle (y' = x sin + y cos) as the print file has them, on through the
+// extent of the true shape: the grid of the pieces it draws along the lines,
+// at the pitch between its first and its last (a tangent line at the top of
+// a round shape draws no piece).
+std::vector<double> line_places(const cl::Paths& lines, const cl::Paths& shape, double spacing, double angle_deg)
+{
+    const double th = angle_deg * M_PI / 180, c = std::cos(th), s = std::sin(th);
+    double first = HUGE_VAL, last = -HUGE_VAL;
+    for (const auto& l : lines)
+        for (size_t i = 1; i < l.size(); ++i) {
+            const double ya = double(l[i - 1].X) * s + double(l[i - 1].Y) * c, yb = double(l[i].X) * s + double(l[i].Y) * c;
+            const double xa = double(l[i - 1].X) * c - double(l[i - 1].Y) * s, xb = double(l[i].X) * c - double(l[i].Y) * s;
+            if (std::fabs(ya - yb) < 0.5 && std::fabs(xa - xb) > 0.5) // along the lines, not a walk across them
+                first = std::min(first, ya), last = std::max(last, ya);
+        }
+    double top = HUGE_VAL, bottom = -HUGE_VAL;
+    for (const auto& p : shape)
+        for (const auto& v : p)
+            top = std::min(top, double(v.X) * s + double(v.Y) * c), bottom = std::max(bottom, double(v.X) * s + double(v.Y) * c);
+    if (!(first <= last))
+        return {};
+    const long n = std::lround((last - first) / spacing);
+    const double pitch = n > 0 ? (last - first) / double(n) : spacing;
+    const double slack = kSlack * kUserPerInch * kScale;
+    std::vector<double> out;
+    for (double y = first - pitch * std::floor((first - top + slack) / pitch); y <= bottom + slack; y += pitch)
+        out.push_back(y);
+    return out;
+}
+
+// What the lines at `places` burn of the true shape: each cut by Clipper to
+// the shape and laid down as wide as the spacing.
+cl::Paths ideal_burnt(const cl::Paths& shape, const std::vector<double>& places, double spacing, double angle_deg)
+{
+    const double th = angle_deg * M_PI / 180, c = std::cos(th), s = std::sin(th);
+    double x0 = HUGE_VAL, x1 = -HUGE_VAL;
+    for (const auto& p : shape)
+        for (const auto& v : p)
+            x0 = std::min(x0, double(v.X) * c - double(v.Y) * s), x1 = std::max(x1, double(v.X) * c - double(v.Y) * s);
+    cl::Clipper clip;
+    for (const double y : places) {
+        auto back = [&](double x) { return cl::IntPoint{cl::cInt(std::llround(x * c + y * s)), cl::cInt(std::llround(-x * s + y * c))}; };
+        clip.AddPath({back(x0 - 10), back(x1 + 10)}, cl::ptSubject, false);
+    }
+    // A line along an edge counts as inside (it lies on it to a Clipper unit).
+    clip.AddPaths(offset(shape, 2), cl::ptClip, true);
+    cl::PolyTree tree;
+    clip.Execute(cl::ctIntersection, tree, cl::pftNonZero, cl::pftNonZero);
+    cl::Paths pieces;
+    cl::OpenPathsFromPolyTree(tree, pieces);
+    return widened(pieces, spacing);
+}
+
+cl::Paths boolean(cl::ClipType type, const cl::Paths& a, const cl::Paths& b)
+{
+    cl::Clipper c;
+    c.AddPaths(a, cl::ptSubject, true);
+    c.AddPaths(b, cl::ptClip, true);
+    cl::Paths out;
+    c.Execute(type, out, cl::pftNonZero, cl::pftNonZero);
+    return out;
+}
+
+// Square drawing units.
+double area(const cl::Paths& p)
+{
+    double a = 0;
+    for (const auto& q : p)
+        a += cl::Area(q);
+    return std::fabs(a) / kScale / kScale;
+}
+
+// The settings of one hatch process for a machine of each family: the
+// processes family's gantry (4) and galvo (13, a fiber laser), K5 (15), the
+// Sorvek family (18) and the legacy family (25).
+std::string family_job(int model, const std::string& kind, double spacing_mm, double angle)
+{
+    std::string j = job(kind, spacing_mm, angle);
+    auto replace = [&j](const std::string& from, const std::string& to) { j.replace(j.find(from), from.size(), to); };
+    if (model == 13)
+        replace(R"("laser_type":"co2")", R"("laser_type":"fiber")");
+    if (model < 15)
+        return j;
+    replace(R"("firmware_version":"1.0",)", "");
+    replace(R"("laser_type":"co2",)", "");
+    std::string head = R"("autofocus":false)";
+    if (model >= 16)
+        head += R"(,"engrave_resolution":600,"engrave_direction":"down")";
+    if (model >= 16 && model <= 20)
+        head += R"(,"vector_grid":false,"vector_speed_half":false,"vector_power_comp":true)";
+    replace(R"("autofocus":"off")", head);
+    if (model >= 21)
+        replace(R"("frequency":40)", R"("frequency":400)");
+    return j;
+}
+
+struct BurntCase {
+    const char* name;
+    std::string path; // even-odd
+    std::string kind;
+    double spacing_mm;
+    double angle;
+    int model;
+};
+
+void PrintTo(const BurntCase& c, std::ostream* os) { *os << c.name; }
+
+class HatchBurnt : public printfile_test::PrintFileRun, public ::testing::WithParamInterface<BurntCase> {};
+
+// What the print file burns, each line the spacing wide, against what the
+// lines of the true shape burn: it burns all of that (to within a few hatch
+// dots: the outline is traced from the shape's pixels) and nothing more than
+// half a spacing and those dots outside the shape (a line along an edge is
+// centred on it). Thin wedges hatched along their length lost the line on
+// their straight edge, or lines near their tip, far from where the shape
+// ends: the tip was left unburnt.
+TEST_P(HatchBurnt, BurnsWhatTheLinesOfTheTrueShapeBurn)
+{
+    const BurntCase& c = GetParam();
+    const std::vector<Fill> fills{{c.path, true}};
+    const auto out = run(family_job(c.model, c.kind, c.spacing_mm, c.angle), svg_of(fills, kPage), c.model);
+    ASSERT_EQ(out.error, "");
+    const double s = spacing_units(c.spacing_mm), slack = kSlack * kUserPerInch * kScale;
+    const cl::Paths shape = fill_area(fills, kPage);
+    const cl::Paths lines = decoded_lines(out.bytes);
+    const cl::Paths ours = widened(lines, s);
+    ASSERT_GT(area(ours), 0.5 * area(shape));
+    const std::vector<double> places = line_places(lines, shape, s, c.angle);
+    ASSERT_FALSE(places.empty());
+    const cl::Paths ideal = boolean(cl::ctIntersection, ideal_burnt(shape, places, s, c.angle), shape);
+    EXPECT_LT(area(boolean(cl::ctDifference, ideal, offset(ours, slack))), 0.02)
+        << "square drawing units that the lines of the true shape burn and the print leaves unburnt";
+    EXPECT_LT(area(boolean(cl::ctDifference, ours, offset(shape, s / 2 + slack))), 0.01)
+        << "square drawing units burnt outside the shape";
+}
+
+std::string circle(double cx, double cy, double r)
+{
+    std::string d;
+    for (int i = 0; i < 720; ++i) {
+        const double a = i * M_PI / 360;
+        d += (i ? "L " : "M ") + std::to_string(cx + r * std::cos(a)) + " " + std::to_string(cy + r * std::sin(a)) + " ";
+    }
+    return d + "Z ";
+}
+
+// A wedge 150 units long and 4 high, its tip at `tip` of its height,
+// turned about the page's centre so that lines at `angle` run along it.
+std::string turned_wedge(double angle, double tip)
+{
+    const double th = -angle * M_PI / 180, c = std::cos(th), s = std::sin(th);
+    auto at = [&](double x, double y) {
+        return std::to_string(96 + (x - 96) * c - (y - 96) * s) + " " + std::to_string(96 + (x - 96) * s + (y - 96) * c);
+    };
+    return "M " + at(20, 98) + " L " + at(170, 98 + 4 * tip) + " L " + at(20, 102) + " Z ";
+}
+
+std::vector<BurntCase> burnt_cases()
+{
+    // Wedges 150 units long: a straight top edge along the lines and the tip
+    // at its end; the tip between the top and the bottom, along the lines
+    // and nearly so; a wide one.
+    const std::string flat_top = "M 20 100 L 170 100 L 20 101 Z ";
+    const std::string low_tip = "M 20 100 L 170 103.08 L 20 104 Z ";
+    const std::string wide = "M 20 90 L 170 90 L 20 102 Z ";
+    const std::string mid_tip = "M 20 100 L 170 103.6 L 20 112 Z ";
+    // Letters: a V (sharp notch between its arms) and an A with its counter.
+    const std::string v = "M 40 40 L 50 40 L 70 120 L 90 40 L 100 40 L 75 150 L 65 150 Z ";
+    const std::string a = "M 110 30 L 120 30 L 150 150 L 138 150 L 130 115 L 100 115 L 92 150 L 80 150 Z "
+                          "M 115 45 L 127 100 L 103 100 Z ";
+    return {
+        {"WedgeStraightEdgeGantry", flat_top, "sweep", 0.1, 0, 4},
+        {"WedgeStraightEdgeGalvo", flat_top, "unidirectional", 0.1, 0, 13},
+        {"WedgeStraightEdgeK5", flat_top, "s_sweep", 0.1, 0, 15},
+        {"WedgeStraightEdgeSorvek", flat_top, "sweep", 0.1, 0, 18},
+        {"WedgeStraightEdgeLegacy", flat_top, "sweep", 0.1, 0, 25},
+        {"WedgeTipNearTheBottom", low_tip, "sweep", 0.1, 0, 4},
+        {"WedgeWide", wide, "sweep", 0.1, 0, 13},
+        {"WedgeTipAlmostAlongTheLines", mid_tip, "sweep", 0.1, 3, 4},
+        {"WedgeAcross", flat_top, "sweep", 0.1, 90, 4},
+        {"WedgeTurnedStraightEdge", turned_wedge(-20, 0), "sweep", 0.1, -20, 4},
+        {"WedgeTurnedTipInTheMiddle", turned_wedge(135, 0.5), "unidirectional", 0.1, 135, 13},
+        {"CircleSmall", circle(96, 96, 1), "sweep", 0.1, 0, 4},
+        {"CircleLarge", circle(96, 96, 50), "sweep", 0.1, 7, 13},
+        {"CircleConnected", circle(96, 96, 20), "s_sweep", 0.2, 45, 15},
+        {"LetterV", v, "sweep", 0.1, 0, 4},
+        {"LetterVSlanted", v, "sweep", 0.1, 30, 18},
+        {"LetterA", a, "unidirectional", 0.1, 0, 25},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HatchBurnt, ::testing::ValuesIn(burnt_cases()),
+    [](const ::testing::TestParamInfo<BurntCase>& i) { return std::string(i.param.name); });
 
 } // namespace

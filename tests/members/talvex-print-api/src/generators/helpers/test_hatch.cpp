@@ -343,6 +343,24 @@ TEST(HatchOutline, IsolatedGroupsAreThoseOfTheContainmentMaps)
     }
 }
 
+TEST(HatchOutline, TracedOutlineKeepsTheEndOfAThinWedge)
+{
+    // A wedge with a straight top edge, one pixel thick over its last ten
+    // pixels: the simplified outline keeps both corners of that end, so the
+    // top edge stays straight and the wedge its length.
+    const auto traced = hatch::vertices_to_paths(0, 0,
+        vertices_of({"####################", "##########..........", "####................"}), 2.0);
+    ASSERT_TRUE(traced);
+    ASSERT_EQ(traced->size(), 1u);
+    const BezierPath& c = (*traced)[0];
+    auto has = [&c](Point p) {
+        return std::any_of(c.begin(), c.end(), [p](const PathElement& e) { return e.p[0].x == p.x && e.p[0].y == p.y; });
+    };
+    EXPECT_TRUE(has({0, 0}));
+    EXPECT_TRUE(has({20, 0}));
+    EXPECT_TRUE(has({20, 1}));
+}
+
 TEST(HatchOutline, SimplifyStaircase)
 {
     std::vector<Point> pts{{0, 0}};
