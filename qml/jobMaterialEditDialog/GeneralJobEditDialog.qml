@@ -516,6 +516,7 @@ DialogTemplate {
         loadValues()
         shownFiling = { folder: Number(itemValue(folderIdColumn, -1)),
                         subfolder: subfolderIdColumn !== "" ? Number(itemValue(subfolderIdColumn, -1)) : -1 }
+        shownName = nameField.text
         nameField.field.forceActiveFocus()
     }
     function previewAvailable() { return allowPreview && previewDisplay !== null }
@@ -564,8 +565,10 @@ DialogTemplate {
         loadingValues = was
         setItemValue("Notes", notes.editableText)
     }
-    // What the folder boxes read when the item was opened or last saved.
+    // What the folder boxes and the name field read when the item was opened
+    // or last saved.
     property var shownFiling: null
+    property var shownName: null
     function updateNameAndLocation(saveToTemp) {
         var chosen = { folder: foldersDropdown.currentId,
                        subfolder: subfolderIdColumn !== "" ? subfoldersDropdown.currentId : -1 }
@@ -584,7 +587,12 @@ DialogTemplate {
         // next save all the same, unless the operator chooses another.
         shownFiling = { folder: foldersDropdown.currentId,
                         subfolder: subfolderIdColumn !== "" ? subfoldersDropdown.currentId : -1 }
-        setItemValue("Name", nameField.text)
+        // Likewise a name the operator did not change here.
+        var name = keepsFiling ? Global.nameToStore(model, jobId, shownName, nameField.text) : nameField.text
+        if (name !== nameField.text)
+            nameField.text = name
+        shownName = name
+        setItemValue("Name", name)
         if (purpose === QmlModelTypes.ForJobs)
             setItemValue("DeleteAfterPrint", "0")
         setItemValue(folderIdColumn, saveToTemp ? -2 : filing.folder)
