@@ -408,7 +408,8 @@ DialogTemplate {
         function onRowsRemoved() { if (!root.allowPreview) root.processValueUpdated() }
     }
     function rememberSaveState() {
-        pendingSaveState = { form: formState(), pages: pageChoices(), edits: userEdits, drawingEdits: drawingEdits,
+        pendingSaveState = { form: formState(), name: nameField.text, pages: pageChoices(), edits: userEdits,
+                             drawingEdits: drawingEdits,
                              undoIndex: typeof undo_redo !== "undefined" && undo_redo ? undo_redo.index() : -1 }
     }
     // The job was changed after the save that runs was asked for.
@@ -423,6 +424,7 @@ DialogTemplate {
             return
         loadedFormState = pendingSaveState.form
         loadedPageChoices = pendingSaveState.pages
+        shownName = pendingSaveState.name
         // Edits made while the save ran stay unsaved: process values changed
         // since, and steps done, undone or redone on the drawing since (an
         // undo and a new step leave the undo stack's index where it was, with
@@ -516,7 +518,10 @@ DialogTemplate {
         loadValues()
         shownFiling = { folder: Number(itemValue(folderIdColumn, -1)),
                         subfolder: subfolderIdColumn !== "" ? Number(itemValue(subfolderIdColumn, -1)) : -1 }
-        shownName = nameField.text
+        // (The dialog may open on a name whose save was refused: that is
+        // the operator's, not the stored one.)
+        var storedName = model && typeof model.storedNameOf === "function" ? model.storedNameOf(jobId) : undefined
+        shownName = typeof storedName === "string" ? storedName : nameField.text
         nameField.field.forceActiveFocus()
     }
     function previewAvailable() { return allowPreview && previewDisplay !== null }
@@ -565,9 +570,9 @@ DialogTemplate {
         loadingValues = was
         setItemValue("Notes", notes.editableText)
     }
-    // What the folder boxes and the name field read when the item was opened
-    // or last saved.
+    // What the folder boxes read when the item was opened or last saved.
     property var shownFiling: null
+    // The name the item was stored under when it was opened or last saved.
     property var shownName: null
     function updateNameAndLocation(saveToTemp) {
         var chosen = { folder: foldersDropdown.currentId,
@@ -591,7 +596,6 @@ DialogTemplate {
         var name = keepsFiling ? Global.nameToStore(model, jobId, shownName, nameField.text) : nameField.text
         if (name !== nameField.text)
             nameField.text = name
-        shownName = name
         setItemValue("Name", name)
         if (purpose === QmlModelTypes.ForJobs)
             setItemValue("DeleteAfterPrint", "0")
