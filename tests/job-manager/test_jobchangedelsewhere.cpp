@@ -416,7 +416,8 @@ TEST_F(JobChangedElsewhere, ANameTheOperatorTypedWinsOverTheRename)
 // Save As of a job another program renamed while its dialog was open: the
 // copy is stored under the name typed in Save As, with its history's one
 // "Saved As New" entry naming a settings row stored with the copy's
-// processes; the job it was made from keeps the other program's name.
+// processes, which the copy's History page lists; the job it was made from
+// keeps the other program's name.
 TEST_F(JobChangedElsewhere, SaveAsOfARenamedJobLeavesTheRenameAlone)
 {
     EditAndPrint m;
@@ -457,4 +458,16 @@ TEST_F(JobChangedElsewhere, SaveAsOfARenamedJobLeavesTheRenameAlone)
                     .contains(power))
         << "the saved-as-new settings row";
     EXPECT_TRUE(processesOf(copyId).contains(power)) << processesOf(copyId).toStdString();
+    // The copy opened: its History page lists that entry alone, as saved as
+    // new, with the processes it was saved with.
+    closeTheDialog();
+    m.name = copy;
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    m.dialog->setProperty("currentEditTab", 4);
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = named("historyRow0", m.dialog)) && row->isVisible(), 10000) << "no history is listed";
+    EXPECT_EQ(row->property("pName").toString().toStdString(), "Saved As New");
+    EXPECT_TRUE(row->property("pProcessInfo").toString().contains(power));
+    EXPECT_FALSE(named("historyRow1", m.dialog)) << "more than one entry is listed";
+    m.dialog->setProperty("currentEditTab", 0);
 }
