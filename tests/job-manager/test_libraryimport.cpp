@@ -248,6 +248,18 @@ void sqlite(const QString &statement)
     EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
 }
 
+// The open edit dialog's Save clicked, and the item of that id stored with
+// its engraving's power raised to `raised`.
+void saveWithPower(int id, double raised)
+{
+    QQuickItem *save = nullptr;
+    ASSERT_EVENTUALLY((save = driver().areaButton(false, QStringLiteral("saveButton"))) != nullptr, 5000);
+    driver().click(save);
+    const QString sql = QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(id);
+    ASSERT_EVENTUALLY(storedValue(sql).contains(QStringLiteral("rasterPower=\"%1\"").arg(raised)), 10000)
+        << storedValue(sql).toStdString();
+}
+
 } // namespace
 
 // A material open in its edit dialog, moved meanwhile by another program to
@@ -287,12 +299,7 @@ TEST_F(LibraryImport, ASetMovedByAnotherProgramStaysWhereItWasMoved)
     program().dashboard->write(QStringLiteral("3"), QVariantList{id});
     double raised = 0;
     ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(set, 40, 60, raised));
-    QQuickItem *save = nullptr;
-    ASSERT_EVENTUALLY((save = driver().areaButton(false, QStringLiteral("saveButton"))) != nullptr, 5000);
-    driver().click(save);
-    const QString sql = QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(id);
-    ASSERT_EVENTUALLY(storedValue(sql).contains(QStringLiteral("rasterPower=\"%1\"").arg(raised)), 10000)
-        << storedValue(sql).toStdString();
+    ASSERT_NO_FATAL_FAILURE(saveWithPower(id, raised));
     EXPECT_EQ(storedValue(QStringLiteral("SELECT FolderID FROM Settings WHERE ID=%1").arg(id)).toInt(), moved)
         << "the set was put back into the folder the dialog showed";
     EXPECT_EQ(storedValue(QStringLiteral("SELECT SubFolderID FROM Settings WHERE ID=%1").arg(id)).toInt(), 0);
@@ -334,12 +341,7 @@ TEST_F(LibraryImport, AMaterialOrSetRenamedByAnotherProgramKeepsItsNewName)
             raised = slideUp(values, "Power", 60);
             ASSERT_GE(raised, 60);
         }
-        QQuickItem *save = nullptr;
-        ASSERT_EVENTUALLY((save = driver().areaButton(false, QStringLiteral("saveButton"))) != nullptr, 5000);
-        driver().click(save);
-        const QString sql = QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(id);
-        ASSERT_EVENTUALLY(storedValue(sql).contains(QStringLiteral("rasterPower=\"%1\"").arg(raised)), 10000)
-            << storedValue(sql).toStdString();
+        ASSERT_NO_FATAL_FAILURE(saveWithPower(id, raised));
         EXPECT_EQ(storedValue(QStringLiteral("SELECT Name FROM Settings WHERE ID=%1").arg(id)).toStdString(),
                   renamed.toStdString())
             << "the other program's name was overwritten";
