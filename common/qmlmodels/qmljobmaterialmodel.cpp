@@ -1931,6 +1931,15 @@ QVariantMap QmlJobMaterialModel::storedFolderOf(int itemId) const
     return stored;
 }
 
+QVariant QmlJobMaterialModel::storedNameOf(int itemId) const
+{
+    const auto table = itemId > 0 && !tableName().isEmpty() ? DBMain::inst().table(tableName()) : nullptr;
+    if (!table || m_columns.itemName.isEmpty() || !table->has(m_columns.itemName)
+        || !table->selectFirst(kId, itemId, WHERE_EQUAL))
+        return QVariant();
+    return table->get(m_columns.itemName).toString();
+}
+
 bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType)
 {
     if (!materialEntry) {

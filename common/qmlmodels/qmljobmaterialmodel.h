@@ -266,6 +266,9 @@ public:
     // stored now (another program may have moved it); empty when it is not
     // stored.
     Q_INVOKABLE QVariantMap storedFolderOf(int itemId) const;
+    // The name of the stored row of that id as stored now (another program
+    // may have renamed it); undefined when it is not stored.
+    Q_INVOKABLE QVariant storedNameOf(int itemId) const;
     Q_INVOKABLE bool importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType);
     Q_INVOKABLE void addSettingsFromJob(QmlStructure *jobEntry);
     EntryStructure savedItemEntry() const { return m_savedItemEntry; }

@@ -408,7 +408,8 @@ DialogTemplate {
         function onRowsRemoved() { if (!root.allowPreview) root.processValueUpdated() }
     }
     function rememberSaveState() {
-        pendingSaveState = { form: formState(), pages: pageChoices(), edits: userEdits, drawingEdits: drawingEdits,
+        pendingSaveState = { form: formState(), name: nameField.text, pages: pageChoices(), edits: userEdits,
+                             drawingEdits: drawingEdits,
                              undoIndex: typeof undo_redo !== "undefined" && undo_redo ? undo_redo.index() : -1 }
     }
     // The job was changed after the save that runs was asked for.
@@ -423,6 +424,7 @@ DialogTemplate {
             return
         loadedFormState = pendingSaveState.form
         loadedPageChoices = pendingSaveState.pages
+        shownName = pendingSaveState.name
         // Edits made while the save ran stay unsaved: process values changed
         // since, and steps done, undone or redone on the drawing since (an
         // undo and a new step leave the undo stack's index where it was, with
@@ -516,6 +518,10 @@ DialogTemplate {
         loadValues()
         shownFiling = { folder: Number(itemValue(folderIdColumn, -1)),
                         subfolder: subfolderIdColumn !== "" ? Number(itemValue(subfolderIdColumn, -1)) : -1 }
+        // (The dialog may open on a name whose save was refused: that is
+        // the operator's, not the stored one.)
+        var storedName = model && typeof model.storedNameOf === "function" ? model.storedNameOf(jobId) : undefined
+        shownName = typeof storedName === "string" ? storedName : nameField.text
         nameField.field.forceActiveFocus()
     }
     function previewAvailable() { return allowPreview && previewDisplay !== null }
@@ -566,6 +572,8 @@ DialogTemplate {
     }
     // What the folder boxes read when the item was opened or last saved.
     property var shownFiling: null
+    // The name the item was stored under when it was opened or last saved.
+    property var shownName: null
     function updateNameAndLocation(saveToTemp) {
         var chosen = { folder: foldersDropdown.currentId,
                        subfolder: subfolderIdColumn !== "" ? subfoldersDropdown.currentId : -1 }
@@ -584,7 +592,11 @@ DialogTemplate {
         // next save all the same, unless the operator chooses another.
         shownFiling = { folder: foldersDropdown.currentId,
                         subfolder: subfolderIdColumn !== "" ? subfoldersDropdown.currentId : -1 }
-        setItemValue("Name", nameField.text)
+        // Likewise a name the operator did not change here.
+        var name = keepsFiling ? Global.nameToStore(model, jobId, shownName, nameField.text) : nameField.text
+        if (name !== nameField.text)
+            nameField.text = name
+        setItemValue("Name", name)
         if (purpose === QmlModelTypes.ForJobs)
             setItemValue("DeleteAfterPrint", "0")
         setItemValue(folderIdColumn, saveToTemp ? -2 : filing.folder)

@@ -63,10 +63,15 @@ DialogTemplate {
         loadValues()
         var item = currentItem()
         shownFiling = { folder: item && item.has(folderIdColumn) ? Number(item.get(folderIdColumn)) : -1, subfolder: -1 }
+        var storedName = model && typeof model.storedNameOf === "function" ? model.storedNameOf(materialId) : undefined
+        shownName = typeof storedName === "string" ? storedName : nameRow.text
         nameRow.field.forceActiveFocus()
     }
     // What the folder box read when the material was opened or last saved.
     property var shownFiling: null
+    // The name the material was stored under when it was opened or last
+    // saved.
+    property var shownName: null
     function updateNameAndLocation() {
         var item = currentItem()
         var chosen = { folder: foldersDropdown.currentId, subfolder: -1 }
@@ -75,7 +80,11 @@ DialogTemplate {
         var filing = Global.folderToStore(model, materialId, shownFiling, chosen, folderIdColumn, "")
         shownFiling = chosen
         moveToNewFolder = filing === chosen && Number(item.get(folderIdColumn)) !== chosen.folder
-        item.set("Name", nameRow.text)
+        // Likewise a name the operator did not change here.
+        var name = Global.nameToStore(model, materialId, shownName, nameRow.text)
+        if (name !== nameRow.text)
+            nameRow.text = name
+        item.set("Name", name)
         item.set(folderIdColumn, filing.folder)
         item.set("TalvexProvided", isProvided ? 1 : 0)
         model.setMachineId(typeof machs !== "undefined" && machs && machs.activeMachine ? machs.activeMachine.id : -1)
@@ -89,6 +98,7 @@ DialogTemplate {
         // meanwhile) leaves the edit open; the operator has been told.
         if (!model.requestDatabaseSaveItem(moveToNewFolder))
             return false
+        shownName = nameRow.text
         cancel()
         return closeAfterSave ? true : false
     }

@@ -280,6 +280,19 @@ function folderDisplayName(name, id) {
     return name === undefined || name === null ? "" : String(name)
 }
 
+// The name a library item is saved under: `typed` as the dialog's name
+// field now reads. While it still reads `shown` (what it read when the item
+// was opened or last saved) the operator renamed nothing, and the item keeps
+// the name it is stored under now: another program may have renamed it
+// meanwhile.
+function nameToStore(model, itemId, shown, typed) {
+    if (!model || typeof model.storedNameOf !== "function" || shown === undefined || shown === null
+            || typed !== shown)
+        return typed
+    var stored = model.storedNameOf(itemId)
+    return stored === undefined || stored === null || String(stored) === "" ? typed : String(stored)
+}
+
 // Where a library item goes when it is saved: `chosen` ({folder, subfolder})
 // as the dialog's folder boxes now read. While they still read `shown` (what
 // they read when the item was opened or last saved) the operator moved

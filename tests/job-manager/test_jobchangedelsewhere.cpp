@@ -1,12 +1,15 @@
 // A job open in the job edit dialog of the real window while another program
 // (sqlite3's statements as its stand-in, with the dashboard's notice of a
-// job told over the real link) moves it to another folder or group, changes
-// its processes or removes it; the operator then ends the edit
-// by Save, by Quick Print or by Cancel answered Save. Where the job is filed
+// job told over the real link) moves it to another folder or group, renames
+// it, changes its processes or removes it; the operator then ends the edit
+// by Save, by Quick Print or by Cancel answered Save (or keeps a copy by
+// Save As). Where the job is filed
 // and what it holds is read with SQL; what it prints is decoded from what
 // the machine (a listener of the test on 127.0.0.1) got through the
 // dashboard's end of the link.
+#include "common/database/database_table.h"
 #include "common/database/dbmain.h"
+#include "common/dialogtypes.h"
 #include "common/messages/messagedialog.h"
 #include "common/qmlmodels/listmanager.h"
 #include "tests/job-manager/editprinttestsupport.h"
@@ -316,4 +319,155 @@ TEST_F(JobChangedElsewhere, AJobWhoseProcessesAnotherProgramChanged)
                .arg(id));
     ASSERT_NO_FATAL_FAILURE(tellTheJobManager(id));
     expectPrintedAsShown(m, PassValues{50, 40, 50}, PassValues{30, 70, 50});
+}
+
+namespace {
+
+QString nameOfJob(int jobId)
+{
+    return storedValue(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(jobId));
+}
+
+// The job renamed by another program, and the job manager told.
+void renameElsewhere(int jobId, const QString &name)
+{
+    QSqlQuery query(DBMain::inst().database());
+    query.prepare(QStringLiteral("UPDATE Jobs SET Name = ? WHERE ID = ?"));
+    query.addBindValue(name);
+    query.addBindValue(jobId);
+    ASSERT_TRUE(query.exec());
+    ASSERT_NO_FATAL_FAILURE(tellTheJobManager(jobId));
+}
+
+QString shownName(QQuickItem *dialog)
+{
+    QQuickItem *field = named("nameField", dialog);
+    return field ? field->property("text").toString() : QString();
+}
+
+} // namespace
+
+// The job open in its dialog renamed by another program, and the job
+// manager told; the operator raises the engraving's power and ends by Save,
+// Quick Print or Cancel answered Save without touching the name. The job
+// keeps the name the other program gave it (it was written back with the
+// name the dialog had opened it with), with the raised power; the dialog
+// left open reads that name and holds nothing unsaved, and the job list
+// lists it under it.
+TEST_F(JobChangedElsewhere, AJobRenamedByAnotherProgramKeepsItsNewName)
+{
+    for (const End end : {End::Save, End::QuickPrint, End::CancelAnsweredSave}) {
+        SCOPED_TRACE(nameOf(end));
+        EditAndPrint m;
+        const QString name = QStringLiteral("Named here %1").arg(int(end));
+        const QString renamed = QStringLiteral("Renamed elsewhere %1").arg(int(end));
+        ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+        const int id = jobIdOf(name);
+        ASSERT_GT(id, 0);
+        ASSERT_NO_FATAL_FAILURE(renameElsewhere(id, renamed));
+        double raised = 0;
+        ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(m, 40, 60, raised));
+        const QByteArray file = endTheEdit(m, end);
+        const QString power = QStringLiteral("rasterPower=\"%1\"").arg(raised);
+        ASSERT_EVENTUALLY(processesOf(id).contains(power), 10000) << processesOf(id).toStdString();
+        EXPECT_EQ(nameOfJob(id).toStdString(), renamed.toStdString()) << "the other program's name was overwritten";
+        if (end != End::CancelAnsweredSave) {
+            EXPECT_EQ(shownName(m.dialog).toStdString(), renamed.toStdString()) << "the name field reads";
+            QVariant unsaved;
+            EXPECT_FALSE(QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, unsaved))
+                         && unsaved.toBool())
+                << "the save left unsaved changes";
+        }
+        QmlJobModel *list = jobs();
+        const int row = list->indexOfRow(id, false);
+        if (row >= 0)
+            EXPECT_EQ(list->dataAtIndex(row, "Name").toString().toStdString(), renamed.toStdString())
+                << "the job list's name";
+        if (end == End::QuickPrint) {
+            EXPECT_EQ(text(received(file).engraved), text(PassValues{50, raised, 50}));
+        }
+    }
+}
+
+// A name the operator typed in the dialog wins over the other program's,
+// by Save, and after it a second Save without a new rename keeps it; a
+// rename that comes after that save is kept by the next one.
+TEST_F(JobChangedElsewhere, ANameTheOperatorTypedWinsOverTheRename)
+{
+    EditAndPrint m;
+    const QString name = QStringLiteral("Typed over a rename");
+    ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+    const int id = jobIdOf(name);
+    ASSERT_NO_FATAL_FAILURE(renameElsewhere(id, QStringLiteral("Renamed before the typing")));
+    QQuickItem *field = named("nameField", m.dialog);
+    ASSERT_TRUE(field);
+    const QString typed = QStringLiteral("Typed by the operator");
+    field->setProperty("text", typed);
+    endTheEdit(m, End::Save);
+    EXPECT_EQ(nameOfJob(id).toStdString(), typed.toStdString());
+    EXPECT_EQ(shownName(m.dialog).toStdString(), typed.toStdString());
+    ASSERT_NO_FATAL_FAILURE(renameElsewhere(id, QStringLiteral("Renamed after the save")));
+    double raised = 0;
+    ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(m, 40, 60, raised));
+    endTheEdit(m, End::Save);
+    EXPECT_EQ(nameOfJob(id).toStdString(), "Renamed after the save");
+}
+
+// Save As of a job another program renamed while its dialog was open: the
+// copy is stored under the name typed in Save As, with its history's one
+// "Saved As New" entry naming a settings row stored with the copy's
+// processes, which the copy's History page lists; the job it was made from
+// keeps the other program's name.
+TEST_F(JobChangedElsewhere, SaveAsOfARenamedJobLeavesTheRenameAlone)
+{
+    EditAndPrint m;
+    const QString name = QStringLiteral("Copied after a rename");
+    ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+    const int id = jobIdOf(name);
+    const QString renamed = QStringLiteral("Renamed before the copy");
+    ASSERT_NO_FATAL_FAILURE(renameElsewhere(id, renamed));
+    double raised = 0;
+    ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(m, 40, 60, raised));
+    QQuickItem *saveAs = driver().areaButton(false, QStringLiteral("saveAsButton"));
+    ASSERT_TRUE(saveAs);
+    ASSERT_EVENTUALLY(saveAs->isEnabled(), 10000);
+    driver().click(saveAs);
+    ASSERT_EVENTUALLY(driver().shownType(true) == DialogTypes::DialogJobSaveAs, 10000) << "Save As asks nothing";
+    QQuickItem *saveCopy = nullptr;
+    ASSERT_EVENTUALLY((saveCopy = driver().areaButton(true, QStringLiteral("saveButton"))) && saveCopy->isEnabled(),
+                      10000);
+    QQuickItem *secondary = qobject_cast<QQuickItem *>(frame()->property("secondaryItem").value<QObject *>());
+    QQuickItem *nameRow = secondary ? named("nameRow", secondary) : nullptr;
+    ASSERT_TRUE(nameRow);
+    const QString copy = QStringLiteral("The copy");
+    nameRow->setProperty("text", copy);
+    driver().click(saveCopy);
+    const int copyId = [&] {
+        int found = 0;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (found = jobIdOf(copy)) > 0; }, 15000)) << "the copy was not stored";
+        return found;
+    }();
+    ASSERT_GT(copyId, 0);
+    EXPECT_EQ(nameOfJob(id).toStdString(), renamed.toStdString()) << "the job the copy was made from";
+    const QString history = storedValue(QStringLiteral("SELECT SettingsHistory FROM Jobs WHERE ID = %1").arg(copyId));
+    const QList<QPair<QString, QString>> pairs = Table::xmlStringToStringPairList(history);
+    ASSERT_EQ(pairs.size(), 1) << history.toStdString();
+    EXPECT_EQ(pairs.front().first.toStdString(), "-2");
+    const QString power = QStringLiteral("rasterPower=\"%1\"").arg(raised);
+    EXPECT_TRUE(storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(pairs.front().second))
+                    .contains(power))
+        << "the saved-as-new settings row";
+    EXPECT_TRUE(processesOf(copyId).contains(power)) << processesOf(copyId).toStdString();
+    // The copy opened: its History page lists that entry alone, as saved as
+    // new, with the processes it was saved with.
+    closeTheDialog();
+    m.name = copy;
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    m.dialog->setProperty("currentEditTab", 4);
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = named("historyRow0", m.dialog)) && row->isVisible(), 10000) << "no history is listed";
+    EXPECT_EQ(row->property("pName").toString().toStdString(), "Saved As New");
+    EXPECT_TRUE(row->property("pProcessInfo").toString().contains(power));
+    EXPECT_FALSE(named("historyRow1", m.dialog)) << "more than one entry is listed";
+    m.dialog->setProperty("currentEditTab", 0);
 }

@@ -248,6 +248,18 @@ void sqlite(const QString &statement)
     EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
 }
 
+// The open edit dialog's Save clicked, and the item of that id stored with
+// its engraving's power raised to `raised`.
+void saveWithPower(int id, double raised)
+{
+    QQuickItem *save = nullptr;
+    ASSERT_EVENTUALLY((save = driver().areaButton(false, QStringLiteral("saveButton"))) != nullptr, 5000);
+    driver().click(save);
+    const QString sql = QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(id);
+    ASSERT_EVENTUALLY(storedValue(sql).contains(QStringLiteral("rasterPower=\"%1\"").arg(raised)), 10000)
+        << storedValue(sql).toStdString();
+}
+
 } // namespace
 
 // A material open in its edit dialog, moved meanwhile by another program to
@@ -287,13 +299,52 @@ TEST_F(LibraryImport, ASetMovedByAnotherProgramStaysWhereItWasMoved)
     program().dashboard->write(QStringLiteral("3"), QVariantList{id});
     double raised = 0;
     ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(set, 40, 60, raised));
-    QQuickItem *save = nullptr;
-    ASSERT_EVENTUALLY((save = driver().areaButton(false, QStringLiteral("saveButton"))) != nullptr, 5000);
-    driver().click(save);
-    const QString sql = QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(id);
-    ASSERT_EVENTUALLY(storedValue(sql).contains(QStringLiteral("rasterPower=\"%1\"").arg(raised)), 10000)
-        << storedValue(sql).toStdString();
+    ASSERT_NO_FATAL_FAILURE(saveWithPower(id, raised));
     EXPECT_EQ(storedValue(QStringLiteral("SELECT FolderID FROM Settings WHERE ID=%1").arg(id)).toInt(), moved)
         << "the set was put back into the folder the dialog showed";
     EXPECT_EQ(storedValue(QStringLiteral("SELECT SubFolderID FROM Settings WHERE ID=%1").arg(id)).toInt(), 0);
+}
+
+// A material, or a set of job settings, open in its edit dialog, renamed
+// meanwhile by another program (and the job manager told): the operator
+// raises its power and saves without touching the name. It keeps the name
+// the other program gave it, with the raised power (the save wrote back the
+// name the dialog had opened it with).
+TEST_F(LibraryImport, AMaterialOrSetRenamedByAnotherProgramKeepsItsNewName)
+{
+    for (const bool isSet : {false, true}) {
+        SCOPED_TRACE(isSet ? "a set of job settings" : "a material");
+        const QString name = isSet ? QStringLiteral("Set named here") : QStringLiteral("Maple named here");
+        const QString renamed = isSet ? QStringLiteral("Set renamed elsewhere") : QStringLiteral("Maple renamed elsewhere");
+        const auto rename = [&](int id) {
+            sqlite(QStringLiteral("UPDATE Settings SET Name='%1' WHERE ID=%2").arg(renamed).arg(id));
+            program().dashboard->write(isSet ? QStringLiteral("3") : QStringLiteral("21"), QVariantList{id});
+        };
+        int id = -1;
+        double raised = 0;
+        EditAndPrint set;
+        QQuickItem *values = nullptr;
+        if (isSet) {
+            const auto [folder, group] = settingsFolder();
+            id = addSet(name, folder, group, blackEngravedRedCut());
+            ASSERT_NO_FATAL_FAILURE(openSetFromTheTab(set, folder, group, id));
+            rename(id);
+            ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(set, 40, 60, raised));
+        } else {
+            id = addMaterial(name, QStringLiteral("<process processType=\"1\" rasterSpeed=\"33\" rasterPower=\"47\" "
+                                                  "rasterFreq=\"25\"/>"));
+            QQuickItem *editor = editMaterial(name);
+            ASSERT_TRUE(editor);
+            rename(id);
+            ASSERT_TRUE(values = named("processPage", editor));
+            ASSERT_EVENTUALLY(shownIn(values).power == 47, 5000) << text(shownIn(values));
+            raised = slideUp(values, "Power", 60);
+            ASSERT_GE(raised, 60);
+        }
+        ASSERT_NO_FATAL_FAILURE(saveWithPower(id, raised));
+        EXPECT_EQ(storedValue(QStringLiteral("SELECT Name FROM Settings WHERE ID=%1").arg(id)).toStdString(),
+                  renamed.toStdString())
+            << "the other program's name was overwritten";
+        driver().closeAll();
+    }
 }

@@ -635,3 +635,112 @@ TEST_F(ProcessStepsThenPrint, ValuesGivenAfterAPasteOutliveTheUndoOfAStepBeforeI
         expectPrintedBy(m.quickPrint(), split, boxes);
     }
 }
+
+namespace {
+
+// Row `from` of the Processes page dragged onto row `to` (both in view), as
+// the operator drags it: picked up low at its left edge, away from its
+// buttons, and moved in small steps until its middle is over the other row.
+void dragRow(ProcessSteps &m, int from, int to)
+{
+    m.showProcessesPage();
+    QQuickItem *list = named("processList", m.processesPage());
+    ASSERT_TRUE(list);
+    QQuickItem *source = named(("processListRow" + std::to_string(from)).c_str(), list);
+    QQuickItem *target = named(("processListRow" + std::to_string(to)).c_str(), list);
+    ASSERT_TRUE(source && target);
+    ASSERT_EVENTUALLY(source->isVisible() && target->isVisible() && source->height() > 0 && target->height() > 0
+                          && std::abs(source->y() - target->y()) >= std::min(source->height(), target->height()),
+                      5000);
+    const QPoint start = source->mapToScene(QPointF(6, source->height() - 6)).toPoint();
+    const QPoint end = start + QPoint(0, int(std::lround(target->y() - source->y())));
+    QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 20; ++step)
+        QTest::mouseMove(view(), start + (end - start) * step / 20);
+    QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, end);
+    m.dialog->setProperty("currentEditTab", 0);
+}
+
+// The powers of the processes shown, in their order; and those the print
+// gives its passes, in the order the machine runs them (engravings, then
+// cuts, as the dialog lists them).
+std::vector<int> shownPowers(const ProcessSteps &m)
+{
+    std::vector<int> powers;
+    for (const Process &p : m.shown())
+        if (!p.parts.empty())
+            powers.push_back(p.power);
+    return powers;
+}
+
+std::vector<int> printedPowers(const QByteArray &file)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    std::vector<int> powers;
+    for (const PrintFileDecoder::RasterRow &row : d.rows)
+        if (powers.empty() || powers.back() != std::lround(row.pen.power))
+            powers.push_back(int(std::lround(row.pen.power)));
+    const size_t engraved = powers.size();
+    for (size_t s = 0; s < d.strokes.size() && s < d.pens.size(); ++s)
+        if (powers.size() == engraved || powers.back() != std::lround(d.pens[s].power))
+            powers.push_back(int(std::lround(d.pens[s].power)));
+    return powers;
+}
+
+std::string text(const std::vector<int> &powers)
+{
+    std::string out;
+    for (const int p : powers)
+        out += (out.empty() ? "" : ",") + std::to_string(p);
+    return out;
+}
+
+} // namespace
+
+// Two engravings and a cut; a part moved by the context menu from the first
+// engraving into the second, the cut then given another power, and the
+// engravings' rows dragged so that the second comes first. The step undone
+// takes the part back and nothing else: the engravings stay in the order
+// they were dragged into and the cut keeps its power (the undo put the rows
+// back in their order before the drag and the cut's power with them);
+// dragged back and the step redone, the same. After each step the dialog
+// lists the processes in an order and the machine runs them in that order;
+// so too once the job is saved, closed and opened again.
+TEST_F(ProcessStepsThenPrint, ProcessesDraggedAfterAStepKeepTheirOrderThroughItsUndoAndRedo)
+{
+    ProcessSteps m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Processes, dragged after a step"), drawing(),
+                                   processXml({{"Reds", {Engrave, {"red", "still", "blue"}, 20, 50}},
+                                               {"Greens", {Engrave, {"green"}, 40, 50}},
+                                               {"V", {Cut, {"hair"}, 60, 30}}})));
+    const auto expectOrder = [&](const std::vector<int> &powers, const char *when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(text(shownPowers(m)), text(powers)) << "shown " << describe(m.shown());
+        EXPECT_EQ(text(printedPowers(m.quickPrint())), text(powers)) << "printed";
+    };
+    expectOrder({20, 40, 60}, "as it came");
+    m.choosePart(QStringLiteral("blue"));
+    ASSERT_NO_FATAL_FAILURE(moveByTheMenu(m, QStringLiteral("blue"), QStringLiteral("Greens")));
+    ASSERT_EVENTUALLY(m.rowOf(QStringLiteral("blue")) == 1, 5000) << describe(m.shown());
+    ASSERT_NO_FATAL_FAILURE(m.setPowerAndSpeed(QStringLiteral("hair"), 70, 30));
+    ASSERT_NO_FATAL_FAILURE(dragRow(m, 1, 0));
+    ASSERT_EVENTUALLY(m.rowOf(QStringLiteral("green")) == 0, 5000) << "the drag moved nothing: " << describe(m.shown());
+    expectOrder({40, 20, 70}, "dragged");
+
+    m.undo();
+    ASSERT_EVENTUALLY(m.rowOf(QStringLiteral("blue")) == m.rowOf(QStringLiteral("red")), 5000)
+        << "the step is not undone: " << describe(m.shown());
+    expectOrder({40, 20, 70}, "undone");
+
+    ASSERT_NO_FATAL_FAILURE(dragRow(m, 1, 0));
+    ASSERT_EVENTUALLY(m.rowOf(QStringLiteral("red")) == 0, 5000) << "the drag moved nothing: " << describe(m.shown());
+    m.redo();
+    ASSERT_EVENTUALLY(m.rowOf(QStringLiteral("blue")) == m.rowOf(QStringLiteral("green")), 5000)
+        << "the step is not redone: " << describe(m.shown());
+    expectOrder({20, 40, 70}, "dragged back and redone");
+    EXPECT_EQ(m.rowOf(QStringLiteral("red")), 0);
+
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectOrder({20, 40, 70}, "saved, closed and opened again");
+    EXPECT_EQ(m.rowOf(QStringLiteral("blue")), 1) << describe(m.shown());
+}

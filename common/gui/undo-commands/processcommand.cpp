@@ -191,6 +191,65 @@ std::shared_ptr<QmlStructureProcess> counterpart(const std::vector<std::shared_p
     return theirs[size_t(place)];
 }
 
+// Where each process of `left` is in `now`: the rows are put in another
+// order by dragging them, outside the undo steps, and a process keeps its
+// parts (it may have gained pasted ones). A process still in its place is
+// taken to be itself; empty when a process of `left` is not found in `now`.
+std::vector<size_t> placesSince(const std::vector<std::shared_ptr<QmlStructureProcess>> &left,
+                                const std::vector<std::shared_ptr<QmlStructureProcess>> &now)
+{
+    const size_t none = left.size();
+    std::vector<size_t> placeOf(left.size(), none);
+    std::vector<bool> taken(now.size(), false);
+    for (size_t i = 0; i < left.size(); ++i)
+        if (holdsAllOf(*now[i], *left[i])) {
+            placeOf[i] = i;
+            taken[i] = true;
+        }
+    for (size_t i = 0; i < left.size(); ++i) {
+        if (placeOf[i] != none)
+            continue;
+        for (size_t j = 0; j < now.size() && placeOf[i] == none; ++j)
+            if (!taken[j] && holdsAllOf(*now[j], *left[i])) {
+                placeOf[i] = j;
+                taken[j] = true;
+            }
+        if (placeOf[i] == none)
+            return {};
+    }
+    return placeOf;
+}
+
+// The processes of `target` that stand for processes of `left` put in the
+// order those are in now (`placeOf`), each in one of the places they hold
+// together; the others stay where they are. True when the order changed.
+bool inOrderSince(const std::vector<std::shared_ptr<QmlStructureProcess>> &left, const std::vector<size_t> &placeOf,
+                  std::vector<std::shared_ptr<QmlStructureProcess>> &target)
+{
+    std::vector<std::pair<size_t, size_t>> moved; // (place now, index in target)
+    std::vector<bool> used(target.size(), false);
+    for (size_t i = 0; i < left.size(); ++i) {
+        const auto into = counterpart(left, i, target);
+        const auto at = std::find(target.begin(), target.end(), into);
+        if (!into || at == target.end() || used[size_t(at - target.begin())])
+            continue;
+        used[size_t(at - target.begin())] = true;
+        moved.emplace_back(placeOf[i], size_t(at - target.begin()));
+    }
+    std::vector<size_t> places;
+    for (const auto &entry : moved)
+        places.push_back(entry.second);
+    std::sort(places.begin(), places.end());
+    std::sort(moved.begin(), moved.end());
+    const auto before = target;
+    bool changed = false;
+    for (size_t k = 0; k < moved.size(); ++k) {
+        target[places[k]] = before[moved[k].second];
+        changed = changed || places[k] != moved[k].second;
+    }
+    return changed;
+}
+
 } // namespace
 
 QString ProcessCommand::withSettingsChangedSince(const QString &snapshot) const
@@ -205,16 +264,16 @@ QString ProcessCommand::withSettingsChangedSince(const QString &snapshot) const
     auto target = parse(snapshot);
     if (left.size() != current.size())
         return snapshot;
-    for (size_t i = 0; i < left.size(); ++i)
-        if (!holdsAllOf(*current[i], *left[i]))
-            return snapshot;
+    const std::vector<size_t> placeOf = placesSince(left, current);
+    if (placeOf.empty())
+        return snapshot;
     bool carried = false;
     for (size_t i = 0; i < left.size(); ++i) {
         const auto into = counterpart(left, i, target);
         if (!into)
             continue;
         const EntryStructure was = left[i]->entries();
-        for (const EntryColumn &column : current[i]->entries()) {
+        for (const EntryColumn &column : current[placeOf[i]]->entries()) {
             if (isDerivedColumn(column.name) || (was.has(column.name) && was.get(column.name) == column.value))
                 continue;
             if (!into->has(column.name))
@@ -223,6 +282,8 @@ QString ProcessCommand::withSettingsChangedSince(const QString &snapshot) const
             carried = true;
         }
     }
+    if (inOrderSince(left, placeOf, target))
+        carried = true;
     return carried ? QmlStructureProcess::exportProcessListXml(target) : snapshot;
 }
 
