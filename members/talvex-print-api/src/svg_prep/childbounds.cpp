@@ -18,9 +18,9 @@ bool sound(const Matrix& t)
     return std::isfinite(det) && det >= kSmallestDet && det <= kLargestDet && std::isfinite(t.e) && std::isfinite(t.f);
 }
 
-double frobenius(const Matrix& t)
+double stretch(const Matrix& t)
 {
-    return std::sqrt(t.a * t.a + t.b * t.b + t.c * t.c + t.d * t.d);
+    return ChildBounds::stretch(t.a, t.b, t.c, t.d);
 }
 
 using Reach = ChildBounds::Reach;
@@ -50,7 +50,7 @@ Reach placed(double x0, double y0, double x1, double y1, double stroke_reach, co
         const path::Point p = t.apply({xs[i], ys[i]});
         r.x0 = std::min(r.x0, p.x), r.y0 = std::min(r.y0, p.y), r.x1 = std::max(r.x1, p.x), r.y1 = std::max(r.y1, p.y);
     }
-    r.stroke_reach = stroke_reach * frobenius(t);
+    r.stroke_reach = stroke_reach * stretch(t);
     if (!std::isfinite(r.x0) || !std::isfinite(r.y0) || !std::isfinite(r.x1) || !std::isfinite(r.y1)
         || !std::isfinite(r.stroke_reach))
         return always();
