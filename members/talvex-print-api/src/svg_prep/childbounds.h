@@ -55,6 +55,11 @@ public:
     // user space, whose largest stretch is `norm` (stretch() of it).
     bool outside(size_t i, const double m[6], double norm, const Area& area) const;
 
+    // Children kRun * r to kRun * (r + 1) - 1 make run r. Whether none of
+    // the run's children can reach the area (each would be outside()).
+    static constexpr size_t kRun = 16;
+    bool run_outside(size_t r, const double m[6], double norm, const Area& area) const;
+
 private:
     // A reach as held: floats rounded outwards (a page of many small paths
     // holds one per path).
@@ -62,7 +67,11 @@ private:
         float x0, y0, x1, y1, stroke_reach;
         uint8_t state; // 0: a box, 1: nothing, 2: always
     };
+    static bool held_outside(const Held& r, const double m[6], double norm, const Area& area);
     std::vector<Held> reach_;
+    // The box and the largest stroke reach of each run's children (always
+    // if one of them is, nothing if all are).
+    std::vector<Held> runs_;
     size_t count_ = 0;
     const void* children_ = nullptr;
 };

@@ -469,8 +469,16 @@ private:
             }
         }
         for (size_t i = 0; i < g.children.size(); ++i) {
-            if (bounds && bounds->outside(i, m, norm, used_))
-                continue;
+            if (bounds) {
+                // A page of many paths drawn in order lies in runs of
+                // neighbours: a strip passes over a whole run at once.
+                if (i % ChildBounds::kRun == 0 && bounds->run_outside(i / ChildBounds::kRun, m, norm, used_)) {
+                    i += ChildBounds::kRun - 1;
+                    continue;
+                }
+                if (bounds->outside(i, m, norm, used_))
+                    continue;
+            }
             node(*g.children[i]);
         }
         if (layer) {

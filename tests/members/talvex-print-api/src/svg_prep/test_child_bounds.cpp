@@ -109,10 +109,24 @@ TEST(ChildBounds, PassOverOnlyWhatCannotReachTheSurface)
     EXPECT_FALSE(b.outside(2, far_away, 1.0, {0, 0, 100, 100})); // the rasteriser must see the transform
     EXPECT_FALSE(b.outside(3, far_away, 1.0, {0, 0, 100, 100})); // a layer is always drawn
     EXPECT_FALSE(b.outside(4, far_away, 1.0, {0, 0, 100, 100})); // not finite
+    // A run of children is passed over only when each of them would be:
+    // never while it holds one that is always drawn.
+    EXPECT_FALSE(b.run_outside(0, far_away, 1.0, {0, 0, 100, 100}));
+    EXPECT_FALSE(b.run_outside(0, at_origin, 1.0, {0, 0, 100, 100}));
     // An area away from the origin: what lies wholly beside it is passed
     // over, what its stroke (and the spare pixels) reach into is not.
     EXPECT_TRUE(b.outside(0, at_origin, 1.0, {40, 0, 100, 100}));
     EXPECT_FALSE(b.outside(0, at_origin, 1.0, {21, 0, 100, 100}));
+    // A run of shapes side by side reaches as far as its farthest one.
+    std::string side_by_side = "<g>";
+    for (int k = 0; k < 20; ++k)
+        side_by_side += R"x(<path d="M 10 )x" + std::to_string(10 + k) + R"x( L 20 10" stroke="#000" stroke-width="2"/>)x";
+    const auto row = drawing(side_by_side + R"x(<path d="M 30 10 L 34 10" stroke="#000" stroke-width="2"/></g>)x");
+    const svg::ChildBounds runs(*row.tree.root->children.at(0));
+    EXPECT_TRUE(runs.run_outside(0, at_origin, 1.0, {40, 0, 100, 100}));
+    EXPECT_FALSE(runs.run_outside(0, at_origin, 1.0, {0, 27, 100, 100})); // the last row of the run, grown by its reach
+    EXPECT_TRUE(runs.run_outside(0, at_origin, 1.0, {0, 32, 100, 100}));
+    EXPECT_FALSE(runs.run_outside(1, at_origin, 1.0, {40, 0, 100, 100})); // the shape at 30..34 and its reach
     // A stroke's reach grows with the device transform's size.
     const double scaled[6] = {10, 0, 0, 10, -225, 0};
     EXPECT_FALSE(b.outside(0, scaled, 10.0, {0, 0, 10, 1000}));
