@@ -18,9 +18,9 @@ bool sound(const Matrix& t)
     return std::isfinite(det) && det >= kSmallestDet && det <= kLargestDet && std::isfinite(t.e) && std::isfinite(t.f);
 }
 
-double frobenius(const Matrix& t)
+double stretch(const Matrix& t)
 {
-    return std::sqrt(t.a * t.a + t.b * t.b + t.c * t.c + t.d * t.d);
+    return ChildBounds::stretch(t.a, t.b, t.c, t.d);
 }
 
 using Reach = ChildBounds::Reach;
@@ -50,7 +50,7 @@ Reach placed(double x0, double y0, double x1, double y1, double stroke_reach, co
         const path::Point p = t.apply({xs[i], ys[i]});
         r.x0 = std::min(r.x0, p.x), r.y0 = std::min(r.y0, p.y), r.x1 = std::max(r.x1, p.x), r.y1 = std::max(r.y1, p.y);
     }
-    r.stroke_reach = stroke_reach * frobenius(t);
+    r.stroke_reach = stroke_reach * stretch(t);
     if (!std::isfinite(r.x0) || !std::isfinite(r.y0) || !std::isfinite(r.x1) || !std::isfinite(r.y1)
         || !std::isfinite(r.stroke_reach))
         return always();
@@ -155,11 +155,37 @@ ChildBounds::ChildBounds(const Node& group)
         reach_.push_back(Held{down(r.x0), down(r.y0), up(r.x1), up(r.y1), up(r.stroke_reach),
             uint8_t(r.always ? 2 : r.nothing ? 1 : 0)});
     }
+    // A run's box holds its children's boxes and its reach is their
+    // largest, so a run that cannot reach an area holds no child that can.
+    runs_.reserve((reach_.size() + kRun - 1) / kRun);
+    for (size_t first = 0; first < reach_.size(); first += kRun) {
+        Held run{0, 0, 0, 0, 0, 1};
+        for (size_t i = first; i < std::min(reach_.size(), first + kRun); ++i) {
+            const Held& h = reach_[i];
+            if (h.state == 1 || run.state == 2)
+                continue;
+            if (h.state == 2 || run.state == 1)
+                run = h;
+            else
+                run = Held{std::min(run.x0, h.x0), std::min(run.y0, h.y0), std::max(run.x1, h.x1),
+                    std::max(run.y1, h.y1), std::max(run.stroke_reach, h.stroke_reach), 0};
+        }
+        runs_.push_back(run);
+    }
 }
 
 bool ChildBounds::outside(size_t i, const double m[6], double norm, const Area& area) const
 {
-    const Held& r = reach_[i];
+    return held_outside(reach_[i], m, norm, area);
+}
+
+bool ChildBounds::run_outside(size_t r, const double m[6], double norm, const Area& area) const
+{
+    return held_outside(runs_[r], m, norm, area);
+}
+
+bool ChildBounds::held_outside(const Held& r, const double m[6], double norm, const Area& area)
+{
     if (r.state == 2)
         return false;
     if (r.state == 1)

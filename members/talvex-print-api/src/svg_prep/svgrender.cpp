@@ -465,12 +465,20 @@ private:
                 bounds = cache_->child_bounds(g);
                 const double v[6] = {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
                 std::copy(std::begin(v), std::end(v), m);
-                norm = std::sqrt(cm.xx * cm.xx + cm.xy * cm.xy + cm.yx * cm.yx + cm.yy * cm.yy);
+                norm = ChildBounds::stretch(cm.xx, cm.yx, cm.xy, cm.yy);
             }
         }
         for (size_t i = 0; i < g.children.size(); ++i) {
-            if (bounds && bounds->outside(i, m, norm, used_))
-                continue;
+            if (bounds) {
+                // A page of many paths drawn in order lies in runs of
+                // neighbours: a strip passes over a whole run at once.
+                if (i % ChildBounds::kRun == 0 && bounds->run_outside(i / ChildBounds::kRun, m, norm, used_)) {
+                    i += ChildBounds::kRun - 1;
+                    continue;
+                }
+                if (bounds->outside(i, m, norm, used_))
+                    continue;
+            }
             node(*g.children[i]);
         }
         if (layer) {
@@ -531,7 +539,7 @@ private:
         double reach = 2;
         if (strokes) {
             const Stroke& st = *n.stroke;
-            const double norm = std::sqrt(m.xx * m.xx + m.xy * m.xy + m.yx * m.yx + m.yy * m.yy);
+            const double norm = ChildBounds::stretch(m.xx, m.yx, m.xy, m.yy);
             reach += 0.5 * std::abs(double(st.width)) * std::max(2.0, double(st.miter_limit)) * norm;
         }
         if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(reach))

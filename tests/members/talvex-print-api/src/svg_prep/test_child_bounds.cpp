@@ -51,6 +51,13 @@ std::string shapes_around_the_strip()
         R"x(<g transform="translate(150 50)"><g transform="scale(0.5)"><path d="M 2 0 L 30 0" stroke="#000" )x"
         R"x(stroke-width="5" stroke-linecap="square"/></g></g>)x",
         R"x(<g transform="scale(1 0.1)"><path d="M 70 0 L 90 0" stroke="#000" stroke-width="30"/></g>)x",
+        // A miter tip just under its limit (3.93 of 3.95) under a scaling:
+        // its point lies 38.5 pixels left of column 100 and the tip reaches
+        // 39.3 pixels past it (half its width times 3.93 times the scale of
+        // 20), so columns 100 and on hold its last sliver only when its
+        // reach is counted in full.
+        R"x(<path d="M -19 -5 L 0 0 L -19 5 Z" fill="none" stroke="#000" stroke-width="1" stroke-miterlimit="3.95" )x"
+        R"x(transform="translate(56.15 60) scale(2)"/>)x",
     };
     for (int copy = 0; copy < 3; ++copy)
         for (const char* s : outside)
@@ -96,21 +103,35 @@ TEST(ChildBounds, PassOverOnlyWhatCannotReachTheSurface)
     const svg::ChildBounds b(g);
     ASSERT_EQ(g.children.size(), 5u);
     const double at_origin[6] = {1, 0, 0, 1, 0, 0}, far_away[6] = {1, 0, 0, 1, 1000, 1000};
-    EXPECT_FALSE(b.outside(0, at_origin, std::sqrt(2.0), {0, 0, 100, 100}));
-    EXPECT_TRUE(b.outside(0, far_away, std::sqrt(2.0), {0, 0, 100, 100}));
-    EXPECT_TRUE(b.outside(1, at_origin, std::sqrt(2.0), {0, 0, 100, 100})); // paints nothing
-    EXPECT_FALSE(b.outside(2, far_away, std::sqrt(2.0), {0, 0, 100, 100})); // the rasteriser must see the transform
-    EXPECT_FALSE(b.outside(3, far_away, std::sqrt(2.0), {0, 0, 100, 100})); // a layer is always drawn
-    EXPECT_FALSE(b.outside(4, far_away, std::sqrt(2.0), {0, 0, 100, 100})); // not finite
+    EXPECT_FALSE(b.outside(0, at_origin, 1.0, {0, 0, 100, 100}));
+    EXPECT_TRUE(b.outside(0, far_away, 1.0, {0, 0, 100, 100}));
+    EXPECT_TRUE(b.outside(1, at_origin, 1.0, {0, 0, 100, 100})); // paints nothing
+    EXPECT_FALSE(b.outside(2, far_away, 1.0, {0, 0, 100, 100})); // the rasteriser must see the transform
+    EXPECT_FALSE(b.outside(3, far_away, 1.0, {0, 0, 100, 100})); // a layer is always drawn
+    EXPECT_FALSE(b.outside(4, far_away, 1.0, {0, 0, 100, 100})); // not finite
+    // A run of children is passed over only when each of them would be:
+    // never while it holds one that is always drawn.
+    EXPECT_FALSE(b.run_outside(0, far_away, 1.0, {0, 0, 100, 100}));
+    EXPECT_FALSE(b.run_outside(0, at_origin, 1.0, {0, 0, 100, 100}));
     // An area away from the origin: what lies wholly beside it is passed
     // over, what its stroke (and the spare pixels) reach into is not.
-    EXPECT_TRUE(b.outside(0, at_origin, std::sqrt(2.0), {40, 0, 100, 100}));
-    EXPECT_FALSE(b.outside(0, at_origin, std::sqrt(2.0), {21, 0, 100, 100}));
+    EXPECT_TRUE(b.outside(0, at_origin, 1.0, {40, 0, 100, 100}));
+    EXPECT_FALSE(b.outside(0, at_origin, 1.0, {21, 0, 100, 100}));
+    // A run of shapes side by side reaches as far as its farthest one.
+    std::string side_by_side = "<g>";
+    for (int k = 0; k < 20; ++k)
+        side_by_side += R"x(<path d="M 10 )x" + std::to_string(10 + k) + R"x( L 20 10" stroke="#000" stroke-width="2"/>)x";
+    const auto row = drawing(side_by_side + R"x(<path d="M 30 10 L 34 10" stroke="#000" stroke-width="2"/></g>)x");
+    const svg::ChildBounds runs(*row.tree.root->children.at(0));
+    EXPECT_TRUE(runs.run_outside(0, at_origin, 1.0, {40, 0, 100, 100}));
+    EXPECT_FALSE(runs.run_outside(0, at_origin, 1.0, {0, 27, 100, 100})); // the last row of the run, grown by its reach
+    EXPECT_TRUE(runs.run_outside(0, at_origin, 1.0, {0, 32, 100, 100}));
+    EXPECT_FALSE(runs.run_outside(1, at_origin, 1.0, {40, 0, 100, 100})); // the shape at 30..34 and its reach
     // A stroke's reach grows with the device transform's size.
     const double scaled[6] = {10, 0, 0, 10, -225, 0};
-    EXPECT_FALSE(b.outside(0, scaled, std::sqrt(200.0), {0, 0, 10, 1000}));
+    EXPECT_FALSE(b.outside(0, scaled, 10.0, {0, 0, 10, 1000}));
     const double further[6] = {10, 0, 0, 10, -300, 0};
-    EXPECT_TRUE(b.outside(0, further, std::sqrt(200.0), {0, 0, 10, 1000}));
+    EXPECT_TRUE(b.outside(0, further, 10.0, {0, 0, 10, 1000}));
 }
 
 } // namespace
