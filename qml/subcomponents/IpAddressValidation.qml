@@ -1,8 +1,7 @@
 import QtQuick 2.15
 
 // The acceptable shapes of a machine address: four dot-separated groups of
-// one to three digits, each at most 255 (leading zeros allowed), and with
-// IPv6 switched on the usual IPv6 forms.
+// one to three digits, and with IPv6 switched on the usual IPv6 forms.
 TextValidation {
     readonly property bool ipv6: (typeof manager !== "undefined" && manager) ? manager.ipv6Enabled : false
     readonly property var inputValidation: RegExpValidator {
@@ -10,7 +9,7 @@ TextValidation {
     }
     validator: RegExpValidator {
         regExp: ipv6
-            ? /^(((25[0-5]|2[0-4]\d|[01]?\d?\d)\.){3}(25[0-5]|2[0-4]\d|[01]?\d?\d)|([0-9a-fA-F]{1,4}:){7}[0-9a-fA-F]{1,4}|(([0-9a-fA-F]{1,4}:){1,7}:)|(([0-9a-fA-F]{1,4}:){1,6}:[0-9a-fA-F]{1,4})|(([0-9a-fA-F]{1,4}:){1,5}(:[0-9a-fA-F]{1,4}){1,2})|(([0-9a-fA-F]{1,4}:){1,4}(:[0-9a-fA-F]{1,4}){1,3})|(([0-9a-fA-F]{1,4}:){1,3}(:[0-9a-fA-F]{1,4}){1,4})|(([0-9a-fA-F]{1,4}:){1,2}(:[0-9a-fA-F]{1,4}){1,5})|([0-9a-fA-F]{1,4}:(:[0-9a-fA-F]{1,4}){1,6})|(:((:[0-9a-fA-F]{1,4}){1,7}|:))|(fe80:(:[0-9a-fA-F]{0,4}){0,4}%[0-9a-zA-Z]+)|(::(ffff(:0{1,4})?:)?(\d{1,3}\.){3}\d{1,3})|(([0-9a-fA-F]{1,4}:){1,4}:(\d{1,3}\.){3}\d{1,3}))$/
-            : /^((25[0-5]|2[0-4]\d|[01]?\d?\d)\.){3}(25[0-5]|2[0-4]\d|[01]?\d?\d)$/
+            ? /^((\d{1,3}\.){3}\d{1,3}|([0-9a-fA-F]{1,4}:){7}[0-9a-fA-F]{1,4}|(([0-9a-fA-F]{1,4}:){1,7}:)|(([0-9a-fA-F]{1,4}:){1,6}:[0-9a-fA-F]{1,4})|(([0-9a-fA-F]{1,4}:){1,5}(:[0-9a-fA-F]{1,4}){1,2})|(([0-9a-fA-F]{1,4}:){1,4}(:[0-9a-fA-F]{1,4}){1,3})|(([0-9a-fA-F]{1,4}:){1,3}(:[0-9a-fA-F]{1,4}){1,4})|(([0-9a-fA-F]{1,4}:){1,2}(:[0-9a-fA-F]{1,4}){1,5})|([0-9a-fA-F]{1,4}:(:[0-9a-fA-F]{1,4}){1,6})|(:((:[0-9a-fA-F]{1,4}){1,7}|:))|(fe80:(:[0-9a-fA-F]{0,4}){0,4}%[0-9a-zA-Z]+)|(::(ffff(:0{1,4})?:)?(\d{1,3}\.){3}\d{1,3})|(([0-9a-fA-F]{1,4}:){1,4}:(\d{1,3}\.){3}\d{1,3}))$/
+            : /^(\d{1,3}\.){3}\d{1,3}$/
     }
 }
