@@ -737,8 +737,12 @@ int holdTimeOfDay(const char *until)
 // order they were printed, but a job printed after them runs before they
 // are: it goes after them instead. The seconds until the last of the
 // same user's jobs before this one in its queue that is held for a short
-// while is released, or -1 when none is. (A hold of the operator's own, for
-// good or until a later time, holds up nothing.)
+// while is released, or -1 when none is; a job before this one that waits
+// to be sent (released from such a hold while this one had the queue) gives
+// a short while too. (A hold of the operator's own, for good or until a
+// later time, holds up nothing.)
+constexpr int kAfterReleasedSeconds = 2;
+
 int heldBeforeSeconds(const char *jobText, const char *user)
 {
     const long job = jobNumber(jobText);
@@ -782,7 +786,16 @@ int heldBeforeSeconds(const char *jobText, const char *user)
             else if (std::strcmp(name, "job-hold-until") == 0)
                 until = holdTimeOfDay(ippGetString(attribute, 0, nullptr));
         }
-        if (id <= 0 || id >= job || state != IPP_JSTATE_HELD || until < 0)
+        if (id <= 0 || id >= job)
+            continue;
+        // Released already, but this job took the queue meanwhile (it waited
+        // for the dashboard while that one was held): that one goes first
+        // all the same, once this one makes room for it.
+        if (state == IPP_JSTATE_PENDING) {
+            latest = std::max(latest, kAfterReleasedSeconds);
+            continue;
+        }
+        if (state != IPP_JSTATE_HELD || until < 0)
             continue;
         int left = (until - today + kDay) % kDay;
         if (left > kDay - 300)
@@ -1116,8 +1129,8 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         char when[16];
         if (before >= 0 && holdJob(jobNumber(argv[1]), argv[2], before + 1, when)) {
             ::close(fd);
-            std::fprintf(stderr, "INFO: Jobs printed before this one are held; the job waits until %s UTC to go after "
-                                 "them\n",
+            std::fprintf(stderr, "INFO: Jobs printed before this one are held or wait to be sent; the job waits until "
+                                 "%s UTC to go after them\n",
                          when);
             return CUPS_BACKEND_RETRY_CURRENT; // the job is held: the scheduler goes by that
         }

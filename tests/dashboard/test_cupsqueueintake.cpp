@@ -137,7 +137,7 @@ protected:
                              QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
         // A backend waits two seconds at a time for a dashboard that is not
         // running (five minutes by default).
-        cupsd.setEnvironment("TALVEX_BACKEND_WAIT_SECONDS", "2");
+        cupsd.setEnvironment("TALVEX_BACKEND_WAIT_SECONDS", waitSeconds);
         // and makes way for other users' jobs for three seconds at a time
         // (a minute by default).
         cupsd.setEnvironment("TALVEX_BACKEND_MAKE_WAY_SECONDS", "3");
@@ -486,6 +486,7 @@ protected:
     }
 
     QByteArray retrySeconds = "3";
+    QByteArray waitSeconds = "2";
     PrivateCupsd cupsd;
     QTemporaryDir dir;
     ChildProcess dashboard;
@@ -3703,4 +3704,60 @@ TEST_F(CupsQueueIntake, TwoOperatorsPrintingIntoThreeQueuesAtOnceGetEachJobOnceI
             EXPECT_EQ(storedOrder.value(queue).join(QLatin1String(" | ")).toStdString(),
                       order[u].value(queue).join(QLatin1String(" | ")).toStdString()) << queue.toStdString();
     }
+}
+
+// The same queues with backends that wait twenty seconds at a time for a
+// dashboard that is not running, longer than a job making way is held (as
+// five minutes are longer than a minute by default).
+class CupsQueueIntakeLongWait : public CupsQueueIntake
+{
+protected:
+    CupsQueueIntakeLongWait() { waitSeconds = "20"; }
+};
+
+// Jobs of an operator whose dashboard is not running yet, printed beside
+// another operator's: the first makes way for the other's job and is
+// held; the next one waits for the dashboard meanwhile, and the first is
+// released behind it. The dashboard starts then: each job is stored once,
+// in the order printed. (The job waiting went first: a job released from
+// making way was not taken for one to go after.)
+TEST_F(CupsQueueIntakeLongWait, JobsOfADashboardNotRunningYetArriveInTheirOrderAfterMakingWay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a dashboard of a second user is started by root";
+    SecondUserDashboard other;
+    ASSERT_TRUE(other.valid());
+    other.start();
+    ASSERT_EVENTUALLY(other.running(), 60000) << other.output().right(3000).toStdString();
+    QStringList order;
+    QList<int> mine;
+    const auto print = [&](int k) {
+        const QString title = QStringLiteral("Waiting in turn %1").arg(k);
+        order << title;
+        mine << lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("turn%1.ps").arg(k), linesJob(title, k)),
+                   {QStringLiteral("-o"), QStringLiteral("raw")});
+    };
+    print(1);
+    const int others = lp(QStringLiteral("TalvexLaser"),
+                          writeFile(QStringLiteral("others.ps"), linesJob(QStringLiteral("The other's"), 2)),
+                          {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-U"), QStringLiteral("daemon")});
+    print(2);
+    print(3);
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({others}, 120000));
+    // The first is released while the second waits for the dashboard.
+    ASSERT_EVENTUALLY(jobLog(mine[0]).join('\n').contains(QStringLiteral("Other jobs go first")), 60000)
+        << jobLog(mine[0]).join('\n').toStdString();
+    ASSERT_EVENTUALLY(jobState(mine[0]) == IPP_JSTATE_PENDING && jobState(mine[1]) == IPP_JSTATE_PROCESSING, 60000)
+        << jobLog(mine[0]).join('\n').toStdString() << jobLog(mine[1]).join('\n').toStdString();
+    startDashboard();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(mine, 180000));
+    // In the order they were stored: that of their drawings.
+    const auto storedOrder = [] {
+        return sql(QStringLiteral("SELECT n.Name FROM (SELECT Name, JobDataID FROM NewJobs UNION ALL SELECT Name, "
+                                  "JobDataID FROM Jobs) n JOIN JobData d ON d.ID = n.JobDataID ORDER BY d.ID"))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    ASSERT_EVENTUALLY(storedOrder().size() >= 3 && spoolFiles().isEmpty(), 120000) << output().right(3000).toStdString();
+    EXPECT_EQ(storedOrder().join(QLatin1String(" | ")).toStdString(), order.join(QLatin1String(" | ")).toStdString())
+        << jobLog(mine[1]).join('\n').toStdString();
 }
