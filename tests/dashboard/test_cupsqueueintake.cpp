@@ -3751,10 +3751,12 @@ TEST_F(CupsQueueIntakeLongWait, JobsOfADashboardNotRunningYetArriveInTheirOrderA
         << jobLog(mine[0]).join('\n').toStdString() << jobLog(mine[1]).join('\n').toStdString();
     startDashboard();
     ASSERT_NO_FATAL_FAILURE(expectCompleted(mine, 180000));
-    // In the order they were stored: that of their drawings.
+    // In the order they were stored: that of their drawings (the jobs of
+    // the tests before in this database left out).
     const auto storedOrder = [] {
         return sql(QStringLiteral("SELECT n.Name FROM (SELECT Name, JobDataID FROM NewJobs UNION ALL SELECT Name, "
-                                  "JobDataID FROM Jobs) n JOIN JobData d ON d.ID = n.JobDataID ORDER BY d.ID"))
+                                  "JobDataID FROM Jobs) n JOIN JobData d ON d.ID = n.JobDataID "
+                                  "WHERE n.Name LIKE 'Waiting in turn %' ORDER BY d.ID"))
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     };
     ASSERT_EVENTUALLY(storedOrder().size() >= 3 && spoolFiles().isEmpty(), 120000) << output().right(3000).toStdString();
