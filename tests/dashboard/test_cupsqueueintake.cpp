@@ -3438,15 +3438,16 @@ TEST_F(CupsQueueIntake, TwoHundredJobsOfEightSendersThroughRestartsAreEachStored
 
 namespace {
 
-// The system's account "daemon" as a second operator of the computer: a
-// dashboard of its own, with its own home and its own runtime folder where
-// the backend, become that user, finds its socket.
+// A system account as a second operator of the computer: a dashboard of
+// its own, with its own home and its own runtime folder where the backend,
+// become that user, finds its socket. Each test takes an account of its own
+// (tests run side by side, and the runtime folder is the account's).
 class SecondUserDashboard
 {
 public:
-    SecondUserDashboard()
+    explicit SecondUserDashboard(const char *account)
     {
-        const passwd *user = ::getpwnam("daemon");
+        const passwd *user = ::getpwnam(account);
         if (!user)
             return;
         uid = user->pw_uid;
@@ -3548,7 +3549,7 @@ public:
     uid_t uid = 0;
     gid_t gid = 0;
     QString name;
-    QTemporaryDir home{QDir::tempPath() + QStringLiteral("/tdaemon-XXXXXX")};
+    QTemporaryDir home{QDir::tempPath() + QStringLiteral("/tseconduser-XXXXXX")};
     QString runtime;
     bool ownRuntime = false;
     ChildProcess process;
@@ -3594,7 +3595,7 @@ TEST_F(CupsQueueIntake, TwoOperatorsPrintingIntoThreeQueuesAtOnceGetEachJobOnceI
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "a dashboard of a second user is started by root";
-    SecondUserDashboard other;
+    SecondUserDashboard other("daemon");
     ASSERT_TRUE(other.valid());
     const QStringList queues = addQueues(3);
     startDashboard();
@@ -3607,7 +3608,7 @@ TEST_F(CupsQueueIntake, TwoOperatorsPrintingIntoThreeQueuesAtOnceGetEachJobOnceI
         QList<int> lines;
         bool pictures = false;
     };
-    const QStringList users{backendUserName(), QStringLiteral("daemon")};
+    const QStringList users{backendUserName(), other.name};
     QMap<QString, Wanted> wanted[2];
     QMap<QString, QStringList> order[2]; // by queue
     for (int u = 0; u < 2; ++u) {
@@ -3725,7 +3726,7 @@ TEST_F(CupsQueueIntakeLongWait, JobsOfADashboardNotRunningYetArriveInTheirOrderA
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "a dashboard of a second user is started by root";
-    SecondUserDashboard other;
+    SecondUserDashboard other("bin");
     ASSERT_TRUE(other.valid());
     other.start();
     ASSERT_EVENTUALLY(other.running(), 60000) << other.output().right(3000).toStdString();
@@ -3740,7 +3741,7 @@ TEST_F(CupsQueueIntakeLongWait, JobsOfADashboardNotRunningYetArriveInTheirOrderA
     print(1);
     const int others = lp(QStringLiteral("TalvexLaser"),
                           writeFile(QStringLiteral("others.ps"), linesJob(QStringLiteral("The other's"), 2)),
-                          {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-U"), QStringLiteral("daemon")});
+                          {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-U"), other.name});
     print(2);
     print(3);
     ASSERT_NO_FATAL_FAILURE(expectCompleted({others}, 120000));
