@@ -17,6 +17,11 @@
 // that brings no frame for a minute, and a filter before this backend may
 // work longer than that on a large page, before the job's first bytes too.
 //
+// PostScript whose header names no title (a program's own, printed raw) is
+// named as the queue's filters name a job: a "%%Title: " comment of the
+// title the scheduler holds goes after its first line, so that the job is
+// stored under the name the operator sees in CUPS.
+//
 // The job is delivered only when the dashboard says so: it answers in the
 // frames of its own sockets (an 8-byte big-endian length, the command as a
 // string of UTF-16 code units after its 4-byte byte count, the data after its
@@ -732,8 +737,12 @@ int holdTimeOfDay(const char *until)
 // order they were printed, but a job printed after them runs before they
 // are: it goes after them instead. The seconds until the last of the
 // same user's jobs before this one in its queue that is held for a short
-// while is released, or -1 when none is. (A hold of the operator's own, for
-// good or until a later time, holds up nothing.)
+// while is released, or -1 when none is; a job before this one that waits
+// to be sent (released from such a hold while this one had the queue) gives
+// a short while too. (A hold of the operator's own, for good or until a
+// later time, holds up nothing.)
+constexpr int kAfterReleasedSeconds = 2;
+
 int heldBeforeSeconds(const char *jobText, const char *user)
 {
     const long job = jobNumber(jobText);
@@ -777,7 +786,16 @@ int heldBeforeSeconds(const char *jobText, const char *user)
             else if (std::strcmp(name, "job-hold-until") == 0)
                 until = holdTimeOfDay(ippGetString(attribute, 0, nullptr));
         }
-        if (id <= 0 || id >= job || state != IPP_JSTATE_HELD || until < 0)
+        if (id <= 0 || id >= job)
+            continue;
+        // Released already, but this job took the queue meanwhile (it waited
+        // for the dashboard while that one was held): that one goes first
+        // all the same, once this one makes room for it.
+        if (state == IPP_JSTATE_PENDING) {
+            latest = std::max(latest, kAfterReleasedSeconds);
+            continue;
+        }
+        if (state != IPP_JSTATE_HELD || until < 0)
             continue;
         int left = (until - today + kDay) % kDay;
         if (left > kDay - 300)
@@ -911,6 +929,81 @@ Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, 
     return Answer::Unknown;
 }
 
+// A PostScript job whose header names no title (a program's own PostScript
+// sent raw) is named as the queue's filters name a job: by the title the
+// scheduler holds for it, in a "%%Title: " comment after the first line.
+// The dashboard names a job by that comment alone, and would store it
+// without a name. Told from the job's first bytes: Undecided while more of
+// the header must be read.
+enum class Header { Undecided, Leave, Unnamed };
+
+Header readHeader(const std::string &head, bool complete, std::size_t &insertAt)
+{
+    if (head.size() < 2)
+        return complete ? Header::Leave : Header::Undecided;
+    if (head[0] != '%' || head[1] != '!')
+        return Header::Leave; // no PostScript header (PDF, a binary EPS header, ...)
+    bool first = true;
+    std::size_t at = 0;
+    while (at < head.size()) {
+        std::size_t end = at;
+        while (end < head.size() && head[end] != '\n' && head[end] != '\r')
+            ++end;
+        std::size_t next = end;
+        if (next < head.size() && head[next] == '\r')
+            ++next;
+        if (next < head.size() && head[next] == '\n')
+            ++next;
+        // A line not ended yet, or a carriage return whose line feed may
+        // follow.
+        if (!complete && (end == head.size() || (head[end] == '\r' && next == head.size())))
+            return Header::Undecided;
+        if (first) {
+            if (end == head.size())
+                return Header::Leave; // the job is its first line alone
+            insertAt = next;
+            first = false;
+        } else {
+            const std::string line = head.substr(at, end - at);
+            if (line.rfind("%%Title: ", 0) == 0)
+                return Header::Leave;
+            if (line.empty() || line[0] != '%' || line.rfind("%%EndComments", 0) == 0)
+                return Header::Unnamed;
+        }
+        at = next;
+    }
+    return complete ? Header::Unnamed : Header::Undecided;
+}
+
+// The comment as the filters write it: the name in parentheses, its
+// backslashes and its bytes outside printable ASCII escaped (the dashboard
+// reads it back to the same name).
+std::string titleComment(const char *title)
+{
+    std::string name(title);
+    constexpr std::size_t kLongest = 1024;
+    if (name.size() > kLongest) {
+        std::size_t cut = kLongest;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xc0) == 0x80)
+            --cut; // no letter is cut in two
+        name.resize(cut);
+    }
+    std::string line = "%%Title: (";
+    for (const char c : name) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte == '\\') {
+            line += "\\\\";
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "\\%03o", unsigned(byte));
+            line += octal;
+        } else {
+            line += c;
+        }
+    }
+    return line + ")\n";
+}
+
 } // namespace
 
 // The delivery, in the process that the scheduler's backend process waits
@@ -1036,8 +1129,8 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         char when[16];
         if (before >= 0 && holdJob(jobNumber(argv[1]), argv[2], before + 1, when)) {
             ::close(fd);
-            std::fprintf(stderr, "INFO: Jobs printed before this one are held; the job waits until %s UTC to go after "
-                                 "them\n",
+            std::fprintf(stderr, "INFO: Jobs printed before this one are held or wait to be sent; the job waits until "
+                                 "%s UTC to go after them\n",
                          when);
             return CUPS_BACKEND_RETRY_CURRENT; // the job is held: the scheduler goes by that
         }
@@ -1052,6 +1145,9 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     constexpr std::size_t kKept = 2;
     std::vector<char> buffer(kKept + kChunk);
     std::size_t held = 0;
+    std::string head;
+    Header header = Header::Undecided;
+    std::size_t titleAt = 0;
     const int keepAliveMs =
         1000 * std::max(1, secondsFromEnvironment("TALVEX_BACKEND_KEEPALIVE_SECONDS", kKeepAliveSeconds));
     for (;;) {
@@ -1071,6 +1167,34 @@ int deliverJob(int argc, char *argv[], pid_t parent)
             continue;
         if (n < 0)
             return failWith(CUPS_BACKEND_FAILED, "Cannot read the print job: %s", std::strerror(errno));
+        if (header == Header::Undecided) {
+            // Nothing is held meanwhile: the header is read whole first.
+            head.append(buffer.data(), std::size_t(n));
+            header = readHeader(head, n == 0, titleAt);
+            if (header == Header::Undecided && head.size() < kChunk)
+                continue;
+            if (header == Header::Unnamed && argv[3][0])
+                head.insert(titleAt, titleComment(argv[3]));
+            header = Header::Leave;
+            if (head.size() >= 2 * kKept) {
+                // In frames of at most a chunk, none shorter than two bytes.
+                const char *at = head.data();
+                std::size_t left = head.size() - kKept;
+                while (left > 0) {
+                    const std::size_t piece = left <= kChunk ? left : std::min(kChunk, left - kKept);
+                    if (!sendFrame(fd, at, piece))
+                        return sendFailed(argv[2]);
+                    at += piece;
+                    left -= piece;
+                }
+            }
+            held = head.size() < 2 * kKept ? head.size() : kKept;
+            std::memcpy(buffer.data(), head.data() + head.size() - held, held);
+            head = std::string();
+            if (n == 0)
+                break;
+            continue;
+        }
         if (n == 0)
             break;
         held += std::size_t(n);

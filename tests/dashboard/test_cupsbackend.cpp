@@ -39,9 +39,11 @@ QString userName()
     return backendUserName();
 }
 
+// PostScript that names its title (a job without one is named by the
+// backend: its bytes would differ).
 QByteArray job(int size)
 {
-    QByteArray b("%!PS\n");
+    QByteArray b("%!PS\n%%Title: Padding\n");
     while (b.size() < size)
         b += "0 0 moveto 72 72 lineto stroke % padding line\n";
     return b;
@@ -270,8 +272,8 @@ TEST_F(CupsBackendToServer, DataFramesAreNeverTakenForTheEndFrame)
         QByteArray data;
     } cases[] = {{"end-of-job byte alone", "\x04"},
                  {"two bytes", "%\x04"},
-                 {"ends with the end-of-job byte", "%!PS\nshowpage\n\x04"},
-                 {"ends with zeros", QByteArray("%!PS\n", 5) + QByteArray(300, '\0')},
+                 {"ends with the end-of-job byte", "%!PS\n%%Title: t\nshowpage\n\x04"},
+                 {"ends with zeros", QByteArray("%!PS\n%%Title: t\n") + QByteArray(300, '\0')},
                  {"one frame and one byte", ps.left(65536) + '\x04'},
                  {"one frame and two bytes", ps.left(65536) + "\0\x04"},
                  {"one frame exactly", ps.left(65535) + '\x04'}};
@@ -443,7 +445,10 @@ TEST_F(CupsBackendToServer, APdfKeepsItsPageWhenPrintedAsPostScriptRaw)
     ASSERT_EQ(pdftops.exitCode(), 0) << pdftops.readAllStandardError().toStdString();
     QFile made(ps);
     ASSERT_TRUE(made.open(QIODevice::ReadOnly));
-    const QByteArray expected = made.readAll();
+    QByteArray expected = made.readAll();
+    ASSERT_FALSE(expected.contains("%%Title: "));
+    // As it was made, named by the title CUPS holds for it (the file's name).
+    expected.insert(expected.indexOf('\n') + 1, "%%Title: (photo.ps)\n");
     const QByteArray raw = printed({QStringLiteral("-o"), QStringLiteral("raw"), ps});
     EXPECT_TRUE(raw == expected) << raw.size() << " of " << expected.size() << " bytes";
     EXPECT_TRUE(raw.contains(box)) << raw.left(600).toStdString();

@@ -267,3 +267,65 @@ TEST_F(CupsIntake, AJobWhoseDataIsLongInComingIsStored)
     ASSERT_EVENTUALLY(ready.size() == 1 && !handler.hasIncomingJob(), 180000);
     EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 1")), QStringLiteral("Long in coming"));
 }
+
+namespace {
+
+// A program's own PostScript sent raw ("lp -o raw"): the job as it was
+// made, with the title CUPS holds for it (the lp title, or the file's name)
+// where its header names none, and the name the job is stored under.
+struct RawNaming {
+    const char *name;
+    QByteArray job;
+    const char *cupsTitle;
+    QByteArray titleLine; // put in after the first line (none: the job stays as it is)
+    const char *stored;
+};
+
+const QByteArray kPage = "72 72 moveto 300 300 lineto 2 setlinewidth stroke\nshowpage\n%%EOF\n";
+
+const RawNaming kRawNamings[] = {
+    {"HeaderWithoutTitle", "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 595 842\n%%EndComments\n" + kPage, "Sign for the shop",
+     "%%Title: (Sign for the shop)\n", "Sign for the shop"},
+    {"NoHeaderComments", "%!PS\n" + kPage, "a) (b \\ Gr\xc3\xbc\xc3\x9f" "e \xe6\x97\xa5",
+     "%%Title: (a) (b \\\\ Gr\\303\\274\\303\\237e \\346\\227\\245)\n", "a) (b \\ Gr\xc3\xbc\xc3\x9f" "e \xe6\x97\xa5"},
+    {"CarriageReturnLineFeeds", "%!PS-Adobe-3.0\r\n%%BoundingBox: 0 0 595 842\r\n%%EndComments\r\n" + kPage, "Crlf",
+     "%%Title: (Crlf)\n", "Crlf"},
+    {"OwnTitleKept", "%!PS-Adobe-3.0\n%%Creator: app\n%%Title: Its own\n%%EndComments\n" + kPage, "Other", QByteArray(),
+     "Its own"},
+    // The title of a picture embedded in the page is not the job's.
+    {"EmbeddedDocumentsTitleIsNotTheJobs",
+     "%!PS-Adobe-3.0\n%%EndComments\n%%BeginDocument: logo.eps\n%!PS-Adobe-3.0 EPSF-3.0\n%%Title: logo.eps\n"
+     "%%BoundingBox: 0 0 10 10\n%%EndComments\n0 0 moveto 10 10 lineto stroke\n%%EndDocument\n" + kPage,
+     "Poster", "%%Title: (Poster)\n", "Poster"},
+    // Read only as far as a read goes: a title further down is left to name it.
+    {"LongHeaderNamesItsTitleLate",
+     "%!PS-Adobe-3.0\n" + QByteArray("%%DocumentFonts: a font of a long list of them\n").repeated(2000)
+         + "%%Title: Late\n%%EndComments\n" + kPage,
+     "Early", QByteArray(), "Late"},
+};
+
+class CupsIntakeRawNaming : public CupsIntake, public ::testing::WithParamInterface<RawNaming>
+{
+};
+
+} // namespace
+
+TEST_P(CupsIntakeRawNaming, RawPostScriptIsStoredUnderItsTitle)
+{
+    const RawNaming &c = GetParam();
+    for (const bool asFile : {true, false}) {
+        SCOPED_TRACE(asFile ? "as a file" : "on standard input");
+        const Stored s = print(c.job, QString::fromUtf8(c.cupsTitle), asFile);
+        EXPECT_EQ(s.name.toStdString(), std::string(c.stored));
+        QByteArray expected = c.job;
+        if (!c.titleLine.isEmpty()) {
+            const int firstLineEnd = expected.indexOf('\n') + 1;
+            expected.insert(firstLineEnd, c.titleLine);
+        }
+        EXPECT_TRUE(s.spooled == expected + '\x04') << s.spooled.left(300).toStdString();
+        EXPECT_GE(s.drawing.count("stroke-width="), 1) << s.drawing.left(300).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, CupsIntakeRawNaming, ::testing::ValuesIn(kRawNamings),
+                         [](const ::testing::TestParamInfo<RawNaming> &info) { return std::string(info.param.name); });

@@ -9,6 +9,7 @@
 #include "common/utilities/networking/localsocketpath.h"
 
 #include "common/utilities/networking/localserver.h"
+#include "common/utilities/runtime/runtimefolder.h"
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventloopexit.h"
@@ -136,7 +137,7 @@ protected:
                              QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
         // A backend waits two seconds at a time for a dashboard that is not
         // running (five minutes by default).
-        cupsd.setEnvironment("TALVEX_BACKEND_WAIT_SECONDS", "2");
+        cupsd.setEnvironment("TALVEX_BACKEND_WAIT_SECONDS", waitSeconds);
         // and makes way for other users' jobs for three seconds at a time
         // (a minute by default).
         cupsd.setEnvironment("TALVEX_BACKEND_MAKE_WAY_SECONDS", "3");
@@ -485,6 +486,7 @@ protected:
     }
 
     QByteArray retrySeconds = "3";
+    QByteArray waitSeconds = "2";
     PrivateCupsd cupsd;
     QTemporaryDir dir;
     ChildProcess dashboard;
@@ -3432,4 +3434,333 @@ TEST_F(CupsQueueIntake, TwoHundredJobsOfEightSendersThroughRestartsAreEachStored
     EXPECT_EQ(byName.size(), wanted.size());
     for (const qint64 pid : processesOf(binary(QStringLiteral("job-manager/TalvexJobManager"))))
         ::kill(pid_t(pid), SIGKILL);
+}
+
+namespace {
+
+// A system account as a second operator of the computer: a dashboard of
+// its own, with its own home and its own runtime folder where the backend,
+// become that user, finds its socket. Each test takes an account of its own
+// (tests run side by side, and the runtime folder is the account's).
+class SecondUserDashboard
+{
+public:
+    explicit SecondUserDashboard(const char *account)
+    {
+        const passwd *user = ::getpwnam(account);
+        if (!user)
+            return;
+        uid = user->pw_uid;
+        gid = user->pw_gid;
+        name = QString::fromLocal8Bit(user->pw_name);
+        ::chown(QFile::encodeName(home.path()).constData(), uid, gid);
+        // The folder the backend looks in, by the programs' own rule; the
+        // fallback in the temporary folder is the test's own, made afresh.
+        runtime = QString::fromStdString(RuntimeFolder::locate(nullptr, uid, user->pw_name));
+        ownRuntime = runtime.startsWith(QStringLiteral("/tmp/runtime-"));
+        if (ownRuntime) {
+            QDir(runtime).removeRecursively();
+            QDir().mkpath(runtime);
+            ::chown(QFile::encodeName(runtime).constData(), uid, gid);
+            ::chmod(QFile::encodeName(runtime).constData(), 0700);
+        }
+    }
+    ~SecondUserDashboard()
+    {
+        stop();
+        if (ownRuntime)
+            QDir(runtime).removeRecursively();
+    }
+
+    bool valid() const { return uid != 0 && home.isValid(); }
+
+    // Its job database, where the test process finds its own under its data
+    // folder.
+    QString database() const
+    {
+        return home.path() + QStringLiteral("/data") + DatabaseNames::jobDatabasePath().mid(qEnvironmentVariable("XDG_DATA_HOME").size());
+    }
+    QString spoolFolder() const
+    {
+        return home.path() + QStringLiteral("/data")
+               + (DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps")).mid(qEnvironmentVariable("XDG_DATA_HOME").size());
+    }
+
+    void start()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+        process.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid),
+                                                  QStringLiteral("--clear-groups"),
+                                                  // Ended with the test: a change of the user clears it.
+                                                  QStringLiteral("--pdeathsig"), QStringLiteral("TERM"), QStringLiteral("--"),
+                                                  binary(QStringLiteral("dashboard/TalvexDashboard")),
+                                                  QStringLiteral("--ignore-opengl")});
+    }
+
+    bool running() const
+    {
+        return QFileInfo::exists(runtime + QStringLiteral("/TalvexLaser") + name) && sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString();
+    }
+
+    void kill()
+    {
+        process.kill();
+        process.waitForFinished(60000);
+        output();
+    }
+
+    void stop()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(30000))
+            process.kill();
+        process.waitForFinished(10000);
+    }
+
+    // A query of its database by sqlite3 run as that user (the files the
+    // tool makes beside the database are then the user's).
+    QString sql(const QString &query) const
+    {
+        QProcess p;
+        p.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid),
+                                            QStringLiteral("--clear-groups"), QStringLiteral("--"), QStringLiteral("sqlite3"),
+                                            QStringLiteral("-cmd"), QStringLiteral(".timeout 20000"), database(), query});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+
+    QByteArray output()
+    {
+        log += process.readAll();
+        return log;
+    }
+
+    uid_t uid = 0;
+    gid_t gid = 0;
+    QString name;
+    QTemporaryDir home{QDir::tempPath() + QStringLiteral("/tseconduser-XXXXXX")};
+    QString runtime;
+    bool ownRuntime = false;
+    ChildProcess process;
+    QByteArray log;
+};
+
+// The trigger that records every new job as it is stored: its name, the
+// lines each page strokes (as a list), in the order of storing.
+const char kAuditOrderedPages[] =
+    "DROP TABLE IF EXISTS TestInOrder; CREATE TABLE TestInOrder (Name TEXT, Lines TEXT, Images INTEGER);"
+    "CREATE TRIGGER IF NOT EXISTS TestInOrderJob AFTER INSERT ON NewJobs BEGIN "
+    "INSERT INTO TestInOrder SELECT new.Name, CAST(d.JobData AS TEXT), "
+    "(LENGTH(CAST(d.JobData AS TEXT)) - LENGTH(REPLACE(CAST(d.JobData AS TEXT), '<image', ''))) / 6 "
+    "FROM JobData d WHERE d.ID = new.JobDataID; END;";
+
+struct InOrder {
+    QString name;
+    QList<int> lines;
+    int images = 0;
+};
+
+QList<InOrder> storedInOrder(const std::function<QString(const QString &)> &query)
+{
+    QList<InOrder> jobs;
+    const QString rows = query(QStringLiteral("SELECT hex(Name) || '|' || hex(Lines) || '|' || Images FROM TestInOrder ORDER BY rowid"));
+    for (const QString &row : rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        jobs.append({QString::fromUtf8(QByteArray::fromHex(row.section(QLatin1Char('|'), 0, 0).toLatin1())),
+                     linesPerPage(QByteArray::fromHex(row.section(QLatin1Char('|'), 1, 1).toLatin1())),
+                     row.section(QLatin1Char('|'), 2, 2).toInt()});
+    return jobs;
+}
+
+} // namespace
+
+// Two operators print at once into three queues each (small jobs, jobs of
+// several pages, large ones, pages of pictures and PDF) while the first
+// one's database is held by another program for a while and the second
+// one's dashboard is killed and started again: CUPS completes every job,
+// and each is stored once, in its own operator's database only, under its
+// title, with its pages as they were printed, each queue's jobs in the
+// order they were printed.
+TEST_F(CupsQueueIntake, TwoOperatorsPrintingIntoThreeQueuesAtOnceGetEachJobOnceInOrder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a dashboard of a second user is started by root";
+    SecondUserDashboard other("daemon");
+    ASSERT_TRUE(other.valid());
+    const QStringList queues = addQueues(3);
+    startDashboard();
+    other.start();
+    waitForDashboard();
+    ASSERT_EVENTUALLY(other.running(), 60000) << other.output().right(3000).toStdString();
+    sql(QLatin1String(kAuditOrderedPages));
+    other.sql(QLatin1String(kAuditOrderedPages));
+    struct Wanted {
+        QList<int> lines;
+        bool pictures = false;
+    };
+    const QStringList users{backendUserName(), other.name};
+    QMap<QString, Wanted> wanted[2];
+    QMap<QString, QStringList> order[2]; // by queue
+    for (int u = 0; u < 2; ++u) {
+        for (int q = 0; q < 3; ++q) {
+            QByteArray script;
+            for (int k = 0; k < 6; ++k) {
+                const QString title = QStringLiteral("%1 %2 «%3» #%4").arg(users[u], queues[q]).arg(QChar(0x4e00 + 10 * q + k)).arg(k);
+                const QString name = QStringLiteral("u%1q%2k%3").arg(u).arg(q).arg(k);
+                QStringList options{QStringLiteral("-d"), queues[q], QStringLiteral("-U"), users[u]};
+                const int lines = 1 + (u * 15 + q * 5 + k) % 23;
+                QString file;
+                Wanted want;
+                switch ((k + q + u) % 5) {
+                case 0: // small, raw, named by CUPS alone
+                    file = writeFile(name + QStringLiteral(".ps"), linesJob(QString(), lines).replace("%%Title: \n", ""));
+                    options << QStringLiteral("-o") << QStringLiteral("raw");
+                    want.lines = {lines};
+                    break;
+                case 1: // several pages through the filters
+                    file = writeFile(name + QStringLiteral(".ps"), pagesJob({{595, 842}, {612, 792}, {420, 595}}, {lines, lines + 1, lines + 2}, title.toUtf8()));
+                    want.lines = {lines, lines + 1, lines + 2};
+                    break;
+                case 2: // large, raw
+                    file = writeFile(name + QStringLiteral(".ps"), linesJob(title, lines, 12 << 20));
+                    options << QStringLiteral("-o") << QStringLiteral("raw");
+                    want.lines = {lines};
+                    break;
+                case 3: // pages of pictures
+                    file = writeFile(name + QStringLiteral(".ps"), picturesJob(title, 2, 200));
+                    options << QStringLiteral("-o") << QStringLiteral("raw");
+                    want.lines = countingUp(2);
+                    want.pictures = true;
+                    break;
+                default: { // PDF
+                    const QString source = writeFile(name + QStringLiteral(".ps"), linesJob(title, lines));
+                    file = dir.filePath(name + QStringLiteral(".pdf"));
+                    EXPECT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), {source, file}), 0);
+                    want.lines = {lines};
+                }
+                }
+                wanted[u].insert(title, want);
+                order[u][queues[q]] << title;
+                script += lpLine(options, title, file);
+            }
+            startSender(script);
+        }
+    }
+    // The first operator's database is held until jobs wait for it: the
+    // next job of each queue is taken behind the one kept.
+    auto holder = std::make_unique<DatabaseHeldElsewhere>(DatabaseNames::jobDatabasePath());
+    ASSERT_TRUE(holder->held());
+    ASSERT_EVENTUALLY(output().contains("will be stored as soon as the database is available"), 180000)
+        << output().right(3000).toStdString();
+    ASSERT_EVENTUALLY(spoolFiles().size() >= 3, 120000) << spoolFiles().join(' ').toStdString();
+    // and ends meanwhile, killed; the hold ends as it starts again.
+    ASSERT_NO_FATAL_FAILURE(killDashboard());
+    startDashboard();
+    ASSERT_TRUE(holder->release());
+    holder.reset();
+    waitForDashboard();
+    // The second one's dashboard is killed twice as it stores them.
+    for (const int some : {3, 12}) {
+        ASSERT_EVENTUALLY(storedInOrder([&](const QString &q) { return other.sql(q); }).size() >= some, 240000)
+            << other.output().right(3000).toStdString();
+        other.kill();
+        other.start();
+        ASSERT_EVENTUALLY(other.running(), 60000) << other.output().right(3000).toStdString();
+    }
+    QList<int> printed;
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
+    ASSERT_EQ(printed.size(), 36);
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 600000));
+    const auto otherSql = [&](const QString &q) { return other.sql(q); };
+    const std::function<QString(const QString &)> queries[2] = {[](const QString &q) { return sql(q); }, otherSql};
+    const QString spools[2] = {DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps"), other.spoolFolder()};
+    for (int u = 0; u < 2; ++u) {
+        SCOPED_TRACE(users[u].toStdString());
+        ASSERT_EVENTUALLY(storedInOrder(queries[u]).size() >= wanted[u].size()
+                              && QDir(spools[u]).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty(),
+                          300000)
+            << (u ? other.output() : output()).right(3000).toStdString();
+        const QList<InOrder> stored = storedInOrder(queries[u]);
+        QMap<QString, QStringList> storedOrder;
+        for (const InOrder &s : stored) {
+            SCOPED_TRACE(s.name.toStdString());
+            ASSERT_TRUE(wanted[u].contains(s.name)) << "a job not printed by this user";
+            EXPECT_EQ(s.lines, wanted[u].value(s.name).lines);
+            if (wanted[u].value(s.name).pictures)
+                EXPECT_GE(s.images, 6);
+            storedOrder[s.name.section(QLatin1Char(' '), 1, 1)] << s.name;
+        }
+        EXPECT_EQ(stored.size(), wanted[u].size());
+        for (const QString &queue : queues)
+            EXPECT_EQ(storedOrder.value(queue).join(QLatin1String(" | ")).toStdString(),
+                      order[u].value(queue).join(QLatin1String(" | ")).toStdString()) << queue.toStdString();
+    }
+}
+
+// The same queues with backends that wait twenty seconds at a time for a
+// dashboard that is not running, longer than a job making way is held (as
+// five minutes are longer than a minute by default).
+class CupsQueueIntakeLongWait : public CupsQueueIntake
+{
+protected:
+    CupsQueueIntakeLongWait() { waitSeconds = "20"; }
+};
+
+// Jobs of an operator whose dashboard is not running yet, printed beside
+// another operator's: the first makes way for the other's job and is
+// held; the next one waits for the dashboard meanwhile, and the first is
+// released behind it. The dashboard starts then: each job is stored once,
+// in the order printed. (The job waiting went first: a job released from
+// making way was not taken for one to go after.)
+TEST_F(CupsQueueIntakeLongWait, JobsOfADashboardNotRunningYetArriveInTheirOrderAfterMakingWay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a dashboard of a second user is started by root";
+    SecondUserDashboard other("bin");
+    ASSERT_TRUE(other.valid());
+    other.start();
+    ASSERT_EVENTUALLY(other.running(), 60000) << other.output().right(3000).toStdString();
+    QStringList order;
+    QList<int> mine;
+    const auto print = [&](int k) {
+        const QString title = QStringLiteral("Waiting in turn %1").arg(k);
+        order << title;
+        mine << lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("turn%1.ps").arg(k), linesJob(title, k)),
+                   {QStringLiteral("-o"), QStringLiteral("raw")});
+    };
+    print(1);
+    const int others = lp(QStringLiteral("TalvexLaser"),
+                          writeFile(QStringLiteral("others.ps"), linesJob(QStringLiteral("The other's"), 2)),
+                          {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-U"), other.name});
+    print(2);
+    print(3);
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({others}, 120000));
+    // The first is released while the second waits for the dashboard.
+    ASSERT_EVENTUALLY(jobLog(mine[0]).join('\n').contains(QStringLiteral("Other jobs go first")), 60000)
+        << jobLog(mine[0]).join('\n').toStdString();
+    ASSERT_EVENTUALLY(jobState(mine[0]) == IPP_JSTATE_PENDING && jobState(mine[1]) == IPP_JSTATE_PROCESSING, 60000)
+        << jobLog(mine[0]).join('\n').toStdString() << jobLog(mine[1]).join('\n').toStdString();
+    startDashboard();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(mine, 180000));
+    // In the order they were stored: that of their drawings (the jobs of
+    // the tests before in this database left out).
+    const auto storedOrder = [] {
+        return sql(QStringLiteral("SELECT n.Name FROM (SELECT Name, JobDataID FROM NewJobs UNION ALL SELECT Name, "
+                                  "JobDataID FROM Jobs) n JOIN JobData d ON d.ID = n.JobDataID "
+                                  "WHERE n.Name LIKE 'Waiting in turn %' ORDER BY d.ID"))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    ASSERT_EVENTUALLY(storedOrder().size() >= 3 && spoolFiles().isEmpty(), 120000) << output().right(3000).toStdString();
+    EXPECT_EQ(storedOrder().join(QLatin1String(" | ")).toStdString(), order.join(QLatin1String(" | ")).toStdString())
+        << jobLog(mine[1]).join('\n').toStdString();
 }
