@@ -1174,8 +1174,12 @@ private:
         return g;
     }
 
-    // Wraps `node` in a group when the element has opacity or a clip path.
-    NodePtr element_group(const std::map<std::string, std::string>& props, const Style& st)
+    // Wraps `node` in a group when the element has opacity, a clip path or
+    // a mask; `inner` is the group that takes the element's content: the
+    // wrapper itself, or the innermost of the groups that a mask adds inside
+    // the clip path's group (each group clips what lies below it, so the
+    // part shows only where both let it through).
+    NodePtr element_group(const std::map<std::string, std::string>& props, const Style& st, NodePtr& inner)
     {
         float opacity = 1;
         if (auto it = props.find("opacity"); it != props.end())
@@ -1187,17 +1191,32 @@ private:
             if (shape && !shape->server_id.empty())
                 clip = build_clip(shape->server_id, st);
         }
-        if (auto it = props.find("mask"); it != props.end() && !clip) {
+        std::vector<NodePtr> mask;
+        if (auto it = props.find("mask"); it != props.end()) {
             auto shape = parse_paint(it->second);
             if (shape && !shape->server_id.empty())
-                clip = build_mask(shape->server_id);
+                mask = build_mask(shape->server_id);
         }
-        if (opacity == 1 && !clip)
+        if (opacity == 1 && !clip && mask.empty()) {
+            inner = nullptr;
             return nullptr;
+        }
         auto g = Node::make_group();
         g->opacity = opacity;
         g->clip_path = clip;
         g->clip_even_odd = st.clip_even_odd;
+        inner = g;
+        for (size_t i = 0; i < mask.size(); ++i) {
+            if (inner->clip_path) {
+                auto next = Node::make_group();
+                append(inner, next);
+                inner = next;
+            }
+            inner->clip_path = mask[i];
+            // The shapes that cut holes are taken by the even-odd rule
+            // against the box around them.
+            inner->clip_even_odd = i > 0;
+        }
         return g;
     }
 
@@ -1232,36 +1251,86 @@ private:
         return definition_content(id, "clipPath", clip_style, found);
     }
 
-    // A mask taken as a clip to what it shows: the light fills of its
-    // content (every fill, in a mask that a filter makes one of opacity);
-    // none when nothing of it shows so, and the part is drawn as it stands.
-    NodePtr build_mask(const std::string& id)
+    // A mask taken as clips to what it shows: the first clip holds the light
+    // fills of its content (every fill, in a mask that a filter makes one of
+    // opacity), each further one cuts out a dark opaque fill laid over them
+    // (a box around the light fills with that shape inside it). None when
+    // nothing of it shows so, and the part is drawn as it stands.
+    std::vector<NodePtr> build_mask(const std::string& id)
     {
         pugi::xml_node found;
         NodePtr g = definition_content(id, "mask", Style{}, found);
         if (!g)
-            return nullptr;
+            return {};
         const bool by_opacity = found.attribute("filter")
             || found.find_node([](const pugi::xml_node& n) { return bool(n.attribute("filter")); });
-        return keep_shown(*g, by_opacity) ? g : nullptr;
+        std::vector<std::pair<NodePtr, Matrix>> holes;
+        bool light_after = false;
+        if (!keep_shown(*g, by_opacity, Matrix{}, holes, light_after))
+            return {};
+        std::vector<NodePtr> clips{g};
+        if (holes.empty())
+            return clips;
+        const auto box = node_bounds(*g, g->transform);
+        if (!box)
+            return clips;
+        const double margin = std::max(box->x1 - box->x0, box->y1 - box->y0) + 1;
+        for (auto& [hole, to_content] : holes) {
+            const auto inverse = to_content.inverted();
+            if (!inverse)
+                continue;
+            // The box, in the hole's own user space, then the hole's shape.
+            auto cut = std::make_shared<Node>(Node::Kind::Path);
+            const path::Point corners[4] = {{box->x0 - margin, box->y0 - margin}, {box->x1 + margin, box->y0 - margin},
+                {box->x1 + margin, box->y1 + margin}, {box->x0 - margin, box->y1 + margin}};
+            for (int k = 0; k < 4; ++k) {
+                const path::Point p = inverse->apply(corners[k]);
+                cut->data.push_back(k == 0 ? PathElement::move(p) : PathElement::line(p));
+            }
+            cut->data.push_back(PathElement::close());
+            for (const auto& el : hole->data)
+                cut->data.push_back(el);
+            cut->fill = Fill{};
+            auto c = Node::make_group();
+            c->transform = to_content;
+            append(c, cut);
+            clips.push_back(c);
+        }
+        return clips;
     }
 
-    // Keeps the paths of a mask's content that show through it; whether any does.
-    static bool keep_shown(Node& group, bool by_opacity)
+    // Keeps the paths of a mask's content that show through it; whether any
+    // does. The dark opaque fills that no light fill covers again are handed
+    // to `holes` with the transform from their user space to the mask's
+    // (`outer` is that of `group`'s parent); `light_after` tells whether a
+    // light fill comes later in the mask.
+    static bool keep_shown(Node& group, bool by_opacity, const Matrix& outer,
+        std::vector<std::pair<NodePtr, Matrix>>& holes, bool& light_after)
     {
+        const Matrix m = outer.after(group.transform);
         bool any = false;
-        std::erase_if(group.children, [&](const NodePtr& c) {
-            if (c->is_group())
-                return !keep_shown(*c, by_opacity);
-            if (c->kind != Node::Kind::Path || !c->fill || !(c->fill->opacity > 0))
-                return true;
-            const Paint& paint = c->fill->paint;
-            const bool light = by_opacity || paint.kind == Paint::Kind::Server
-                || (paint.color.r * 11 + paint.color.g * 16 + paint.color.b * 5) / 32 > 12;
-            any = any || light;
-            return !light;
-        });
-        return any || std::any_of(group.children.begin(), group.children.end(), [](const NodePtr& c) { return c->is_group(); });
+        // Walked last to first, so that a dark fill knows of the light ones above it.
+        for (size_t i = group.children.size(); i-- > 0;) {
+            NodePtr& c = group.children[i];
+            bool keep = false;
+            if (c->is_group()) {
+                keep = keep_shown(*c, by_opacity, m, holes, light_after);
+            } else if (c->kind == Node::Kind::Path && c->fill && c->fill->opacity > 0) {
+                const Paint& paint = c->fill->paint;
+                const int luminance = (paint.color.r * 11 + paint.color.g * 16 + paint.color.b * 5) / 32;
+                keep = by_opacity || paint.kind == Paint::Kind::Server || luminance > 12;
+                if (!keep && !light_after && c->fill->opacity >= 0.95f && group.opacity == 1 && !group.clip_path)
+                    holes.emplace_back(c, m.after(c->transform));
+                any = any || keep;
+                light_after = light_after || keep;
+            }
+            if (!keep) {
+                c->parent = nullptr;
+                c = nullptr;
+            }
+        }
+        std::erase(group.children, nullptr);
+        return any || !group.children.empty();
     }
 
     path::BezierPath shape_path(std::string_view name, const std::map<std::string, std::string>& props, const Style& st)
@@ -1363,19 +1432,20 @@ private:
             transform = parse_transform(t->second);
         const std::string id = props.count("id") ? props["id"] : std::string();
 
-        NodePtr wrapper = element_group(props, st);
+        NodePtr inner;
+        NodePtr wrapper = element_group(props, st, inner);
         NodePtr target = parent;
         if (wrapper) {
             wrapper->id = id;
             wrapper->transform = transform;
             transform = Matrix{};
             append(parent, wrapper);
-            target = wrapper;
+            target = inner;
         }
         const std::string own_id = wrapper ? std::string() : id;
 
         if (name == "g" || name == "a" || name == "switch" || name == "svg") {
-            NodePtr g = wrapper;
+            NodePtr g = inner;
             if (!g) {
                 g = Node::make_group();
                 g->id = own_id;
@@ -1400,7 +1470,7 @@ private:
             auto it = ids_.find(href + 1);
             if (it == ids_.end() || using_.count(href + 1))
                 return;
-            NodePtr g = wrapper;
+            NodePtr g = inner;
             if (!g) {
                 g = Node::make_group();
                 g->id = own_id;
