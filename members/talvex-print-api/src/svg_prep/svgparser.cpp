@@ -1126,6 +1126,27 @@ private:
         return {box[2], box[3]};
     }
 
+    // The transform that lays a view box into the box (x, y, w, h) as the
+    // element's preserveAspectRatio asks (centred whole by default).
+    static Matrix view_box_placement(double x, double y, double w, double h, const ViewBoxRect& vb,
+        const std::map<std::string, std::string>& props)
+    {
+        double sx = w / vb.width(), sy = h / vb.height(), tx = x, ty = y;
+        const auto par = props.find("preserveAspectRatio");
+        const std::string aspect = par == props.end() ? std::string() : par->second;
+        double ax = 0.5, ay = 0.5;
+        if (aspect.find("none") == std::string::npos) {
+            sx = sy = aspect.find("slice") != std::string::npos ? std::max(sx, sy) : std::min(sx, sy);
+            if (aspect.find("xMin") != std::string::npos) ax = 0;
+            if (aspect.find("xMax") != std::string::npos) ax = 1;
+            if (aspect.find("YMin") != std::string::npos) ay = 0;
+            if (aspect.find("YMax") != std::string::npos) ay = 1;
+            tx += (w - vb.width() * sx) * ax;
+            ty += (h - vb.height() * sy) * ay;
+        }
+        return Matrix{sx, 0, 0, sy, tx - vb.left * sx, ty - vb.top * sy};
+    }
+
     // The group of a nested drawing's content: its box and view box place
     // the content, as its viewport does, and the box clips it unless its
     // overflow is visible.
@@ -1136,22 +1157,11 @@ private:
         double sx = 1, sy = 1, tx = x, ty = y;
         float left = 0, top = 0, right = w, bottom = h; // the box in the content's units
         if (const auto vb = view_box_of(props); vb && w > 0 && h > 0) {
-            sx = w / vb->width();
-            sy = h / vb->height();
-            const auto par = props.find("preserveAspectRatio");
-            const std::string aspect = par == props.end() ? std::string() : par->second;
-            double ax = 0.5, ay = 0.5;
-            if (aspect.find("none") == std::string::npos) {
-                sx = sy = aspect.find("slice") != std::string::npos ? std::max(sx, sy) : std::min(sx, sy);
-                if (aspect.find("xMin") != std::string::npos) ax = 0;
-                if (aspect.find("xMax") != std::string::npos) ax = 1;
-                if (aspect.find("YMin") != std::string::npos) ay = 0;
-                if (aspect.find("YMax") != std::string::npos) ay = 1;
-                tx += (w - vb->width() * sx) * ax;
-                ty += (h - vb->height() * sy) * ay;
-            }
-            tx -= vb->left * sx;
-            ty -= vb->top * sy;
+            const Matrix m = view_box_placement(x, y, w, h, *vb, props);
+            sx = m.a;
+            sy = m.d;
+            tx = m.e;
+            ty = m.f;
             left = float((x - tx) / sx);
             top = float((y - ty) / sy);
             right = float((x + w - tx) / sx);
@@ -1174,8 +1184,12 @@ private:
         return g;
     }
 
-    // Wraps `node` in a group when the element has opacity or a clip path.
-    NodePtr element_group(const std::map<std::string, std::string>& props, const Style& st)
+    // Wraps `node` in a group when the element has opacity, a clip path or
+    // a mask; `inner` is the group that takes the element's content: the
+    // wrapper itself, or the innermost of the groups that a mask adds inside
+    // the clip path's group (each group clips what lies below it, so the
+    // part shows only where both let it through).
+    NodePtr element_group(const std::map<std::string, std::string>& props, const Style& st, NodePtr& inner)
     {
         float opacity = 1;
         if (auto it = props.find("opacity"); it != props.end())
@@ -1187,17 +1201,32 @@ private:
             if (shape && !shape->server_id.empty())
                 clip = build_clip(shape->server_id, st);
         }
-        if (auto it = props.find("mask"); it != props.end() && !clip) {
+        std::vector<NodePtr> mask;
+        if (auto it = props.find("mask"); it != props.end()) {
             auto shape = parse_paint(it->second);
             if (shape && !shape->server_id.empty())
-                clip = build_mask(shape->server_id);
+                mask = build_mask(shape->server_id);
         }
-        if (opacity == 1 && !clip)
+        if (opacity == 1 && !clip && mask.empty()) {
+            inner = nullptr;
             return nullptr;
+        }
         auto g = Node::make_group();
         g->opacity = opacity;
         g->clip_path = clip;
         g->clip_even_odd = st.clip_even_odd;
+        inner = g;
+        for (size_t i = 0; i < mask.size(); ++i) {
+            if (inner->clip_path) {
+                auto next = Node::make_group();
+                append(inner, next);
+                inner = next;
+            }
+            inner->clip_path = mask[i];
+            // The shapes that cut holes are taken by the even-odd rule
+            // against the box around them.
+            inner->clip_even_odd = i > 0;
+        }
         return g;
     }
 
@@ -1232,36 +1261,88 @@ private:
         return definition_content(id, "clipPath", clip_style, found);
     }
 
-    // A mask taken as a clip to what it shows: the light fills of its
-    // content (every fill, in a mask that a filter makes one of opacity);
-    // none when nothing of it shows so, and the part is drawn as it stands.
-    NodePtr build_mask(const std::string& id)
+    // A mask taken as clips to what it shows: the first clip holds the light
+    // fills of its content (every fill, in a mask that a filter makes one of
+    // opacity), each further one cuts out a dark opaque fill laid over them
+    // (a box around the light fills with that shape inside it). None when
+    // nothing of it shows so, and the part is drawn as it stands.
+    std::vector<NodePtr> build_mask(const std::string& id)
     {
         pugi::xml_node found;
         NodePtr g = definition_content(id, "mask", Style{}, found);
         if (!g)
-            return nullptr;
+            return {};
         const bool by_opacity = found.attribute("filter")
             || found.find_node([](const pugi::xml_node& n) { return bool(n.attribute("filter")); });
-        return keep_shown(*g, by_opacity) ? g : nullptr;
+        std::vector<std::pair<NodePtr, Matrix>> holes;
+        bool light_after = false;
+        if (!keep_shown(*g, by_opacity, Matrix{}, true, holes, light_after))
+            return {};
+        std::vector<NodePtr> clips{g};
+        if (holes.empty())
+            return clips;
+        const auto box = node_bounds(*g, g->transform);
+        if (!box)
+            return clips;
+        const double margin = std::max(box->x1 - box->x0, box->y1 - box->y0) + 1;
+        for (auto& [hole, to_content] : holes) {
+            const auto inverse = to_content.inverted();
+            if (!inverse)
+                continue;
+            // The box, in the hole's own user space, then the hole's shape.
+            auto cut = std::make_shared<Node>(Node::Kind::Path);
+            const path::Point corners[4] = {{box->x0 - margin, box->y0 - margin}, {box->x1 + margin, box->y0 - margin},
+                {box->x1 + margin, box->y1 + margin}, {box->x0 - margin, box->y1 + margin}};
+            for (int k = 0; k < 4; ++k) {
+                const path::Point p = inverse->apply(corners[k]);
+                cut->data.push_back(k == 0 ? PathElement::move(p) : PathElement::line(p));
+            }
+            cut->data.push_back(PathElement::close());
+            for (const auto& el : hole->data)
+                cut->data.push_back(el);
+            cut->fill = Fill{};
+            auto c = Node::make_group();
+            c->transform = to_content;
+            append(c, cut);
+            clips.push_back(c);
+        }
+        return clips;
     }
 
-    // Keeps the paths of a mask's content that show through it; whether any does.
-    static bool keep_shown(Node& group, bool by_opacity)
+    // Keeps the paths of a mask's content that show through it; whether any
+    // does. The dark opaque fills that no light fill covers again are handed
+    // to `holes` with the transform from their user space to the mask's
+    // (`outer` is that of `group`'s parent; `plain` whether no group around
+    // it clips or fades); `light_after` tells whether a light fill comes
+    // later in the mask.
+    static bool keep_shown(Node& group, bool by_opacity, const Matrix& outer, bool plain,
+        std::vector<std::pair<NodePtr, Matrix>>& holes, bool& light_after)
     {
+        const Matrix m = outer.after(group.transform);
+        plain = plain && group.opacity == 1 && !group.clip_path;
         bool any = false;
-        std::erase_if(group.children, [&](const NodePtr& c) {
-            if (c->is_group())
-                return !keep_shown(*c, by_opacity);
-            if (c->kind != Node::Kind::Path || !c->fill || !(c->fill->opacity > 0))
-                return true;
-            const Paint& paint = c->fill->paint;
-            const bool light = by_opacity || paint.kind == Paint::Kind::Server
-                || (paint.color.r * 11 + paint.color.g * 16 + paint.color.b * 5) / 32 > 12;
-            any = any || light;
-            return !light;
-        });
-        return any || std::any_of(group.children.begin(), group.children.end(), [](const NodePtr& c) { return c->is_group(); });
+        // Walked last to first, so that a dark fill knows of the light ones above it.
+        for (size_t i = group.children.size(); i-- > 0;) {
+            NodePtr& c = group.children[i];
+            bool keep = false;
+            if (c->is_group()) {
+                keep = keep_shown(*c, by_opacity, m, plain, holes, light_after);
+            } else if (c->kind == Node::Kind::Path && c->fill && c->fill->opacity > 0) {
+                const Paint& paint = c->fill->paint;
+                const int luminance = (paint.color.r * 11 + paint.color.g * 16 + paint.color.b * 5) / 32;
+                keep = by_opacity || paint.kind == Paint::Kind::Server || luminance > 12;
+                if (!keep && !light_after && plain && c->fill->opacity >= 0.95f)
+                    holes.emplace_back(c, m.after(c->transform));
+                any = any || keep;
+                light_after = light_after || keep;
+            }
+            if (!keep) {
+                c->parent = nullptr;
+                c = nullptr;
+            }
+        }
+        std::erase(group.children, nullptr);
+        return any || !group.children.empty();
     }
 
     path::BezierPath shape_path(std::string_view name, const std::map<std::string, std::string>& props, const Style& st)
@@ -1363,19 +1444,20 @@ private:
             transform = parse_transform(t->second);
         const std::string id = props.count("id") ? props["id"] : std::string();
 
-        NodePtr wrapper = element_group(props, st);
+        NodePtr inner;
+        NodePtr wrapper = element_group(props, st, inner);
         NodePtr target = parent;
         if (wrapper) {
             wrapper->id = id;
             wrapper->transform = transform;
             transform = Matrix{};
             append(parent, wrapper);
-            target = wrapper;
+            target = inner;
         }
         const std::string own_id = wrapper ? std::string() : id;
 
         if (name == "g" || name == "a" || name == "switch" || name == "svg") {
-            NodePtr g = wrapper;
+            NodePtr g = inner;
             if (!g) {
                 g = Node::make_group();
                 g->id = own_id;
@@ -1400,7 +1482,7 @@ private:
             auto it = ids_.find(href + 1);
             if (it == ids_.end() || using_.count(href + 1))
                 return;
-            NodePtr g = wrapper;
+            NodePtr g = inner;
             if (!g) {
                 g = Node::make_group();
                 g->id = own_id;
@@ -1483,7 +1565,190 @@ private:
         n->transform = transform;
         n->data = std::move(data);
         style_paint(*n, st);
+        if (NodePtr tiles = pattern_fill(*n, st)) {
+            append(target, tiles);
+            n->fill.reset();
+            if (!n->stroke)
+                return;
+        }
         append(target, n);
+    }
+
+    // The pattern that a shape's fill names (its attributes and content
+    // taken through href where it has none of its own), laid out as tiles
+    // over the shape and clipped to it: a group in the shape's place, or
+    // none for a fill of another kind. A pattern that shows nothing gives
+    // an empty group: the shape is not filled.
+    NodePtr pattern_fill(const Node& shape, const Style& st)
+    {
+        if (!st.fill || st.fill->server_id.empty() || !shape.fill || !st.visible)
+            return nullptr;
+        std::vector<pugi::xml_node> chain;
+        for (auto it = ids_.find(st.fill->server_id); it != ids_.end() && chain.size() < 8;) {
+            if (local_name(it->second.name()) != "pattern"
+                || std::find(chain.begin(), chain.end(), it->second) != chain.end())
+                break;
+            chain.push_back(it->second);
+            const pugi::xml_node& el = it->second;
+            const char* href = el.attribute("xlink:href") ? el.attribute("xlink:href").value() : el.attribute("href").value();
+            if (href[0] != '#')
+                break;
+            it = ids_.find(href + 1);
+        }
+        if (chain.empty())
+            return nullptr;
+        auto out = Node::make_group();
+        out->transform = shape.transform;
+        if (using_.count(st.fill->server_id) || clip_depth_ > 4)
+            return out;
+        // Attributes: the nearest of the chain that has one.
+        auto attr = [&](const char* key) -> std::optional<std::string> {
+            for (const auto& el : chain)
+                if (auto a = el.attribute(key))
+                    return std::string(a.value());
+            return std::nullopt;
+        };
+        pugi::xml_node content = chain.front();
+        for (const auto& el : chain)
+            if (el.find_child([](const pugi::xml_node& c) { return c.type() == pugi::node_element; })) {
+                content = el;
+                break;
+            }
+
+        Node geometry(Node::Kind::Path);
+        geometry.data = shape.data;
+        geometry.fill = Fill{};
+        const auto bbox = node_bounds(geometry, Matrix{});
+        if (!bbox)
+            return out;
+        const double bx = bbox->x0, by = bbox->y0, bw = bbox->x1 - bbox->x0, bh = bbox->y1 - bbox->y0;
+        const bool box_units = attr("patternUnits").value_or("") != "userSpaceOnUse";
+        const bool content_box_units = attr("patternContentUnits").value_or("") == "objectBoundingBox";
+        auto tile_length = [&](const char* key, float whole) -> double {
+            const auto text = attr(key);
+            if (!text)
+                return 0;
+            if (box_units) {
+                const std::string_view t = trim(*text);
+                NumberReader r(t);
+                const auto v = r.number();
+                if (!v)
+                    return 0;
+                return t.ends_with('%') ? *v / 100 : *v;
+            }
+            const auto v = parse_length(*text, st.font_size, whole);
+            return v ? *v : 0;
+        };
+        const auto [vw, vh] = viewport();
+        double tx = tile_length("x", vw), ty = tile_length("y", vh), tw = tile_length("width", vw),
+               th = tile_length("height", vh);
+        if (box_units) {
+            tx = bx + tx * bw;
+            ty = by + ty * bh;
+            tw *= bw;
+            th *= bh;
+        }
+        if (!(tw > 0) || !(th > 0) || !std::isfinite(tx + ty + tw + th))
+            return out;
+        Matrix pattern_transform;
+        if (const auto t = attr("patternTransform"))
+            pattern_transform = parse_transform(*t);
+        const auto to_pattern = pattern_transform.inverted();
+        if (!to_pattern)
+            return out;
+        // The tile's content space, its origin at the tile's corner.
+        Matrix content_transform;
+        std::map<std::string, std::string> box_props;
+        if (const auto vb = attr("viewBox"))
+            box_props["viewBox"] = *vb;
+        if (const auto a = attr("preserveAspectRatio"))
+            box_props["preserveAspectRatio"] = *a;
+        if (const auto vb = view_box_of(box_props))
+            content_transform = view_box_placement(0, 0, tw, th, *vb, box_props);
+        else if (content_box_units)
+            content_transform = Matrix::scale(bw, bh);
+
+        // The content, read once.
+        auto tile = Node::make_group();
+        tile->transform = content_transform;
+        ++clip_depth_;
+        using_.insert(st.fill->server_id);
+        const bool was_releasing = std::exchange(releasing_, false);
+        const Style content_style
+            = element_style(element_properties(content, &sheet_), Style{}).value_or(Style{});
+        for (auto c : content.children())
+            convert(c, content_style, tile, 0);
+        releasing_ = was_releasing;
+        using_.erase(st.fill->server_id);
+        --clip_depth_;
+        const size_t per_tile = count_nodes(*tile);
+        if (tile->children.empty())
+            return out;
+
+        // The tiles that reach the shape's box.
+        double lo_x = 1e300, lo_y = 1e300, hi_x = -1e300, hi_y = -1e300;
+        for (const path::Point p : {path::Point{bbox->x0, bbox->y0}, path::Point{bbox->x1, bbox->y0},
+                 path::Point{bbox->x1, bbox->y1}, path::Point{bbox->x0, bbox->y1}}) {
+            const path::Point q = to_pattern->apply(p);
+            lo_x = std::min(lo_x, q.x);
+            lo_y = std::min(lo_y, q.y);
+            hi_x = std::max(hi_x, q.x);
+            hi_y = std::max(hi_y, q.y);
+        }
+        const double i0 = std::floor((lo_x - tx) / tw), i1 = std::ceil((hi_x - tx) / tw);
+        const double j0 = std::floor((lo_y - ty) / th), j1 = std::ceil((hi_y - ty) / th);
+        if (!std::isfinite(i0 + i1 + j0 + j1) || (i1 - i0) * (j1 - j0) * double(per_tile + 2) > double(kMaxElements)) {
+            too_many_ = true;
+            return out;
+        }
+        auto clip = Node::make_group();
+        {
+            auto outline = std::make_shared<Node>(Node::Kind::Path);
+            outline->data = shape.data;
+            outline->fill = Fill{};
+            append(clip, outline);
+        }
+        out->clip_path = clip;
+        out->clip_even_odd = shape.fill->even_odd;
+        auto layer = Node::make_group();
+        layer->transform = pattern_transform;
+        layer->opacity = shape.fill->opacity;
+        append(out, layer);
+        auto tile_clip = std::make_shared<Node>(Node::Kind::Path);
+        tile_clip->data.push_back(PathElement::move({0, 0}));
+        tile_clip->data.push_back(PathElement::line({tw, 0}));
+        tile_clip->data.push_back(PathElement::line({tw, th}));
+        tile_clip->data.push_back(PathElement::line({0, th}));
+        tile_clip->data.push_back(PathElement::close());
+        tile_clip->fill = Fill{};
+        // Content that stays within its tile needs no clip of its own.
+        const auto content_box = node_bounds(*tile, tile->transform);
+        const bool clipped = !content_box || content_box->x0 < 0 || content_box->y0 < 0 || content_box->x1 > tw
+            || content_box->y1 > th;
+        for (double j = j0; j < j1; ++j)
+            for (double i = i0; i < i1; ++i) {
+                if ((created_ += per_tile + 2) > kMaxElements) {
+                    too_many_ = true;
+                    return out;
+                }
+                auto cell = Node::make_group();
+                cell->transform = Matrix::translate(tx + i * tw, ty + j * th);
+                if (clipped) {
+                    cell->clip_path = Node::make_group();
+                    append(cell->clip_path, deep_copy(*tile_clip));
+                }
+                append(cell, deep_copy(*tile));
+                append(layer, cell);
+            }
+        return out;
+    }
+
+    static size_t count_nodes(const Node& n)
+    {
+        size_t k = 1;
+        for (const auto& c : n.children)
+            k += count_nodes(*c);
+        return k;
     }
 
     float attr_first(const std::map<std::string, std::string>& props, const char* key, const Style& st)

@@ -339,12 +339,19 @@ TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 // diamond); a 40 x 20 picture in a 200 x 80 box, placed as by default
 // (centred, whole: 180..340 across) and stretched to the box on request;
 // a square beside text of font size 0 (also where a part of it asks for
-// twice that size), which shows nothing.
+// twice that size), which shows nothing; a square under both a clip path
+// (its upper half) and a mask (its left half), which shows its upper left
+// quarter; a square under a white mask with a black hexagon and a black
+// turned square laid on it, which shows the square with those two holes;
+// shapes filled with patterns (tiles in the drawing's units, tiles and
+// content in fractions of the shape, a view box and attributes taken from
+// another pattern), which show their tiles' squares and bars.
 INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
     ::testing::Combine(::testing::ValuesIn(kFamilies),
         ::testing::Values(DrawingCase{"ClipChildTransform", "clip_child_transform.svg"},
             DrawingCase{"ImageMeet", "image_meet.svg"}, DrawingCase{"ImageNone", "image_none.svg"},
-            DrawingCase{"TextOfSizeZero", "text_size_zero.svg"})),
+            DrawingCase{"TextOfSizeZero", "text_size_zero.svg"}, DrawingCase{"MaskAndClip", "mask_and_clip.svg"},
+            DrawingCase{"MaskWithDarkHoles", "mask_dark_holes.svg"}, DrawingCase{"PatternFill", "pattern_fill.svg"})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
