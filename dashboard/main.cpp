@@ -18,9 +18,11 @@
 #include <QTimer>
 
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -29,6 +31,25 @@ const int kRestartCode = -123456789;
 QString rule()
 {
     return QString(60, QLatin1Char('-'));
+}
+
+void logEnd(int result)
+{
+    qDebug().noquote() << "";
+    qDebug().noquote() << rule();
+    qDebug().noquote() << "End Program" << result;
+    qDebug().noquote() << rule();
+}
+
+// Waits for the descriptors of a step of the start; false once a SIGTERM or
+// SIGINT came while the start waited (now or at an earlier step): the start
+// takes no further step and the program ends as after its own quit.
+bool startStep(const QString &step)
+{
+    static bool ended = false;
+    if (!ended)
+        ended = StartDescriptorWait::until(step) == StartDescriptorWait::kEnded;
+    return !ended;
 }
 
 } // namespace
@@ -65,7 +86,11 @@ int main(int argc, char *argv[])
     // with their event loops' wakeups, files, servers): short of them (a
     // limit lowered from outside) it waits for them instead of ending.
     StartDescriptorWait::setProgramName(QStringLiteral("Dashboard"));
-    StartDescriptorWait::until(QStringLiteral("the crash reporter"));
+    StartDescriptorWait::setEndsOnSignal(true);
+    if (!startStep(QStringLiteral("the crash reporter"))) {
+        logEnd(0);
+        return 0;
+    }
     if (!GoogleCrashpad::inst().start()) {
         qCritical() << "Failed to start crash detection system.";
         StartFailureMessage::show(
@@ -142,7 +167,10 @@ int main(int argc, char *argv[])
                || (fromVersion != Version() && fromVersion < Version(ProjectVersion::programVersionString()));
     };
 
-    StartDescriptorWait::until(QStringLiteral("the application"));
+    if (!startStep(QStringLiteral("the application"))) {
+        logEnd(0);
+        return 0;
+    }
     auto app = std::make_unique<QmlWindowApplication>(argc, argv);
     auto terminationSignals = std::make_unique<TerminationSignals>();
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -174,31 +202,36 @@ int main(int argc, char *argv[])
             app->tellNotAnswered();
         result = 0;
     } else if (QTalvexApplication::checkOpenGLSupport(ignoringOpenGL) || ignoringOpenGL) {
-        StartDescriptorWait::until(QStringLiteral("the databases"));
-        const DatabaseUpdateResult databases = app->setupDatabaseManager();
+        const bool databasesOpen = startStep(QStringLiteral("the databases"));
+        const DatabaseUpdateResult databases = databasesOpen ? app->setupDatabaseManager() : DatabaseUpdateResult{};
         const Version programVersion(ProjectVersion::programVersionString());
         if (databases.previousVersion != programVersion && databases.previousVersion != Version(0, 0, 0, 0)
             && databases.previousVersion != Version())
             fromVersion = databases.previousVersion;
-        if (databases.quit) {
+        if (databasesOpen && databases.quit) {
             result = databases.exitCode;
         } else {
             app->setAdvancedMode(parser->isSet(advanced));
             app->setupUnits();
-            StartDescriptorWait::until(QStringLiteral("the windows"));
-            app->setupQML(parser->isSet(advanced));
-            StartDescriptorWait::until(QStringLiteral("the new-job handler"));
-            app->setupNewJobHandler();
-            StartDescriptorWait::until(QStringLiteral("printing"));
-            app->setupPrinting();
-            StartDescriptorWait::until(QStringLiteral("the print data server"));
-            app->setupPrintDataServer();
-            StartDescriptorWait::until(QStringLiteral("the local server"));
-            app->setupLocalServer();
-            StartDescriptorWait::until(QStringLiteral("the process data server"));
-            app->setupProcessDataServer();
-            app->setupLibrary();
-            if (shouldOpenJobManager()) {
+            const std::pair<QString, std::function<void()>> steps[] = {
+                {QStringLiteral("the windows"), [&] { app->setupQML(parser->isSet(advanced)); }},
+                {QStringLiteral("the new-job handler"), [&] { app->setupNewJobHandler(); }},
+                {QStringLiteral("printing"), [&] { app->setupPrinting(); }},
+                {QStringLiteral("the print data server"), [&] { app->setupPrintDataServer(); }},
+                {QStringLiteral("the local server"), [&] { app->setupLocalServer(); }},
+                {QStringLiteral("the process data server"),
+                 [&] {
+                     app->setupProcessDataServer();
+                     app->setupLibrary();
+                 }},
+            };
+            bool started = databasesOpen;
+            for (const auto &step : steps) {
+                started = started && startStep(step.first);
+                if (started)
+                    step.second();
+            }
+            if (started && shouldOpenJobManager()) {
                 QTimer::singleShot(1000, app.get(), [&] {
                     app->openJobManager(QmlWindowApplication::jobManagerArguments(openJobManagerAdvanced,
                                                                                   ignoringOpenGL, fromVersion));
@@ -206,11 +239,11 @@ int main(int argc, char *argv[])
                     fromVersion = Version();
                 });
             }
-            if (!hidden)
+            if (started && !hidden)
                 app->showNormal();
-            if (!terminationSignals->requested())
-                StartDescriptorWait::until(QStringLiteral("the event loop"));
-            result = terminationSignals->requested() ? 0 : app->exec();
+            if (started && !terminationSignals->requested())
+                started = startStep(QStringLiteral("the event loop"));
+            result = !started || terminationSignals->requested() ? 0 : app->exec();
             app->markRunEnded();
             reopen = app->jobManagerOpened();
             // The job manager is ended while the servers still take its links:
@@ -237,10 +270,7 @@ int main(int argc, char *argv[])
         const bool started = QProcess::startDetached(QCoreApplication::applicationFilePath(), rest);
         qDebug() << "Detached process started:" << started;
     }
-    qDebug().noquote() << "";
-    qDebug().noquote() << rule();
-    qDebug().noquote() << "End Program" << result;
-    qDebug().noquote() << rule();
+    logEnd(result);
 
     if (!app->workersEnded()) {
         // A worker thread is still busy (a long conversion step, the store of

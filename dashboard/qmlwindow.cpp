@@ -277,6 +277,7 @@ void QmlWindowApplication::setupLoopbackServer()
     connect(h, &SocketCommandHandler::signal_jobManagerBringToFront, this,
             &QmlWindowApplication::jobManagerBringToFront);
     connect(h, &SocketCommandHandler::signal_dashboardBringToFront, this, &QmlWindowApplication::dashboardBringToFront);
+    watchDescriptorShortage(m_loopbackServer.get());
     m_loopbackServer->startServer();
 }
 
@@ -365,6 +366,7 @@ void QmlWindowApplication::setupPrintDataServer()
     if (!leftOver.isEmpty())
         QMetaObject::invokeMethod(&handler, [&handler, leftOver] { handler.recoverSpooledJobs(leftOver); },
                                   Qt::QueuedConnection);
+    watchDescriptorShortage(m_printDataServer);
     m_printDataServer->startServer();
 }
 
@@ -372,6 +374,7 @@ void QmlWindowApplication::setupLocalServer()
 {
     m_jobManagerServer.reset(new LocalServer(perUserServerName(QStringLiteral("TalvexDriver"))));
     m_jobManagerHandler.reset(new SocketCommandHandler);
+    watchDescriptorShortage(m_jobManagerServer.get());
     connect(m_jobManagerServer.get(), &LocalServer::signal_commandReady, m_jobManagerHandler.get(),
             &SocketCommandHandler::handleCommand);
     SocketCommandHandler *h = m_jobManagerHandler.get();
@@ -503,7 +506,24 @@ void QmlWindowApplication::listJobManagerRequest(int jobId, const std::function<
 void QmlWindowApplication::setupProcessDataServer()
 {
     m_processServer = new LocalServer(perUserServerName(QStringLiteral("TalvexProcess")), this);
+    watchDescriptorShortage(m_processServer);
     m_processServer->startServer();
+}
+
+void QmlWindowApplication::watchDescriptorShortage(LocalServer *server)
+{
+    connect(server, &LocalServer::signal_shortOfDescriptors, this, &QmlWindowApplication::tellShortOfDescriptors);
+}
+
+void QmlWindowApplication::tellShortOfDescriptors()
+{
+    if (m_shortageTold.isValid() && m_shortageTold.elapsed() < kShortageRetellMs)
+        return;
+    m_shortageTold.start();
+    showWarningMessage(tr("Warning"),
+                       tr("The Dashboard has run out of open files. The Job Manager and the printer driver cannot "
+                          "reach it for now, and prints sent to it wait. Close programs you do not need; the "
+                          "waiting prints come in once files are free again."));
 }
 
 void QmlWindowApplication::setupPrinting()

@@ -4,6 +4,7 @@
 #include "common/qtalvexapplication.h"
 #include "dashboard/migration/migrationdriver.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QProcess>
 #include <QStringList>
@@ -185,6 +186,10 @@ public slots:
     void showWarningMessage(QString title, QString message);
     void tellJobManagerNotStarted(const QString &reason);
     void showStandardMessage(QString title, QString message);
+    // The operator is told once when the servers hold clients back for
+    // want of file descriptors (prints from the printer driver wait).
+    void watchDescriptorShortage(LocalServer *server);
+    void tellShortOfDescriptors();
     void setupPrinting();
 
     // Lifecycle.
@@ -258,6 +263,11 @@ private:
     // The end has waited for the prints; a print refused since was shown.
     bool m_printsFinished = false;
     bool m_lateRefusalShown = false;
+    // Since the operator was last told of a shortage of file descriptors:
+    // the servers tell of each shortage, and one that comes and goes
+    // quickly is told again only after kShortageRetellMs.
+    QElapsedTimer m_shortageTold;
+    static constexpr qint64 kShortageRetellMs = 5 * 60 * 1000;
     // The run's end has begun: a print of the job manager's that ends unsent
     // is answered to it.
     bool m_printsEnding = false;

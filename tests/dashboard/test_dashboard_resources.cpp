@@ -665,10 +665,13 @@ TEST_F(DashboardResources, AJobMetWithOnlyTheServersDescriptorsLeftIsNotTakenAnd
 // Jobs through the CUPS backend that connect while the dashboard has no
 // descriptor left at all (its limit below what it has open): they wait in
 // the queue of the listening socket, and once the limit is what it was each
-// is taken, told taken and stored once, with no backend left hanging.
+// is taken, told taken and stored once, with no backend left hanging. The
+// operator is told of the shortage while the prints wait, once for all the
+// clients held back on every server (it was only logged).
 TEST_F(DashboardResources, JobsSentWhileNoDescriptorIsLeftComeInOnceThereAreSome)
 {
     settledCounts();
+    const int logged = output().size();
     rlimit saved{};
     ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
     rlimit lowered = saved;
@@ -691,9 +694,15 @@ TEST_F(DashboardResources, JobsSentWhileNoDescriptorIsLeftComeInOnceThereAreSome
                 + "\n%%EndComments\nnewpath 72 72 moveto 144 144 lineto stroke showpage\n%%EOF\n");
         p.closeWriteChannel();
     }
+    // Other programs wait on the other servers meanwhile.
+    std::vector<int> held;
+    for (const char *name : {"TalvexDriver", "TalvexDashboardService", "TalvexDriver"})
+        held.push_back(connectTo(serverPath(QLatin1String(name))));
     // Each backend has connected and sent its job by now, into a queue the
     // dashboard cannot take from.
     QTest::qWait(2000);
+    const char *told = "Warning message recieved: Warning The Dashboard has run out of open files.";
+    ASSERT_EVENTUALLY(output().mid(logged).contains(told), 60000) << output().mid(logged).right(3000).toStdString();
     ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &saved, nullptr), 0) << std::strerror(errno);
     for (size_t i = 0; i < backends.size(); ++i) {
         ChildProcess &p = *backends[i];
@@ -710,6 +719,10 @@ TEST_F(DashboardResources, JobsSentWhileNoDescriptorIsLeftComeInOnceThereAreSome
                               == "1",
                           120000)
             << name.toStdString() << "\n" << output().right(3000).toStdString();
+    for (int fd : held)
+        if (fd >= 0)
+            ::close(fd);
+    EXPECT_EQ(output().mid(logged).count(told), 1) << output().mid(logged).right(3000).toStdString();
 }
 
 // Rounds of jobs through the CUPS backend while the dashboard's descriptor
@@ -970,6 +983,32 @@ TEST_F(DashboardStartResources, AStartShortOfDescriptorsWaitsAndComesUpOnceThere
         dashboard.terminate();
         ASSERT_TRUE(dashboard.waitForFinished(60000));
         EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit) << output().mid(logged).right(4000).toStdString();
+    }
+}
+
+// SIGTERM (a logout, a restart) while the start waits for descriptors that
+// only a raised limit would give: the wait ended only with the limit raised,
+// so the program went on waiting, never ending. It ends now at once, as
+// after its own quit, at whatever step it waited.
+TEST_F(DashboardStartResources, ATerminationWhileTheStartWaitsForDescriptorsEndsTheProgram)
+{
+    for (int limit : {16, 48}) {
+        SCOPED_TRACE(limit);
+        const int logged = output().size();
+        startDashboard(limit);
+        ASSERT_EVENTUALLY(output().mid(logged).contains("Too few file descriptors left to go on with the start")
+                              || dashboard.state() != QProcess::Running,
+                          60000)
+            << output().mid(logged).right(4000).toStdString();
+        ASSERT_EQ(dashboard.state(), QProcess::Running) << output().mid(logged).right(4000).toStdString();
+        dashboard.terminate();
+        ASSERT_TRUE(dashboard.waitForFinished(60000)) << output().mid(logged).right(4000).toStdString();
+        const QByteArray run = output().mid(logged);
+        EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit) << run.right(4000).toStdString();
+        EXPECT_EQ(dashboard.exitCode(), 0) << run.right(4000).toStdString();
+        EXPECT_TRUE(run.contains("the start ends")) << run.right(4000).toStdString();
+        EXPECT_TRUE(run.contains("End Program 0")) << run.right(4000).toStdString();
+        EXPECT_FALSE(run.contains("Crash")) << run.right(4000).toStdString();
     }
 }
 

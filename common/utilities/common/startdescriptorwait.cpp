@@ -2,6 +2,7 @@
 
 #include "common/messages/startfailuremessage.h"
 #include "common/utilities/common/sparedescriptors.h"
+#include "common/utilities/common/terminationsignals.h"
 #include "common/utilities/logging/applicationlog.h"
 
 #include <QDebug>
@@ -14,6 +15,8 @@
 #include <sys/resource.h>
 
 namespace {
+
+bool endsOnSignal = false;
 
 QString &programName()
 {
@@ -54,6 +57,11 @@ void StartDescriptorWait::setProgramName(const QString &name)
     programName() = name;
 }
 
+void StartDescriptorWait::setEndsOnSignal(bool ends)
+{
+    endsOnSignal = ends;
+}
+
 int StartDescriptorWait::until(const QString &step, int count)
 {
     if (SpareDescriptors::available(count))
@@ -64,6 +72,13 @@ int StartDescriptorWait::until(const QString &step, int count)
     waited.start();
     bool told = false;
     while (!SpareDescriptors::available(count)) {
+        if (const int signalNumber = endsOnSignal ? TerminationSignals::arrived() : 0) {
+            qWarning().noquote() << QStringLiteral("Signal %1 came while the start waited for file descriptors (%2); "
+                                                   "the start ends")
+                                        .arg(signalNumber)
+                                        .arg(step);
+            return kEnded;
+        }
         if (!told && waited.elapsed() >= kWarningMs) {
             told = true;
             qWarning().noquote() << QStringLiteral("Still too few file descriptors left to go on with the start (%1) "

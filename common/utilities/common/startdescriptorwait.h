@@ -23,9 +23,15 @@ public:
     // the descriptors have not come after kWarningMs, the operator is told
     // how many files the program may have open and the program ends with
     // kTooFewExitCode instead of waiting for good.
+    // Where setEndsOnSignal(true) was called, a SIGTERM or SIGINT caught
+    // while it waits (TerminationSignals) ends the wait at once with kEnded:
+    // the caller takes no further step and ends as after its own quit.
     static int until(const QString &step, int count = kForAStep);
+    static constexpr int kEnded = -1;
     static constexpr int kTooFewExitCode = 255;
 
     // The program's name as the operator knows it, for that message.
     static void setProgramName(const QString &name);
+    // For a program whose end on such a signal needs nobody's answer.
+    static void setEndsOnSignal(bool ends);
 };

@@ -13,12 +13,14 @@
 namespace {
 
 int pipeFds[2] = {-1, -1};
+volatile std::sig_atomic_t signalArrived = 0;
 const int kSignals[] = {SIGTERM, SIGINT};
 
 extern "C" void onTerminationSignal(int signalNumber)
 {
     const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
+    signalArrived = signalNumber;
     if (pipeFds[1] >= 0) {
         // A full pipe already holds a pending signal: nothing is lost.
         [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], &byte, 1);
@@ -60,6 +62,11 @@ bool catchSignals()
 // Whether an instance reads the pipe.
 bool instanceMade = false;
 
+}
+
+int TerminationSignals::arrived()
+{
+    return int(signalArrived);
 }
 
 bool TerminationSignals::catchEarly()

@@ -28,6 +28,10 @@ public:
     // object is needed); the instance made later takes them over. False
     // when they could not be installed.
     static bool catchEarly();
+    // The last signal caught since the handlers were installed, 0 for none;
+    // known at once, also where no event loop runs to read the pipe (a start
+    // that waits).
+    static int arrived();
 
     // Whether the handlers are in place.
     bool installed() const { return m_notifier != nullptr; }

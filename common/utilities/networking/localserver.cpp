@@ -83,6 +83,7 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
         if (!SpareDescriptors::available(kDescriptorsForAConnection + LocalSocketWorker::threadsStarting())) {
             qWarning() << "Local Server has no file descriptor left to serve a client:" << m_serverName;
             refuse(socketDescriptor);
+            tellShortOfDescriptors();
             return;
         }
         if (!m_clientSlots.tryAcquire() && !handOverSilentClientSlot()) {
@@ -112,6 +113,7 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
         connect(worker, &LocalSocketWorker::signal_socketDone, worker, &QObject::deleteLater);
         m_clients.insert(worker, Client{worker->progress(), ++m_admitted});
         slotTaken = false;
+        m_shortageTold = false;
         emit signal_clientConnected();
     } catch (const std::exception &e) {
         qCritical("%s{%s}", e.what(), Q_FUNC_INFO);
@@ -158,6 +160,7 @@ bool LocalServer::eventFilter(QObject *watched, QEvent *event)
         qWarning() << "Local Server has too few file descriptors left to serve a client; the clients wait:"
                    << m_serverName;
     m_acceptHeld = true;
+    tellShortOfDescriptors();
     const qint64 now = ConnectionProgress::now();
     if (m_heldSince == 0)
         m_heldSince = now;
@@ -231,6 +234,14 @@ void LocalServer::refuse(quintptr socketDescriptor)
         socket.disconnectFromServer();
     else
         ::close(int(socketDescriptor)); // nobody took it
+}
+
+void LocalServer::tellShortOfDescriptors()
+{
+    if (m_shortageTold)
+        return;
+    m_shortageTold = true;
+    emit signal_shortOfDescriptors();
 }
 
 void LocalServer::clientEnded(LocalSocketWorker *worker, const QString &id)

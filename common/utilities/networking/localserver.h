@@ -96,6 +96,10 @@ signals:
     void signal_listening();
     // A client was admitted; what is written from now on reaches it too.
     void signal_clientConnected();
+    // Clients begin to be held back (or one was turned away) for want of
+    // file descriptors: once as it begins, not for every client; it lasts
+    // until a client is admitted again.
+    void signal_shortOfDescriptors();
 
 public slots:
     void startServer();
@@ -106,6 +110,7 @@ protected:
 
 private:
     void refuse(quintptr socketDescriptor);
+    void tellShortOfDescriptors();
     // Watches the socket layer's notice of a waiting client, to hold it back
     // while no descriptor is left.
     void watchAccepts();
@@ -136,6 +141,7 @@ private:
     QTimer m_watch{this}; // a child: it moves with the server to another thread
     QPointer<QSocketNotifier> m_acceptNotifier;
     bool m_acceptHeld = false;
+    bool m_shortageTold = false; // signal_shortOfDescriptors went out; no client was admitted since
     qint64 m_heldSince = 0; // when clients began to wait for descriptors; 0 while none waits
     int m_reserveDescriptor = -1; // given up for a moment to turn waiting clients away
 };
