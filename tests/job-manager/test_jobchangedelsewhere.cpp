@@ -445,6 +445,8 @@ TEST_F(JobChangedElsewhere, SaveAsOfARenamedJobLeavesTheRenameAlone)
     QQuickItem *nameRow = secondary ? named("nameRow", secondary) : nullptr;
     ASSERT_TRUE(nameRow);
     EXPECT_EQ(nameRow->property("text").toString().toStdString(), (renamed + QStringLiteral(" - Copy")).toStdString());
+    EXPECT_FALSE(driver().screenshot(QStringLiteral("job-changed-elsewhere"), QStringLiteral("save-as-of-a-renamed-job"))
+                     .isEmpty());
     const QString copy = QStringLiteral("The copy");
     nameRow->setProperty("text", copy);
     driver().click(saveCopy);
