@@ -747,11 +747,15 @@ std::vector<ListRow> readJoinedRows(const std::shared_ptr<Table> &items, const s
 class OpenEditorHold
 {
 public:
-    explicit OpenEditorHold(QmlJobMaterialModel *model) : m_model(model), m_held(model->itemOfOpenEditor()) {}
+    explicit OpenEditorHold(QmlJobMaterialModel *model)
+        : m_model(model), m_held(model->itemOfOpenEditor()),
+          m_listedName(m_held ? model->listedNameOf(m_held->get(kId).toInt()) : QVariant())
+    {
+    }
     ~OpenEditorHold()
     {
         if (m_held)
-            m_model->keepCurrentItem(*m_held, m_model->indexOfRow(m_held->get(kId).toInt(), false));
+            m_model->keepCurrentItem(*m_held, m_model->indexOfRow(m_held->get(kId).toInt(), false), m_listedName);
     }
     OpenEditorHold(const OpenEditorHold &) = delete;
     OpenEditorHold &operator=(const OpenEditorHold &) = delete;
@@ -759,6 +763,8 @@ public:
 private:
     QmlJobMaterialModel *m_model;
     std::optional<EntryStructure> m_held;
+    // The name the list gave the item before it was read again.
+    QVariant m_listedName;
 };
 
 } // namespace
@@ -1393,6 +1399,9 @@ void ListManager::populateGeneralSubFolderList(
         if (chosen > 0)
             reselect(listModel, chosen);
     });
+    std::optional<OpenEditorHold> hold;
+    if (!isImporting)
+        hold.emplace(listModel);
     const auto folder = folderModel->at(folderModel->currentIndex());
     const int folderId = folder ? folder->get(kId).toInt() : -1;
     const QString folderName = folder ? folder->get(kName).toString() : QString();

@@ -428,13 +428,24 @@ void QmlJobMaterialModel::restoreListedRow(int index, const EntryStructure &show
     update(index);
 }
 
-void QmlJobMaterialModel::keepCurrentItem(const EntryStructure &held, int index)
+void QmlJobMaterialModel::keepCurrentItem(const EntryStructure &held, int index, const QVariant &listedName)
 {
     m_currentItemIndex = isValidIndex(index) ? index : -1;
     m_currentItemId = held.get(kId).toInt();
-    m_currentItemName = held.get(m_columns.itemName).toString();
     m_currentListItem->setEntry(held);
+    if (isValidIndex(index) && listedName.isValid() && !m_columns.itemName.isEmpty()
+        && held.get(m_columns.itemName).toString() == listedName.toString())
+        m_currentListItem->set(m_columns.itemName, at(index)->get(m_columns.itemName));
+    m_currentItemName = m_currentListItem->get(m_columns.itemName).toString();
     emit signal_selectItem();
+}
+
+QVariant QmlJobMaterialModel::listedNameOf(int itemId) const
+{
+    const int index = itemId > 0 ? indexOfRow(itemId, false) : -1;
+    if (!isValidIndex(index) || m_columns.itemName.isEmpty())
+        return QVariant();
+    return at(index)->get(m_columns.itemName).toString();
 }
 
 bool QmlJobMaterialModel::removeUnchosenRow(int index)

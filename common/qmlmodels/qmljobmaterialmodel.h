@@ -153,7 +153,13 @@ public:
     // After the list was read again: the item that was current (the copy an
     // open editor changes and saves, unsaved values and all) is current
     // again, at its new row, or at none when the list no longer shows it.
-    void keepCurrentItem(const EntryStructure &held, int index);
+    // While the held name is the one the list showed before (`listedName`)
+    // the editor has none of its own (a name typed in it is the editor's
+    // until it is saved): the item takes the name as listed now, which
+    // another program may have changed.
+    void keepCurrentItem(const EntryStructure &held, int index, const QVariant &listedName = QVariant());
+    // The name of the listed row of that id; undefined when none is listed.
+    QVariant listedNameOf(int itemId) const;
     // Removes the listed row of an item that is not the chosen one: the
     // chosen item and the open group stay as they are (an open editor's item
     // with its edit); false when the row is the chosen one or not listed.

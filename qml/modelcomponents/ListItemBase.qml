@@ -48,6 +48,20 @@ Item {
 
     function token() { return tabView ? tabView.dragToken : null }
 
+    // From the press on, a row that may be dragged holds the tab's lists as
+    // the token does: a list read again between the press and the first
+    // move would build the pressed row anew and the drag would be lost.
+    property bool holdsLists: false
+    function holdLists(on) {
+        if (holdsLists === on)
+            return
+        holdsLists = on
+        var t = token()
+        // Once the token is carried, it holds the lists until the drop.
+        if (t && t.holdLists !== undefined && (on || !t.active))
+            t.holdLists(on)
+    }
+
     function endDrag() {
         var t = token()
         if (dragging && enableDragging && t && t.active)
@@ -55,6 +69,7 @@ Item {
         if (mouse.pressed || dragging)
             base.released()
         dragging = false
+        holdLists(false)
     }
 
     // What a drop of the token on this row does (also called by tests).
@@ -96,6 +111,7 @@ Item {
             t.active = false
             t.source = null
         }
+        holdLists(false)
     }
     onVisibleChanged: if (!visible) endDrag()
     onEnabledChanged: if (!enabled) endDrag()
@@ -122,7 +138,11 @@ Item {
             t.x = p.x - t.width / 2
             t.y = p.y - t.height / 2
         }
-        onPressed: pressPoint = Qt.point(mouse.x, mouse.y)
+        onPressed: {
+            pressPoint = Qt.point(mouse.x, mouse.y)
+            if (base.enableDragging)
+                base.holdLists(true)
+        }
         onPositionChanged: {
             if (!pressed)
                 return
@@ -151,6 +171,7 @@ Item {
                 t.source = null
             }
             base.dragging = false
+            base.holdLists(false)
         }
         onReleased: base.endDrag()
         onClicked: { base.endDrag(); base.clicked() }

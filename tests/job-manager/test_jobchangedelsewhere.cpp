@@ -414,7 +414,8 @@ TEST_F(JobChangedElsewhere, ANameTheOperatorTypedWinsOverTheRename)
 }
 
 // Save As of a job another program renamed while its dialog was open: the
-// copy is stored under the name typed in Save As, with its history's one
+// list's header names the job by its new name, Save As offers a copy of
+// that name, and the copy is stored under the name typed in Save As, with its history's one
 // "Saved As New" entry naming a settings row stored with the copy's
 // processes, which the copy's History page lists; the job it was made from
 // keeps the other program's name.
@@ -426,6 +427,10 @@ TEST_F(JobChangedElsewhere, SaveAsOfARenamedJobLeavesTheRenameAlone)
     const int id = jobIdOf(name);
     const QString renamed = QStringLiteral("Renamed before the copy");
     ASSERT_NO_FATAL_FAILURE(renameElsewhere(id, renamed));
+    EXPECT_EQ(jobs()->currentItemName().toStdString(), renamed.toStdString()) << "the list's header";
+    QQuickItem *header = named("itemText");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->property("text").toString().toStdString(), renamed.toStdString());
     double raised = 0;
     ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(m, 40, 60, raised));
     QQuickItem *saveAs = driver().areaButton(false, QStringLiteral("saveAsButton"));
@@ -439,6 +444,9 @@ TEST_F(JobChangedElsewhere, SaveAsOfARenamedJobLeavesTheRenameAlone)
     QQuickItem *secondary = qobject_cast<QQuickItem *>(frame()->property("secondaryItem").value<QObject *>());
     QQuickItem *nameRow = secondary ? named("nameRow", secondary) : nullptr;
     ASSERT_TRUE(nameRow);
+    EXPECT_EQ(nameRow->property("text").toString().toStdString(), (renamed + QStringLiteral(" - Copy")).toStdString());
+    EXPECT_FALSE(driver().screenshot(QStringLiteral("job-changed-elsewhere"), QStringLiteral("save-as-of-a-renamed-job"))
+                     .isEmpty());
     const QString copy = QStringLiteral("The copy");
     nameRow->setProperty("text", copy);
     driver().click(saveCopy);

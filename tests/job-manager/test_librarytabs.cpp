@@ -172,9 +172,10 @@ QQuickItem *headerButton(const char *name)
 // upper quarter of the target (over its upper half: dropped before it) and
 // let go there; true once the carried token is gone. The target is looked
 // for again at each step (the list may scroll, or be read again, as the row
-// is carried); `meanwhile` runs half way, the row held.
+// is carried); `meanwhile` runs half way, the row held, or at once after
+// the press (`meanwhileAtPress`: the row pressed and not moved yet).
 ::testing::AssertionResult dragRowAbove(QQuickItem *row, const std::function<QQuickItem *()> &target,
-                                        const std::function<void()> &meanwhile = {})
+                                        const std::function<void()> &meanwhile = {}, bool meanwhileAtPress = false)
 {
     QWindow *view = window().view();
     const QPoint from = row->mapToScene(QPointF(std::min(180.0, row->width() / 3), 16)).toPoint();
@@ -182,12 +183,14 @@ QQuickItem *headerButton(const char *name)
         return aimed->mapToScene(QPointF(aimed->width() / 2, aimed->height() / 4)).toPoint();
     };
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+    if (meanwhileAtPress && meanwhile)
+        meanwhile();
     QPoint at = from;
     QQuickItem *aimed = target();
     for (int step = 1; step <= 15 && aimed; ++step) {
         at += (aim(aimed) - at) / (16 - step);
         QTest::mouseMove(view, at, 20);
-        if (step == 8 && meanwhile)
+        if (step == 8 && meanwhile && !meanwhileAtPress)
             meanwhile();
         aimed = target();
     }
@@ -2578,8 +2581,10 @@ void centreRow(QmlJobMaterialModel *list, const QString &name)
 // list read again (a print taken into the group, a material changed there, a
 // set added there, each written by the dashboard's own connection): the row
 // goes where it was let go, as stored and as listed, and the list then shows
-// the dashboard's row too. (The carried row was built anew under the
-// pointer: the drop did nothing, told nothing, and the token stayed.)
+// the dashboard's row too, also when the change came as the row was pressed,
+// before it moved. (The carried row was built anew under the pointer: the
+// drop did nothing, told nothing, and the token stayed; a row pressed as
+// the list was read again took no drag at all.)
 TEST(LibraryTabs, ARowDroppedWhileTheListIsReadAgainGoesWhereItWasDropped)
 {
     struct Case
@@ -2589,11 +2594,13 @@ TEST(LibraryTabs, ARowDroppedWhileTheListIsReadAgainGoesWhereItWasDropped)
         bool jobSettings;
         bool jobs = false;
         bool ontoFolder = false; // the job dropped on another folder of the folder column
+        bool atPress = false; // the change told as the row is pressed, before it moves
     };
     const Case cases[] = {{"Preset", "3", true},
                           {"Sheet", "21", false},
                           {"Plaque", "2", false, true},
-                          {"Tile", "2", false, true, true}};
+                          {"Tile", "2", false, true, true},
+                          {"Badge", "2", false, true, false, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString prefix = QLatin1String(c.name);
@@ -2730,7 +2737,8 @@ TEST(LibraryTabs, ARowDroppedWhileTheListIsReadAgainGoesWhereItWasDropped)
                 << "another job left the folder";
             continue;
         }
-        EXPECT_TRUE(dragRowAbove(dragged, [&] { return shown(QStringLiteral("itemRow"), "name", one, 1000); }, tellAChange));
+        EXPECT_TRUE(dragRowAbove(dragged, [&] { return shown(QStringLiteral("itemRow"), "name", one, 1000); }, tellAChange,
+                                 c.atPress));
 
         EXPECT_TRUE(QTest::qWaitFor([&] { return storedOrder().startsWith(QStringList{three, one, two}.join(',')); }, 10000))
             << "stored: " << storedOrder().toStdString();
