@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include <cairo.h>
 
@@ -448,8 +449,11 @@ private:
 
     void group(const Node& g)
     {
-        if (g.clip_path)
+        const bool masked = g.clip_path && g.clip_is_mask;
+        if (g.clip_path && !masked)
             clip_to(*g.clip_path, g.clip_even_odd);
+        if (masked)
+            cairo_push_group(cr_);
         const bool layer = g.opacity < 1 && !masks_only_;
         if (layer)
             cairo_push_group(cr_);
@@ -485,6 +489,50 @@ private:
             cairo_pop_group_to_source(cr_);
             cairo_paint_with_alpha(cr_, g.opacity);
         }
+        if (masked)
+            apply_mask(*g.clip_path);
+    }
+
+    // Lays the group drawn since the mask's group was pushed onto the
+    // surface through the mask: its content is drawn in full colour (what
+    // the part prints is not asked here) and each pixel lets the part
+    // through by its luminance.
+    void apply_mask(const Node& mask)
+    {
+        cairo_pattern_t* content = cairo_pop_group(cr_);
+        cairo_push_group_with_content(cr_, CAIRO_CONTENT_COLOR_ALPHA);
+        const bool was_masks_only = std::exchange(masks_only_, false);
+        node(mask);
+        masks_only_ = was_masks_only;
+        cairo_pattern_t* painted = cairo_pop_group(cr_);
+        cairo_surface_t* surface = nullptr;
+        if (cairo_pattern_get_surface(painted, &surface) == CAIRO_STATUS_SUCCESS
+            && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE
+            && cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32) {
+            cairo_surface_flush(surface);
+            unsigned char* data = cairo_image_surface_get_data(surface);
+            const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+            const int stride = cairo_image_surface_get_stride(surface);
+            for (int y = 0; data && y < h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+                for (int x = 0; x < w; ++x) {
+                    const uint32_t p = row[x];
+                    // Premultiplied channels: the luminance times the alpha.
+                    const uint32_t lum
+                        = (((p >> 16) & 255) * 2125 + ((p >> 8) & 255) * 7154 + (p & 255) * 721 + 5000) / 10000;
+                    const uint32_t a = std::min<uint32_t>(lum, 255);
+                    row[x] = a << 24 | a << 16 | a << 8 | a;
+                }
+            }
+            cairo_surface_mark_dirty(surface);
+            cairo_set_source(cr_, content);
+            cairo_mask(cr_, painted);
+        } else {
+            cairo_set_source(cr_, content);
+            cairo_paint(cr_);
+        }
+        cairo_pattern_destroy(painted);
+        cairo_pattern_destroy(content);
     }
 
     static bool invertible(const cairo_matrix_t& m)

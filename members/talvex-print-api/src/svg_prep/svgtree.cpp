@@ -56,6 +56,7 @@ NodePtr shallow_copy(const Node& node)
     n->opacity = node.opacity;
     n->clip_path = node.clip_path ? deep_copy(*node.clip_path) : nullptr;
     n->clip_even_odd = node.clip_even_odd;
+    n->clip_is_mask = node.clip_is_mask;
     n->data = node.data;
     n->fill = node.fill;
     n->stroke = node.stroke;

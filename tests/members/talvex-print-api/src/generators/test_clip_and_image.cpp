@@ -343,6 +343,12 @@ TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 // (its upper half) and a mask (its left half), which shows its upper left
 // quarter; a square under a white mask with a black hexagon and a black
 // turned square laid on it, which shows the square with those two holes;
+// a dark square laid on a white mask and a light one laid on its corner
+// again, with a dark disc and a light square after them (the hole is
+// lit again where the light one lies); dark stars, one filled by the
+// default rule (its middle cut too) and one even-odd, and two overlapping
+// squares as one shape; a mask drawn with strokes: a dark line across a
+// light fill, a light ring and a light angle without fills;
 // shapes filled with patterns (tiles in the drawing's units, tiles and
 // content in fractions of the shape, a view box and attributes taken from
 // another pattern), which show their tiles' squares and bars.
@@ -351,7 +357,10 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
         ::testing::Values(DrawingCase{"ClipChildTransform", "clip_child_transform.svg"},
             DrawingCase{"ImageMeet", "image_meet.svg"}, DrawingCase{"ImageNone", "image_none.svg"},
             DrawingCase{"TextOfSizeZero", "text_size_zero.svg"}, DrawingCase{"MaskAndClip", "mask_and_clip.svg"},
-            DrawingCase{"MaskWithDarkHoles", "mask_dark_holes.svg"}, DrawingCase{"PatternFill", "pattern_fill.svg"})),
+            DrawingCase{"MaskWithDarkHoles", "mask_dark_holes.svg"},
+            DrawingCase{"MaskDarkThenLight", "mask_dark_then_light.svg"},
+            DrawingCase{"MaskSelfOverlapping", "mask_self_overlap.svg"}, DrawingCase{"MaskOfStrokes", "mask_strokes.svg"},
+            DrawingCase{"PatternFill", "pattern_fill.svg"})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
