@@ -1510,26 +1510,36 @@ private:
         n->transform = transform;
         n->data = std::move(data);
         style_paint(*n, st);
-        if (NodePtr tiles = pattern_fill(*n, st)) {
+        if (NodePtr tiles = pattern_paint(*n, st, false)) {
             append(target, tiles);
             n->fill.reset();
             if (!n->stroke)
                 return;
         }
+        NodePtr stroke_tiles = pattern_paint(*n, st, true);
+        // The line stays for cutting and for choosing by its colour; its
+        // paint is the tiles drawn over it.
+        if (stroke_tiles)
+            n->stroke->opacity = 0;
         append(target, n);
+        if (stroke_tiles)
+            append(target, stroke_tiles);
     }
 
-    // The pattern that a shape's fill names (its attributes and content
-    // taken through href where it has none of its own), laid out as tiles
-    // over the shape and clipped to it: a group in the shape's place, or
-    // none for a fill of another kind. A pattern that shows nothing gives
-    // an empty group: the shape is not filled.
-    NodePtr pattern_fill(const Node& shape, const Style& st)
+    // The pattern that a shape's fill (or stroke) names (its attributes and
+    // content taken through href where it has none of its own), laid out as
+    // tiles over the shape and clipped to it (to the area its stroke
+    // covers): a group in the shape's place, or none for a paint of another
+    // kind. A pattern that shows nothing gives an empty group: the shape is
+    // not filled (stroked).
+    NodePtr pattern_paint(const Node& shape, const Style& st, bool stroke)
     {
-        if (!st.fill || st.fill->server_id.empty() || !shape.fill || !st.visible)
+        const std::optional<PaintSpec>& spec = stroke ? st.stroke : st.fill;
+        if (!spec || spec->server_id.empty() || !st.visible || (stroke ? !shape.stroke : !shape.fill))
             return nullptr;
+        const std::string& server_id = spec->server_id;
         std::vector<pugi::xml_node> chain;
-        for (auto it = ids_.find(st.fill->server_id); it != ids_.end() && chain.size() < 8;) {
+        for (auto it = ids_.find(server_id); it != ids_.end() && chain.size() < 8;) {
             if (local_name(it->second.name()) != "pattern"
                 || std::find(chain.begin(), chain.end(), it->second) != chain.end())
                 break;
@@ -1544,7 +1554,7 @@ private:
             return nullptr;
         auto out = Node::make_group();
         out->transform = shape.transform;
-        if (using_.count(st.fill->server_id) || clip_depth_ > 4)
+        if (using_.count(server_id) || clip_depth_ > 4)
             return out;
         // Attributes: the nearest of the chain that has one.
         auto attr = [&](const char* key) -> std::optional<std::string> {
@@ -1563,10 +1573,20 @@ private:
         Node geometry(Node::Kind::Path);
         geometry.data = shape.data;
         geometry.fill = Fill{};
-        const auto bbox = node_bounds(geometry, Matrix{});
-        if (!bbox)
+        const auto object_box = node_bounds(geometry, Matrix{});
+        if (!object_box)
             return out;
-        const double bx = bbox->x0, by = bbox->y0, bw = bbox->x1 - bbox->x0, bh = bbox->y1 - bbox->y0;
+        // The tiles reach over what the paint covers: the stroke's width too.
+        std::optional<path::Rect> bbox = object_box;
+        if (stroke) {
+            geometry.stroke = shape.stroke;
+            geometry.stroke->opacity = 1;
+            bbox = node_bounds(geometry, Matrix{});
+            if (!bbox)
+                return out;
+        }
+        const double bx = object_box->x0, by = object_box->y0, bw = object_box->x1 - object_box->x0,
+                     bh = object_box->y1 - object_box->y0;
         const bool box_units = attr("patternUnits").value_or("") != "userSpaceOnUse";
         const bool content_box_units = attr("patternContentUnits").value_or("") == "objectBoundingBox";
         auto tile_length = [&](const char* key, float whole) -> double {
@@ -1617,14 +1637,14 @@ private:
         auto tile = Node::make_group();
         tile->transform = content_transform;
         ++clip_depth_;
-        using_.insert(st.fill->server_id);
+        using_.insert(server_id);
         const bool was_releasing = std::exchange(releasing_, false);
         const Style content_style
             = element_style(element_properties(content, &sheet_), Style{}).value_or(Style{});
         for (auto c : content.children())
             convert(c, content_style, tile, 0);
         releasing_ = was_releasing;
-        using_.erase(st.fill->server_id);
+        using_.erase(server_id);
         --clip_depth_;
         const size_t per_tile = count_nodes(*tile);
         if (tile->children.empty())
@@ -1650,14 +1670,23 @@ private:
         {
             auto outline = std::make_shared<Node>(Node::Kind::Path);
             outline->data = shape.data;
-            outline->fill = Fill{};
+            if (stroke) {
+                // A mask of the stroke drawn in white.
+                outline->stroke = geometry.stroke;
+                outline->stroke->paint = Paint{Paint::Kind::Color, Rgb{255, 255, 255}, nullptr};
+            } else {
+                outline->fill = Fill{};
+            }
             append(clip, outline);
         }
         out->clip_path = clip;
-        out->clip_even_odd = shape.fill->even_odd;
+        if (stroke)
+            out->clip_is_mask = true;
+        else
+            out->clip_even_odd = shape.fill->even_odd;
         auto layer = Node::make_group();
         layer->transform = pattern_transform;
-        layer->opacity = shape.fill->opacity;
+        layer->opacity = stroke ? shape.stroke->opacity : shape.fill->opacity;
         append(out, layer);
         auto tile_clip = std::make_shared<Node>(Node::Kind::Path);
         tile_clip->data.push_back(PathElement::move({0, 0}));

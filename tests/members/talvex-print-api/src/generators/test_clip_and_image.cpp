@@ -351,7 +351,8 @@ TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 // light fill, a light ring and a light angle without fills;
 // shapes filled with patterns (tiles in the drawing's units, tiles and
 // content in fractions of the shape, a view box and attributes taken from
-// another pattern), which show their tiles' squares and bars.
+// another pattern), which show their tiles' squares and bars; wide strokes
+// painted with patterns, which show the tiles where the stroke lies.
 INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
     ::testing::Combine(::testing::ValuesIn(kFamilies),
         ::testing::Values(DrawingCase{"ClipChildTransform", "clip_child_transform.svg"},
@@ -360,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
             DrawingCase{"MaskWithDarkHoles", "mask_dark_holes.svg"},
             DrawingCase{"MaskDarkThenLight", "mask_dark_then_light.svg"},
             DrawingCase{"MaskSelfOverlapping", "mask_self_overlap.svg"}, DrawingCase{"MaskOfStrokes", "mask_strokes.svg"},
-            DrawingCase{"PatternFill", "pattern_fill.svg"})),
+            DrawingCase{"PatternFill", "pattern_fill.svg"}, DrawingCase{"PatternStroke", "pattern_stroke.svg"})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
