@@ -452,8 +452,24 @@ private:
         const bool masked = g.clip_path && g.clip_is_mask;
         if (g.clip_path && !masked)
             clip_to(*g.clip_path, g.clip_even_odd);
-        if (masked)
+        if (masked) {
+            // Nothing shows beyond what the mask paints: the layers need
+            // only its pixels.
+            DeviceBox box;
+            cairo_matrix_t m;
+            cairo_get_matrix(cr_, &m);
+            if (!paint_extent(*g.clip_path, m, box))
+                return;
+            if (box.bounded()) {
+                cairo_save(cr_);
+                cairo_identity_matrix(cr_);
+                cairo_rectangle(cr_, std::floor(box.x0) - 2, std::floor(box.y0) - 2, std::ceil(box.x1) - std::floor(box.x0) + 4,
+                    std::ceil(box.y1) - std::floor(box.y0) + 4);
+                cairo_restore(cr_);
+                cairo_clip(cr_);
+            }
             cairo_push_group(cr_);
+        }
         const bool layer = g.opacity < 1 && !masks_only_;
         if (layer)
             cairo_push_group(cr_);
@@ -491,6 +507,69 @@ private:
         }
         if (masked)
             apply_mask(*g.clip_path);
+    }
+
+    struct DeviceBox {
+        double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        bool unbounded = false;
+        bool bounded() const { return !unbounded && std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1); }
+        void add(double x, double y, double reach)
+        {
+            if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(reach)) {
+                unbounded = true;
+                return;
+            }
+            x0 = std::min(x0, x - reach), y0 = std::min(y0, y - reach);
+            x1 = std::max(x1, x + reach), y1 = std::max(y1, y + reach);
+        }
+    };
+
+    // The device box of what a node paints (the points of its paths grown
+    // by the widest a stroke may reach past them, its pictures' corners);
+    // whether it paints anything at all.
+    static bool paint_extent(const Node& n, const cairo_matrix_t& outer, DeviceBox& box)
+    {
+        cairo_matrix_t m = outer;
+        if (!n.transform.is_identity()) {
+            const cairo_matrix_t t = to_cairo(n.transform);
+            cairo_matrix_multiply(&m, &t, &outer);
+        }
+        const auto point = [&](double x, double y, double reach) {
+            box.add(m.xx * x + m.xy * y + m.x0, m.yx * x + m.yy * y + m.y0, reach);
+        };
+        switch (n.kind) {
+        case Node::Kind::Group: {
+            bool any = false;
+            for (const auto& c : n.children)
+                any = paint_extent(*c, m, box) || any;
+            return any;
+        }
+        case Node::Kind::Path: {
+            if (!n.fill && !n.stroke)
+                return false;
+            double reach = 1;
+            if (n.stroke)
+                reach += 0.5 * std::abs(double(n.stroke->width)) * std::max(2.0, double(n.stroke->miter_limit))
+                    * ChildBounds::stretch(m.xx, m.yx, m.xy, m.yy);
+            for (const auto& e : n.data) {
+                const int count = PathData::point_count(uint8_t(e.kind));
+                for (int i = 0; i < count; ++i)
+                    point(e.p[i].x, e.p[i].y, reach);
+            }
+            return !n.data.empty();
+        }
+        case Node::Kind::Image: {
+            const NodeContent& c = n.content();
+            point(c.x, c.y, 1);
+            point(c.x + c.width, c.y, 1);
+            point(c.x, c.y + c.height, 1);
+            point(c.x + c.width, c.y + c.height, 1);
+            return true;
+        }
+        case Node::Kind::Text:
+            return false;
+        }
+        return false;
     }
 
     // Lays the group drawn since the mask's group was pushed onto the
