@@ -108,8 +108,11 @@ MaskPaint mask_paint(const svg::Fill& fill)
     return fill.opacity >= 0.95f ? MaskPaint::Cuts : MaskPaint::Neither;
 }
 
+void mask_fill(const svg::Node& n, const svg::Matrix& m, MaskPaint kind,
+    std::vector<std::pair<path::BezierPath, MaskPaint>>& out);
+
 // The filled shapes of a mask's content in their order, each in the
-// content's own user space.
+// content's own user space (a light stroke as its box).
 void mask_fills(const svg::Node& n, const svg::Matrix& outer, std::vector<std::pair<path::BezierPath, MaskPaint>>& out)
 {
     const svg::Matrix m = outer.after(n.transform);
@@ -118,9 +121,23 @@ void mask_fills(const svg::Node& n, const svg::Matrix& outer, std::vector<std::p
             mask_fills(*c, m, out);
         return;
     }
-    if (n.kind != svg::Node::Kind::Path || !n.fill)
+    if (n.kind != svg::Node::Kind::Path)
         return;
-    const MaskPaint kind = mask_paint(*n.fill);
+    if (n.fill)
+        mask_fill(n, m, mask_paint(*n.fill), out);
+    // A light stroke shows what lies within its box.
+    if (n.stroke && mask_paint(svg::Fill{n.stroke->paint, n.stroke->opacity, false}) == MaskPaint::Shows)
+        if (const auto box = svg::node_bounds(n, outer)) {
+            out.emplace_back(path::BezierPath{path::PathElement::move({box->x0, box->y0}),
+                                 path::PathElement::line({box->x1, box->y0}), path::PathElement::line({box->x1, box->y1}),
+                                 path::PathElement::line({box->x0, box->y1}), path::PathElement::close()},
+                MaskPaint::Shows);
+        }
+}
+
+void mask_fill(const svg::Node& n, const svg::Matrix& m, MaskPaint kind,
+    std::vector<std::pair<path::BezierPath, MaskPaint>>& out)
+{
     if (kind == MaskPaint::Neither)
         return;
     path::BezierPath p;
