@@ -144,10 +144,7 @@ void mask_fill(const svg::Node& n, const svg::Matrix& m, MaskPaint kind,
     p.reserve(n.data.size());
     for (const auto& e : n.data) {
         path::PathElement t = e;
-        const int count = e.kind == path::PathElement::Close ? 0
-            : e.kind == path::PathElement::Quad              ? 2
-            : e.kind == path::PathElement::Cubic             ? 3
-                                                             : 1;
+        const int count = svg::PathData::point_count(uint8_t(e.kind));
         for (int i = 0; i < count; ++i)
             t.p[i] = m.apply(e.p[i]);
         p.push_back(t);

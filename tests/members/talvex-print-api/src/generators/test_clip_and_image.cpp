@@ -316,6 +316,8 @@ struct DrawingCase {
 void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
 void PrintTo(const DrawingCase& d, std::ostream* os) { *os << d.name; }
 
+class ClipAndImageCuts : public printfile_test::PrintFileRun {};
+
 class ClipAndImage : public printfile_test::PrintFileRun,
                      public ::testing::WithParamInterface<std::tuple<Family, DrawingCase>> {};
 
@@ -365,6 +367,48 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+// The cut of a drawing whose strokes are painted with patterns follows the
+// same lines as the cut of the drawing stroked in black, in every family:
+// the pattern changes what is engraved, not where the laser cuts.
+TEST_F(ClipAndImageCuts, PatternStrokesAreCutAsTheirLines)
+{
+    const std::string vector = R"({"_of":"vector_process","name":"V",)" + kAll
+        + R"("vector_sorting":"off","speed":50,"power":50,"frequency":50)";
+    const struct {
+        const char* name;
+        int32_t model;
+        std::string settings;
+    } cases[] = {
+        {"Processes", 4,
+            R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)" + vector
+                + R"(,"beziers":false,"laser_type":"co2"}]})"},
+        {"Sorvek", 18,
+            kOlderJob + R"("vector_grid":false,"vector_speed_half":false,"vector_power_comp":false,"processes":[)" + vector
+                + R"(,"beziers":false}]})"},
+        {"Legacy", 25, kOlderJob + R"("processes":[)" + vector + "}]}"},
+        {"K5", 15, R"({"job_name":"J","copies":1,"autofocus":false,"processes":[)" + vector + "}]}"},
+    };
+    const std::string patterned = read_fixture("pattern_stroke.svg");
+    const std::string plain = std::regex_replace(patterned, std::regex("url\\(#[a-z]+\\)"), "#000");
+    ASSERT_NE(plain, patterned);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto a = run(c.settings, patterned, c.model);
+        const auto b = run(c.settings, plain, c.model);
+        ASSERT_EQ(a.error, "");
+        ASSERT_EQ(b.error, "");
+        const auto cut = hpgl_test::pen_down_moves(a.bytes), want = hpgl_test::pen_down_moves(b.bytes);
+        ASSERT_FALSE(want.empty());
+        ASSERT_EQ(cut.size(), want.size());
+        for (size_t i = 0; i < cut.size(); ++i) {
+            EXPECT_EQ(cut[i].x0, want[i].x0);
+            EXPECT_EQ(cut[i].y0, want[i].y0);
+            EXPECT_EQ(cut[i].x1, want[i].x1);
+            EXPECT_EQ(cut[i].y1, want[i].y1);
+        }
+    }
+}
 
 // ---- the job's thumbnail ----------------------------------------------------
 
