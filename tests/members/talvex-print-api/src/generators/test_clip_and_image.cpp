@@ -716,6 +716,43 @@ TEST_F(FourInkPictures, EngraveAsLibrsvgDrawsThem)
     }
 }
 
+class GreyMasks : public printfile_test::PrintFileRun {};
+
+// A black square under a mask of grey bands (white, mid grey, dark grey, a
+// half-transparent white, a grey gradient) engraved in 3D at 300 dots to
+// the inch: each dot as dark as in librsvg's rendering, the part shown by
+// the luminance of the mask.
+TEST_F(GreyMasks, EngraveAsLibrsvgDrawsThem)
+{
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120" viewBox="0 0 200 120">)"
+                            R"(<defs><linearGradient id="g"><stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/>)"
+                            R"(</linearGradient><mask id="m" maskUnits="userSpaceOnUse" x="0" y="0" width="200" height="120">)"
+                            R"(<rect x="19.2" y="19.2" width="28.8" height="76.8" fill="#fff"/>)"
+                            R"(<rect x="48" y="19.2" width="28.8" height="76.8" fill="#808080"/>)"
+                            R"(<rect x="76.8" y="19.2" width="28.8" height="76.8" fill="#404040"/>)"
+                            R"(<rect x="105.6" y="19.2" width="28.8" height="76.8" fill="#fff" fill-opacity="0.5"/>)"
+                            R"X(<rect x="134.4" y="19.2" width="38.4" height="76.8" fill="url(#g)"/></mask></defs>)X"
+                            R"(<rect width="0.96" height="0.96"/>)"
+                            R"X(<rect x="9.6" y="9.6" width="172.8" height="96" fill="#000" mask="url(#m)"/></svg>)X";
+    const Darkness want = reference_darkness(svg, 300 / 96.0);
+    ASSERT_GT(want.width, 0);
+    const auto printed = run(engrave("down"), svg, 4);
+    ASSERT_EQ(printed.error, "");
+    long outside = 0;
+    const Darkness got = engraved_darkness(printed.bytes, want.width, want.height, outside);
+    EXPECT_EQ(outside, 0);
+    int worst = 0;
+    for (int y = 0; y < want.height; ++y)
+        for (int x = 0; x < want.width; ++x)
+            worst = std::max(worst, std::abs(got.at(x, y) - want.at(x, y)));
+    EXPECT_LE(worst, 3) << "dots unlike librsvg's";
+    // Across the middle row: full, a half, a quarter, a half.
+    EXPECT_GT(got.at(100, 180), 250);
+    EXPECT_NEAR(got.at(190, 180), 128, 6);
+    EXPECT_NEAR(got.at(280, 180), 64, 6);
+    EXPECT_NEAR(got.at(370, 180), 127, 6);
+}
+
 // ---- very long pictures ---------------------------------------------------------
 
 class LongPictures : public printfile_test::PrintFileRun {};
