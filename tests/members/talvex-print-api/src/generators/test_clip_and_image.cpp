@@ -636,6 +636,16 @@ Darkness engraved_darkness(const std::string& file, int w, int h, long& outside)
     return d;
 }
 
+// The largest difference of darkness between two pictures of a size.
+int worst_difference(const Darkness& got, const Darkness& want)
+{
+    int worst = 0;
+    for (int y = 0; y < want.height; ++y)
+        for (int x = 0; x < want.width; ++x)
+            worst = std::max(worst, std::abs(got.at(x, y) - want.at(x, y)));
+    return worst;
+}
+
 // The settings of one engrave process of everything in 3D at 300 dots to
 // the inch, engraved in the direction given ("down" or "up").
 std::string engrave(const char* direction)
@@ -741,11 +751,7 @@ TEST_F(GreyMasks, EngraveAsLibrsvgDrawsThem)
     long outside = 0;
     const Darkness got = engraved_darkness(printed.bytes, want.width, want.height, outside);
     EXPECT_EQ(outside, 0);
-    int worst = 0;
-    for (int y = 0; y < want.height; ++y)
-        for (int x = 0; x < want.width; ++x)
-            worst = std::max(worst, std::abs(got.at(x, y) - want.at(x, y)));
-    EXPECT_LE(worst, 3) << "dots unlike librsvg's";
+    EXPECT_LE(worst_difference(got, want), 3) << "dots unlike librsvg's";
     // Across the middle row: full, a half, a quarter, a half.
     EXPECT_GT(got.at(100, 180), 250);
     EXPECT_NEAR(got.at(190, 180), 128, 6);
@@ -792,11 +798,7 @@ TEST_F(LongPictures, EngraveAsLibrsvgDrawsThemOrAreToldTooLarge)
             long outside = 0;
             const Darkness got = engraved_darkness(printed.bytes, want.width, want.height, outside);
             EXPECT_EQ(outside, 0);
-            int worst = 0;
-            for (int y = 0; y < want.height; ++y)
-                for (int x = 0; x < want.width; ++x)
-                    worst = std::max(worst, std::abs(got.at(x, y) - want.at(x, y)));
-            EXPECT_LE(worst, 3) << "dots unlike librsvg's";
+            EXPECT_LE(worst_difference(got, want), 3) << "dots unlike librsvg's";
             // Along the picture (3,000 dots from dot 50): black, white, grey,
             // white, black at its far end.
             const auto along = [&](int i) { return wide ? got.at(50 + i, 60) : got.at(60, 50 + i); };
