@@ -1,6 +1,7 @@
 #include "members/talvex-print-api/src/svg_prep/processdocument.h"
 
 #include "members/talvex-common/src/path/graphical_path/drawing.h"
+#include "members/talvex-common/src/path/curves/pathops.h"
 
 namespace talvex::svg_prep {
 
@@ -75,17 +76,123 @@ gp::Node to_node(const svg::Node& n, const svg::Matrix& outer)
     return gp::Node{gp::Group{}};
 }
 
+gp::Group mask_clip(const svg::Node& content);
+
 gp::Group to_group(const svg::Node& g, const svg::Matrix& outer)
 {
     gp::Group out;
     out.transform = to_transform(g.transform);
     const svg::Matrix abs = outer.after(g.transform);
     if (g.clip_path)
-        out.clip_path = std::make_shared<gp::Group>(to_group(*g.clip_path, abs));
+        out.clip_path = std::make_shared<gp::Group>(
+            g.clip_is_mask ? mask_clip(*g.clip_path) : to_group(*g.clip_path, abs));
     out.children.reserve(g.children.size());
     for (const auto& c : g.children)
         if (c->kind != svg::Node::Kind::Text)
             out.children.push_back(to_node(*c, abs));
+    return out;
+}
+
+// Whether a mask's fill lets the part through (light or a paint server),
+// cuts it away (dark and opaque) or neither.
+enum class MaskPaint { Shows, Cuts, Neither };
+
+MaskPaint mask_paint(const svg::Fill& fill)
+{
+    if (!(fill.opacity > 0))
+        return MaskPaint::Neither;
+    const svg::Rgb& c = fill.paint.color;
+    const int luminance = (c.r * 11 + c.g * 16 + c.b * 5) / 32;
+    if (fill.paint.kind == svg::Paint::Kind::Server || luminance > 12)
+        return MaskPaint::Shows;
+    return fill.opacity >= 0.95f ? MaskPaint::Cuts : MaskPaint::Neither;
+}
+
+void mask_fill(const svg::Node& n, const svg::Matrix& m, MaskPaint kind,
+    std::vector<std::pair<path::BezierPath, MaskPaint>>& out);
+
+// The filled shapes of a mask's content in their order, each in the
+// content's own user space (a light stroke as its box).
+void mask_fills(const svg::Node& n, const svg::Matrix& outer, std::vector<std::pair<path::BezierPath, MaskPaint>>& out)
+{
+    const svg::Matrix m = outer.after(n.transform);
+    if (n.is_group()) {
+        for (const auto& c : n.children)
+            mask_fills(*c, m, out);
+        return;
+    }
+    if (n.kind != svg::Node::Kind::Path)
+        return;
+    if (n.fill)
+        mask_fill(n, m, mask_paint(*n.fill), out);
+    // A light stroke shows what lies within its box.
+    if (n.stroke && mask_paint(svg::Fill{n.stroke->paint, n.stroke->opacity, false}) == MaskPaint::Shows)
+        if (const auto box = svg::node_bounds(n, outer)) {
+            out.emplace_back(path::BezierPath{path::PathElement::move({box->x0, box->y0}),
+                                 path::PathElement::line({box->x1, box->y0}), path::PathElement::line({box->x1, box->y1}),
+                                 path::PathElement::line({box->x0, box->y1}), path::PathElement::close()},
+                MaskPaint::Shows);
+        }
+}
+
+void mask_fill(const svg::Node& n, const svg::Matrix& m, MaskPaint kind,
+    std::vector<std::pair<path::BezierPath, MaskPaint>>& out)
+{
+    if (kind == MaskPaint::Neither)
+        return;
+    path::BezierPath p;
+    p.reserve(n.data.size());
+    for (const auto& e : n.data) {
+        path::PathElement t = e;
+        const int count = svg::PathData::point_count(uint8_t(e.kind));
+        for (int i = 0; i < count; ++i)
+            t.p[i] = m.apply(e.p[i]);
+        p.push_back(t);
+    }
+    out.emplace_back(std::move(p), kind);
+}
+
+// A mask as the region a cut follows: what its fills show, each dark fill
+// cutting away what lies beneath it and a later light fill showing again;
+// the light fills alone where the region cannot be worked out.
+gp::Group mask_clip(const svg::Node& content)
+{
+    gp::Group out;
+    out.transform = to_transform(content.transform);
+    std::vector<std::pair<path::BezierPath, MaskPaint>> fills;
+    for (const auto& c : content.children)
+        mask_fills(*c, svg::Matrix{}, fills);
+    const auto node_of = [](const path::BezierPath& p) {
+        gp::PathNode n;
+        n.fill = gp::Fill{};
+        n.data = to_raster_path(svg::PathData(p));
+        return gp::Node{std::move(n)};
+    };
+    std::optional<path::BezierPath> region;
+    bool failed = false;
+    for (const auto& [p, kind] : fills) {
+        if (kind == MaskPaint::Shows && !region) {
+            region = p;
+            continue;
+        }
+        if (!region)
+            continue;
+        auto r = path::pathops::apply_operation(*region,
+            {kind == MaskPaint::Shows ? path::pathops::PathOperation::Union : path::pathops::PathOperation::ClipOutside, p},
+            0.001);
+        if (!r) {
+            failed = true;
+            break;
+        }
+        region = std::move(*r);
+    }
+    if (failed) {
+        for (const auto& [p, kind] : fills)
+            if (kind == MaskPaint::Shows)
+                out.children.push_back(node_of(p));
+    } else if (region) {
+        out.children.push_back(node_of(*region));
+    }
     return out;
 }
 
@@ -145,7 +252,8 @@ private:
         shell.transform = to_transform(n.transform);
         const svg::Matrix abs = outer.after(n.transform);
         if (n.clip_path)
-            shell.clip_path = std::make_shared<gp::Group>(to_group(*n.clip_path, abs));
+            shell.clip_path = std::make_shared<gp::Group>(
+                n.clip_is_mask ? mask_clip(*n.clip_path) : to_group(*n.clip_path, abs));
         auto c = gp::group_clip_region(shell, accumulated, clip, document_);
         if (!c)
             return c.take_error();

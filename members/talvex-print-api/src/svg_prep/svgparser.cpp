@@ -1186,9 +1186,9 @@ private:
 
     // Wraps `node` in a group when the element has opacity, a clip path or
     // a mask; `inner` is the group that takes the element's content: the
-    // wrapper itself, or the innermost of the groups that a mask adds inside
-    // the clip path's group (each group clips what lies below it, so the
-    // part shows only where both let it through).
+    // wrapper itself, or the group that the mask adds inside the clip path's
+    // group (each group clips what lies below it, so the part shows only
+    // where both let it through).
     NodePtr element_group(const std::map<std::string, std::string>& props, const Style& st, NodePtr& inner)
     {
         float opacity = 1;
@@ -1201,13 +1201,13 @@ private:
             if (shape && !shape->server_id.empty())
                 clip = build_clip(shape->server_id, st);
         }
-        std::vector<NodePtr> mask;
+        NodePtr mask;
         if (auto it = props.find("mask"); it != props.end()) {
             auto shape = parse_paint(it->second);
             if (shape && !shape->server_id.empty())
                 mask = build_mask(shape->server_id);
         }
-        if (opacity == 1 && !clip && mask.empty()) {
+        if (opacity == 1 && !clip && !mask) {
             inner = nullptr;
             return nullptr;
         }
@@ -1216,16 +1216,15 @@ private:
         g->clip_path = clip;
         g->clip_even_odd = st.clip_even_odd;
         inner = g;
-        for (size_t i = 0; i < mask.size(); ++i) {
+        if (mask) {
             if (inner->clip_path) {
                 auto next = Node::make_group();
+                next->clip_even_odd = st.clip_even_odd;
                 append(inner, next);
                 inner = next;
             }
-            inner->clip_path = mask[i];
-            // The shapes that cut holes are taken by the even-odd rule
-            // against the box around them.
-            inner->clip_even_odd = i > 0;
+            inner->clip_path = mask;
+            inner->clip_is_mask = true;
         }
         return g;
     }
@@ -1261,88 +1260,34 @@ private:
         return definition_content(id, "clipPath", clip_style, found);
     }
 
-    // A mask taken as clips to what it shows: the first clip holds the light
-    // fills of its content (every fill, in a mask that a filter makes one of
-    // opacity), each further one cuts out a dark opaque fill laid over them
-    // (a box around the light fills with that shape inside it). None when
-    // nothing of it shows so, and the part is drawn as it stands.
-    std::vector<NodePtr> build_mask(const std::string& id)
+    // A mask's content as it paints: the part shows by the luminance of
+    // what it paints (fills and strokes in their order, each covering what
+    // lies beneath it). In a mask that a filter makes one of opacity every
+    // paint shows as white at its own opacity. None when the id names no
+    // mask or its content is empty, and the part is drawn as it stands.
+    NodePtr build_mask(const std::string& id)
     {
         pugi::xml_node found;
         NodePtr g = definition_content(id, "mask", Style{}, found);
-        if (!g)
-            return {};
+        if (!g || g->children.empty())
+            return nullptr;
         const bool by_opacity = found.attribute("filter")
             || found.find_node([](const pugi::xml_node& n) { return bool(n.attribute("filter")); });
-        std::vector<std::pair<NodePtr, Matrix>> holes;
-        bool light_after = false;
-        if (!keep_shown(*g, by_opacity, Matrix{}, true, holes, light_after))
-            return {};
-        std::vector<NodePtr> clips{g};
-        if (holes.empty())
-            return clips;
-        const auto box = node_bounds(*g, g->transform);
-        if (!box)
-            return clips;
-        const double margin = std::max(box->x1 - box->x0, box->y1 - box->y0) + 1;
-        for (auto& [hole, to_content] : holes) {
-            const auto inverse = to_content.inverted();
-            if (!inverse)
-                continue;
-            // The box, in the hole's own user space, then the hole's shape.
-            auto cut = std::make_shared<Node>(Node::Kind::Path);
-            const path::Point corners[4] = {{box->x0 - margin, box->y0 - margin}, {box->x1 + margin, box->y0 - margin},
-                {box->x1 + margin, box->y1 + margin}, {box->x0 - margin, box->y1 + margin}};
-            for (int k = 0; k < 4; ++k) {
-                const path::Point p = inverse->apply(corners[k]);
-                cut->data.push_back(k == 0 ? PathElement::move(p) : PathElement::line(p));
-            }
-            cut->data.push_back(PathElement::close());
-            for (const auto& el : hole->data)
-                cut->data.push_back(el);
-            cut->fill = Fill{};
-            auto c = Node::make_group();
-            c->transform = to_content;
-            append(c, cut);
-            clips.push_back(c);
-        }
-        return clips;
+        if (by_opacity)
+            paint_white(*g);
+        return g;
     }
 
-    // Keeps the paths of a mask's content that show through it; whether any
-    // does. The dark opaque fills that no light fill covers again are handed
-    // to `holes` with the transform from their user space to the mask's
-    // (`outer` is that of `group`'s parent; `plain` whether no group around
-    // it clips or fades); `light_after` tells whether a light fill comes
-    // later in the mask.
-    static bool keep_shown(Node& group, bool by_opacity, const Matrix& outer, bool plain,
-        std::vector<std::pair<NodePtr, Matrix>>& holes, bool& light_after)
+    static void paint_white(Node& n)
     {
-        const Matrix m = outer.after(group.transform);
-        plain = plain && group.opacity == 1 && !group.clip_path;
-        bool any = false;
-        // Walked last to first, so that a dark fill knows of the light ones above it.
-        for (size_t i = group.children.size(); i-- > 0;) {
-            NodePtr& c = group.children[i];
-            bool keep = false;
-            if (c->is_group()) {
-                keep = keep_shown(*c, by_opacity, m, plain, holes, light_after);
-            } else if (c->kind == Node::Kind::Path && c->fill && c->fill->opacity > 0) {
-                const Paint& paint = c->fill->paint;
-                const int luminance = (paint.color.r * 11 + paint.color.g * 16 + paint.color.b * 5) / 32;
-                keep = by_opacity || paint.kind == Paint::Kind::Server || luminance > 12;
-                if (!keep && !light_after && plain && c->fill->opacity >= 0.95f)
-                    holes.emplace_back(c, m.after(c->transform));
-                any = any || keep;
-                light_after = light_after || keep;
-            }
-            if (!keep) {
-                c->parent = nullptr;
-                c = nullptr;
-            }
-        }
-        std::erase(group.children, nullptr);
-        return any || !group.children.empty();
+        visit_paints(n, [](std::optional<Fill>& fill, std::optional<Stroke>& stroke) {
+            if (fill)
+                fill->paint = Paint{Paint::Kind::Color, Rgb{255, 255, 255}, nullptr};
+            if (stroke)
+                stroke->paint = Paint{Paint::Kind::Color, Rgb{255, 255, 255}, nullptr};
+        });
+        for (auto& c : n.children)
+            paint_white(*c);
     }
 
     path::BezierPath shape_path(std::string_view name, const std::map<std::string, std::string>& props, const Style& st)
@@ -1565,26 +1510,36 @@ private:
         n->transform = transform;
         n->data = std::move(data);
         style_paint(*n, st);
-        if (NodePtr tiles = pattern_fill(*n, st)) {
+        if (NodePtr tiles = pattern_paint(*n, st, false)) {
             append(target, tiles);
             n->fill.reset();
             if (!n->stroke)
                 return;
         }
+        NodePtr stroke_tiles = pattern_paint(*n, st, true);
+        // The line stays for cutting and for choosing by its colour; its
+        // paint is the tiles drawn over it.
+        if (stroke_tiles)
+            n->stroke->opacity = 0;
         append(target, n);
+        if (stroke_tiles)
+            append(target, stroke_tiles);
     }
 
-    // The pattern that a shape's fill names (its attributes and content
-    // taken through href where it has none of its own), laid out as tiles
-    // over the shape and clipped to it: a group in the shape's place, or
-    // none for a fill of another kind. A pattern that shows nothing gives
-    // an empty group: the shape is not filled.
-    NodePtr pattern_fill(const Node& shape, const Style& st)
+    // The pattern that a shape's fill (or stroke) names (its attributes and
+    // content taken through href where it has none of its own), laid out as
+    // tiles over the shape and clipped to it (to the area its stroke
+    // covers): a group in the shape's place, or none for a paint of another
+    // kind. A pattern that shows nothing gives an empty group: the shape is
+    // not filled (stroked).
+    NodePtr pattern_paint(const Node& shape, const Style& st, bool stroke)
     {
-        if (!st.fill || st.fill->server_id.empty() || !shape.fill || !st.visible)
+        const std::optional<PaintSpec>& spec = stroke ? st.stroke : st.fill;
+        if (!spec || spec->server_id.empty() || !st.visible || (stroke ? !shape.stroke : !shape.fill))
             return nullptr;
+        const std::string& server_id = spec->server_id;
         std::vector<pugi::xml_node> chain;
-        for (auto it = ids_.find(st.fill->server_id); it != ids_.end() && chain.size() < 8;) {
+        for (auto it = ids_.find(server_id); it != ids_.end() && chain.size() < 8;) {
             if (local_name(it->second.name()) != "pattern"
                 || std::find(chain.begin(), chain.end(), it->second) != chain.end())
                 break;
@@ -1599,7 +1554,7 @@ private:
             return nullptr;
         auto out = Node::make_group();
         out->transform = shape.transform;
-        if (using_.count(st.fill->server_id) || clip_depth_ > 4)
+        if (using_.count(server_id) || clip_depth_ > 4)
             return out;
         // Attributes: the nearest of the chain that has one.
         auto attr = [&](const char* key) -> std::optional<std::string> {
@@ -1618,10 +1573,20 @@ private:
         Node geometry(Node::Kind::Path);
         geometry.data = shape.data;
         geometry.fill = Fill{};
-        const auto bbox = node_bounds(geometry, Matrix{});
-        if (!bbox)
+        const auto object_box = node_bounds(geometry, Matrix{});
+        if (!object_box)
             return out;
-        const double bx = bbox->x0, by = bbox->y0, bw = bbox->x1 - bbox->x0, bh = bbox->y1 - bbox->y0;
+        // The tiles reach over what the paint covers: the stroke's width too.
+        std::optional<path::Rect> bbox = object_box;
+        if (stroke) {
+            geometry.stroke = shape.stroke;
+            geometry.stroke->opacity = 1;
+            bbox = node_bounds(geometry, Matrix{});
+            if (!bbox)
+                return out;
+        }
+        const double bx = object_box->x0, by = object_box->y0, bw = object_box->x1 - object_box->x0,
+                     bh = object_box->y1 - object_box->y0;
         const bool box_units = attr("patternUnits").value_or("") != "userSpaceOnUse";
         const bool content_box_units = attr("patternContentUnits").value_or("") == "objectBoundingBox";
         auto tile_length = [&](const char* key, float whole) -> double {
@@ -1672,14 +1637,14 @@ private:
         auto tile = Node::make_group();
         tile->transform = content_transform;
         ++clip_depth_;
-        using_.insert(st.fill->server_id);
+        using_.insert(server_id);
         const bool was_releasing = std::exchange(releasing_, false);
         const Style content_style
             = element_style(element_properties(content, &sheet_), Style{}).value_or(Style{});
         for (auto c : content.children())
             convert(c, content_style, tile, 0);
         releasing_ = was_releasing;
-        using_.erase(st.fill->server_id);
+        using_.erase(server_id);
         --clip_depth_;
         const size_t per_tile = count_nodes(*tile);
         if (tile->children.empty())
@@ -1705,14 +1670,23 @@ private:
         {
             auto outline = std::make_shared<Node>(Node::Kind::Path);
             outline->data = shape.data;
-            outline->fill = Fill{};
+            if (stroke) {
+                // A mask of the stroke drawn in white.
+                outline->stroke = geometry.stroke;
+                outline->stroke->paint = Paint{Paint::Kind::Color, Rgb{255, 255, 255}, nullptr};
+            } else {
+                outline->fill = Fill{};
+            }
             append(clip, outline);
         }
         out->clip_path = clip;
-        out->clip_even_odd = shape.fill->even_odd;
+        if (stroke)
+            out->clip_is_mask = true;
+        else
+            out->clip_even_odd = shape.fill->even_odd;
         auto layer = Node::make_group();
         layer->transform = pattern_transform;
-        layer->opacity = shape.fill->opacity;
+        layer->opacity = stroke ? shape.stroke->opacity : shape.fill->opacity;
         append(out, layer);
         auto tile_clip = std::make_shared<Node>(Node::Kind::Path);
         tile_clip->data.push_back(PathElement::move({0, 0}));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include <cairo.h>
 
@@ -448,8 +449,27 @@ private:
 
     void group(const Node& g)
     {
-        if (g.clip_path)
+        const bool masked = g.clip_path && g.clip_is_mask;
+        if (g.clip_path && !masked)
             clip_to(*g.clip_path, g.clip_even_odd);
+        if (masked) {
+            // Nothing shows beyond what the mask paints: the layers need
+            // only its pixels.
+            DeviceBox box;
+            cairo_matrix_t m;
+            cairo_get_matrix(cr_, &m);
+            if (!paint_extent(*g.clip_path, m, box))
+                return;
+            if (box.bounded()) {
+                cairo_save(cr_);
+                cairo_identity_matrix(cr_);
+                cairo_rectangle(cr_, std::floor(box.x0) - 2, std::floor(box.y0) - 2, std::ceil(box.x1) - std::floor(box.x0) + 4,
+                    std::ceil(box.y1) - std::floor(box.y0) + 4);
+                cairo_restore(cr_);
+                cairo_clip(cr_);
+            }
+            cairo_push_group(cr_);
+        }
         const bool layer = g.opacity < 1 && !masks_only_;
         if (layer)
             cairo_push_group(cr_);
@@ -485,6 +505,113 @@ private:
             cairo_pop_group_to_source(cr_);
             cairo_paint_with_alpha(cr_, g.opacity);
         }
+        if (masked)
+            apply_mask(*g.clip_path);
+    }
+
+    struct DeviceBox {
+        double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        bool unbounded = false;
+        bool bounded() const { return !unbounded && std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1); }
+        void add(double x, double y, double reach)
+        {
+            if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(reach)) {
+                unbounded = true;
+                return;
+            }
+            x0 = std::min(x0, x - reach), y0 = std::min(y0, y - reach);
+            x1 = std::max(x1, x + reach), y1 = std::max(y1, y + reach);
+        }
+    };
+
+    // The device box of what a node paints (the points of its paths grown
+    // by the widest a stroke may reach past them, its pictures' corners);
+    // whether it paints anything at all.
+    static bool paint_extent(const Node& n, const cairo_matrix_t& outer, DeviceBox& box)
+    {
+        cairo_matrix_t m = outer;
+        if (!n.transform.is_identity()) {
+            const cairo_matrix_t t = to_cairo(n.transform);
+            cairo_matrix_multiply(&m, &t, &outer);
+        }
+        const auto point = [&](double x, double y, double reach) {
+            box.add(m.xx * x + m.xy * y + m.x0, m.yx * x + m.yy * y + m.y0, reach);
+        };
+        switch (n.kind) {
+        case Node::Kind::Group: {
+            bool any = false;
+            for (const auto& c : n.children)
+                any = paint_extent(*c, m, box) || any;
+            return any;
+        }
+        case Node::Kind::Path: {
+            if (!n.fill && !n.stroke)
+                return false;
+            double reach = 1;
+            if (n.stroke)
+                reach += 0.5 * std::abs(double(n.stroke->width)) * std::max(2.0, double(n.stroke->miter_limit))
+                    * ChildBounds::stretch(m.xx, m.yx, m.xy, m.yy);
+            for (const auto& e : n.data) {
+                const int count = PathData::point_count(uint8_t(e.kind));
+                for (int i = 0; i < count; ++i)
+                    point(e.p[i].x, e.p[i].y, reach);
+            }
+            return !n.data.empty();
+        }
+        case Node::Kind::Image: {
+            const NodeContent& c = n.content();
+            point(c.x, c.y, 1);
+            point(c.x + c.width, c.y, 1);
+            point(c.x, c.y + c.height, 1);
+            point(c.x + c.width, c.y + c.height, 1);
+            return true;
+        }
+        case Node::Kind::Text:
+            return false;
+        }
+        return false;
+    }
+
+    // Lays the group drawn since the mask's group was pushed onto the
+    // surface through the mask: its content is drawn in full colour (what
+    // the part prints is not asked here) and each pixel lets the part
+    // through by its luminance.
+    void apply_mask(const Node& mask)
+    {
+        cairo_pattern_t* content = cairo_pop_group(cr_);
+        cairo_push_group_with_content(cr_, CAIRO_CONTENT_COLOR_ALPHA);
+        const bool was_masks_only = std::exchange(masks_only_, false);
+        node(mask);
+        masks_only_ = was_masks_only;
+        cairo_pattern_t* painted = cairo_pop_group(cr_);
+        cairo_surface_t* surface = nullptr;
+        if (cairo_pattern_get_surface(painted, &surface) == CAIRO_STATUS_SUCCESS
+            && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE
+            && cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32) {
+            cairo_surface_flush(surface);
+            unsigned char* data = cairo_image_surface_get_data(surface);
+            const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+            const int stride = cairo_image_surface_get_stride(surface);
+            for (int y = 0; data && y < h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+                for (int x = 0; x < w; ++x) {
+                    const uint32_t p = row[x];
+                    // Premultiplied channels: the luminance times the alpha.
+                    const uint32_t lum
+                        = (((p >> 16) & 255) * 2125 + ((p >> 8) & 255) * 7154 + (p & 255) * 721 + 5000) / 10000;
+                    const uint32_t a = std::min<uint32_t>(lum, 255);
+                    row[x] = a << 24 | a << 16 | a << 8 | a;
+                }
+            }
+            cairo_surface_mark_dirty(surface);
+            cairo_set_source(cr_, content);
+            cairo_mask(cr_, painted);
+        } else {
+            cairo_set_source(cr_, content);
+            cairo_paint(cr_);
+        }
+        cairo_pattern_destroy(painted);
+        cairo_pattern_destroy(content);
     }
 
     static bool invertible(const cairo_matrix_t& m)

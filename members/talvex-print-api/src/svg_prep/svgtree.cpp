@@ -56,6 +56,7 @@ NodePtr shallow_copy(const Node& node)
     n->opacity = node.opacity;
     n->clip_path = node.clip_path ? deep_copy(*node.clip_path) : nullptr;
     n->clip_even_odd = node.clip_even_odd;
+    n->clip_is_mask = node.clip_is_mask;
     n->data = node.data;
     n->fill = node.fill;
     n->stroke = node.stroke;
@@ -276,6 +277,16 @@ std::optional<path::Rect> node_bounds(const Node& node, const Matrix& to_parent)
         std::optional<path::Rect> box;
         for (const auto& c : node.children)
             join(box, node_bounds(*c, m));
+        // A masked group shows nothing beyond what its mask paints.
+        if (box && node.clip_path && node.clip_is_mask) {
+            const auto shown = node_bounds(*node.clip_path, m);
+            if (!shown)
+                return std::nullopt;
+            box = path::Rect{std::max(box->x0, shown->x0), std::max(box->y0, shown->y0), std::min(box->x1, shown->x1),
+                std::min(box->y1, shown->y1)};
+            if (!(box->x0 <= box->x1) || !(box->y0 <= box->y1))
+                return std::nullopt;
+        }
         return box;
     }
     case Node::Kind::Path: {

@@ -133,8 +133,11 @@ public:
     Node* parent = nullptr;
     std::vector<std::shared_ptr<Node>> children;
 
-    // group: a group whose paths clip, in this node's user space
+    // group: a group whose paths clip, in this node's user space; with
+    // `clip_is_mask` the content of a mask instead, which lets the group
+    // through by the luminance of what it paints
     std::shared_ptr<Node> clip_path;
+    bool clip_is_mask = false;
 
     // path
     PathData data;

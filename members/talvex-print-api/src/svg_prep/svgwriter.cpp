@@ -186,7 +186,8 @@ public:
                 a += " opacity=\"" + number_text(n.opacity) + "\"";
             if (n.clip_path) {
                 int& counter = clip_counter ? *clip_counter : clip_count;
-                const std::string id = "talvex-clip-" + std::to_string(++counter);
+                const char* element = n.clip_is_mask ? "mask" : "clipPath";
+                const std::string id = (n.clip_is_mask ? "talvex-mask-" : "talvex-clip-") + std::to_string(++counter);
                 Writer w;
                 w.clip_counter = &counter;
                 w.pictures = pictures;
@@ -194,11 +195,11 @@ public:
                 w.gradient_defs = gradient_defs;
                 for (const auto& c : n.clip_path->children)
                     w.node(*c, 2);
-                defs += "        <clipPath id=\"" + id + "\"";
+                defs += std::string("        <") + element + " id=\"" + id + "\"";
                 if (!n.clip_path->transform.is_identity())
                     defs += " transform=\"" + matrix_text(n.clip_path->transform) + "\"";
-                defs += ">\n" + w.out + "        </clipPath>\n" + w.defs;
-                a += " clip-path=\"url(#" + id + ")\"";
+                defs += ">\n" + w.out + "        </" + element + ">\n" + w.defs;
+                a += std::string(n.clip_is_mask ? " mask" : " clip-path") + "=\"url(#" + id + ")\"";
                 if (n.clip_even_odd)
                     a += " clip-rule=\"evenodd\"";
             }

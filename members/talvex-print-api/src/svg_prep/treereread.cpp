@@ -157,12 +157,16 @@ private:
         NodePtr clip;
         if (src.clip_path) {
             has_defs_ = true;
-            clip = clip_group(*src.clip_path, rule, clip_depth);
+            // A mask's content is read without the clip rule around it.
+            clip = clip_group(*src.clip_path, src.clip_is_mask ? false : rule, clip_depth);
+            if (src.clip_is_mask && clip && clip->children.empty())
+                clip = nullptr; // an empty mask is not taken
         }
         if (opacity != 1 || clip) {
             g->opacity = opacity;
             g->clip_path = clip;
             g->clip_even_odd = rule;
+            g->clip_is_mask = clip && src.clip_is_mask;
         }
         children(src, g, level + 1, rule, clip_depth);
         return g;

@@ -316,6 +316,8 @@ struct DrawingCase {
 void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
 void PrintTo(const DrawingCase& d, std::ostream* os) { *os << d.name; }
 
+class ClipAndImageCuts : public printfile_test::PrintFileRun {};
+
 class ClipAndImage : public printfile_test::PrintFileRun,
                      public ::testing::WithParamInterface<std::tuple<Family, DrawingCase>> {};
 
@@ -343,18 +345,70 @@ TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 // (its upper half) and a mask (its left half), which shows its upper left
 // quarter; a square under a white mask with a black hexagon and a black
 // turned square laid on it, which shows the square with those two holes;
+// a dark square laid on a white mask and a light one laid on its corner
+// again, with a dark disc and a light square after them (the hole is
+// lit again where the light one lies); dark stars, one filled by the
+// default rule (its middle cut too) and one even-odd, and two overlapping
+// squares as one shape; a mask drawn with strokes: a dark line across a
+// light fill, a light ring and a light angle without fills;
 // shapes filled with patterns (tiles in the drawing's units, tiles and
 // content in fractions of the shape, a view box and attributes taken from
-// another pattern), which show their tiles' squares and bars.
+// another pattern), which show their tiles' squares and bars; wide strokes
+// painted with patterns, which show the tiles where the stroke lies.
 INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
     ::testing::Combine(::testing::ValuesIn(kFamilies),
         ::testing::Values(DrawingCase{"ClipChildTransform", "clip_child_transform.svg"},
             DrawingCase{"ImageMeet", "image_meet.svg"}, DrawingCase{"ImageNone", "image_none.svg"},
             DrawingCase{"TextOfSizeZero", "text_size_zero.svg"}, DrawingCase{"MaskAndClip", "mask_and_clip.svg"},
-            DrawingCase{"MaskWithDarkHoles", "mask_dark_holes.svg"}, DrawingCase{"PatternFill", "pattern_fill.svg"})),
+            DrawingCase{"MaskWithDarkHoles", "mask_dark_holes.svg"},
+            DrawingCase{"MaskDarkThenLight", "mask_dark_then_light.svg"},
+            DrawingCase{"MaskSelfOverlapping", "mask_self_overlap.svg"}, DrawingCase{"MaskOfStrokes", "mask_strokes.svg"},
+            DrawingCase{"PatternFill", "pattern_fill.svg"}, DrawingCase{"PatternStroke", "pattern_stroke.svg"})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+// The cut of a drawing whose strokes are painted with patterns follows the
+// same lines as the cut of the drawing stroked in black, in every family:
+// the pattern changes what is engraved, not where the laser cuts.
+TEST_F(ClipAndImageCuts, PatternStrokesAreCutAsTheirLines)
+{
+    const std::string vector = R"({"_of":"vector_process","name":"V",)" + kAll
+        + R"("vector_sorting":"off","speed":50,"power":50,"frequency":50)";
+    const struct {
+        const char* name;
+        int32_t model;
+        std::string settings;
+    } cases[] = {
+        {"Processes", 4,
+            R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)" + vector
+                + R"(,"beziers":false,"laser_type":"co2"}]})"},
+        {"Sorvek", 18,
+            kOlderJob + R"("vector_grid":false,"vector_speed_half":false,"vector_power_comp":false,"processes":[)" + vector
+                + R"(,"beziers":false}]})"},
+        {"Legacy", 25, kOlderJob + R"("processes":[)" + vector + "}]}"},
+        {"K5", 15, R"({"job_name":"J","copies":1,"autofocus":false,"processes":[)" + vector + "}]}"},
+    };
+    const std::string patterned = read_fixture("pattern_stroke.svg");
+    const std::string plain = std::regex_replace(patterned, std::regex("url\\(#[a-z]+\\)"), "#000");
+    ASSERT_NE(plain, patterned);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto a = run(c.settings, patterned, c.model);
+        const auto b = run(c.settings, plain, c.model);
+        ASSERT_EQ(a.error, "");
+        ASSERT_EQ(b.error, "");
+        const auto cut = hpgl_test::pen_down_moves(a.bytes), want = hpgl_test::pen_down_moves(b.bytes);
+        ASSERT_FALSE(want.empty());
+        ASSERT_EQ(cut.size(), want.size());
+        for (size_t i = 0; i < cut.size(); ++i) {
+            EXPECT_EQ(cut[i].x0, want[i].x0);
+            EXPECT_EQ(cut[i].y0, want[i].y0);
+            EXPECT_EQ(cut[i].x1, want[i].x1);
+            EXPECT_EQ(cut[i].y1, want[i].y1);
+        }
+    }
+}
 
 // ---- the job's thumbnail ----------------------------------------------------
 
@@ -582,6 +636,16 @@ Darkness engraved_darkness(const std::string& file, int w, int h, long& outside)
     return d;
 }
 
+// The largest difference of darkness between two pictures of a size.
+int worst_difference(const Darkness& got, const Darkness& want)
+{
+    int worst = 0;
+    for (int y = 0; y < want.height; ++y)
+        for (int x = 0; x < want.width; ++x)
+            worst = std::max(worst, std::abs(got.at(x, y) - want.at(x, y)));
+    return worst;
+}
+
 // The settings of one engrave process of everything in 3D at 300 dots to
 // the inch, engraved in the direction given ("down" or "up").
 std::string engrave(const char* direction)
@@ -662,6 +726,39 @@ TEST_F(FourInkPictures, EngraveAsLibrsvgDrawsThem)
     }
 }
 
+class GreyMasks : public printfile_test::PrintFileRun {};
+
+// A black square under a mask of grey bands (white, mid grey, dark grey, a
+// half-transparent white, a grey gradient) engraved in 3D at 300 dots to
+// the inch: each dot as dark as in librsvg's rendering, the part shown by
+// the luminance of the mask.
+TEST_F(GreyMasks, EngraveAsLibrsvgDrawsThem)
+{
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120" viewBox="0 0 200 120">)"
+                            R"(<defs><linearGradient id="g"><stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/>)"
+                            R"(</linearGradient><mask id="m" maskUnits="userSpaceOnUse" x="0" y="0" width="200" height="120">)"
+                            R"(<rect x="19.2" y="19.2" width="28.8" height="76.8" fill="#fff"/>)"
+                            R"(<rect x="48" y="19.2" width="28.8" height="76.8" fill="#808080"/>)"
+                            R"(<rect x="76.8" y="19.2" width="28.8" height="76.8" fill="#404040"/>)"
+                            R"(<rect x="105.6" y="19.2" width="28.8" height="76.8" fill="#fff" fill-opacity="0.5"/>)"
+                            R"X(<rect x="134.4" y="19.2" width="38.4" height="76.8" fill="url(#g)"/></mask></defs>)X"
+                            R"(<rect width="0.96" height="0.96"/>)"
+                            R"X(<rect x="9.6" y="9.6" width="172.8" height="96" fill="#000" mask="url(#m)"/></svg>)X";
+    const Darkness want = reference_darkness(svg, 300 / 96.0);
+    ASSERT_GT(want.width, 0);
+    const auto printed = run(engrave("down"), svg, 4);
+    ASSERT_EQ(printed.error, "");
+    long outside = 0;
+    const Darkness got = engraved_darkness(printed.bytes, want.width, want.height, outside);
+    EXPECT_EQ(outside, 0);
+    EXPECT_LE(worst_difference(got, want), 3) << "dots unlike librsvg's";
+    // Across the middle row: full, a half, a quarter, a half.
+    EXPECT_GT(got.at(100, 180), 250);
+    EXPECT_NEAR(got.at(190, 180), 128, 6);
+    EXPECT_NEAR(got.at(280, 180), 64, 6);
+    EXPECT_NEAR(got.at(370, 180), 127, 6);
+}
+
 // ---- very long pictures ---------------------------------------------------------
 
 class LongPictures : public printfile_test::PrintFileRun {};
@@ -701,11 +798,7 @@ TEST_F(LongPictures, EngraveAsLibrsvgDrawsThemOrAreToldTooLarge)
             long outside = 0;
             const Darkness got = engraved_darkness(printed.bytes, want.width, want.height, outside);
             EXPECT_EQ(outside, 0);
-            int worst = 0;
-            for (int y = 0; y < want.height; ++y)
-                for (int x = 0; x < want.width; ++x)
-                    worst = std::max(worst, std::abs(got.at(x, y) - want.at(x, y)));
-            EXPECT_LE(worst, 3) << "dots unlike librsvg's";
+            EXPECT_LE(worst_difference(got, want), 3) << "dots unlike librsvg's";
             // Along the picture (3,000 dots from dot 50): black, white, grey,
             // white, black at its far end.
             const auto along = [&](int i) { return wide ? got.at(50 + i, 60) : got.at(60, 50 + i); };

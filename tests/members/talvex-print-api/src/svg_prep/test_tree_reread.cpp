@@ -97,7 +97,8 @@ public:
             return;
         check(a.id == b.id, w + " id");
         matrix(a.transform, b.transform, w);
-        check(same(a.opacity, b.opacity) && a.clip_even_odd == b.clip_even_odd, w + " opacity or clip rule");
+        check(same(a.opacity, b.opacity) && a.clip_even_odd == b.clip_even_odd && a.clip_is_mask == b.clip_is_mask,
+            w + " opacity, clip rule or mask");
         check(!a.clip_path == !b.clip_path, w + " clip presence");
         if (a.clip_path && b.clip_path)
             node(*a.clip_path, *b.clip_path, w + " clip");
