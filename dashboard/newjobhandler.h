@@ -198,8 +198,9 @@ private:
     // What tells a taken job from another: the sender's job and the job's
     // title (empty for a sender that named no job).
     static QByteArray takenKey(const PrinterData &job);
-    // The name a taken job's spool file gets: its name with the key.
-    static QString takenSpoolFileName(const QString &fileName, const QByteArray &key);
+    // The name a taken job's spool file gets: its name with the time it
+    // began (UTC) and the key.
+    static QString takenSpoolFileName(const PrinterData &job, const QByteArray &key);
     // The key a taken job's spool file name carries (empty when none).
     static QByteArray takenKeyOfSpoolFile(const QString &fileName);
     // Reads the remembered keys from their file, once.
