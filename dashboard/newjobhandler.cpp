@@ -1251,9 +1251,10 @@ void NewJobHandler::answerOutcome(const QByteArray &token)
     // The database refuses the job for now: its drawing is made and on the
     // disk, and stored once the database takes it, however long that
     // takes. A job behind it is not converted yet and may still fail: it
-    // stays pending.
-    if (outcome == QLatin1String("pending") && m_storeAttempts > 0 && converted)
-        outcome = QStringLiteral("kept");
+    // stays pending, and its sender hears that it waits for the database
+    // (it may let other senders' jobs go first meanwhile).
+    if (outcome == QLatin1String("pending") && m_storeAttempts > 0)
+        outcome = converted ? QStringLiteral("kept") : QStringLiteral("pending\ndatabase");
     emit jobOutcome(token, outcome);
 }
 
