@@ -13,6 +13,7 @@
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
+#include "tests/support/helddatabase.h"
 
 #include "tests/support/peakmemory.h"
 #include "tests/support/prosetext.h"
@@ -25,6 +26,7 @@
 #include <QImage>
 #include <QMap>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -387,6 +389,33 @@ TEST_F(DashboardIntake, JobsLeftAcrossTheAutumnClockChangeAreStoredInTheOrderThe
     const auto jobs = storedJobs();
     for (int k = 0; k < began.size(); ++k)
         EXPECT_EQ(jobs.value(began[k]), k + 1) << began[k].toStdString();
+    // A job the dashboard takes is named so: held in the spool folder while
+    // another program holds the database, its file has the local time and
+    // the time in UTC of the same moment, within the delivery.
+    auto holder = std::make_unique<DatabaseHeldElsewhere>(DatabaseNames::jobDatabasePath());
+    ASSERT_TRUE(holder->held());
+    qputenv("TALVEX_BACKEND_OUTCOME_SECONDS", "0"); // the backend ends once the job is taken
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    CupsJobs cups(40);
+    cups.add(QStringLiteral("Named as it began"), writeJob(QStringLiteral("named.ps"), linesJob(QStringLiteral("Named as it began"), 2)));
+    EXPECT_TRUE(cups.runAll(false, 120000));
+    qunsetenv("TALVEX_BACKEND_OUTCOME_SECONDS");
+    const qint64 after = QDateTime::currentMSecsSinceEpoch();
+    const QStringList names = QDir(spoolFolder()).entryList({QStringLiteral("*.ps")}, QDir::Files);
+    ASSERT_EQ(names.size(), 1) << names.join(QLatin1Char(' ')).toStdString();
+    const QRegularExpressionMatch name =
+        QRegularExpression(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}_\\d{2}\\.\\d{2}\\.\\d{2}\\.\\d{1,3})_job_0_\\d+_t(\\d+)_[0-9a-f]{64}\\.ps$"))
+            .match(names.first());
+    ASSERT_TRUE(name.hasMatch()) << names.first().toStdString();
+    const qint64 stamp = name.captured(2).toLongLong();
+    EXPECT_GE(stamp, before);
+    EXPECT_LE(stamp, after);
+    EXPECT_EQ(name.captured(1),
+              QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(stamp).toTimeZone(berlin), QStringLiteral("yyyy-MM-dd_hh.mm.ss.z")));
+    ASSERT_TRUE(holder->release());
+    ASSERT_EVENTUALLY(storedCount({QStringLiteral("Named as it began")}) == 1 && QDir(spoolFolder()).entryList(QDir::Files).isEmpty(),
+                      120000)
+        << output().right(3000).toStdString();
 }
 
 // A kill right after a job's rows were committed, before its spool file
