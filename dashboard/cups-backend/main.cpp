@@ -61,8 +61,9 @@
 // feed and "database" says that the job waits for the user's job database,
 // which another program holds: the job makes way for other users' jobs
 // behind it meanwhile (held with CUPS for a while, as when its dashboard
-// is not running), and is answered as the job taken when it is sent again. Without an
-// answer within a quarter of an hour (TALVEX_BACKEND_OUTCOME_SECONDS; 0
+// is not running), and is answered as the job taken when it is sent
+// again. Without an answer within a quarter of an hour
+// (TALVEX_BACKEND_OUTCOME_SECONDS; 0
 // asks nothing), or from a dashboard that ran again since and does not
 // know the job, the job is done as taken (a dashboard that takes the job
 // in again as it starts knows it and answers). A dashboard that cannot be
