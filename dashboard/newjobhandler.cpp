@@ -77,18 +77,23 @@ QString storeRecordPath(const QString &spoolPath)
     return spoolPath + QLatin1String(kStoreRecordSuffix);
 }
 
-// What orders spool files as their jobs began: the time of the name
-// ("yyyy-MM-dd_hh.mm.ss.z_job_<key>...") with its fraction of a second as
-// milliseconds, then the job's key as numbers. A name of another form keeps
-// its place by name, after those.
+// What orders spool files as their jobs began: the time the job began in
+// UTC ("yyyy-MM-dd_hh.mm.ss.z_job_<key>_t<milliseconds since the epoch>...",
+// the local time before it goes back an hour at the autumn clock change).
+// A name without that time (an older version's) goes by its local time
+// with its fraction of a second as milliseconds, then the job's key as
+// numbers, before those. A name of another form keeps its place by name,
+// after them all.
 QString spoolOrderKey(const QString &fileName)
 {
     static const QRegularExpression form(
-        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}_\\d{2}\\.\\d{2}\\.\\d{2})\\.(\\d{1,3})_job_(\\d+)_(\\d+)"));
+        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}_\\d{2}\\.\\d{2}\\.\\d{2})\\.(\\d{1,3})_job_(\\d+)_(\\d+)(?:_t(\\d{1,19}))?(?:_|\\.ps$)"));
     const QRegularExpressionMatch match = form.match(fileName);
     if (!match.hasMatch())
         return QLatin1Char('~') + fileName;
-    return match.captured(1) + QLatin1Char('.') + match.captured(2).leftJustified(3, QLatin1Char('0'))
+    if (match.capturedLength(5) > 0)
+        return QLatin1Char('1') + match.captured(5).rightJustified(20, QLatin1Char('0')) + QLatin1Char('_') + fileName;
+    return QLatin1Char('0') + match.captured(1) + QLatin1Char('.') + match.captured(2).leftJustified(3, QLatin1Char('0'))
         + QLatin1Char('_') + match.captured(3).rightJustified(20, QLatin1Char('0')) + QLatin1Char('_')
         + match.captured(4).rightJustified(20, QLatin1Char('0')) + QLatin1Char('_') + fileName;
 }
@@ -401,7 +406,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
     // The spool file's name carries the key, so that a job taken in again
     // after a kill before its key was remembered is known when it is sent
     // again.
-    if (!takeJob(job, takenSpoolFileName(job->fileName(), key))) {
+    if (!takeJob(job, takenSpoolFileName(*job, key))) {
         // Without its final name the job could not be taken in again after
         // a restart: the sender keeps it and sends it again.
         dropUnwrittenJob(job);
@@ -467,13 +472,16 @@ QByteArray NewJobHandler::takenKey(const PrinterData &job)
     return QCryptographicHash::hash(senderJob.toHex() + ':' + job.title().toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 
-QString NewJobHandler::takenSpoolFileName(const QString &fileName, const QByteArray &key)
+QString NewJobHandler::takenSpoolFileName(const PrinterData &job, const QByteArray &key)
 {
-    if (key.isEmpty())
-        return fileName;
+    // The time the job began, in UTC, orders the files left for the next
+    // start: the local time of the name goes back at the autumn clock
+    // change, and the keys count from 1 again in every run.
+    const QString &fileName = job.fileName();
     const QString suffix = QStringLiteral(".ps");
     const QString base = fileName.endsWith(suffix) ? fileName.chopped(suffix.size()) : fileName;
-    return base + QLatin1Char('_') + QString::fromLatin1(key) + suffix;
+    const QString began = QStringLiteral("_t") + QString::number(job.began());
+    return base + began + (key.isEmpty() ? QString() : QLatin1Char('_') + QString::fromLatin1(key)) + suffix;
 }
 
 QByteArray NewJobHandler::takenKeyOfSpoolFile(const QString &fileName)
@@ -656,10 +664,12 @@ QStringList NewJobHandler::takenSpoolFilesLeftOver()
             QFile::remove(path);
         }
     }
-    // The names begin with the time the job came in; its fraction of a
-    // second is written without trailing zeros (".4" for 400 ms, which the
-    // names' own order puts after ".45"), and the jobs of one millisecond
-    // follow their numbers.
+    // In the order the jobs began: by the time in UTC that their names
+    // carry (the local time they begin with repeats an hour at the autumn
+    // clock change); those of an older version by that local time, whose
+    // fraction of a second is written without trailing zeros (".4" for
+    // 400 ms, which the names' own order puts after ".45"), the jobs of one
+    // millisecond following their numbers.
     std::stable_sort(taken.begin(), taken.end(), [](const QString &a, const QString &b) {
         return spoolOrderKey(QFileInfo(a).fileName()) < spoolOrderKey(QFileInfo(b).fileName());
     });
@@ -1241,9 +1251,10 @@ void NewJobHandler::answerOutcome(const QByteArray &token)
     // The database refuses the job for now: its drawing is made and on the
     // disk, and stored once the database takes it, however long that
     // takes. A job behind it is not converted yet and may still fail: it
-    // stays pending.
-    if (outcome == QLatin1String("pending") && m_storeAttempts > 0 && converted)
-        outcome = QStringLiteral("kept");
+    // stays pending, and its sender hears that it waits for the database
+    // (it may let other senders' jobs go first meanwhile).
+    if (outcome == QLatin1String("pending") && m_storeAttempts > 0)
+        outcome = converted ? QStringLiteral("kept") : QStringLiteral("pending\ndatabase");
     emit jobOutcome(token, outcome);
 }
 

@@ -56,7 +56,8 @@ class PrinterData;
 // connection of its own, once it heard that the job was taken) is
 // answered with
 // "PrintJobOutcome", the token, a line feed and "stored", "pending" (ask
-// again), "kept" (taken in again later: once there is room, or at the next
+// again; with a line feed and "database" after it while the job waits for
+// a database that another program holds), "kept" (taken in again later: once there is room, or at the next
 // start), "unknown" (not a job
 // of this run, nor one an earlier run took that this one took in again),
 // or "failed", a line feed and the reason. A sender that
@@ -146,7 +147,8 @@ signals:
     // reason; its sender keeps it.
     void jobNotTaken(QByteArray token, QString reason);
     // The answer to a sender that asked how the job named by the token
-    // ended: "stored", "pending", "kept", "unknown" or "failed\n" + reason.
+    // ended: "stored", "pending" (or "pending\ndatabase"), "kept", "unknown"
+    // or "failed\n" + reason.
     void jobOutcome(QByteArray token, QString outcome);
 
 public slots:
@@ -198,8 +200,9 @@ private:
     // What tells a taken job from another: the sender's job and the job's
     // title (empty for a sender that named no job).
     static QByteArray takenKey(const PrinterData &job);
-    // The name a taken job's spool file gets: its name with the key.
-    static QString takenSpoolFileName(const QString &fileName, const QByteArray &key);
+    // The name a taken job's spool file gets: its name with the time it
+    // began (UTC) and the key.
+    static QString takenSpoolFileName(const PrinterData &job, const QByteArray &key);
     // The key a taken job's spool file name carries (empty when none).
     static QByteArray takenKeyOfSpoolFile(const QString &fileName);
     // Reads the remembered keys from their file, once.

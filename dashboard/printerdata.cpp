@@ -11,6 +11,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -105,10 +106,15 @@ PrinterData::PrinterData(const QString &id, Machine::MachineType machineType, co
 {
     const QDir folder = FileUtil::appDataDirectory(spoolFolderName());
     FileUtil::ensurePathExists(folder);
-    // Written the C way: the order of the names is the order of the jobs
-    // (the system's locale may write its own digits).
-    m_fileName = QStringLiteral("%1_job_%2.ps")
-                     .arg(QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd_hh.mm.ss.z")), id);
+    // Written the C way (the system's locale may write its own digits).
+    const QDateTime now = QDateTime::currentDateTime();
+    m_fileName = QStringLiteral("%1_job_%2.ps").arg(QLocale::c().toString(now, QStringLiteral("yyyy-MM-dd_hh.mm.ss.z")), id);
+    // Each job later than the last, whatever the clock does meanwhile.
+    static std::atomic<qint64> lastBegan{0};
+    qint64 last = lastBegan.load();
+    do {
+        m_began = std::max(now.toMSecsSinceEpoch(), last + 1);
+    } while (!lastBegan.compare_exchange_weak(last, m_began));
     const QString path = folder.absoluteFilePath(m_fileName) + partialSuffix();
     m_file.reset(new QFile(path));
     // Short of descriptors the job is not spooled: its sender is told that

@@ -64,6 +64,10 @@ public:
 
     const QString &id() const { return m_id; }
     const QString &fileName() const { return m_fileName; }
+    // When the job began to come in, in milliseconds since the epoch (UTC);
+    // later in every job this program begins after it. The name's time is
+    // the local one, which goes back an hour at the autumn clock change.
+    qint64 began() const { return m_began; }
     QString filePath() const;
     // The job is still coming in: its end has not come (whether or not its
     // spool file could be made; one that could not is dropped at its end, or
@@ -120,6 +124,7 @@ private:
     bool onlyTitleLineRead() const;
 
     QString m_fileName;
+    qint64 m_began = 0;
     std::unique_ptr<QFile, void (*)(QFile *)> m_file;
     bool m_open = false;
     bool m_finalized = false;

@@ -57,8 +57,13 @@
 // While the dashboard answers "pending" (the job, or the jobs before it,
 // are still converted: a burst of large jobs takes far longer than any
 // fixed wait) it is asked on, for up to a day: a job left as taken before
-// its end would be reported completed even when it fails. Without an
-// answer within a quarter of an hour (TALVEX_BACKEND_OUTCOME_SECONDS; 0
+// its end would be reported completed even when it fails. "pending", a line
+// feed and "database" says that the job waits for the user's job database,
+// which another program holds: the job makes way for other users' jobs
+// behind it meanwhile (held with CUPS for a while, as when its dashboard
+// is not running), and is answered as the job taken when it is sent
+// again. Without an answer within a quarter of an hour
+// (TALVEX_BACKEND_OUTCOME_SECONDS; 0
 // asks nothing), or from a dashboard that ran again since and does not
 // know the job, the job is done as taken (a dashboard that takes the job
 // in again as it starts knows it and answers). A dashboard that cannot be
@@ -462,7 +467,12 @@ std::uint32_t bigEndian32(const unsigned char *b)
     return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | std::uint32_t(b[3]);
 }
 
-enum class Answer { Taken, Refused, NotTaken, Stored, Failed, Kept, Pending, Unknown, None };
+enum class Answer { Taken, Refused, NotTaken, Stored, Failed, Kept, Pending, Unknown, None, MakingWay };
+
+// What a job told "pending" waits for when another program holds the
+// user's job database: the dashboard cannot store it, nor any job behind
+// it, for as long as that lasts.
+constexpr char kWaitsForTheDatabase[] = "database";
 
 // Set when the dashboard said, before it took the job, that it tells how
 // the job ends once it is converted (a dashboard that does not say so is
@@ -538,8 +548,12 @@ Answer awaitAnswer(int fd, const std::string &token, std::string &reason, int se
                 return Answer::Stored;
             if (word == "kept")
                 return Answer::Kept;
-            if (word == "pending")
+            if (word == "pending") {
+                // What the job waits for beyond its turn, when the dashboard
+                // tells.
+                reason = end == std::string::npos ? std::string() : outcome.substr(end + 1, 100);
                 return Answer::Pending;
+            }
             return Answer::Unknown;
         }
     }
@@ -685,7 +699,7 @@ bool visitActiveJobs(Visit visit)
 // against the scheduler's retry limit, and the job's priority cannot be
 // changed while it is being sent. True when the job is held (the scheduler
 // then stops this run).
-bool makeWayForOthers(const char *jobText, const char *user)
+bool makeWayForOthers(const char *jobText, const char *user, const char *why)
 {
     const long job = jobNumber(jobText);
     if (job <= 0)
@@ -702,8 +716,7 @@ bool makeWayForOthers(const char *jobText, const char *user)
         std::fprintf(stderr, "DEBUG: The job could not make way for the jobs behind it: %s\n", cupsLastErrorString());
         return false;
     }
-    std::fprintf(stderr, "INFO: Other jobs go first while the Talvex dashboard of %s is not running; the job waits until %s UTC\n",
-                 user, when);
+    std::fprintf(stderr, "INFO: Other jobs go first while %s; the job waits until %s UTC\n", why, when);
     return true;
 }
 
@@ -882,7 +895,15 @@ void holdAfterHeard()
 // again since); the job is taken then. None when the dashboard could not
 // be reached, or did not answer, for the time it is given to start again:
 // the job may not be stored yet, and may still fail.
-Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, std::string &reason)
+//
+// A job that waits while another program holds the user's job database
+// makes way for other users' jobs behind it in the queue (MakingWay: it is
+// held with the scheduler, which sends them meanwhile): the dashboard has
+// it, and stores it in its turn, but the scheduler sends a queue's jobs one
+// at a time, and theirs would wait for as long as the database is held.
+// Sent again once the hold ends, it is answered as the job taken.
+Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, std::string &reason,
+                    const char *jobText, pid_t parent)
 {
     const auto now = [] { return std::chrono::steady_clock::now(); };
     const auto start = now();
@@ -895,6 +916,10 @@ Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, 
     static const int silentSeconds = secondsFromEnvironment("TALVEX_BACKEND_SILENT_SECONDS", kOutcomeSilentSeconds);
     auto unansweredUntil = now() + std::chrono::seconds(kOutcomeUnreachableSeconds);
     auto silentUntil = now() + std::chrono::seconds(silentSeconds);
+    // Other users' jobs are looked for every other question.
+    int heldRound = 0;
+    const std::string databaseHeld =
+        std::string("the job database of ") + user.pw_name + " is held by another program";
     while (!terminated && now() < until) {
         std::string path;
         const int fd = connectToDashboard(user, wasUser, path);
@@ -921,6 +946,9 @@ Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, 
             // Still on its way: asked on, whatever the time, while the
             // dashboard tells so.
             until = std::max(until, std::min(unansweredUntil, pendingUntil));
+            if (reason == kWaitsForTheDatabase && ::getppid() == parent && heldRound++ % 2 == 0
+                && makeWayForOthers(jobText, user.pw_name, databaseHeld.c_str()))
+                return Answer::MakingWay;
         } else if (now() >= (asked ? silentUntil : unansweredUntil)) {
             return Answer::None;
         }
@@ -1090,6 +1118,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         // without the backend process, whether the job was cancelled.
         int round = 0;
         bool makingWay = false;
+        const std::string notRunning = std::string("the Talvex dashboard of ") + argv[2] + " is not running";
         while (fd < 0 && !terminated && waiting()) {
             ::usleep(250000);
             fd = connectToDashboard(*user, wasUser, path);
@@ -1099,7 +1128,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
                 jobGone = true;
                 return cancelledWhileWaiting();
             }
-            if (::getppid() == parent && makeWayForOthers(argv[1], argv[2])) {
+            if (::getppid() == parent && makeWayForOthers(argv[1], argv[2], notRunning.c_str())) {
                 makingWay = true;
                 break;
             }
@@ -1222,7 +1251,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     if (answer == Answer::Taken) {
         std::fprintf(stderr, "INFO: The Talvex dashboard took the job; it converts it\n");
         std::fflush(stderr);
-        switch (awaitOutcome(*user, wasUser, token, reason)) {
+        switch (awaitOutcome(*user, wasUser, token, reason, argv[1], parent)) {
         case Answer::Stored:
             std::fprintf(stderr, "INFO: The Talvex dashboard stored the job\n");
             return CUPS_BACKEND_OK;
@@ -1232,6 +1261,8 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         case Answer::Kept:
             std::fprintf(stderr, "INFO: The Talvex dashboard keeps the job and takes it in later\n");
             return CUPS_BACKEND_OK;
+        case Answer::MakingWay:
+            return CUPS_BACKEND_RETRY_CURRENT; // the job is held: the scheduler goes by that
         case Answer::None:
             // Gone (killed, or ended and not started again) or hung before
             // it told how the job ended: CUPS keeps the job and runs the

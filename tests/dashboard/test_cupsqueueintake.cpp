@@ -3764,3 +3764,98 @@ TEST_F(CupsQueueIntakeLongWait, JobsOfADashboardNotRunningYetArriveInTheirOrderA
     EXPECT_EQ(storedOrder().join(QLatin1String(" | ")).toStdString(), order.join(QLatin1String(" | ")).toStdString())
         << jobLog(mine[1]).join('\n').toStdString();
 }
+
+// Two operators print bursts into two queues while another program holds
+// the first one's job database: the second one's jobs are completed and
+// stored while it stays held, each once, in the order printed, as the
+// first one's jobs waiting for the database make way for them. Once the
+// database is free, the first one's jobs are completed and stored once
+// each, in their order; none is completed before then but the one the
+// dashboard kept. (The queue sent the first operator's next job and its
+// backend waited to hear that it was stored: the second operator's jobs
+// waited for as long as the database was held.)
+TEST_F(CupsQueueIntake, OtherUsersJobsPassJobsWaitingForAHeldDatabase)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a dashboard of a second user is started by root";
+    SecondUserDashboard other("games");
+    ASSERT_TRUE(other.valid());
+    const QStringList queues = addQueues(2);
+    startDashboard();
+    other.start();
+    waitForDashboard();
+    ASSERT_EVENTUALLY(other.running(), 60000) << other.output().right(3000).toStdString();
+    sql(QLatin1String(kAuditOrderedPages));
+    other.sql(QLatin1String(kAuditOrderedPages));
+    auto holder = std::make_unique<DatabaseHeldElsewhere>(DatabaseNames::jobDatabasePath());
+    ASSERT_TRUE(holder->held());
+    const QStringList users{backendUserName(), other.name};
+    QMap<QString, QList<int>> wanted[2];
+    QMap<QString, QStringList> order[2]; // by queue
+    for (int u = 0; u < 2; ++u) {
+        for (int q = 0; q < 2; ++q) {
+            QByteArray script;
+            for (int k = 0; k < 8; ++k) {
+                const QString title = QStringLiteral("%1 %2 #%3").arg(users[u], queues[q]).arg(k);
+                const int lines = 1 + (u * 7 + q * 3 + k) % 11;
+                QStringList options{QStringLiteral("-d"), queues[q], QStringLiteral("-U"), users[u]};
+                if (k % 2 == 0)
+                    options << QStringLiteral("-o") << QStringLiteral("raw");
+                script += lpLine(options, title,
+                                 writeFile(QStringLiteral("u%1q%2k%3.ps").arg(u).arg(q).arg(k), linesJob(title, lines)));
+                wanted[u].insert(title, {lines});
+                order[u][queues[q]] << title;
+            }
+            startSender(script);
+        }
+    }
+    QList<int> printed;
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
+    ASSERT_EQ(printed.size(), 32);
+    QList<int> ofUser[2];
+    for (int job : printed) {
+        const bool mine = jobName(job).startsWith(users[0].toUtf8() + ' ');
+        ofUser[mine ? 0 : 1] << job;
+    }
+    ASSERT_EQ(ofUser[0].size(), 16);
+    const auto otherSql = [&](const QString &q) { return other.sql(q); };
+    const std::function<QString(const QString &)> queries[2] = {[](const QString &q) { return sql(q); }, otherSql};
+    const QString spools[2] = {DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps"), other.spoolFolder()};
+    // Each job stored once, in its own operator's database, with its lines,
+    // each queue's jobs in the order printed.
+    const auto expectStoredInOrder = [&](int u) {
+        SCOPED_TRACE(users[u].toStdString());
+        ASSERT_EVENTUALLY(storedInOrder(queries[u]).size() >= wanted[u].size()
+                              && QDir(spools[u]).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty(),
+                          300000)
+            << (u ? other.output() : output()).right(3000).toStdString();
+        const QList<InOrder> stored = storedInOrder(queries[u]);
+        QMap<QString, QStringList> storedOrder;
+        for (const InOrder &s : stored) {
+            SCOPED_TRACE(s.name.toStdString());
+            ASSERT_TRUE(wanted[u].contains(s.name)) << "a job not printed by this user";
+            EXPECT_EQ(s.lines, wanted[u].value(s.name));
+            storedOrder[s.name.section(QLatin1Char(' '), 1, 1)] << s.name;
+        }
+        EXPECT_EQ(stored.size(), wanted[u].size());
+        for (const QString &queue : queues)
+            EXPECT_EQ(storedOrder.value(queue).join(QLatin1String(" | ")).toStdString(),
+                      order[u].value(queue).join(QLatin1String(" | ")).toStdString()) << queue.toStdString();
+    };
+    // The second operator's jobs pass while the database stays held.
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(ofUser[1], 240000));
+    expectStoredInOrder(1);
+    int madeWay = 0;
+    for (int job : ofUser[0]) {
+        const QString log = jobLog(job).join('\n');
+        madeWay += log.contains(QStringLiteral("Other jobs go first while the job database of"));
+        if (!jobEnd(job).isEmpty())
+            EXPECT_TRUE(log.contains(QStringLiteral("keeps the job"))) << log.toStdString();
+    }
+    std::cout << "[figures] " << madeWay << " of the first operator's jobs made way" << std::endl;
+    EXPECT_GE(madeWay, 1);
+    ASSERT_TRUE(holder->release());
+    holder.reset();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(ofUser[0], 300000));
+    expectStoredInOrder(0);
+}

@@ -13,6 +13,7 @@
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
+#include "tests/support/helddatabase.h"
 
 #include "tests/support/peakmemory.h"
 #include "tests/support/prosetext.h"
@@ -20,11 +21,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLocalSocket>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -347,6 +351,71 @@ TEST_F(DashboardIntake, JobsTakenButNotStoredWhenTheDashboardEndsAreStoredAtItsN
     stopDashboard(true);
     startDashboard();
     expectStored(QStringLiteral("Ended and killed"), {beforeEnd, beforeKill});
+}
+
+// Jobs taken and not stored when the dashboard last ended, begun every
+// twenty minutes across the autumn clock change in Berlin (at 03:00 summer
+// time the clocks go back to 02:00: the local times in the spool files'
+// names repeat an hour), by two runs whose keys each count from 1: the
+// next start stores them in the order they began. (They were taken in the
+// order of the local times of their names: the jobs of the repeated hour
+// went before those begun in the hour before the change.)
+TEST_F(DashboardIntake, JobsLeftAcrossTheAutumnClockChangeAreStoredInTheOrderTheyBegan)
+{
+    const QTimeZone berlin(QByteArrayLiteral("Europe/Berlin"));
+    ASSERT_TRUE(berlin.isValid());
+    ASSERT_TRUE(QDir().mkpath(spoolFolder()));
+    const QDateTime first(QDate(2026, 10, 25), QTime(0, 20), Qt::UTC); // 02:20 summer time
+    QStringList began, locals;
+    for (int k = 0; k < 6; ++k) {
+        const QDateTime at = first.addSecs(k * 20 * 60);
+        const QString title = QStringLiteral("Across the clock change %1").arg(k + 1);
+        const QString local = QLocale::c().toString(at.toTimeZone(berlin), QStringLiteral("yyyy-MM-dd_hh.mm.ss.z"));
+        // The run after the change counts its jobs from 1 again.
+        const QString name = QStringLiteral("%1_job_0_%2_t%3.ps").arg(local).arg(k < 3 ? k + 1 : k - 2).arg(at.toMSecsSinceEpoch());
+        QFile file(QDir(spoolFolder()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(linesJob(title, k + 1));
+        began << title;
+        locals << local.mid(11, 5);
+    }
+    // The local times as the operator's clock showed them.
+    ASSERT_EQ(locals.join(QLatin1Char(' ')).toStdString(), "02.20 02.40 02.00 02.20 02.40 03.00");
+    startDashboard(0, {QStringLiteral("TZ=Europe/Berlin")});
+    const auto ours = [] { return storedOrder().filter(QStringLiteral("Across the clock change ")); };
+    ASSERT_EVENTUALLY(ours().size() >= began.size() && QDir(spoolFolder()).entryList(QDir::Files).isEmpty(), 120000)
+        << output().right(3000).toStdString();
+    EXPECT_EQ(ours().join(QLatin1String(" | ")).toStdString(), began.join(QLatin1String(" | ")).toStdString());
+    const auto jobs = storedJobs();
+    for (int k = 0; k < began.size(); ++k)
+        EXPECT_EQ(jobs.value(began[k]), k + 1) << began[k].toStdString();
+    // A job the dashboard takes is named so: held in the spool folder while
+    // another program holds the database, its file has the local time and
+    // the time in UTC of the same moment, within the delivery.
+    auto holder = std::make_unique<DatabaseHeldElsewhere>(DatabaseNames::jobDatabasePath());
+    ASSERT_TRUE(holder->held());
+    qputenv("TALVEX_BACKEND_OUTCOME_SECONDS", "0"); // the backend ends once the job is taken
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    CupsJobs cups(40);
+    cups.add(QStringLiteral("Named as it began"), writeJob(QStringLiteral("named.ps"), linesJob(QStringLiteral("Named as it began"), 2)));
+    EXPECT_TRUE(cups.runAll(false, 120000));
+    qunsetenv("TALVEX_BACKEND_OUTCOME_SECONDS");
+    const qint64 after = QDateTime::currentMSecsSinceEpoch();
+    const QStringList names = QDir(spoolFolder()).entryList({QStringLiteral("*.ps")}, QDir::Files);
+    ASSERT_EQ(names.size(), 1) << names.join(QLatin1Char(' ')).toStdString();
+    const QRegularExpressionMatch name =
+        QRegularExpression(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}_\\d{2}\\.\\d{2}\\.\\d{2}\\.\\d{1,3})_job_0_\\d+_t(\\d+)_[0-9a-f]{64}\\.ps$"))
+            .match(names.first());
+    ASSERT_TRUE(name.hasMatch()) << names.first().toStdString();
+    const qint64 stamp = name.captured(2).toLongLong();
+    EXPECT_GE(stamp, before);
+    EXPECT_LE(stamp, after);
+    EXPECT_EQ(name.captured(1),
+              QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(stamp).toTimeZone(berlin), QStringLiteral("yyyy-MM-dd_hh.mm.ss.z")));
+    ASSERT_TRUE(holder->release());
+    ASSERT_EVENTUALLY(storedCount({QStringLiteral("Named as it began")}) == 1 && QDir(spoolFolder()).entryList(QDir::Files).isEmpty(),
+                      120000)
+        << output().right(3000).toStdString();
 }
 
 // A kill right after a job's rows were committed, before its spool file
