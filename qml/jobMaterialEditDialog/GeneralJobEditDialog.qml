@@ -1065,8 +1065,10 @@ DialogTemplate {
     function importMaterial() {
         if (typeof library === "undefined" || !library || library.currentItemId <= 0)
             return
-        // A material that could not be read changed nothing.
-        if (!model.importMaterialSettings(library.currentListItem, importMaterialProcessIndex, machineType))
+        // A material that could not be read changed nothing. Over a drawing
+        // the import is one step that Undo takes back.
+        if (!docActions.importMaterial(model, library.currentListItem, previewAvailable() ? previewDisplay : null,
+                                       importMaterialProcessIndex, machineType, separateWhite))
             return
         // The imported values are the operator's change: the run time is
         // estimated again.

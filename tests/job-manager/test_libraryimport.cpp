@@ -188,6 +188,70 @@ TEST_F(LibraryImport, AnImportIsOneUndoStep)
     EXPECT_EQ(UndoRedoManager::inst().undoText().toStdString(), nudged.toStdString()) << "the nudge was taken back too";
 }
 
+// A material imported into a job's engraving, after no step and after a
+// step of the operator's own (the engraved part nudged): Ctrl+Z on the
+// preview takes back the import alone (it left no step: Undo took back the
+// step before it, or nothing), the machine gets the job as it was before
+// the import; Ctrl+Shift+Z gives the material's values again.
+TEST_F(LibraryImport, AMaterialImportIsOneUndoStep)
+{
+    addMaterial(QStringLiteral("Undone birch"),
+                QStringLiteral("<process processType=\"1\" rasterSpeed=\"27\" rasterPower=\"63\" rasterFreq=\"35\"/>"));
+    const PassValues asStored{50, 40, 50}, imported{27, 63, 35}, cut{30, 70, 50};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Undone material"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    const std::string before = processesShown(m);
+    ASSERT_EQ(before, "E 40, V 70");
+    ASSERT_FALSE(UndoRedoManager::inst().allowUndo());
+
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Undone birch")));
+    ASSERT_EQ(processesShown(m), "Undone birch 63, V 70");
+    ASSERT_TRUE(UndoRedoManager::inst().allowUndo()) << "the import is no step to take back";
+    previewPage(m);
+    m.key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(processesShown(m) == before, 5000) << processesShown(m);
+    EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+    {
+        SCOPED_TRACE("the import undone");
+        const QByteArray file = m.quickPrint();
+        const Received got = received(file);
+        EXPECT_EQ(text(got.engraved), text(asStored));
+        EXPECT_EQ(text(got.cut), text(cut));
+        expectPrinted(file, engravedAndCutParts(), 1.5 / m.pixel + 0.03);
+    }
+    m.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(processesShown(m) == "Undone birch 63, V 70", 5000) << processesShown(m);
+    {
+        SCOPED_TRACE("the import redone");
+        previewPage(m);
+        const Received got = received(m.quickPrint());
+        EXPECT_EQ(text(got.engraved), text(imported));
+        EXPECT_EQ(text(got.cut), text(cut));
+    }
+
+    // After a step of the operator's own the import is taken back alone:
+    // the step before it stays, and so does the part where it was nudged.
+    m.undoAll();
+    ASSERT_EQ(processesShown(m), before);
+    ASSERT_NO_FATAL_FAILURE(m.choose({1.5, 1.25}));
+    m.nudge(Qt::Key_Right, 4);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    const QString nudged = UndoRedoManager::inst().undoText();
+    ASSERT_FALSE(nudged.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Undone birch")));
+    ASSERT_EQ(processesShown(m), "Undone birch 63, V 70");
+    previewPage(m);
+    m.key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(processesShown(m) == before, 5000) << processesShown(m);
+    EXPECT_EQ(UndoRedoManager::inst().undoText().toStdString(), nudged.toStdString()) << "the nudge was taken back too";
+    {
+        SCOPED_TRACE("the import undone after a nudge");
+        const Received got = received(m.quickPrint());
+        EXPECT_EQ(text(got.engraved), text(asStored));
+        EXPECT_EQ(text(got.cut), text(cut));
+    }
+}
+
 namespace {
 
 struct OneProcessCase {
