@@ -533,12 +533,23 @@ DialogTemplate {
     function followsStoredItem() {
         return purpose === QmlModelTypes.ForJobSettings || (purpose === QmlModelTypes.ForJobs && !allowRequest)
     }
-    // The item on show was read again (another program changed it): its
-    // name and notes show what is stored now, unless the operator typed
-    // in them (what is typed is saved). Not while a save of it runs, which
-    // stores what the dialog read when it was asked for.
+    // The item on show was read again (another program changed it, or a
+    // print of it was recorded): its print date, and its name and notes
+    // unless the operator typed in them (what is typed is saved), show what
+    // is stored now. The name and notes not while a save of the item runs,
+    // which stores what the dialog read when it was asked for.
     function followStoredItem() {
-        if (!hasLoadedValues || !followsStoredItem() || jobId <= 0 || !model || pendingSaveState !== null)
+        if (!hasLoadedValues || !followsStoredItem() || jobId <= 0 || !model)
+            return
+        // When the job was last printed (by this program or another) is
+        // the stored date.
+        var printed = allowDates && typeof model.storedValueOf === "function" ? model.storedValueOf(jobId, "Printed")
+                                                                             : undefined
+        if (printed !== undefined && printed !== null) {
+            var printedAt = Number(printed) || 0
+            printedText = printedAt > 0 ? model.dateFromInt(printedAt) : ""
+        }
+        if (saveRunning || printSaveRunning)
             return
         var name = Global.changedElsewhere(typeof model.storedNameOf === "function" ? model.storedNameOf(jobId)
                                                                                   : undefined,
@@ -1218,6 +1229,8 @@ DialogTemplate {
         function onRunEndedChanged() { if (!root.model.runEnded()) Qt.callLater(root.checkJobQueue) }
         function onSignal_listPopulated() { Qt.callLater(root.letGoOfGoneJob) }
         function onSignal_selectItem() { Qt.callLater(root.followStoredItem) }
+        // A listed row taken again as stored (a print recorded for it).
+        function onDataChanged() { Qt.callLater(root.followStoredItem) }
     }
     Connections {
         target: root.processModel

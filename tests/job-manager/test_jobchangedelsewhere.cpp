@@ -615,3 +615,34 @@ TEST_F(JobChangedElsewhere, WhatTheOperatorTypedStaysOverAChangeElsewhere)
         driver().closeAll();
     }
 }
+
+// The job printed by Quick Print with its dialog left open (the dashboard
+// records the print and tells the job manager so), and then by another
+// program (its print date stored with SQL, and the job manager told): the
+// dialog's "Printed" date is the one stored each time (it stayed as it was
+// when the job was opened).
+TEST_F(JobChangedElsewhere, APrintedJobShowsWhenItWasPrinted)
+{
+    EditAndPrint m;
+    const QString name = QStringLiteral("Printed while shown");
+    ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+    const int id = jobIdOf(name);
+    ASSERT_GT(id, 0);
+    QQuickItem *label = named("printedLabel", m.dialog);
+    ASSERT_TRUE(label);
+    ASSERT_EQ(label->property("text").toString().toStdString(), "Printed: ");
+    previewPage(m);
+    m.quickPrint();
+    const QString sql = QStringLiteral("SELECT Printed FROM Jobs WHERE ID = %1").arg(id);
+    ASSERT_EVENTUALLY(storedValue(sql).toInt() > 0, 10000) << "the print was not recorded";
+    // The dashboard's notice that it recorded a print.
+    program().dashboard->write(QStringLiteral("20"), QVariantList{});
+    const QString printedAt = jobs()->dateFromInt(storedValue(sql).toInt());
+    ASSERT_EVENTUALLY(label->property("text").toString() == QStringLiteral("Printed: ") + printedAt, 10000)
+        << label->property("text").toString().toStdString();
+    const int earlier = 86400 * 365 * 30;
+    sqlite(QStringLiteral("UPDATE Jobs SET Printed = %1 WHERE ID = %2").arg(earlier).arg(id));
+    ASSERT_NO_FATAL_FAILURE(tellTheJobManager(id));
+    ASSERT_EVENTUALLY(label->property("text").toString() == QStringLiteral("Printed: ") + jobs()->dateFromInt(earlier), 10000)
+        << label->property("text").toString().toStdString();
+}
