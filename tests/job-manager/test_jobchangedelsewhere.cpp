@@ -328,15 +328,22 @@ QString nameOfJob(int jobId)
     return storedValue(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(jobId));
 }
 
-// The job renamed by another program, and the job manager told.
-void renameElsewhere(int jobId, const QString &name)
+// A column of the job's row changed by another program, and the job
+// manager told.
+void changeElsewhere(int jobId, const char *column, const QString &value)
 {
     QSqlQuery query(DBMain::inst().database());
-    query.prepare(QStringLiteral("UPDATE Jobs SET Name = ? WHERE ID = ?"));
-    query.addBindValue(name);
+    query.prepare(QStringLiteral("UPDATE Jobs SET %1 = ? WHERE ID = ?").arg(QLatin1String(column)));
+    query.addBindValue(value);
     query.addBindValue(jobId);
     ASSERT_TRUE(query.exec());
     ASSERT_NO_FATAL_FAILURE(tellTheJobManager(jobId));
+}
+
+// The job renamed by another program, and the job manager told.
+void renameElsewhere(int jobId, const QString &name)
+{
+    ASSERT_NO_FATAL_FAILURE(changeElsewhere(jobId, "Name", name));
 }
 
 QString shownName(QQuickItem *dialog)
@@ -485,12 +492,7 @@ namespace {
 // The job's notes changed by another program, and the job manager told.
 void changeNotesElsewhere(int jobId, const QString &notes)
 {
-    QSqlQuery query(DBMain::inst().database());
-    query.prepare(QStringLiteral("UPDATE Jobs SET Notes = ? WHERE ID = ?"));
-    query.addBindValue(notes);
-    query.addBindValue(jobId);
-    ASSERT_TRUE(query.exec());
-    ASSERT_NO_FATAL_FAILURE(tellTheJobManager(jobId));
+    ASSERT_NO_FATAL_FAILURE(changeElsewhere(jobId, "Notes", notes));
 }
 
 QString notesOfJob(int jobId)
