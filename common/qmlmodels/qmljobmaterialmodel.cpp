@@ -1944,11 +1944,15 @@ QVariantMap QmlJobMaterialModel::storedFolderOf(int itemId) const
 
 QVariant QmlJobMaterialModel::storedNameOf(int itemId) const
 {
+    return m_columns.itemName.isEmpty() ? QVariant() : storedValueOf(itemId, m_columns.itemName);
+}
+
+QVariant QmlJobMaterialModel::storedValueOf(int itemId, const QString &column) const
+{
     const auto table = itemId > 0 && !tableName().isEmpty() ? DBMain::inst().table(tableName()) : nullptr;
-    if (!table || m_columns.itemName.isEmpty() || !table->has(m_columns.itemName)
-        || !table->selectFirst(kId, itemId, WHERE_EQUAL))
+    if (!table || column.isEmpty() || !table->has(column) || !table->selectFirst(kId, itemId, WHERE_EQUAL))
         return QVariant();
-    return table->get(m_columns.itemName).toString();
+    return table->get(column).toString();
 }
 
 bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType)

@@ -275,6 +275,9 @@ public:
     // The name of the stored row of that id as stored now (another program
     // may have renamed it); undefined when it is not stored.
     Q_INVOKABLE QVariant storedNameOf(int itemId) const;
+    // A column of the stored row of that id as stored now, as text;
+    // undefined when the row or the column is not stored.
+    Q_INVOKABLE QVariant storedValueOf(int itemId, const QString &column) const;
     Q_INVOKABLE bool importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType);
     Q_INVOKABLE void addSettingsFromJob(QmlStructure *jobEntry);
     EntryStructure savedItemEntry() const { return m_savedItemEntry; }

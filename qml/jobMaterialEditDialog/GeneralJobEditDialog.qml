@@ -408,8 +408,8 @@ DialogTemplate {
         function onRowsRemoved() { if (!root.allowPreview) root.processValueUpdated() }
     }
     function rememberSaveState() {
-        pendingSaveState = { form: formState(), name: nameField.text, pages: pageChoices(), edits: userEdits,
-                             drawingEdits: drawingEdits,
+        pendingSaveState = { form: formState(), name: nameField.text, notes: notes.editableText, pages: pageChoices(),
+                             edits: userEdits, drawingEdits: drawingEdits,
                              undoIndex: typeof undo_redo !== "undefined" && undo_redo ? undo_redo.index() : -1 }
     }
     // The job was changed after the save that runs was asked for.
@@ -425,6 +425,7 @@ DialogTemplate {
         loadedFormState = pendingSaveState.form
         loadedPageChoices = pendingSaveState.pages
         shownName = pendingSaveState.name
+        shownNotes = pendingSaveState.notes
         // Edits made while the save ran stay unsaved: process values changed
         // since, and steps done, undone or redone on the drawing since (an
         // undo and a new step leave the undo stack's index where it was, with
@@ -522,7 +523,63 @@ DialogTemplate {
         // the operator's, not the stored one.)
         var storedName = model && typeof model.storedNameOf === "function" ? model.storedNameOf(jobId) : undefined
         shownName = typeof storedName === "string" ? storedName : nameField.text
+        var storedNotes = Global.storedNotesOf(model, jobId)
+        shownNotes = typeof storedNotes === "string" ? storedNotes : notes.editableText
         nameField.field.forceActiveFocus()
+    }
+    // A stored job or set (not a new job, which is the dialog's own until it
+    // is sent on) takes what another program changed in it meanwhile where
+    // the operator left it as it was.
+    function followsStoredItem() {
+        return purpose === QmlModelTypes.ForJobSettings || (purpose === QmlModelTypes.ForJobs && !allowRequest)
+    }
+    // The item on show was read again (another program changed it, or a
+    // print of it was recorded): its print date, and its name and notes
+    // unless the operator typed in them (what is typed is saved), show what
+    // is stored now. The name and notes not while a save of the item runs,
+    // which stores what the dialog read when it was asked for.
+    function followStoredItem() {
+        if (!hasLoadedValues || !followsStoredItem() || jobId <= 0 || !model)
+            return
+        // When the job was last printed (by this program or another) is
+        // the stored date.
+        var printed = allowDates && typeof model.storedValueOf === "function" ? model.storedValueOf(jobId, "Printed")
+                                                                             : undefined
+        if (printed !== undefined && printed !== null) {
+            var printedAt = Number(printed) || 0
+            printedText = printedAt > 0 ? model.dateFromInt(printedAt) : ""
+        }
+        if (saveRunning || printSaveRunning)
+            return
+        var name = Global.changedElsewhere(typeof model.storedNameOf === "function" ? model.storedNameOf(jobId)
+                                                                                  : undefined,
+                                           shownName, nameField.text, false)
+        if (name !== null) {
+            loadedFormState = followedFormState(0, shownName, name)
+            shownName = name
+            nameField.text = name
+        }
+        var notesNow = Global.changedElsewhere(Global.storedNotesOf(model, jobId), shownNotes, notes.editableText, true)
+        if (notesNow !== null) {
+            loadedFormState = followedFormState(1, shownNotes, notesNow)
+            shownNotes = notesNow
+            notes.editableText = notesNow
+        }
+    }
+    // The form as loaded, with a value that followed another program's
+    // change in place of the one it had (a form that held no change of the
+    // operator's holds none after it).
+    function followedFormState(index, was, now) {
+        var state = null
+        try {
+            state = JSON.parse(loadedFormState)
+        } catch (e) {
+            return loadedFormState
+        }
+        if (!Array.isArray(state) || state[index] !== was)
+            return loadedFormState
+        state[index] = now
+        return JSON.stringify(state)
     }
     function previewAvailable() { return allowPreview && previewDisplay !== null }
 
@@ -572,16 +629,17 @@ DialogTemplate {
     }
     // What the folder boxes read when the item was opened or last saved.
     property var shownFiling: null
-    // The name the item was stored under when it was opened or last saved.
+    // The name the item was stored under when it was opened or last saved
+    // (or took from another program since), and likewise its notes.
     property var shownName: null
+    property var shownNotes: null
     function updateNameAndLocation(saveToTemp) {
         var chosen = { folder: foldersDropdown.currentId,
                        subfolder: subfolderIdColumn !== "" ? subfoldersDropdown.currentId : -1 }
         // A set or stored job that the operator did not move here stays where
         // it is filed now (another program may have moved it meanwhile). A
         // new job is filed where the dialog says.
-        var keepsFiling = !saveToTemp && (purpose === QmlModelTypes.ForJobSettings
-                                          || (purpose === QmlModelTypes.ForJobs && !allowRequest))
+        var keepsFiling = !saveToTemp && followsStoredItem()
         var filing = keepsFiling
                 ? Global.folderToStore(model, jobId, shownFiling, chosen, folderIdColumn, subfolderIdColumn)
                 : chosen
@@ -597,6 +655,10 @@ DialogTemplate {
         if (name !== nameField.text)
             nameField.text = name
         setItemValue("Name", name)
+        var notesToStore = keepsFiling ? Global.notesToStore(model, jobId, shownNotes, notes.editableText)
+                                       : notes.editableText
+        if (notesToStore !== notes.editableText)
+            notes.editableText = notesToStore
         if (purpose === QmlModelTypes.ForJobs)
             setItemValue("DeleteAfterPrint", "0")
         setItemValue(folderIdColumn, saveToTemp ? -2 : filing.folder)
@@ -1014,8 +1076,10 @@ DialogTemplate {
     function importMaterial() {
         if (typeof library === "undefined" || !library || library.currentItemId <= 0)
             return
-        // A material that could not be read changed nothing.
-        if (!model.importMaterialSettings(library.currentListItem, importMaterialProcessIndex, machineType))
+        // A material that could not be read changed nothing. Over a drawing
+        // the import is one step that Undo takes back.
+        if (!docActions.importMaterial(model, library.currentListItem, previewAvailable() ? previewDisplay : null,
+                                       importMaterialProcessIndex, machineType, separateWhite))
             return
         // The imported values are the operator's change: the run time is
         // estimated again.
@@ -1164,6 +1228,9 @@ DialogTemplate {
         // The run goes on after all (a job that waited makes way now).
         function onRunEndedChanged() { if (!root.model.runEnded()) Qt.callLater(root.checkJobQueue) }
         function onSignal_listPopulated() { Qt.callLater(root.letGoOfGoneJob) }
+        function onSignal_selectItem() { Qt.callLater(root.followStoredItem) }
+        // A listed row taken again as stored (a print recorded for it).
+        function onDataChanged() { Qt.callLater(root.followStoredItem) }
     }
     Connections {
         target: root.processModel

@@ -65,13 +65,41 @@ DialogTemplate {
         shownFiling = { folder: item && item.has(folderIdColumn) ? Number(item.get(folderIdColumn)) : -1, subfolder: -1 }
         var storedName = model && typeof model.storedNameOf === "function" ? model.storedNameOf(materialId) : undefined
         shownName = typeof storedName === "string" ? storedName : nameRow.text
+        var storedNotes = Global.storedNotesOf(model, materialId)
+        shownNotes = typeof storedNotes === "string" ? storedNotes : notes.editableText
         nameRow.field.forceActiveFocus()
     }
     // What the folder box read when the material was opened or last saved.
     property var shownFiling: null
     // The name the material was stored under when it was opened or last
-    // saved.
+    // saved (or took from another program since), and likewise its notes.
     property var shownName: null
+    property var shownNotes: null
+    // The material was read again (another program changed it): its name
+    // and notes show what is stored now, unless the operator typed in them
+    // (what is typed is saved).
+    function followStoredItem() {
+        if (materialId <= 0 || !model || loadingValues)
+            return
+        var name = Global.changedElsewhere(typeof model.storedNameOf === "function" ? model.storedNameOf(materialId)
+                                                                                  : undefined,
+                                           shownName, nameRow.text, false)
+        if (name !== null) {
+            shownName = name
+            nameRow.text = name
+        }
+        var notesNow = Global.changedElsewhere(Global.storedNotesOf(model, materialId), shownNotes, notes.editableText,
+                                               true)
+        if (notesNow !== null) {
+            shownNotes = notesNow
+            notes.editableText = notesNow
+        }
+    }
+    Connections {
+        target: root.model
+        ignoreUnknownSignals: true
+        function onSignal_selectItem() { Qt.callLater(root.followStoredItem) }
+    }
     function updateNameAndLocation() {
         var item = currentItem()
         var chosen = { folder: foldersDropdown.currentId, subfolder: -1 }
@@ -93,12 +121,16 @@ DialogTemplate {
         if (!saveEnable || !currentItem())
             return false
         updateNameAndLocation()
-        currentItem().set("Notes", notes.editableText)
+        var notesToStore = Global.notesToStore(model, materialId, shownNotes, notes.editableText)
+        if (notesToStore !== notes.editableText)
+            notes.editableText = notesToStore
+        currentItem().set("Notes", notesToStore)
         // A save that could not be stored (the material was removed
         // meanwhile) leaves the edit open; the operator has been told.
         if (!model.requestDatabaseSaveItem(moveToNewFolder))
             return false
         shownName = nameRow.text
+        shownNotes = notes.editableText
         cancel()
         return closeAfterSave ? true : false
     }

@@ -286,11 +286,34 @@ function folderDisplayName(name, id) {
 // the name it is stored under now: another program may have renamed it
 // meanwhile.
 function nameToStore(model, itemId, shown, typed) {
-    if (!model || typeof model.storedNameOf !== "function" || shown === undefined || shown === null
-            || typed !== shown)
-        return typed
-    var stored = model.storedNameOf(itemId)
-    return stored === undefined || stored === null || String(stored) === "" ? typed : String(stored)
+    var stored = model && typeof model.storedNameOf === "function" ? model.storedNameOf(itemId) : undefined
+    var changed = changedElsewhere(stored, shown, typed, false)
+    return changed === null ? typed : changed
+}
+
+// Likewise the notes of a library item (another program may have emptied
+// them).
+function notesToStore(model, itemId, shown, typed) {
+    var changed = changedElsewhere(storedNotesOf(model, itemId), shown, typed, true)
+    return changed === null ? typed : changed
+}
+
+// The notes of a library item as stored now; undefined when not stored.
+function storedNotesOf(model, itemId) {
+    return model && typeof model.storedValueOf === "function" ? model.storedValueOf(itemId, "Notes") : undefined
+}
+
+// What another program changed a value of a library item's dialog to:
+// `stored` (the value stored now) while the dialog's field still reads
+// `shown` (what it read when the item was opened, last saved or last took
+// a change from elsewhere) and the stored value is another; null while the
+// operator changed the field, or nothing changed elsewhere (an empty value
+// only counts where `emptyAllowed`).
+function changedElsewhere(stored, shown, now, emptyAllowed) {
+    if (shown === undefined || shown === null || now !== shown || stored === undefined || stored === null)
+        return null
+    var text = String(stored)
+    return text === shown || (text === "" && !emptyAllowed) ? null : text
 }
 
 // Where a library item goes when it is saved: `chosen` ({folder, subfolder})

@@ -249,9 +249,9 @@ inline void showPage(QQuickItem *dialog, QQuickItem *display, int page)
         << "page " << page << " not shown";
 }
 
-// `text` typed into the field `name` below `from` as the operator types it:
-// the field clicked, its text chosen whole and typed over, Return.
-inline void typeInto(QQuickItem *from, const char *name, const QString &text)
+// `text` typed into the field or editor `name` below `from` as the operator
+// types it: clicked, its text chosen whole and typed over (no Return).
+inline void typeOver(QQuickItem *from, const char *name, const QString &text)
 {
     QQuickItem *field = named(name, from);
     ASSERT_TRUE(field && field->isVisible()) << name;
@@ -263,6 +263,12 @@ inline void typeInto(QQuickItem *from, const char *name, const QString &text)
     QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : text)
         QTest::keyClick(view(), c.toLatin1());
+}
+
+// The same, and Return.
+inline void typeInto(QQuickItem *from, const char *name, const QString &text)
+{
+    ASSERT_NO_FATAL_FAILURE(typeOver(from, name, text));
     QTest::keyClick(view(), Qt::Key_Return);
 }
 

@@ -328,15 +328,22 @@ QString nameOfJob(int jobId)
     return storedValue(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(jobId));
 }
 
-// The job renamed by another program, and the job manager told.
-void renameElsewhere(int jobId, const QString &name)
+// A column of the job's row changed by another program, and the job
+// manager told.
+void changeElsewhere(int jobId, const char *column, const QString &value)
 {
     QSqlQuery query(DBMain::inst().database());
-    query.prepare(QStringLiteral("UPDATE Jobs SET Name = ? WHERE ID = ?"));
-    query.addBindValue(name);
+    query.prepare(QStringLiteral("UPDATE Jobs SET %1 = ? WHERE ID = ?").arg(QLatin1String(column)));
+    query.addBindValue(value);
     query.addBindValue(jobId);
     ASSERT_TRUE(query.exec());
     ASSERT_NO_FATAL_FAILURE(tellTheJobManager(jobId));
+}
+
+// The job renamed by another program, and the job manager told.
+void renameElsewhere(int jobId, const QString &name)
+{
+    ASSERT_NO_FATAL_FAILURE(changeElsewhere(jobId, "Name", name));
 }
 
 QString shownName(QQuickItem *dialog)
@@ -478,4 +485,166 @@ TEST_F(JobChangedElsewhere, SaveAsOfARenamedJobLeavesTheRenameAlone)
     EXPECT_TRUE(row->property("pProcessInfo").toString().contains(power));
     EXPECT_FALSE(named("historyRow1", m.dialog)) << "more than one entry is listed";
     m.dialog->setProperty("currentEditTab", 0);
+}
+
+namespace {
+
+// The job's notes changed by another program, and the job manager told.
+void changeNotesElsewhere(int jobId, const QString &notes)
+{
+    ASSERT_NO_FATAL_FAILURE(changeElsewhere(jobId, "Notes", notes));
+}
+
+QString notesOfJob(int jobId)
+{
+    return storedValue(QStringLiteral("SELECT Notes FROM Jobs WHERE ID = %1").arg(jobId));
+}
+
+QString shownNotes(QQuickItem *dialog)
+{
+    QQuickItem *editor = named("notesEdit", dialog);
+    return editor ? editor->property("editableText").toString() : QString();
+}
+
+// The dialog's Notes tab clicked.
+void showNotesTab(EditAndPrint &m)
+{
+    QQuickItem *tab = named("editTab5", m.dialog);
+    ASSERT_TRUE(tab);
+    click(tab);
+    QQuickItem *editor = named("notesEdit", m.dialog);
+    ASSERT_EVENTUALLY(editor && editor->isVisible(), 5000) << "the Notes tab is not shown";
+}
+
+bool hasUnsavedChanges(EditAndPrint &m)
+{
+    QVariant unsaved;
+    return QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, unsaved)) && unsaved.toBool();
+}
+
+} // namespace
+
+// The job open in its dialog renamed and its notes rewritten by another
+// program, and the job manager told: the dialog's name field and Notes tab
+// show the new name and notes at once (they showed the old ones until the
+// Save), and the job holds nothing unsaved for it. Saved after the
+// operator raises a power, the job keeps the other program's name and
+// notes; notes the other program emptied stay empty.
+TEST_F(JobChangedElsewhere, AJobChangedByAnotherProgramShowsItsNewNameAndNotes)
+{
+    EditAndPrint m;
+    const QString name = QStringLiteral("Shown before the rename");
+    ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+    const int id = jobIdOf(name);
+    ASSERT_GT(id, 0);
+    ASSERT_FALSE(hasUnsavedChanges(m));
+    const QString renamed = QStringLiteral("Renamed while shown");
+    const QString notes = QStringLiteral("Mask the face before cutting");
+    ASSERT_NO_FATAL_FAILURE(renameElsewhere(id, renamed));
+    ASSERT_NO_FATAL_FAILURE(changeNotesElsewhere(id, notes));
+    ASSERT_EVENTUALLY(shownName(m.dialog) == renamed, 5000) << "the name field reads " << shownName(m.dialog).toStdString();
+    ASSERT_EVENTUALLY(shownNotes(m.dialog) == notes, 5000) << "the notes read " << shownNotes(m.dialog).toStdString();
+    EXPECT_FALSE(hasUnsavedChanges(m)) << "the other program's change counts as the operator's";
+    EXPECT_FALSE(driver().screenshot(QStringLiteral("job-changed-elsewhere"), QStringLiteral("renamed-under-the-dialog"))
+                     .isEmpty());
+    ASSERT_NO_FATAL_FAILURE(showNotesTab(m));
+    EXPECT_FALSE(driver().screenshot(QStringLiteral("job-changed-elsewhere"), QStringLiteral("notes-changed-under-the-dialog"))
+                     .isEmpty());
+    m.dialog->setProperty("currentEditTab", 0);
+
+    double raised = 0;
+    ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(m, 40, 60, raised));
+    endTheEdit(m, End::Save);
+    ASSERT_EVENTUALLY(processesOf(id).contains(QStringLiteral("rasterPower=\"%1\"").arg(raised)), 10000);
+    EXPECT_EQ(nameOfJob(id).toStdString(), renamed.toStdString());
+    EXPECT_EQ(notesOfJob(id).toStdString(), notes.toStdString());
+
+    // Emptied elsewhere after that save: the notes show empty, and a save
+    // keeps them so.
+    ASSERT_NO_FATAL_FAILURE(changeNotesElsewhere(id, QString()));
+    ASSERT_EVENTUALLY(shownNotes(m.dialog).isEmpty(), 5000) << shownNotes(m.dialog).toStdString();
+    ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(m, raised, raised + 10, raised));
+    endTheEdit(m, End::Save);
+    ASSERT_EVENTUALLY(processesOf(id).contains(QStringLiteral("rasterPower=\"%1\"").arg(raised)), 10000);
+    EXPECT_EQ(notesOfJob(id).toStdString(), "");
+    EXPECT_EQ(nameOfJob(id).toStdString(), renamed.toStdString());
+}
+
+// A name and notes the operator typed stay in the dialog over another
+// program's rename and notes, and Save stores them; a field the operator
+// left alone follows the other program's change.
+TEST_F(JobChangedElsewhere, WhatTheOperatorTypedStaysOverAChangeElsewhere)
+{
+    struct Case {
+        const char *name;
+        bool typeName, typeNotes;
+    };
+    const std::vector<Case> cases{{"the name typed", true, false}, {"the notes typed", false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditAndPrint m;
+        const QString name = QStringLiteral("Typed over, %1").arg(QLatin1String(c.name));
+        ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+        const int id = jobIdOf(name);
+        ASSERT_GT(id, 0);
+        const QString typedName = QStringLiteral("Typed name %1").arg(int(c.typeName));
+        const QString typedNotes = QStringLiteral("typed notes");
+        if (c.typeName) {
+            ASSERT_NO_FATAL_FAILURE(typeOver(m.dialog, "nameField", typedName));
+            ASSERT_EQ(shownName(m.dialog).toStdString(), typedName.toStdString());
+        }
+        if (c.typeNotes) {
+            ASSERT_NO_FATAL_FAILURE(showNotesTab(m));
+            ASSERT_NO_FATAL_FAILURE(typeOver(m.dialog, "notesEdit", typedNotes));
+            ASSERT_EQ(shownNotes(m.dialog).toStdString(), typedNotes.toStdString());
+            m.dialog->setProperty("currentEditTab", 0);
+        }
+        const QString renamed = QStringLiteral("Renamed elsewhere, %1").arg(QLatin1String(c.name));
+        const QString notes = QStringLiteral("Notes written elsewhere");
+        ASSERT_NO_FATAL_FAILURE(renameElsewhere(id, renamed));
+        ASSERT_NO_FATAL_FAILURE(changeNotesElsewhere(id, notes));
+        const QString wantName = c.typeName ? typedName : renamed;
+        const QString wantNotes = c.typeNotes ? typedNotes : notes;
+        ASSERT_EVENTUALLY(shownName(m.dialog) == wantName && shownNotes(m.dialog) == wantNotes, 5000)
+            << shownName(m.dialog).toStdString() << " / " << shownNotes(m.dialog).toStdString();
+        EXPECT_TRUE(hasUnsavedChanges(m)) << "what was typed no longer counts as unsaved";
+        endTheEdit(m, End::Save);
+        ASSERT_EVENTUALLY(nameOfJob(id) == wantName && notesOfJob(id) == wantNotes, 10000)
+            << nameOfJob(id).toStdString() << " / " << notesOfJob(id).toStdString();
+        EXPECT_EQ(shownName(m.dialog).toStdString(), wantName.toStdString());
+        EXPECT_EQ(shownNotes(m.dialog).toStdString(), wantNotes.toStdString());
+        EXPECT_FALSE(hasUnsavedChanges(m));
+        driver().closeAll();
+    }
+}
+
+// The job printed by Quick Print with its dialog left open (the dashboard
+// records the print and tells the job manager so), and then by another
+// program (its print date stored with SQL, and the job manager told): the
+// dialog's "Printed" date is the one stored each time (it stayed as it was
+// when the job was opened).
+TEST_F(JobChangedElsewhere, APrintedJobShowsWhenItWasPrinted)
+{
+    EditAndPrint m;
+    const QString name = QStringLiteral("Printed while shown");
+    ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+    const int id = jobIdOf(name);
+    ASSERT_GT(id, 0);
+    QQuickItem *label = named("printedLabel", m.dialog);
+    ASSERT_TRUE(label);
+    ASSERT_EQ(label->property("text").toString().toStdString(), "Printed: ");
+    previewPage(m);
+    m.quickPrint();
+    const QString sql = QStringLiteral("SELECT Printed FROM Jobs WHERE ID = %1").arg(id);
+    ASSERT_EVENTUALLY(storedValue(sql).toInt() > 0, 10000) << "the print was not recorded";
+    // The dashboard's notice that it recorded a print.
+    program().dashboard->write(QStringLiteral("20"), QVariantList{});
+    const QString printedAt = jobs()->dateFromInt(storedValue(sql).toInt());
+    ASSERT_EVENTUALLY(label->property("text").toString() == QStringLiteral("Printed: ") + printedAt, 10000)
+        << label->property("text").toString().toStdString();
+    const int earlier = 86400 * 365 * 30;
+    sqlite(QStringLiteral("UPDATE Jobs SET Printed = %1 WHERE ID = %2").arg(earlier).arg(id));
+    ASSERT_NO_FATAL_FAILURE(tellTheJobManager(id));
+    ASSERT_EVENTUALLY(label->property("text").toString() == QStringLiteral("Printed: ") + jobs()->dateFromInt(earlier), 10000)
+        << label->property("text").toString().toStdString();
 }

@@ -188,6 +188,70 @@ TEST_F(LibraryImport, AnImportIsOneUndoStep)
     EXPECT_EQ(UndoRedoManager::inst().undoText().toStdString(), nudged.toStdString()) << "the nudge was taken back too";
 }
 
+// A material imported into a job's engraving, after no step and after a
+// step of the operator's own (the engraved part nudged): Ctrl+Z on the
+// preview takes back the import alone (it left no step: Undo took back the
+// step before it, or nothing), the machine gets the job as it was before
+// the import; Ctrl+Shift+Z gives the material's values again.
+TEST_F(LibraryImport, AMaterialImportIsOneUndoStep)
+{
+    addMaterial(QStringLiteral("Undone birch"),
+                QStringLiteral("<process processType=\"1\" rasterSpeed=\"27\" rasterPower=\"63\" rasterFreq=\"35\"/>"));
+    const PassValues asStored{50, 40, 50}, imported{27, 63, 35}, cut{30, 70, 50};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Undone material"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    const std::string before = processesShown(m);
+    ASSERT_EQ(before, "E 40, V 70");
+    ASSERT_FALSE(UndoRedoManager::inst().allowUndo());
+
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Undone birch")));
+    ASSERT_EQ(processesShown(m), "Undone birch 63, V 70");
+    ASSERT_TRUE(UndoRedoManager::inst().allowUndo()) << "the import is no step to take back";
+    previewPage(m);
+    m.key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(processesShown(m) == before, 5000) << processesShown(m);
+    EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+    {
+        SCOPED_TRACE("the import undone");
+        const QByteArray file = m.quickPrint();
+        const Received got = received(file);
+        EXPECT_EQ(text(got.engraved), text(asStored));
+        EXPECT_EQ(text(got.cut), text(cut));
+        expectPrinted(file, engravedAndCutParts(), 1.5 / m.pixel + 0.03);
+    }
+    m.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(processesShown(m) == "Undone birch 63, V 70", 5000) << processesShown(m);
+    {
+        SCOPED_TRACE("the import redone");
+        previewPage(m);
+        const Received got = received(m.quickPrint());
+        EXPECT_EQ(text(got.engraved), text(imported));
+        EXPECT_EQ(text(got.cut), text(cut));
+    }
+
+    // After a step of the operator's own the import is taken back alone:
+    // the step before it stays, and so does the part where it was nudged.
+    m.undoAll();
+    ASSERT_EQ(processesShown(m), before);
+    ASSERT_NO_FATAL_FAILURE(m.choose({1.5, 1.25}));
+    m.nudge(Qt::Key_Right, 4);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    const QString nudged = UndoRedoManager::inst().undoText();
+    ASSERT_FALSE(nudged.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Undone birch")));
+    ASSERT_EQ(processesShown(m), "Undone birch 63, V 70");
+    previewPage(m);
+    m.key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(processesShown(m) == before, 5000) << processesShown(m);
+    EXPECT_EQ(UndoRedoManager::inst().undoText().toStdString(), nudged.toStdString()) << "the nudge was taken back too";
+    {
+        SCOPED_TRACE("the import undone after a nudge");
+        const Received got = received(m.quickPrint());
+        EXPECT_EQ(text(got.engraved), text(asStored));
+        EXPECT_EQ(text(got.cut), text(cut));
+    }
+}
+
 namespace {
 
 struct OneProcessCase {
@@ -306,36 +370,72 @@ TEST_F(LibraryImport, ASetMovedByAnotherProgramStaysWhereItWasMoved)
 }
 
 // A material, or a set of job settings, open in its edit dialog, renamed
-// meanwhile by another program (and the job manager told): the operator
-// raises its power and saves without touching the name. It keeps the name
-// the other program gave it, with the raised power (the save wrote back the
-// name the dialog had opened it with).
+// and its notes rewritten meanwhile by another program (and the job
+// manager told): the dialog's name field and notes show the new name and
+// notes (they showed the old ones until the save); the operator raises its
+// power and saves without touching them. It keeps the name and notes the
+// other program gave it, with the raised power (the save wrote back the
+// name the dialog had opened it with). A name the operator typed before
+// the rename stays in the field and is the one saved.
 TEST_F(LibraryImport, AMaterialOrSetRenamedByAnotherProgramKeepsItsNewName)
 {
-    for (const bool isSet : {false, true}) {
-        SCOPED_TRACE(isSet ? "a set of job settings" : "a material");
-        const QString name = isSet ? QStringLiteral("Set named here") : QStringLiteral("Maple named here");
-        const QString renamed = isSet ? QStringLiteral("Set renamed elsewhere") : QStringLiteral("Maple renamed elsewhere");
-        const auto rename = [&](int id) {
-            sqlite(QStringLiteral("UPDATE Settings SET Name='%1' WHERE ID=%2").arg(renamed).arg(id));
-            program().dashboard->write(isSet ? QStringLiteral("3") : QStringLiteral("21"), QVariantList{id});
+    struct Case {
+        const char *name;
+        bool isSet, typeName;
+    };
+    const std::vector<Case> cases{
+        {"a material", false, false}, {"a set of job settings", true, false}, {"a material, its name typed", false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("Named here, %1").arg(QLatin1String(c.name));
+        const QString renamed = QStringLiteral("Renamed elsewhere, %1").arg(QLatin1String(c.name));
+        const QString typed = QStringLiteral("Typed here");
+        const QString notes = QStringLiteral("Notes written elsewhere");
+        const auto changeElsewhere = [&](int id) {
+            QSqlQuery query(DBMain::inst().database());
+            query.prepare(QStringLiteral("UPDATE Settings SET Name = ?, Notes = ? WHERE ID = ?"));
+            query.addBindValue(renamed);
+            query.addBindValue(notes);
+            query.addBindValue(id);
+            ASSERT_TRUE(query.exec());
+            program().dashboard->write(c.isSet ? QStringLiteral("3") : QStringLiteral("21"), QVariantList{id});
         };
         int id = -1;
         double raised = 0;
         EditAndPrint set;
+        QQuickItem *editor = nullptr;
         QQuickItem *values = nullptr;
-        if (isSet) {
+        if (c.isSet) {
             const auto [folder, group] = settingsFolder();
             id = addSet(name, folder, group, blackEngravedRedCut());
             ASSERT_NO_FATAL_FAILURE(openSetFromTheTab(set, folder, group, id));
-            rename(id);
-            ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(set, 40, 60, raised));
+            editor = set.dialog;
         } else {
             id = addMaterial(name, QStringLiteral("<process processType=\"1\" rasterSpeed=\"33\" rasterPower=\"47\" "
                                                   "rasterFreq=\"25\"/>"));
-            QQuickItem *editor = editMaterial(name);
-            ASSERT_TRUE(editor);
-            rename(id);
+            editor = editMaterial(name);
+        }
+        ASSERT_TRUE(editor);
+        QQuickItem *nameField = named(c.isSet ? "nameField" : "nameRow", editor);
+        QQuickItem *notesEdit = named("notesEdit", editor);
+        ASSERT_TRUE(nameField && notesEdit);
+        if (c.typeName) {
+            ASSERT_NO_FATAL_FAILURE(typeOver(editor, "nameRow", typed));
+            ASSERT_EQ(nameField->property("text").toString().toStdString(), typed.toStdString());
+        }
+        ASSERT_NO_FATAL_FAILURE(changeElsewhere(id));
+        const QString wantName = c.typeName ? typed : renamed;
+        ASSERT_EVENTUALLY(notesEdit->property("editableText").toString() == notes, 10000)
+            << "the notes read " << notesEdit->property("editableText").toString().toStdString();
+        EXPECT_EQ(nameField->property("text").toString().toStdString(), wantName.toStdString()) << "the name field";
+        if (!c.typeName)
+            EXPECT_FALSE(driver()
+                             .screenshot(QStringLiteral("library-changed-elsewhere"),
+                                         QStringLiteral("renamed-under-the-dialog-%1").arg(c.isSet ? "set" : "material"))
+                             .isEmpty());
+        if (c.isSet) {
+            ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(set, 40, 60, raised));
+        } else {
             ASSERT_TRUE(values = named("processPage", editor));
             ASSERT_EVENTUALLY(shownIn(values).power == 47, 5000) << text(shownIn(values));
             raised = slideUp(values, "Power", 60);
@@ -343,8 +443,11 @@ TEST_F(LibraryImport, AMaterialOrSetRenamedByAnotherProgramKeepsItsNewName)
         }
         ASSERT_NO_FATAL_FAILURE(saveWithPower(id, raised));
         EXPECT_EQ(storedValue(QStringLiteral("SELECT Name FROM Settings WHERE ID=%1").arg(id)).toStdString(),
-                  renamed.toStdString())
+                  wantName.toStdString())
             << "the other program's name was overwritten";
+        EXPECT_EQ(storedValue(QStringLiteral("SELECT Notes FROM Settings WHERE ID=%1").arg(id)).toStdString(),
+                  notes.toStdString())
+            << "the other program's notes were overwritten";
         driver().closeAll();
     }
 }

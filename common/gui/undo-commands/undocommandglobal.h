@@ -69,9 +69,10 @@ enum CommandType {
     ProcessMoveItemsId = 15,
     ProcessDeleteId = 16,
     ProcessImportSettingsId = 17,
+    ProcessImportMaterialId = 18,
 };
 
-inline bool isProcessCommandId(int id) { return id >= ProcessSplitByColorsId && id <= ProcessImportSettingsId; }
+inline bool isProcessCommandId(int id) { return id >= ProcessSplitByColorsId && id <= ProcessImportMaterialId; }
 
 // Base of every undo command of the editor: a QUndoCommand with a merge key.
 class Command : public QUndoCommand

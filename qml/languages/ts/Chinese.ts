@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>匯入工作設定</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>匯入材料設定</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

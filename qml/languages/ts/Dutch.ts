@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>Opdrachtinstellingen importeren</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>Materiaalinstellingen importeren</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>Importer des paramètres de travail</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>Importer des paramètres de matériau</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

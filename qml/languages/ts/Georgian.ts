@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>Auftragseinstellungen importieren</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>Materialeinstellungen importieren</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

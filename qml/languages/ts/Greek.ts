@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>Εισαγωγή ρυθμίσεων εργασίας</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>Εισαγωγή ρυθμίσεων υλικού</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>Impor pengaturan pekerjaan</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>Impor pengaturan bahan</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

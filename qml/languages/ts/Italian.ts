@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>Importa impostazioni lavoro</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>Importa impostazioni materiale</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>ジョブ設定のインポート</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>素材設定のインポート</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>작업 설정 가져오기</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>소재 설정 가져오기</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

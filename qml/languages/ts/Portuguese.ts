@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>Importar configurações de trabalho</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>Importar configurações de material</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>Импорт настроек задания</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>Импорт настроек материала</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>Importovať nastavenia úlohy</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>Importovať nastavenia materiálu</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

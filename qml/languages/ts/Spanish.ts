@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>Importar ajustes de trabajo</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>Importar ajustes de material</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

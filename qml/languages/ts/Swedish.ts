@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>Importera jobbinställningar</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>Importera materialinställningar</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

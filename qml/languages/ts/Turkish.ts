@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>İş ayarlarını içe aktar</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>Malzeme ayarlarını içe aktar</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

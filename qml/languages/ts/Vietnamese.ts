@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>Nhập cài đặt công việc</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>Nhập cài đặt vật liệu</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

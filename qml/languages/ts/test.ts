@@ -3259,6 +3259,10 @@
             <source>Import Job Settings</source>
             <translation>»Import Job Settings«</translation>
         </message>
+        <message>
+            <source>Import Material Settings</source>
+            <translation>»Import Material Settings«</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -12,6 +12,7 @@
 #include "common/gui/ui_overrides/graphicsdisplay.h"
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/gui/undo-commands/processcommanddelete.h"
+#include "common/gui/undo-commands/processcommandimportmaterial.h"
 #include "common/gui/undo-commands/processcommandimportsettings.h"
 #include "common/gui/undo-commands/processcommandmerge.h"
 #include "common/gui/undo-commands/processcommandsplitbycolors.h"
@@ -215,6 +216,26 @@ bool JobEditActions::importSettings(QObject *itemModel, QObject *entry, QObject 
         model->processModel()->correctProcessTypes(
             Machine::supportsEngraveProcesses(static_cast<Machine::MachineType>(target->type())),
             Machine::supportsHatchingProcesses(static_cast<Machine::MachineType>(target->type())));
+    UndoRedoManager::inst().addUndoCommand(step.release());
+    return true;
+}
+
+bool JobEditActions::importMaterial(QObject *itemModel, QObject *entry, QObject *display, int processIndex,
+                                    int machineType, bool separateWhiteNodes)
+{
+    QmlJobMaterialModel *model = modelOf(itemModel);
+    auto *structure = qobject_cast<QmlStructure *>(entry);
+    if (!model || !structure)
+        return false;
+    const std::shared_ptr<SvgDoc> doc = documentOf(display);
+    if (!doc)
+        return model->importMaterialSettings(structure, processIndex, machineType);
+    // The processes as they were before, taken now: Undo takes the import
+    // back, Redo brings it again.
+    auto step = std::make_unique<ProcessCommandImportMaterial>(ZUndo::CommandId::unique(), model->processModel(), doc,
+                                                               processIndex, separateWhiteNodes, pool);
+    if (!model->importMaterialSettings(structure, processIndex, machineType))
+        return false;
     UndoRedoManager::inst().addUndoCommand(step.release());
     return true;
 }

@@ -73,6 +73,12 @@ public:
     // made fit for the machine when one is given; one undo step.
     Q_INVOKABLE bool importSettings(QObject *itemModel, QObject *entry, QObject *display, bool separateWhiteNodes,
                                     QObject *machine = nullptr);
+    // A material of the library (its list entry) taken into the process of
+    // that index: one undo step over the display's drawing; without a
+    // drawing (a set of job settings) no step is kept. False when nothing
+    // was imported (the operator has been told why).
+    Q_INVOKABLE bool importMaterial(QObject *itemModel, QObject *entry, QObject *display, int processIndex,
+                                    int machineType, bool separateWhiteNodes);
 
 signals:
     void questionOpenChanged();
