@@ -80,3 +80,25 @@ TEST(TerminationSignals, ASignalCaughtEarlyEndsTheLaterEventLoop)
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_EQ(handlers.receivedSignal(), SIGTERM);
 }
+
+// A request the receiver declined (an editor the operator keeps) is
+// forgotten also by what a later start asks: a restart in the same process
+// that waits for descriptors would otherwise be ended by it at once.
+TEST(TerminationSignals, ADeclinedRequestIsForgottenByALaterStart)
+{
+    TerminationSignals handlers;
+    ASSERT_TRUE(handlers.installed());
+    handlers.setEndsEventLoop(false);
+    QObject::connect(&handlers, &TerminationSignals::signal_received, [&handlers] {
+        handlers.clearRequest();
+        QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(60000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(handlers.requested());
+    EXPECT_EQ(TerminationSignals::arrived(), 0);
+}
