@@ -228,7 +228,9 @@ int main(int argc, char *argv[])
                     fromVersion = Version();
                 });
             }
-            if (started && !hidden)
+            // Also when started hidden: a second start asked for the window
+            // while this one still updated its database.
+            if (started && (!hidden || app->showAsked()))
                 app->showNormal();
             if (started && !terminationSignals->requested())
                 started = StartDescriptorWait::step(QStringLiteral("the event loop"));
