@@ -168,6 +168,9 @@ private:
     void updateJobDrawings(const std::vector<int> &jobIds);
     void convertJobSettings(int jobId, std::set<int> &convertedSettings);
     bool runStep(const Version &reached, const std::function<void()> &step);
+    // Commits (keep) or takes back what the running step wrote to the
+    // configuration database; false when keeping it failed.
+    bool endConfigurationPart(bool keep);
     void stampMainVersion(const QString &version);
 
     DatabaseManager *m_main;
@@ -179,4 +182,6 @@ private:
     QString m_progressText;
     // The last version read was kept out by another program holding the file.
     bool m_versionReadHeld = false;
+    // The running step has a transaction open on the configuration database.
+    bool m_configInStep = false;
 };
