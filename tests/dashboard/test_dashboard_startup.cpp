@@ -101,6 +101,19 @@ struct Installation
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1000;
     }
 
+    // Reads what the running dashboard `p` writes until `text` shows (true)
+    // or it ends.
+    bool readUntil(QProcess &p, const QByteArray &text)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!output.contains(text) && p.state() == QProcess::Running && t.elapsed() < 180000) {
+            p.waitForReadyRead(200);
+            output += p.readAll();
+        }
+        return output.contains(text);
+    }
+
     // Starts the dashboard and kills it (SIGKILL) as soon as `seen` holds:
     // looked at with each piece of its output and every few milliseconds in
     // between. True when it was killed while it ran.
@@ -496,15 +509,7 @@ TEST(DashboardStartup, JobManagerAskedForDuringTheUpdateOpensAfterIt)
     ASSERT_TRUE(QFile::copy(MigrationTest::shopDatabase("1.3.2.0", 2000), install.mainFile()));
     QProcess first;
     install.start(first, "No");
-    auto readUntil = [&](const QByteArray &text) {
-        QElapsedTimer t;
-        t.start();
-        while (!install.output.contains(text) && first.state() == QProcess::Running && t.elapsed() < 180000) {
-            first.waitForReadyRead(200);
-            install.output += first.readAll();
-        }
-        return install.output.contains(text);
-    };
+    auto readUntil = [&](const QByteArray &text) { return install.readUntil(first, text); };
     ASSERT_TRUE(readUntil("Update To 2.0.0")) << install.output.toStdString();
     QProcess second;
     install.start(second, "No", {"--ignore-opengl", "--jm"});
@@ -535,15 +540,7 @@ TEST(DashboardStartup, WindowAskedForDuringTheUpdateOfAHiddenStartShowsAfterIt)
     ASSERT_TRUE(QFile::copy(MigrationTest::shopDatabase("1.3.2.0", 2000), install.mainFile()));
     QProcess first;
     install.start(first, "No", {"--ignore-opengl", "--hide"});
-    auto readUntil = [&](const QByteArray &text) {
-        QElapsedTimer t;
-        t.start();
-        while (!install.output.contains(text) && first.state() == QProcess::Running && t.elapsed() < 180000) {
-            first.waitForReadyRead(200);
-            install.output += first.readAll();
-        }
-        return install.output.contains(text);
-    };
+    auto readUntil = [&](const QByteArray &text) { return install.readUntil(first, text); };
     ASSERT_TRUE(readUntil("Update To 2.0.0")) << install.output.toStdString();
     QProcess second;
     install.start(second, "No", {"--ignore-opengl"});

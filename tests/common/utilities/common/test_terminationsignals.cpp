@@ -14,6 +14,16 @@ class TerminationSignalsTest : public testing::TestWithParam<int>
 {
 };
 
+// The event loop, ended with 99 where the signal never arrives.
+int execBounded()
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(60000);
+    return QCoreApplication::exec();
+}
+
 bool defaultAction(int signalNumber)
 {
     struct sigaction current {};
@@ -34,12 +44,7 @@ TEST_P(TerminationSignalsTest, SignalLeavesTheEventLoop)
         int seen = 0;
         QObject::connect(&handlers, &TerminationSignals::signal_received, [&](int s) { seen = s; });
         QTimer::singleShot(0, [signalNumber] { ::raise(signalNumber); });
-        // Bound in case the signal never arrives.
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        guard.start(60000);
-        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_EQ(execBounded(), 0);
         EXPECT_TRUE(handlers.requested());
         EXPECT_EQ(handlers.receivedSignal(), signalNumber);
         EXPECT_EQ(seen, signalNumber);
@@ -73,11 +78,7 @@ TEST(TerminationSignals, ASignalCaughtEarlyEndsTheLaterEventLoop)
     ASSERT_EQ(::raise(SIGTERM), 0);
     TerminationSignals handlers;
     ASSERT_TRUE(handlers.installed());
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(60000);
-    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(execBounded(), 0);
     EXPECT_EQ(handlers.receivedSignal(), SIGTERM);
 }
 
@@ -94,11 +95,7 @@ TEST(TerminationSignals, ADeclinedRequestIsForgottenByALaterStart)
         QCoreApplication::exit(0);
     });
     QTimer::singleShot(0, [] { ::raise(SIGTERM); });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(60000);
-    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(execBounded(), 0);
     EXPECT_FALSE(handlers.requested());
     EXPECT_EQ(TerminationSignals::arrived(), 0);
 }
