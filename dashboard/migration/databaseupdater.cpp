@@ -877,11 +877,32 @@ void DatabaseUpdater::updateTo_2_1_0_UpdateConfig()
     // later left the setting changed over a job database as before the step.
     if (!m_configInStep)
         m_configInStep = m_config->transaction();
+    const QVariant before = cfg->get(QStringLiteral("DefaultPrintSettingsType"));
     cfg->set(QStringLiteral("DefaultPrintSettingsType"), 3);
     if (!cfg->saveEntry())
         qCritical() << "Unable to update config table";
+    else if (!m_settingsTypeBefore.isValid())
+        m_settingsTypeBefore = before;
     if (checkpoint)
         checkpoint();
+}
+
+bool DatabaseUpdater::undoConfigurationParts()
+{
+    if (!m_settingsTypeBefore.isValid())
+        return true;
+    auto cfg = m_config ? m_config->table(QStringLiteral("Configuration")) : nullptr;
+    if (!cfg || !cfg->selectAllEntries() || !cfg->next(true, true)) {
+        qCritical() << "Unable to update config table";
+        return false;
+    }
+    cfg->set(QStringLiteral("DefaultPrintSettingsType"), m_settingsTypeBefore);
+    if (!cfg->saveEntry()) {
+        qCritical() << "Unable to update config table";
+        return false;
+    }
+    m_settingsTypeBefore = QVariant();
+    return true;
 }
 
 bool DatabaseUpdater::endConfigurationPart(bool keep)
@@ -894,6 +915,8 @@ bool DatabaseUpdater::endConfigurationPart(bool keep)
     if (keep)
         qCritical() << "Unable to update config table" << m_config->lastError().text();
     m_config->rollback();
+    // Taken back: nothing of it to put back later.
+    m_settingsTypeBefore = QVariant();
     return !keep;
 }
 
