@@ -41,17 +41,6 @@ void logEnd(int result)
     qDebug().noquote() << rule();
 }
 
-// Waits for the descriptors of a step of the start; false once a SIGTERM or
-// SIGINT came while the start waited (now or at an earlier step): the start
-// takes no further step and the program ends as after its own quit.
-bool startStep(const QString &step)
-{
-    static bool ended = false;
-    if (!ended)
-        ended = StartDescriptorWait::until(step) == StartDescriptorWait::kEnded;
-    return !ended;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -87,7 +76,7 @@ int main(int argc, char *argv[])
     // limit lowered from outside) it waits for them instead of ending.
     StartDescriptorWait::setProgramName(QStringLiteral("Dashboard"));
     StartDescriptorWait::setEndsOnSignal(true);
-    if (!startStep(QStringLiteral("the crash reporter"))) {
+    if (!StartDescriptorWait::step(QStringLiteral("the crash reporter"))) {
         logEnd(0);
         return 0;
     }
@@ -167,7 +156,7 @@ int main(int argc, char *argv[])
                || (fromVersion != Version() && fromVersion < Version(ProjectVersion::programVersionString()));
     };
 
-    if (!startStep(QStringLiteral("the application"))) {
+    if (!StartDescriptorWait::step(QStringLiteral("the application"))) {
         logEnd(0);
         return 0;
     }
@@ -202,7 +191,7 @@ int main(int argc, char *argv[])
             app->tellNotAnswered();
         result = 0;
     } else if (QTalvexApplication::checkOpenGLSupport(ignoringOpenGL) || ignoringOpenGL) {
-        const bool databasesOpen = startStep(QStringLiteral("the databases"));
+        const bool databasesOpen = StartDescriptorWait::step(QStringLiteral("the databases"));
         const DatabaseUpdateResult databases = databasesOpen ? app->setupDatabaseManager() : DatabaseUpdateResult{};
         const Version programVersion(ProjectVersion::programVersionString());
         if (databases.previousVersion != programVersion && databases.previousVersion != Version(0, 0, 0, 0)
@@ -227,7 +216,7 @@ int main(int argc, char *argv[])
             };
             bool started = databasesOpen;
             for (const auto &step : steps) {
-                started = started && startStep(step.first);
+                started = started && StartDescriptorWait::step(step.first);
                 if (started)
                     step.second();
             }
@@ -239,10 +228,12 @@ int main(int argc, char *argv[])
                     fromVersion = Version();
                 });
             }
-            if (started && !hidden)
+            // Also when started hidden: a second start asked for the window
+            // while this one still updated its database.
+            if (started && (!hidden || app->showAsked()))
                 app->showNormal();
             if (started && !terminationSignals->requested())
-                started = startStep(QStringLiteral("the event loop"));
+                started = StartDescriptorWait::step(QStringLiteral("the event loop"));
             result = !started || terminationSignals->requested() ? 0 : app->exec();
             app->markRunEnded();
             reopen = app->jobManagerOpened();

@@ -694,6 +694,19 @@ void QmlWindowApplication::tellJobManagerNotStarted(const QString &reason)
     showWarningMessage(tr("Job Manager"), tr("The Job Manager could not be started.") + QStringLiteral("\n\n") + reason);
 }
 
+void QmlWindowApplication::showOrKeepAsked()
+{
+    // Asked for while the start still updates the database (events are
+    // handled between its steps), before the window is made: shown then it
+    // would be lost, also where the dashboard was started hidden.
+    if (!m_windows || !m_windows->mainWindow()) {
+        qInfo() << "The window was asked for before it was made: it is shown once the start is through";
+        m_showAsked = true;
+        return;
+    }
+    showWindow();
+}
+
 bool QmlWindowApplication::refusesHandOver(const char *request) const
 {
     // Shown now, the window would go again with the program at once, and
@@ -709,7 +722,7 @@ void QmlWindowApplication::openDashboard()
 {
     if (refusesHandOver("open the dashboard"))
         return;
-    showWindow();
+    showOrKeepAsked();
     if (m_loopbackServer)
         m_loopbackServer->write(QStringLiteral("27"), QVariant(uint(QCoreApplication::applicationPid())));
 }
@@ -728,7 +741,7 @@ void QmlWindowApplication::dashboardBringToFront()
 {
     if (refusesHandOver("bring the dashboard to the front"))
         return;
-    showWindow();
+    showOrKeepAsked();
     if (m_loopbackServer)
         m_loopbackServer->write(QStringLiteral("28"));
 }

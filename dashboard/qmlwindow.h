@@ -63,6 +63,9 @@ public:
 
     void forwardOpenJobManager(const QStringList &arguments);
     void forwardOpenDashboard();
+    // A second dashboard asked for the window before this one's window was
+    // made (its start still updates the database): shown once it is.
+    bool showAsked() const { return m_showAsked; }
     // A second instance: the first one answered its request (commands 26
     // to 28).
     bool firstAnswered() const { return m_firstAnswered; }
@@ -238,9 +241,12 @@ private:
     // main() marks it ended.
     bool m_endingRun = false;
     bool m_firstAnswered = false;
+    bool m_showAsked = false;
     // True (logged) when a second dashboard's request is not taken: this
     // run is ending.
     bool refusesHandOver(const char *request) const;
+    // Shows the window, or keeps the request until the window is made.
+    void showOrKeepAsked();
     // A job manager asked for before the command server listened.
     bool m_jobManagerPending = false;
     // From the start of the database set-up (and of a migration) on.

@@ -4,6 +4,7 @@
 #include "common/database/dblibrary.h"
 #include "common/database/dbmain.h"
 #include "common/database/machinetable.h"
+#include "common/utilities/common/startdescriptorwait.h"
 #include "common/utilities/common/terminationsignals.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/printing/pipelinehooks.h"
@@ -126,6 +127,10 @@ void JobManagerApplication::createMainWindow(bool advanced, Version previousVers
 
     delete m_mainWindow;
     m_mainWindow = new MainWindowJM(advanced, previousVersion, &splash, nullptr);
+    // Its start was ended while it waited for descriptors: the window is
+    // not made whole and never shown; the program ends.
+    if (StartDescriptorWait::ended())
+        return;
 
     QQmlContext *context = m_mainWindow->view() ? m_mainWindow->view()->rootContext() : nullptr;
     visionSystem()->registerToQml(context, QStringLiteral("vision_refactor"));

@@ -32,6 +32,14 @@ QString rule()
     return QString(60, QLatin1Char('-'));
 }
 
+void logEnd(int result)
+{
+    qDebug().noquote() << "";
+    qDebug().noquote() << rule();
+    qDebug().noquote() << "End Program" << result;
+    qDebug().noquote() << rule();
+}
+
 }
 
 int main(int argc, char *argv[])
@@ -47,6 +55,11 @@ int main(int argc, char *argv[])
     // Its console is the dashboard's, which may be a pipe whose reader has
     // gone: a line logged there must not end the job manager.
     std::signal(SIGPIPE, SIG_IGN);
+    // SIGTERM and SIGINT are caught from here on: one that comes while the
+    // start waits (for file descriptors, below) ends the start there, as
+    // the program's own end does; no editor can be open yet that would ask
+    // first. Once the event loop runs, the window answers them.
+    TerminationSignals::catchEarly();
 
     // 2.-3. Logging first, so every later step is logged.
     JobManagerApplication::initializeLogging();
@@ -58,7 +71,11 @@ int main(int argc, char *argv[])
 
     // 4. Crash reporter.
     StartDescriptorWait::setProgramName(QStringLiteral("Job Manager"));
-    StartDescriptorWait::until(QStringLiteral("the crash reporter"));
+    StartDescriptorWait::setEndsOnSignal(true);
+    if (!StartDescriptorWait::step(QStringLiteral("the crash reporter"))) {
+        logEnd(0);
+        return 0;
+    }
     if (!GoogleCrashpad::inst().start()) {
         qCritical() << "Failed to start crash detection system.";
         StartFailureMessage::show(
@@ -124,7 +141,10 @@ int main(int argc, char *argv[])
     // 10. The platform and the main event loop are made here: short of
     // descriptors (a limit lowered from outside) the start waits for them
     // instead of ending, and so it does before each later step.
-    StartDescriptorWait::until(QStringLiteral("the application"));
+    if (!StartDescriptorWait::step(QStringLiteral("the application"))) {
+        logEnd(0);
+        return 0;
+    }
     auto app = std::make_unique<JobManagerApplication>(argc, argv);
     // SIGTERM and SIGINT end the program like the window's close: an open
     // editor with unsaved changes asks first.
@@ -168,38 +188,44 @@ int main(int argc, char *argv[])
         if (openGLSupported || parser->isSet(ignoreOpenGLOption)) {
             // 16.
             do {
-                StartDescriptorWait::until(QStringLiteral("the database thread"));
-                app->startDatabaseThread();
-                StartDescriptorWait::until(QStringLiteral("the main window"));
-                app->createMainWindow(advanced, previousVersion);
-                StartDescriptorWait::until(QStringLiteral("the vision system"));
-                app->createSorvekVision(advanced);
-                app->connectMachineSignals();
-                auto filter = std::make_unique<NativeEventFilter>();
-                app->installNativeEventFilter(filter.get());
+                // A step of the start ended by a signal (here or inside the
+                // window's own steps) takes the start no further: what it
+                // made so far is ended as after a run of the loop.
+                bool goOn = StartDescriptorWait::step(QStringLiteral("the database thread"));
+                if (goOn)
+                    app->startDatabaseThread();
+                goOn = goOn && StartDescriptorWait::step(QStringLiteral("the main window"));
+                if (goOn)
+                    app->createMainWindow(advanced, previousVersion);
+                goOn = goOn && StartDescriptorWait::step(QStringLiteral("the vision system"));
+                std::unique_ptr<NativeEventFilter> filter;
+                if (goOn) {
+                    app->createSorvekVision(advanced);
+                    app->connectMachineSignals();
+                    filter = std::make_unique<NativeEventFilter>();
+                    app->installNativeEventFilter(filter.get());
+                }
                 // A signal that came while the window was built ends the
                 // program without entering the loop, and so does an end the
                 // window was asked for before the loop ran.
                 int pendingExit = 0;
-                if (terminationSignals->requested())
+                if (!goOn || terminationSignals->requested())
                     result = 0;
                 else if (app->mainWindow() && app->mainWindow()->exitIsPending(&pendingExit))
                     result = pendingExit;
-                else {
-                    StartDescriptorWait::until(QStringLiteral("the event loop"));
+                else if (!StartDescriptorWait::step(QStringLiteral("the event loop")))
+                    result = 0;
+                else
                     result = app->exec();
-                }
                 app->shutdown();
-                app->removeNativeEventFilter(filter.get());
-            } while (result == kRestartCode && !terminationSignals->requested());
+                if (filter)
+                    app->removeNativeEventFilter(filter.get());
+            } while (result == kRestartCode && !terminationSignals->requested() && !StartDescriptorWait::ended());
             JobManagerApplication::closeDatabases();
             instanceLock.release();
 
             // 17.
-            qDebug().noquote() << "";
-            qDebug().noquote() << rule();
-            qDebug().noquote() << "End Program" << result;
-            qDebug().noquote() << rule();
+            logEnd(result);
         }
     }
 

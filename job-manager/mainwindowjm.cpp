@@ -131,7 +131,13 @@ MainWindowJM::~MainWindowJM()
 {
     // The databases stay open: they are singletons that a restart in the same
     // process uses again; the program closes them when it ends for good.
-    delete qmlContainer;
+    // The container owns the scene; a start ended before the scene was put
+    // in its container leaves it to the window, or it would outlive the
+    // program's objects its bindings read.
+    if (qmlContainer)
+        delete qmlContainer;
+    else
+        delete quickView;
     qmlContainer = nullptr;
     quickView = nullptr;
 

@@ -146,7 +146,11 @@ void MainWindowJM::initializeMainWindow(bool advanced, const Version &fromVersio
     cameraConnectionErrorPending = false;
     usbBusyPending = false;
     // The link's connection runs on a thread of its own.
-    StartDescriptorWait::until(QStringLiteral("the link to the dashboard"));
+    // A signal that ends the start while one of the window's steps waits
+    // for descriptors leaves the rest of the window unmade: the program
+    // ends before its loop runs.
+    if (!StartDescriptorWait::step(QStringLiteral("the link to the dashboard")))
+        return;
     initializeDashboardLink();
 
     // 9.
@@ -157,7 +161,8 @@ void MainWindowJM::initializeMainWindow(bool advanced, const Version &fromVersio
     // 10.
     announce(splash, 9);
     qDebug() << "Start separate threads";
-    StartDescriptorWait::until(QStringLiteral("the printing thread"));
+    if (!StartDescriptorWait::step(QStringLiteral("the printing thread")))
+        return;
     printingThread->start(QThread::InheritPriority);
 
     // 11.

@@ -205,13 +205,15 @@ void MainWindowJM::initializeQmlModels()
                 &MainWindowJM::updateDashboardMachinesIfJobSettingsIdIsDefault);
     }
 
-    // 7.
+    // 7. Waited for before the serial-link objects move: where the start
+    // ends here they stay on this thread, not on one that never ran.
+    if (!StartDescriptorWait::step(QStringLiteral("the serial thread")))
+        return;
     if (serialThread)
         serialThread->deleteLater();
     serialThread = new QThread();
     SerialCommManager *serial = SerialCommManager::inst();
     serial->moveAllToThread(serialThread);
-    StartDescriptorWait::until(QStringLiteral("the serial thread"));
     serialThread->start(QThread::InheritPriority);
     connect(serialThread, &QThread::finished, serialThread, &QObject::deleteLater);
     connect(this, &MainWindowJM::finished, serialThread, &QThread::quit);
@@ -225,7 +227,8 @@ void MainWindowJM::initializeQmlModels()
     // 9.
     // The scene's loader and picture threads start, and its plugins are
     // loaded, as it is read.
-    StartDescriptorWait::until(QStringLiteral("the main view"));
+    if (!StartDescriptorWait::step(QStringLiteral("the main view")))
+        return;
     quickView->setSource(QUrl(QStringLiteral("qrc:/main/MainView.qml")));
     for (const QQmlError &error : quickView->errors())
         qCritical() << "QML error:" << error.toString();

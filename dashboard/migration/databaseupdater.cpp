@@ -871,9 +871,53 @@ void DatabaseUpdater::updateTo_2_1_0_UpdateConfig()
         qCritical() << "Unable to update config table";
         return;
     }
+    // The setting belongs to the step: written in a transaction of the
+    // configuration database that the step commits just before its own, or
+    // takes back with its own. Written at once, a step killed or failed
+    // later left the setting changed over a job database as before the step.
+    if (!m_configInStep)
+        m_configInStep = m_config->transaction();
+    const QVariant before = cfg->get(QStringLiteral("DefaultPrintSettingsType"));
     cfg->set(QStringLiteral("DefaultPrintSettingsType"), 3);
     if (!cfg->saveEntry())
         qCritical() << "Unable to update config table";
+    else if (!m_settingsTypeBefore.isValid())
+        m_settingsTypeBefore = before;
+    if (checkpoint)
+        checkpoint();
+}
+
+bool DatabaseUpdater::undoConfigurationParts()
+{
+    if (!m_settingsTypeBefore.isValid())
+        return true;
+    auto cfg = m_config ? m_config->table(QStringLiteral("Configuration")) : nullptr;
+    if (!cfg || !cfg->selectAllEntries() || !cfg->next(true, true)) {
+        qCritical() << "Unable to update config table";
+        return false;
+    }
+    cfg->set(QStringLiteral("DefaultPrintSettingsType"), m_settingsTypeBefore);
+    if (!cfg->saveEntry()) {
+        qCritical() << "Unable to update config table";
+        return false;
+    }
+    m_settingsTypeBefore = QVariant();
+    return true;
+}
+
+bool DatabaseUpdater::endConfigurationPart(bool keep)
+{
+    if (!m_configInStep)
+        return true;
+    m_configInStep = false;
+    if (keep && m_config->commit())
+        return true;
+    if (keep)
+        qCritical() << "Unable to update config table" << m_config->lastError().text();
+    m_config->rollback();
+    // Taken back: nothing of it to put back later.
+    m_settingsTypeBefore = QVariant();
+    return !keep;
 }
 
 // ---- step frame -----------------------------------------------------------
@@ -922,9 +966,12 @@ bool DatabaseUpdater::runStep(const Version &reached, const std::function<void()
     if (handle)
         sqlite3_commit_hook(handle, refuseOtherCommits, &stepCommits);
     // The hook points at this frame: it goes with it, also when the step throws.
-    const auto unhook = qScopeGuard([handle] {
+    const auto unhook = qScopeGuard([this, handle] {
         if (handle)
             sqlite3_commit_hook(handle, nullptr, nullptr);
+        // What the step wrote to the configuration database and did not
+        // commit goes back with the step.
+        endConfigurationPart(false);
     });
     // A statement refused on its own (a constraint, a write the disk took
     // back) leaves the transaction open, but the step went on without what it
@@ -935,6 +982,10 @@ bool DatabaseUpdater::runStep(const Version &reached, const std::function<void()
     const bool clean = failuresSoFar() == failuresBefore;
     if (whole && clean)
         stampMainVersion(reached.toString());
+    // The step's part in the configuration database first: killed between
+    // the two commits, the next run repeats the step, which sets the same
+    // again. Not stored, the setting stays as it was (and the step goes on).
+    endConfigurationPart(whole && clean);
     stepCommits = true;
     const bool committed = whole && clean && m_main->commit();
     if (!committed) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMap>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <map>
@@ -131,6 +132,10 @@ public:
 
     // Writes the program version into both Configuration rows.
     void stampProgramVersion();
+    // Puts back what the steps of this run changed in the configuration
+    // database, for an update that is undone (the job database put back as
+    // it was before it); false when it could not be written.
+    bool undoConfigurationParts();
 
     // Configuration.
     void updateConfigTable(bool isNew);
@@ -168,6 +173,9 @@ private:
     void updateJobDrawings(const std::vector<int> &jobIds);
     void convertJobSettings(int jobId, std::set<int> &convertedSettings);
     bool runStep(const Version &reached, const std::function<void()> &step);
+    // Commits (keep) or takes back what the running step wrote to the
+    // configuration database; false when keeping it failed.
+    bool endConfigurationPart(bool keep);
     void stampMainVersion(const QString &version);
 
     DatabaseManager *m_main;
@@ -179,4 +187,9 @@ private:
     QString m_progressText;
     // The last version read was kept out by another program holding the file.
     bool m_versionReadHeld = false;
+    // The running step has a transaction open on the configuration database.
+    bool m_configInStep = false;
+    // The setting the 2.1 step changes, as it was before this run changed it
+    // (invalid while unchanged).
+    QVariant m_settingsTypeBefore;
 };

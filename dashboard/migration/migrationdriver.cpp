@@ -277,7 +277,9 @@ bool MigrationDriver::settleCopyOfEarlierUpdate()
 
 bool MigrationDriver::undoUpdate(const QString &copy, const QString &problem)
 {
-    // Back to the database as it was before the update.
+    // Back to the database as it was before the update, and the settings
+    // its steps changed as they were.
+    m_updater.undoConfigurationParts();
     if (m_hooks.closeDatabases)
         m_hooks.closeDatabases();
     const QString restoreError = DatabaseBackup::restoreDatabaseFile(copy, m_mainFile);

@@ -101,6 +101,19 @@ struct Installation
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1000;
     }
 
+    // Reads what the running dashboard `p` writes until `text` shows (true)
+    // or it ends.
+    bool readUntil(QProcess &p, const QByteArray &text)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!output.contains(text) && p.state() == QProcess::Running && t.elapsed() < 180000) {
+            p.waitForReadyRead(200);
+            output += p.readAll();
+        }
+        return output.contains(text);
+    }
+
     // Starts the dashboard and kills it (SIGKILL) as soon as `seen` holds:
     // looked at with each piece of its output and every few milliseconds in
     // between. True when it was killed while it ran.
@@ -496,15 +509,7 @@ TEST(DashboardStartup, JobManagerAskedForDuringTheUpdateOpensAfterIt)
     ASSERT_TRUE(QFile::copy(MigrationTest::shopDatabase("1.3.2.0", 2000), install.mainFile()));
     QProcess first;
     install.start(first, "No");
-    auto readUntil = [&](const QByteArray &text) {
-        QElapsedTimer t;
-        t.start();
-        while (!install.output.contains(text) && first.state() == QProcess::Running && t.elapsed() < 180000) {
-            first.waitForReadyRead(200);
-            install.output += first.readAll();
-        }
-        return install.output.contains(text);
-    };
+    auto readUntil = [&](const QByteArray &text) { return install.readUntil(first, text); };
     ASSERT_TRUE(readUntil("Update To 2.0.0")) << install.output.toStdString();
     QProcess second;
     install.start(second, "No", {"--ignore-opengl", "--jm"});
@@ -520,6 +525,37 @@ TEST(DashboardStartup, JobManagerAskedForDuringTheUpdateOpensAfterIt)
     EXPECT_GT(log.indexOf("Update To 2.2.0"), 0);
     EXPECT_GT(opened, log.indexOf("TalvexDriver"));
     EXPECT_FALSE(log.contains("Communication Link Error"));
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
+}
+
+// A dashboard started hidden (as at a login) updates a large database; the
+// operator starts the dashboard again from the menu meanwhile. The second
+// start's request to show the window came before the window was made and
+// was lost: the second start ended without a word and nothing showed. The
+// window is shown once the update is through.
+TEST(DashboardStartup, WindowAskedForDuringTheUpdateOfAHiddenStartShowsAfterIt)
+{
+    Installation install("1.1.0.0");
+    ASSERT_TRUE(QFile::remove(install.mainFile()));
+    ASSERT_TRUE(QFile::copy(MigrationTest::shopDatabase("1.3.2.0", 2000), install.mainFile()));
+    QProcess first;
+    install.start(first, "No", {"--ignore-opengl", "--hide"});
+    auto readUntil = [&](const QByteArray &text) { return install.readUntil(first, text); };
+    ASSERT_TRUE(readUntil("Update To 2.0.0")) << install.output.toStdString();
+    QProcess second;
+    install.start(second, "No", {"--ignore-opengl"});
+    EXPECT_TRUE(second.waitForFinished(60000));
+    const QString told = QString::fromUtf8(second.readAll());
+    EXPECT_TRUE(told.contains("The Dashboard is already running")) << told.toStdString();
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(readUntil("TalvexProcess")) << install.output.right(3000).toStdString();
+    EXPECT_TRUE(readUntil("Dashboard window activated")) << install.output.right(3000).toStdString();
+    first.terminate();
+    EXPECT_TRUE(first.waitForFinished(60000));
+    install.output += first.readAll();
+    const QString log = QString::fromUtf8(install.output);
+    EXPECT_GT(log.indexOf("Dashboard window activated"), log.indexOf("Update To 2.2.0"));
+    EXPECT_GT(log.indexOf("Update To 2.2.0"), 0);
     EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
 }
 

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <pwd.h>
@@ -276,4 +278,70 @@ TEST_F(JobManagerStartResources, AStartShortOfDescriptorsWaitsAndComesUpOnceTher
         EXPECT_EQ(jobManager.exitStatus(), QProcess::NormalExit) << log.right(4000).toStdString();
         EXPECT_EQ(jobManager.exitCode(), 0) << log.right(4000).toStdString();
     }
+}
+
+// SIGTERM (a logout, the dashboard ending it) or SIGINT while the start
+// waits for descriptors that only a raised limit would give: the job manager
+// went on waiting through it (or, before its application object, was killed
+// in its start). No editor can be open before its window runs, so it now
+// ends at once, exit code 0, at whatever step it waited: what it had opened
+// is closed as after its own end and the job database is whole.
+TEST_F(JobManagerStartResources, ATerminationWhileTheStartWaitsForDescriptorsEndsTheProgram)
+{
+    const QRegularExpression waitsAt(QStringLiteral("Too few file descriptors left to go on with the start \\(([^)]+)\\)"));
+    QStringList steps;
+    for (int limit : {16, 32, 34, 40, 44, 46}) {
+        for (int signalNumber : {SIGTERM, SIGINT}) {
+            SCOPED_TRACE(testing::Message() << "limit " << limit << ", signal " << signalNumber);
+            startJobManager(limit);
+            ASSERT_EVENTUALLY(consoleSinceStart().contains(waitsAt)
+                                  || consoleSinceStart().contains(QStringLiteral("JM window activated"))
+                                  || jobManager.state() != QProcess::Running,
+                              60000)
+                << consoleSinceStart().right(4000).toStdString();
+            ASSERT_EQ(jobManager.state(), QProcess::Running) << consoleSinceStart().right(4000).toStdString();
+            const QString step = waitsAt.match(consoleSinceStart()).captured(1);
+            steps << (step.isEmpty() ? QStringLiteral("none, up whole") : step);
+            if (step.isEmpty()) {
+                // Up whole under this limit: ended as any run is.
+                jobManager.terminate();
+                ASSERT_TRUE(jobManager.waitForFinished(30000));
+                continue;
+            }
+            ASSERT_EQ(::kill(pid_t(pid()), signalNumber), 0) << std::strerror(errno);
+            ASSERT_TRUE(jobManager.waitForFinished(60000)) << consoleSinceStart().right(4000).toStdString();
+            const QString run = consoleSinceStart();
+            // Without the scene's complaints of colours not set yet.
+            const std::string shown = run.split(QLatin1Char('\n'))
+                                          .filter(QStringLiteral("TypeError"), Qt::CaseSensitive)
+                                          .isEmpty()
+                                          ? run.right(4000).toStdString()
+                                          : QStringList(run.split(QLatin1Char('\n')))
+                                                .filter(QRegularExpression(QStringLiteral("^(?!qrc:)")))
+                                                .join(QLatin1Char('\n'))
+                                                .right(4000)
+                                                .toStdString();
+            EXPECT_EQ(jobManager.exitStatus(), QProcess::NormalExit) << shown;
+            EXPECT_EQ(jobManager.exitCode(), 0) << shown;
+            EXPECT_TRUE(run.contains(QStringLiteral("the start ends"))) << shown;
+            EXPECT_TRUE(run.contains(QStringLiteral("End Program 0"))) << shown;
+            EXPECT_FALSE(run.contains(QStringLiteral("Crash"))) << shown;
+            EXPECT_FALSE(run.contains(QStringLiteral("JM window activated"))) << shown;
+        }
+    }
+    std::cout << "[figures] waits ended by a signal at: " << steps.join(QStringLiteral(", ")).toStdString()
+              << std::endl;
+    EXPECT_LT(steps.filter(QStringLiteral("none")).size(), steps.size()) << "no start waited";
+    // Whatever it had opened of the job database is whole, and a start with
+    // descriptors enough comes up on it.
+    QDirIterator it(home.filePath(QStringLiteral("data")), {QStringLiteral("TalvexJobManagement.db3")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    if (it.hasNext())
+        EXPECT_EQ(sql(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+    startJobManager();
+    ASSERT_EVENTUALLY(consoleSinceStart().contains(QStringLiteral("JM window activated")), 90000)
+        << consoleSinceStart().right(4000).toStdString();
+    jobManager.terminate();
+    ASSERT_TRUE(jobManager.waitForFinished(30000));
+    EXPECT_EQ(jobManager.exitCode(), 0) << consoleSinceStart().right(4000).toStdString();
 }

@@ -17,6 +17,7 @@
 namespace {
 
 bool endsOnSignal = false;
+bool startEnded = false;
 
 QString &programName()
 {
@@ -60,6 +61,18 @@ void StartDescriptorWait::setProgramName(const QString &name)
 void StartDescriptorWait::setEndsOnSignal(bool ends)
 {
     endsOnSignal = ends;
+}
+
+bool StartDescriptorWait::step(const QString &step, int count)
+{
+    if (!startEnded)
+        startEnded = until(step, count) == kEnded;
+    return !startEnded;
+}
+
+bool StartDescriptorWait::ended()
+{
+    return startEnded;
 }
 
 int StartDescriptorWait::until(const QString &step, int count)

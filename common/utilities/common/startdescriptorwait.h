@@ -30,6 +30,13 @@ public:
     static constexpr int kEnded = -1;
     static constexpr int kTooFewExitCode = 255;
 
+    // A step of the start as until() waits for it; false once a signal
+    // ended a wait, now or at an earlier step: the start takes no further
+    // step and the program ends as after its own quit.
+    static bool step(const QString &step, int count = kForAStep);
+    // Whether a signal ended a wait of this start.
+    static bool ended();
+
     // The program's name as the operator knows it, for that message.
     static void setProgramName(const QString &name);
     // For a program whose end on such a signal needs nobody's answer.

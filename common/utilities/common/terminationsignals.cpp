@@ -69,6 +69,12 @@ int TerminationSignals::arrived()
     return int(signalArrived);
 }
 
+void TerminationSignals::clearRequest()
+{
+    m_signal = 0;
+    signalArrived = 0;
+}
+
 bool TerminationSignals::catchEarly()
 {
     return catchSignals();

@@ -43,8 +43,9 @@ public:
     // Off: a signal is only reported (signal_received); the receiver decides
     // whether the program ends. On by default.
     void setEndsEventLoop(bool ends) { m_endsEventLoop = ends; }
-    // A request the receiver declined is forgotten.
-    void clearRequest() { m_signal = 0; }
+    // A request the receiver declined is forgotten, also by arrived(): a
+    // later start in the same process (a restart) is not ended by it.
+    void clearRequest();
 
 signals:
     void signal_received(int signalNumber);

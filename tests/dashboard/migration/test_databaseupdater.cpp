@@ -691,6 +691,83 @@ TEST(DatabaseUpdaterSteps, AStatementRefusedInAStepFailsItWholeAndALaterRunFinis
     EXPECT_EQ(MigrationTest::dump(file), expected);
 }
 
+namespace {
+
+bool step_2_1_0_begun = false;
+
+void noteStep_2_1_0(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains("Update To 2.1.0"))
+        step_2_1_0_begun = true;
+}
+
+}
+
+// The configuration part of the 2.1 step (the default print settings of new
+// jobs split by hairlines) was written to the configuration database at once,
+// outside the step's transaction: a run killed later in the step, or a step
+// that failed, left the operator's setting changed while the job database
+// was as before the step (and, after a failed update, "restored to its
+// state before the update"). It now goes with the step: undone with it, made
+// with it, and a later run that finishes the update makes it once.
+TEST(DatabaseUpdaterSteps, TheConfigurationPartOfStep_2_1_0_GoesWithTheStep)
+{
+    // An operator's installation of 2.0: new jobs take the previous settings.
+    const auto installation = [] {
+        const QString file = MigrationTest::oldDatabase("2.0.4.0");
+        {
+            Databases run(file);
+            run.updater.updateConfigTable(run.updater.isNewDatabase());
+        }
+        const QString config = QFileInfo(file).absolutePath() + "/TalvexJobManagementConfig.db3";
+        sqlite(config, "UPDATE Configuration SET DefaultPrintSettingsType = 1");
+        EXPECT_EQ(value(config, "SELECT DefaultPrintSettingsType FROM Configuration"), "1");
+        return std::pair{file, config};
+    };
+    const auto [reference, referenceConfig] = installation();
+    ASSERT_FALSE(migrateInChild(reference, 0));
+    ASSERT_EQ(value(referenceConfig, "SELECT DefaultPrintSettingsType FROM Configuration"), "3");
+
+    {
+        SCOPED_TRACE("killed in the step, after its configuration part");
+        const auto [file, config] = installation();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            qInstallMessageHandler(noteStep_2_1_0);
+            Databases run(file);
+            run.updater.checkpoint = [] {
+                if (step_2_1_0_begun)
+                    raise(SIGKILL);
+            };
+            run.updater.updateMainDatabase();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_EQ(value(file, "SELECT Version FROM Configuration"), "2.0.4.0");
+        EXPECT_EQ(value(config, "SELECT DefaultPrintSettingsType FROM Configuration"), "1");
+        ASSERT_FALSE(migrateInChild(file, 0));
+        EXPECT_EQ(MigrationTest::dump(file), MigrationTest::dump(reference));
+        EXPECT_EQ(MigrationTest::dump(config), MigrationTest::dump(referenceConfig));
+    }
+    {
+        SCOPED_TRACE("a statement of the step refused after its configuration part");
+        const auto [file, config] = installation();
+        sqlite(file, "CREATE TRIGGER refuse_machines BEFORE UPDATE ON Machines BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        {
+            Databases run(file);
+            EXPECT_FALSE(run.updater.updateMainDatabase());
+        }
+        EXPECT_EQ(value(file, "SELECT Version FROM Configuration"), "2.0.4.0");
+        EXPECT_EQ(value(config, "SELECT DefaultPrintSettingsType FROM Configuration"), "1");
+        sqlite(file, "DROP TRIGGER refuse_machines;");
+        ASSERT_FALSE(migrateInChild(file, 0));
+        EXPECT_EQ(MigrationTest::dump(file), MigrationTest::dump(reference));
+        EXPECT_EQ(MigrationTest::dump(config), MigrationTest::dump(referenceConfig));
+    }
+}
+
 TEST(DatabaseUpdaterJobSettings, SplitImageByColors)
 {
     ImageNode node(pixels({kBlack, kRed, kWhite, kRed}), false);

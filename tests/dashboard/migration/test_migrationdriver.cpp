@@ -71,6 +71,16 @@ struct Start
     int exitCode = -1;
 };
 
+// Damages the result of a running update: the drawings' table named in
+// another case, which the check after the update finds.
+void giveTheDrawingsTableAnotherName(DBMain &main)
+{
+    QSqlQuery q(main.database());
+    EXPECT_TRUE(q.exec("PRAGMA writable_schema=ON"));
+    EXPECT_TRUE(q.exec("UPDATE sqlite_master SET tbl_name='jobdata' WHERE name='JobData'"));
+    q.exec("PRAGMA writable_schema=OFF");
+}
+
 }
 
 TEST(MigrationDriver, SameMinorVersionIsStampedWithoutQuestions)
@@ -289,10 +299,7 @@ TEST(MigrationDriver, FailedResultIsRestoredFromTheCopyMadeBeforeIt)
         if (broken || !QFileInfo::exists(file + ".before-update"))
             return;
         broken = true;
-        QSqlQuery q(s.main->database());
-        EXPECT_TRUE(q.exec("PRAGMA writable_schema=ON"));
-        EXPECT_TRUE(q.exec("UPDATE sqlite_master SET tbl_name='jobdata' WHERE name='JobData'"));
-        q.exec("PRAGMA writable_schema=OFF");
+        giveTheDrawingsTableAnotherName(*s.main);
     };
     const DatabaseUpdateResult r = s.driver->checkForUpdates();
     EXPECT_TRUE(broken);
@@ -304,6 +311,42 @@ TEST(MigrationDriver, FailedResultIsRestoredFromTheCopyMadeBeforeIt)
     EXPECT_EQ(sqlite(file, "SELECT tbl_name FROM sqlite_master WHERE name='JobData'"), "JobData");
     EXPECT_EQ(sqlite(file, "PRAGMA integrity_check"), "ok");
     EXPECT_EQ(sqlite(file, "SELECT count(*) FROM JobCategories"), "1");
+    EXPECT_FALSE(QFileInfo::exists(file + ".before-update"));
+}
+
+// An update that fails after its 2.1 step is undone: the job database is put
+// back from its copy, and the setting that step changed in the configuration
+// database (the default print settings of new jobs) is put back too. It
+// stayed changed while the operator was told the database was restored to
+// its state before the update.
+TEST(MigrationDriver, AnUndoneUpdatePutsBackTheSettingItsStepsChanged)
+{
+    const QString file = MigrationTest::oldDatabase("2.0.1.0");
+    QString configFile;
+    {   // The configuration row made, the update cancelled: the operator's
+        // choice is then the previous settings.
+        Start s(file, {QMessageBox::Cancel});
+        EXPECT_TRUE(s.driver->checkForUpdates().quit);
+        configFile = s.configFile;
+    }
+    sqlite(configFile, "UPDATE Configuration SET DefaultPrintSettingsType = 1");
+    Start s(file, {QMessageBox::No});
+    bool broken = false;
+    s.updater.checkpoint = [&] {
+        // Once the 2.1 step is committed.
+        if (broken || sqlite(file, "SELECT Version FROM Configuration") != "2.1.0.0")
+            return;
+        broken = true;
+        giveTheDrawingsTableAnotherName(*s.main);
+    };
+    const DatabaseUpdateResult r = s.driver->checkForUpdates();
+    EXPECT_TRUE(broken);
+    EXPECT_TRUE(r.quit);
+    EXPECT_EQ(s.titles, (QStringList{"Database Backup Request", "Database Update Error"}));
+    s.main.reset();
+    s.config.reset();
+    EXPECT_EQ(sqlite(file, "SELECT Version FROM Configuration"), "2.0.1.0");
+    EXPECT_EQ(sqlite(configFile, "SELECT DefaultPrintSettingsType FROM Configuration"), "1");
     EXPECT_FALSE(QFileInfo::exists(file + ".before-update"));
 }
 

@@ -14,6 +14,16 @@ class TerminationSignalsTest : public testing::TestWithParam<int>
 {
 };
 
+// The event loop, ended with 99 where the signal never arrives.
+int execBounded()
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(60000);
+    return QCoreApplication::exec();
+}
+
 bool defaultAction(int signalNumber)
 {
     struct sigaction current {};
@@ -34,12 +44,7 @@ TEST_P(TerminationSignalsTest, SignalLeavesTheEventLoop)
         int seen = 0;
         QObject::connect(&handlers, &TerminationSignals::signal_received, [&](int s) { seen = s; });
         QTimer::singleShot(0, [signalNumber] { ::raise(signalNumber); });
-        // Bound in case the signal never arrives.
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        guard.start(60000);
-        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_EQ(execBounded(), 0);
         EXPECT_TRUE(handlers.requested());
         EXPECT_EQ(handlers.receivedSignal(), signalNumber);
         EXPECT_EQ(seen, signalNumber);
@@ -73,10 +78,24 @@ TEST(TerminationSignals, ASignalCaughtEarlyEndsTheLaterEventLoop)
     ASSERT_EQ(::raise(SIGTERM), 0);
     TerminationSignals handlers;
     ASSERT_TRUE(handlers.installed());
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(60000);
-    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(execBounded(), 0);
     EXPECT_EQ(handlers.receivedSignal(), SIGTERM);
+}
+
+// A request the receiver declined (an editor the operator keeps) is
+// forgotten also by what a later start asks: a restart in the same process
+// that waits for descriptors would otherwise be ended by it at once.
+TEST(TerminationSignals, ADeclinedRequestIsForgottenByALaterStart)
+{
+    TerminationSignals handlers;
+    ASSERT_TRUE(handlers.installed());
+    handlers.setEndsEventLoop(false);
+    QObject::connect(&handlers, &TerminationSignals::signal_received, [&handlers] {
+        handlers.clearRequest();
+        QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    EXPECT_EQ(execBounded(), 0);
+    EXPECT_FALSE(handlers.requested());
+    EXPECT_EQ(TerminationSignals::arrived(), 0);
 }
