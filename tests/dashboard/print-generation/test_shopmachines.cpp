@@ -23,10 +23,12 @@
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/listedmachine.h"
+#include "tests/support/liveqobjects.h"
 #include "tests/support/mannermachine.h"
 #include "tests/support/shopmachine.h"
 #include "tests/support/tablerows.h"
 
+#include <QAbstractSocket>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -1744,3 +1746,49 @@ INSTANTIATE_TEST_SUITE_P(EndedOrNot, ShopBurst, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &info) {
                              return info.param ? "EndedWhileSending" : "AllSent";
                          });
+
+// Prints of two pages each sent one right after another to two machines (a
+// raw one and an LPD one) that stay busy all along: every page arrives, in
+// order, and the connection of each page is gone once the page is; they
+// piled up, one per page, for as long as the machine's sending thread was
+// kept busy (for a shop's whole day, with a print every few seconds).
+TEST_F(ShopMachines, ConnectionsOfPagesSentDoNotPileUpWhileTheMachinesStayBusy)
+{
+    auto shops = machinesAtOnePort({{"127.0.0.131", false}, {"127.0.0.132", true}});
+    ASSERT_EQ(shops.size(), 2u) << "cannot listen on the shop's addresses at one port";
+    DataTransmitter::Timing timing;
+    timing.port = shops[0]->port();
+    timing.closeGraceMs = 200;
+    DataTransmitter::setDefaultTiming(timing);
+    LiveQObjects live;
+    PrintingManager manager;
+    QStringList told;
+    QObject::connect(&manager, &PrintingManager::signal_error, &manager, [&](QString, QString text) { told << text; });
+    constexpr int kPrints = 40;
+    for (int i = 0; i < kPrints; ++i) {
+        const QString name = QStringLiteral("F%1").arg(i);
+        const QString id = manager.getPrintId(name);
+        manager.addQueueEntry(id, -1, name, QStringLiteral("M"));
+        const QByteArray first = name.toLatin1() + QByteArray(1000, 'a');
+        const QByteArray second = name.toLatin1() + QByteArray(1000, 'b');
+        manager.queueDataTransfer(id, i % 2 ? Machine::SORVEK_32 : Machine::SORVEK_VANTA_32, true,
+                                  i % 2 ? QStringLiteral("127.0.0.132") : QStringLiteral("127.0.0.131"),
+                                  std::vector<QByteArray>{first, second}, name);
+    }
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 120000) << manager.printQueueModelCount() << " rows";
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    for (int m = 0; m < 2; ++m) {
+        std::vector<std::string> expected;
+        for (int i = m; i < kPrints; i += 2) {
+            const std::string name = "F" + std::to_string(i);
+            expected.push_back(name + std::string(1000, 'a'));
+            expected.push_back(name + std::string(1000, 'b'));
+        }
+        std::vector<std::string> got;
+        for (const ShopMachine::Job &job : shops[size_t(m)]->jobs())
+            got.push_back(job.data);
+        EXPECT_TRUE(got == expected) << "machine " << m << " got " << got.size() << " of " << expected.size();
+    }
+    // The machines' sending threads are still there (idle for a while).
+    EXPECT_EQ(live.count<QAbstractSocket>(), 0) << live.count<QAbstractSocket>() << " connections alive";
+}
