@@ -1792,3 +1792,88 @@ TEST_F(ShopMachines, ConnectionsOfPagesSentDoNotPileUpWhileTheMachinesStayBusy)
     // The machines' sending threads are still there (idle for a while).
     EXPECT_EQ(live.count<QAbstractSocket>(), 0) << live.count<QAbstractSocket>() << " connections alive";
 }
+
+// A machine out of reach (its connections are taken by nobody: the queue of
+// its listening socket is full, so a connection attempt gets no answer) while
+// prints are queued for it, and that comes back while the first of them is
+// still trying to connect: that print and the ones behind it arrive whole,
+// once, in the order asked, and none is told as failed.
+TEST_F(ShopMachines, PrintsQueuedForAMachineOutOfReachGoOutWhenItComesBack)
+{
+    std::uint16_t port = 0;
+    const int listening = listenOnLoopbackAddress("127.0.0.141", &port, 0);
+    ASSERT_GE(listening, 0);
+    const auto closeListening = qScopeGuard([&] { ::close(listening); });
+    // A connection nobody accepts fills the queue.
+    int filler = ::socket(AF_INET, SOCK_STREAM, 0);
+    const auto closeFiller = qScopeGuard([&] {
+        if (filler >= 0)
+            ::close(filler);
+    });
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    ::inet_pton(AF_INET, "127.0.0.141", &to.sin_addr);
+    ASSERT_EQ(::connect(filler, reinterpret_cast<sockaddr *>(&to), sizeof to), 0);
+    DataTransmitter::Timing timing;
+    timing.port = port;
+    timing.connectTimeoutMs = 20000;
+    timing.closeGraceMs = 200;
+    DataTransmitter::setDefaultTiming(timing);
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QStringList told;
+    QObject::connect(&manager, &PrintingManager::signal_error, &manager, [&](QString, QString text) { told << text; });
+    constexpr int kPrints = 4;
+    for (int i = 0; i < kPrints; ++i) {
+        const QString name = QStringLiteral("Back%1").arg(i);
+        const QString id = manager.getPrintId(name);
+        manager.addQueueEntry(id, -1, name, QStringLiteral("Away"));
+        manager.queueDataTransfer(id, Machine::SORVEK_VANTA_32, true, QStringLiteral("127.0.0.141"),
+                                  name.toLatin1() + QByteArray(5000, 'x'), name);
+    }
+    // The first print tries to connect for a while.
+    const auto connecting = [&] {
+        return std::any_of(rows.rows.begin(), rows.rows.end(), [](const auto &r) {
+            return r.second.messages.contains(QStringLiteral("Connecting to 127.0.0.141."));
+        });
+    };
+    ASSERT_EVENTUALLY(connecting(), 20000);
+    // Out of reach for a while longer than its first attempt.
+    QTest::qWait(1500);
+    for (const auto &[id, row] : rows.rows)
+        EXPECT_EQ(row.finishes, 0) << row.name.toStdString() << " ended while its machine was out of reach";
+
+    // Back: it takes the connections waiting and every one after.
+    std::vector<std::string> kept;
+    std::mutex keptLock;
+    std::thread machine([&] {
+        for (int c; (c = acceptConnection(listening)) >= 0;) {
+            std::string data = readUntilClosed(c);
+            std::lock_guard<std::mutex> lock(keptLock);
+            kept.push_back(std::move(data));
+        }
+    });
+    ::close(filler);
+    filler = -1;
+    const auto stopMachine = qScopeGuard([&] {
+        ::shutdown(listening, SHUT_RDWR);
+        machine.join();
+    });
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000) << manager.printQueueModelCount() << " rows";
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    ASSERT_EQ(rows.rows.size(), size_t(kPrints));
+    for (const auto &[id, row] : rows.rows)
+        EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(), "Finished sending print file.")
+            << row.name.toStdString();
+    std::vector<std::string> expected;
+    for (int i = 0; i < kPrints; ++i)
+        expected.push_back("Back" + std::to_string(i) + std::string(5000, 'x'));
+    std::lock_guard<std::mutex> lock(keptLock);
+    std::vector<std::string> got;
+    for (const std::string &data : kept)
+        if (!data.empty())
+            got.push_back(data);
+    EXPECT_TRUE(got == expected) << got.size() << " of " << expected.size() << " arrived as sent";
+}
