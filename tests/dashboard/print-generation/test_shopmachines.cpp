@@ -249,6 +249,16 @@ QByteArray queueLargePrint(PrintingManager &manager, const QString &address, Mac
     return large;
 }
 
+// A ready print file of these pages, listed and queued for the machine at
+// the address as the print of a file is.
+void queueReadyPrint(PrintingManager &manager, const QString &name, Machine::MachineType type,
+                     const QString &address, std::vector<QByteArray> pages)
+{
+    const QString id = manager.getPrintId(name);
+    manager.addQueueEntry(id, -1, name, QStringLiteral("M"));
+    manager.queueDataTransfer(id, type, true, address, std::move(pages), name);
+}
+
 class ShopMachines : public ::testing::Test
 {
 protected:
@@ -1767,13 +1777,9 @@ TEST_F(ShopMachines, ConnectionsOfPagesSentDoNotPileUpWhileTheMachinesStayBusy)
     constexpr int kPrints = 40;
     for (int i = 0; i < kPrints; ++i) {
         const QString name = QStringLiteral("F%1").arg(i);
-        const QString id = manager.getPrintId(name);
-        manager.addQueueEntry(id, -1, name, QStringLiteral("M"));
-        const QByteArray first = name.toLatin1() + QByteArray(1000, 'a');
-        const QByteArray second = name.toLatin1() + QByteArray(1000, 'b');
-        manager.queueDataTransfer(id, i % 2 ? Machine::SORVEK_32 : Machine::SORVEK_VANTA_32, true,
-                                  i % 2 ? QStringLiteral("127.0.0.132") : QStringLiteral("127.0.0.131"),
-                                  std::vector<QByteArray>{first, second}, name);
+        queueReadyPrint(manager, name, i % 2 ? Machine::SORVEK_32 : Machine::SORVEK_VANTA_32,
+                        i % 2 ? QStringLiteral("127.0.0.132") : QStringLiteral("127.0.0.131"),
+                        {name.toLatin1() + QByteArray(1000, 'a'), name.toLatin1() + QByteArray(1000, 'b')});
     }
     ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 120000) << manager.printQueueModelCount() << " rows";
     EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
@@ -1828,10 +1834,8 @@ TEST_F(ShopMachines, PrintsQueuedForAMachineOutOfReachGoOutWhenItComesBack)
     constexpr int kPrints = 4;
     for (int i = 0; i < kPrints; ++i) {
         const QString name = QStringLiteral("Back%1").arg(i);
-        const QString id = manager.getPrintId(name);
-        manager.addQueueEntry(id, -1, name, QStringLiteral("Away"));
-        manager.queueDataTransfer(id, Machine::SORVEK_VANTA_32, true, QStringLiteral("127.0.0.141"),
-                                  name.toLatin1() + QByteArray(5000, 'x'), name);
+        queueReadyPrint(manager, name, Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.141"),
+                        {name.toLatin1() + QByteArray(5000, 'x')});
     }
     // The first print tries to connect for a while.
     const auto connecting = [&] {
