@@ -374,7 +374,10 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     emit signal_updateMessage(m_printId, tr("Connecting to %1.").arg(ipAddress));
     emit signal_updateProgress(m_printId, 0.0);
 
-    std::shared_ptr<QTcpSocket> holder(new QTcpSocket, [](QTcpSocket *s) { s->deleteLater(); });
+    // Deleted as the page ends, on this thread: no event loop runs here to
+    // carry out a deferred deletion, so one socket per page sent would stay
+    // until the destination's thread ends (a busy machine's never does).
+    const auto holder = std::make_unique<QTcpSocket>();
     QTcpSocket &socket = *holder;
     connect(&socket, &QAbstractSocket::errorOccurred, &socket, [](QAbstractSocket::SocketError error) {
         qCritical() << "Socket error occured while printing:" << error;

@@ -23,10 +23,12 @@
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/listedmachine.h"
+#include "tests/support/liveqobjects.h"
 #include "tests/support/mannermachine.h"
 #include "tests/support/shopmachine.h"
 #include "tests/support/tablerows.h"
 
+#include <QAbstractSocket>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -245,6 +247,16 @@ QByteArray queueLargePrint(PrintingManager &manager, const QString &address, Mac
     manager.addQueueEntry(id, -1, QStringLiteral("Large"), machineName);
     manager.queueDataTransfer(id, type, true, address, large, QStringLiteral("Large"));
     return large;
+}
+
+// A ready print file of these pages, listed and queued for the machine at
+// the address as the print of a file is.
+void queueReadyPrint(PrintingManager &manager, const QString &name, Machine::MachineType type,
+                     const QString &address, std::vector<QByteArray> pages)
+{
+    const QString id = manager.getPrintId(name);
+    manager.addQueueEntry(id, -1, name, QStringLiteral("M"));
+    manager.queueDataTransfer(id, type, true, address, std::move(pages), name);
 }
 
 class ShopMachines : public ::testing::Test
@@ -1744,3 +1756,128 @@ INSTANTIATE_TEST_SUITE_P(EndedOrNot, ShopBurst, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &info) {
                              return info.param ? "EndedWhileSending" : "AllSent";
                          });
+
+// Prints of two pages each sent one right after another to two machines (a
+// raw one and an LPD one) that stay busy all along: every page arrives, in
+// order, and the connection of each page is gone once the page is; they
+// piled up, one per page, for as long as the machine's sending thread was
+// kept busy (for a shop's whole day, with a print every few seconds).
+TEST_F(ShopMachines, ConnectionsOfPagesSentDoNotPileUpWhileTheMachinesStayBusy)
+{
+    auto shops = machinesAtOnePort({{"127.0.0.131", false}, {"127.0.0.132", true}});
+    ASSERT_EQ(shops.size(), 2u) << "cannot listen on the shop's addresses at one port";
+    DataTransmitter::Timing timing;
+    timing.port = shops[0]->port();
+    timing.closeGraceMs = 200;
+    DataTransmitter::setDefaultTiming(timing);
+    LiveQObjects live;
+    PrintingManager manager;
+    QStringList told;
+    QObject::connect(&manager, &PrintingManager::signal_error, &manager, [&](QString, QString text) { told << text; });
+    constexpr int kPrints = 40;
+    for (int i = 0; i < kPrints; ++i) {
+        const QString name = QStringLiteral("F%1").arg(i);
+        queueReadyPrint(manager, name, i % 2 ? Machine::SORVEK_32 : Machine::SORVEK_VANTA_32,
+                        i % 2 ? QStringLiteral("127.0.0.132") : QStringLiteral("127.0.0.131"),
+                        {name.toLatin1() + QByteArray(1000, 'a'), name.toLatin1() + QByteArray(1000, 'b')});
+    }
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 120000) << manager.printQueueModelCount() << " rows";
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    for (int m = 0; m < 2; ++m) {
+        std::vector<std::string> expected;
+        for (int i = m; i < kPrints; i += 2) {
+            const std::string name = "F" + std::to_string(i);
+            expected.push_back(name + std::string(1000, 'a'));
+            expected.push_back(name + std::string(1000, 'b'));
+        }
+        std::vector<std::string> got;
+        for (const ShopMachine::Job &job : shops[size_t(m)]->jobs())
+            got.push_back(job.data);
+        EXPECT_TRUE(got == expected) << "machine " << m << " got " << got.size() << " of " << expected.size();
+    }
+    // The machines' sending threads are still there (idle for a while).
+    EXPECT_EQ(live.count<QAbstractSocket>(), 0) << live.count<QAbstractSocket>() << " connections alive";
+}
+
+// A machine out of reach (its connections are taken by nobody: the queue of
+// its listening socket is full, so a connection attempt gets no answer) while
+// prints are queued for it, and that comes back while the first of them is
+// still trying to connect: that print and the ones behind it arrive whole,
+// once, in the order asked, and none is told as failed.
+TEST_F(ShopMachines, PrintsQueuedForAMachineOutOfReachGoOutWhenItComesBack)
+{
+    std::uint16_t port = 0;
+    const int listening = listenOnLoopbackAddress("127.0.0.141", &port, 0);
+    ASSERT_GE(listening, 0);
+    const auto closeListening = qScopeGuard([&] { ::close(listening); });
+    // A connection nobody accepts fills the queue.
+    int filler = ::socket(AF_INET, SOCK_STREAM, 0);
+    const auto closeFiller = qScopeGuard([&] {
+        if (filler >= 0)
+            ::close(filler);
+    });
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    ::inet_pton(AF_INET, "127.0.0.141", &to.sin_addr);
+    ASSERT_EQ(::connect(filler, reinterpret_cast<sockaddr *>(&to), sizeof to), 0);
+    DataTransmitter::Timing timing;
+    timing.port = port;
+    timing.connectTimeoutMs = 20000;
+    timing.closeGraceMs = 200;
+    DataTransmitter::setDefaultTiming(timing);
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QStringList told;
+    QObject::connect(&manager, &PrintingManager::signal_error, &manager, [&](QString, QString text) { told << text; });
+    constexpr int kPrints = 4;
+    for (int i = 0; i < kPrints; ++i) {
+        const QString name = QStringLiteral("Back%1").arg(i);
+        queueReadyPrint(manager, name, Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.141"),
+                        {name.toLatin1() + QByteArray(5000, 'x')});
+    }
+    // The first print tries to connect for a while.
+    const auto connecting = [&] {
+        return std::any_of(rows.rows.begin(), rows.rows.end(), [](const auto &r) {
+            return r.second.messages.contains(QStringLiteral("Connecting to 127.0.0.141."));
+        });
+    };
+    ASSERT_EVENTUALLY(connecting(), 20000);
+    // Out of reach for a while longer than its first attempt.
+    QTest::qWait(1500);
+    for (const auto &[id, row] : rows.rows)
+        EXPECT_EQ(row.finishes, 0) << row.name.toStdString() << " ended while its machine was out of reach";
+
+    // Back: it takes the connections waiting and every one after.
+    std::vector<std::string> kept;
+    std::mutex keptLock;
+    std::thread machine([&] {
+        for (int c; (c = acceptConnection(listening)) >= 0;) {
+            std::string data = readUntilClosed(c);
+            std::lock_guard<std::mutex> lock(keptLock);
+            kept.push_back(std::move(data));
+        }
+    });
+    ::close(filler);
+    filler = -1;
+    const auto stopMachine = qScopeGuard([&] {
+        ::shutdown(listening, SHUT_RDWR);
+        machine.join();
+    });
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000) << manager.printQueueModelCount() << " rows";
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    ASSERT_EQ(rows.rows.size(), size_t(kPrints));
+    for (const auto &[id, row] : rows.rows)
+        EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(), "Finished sending print file.")
+            << row.name.toStdString();
+    std::vector<std::string> expected;
+    for (int i = 0; i < kPrints; ++i)
+        expected.push_back("Back" + std::to_string(i) + std::string(5000, 'x'));
+    std::lock_guard<std::mutex> lock(keptLock);
+    std::vector<std::string> got;
+    for (const std::string &data : kept)
+        if (!data.empty())
+            got.push_back(data);
+    EXPECT_TRUE(got == expected) << got.size() << " of " << expected.size() << " arrived as sent";
+}
