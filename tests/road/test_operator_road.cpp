@@ -585,10 +585,14 @@ bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, d
     QQuickItem *field = findItem(tools, QLatin1String(name));
     if (!field || !QTest::qWaitFor([&] { return field->isVisible(); }, 5000))
         return false;
+    // The panel may still be scrolling (to its angle field, say): the click
+    // goes where the field stands once it is still, and once more if it gave
+    // no focus.
     QQuickItem *input = field->property("input").value<QQuickItem *>();
-    op.d.click(input ? input : field);
-    if (input && !QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
+    if (input && !RoadSteps::clickedIntoFocus(op, [&] { return input; }))
         return false;
+    if (!input)
+        op.d.click(RoadShared::standingStill(field));
     QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : QString::number(value, 'f', 2))
         QTest::keyClick(op.window->view(), c.toLatin1());
