@@ -1368,12 +1368,19 @@ void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> ta
             continue;
         m_huntSearches.append(worker);
         // So does a search that ends without a result (the camera server was
-        // not linked when it started).
+        // not linked when it started). Its deletion can overtake its result
+        // on the way here (a wait that deletes only): the result is looked
+        // for after what the search sent before it ended.
         connect(worker, &QObject::destroyed, this, [this, reported, generation] {
-            if (*reported || generation != m_huntGeneration)
-                return;
-            qWarning() << "A registration mark search ended without a result";
-            failHuntOnSearchError(-1);
+            QMetaObject::invokeMethod(
+                this,
+                [this, reported, generation] {
+                    if (*reported || generation != m_huntGeneration)
+                        return;
+                    qWarning() << "A registration mark search ended without a result";
+                    failHuntOnSearchError(-1);
+                },
+                Qt::QueuedConnection);
         });
     }
 }
