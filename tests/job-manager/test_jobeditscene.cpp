@@ -2929,10 +2929,15 @@ struct CameraJobInTheDialog
         if (!processes.contains(QLatin1String("registration=\"1\""))) {
             ASSERT_TRUE(tab->property("allowShowVideoCheckBox").toBool()) << "the camera machine offers no video";
             QQuickItem *play = named("playButton", tab);
-            if (play && play->isVisible())
+            if (play && play->isVisible()) {
+                // As the operator does: the button takes a click once the
+                // camera system is connected (a loaded machine connects after
+                // the dialog has opened).
+                ASSERT_EVENTUALLY(play->isEnabled(), 30000) << "the camera system never connected";
                 click(play);
-            else
+            } else {
                 tab->setProperty("showVideo", true);
+            }
         }
         ASSERT_TRUE(fake.waitFor("CALL startPreviewStream", std::chrono::seconds(30)));
         click(named("toTableButton", e.dialog));

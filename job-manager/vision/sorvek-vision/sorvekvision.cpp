@@ -1328,6 +1328,7 @@ void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> ta
     m_jobResolution = jobResolution;
     m_jobId = dbJobId;
     const int generation = ++m_huntGeneration;
+    m_huntSearches.clear();
     m_huntLensOffset.reset();
     if (m_xmlData.m_hasLensCameraOffset)
         m_huntLensOffset = m_xmlData.m_lensCameraOffset;
@@ -1347,20 +1348,61 @@ void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> ta
         VisionWorker *worker = newWorker(m_advancedMode);
         worker->huntForCircleFiducial(dev, m_lensCam, point, 0.0, targetDiameter, m_xmlData.m_lensCameraPPI,
                                       m_xmlData.m_cHi.clone(), true);
-        connect(worker, &VisionWorker::signal_huntComplete, this, &SorvekVision::outputFiducialLocation);
-        connect(worker, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);
-        // A search that ends without a mark (the camera server was not linked
-        // when it started) counts as a missed mark: the hunt still ends.
+        // Reports count for this hunt only while it runs: a search of a hunt
+        // that already failed places nothing.
         auto reported = std::make_shared<bool>(false);
-        connect(worker, &VisionWorker::signal_huntComplete, this, [reported] { *reported = true; });
-        if (startWorker(worker, dev))
-            connect(worker, &QObject::destroyed, this, [this, reported, generation] {
-                if (*reported || generation != m_huntGeneration)
-                    return;
-                qWarning() << "A registration mark search ended without a result";
-                outputFiducialLocation(QPointF(-1, -1));
-            });
+        connect(worker, &VisionWorker::signal_huntComplete, this, [this, reported, generation](QPointF location) {
+            *reported = true;
+            if (generation == m_huntGeneration)
+                outputFiducialLocation(location);
+        });
+        connect(worker, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);
+        // A search that fails (the lens camera gave no picture, the search
+        // itself broke) leaves its mark unmeasured: the job is not placed
+        // from fewer marks than it has, the hunt fails.
+        connect(worker, &VisionWorker::signal_error, this, [this, generation](VisionWorker::ERROR_CODES code) {
+            if (generation == m_huntGeneration && !isLinkWait(int(code)))
+                failHuntOnSearchError(int(code));
+        });
+        if (!startWorker(worker, dev))
+            continue;
+        m_huntSearches.append(worker);
+        // So does a search that ends without a result (the camera server was
+        // not linked when it started). Its deletion can overtake its result
+        // on the way here (a wait that deletes only): the result is looked
+        // for after what the search sent before it ended.
+        connect(worker, &QObject::destroyed, this, [this, reported, generation] {
+            QMetaObject::invokeMethod(
+                this,
+                [this, reported, generation] {
+                    if (*reported || generation != m_huntGeneration)
+                        return;
+                    qWarning() << "A registration mark search ended without a result";
+                    failHuntOnSearchError(-1);
+                },
+                Qt::QueuedConnection);
+        });
     }
+}
+
+void SorvekVision::failHuntOnSearchError(int code)
+{
+    qWarning() << "A registration mark search failed (error" << code << "): the hunt ends, the job is not placed";
+    // The hunt's other searches report nothing more and do not move the
+    // carriage any more: those still queued are dropped, one under way ends.
+    ++m_huntGeneration;
+    const QList<QPointer<VisionWorker>> searches = std::exchange(m_huntSearches, {});
+    for (const QPointer<VisionWorker> &search : searches) {
+        if (!search)
+            continue;
+        if (m_pool.tryTake(search))
+            delete search.data();
+        else
+            search->stop();
+    }
+    if (cancelledResult("hunt"))
+        return;
+    emit signal_huntFailed(HuntFailure::FirmwareCameraError);
 }
 
 bool SorvekVision::lensCalibrationUsable() const

@@ -226,6 +226,9 @@ private:
     // The lens calibration that places marks: homography, resolution and
     // offset present and usable.
     bool lensCalibrationUsable() const;
+    // A mark search of the running hunt failed (code: the job's error, -1
+    // when it ended without a result): the hunt ends failed.
+    void failHuntOnSearchError(int code);
     // True (with a log line) for a job's result that arrives after the
     // workers were stopped: it belongs to a cancelled command.
     bool cancelledResult(const char *what) const;
@@ -263,6 +266,8 @@ private:
     int m_jobId = -1;
     // Counts the hunts, so that a search of an earlier one is told apart.
     int m_huntGeneration = 0;
+    // The mark searches of the hunt that runs.
+    QList<QPointer<VisionWorker>> m_huntSearches;
     // The lens offset the hunt's carriage positions were computed with.
     std::optional<QPointF> m_huntLensOffset;
     QSizeF m_tableSize;

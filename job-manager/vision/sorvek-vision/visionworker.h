@@ -68,8 +68,11 @@ public:
     // Counts the controller's stops: a job that was running at a stop stays
     // aborted once the flag is lowered for the jobs that come after it.
     static std::atomic<int> s_stops;
-    // True once this job is to end: the flag is up, or a stop came while it ran.
-    bool aborted() const { return s_abort || m_stopsAtStart != s_stops; }
+    // True once this job is to end: the flag is up, a stop came while it ran,
+    // or the job alone was stopped.
+    bool aborted() const { return s_abort || m_stopsAtStart != s_stops || m_stopped; }
+    // Ends this job alone at its next wait or check (any thread).
+    void stop() { m_stopped = true; }
 
     explicit VisionWorker(const bool &advancedMode, QObject *parent = nullptr);
     ~VisionWorker() override;
@@ -210,6 +213,7 @@ protected:
     int m_mode = kNoJob;
     // The stops counted when the job began to run.
     std::atomic<int> m_stopsAtStart{0};
+    std::atomic<bool> m_stopped{false};
     std::atomic<int> m_exposureStep{0};
     double m_lensPPI = 0;
     int m_captureMode = 0;

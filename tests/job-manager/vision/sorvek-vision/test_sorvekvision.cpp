@@ -3,6 +3,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/job-manager/vision/sorvek-vision/fakecameraserver.h"
 #include "tests/job-manager/vision/sorvek-vision/fakesorvek.h"
+#include "tests/job-manager/vision/sorvek-vision/lensscene.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -295,6 +297,76 @@ TEST_F(SorvekVisionRestart, AServerGoneSilentIsDroppedForTheOneNowAnnouncingItsN
         << "the server announcing its name was not taken";
     vision.setStreamingModeToCarriage();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty() && greyOf(lens, lens.size() - 1) > 150; }, 20000));
+}
+
+// A hunt of three marks on the machine, its lens camera linked through the
+// camera server: the camera gives no picture where the second mark lies, so
+// that mark's search ends in a camera error. The job is not placed from the
+// two marks left: the hunt fails and the operator is told, and the search
+// of the third mark is not made after the failure.
+TEST_F(SorvekVisionRestart, AMarkWhoseSearchEndsInACameraErrorFailsTheHunt)
+{
+    LensScene scene;
+    const QList<QPointF> marks{{3, 3}, {7, 3}, {7, 6}};
+    for (const QPointF &m : marks)
+        scene.circles.emplace_back(float(m.x()), float(m.y()));
+    FakeSorvek machine;
+    const auto carriageAt = [&] { return cv::Point2d(machine.x / 1200.0, machine.y / 1200.0); };
+    const cv::Point2d silentAt = cv::Point2d(marks[1].x(), marks[1].y()) + scene.offset;
+    std::atomic<int> asked{0};
+    FakeCameraComputer computer(128);
+    computer.images.reply = [&](QTcpSocket *s, const QByteArray &payload) {
+        QDataStream in(payload);
+        CameraServerFrame::prepare(in);
+        QString name;
+        qint32 camera = -1;
+        in >> name >> camera;
+        if (camera != 2 || !computer.open.contains(camera)) {
+            s->disconnectFromHost();
+            return;
+        }
+        ++asked;
+        const cv::Point2d carriage = carriageAt();
+        // Over the second mark the camera keeps its picture to itself.
+        if (cv::norm(carriage - silentAt) < 0.5)
+            return;
+        cv::Mat grey;
+        cv::cvtColor(scene.render(carriage), grey, cv::COLOR_BGR2GRAY);
+        QByteArray pixels(grey.rows * grey.cols * 2, char(128));
+        for (int y = 0; y < grey.rows; ++y)
+            for (int x = 0; x < grey.cols; ++x)
+                pixels[(y * grey.cols + x) * 2] = char(grey.at<uchar>(y, x));
+        s->write(CameraServerFrame::build(
+            [&](QDataStream &out) { out << qint16(0) << QSize(grey.cols, grey.rows) << camera << pixels; }));
+        s->flush();
+    };
+    vision.setTableSize(QSizeF(32, 20));
+    vision.attemptConnect();
+    announcer.announce(computer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty(); }, 20000));
+    vision.calibrationData().setCHi(scene.cHi());
+    vision.calibrationData().setLensCameraPPI(scene.ppi);
+    vision.calibrationData().setLensCameraOffset(QPointF(scene.offset.x, scene.offset.y));
+
+    QSignalSpy errors(&vision, &SorvekVision::signal_error);
+    QSignalSpy placed(&vision, &SorvekVision::signal_huntCompleted);
+    QSignalSpy failed(&vision, &SorvekVision::signal_huntFailed);
+    vision.huntForAllCircles(&machine, 12, marks, marks, 1.0, 1.0, scene.diameter / 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !placed.isEmpty() || !failed.isEmpty(); }, 90000))
+        << "the hunt never ended";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vision.pool()->waitForDone(0); }, 30000));
+    QTest::qWait(100); // reports still queued for the window
+    EXPECT_EQ(placed.count(), 0) << "the job was placed from the marks left";
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.at(0).at(0).value<HuntFailure::Reason>(), HuntFailure::FirmwareCameraError);
+    QList<int> told;
+    for (int i = 0; i < errors.size(); ++i)
+        told << int(errorAt(errors, i));
+    EXPECT_TRUE(told.contains(SorvekVision::ERROR_INVALID_LENS_CAMERA)) << "errors told: " << told.size();
+    // The first mark was found; the carriage never went to the third.
+    const cv::Point2d third = cv::Point2d(marks[2].x(), marks[2].y()) + scene.offset;
+    EXPECT_GT(cv::norm(carriageAt() - third), 0.5) << "the third mark was still looked for";
+    EXPECT_GT(asked.load(), 0);
 }
 
 // The machine's camera server is announced from two places; the one linked
@@ -616,7 +688,7 @@ TEST(SorvekVision, HuntCollectsReportsAndEstimatesTheTransform)
 
 // A hunt asked for while the camera server is not linked: every search
 // reports the lost camera system and ends without a mark, and the hunt fails
-// (it waited for ever, the camera job with it).
+// on the camera (it waited for ever, the camera job with it).
 TEST(SorvekVision, AHuntWhileTheCameraServerIsNotLinkedFails)
 {
     registerTypes();
@@ -632,7 +704,7 @@ TEST(SorvekVision, AHuntWhileTheCameraServerIsNotLinkedFails)
     const QList<QPointF> marks{{1, 1}, {5, 4}};
     vision.huntForAllCircles(nullptr, 9, marks, marks, 1.0, 1.0, 0.0625);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 40000)) << "the hunt never ended";
-    EXPECT_EQ(failed.at(0).at(0).value<HuntFailure::Reason>(), HuntFailure::NotEnoughFound);
+    EXPECT_EQ(failed.at(0).at(0).value<HuntFailure::Reason>(), HuntFailure::FirmwareCameraError);
     EXPECT_EQ(completed.count(), 0);
     ASSERT_FALSE(errors.isEmpty());
     EXPECT_EQ(errorAt(errors, 0), SorvekVision::ERROR_INVALID_CAPTURE_SOURCE);
