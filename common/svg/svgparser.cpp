@@ -992,17 +992,40 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             masks.insert(node, units);
         }
         if (node && name.compare(QLatin1String("pattern"), Qt::CaseInsensitive) == 0) {
+            // A pattern may take what it does not give itself (its tile, its
+            // units, its transform, its content) from one read before it,
+            // as drawing programs write a turned copy of a pattern.
+            QString link = attributes.value(QLatin1String("xlink:href")).toString().trimmed();
+            if (link.isEmpty())
+                link = attributes.value(QLatin1String("href")).toString().trimmed();
+            const SNode *base = link.startsWith(QLatin1Char('#')) ? nodeFromId(link.mid(1)) : nullptr;
+            if (base && !patterns.contains(base))
+                base = nullptr;
             Pattern pattern;
-            pattern.boxUnits = attributes.value(QLatin1String("patternUnits")) != QLatin1String("userSpaceOnUse");
-            pattern.contentBoxUnits
-                = attributes.value(QLatin1String("patternContentUnits")) == QLatin1String("objectBoundingBox");
-            const auto number = [&](const char *n) {
+            if (base) {
+                pattern = patterns.value(base);
+                if (!base->childList().empty())
+                    pattern.contentFrom = base;
+            }
+            const auto given = [&](const char *n) { return !base || attributes.hasAttribute(QLatin1String(n)); };
+            if (given("patternUnits"))
+                pattern.boxUnits = attributes.value(QLatin1String("patternUnits")) != QLatin1String("userSpaceOnUse");
+            if (given("patternContentUnits"))
+                pattern.contentBoxUnits
+                    = attributes.value(QLatin1String("patternContentUnits")) == QLatin1String("objectBoundingBox");
+            const auto number = [&](const char *n, double inherited) {
+                if (!given(n))
+                    return inherited;
                 // Fractions of the part's box may be written in percent.
                 return finiteOrZero(pattern.boxUnits ? numberOrPercent(attributes, n, 0)
                                                      : lengthInPixels(attributes, n, this));
             };
-            pattern.tile = QRectF(number("x"), number("y"), number("width"), number("height"));
-            pattern.transform = parseTransformList(attributes.value(QLatin1String("patternTransform")).toString());
+            const QRectF tile = pattern.tile;
+            pattern.tile = QRectF(number("x", tile.x()), number("y", tile.y()), number("width", tile.width()),
+                                  number("height", tile.height()));
+            if (given("patternTransform"))
+                pattern.transform
+                    = parseTransformList(attributes.value(QLatin1String("patternTransform")).toString());
             const QStringList box
                 = attributes.value(QLatin1String("viewBox")).toString().simplified().split(QLatin1Char(' '));
             if (box.size() == 4)
@@ -1590,6 +1613,8 @@ void SvgParser::fillWithPattern(SNode *node)
     const auto tiles = [&](SNode *content, const QPainterPath &area) -> SNode * {
         const QString id = content->getId();
         const Pattern &pattern = patterns[content];
+        // The tiles hold the content of the pattern it takes its own from.
+        const SNode *source = content->childList().empty() && pattern.contentFrom ? pattern.contentFrom : content;
         QRectF tile = pattern.tile;
         if (pattern.boxUnits)
             tile = QRectF(bounds.x() + tile.x() * bounds.width(), bounds.y() + tile.y() * bounds.height(),
@@ -1611,7 +1636,7 @@ void SvgParser::fillWithPattern(SNode *node)
         const double rows = std::ceil((covered.bottom() - tile.y()) / tile.height()) - firstRow;
         // The copies a drawing's patterns and uses may make, all together.
         constexpr double maxTiles = 10000;
-        const double copies = columns * rows * double(subtreeSize(content));
+        const double copies = columns * rows * double(subtreeSize(source));
         if (!(columns * rows <= maxTiles) || !(copies + copiedNodes <= maxCopiedNodes)) {
             qWarning().noquote() << QStringLiteral("SvgParser: the pattern %1 needs too many tiles to fill %2; the "
                                                    "part is left unfilled")
@@ -1635,14 +1660,23 @@ void SvgParser::fillWithPattern(SNode *node)
         tileClip.addRect(QRectF(QPointF(), tile.size()));
         if (inTile.isInvertible())
             tileClip = inTile.inverted().map(tileClip);
+        // Only tiles that reach the area: the others would be clipped away
+        // whole, and a turned grid reaches far beyond the part, where a
+        // touch would choose it.
+        const QRectF reach = area.boundingRect();
         for (int row = 0; row < int(rows); ++row)
             for (int column = 0; column < int(columns); ++column) {
-                auto *one = new GroupNode(fill, true);
                 const QPointF corner(tile.x() + (firstColumn + column) * tile.width(),
                                      tile.y() + (firstRow + row) * tile.height());
+                QPainterPath cell;
+                cell.addRect(QRectF(corner, tile.size()));
+                cell = pattern.transform.map(cell);
+                if (!cell.boundingRect().intersects(reach) || !area.intersects(cell))
+                    continue;
+                auto *one = new GroupNode(fill, true);
                 one->setTransform(inTile * QTransform::fromTranslate(corner.x(), corner.y()) * pattern.transform);
                 one->setClipPath(tileClip);
-                for (const SNode *child : content->childList())
+                for (const SNode *child : source->childList())
                     giveCopyIds(child->clone(one));
                 one->requestUpdate();
             }

@@ -203,6 +203,8 @@ private:
         bool contentBoxUnits = false;
         QTransform transform;
         QRectF viewBox;
+        // The pattern whose content it draws when it holds none of its own.
+        const SNode *contentFrom = nullptr;
     };
     QHash<const SNode *, Pattern> patterns;
     // Nodes copied into pattern fills and uses so far, and the most a

@@ -356,8 +356,9 @@ namespace {
 
 // Parts under masks drawn with strokes and with shapes that cross
 // themselves, a use of a part its mask lets through in part, parts whose
-// stroke is painted with a pattern, a text and glyphs painted with one, and
-// a use of a text painted two ways, as drawing programs write them.
+// stroke is painted with a pattern, a text and glyphs painted with one, a
+// part painted with a pattern that takes its content from another, and a
+// use of a text painted two ways, as drawing programs write them.
 const std::vector<std::pair<QByteArray, QByteArray>> &paintedParts()
 {
     static const std::vector<std::pair<QByteArray, QByteArray>> p{
@@ -384,6 +385,9 @@ const std::vector<std::pair<QByteArray, QByteArray>> &paintedParts()
         {"glyphs", "<g id=\"glyphs\" fill=\"url(#bars)\"><use xlink:href=\"#glyph\" x=\"72\" y=\"456\"/>"
                    "<use xlink:href=\"#glyph\" x=\"300\" y=\"456\" fill=\"#000000\" stroke=\"url(#bars)\" "
                    "stroke-width=\"12\"/></g>"},
+        // Stripes turned by a pattern that takes the rest from another.
+        {"turnedbars", "<rect id=\"turnedbars\" x=\"470\" y=\"446\" width=\"170\" height=\"60\" "
+                       "fill=\"url(#diagonal)\"/>"},
         // Letters painted two ways, and a copy of them.
         {"twoways", "<text id=\"twoways\" x=\"300\" y=\"600\" font-family=\"DejaVu Sans\" font-weight=\"bold\" "
                     "font-size=\"72\" fill=\"#000000\">A<tspan stroke=\"#000000\" stroke-width=\"4\">B</tspan></text>"},
@@ -423,6 +427,7 @@ QByteArray paintedDrawing(const std::map<QByteArray, QPointF> &moved = {})
            "height=\"1\" fill=\"#808080\"/><rect x=\"0.5\" y=\"0\" width=\"0.5\" height=\"1\" fill=\"#ffffff\"/></mask>"
            "<pattern id=\"bars\" patternUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"24\" height=\"24\">"
            "<rect x=\"0\" y=\"0\" width=\"12\" height=\"24\" fill=\"#000000\"/></pattern>"
+           "<pattern id=\"diagonal\" xlink:href=\"#bars\" patternTransform=\"rotate(45)\"/>"
            "<symbol id=\"glyph\"><path d=\"M 0 0 L 100 0 L 100 40 L 0 40 Z\"/></symbol>"
            "</defs><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + content + "</page></pageSet></svg>";
 }
@@ -430,9 +435,9 @@ QByteArray paintedDrawing(const std::map<QByteArray, QPointF> &moved = {})
 } // namespace
 
 // Masks of strokes and of shapes that cross themselves, a use of a part let
-// through in part, strokes and letters painted with a pattern, a use of
-// letters painted two ways: shown and printed as librsvg draws them, two
-// moved, saved, opened again and printed.
+// through in part, strokes, letters and glyphs painted with a pattern, a
+// pattern made of another, a use of letters painted two ways: shown and
+// printed as librsvg draws them, two moved, saved, opened again and printed.
 TEST_F(EditThenPrint, StrokedMasksPatternedStrokesAndLettersAndTheirUsesPrintAsDrawn)
 {
     // The parts drawn in black and white, and points of those let through
@@ -440,7 +445,7 @@ TEST_F(EditThenPrint, StrokedMasksPatternedStrokesAndLettersAndTheirUsesPrintAsD
     // other halves.
     const std::vector<QRectF> boxes{{0.9, 0.9, 2.2, 2.2}, {3.9, 0.9, 2.2, 2.2}, {6.9, 0.9, 2.2, 2.2},
                                     {6.9, 3.9, 2.2, 2.2}, {0.9, 7.0, 2.5, 1.5},   {4.0, 7.0, 5.0, 1.5},
-                                    {0.9, 6.25, 5.0, 0.75}};
+                                    {0.9, 6.25, 8.1, 0.75}};
     const std::vector<QPointF> shades{{1.5, 5.0}, {4.5, 5.0}, {2.5, 5.0}, {5.5, 5.0}};
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Painted parts"), paintedDrawing(), QStringLiteral("<list/>")));
