@@ -876,6 +876,12 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         SNode *node = top ? createUse(top, attributes) : nullptr;
         if (!node && top)
             node = createUseCopy(top, attributes);
+        // A use with an id of its own can be used in turn.
+        QString id = attributes.value(QLatin1String("id")).toString().trimmed();
+        if (id.isEmpty())
+            id = attributes.value(QLatin1String("xml:id")).toString().trimmed();
+        if (node && !id.isEmpty())
+            nodesById.insert(id, node);
         nodeStack.push_back(node ? node : top);
         return true;
     }
@@ -1160,6 +1166,7 @@ SNode *SvgParser::createUse(SNode *parent, const QXmlStreamAttributes &attribute
     const QPointF position(plainNumber(attributes, "x"), plainNumber(attributes, "y"));
     node->setOffset(t.map(position) - t.map(QPointF(0, 0)));
     node->requestUpdate();
+    applyMask(node, attributes);
     fillWithPattern(node);
     return node;
 }
@@ -1261,9 +1268,16 @@ void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
     if (units.boxUnits)
         region = QRectF(box.x() + region.x() * box.width(), box.y() + region.y() * box.height(),
                         region.width() * box.width(), region.height() * box.height());
+    // Lengths of the drawing's units are where the part stands: a glyph's
+    // use or a picture holds its outline at its origin, placed by an
+    // offset (after its transform).
+    const QTransform &t = node->getTransform();
+    const QTransform turn(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
+    const QPointF at = turn.isInvertible() ? turn.inverted().map(node->getOffset()) : QPointF();
+    const QTransform toOwn = QTransform::fromTranslate(-at.x(), -at.y());
     const QTransform content = units.contentBoxUnits
                                    ? QTransform(box.width(), 0, 0, box.height(), box.x(), box.y())
-                                   : QTransform();
+                                   : toOwn;
     const bool byOpacity = units.byOpacity;
     // Where the mask has each level (from 0, nothing through, to 1, all of
     // it), in parts that do not overlap.
@@ -1382,6 +1396,8 @@ void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
     }
     QPainterPath inRegion;
     inRegion.addRect(region);
+    if (!units.boxUnits)
+        inRegion = toOwn.map(inRegion);
     const std::optional<QPainterPath> own
         = node->getClipPath() ? std::optional<QPainterPath>(*node->getClipPath()) : std::nullopt;
     const auto clipTo = [&](SNode *n, const QPainterPath &area) {

@@ -133,8 +133,9 @@ TEST_F(EditThenPrint, DrawingsOfOtherProgramsPrintWholeThroughEditsAndSaves)
 namespace {
 
 // Text placed letter by letter (by lists of positions and turns, and along
-// a path), a use that lends its paint to what it uses and a part both
-// clipped and masked, as drawing programs write them. librsvg draws
+// a path), a use that lends its paint to what it uses, a use of that use,
+// a glyph's use under a mask and a part both clipped and masked, as
+// drawing programs write them. librsvg draws
 // neither lists nor paths of text: it draws each text part here as the
 // same letters written one by one where they belong.
 struct Placed {
@@ -192,6 +193,14 @@ const std::vector<Placed> &placedParts()
          "mask=\"url(#lefthalf)\" clip-path=\"url(#tophalf)\"/>",
          {},
          {6.5, 6.3}},
+        // A glyph's use seen through the left half of its mask.
+        {"glyphmasked",
+         "<use id=\"glyphmasked\" xlink:href=\"#box\" transform=\"translate(72 290)\" fill=\"#000000\" "
+         "mask=\"url(#glyphleft)\"/>",
+         {},
+         {1.5, 4.5}},
+        // A use of the outlined plate's use.
+        {"copyofcopy", "<use id=\"copyofcopy\" xlink:href=\"#lent\" x=\"-200\" y=\"80\"/>", {}, {3.2, 5.2}},
     };
     return p;
 }
@@ -202,7 +211,10 @@ QByteArray placedDefinitions()
            "<rect id=\"plate\" x=\"0\" y=\"0\" width=\"144\" height=\"90\"/>"
            "<mask id=\"lefthalf\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
            "<rect x=\"430\" y=\"420\" width=\"72\" height=\"144\" fill=\"#ffffff\"/></mask>"
-           "<clipPath id=\"tophalf\"><rect x=\"430\" y=\"420\" width=\"144\" height=\"72\"/></clipPath></defs>";
+           "<clipPath id=\"tophalf\"><rect x=\"430\" y=\"420\" width=\"144\" height=\"72\"/></clipPath>"
+           "<symbol id=\"box\"><path d=\"M 0 0 L 144 0 L 144 72 L 0 72 Z\"/></symbol>"
+           "<mask id=\"glyphleft\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           "<rect x=\"0\" y=\"0\" width=\"72\" height=\"72\" fill=\"#ffffff\"/></mask></defs>";
 }
 
 // The drawing as stored (or as librsvg is given it), each part moved by so
@@ -225,13 +237,13 @@ QByteArray placedDrawing(bool forLibrsvg, const std::map<QByteArray, QPointF> &m
 std::vector<QRectF> placedBoxes()
 {
     return {{0.9, 0.7, 3.9, 1.2}, {0.9, 2.3, 4.0, 1.0}, {5.4, 0.6, 2.9, 1.2}, {0.9, 6.0, 4.3, 2.6},
-            {5.9, 3.5, 2.2, 1.5}, {5.9, 5.8, 2.1, 2.1}};
+            {5.9, 3.5, 2.2, 1.5}, {5.9, 5.8, 2.1, 2.1}, {0.9, 3.9, 2.2, 1.2}, {3.1, 4.6, 2.2, 1.5}};
 }
 
 } // namespace
 
-// Letters placed one by one, along a path, turned; a use's paint; a clip
-// and a mask on one part: shown and printed as drawn, nudged, saved,
+// Letters placed one by one, along a path, turned; a use's paint and a use
+// of that use; a glyph's use under a mask; a clip and a mask on one part: shown and printed as drawn, nudged, saved,
 // opened again and printed, and the stored job holds what was drawn.
 TEST_F(EditThenPrint, LettersPlacedOneByOneUsesAndMaskedClipsPrintAsDrawn)
 {
