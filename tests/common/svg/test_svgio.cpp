@@ -487,19 +487,23 @@ TEST(SvgReader, UsesOfElementsDrawCopies)
     }
 }
 
-// A mask over a glyph's use placed by its x and y (and turned) lies where
-// the use stands: the outline, held at its origin, is clipped where the
-// mask's lengths fall on it.
+// A mask over a glyph's use placed by its x and y (and turned), or over a
+// picture, lies where the part stands: the outline, held at its origin, is
+// clipped where the mask's lengths fall on it.
 TEST(SvgReader, MaskOverAPlacedGlyphUseFallsWhereTheUseStands)
 {
+    QImage pixels(100, 50, QImage::Format_RGB32);
+    pixels.fill(Qt::black);
     auto doc = read(wrap(
         "<defs><symbol id=\"g\"><path d=\"M0 0 L100 0 L100 50 L0 50 Z\"/></symbol>"
         "<mask id=\"m\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"1000\" height=\"1000\">"
         "<rect x=\"200\" y=\"300\" width=\"50\" height=\"50\" fill=\"#fff\"/></mask></defs>"
         "<use id=\"placed\" href=\"#g\" x=\"200\" y=\"300\" fill=\"#000\" mask=\"url(#m)\"/>"
         "<use id=\"turned\" href=\"#g\" x=\"200\" y=\"300\" transform=\"rotate(90)\" fill=\"#000\" "
-        "mask=\"url(#m)\"/>"));
-    for (const char *id : {"placed", "turned"}) {
+        "mask=\"url(#m)\"/><image id=\"picture\" x=\"200\" y=\"300\" width=\"100\" height=\"50\" "
+        "mask=\"url(#m)\" xlink:href=\"data:image/png;base64,"
+        + SvgTestSupport::pngBytes(pixels).toBase64() + "\"/>"));
+    for (const char *id : {"placed", "turned", "picture"}) {
         SCOPED_TRACE(id);
         SNode *use = doc->nodeForId(QString::fromLatin1(id));
         ASSERT_TRUE(use && use->hasClipPath());
