@@ -1328,11 +1328,18 @@ void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
             else if (brush.style() != Qt::NoBrush && brush.color().alpha() != 0)
                 coats.push_back({item.node->shape(), shadeOf(brush.color()), opacity * brush.color().alphaF()});
             const QPen pen = Nodes::getPen(item.node, QPen(Qt::NoPen));
-            if (pen.style() != Qt::NoPen && pen.color().alpha() != 0 && pen.widthF() > 0.00002) {
+            // A stroke painted by a gradient or a pattern counts as light,
+            // as a fill by a gradient does.
+            const bool served = !referencedId(item.node->getStyle()[Style::Stroke]).isEmpty();
+            if (pen.style() != Qt::NoPen && pen.widthF() > 0.00002
+                && (served || (pen.color().isValid() && pen.color().alpha() != 0))) {
                 QPainterPathStroker stroker(pen);
                 QPainterPath stroke = stroker.createStroke(item.node->shape());
                 stroke.setFillRule(Qt::WindingFill);
-                coats.push_back({stroke, shadeOf(pen.color()), opacity * pen.color().alphaF()});
+                if (served)
+                    coats.push_back({stroke, 1, opacity});
+                else
+                    coats.push_back({stroke, shadeOf(pen.color()), opacity * pen.color().alphaF()});
             }
         }
         for (Coat &coat : coats) {

@@ -374,7 +374,8 @@ namespace {
 const std::vector<std::pair<QByteArray, QByteArray>> &paintedParts()
 {
     static const std::vector<std::pair<QByteArray, QByteArray>> p{
-        // Seen only under the mask's stroked band and ring, less its dark line.
+        // Seen only under the mask's stroked band, ring and line of a
+        // gradient, less its dark line.
         {"strokemasked", "<rect id=\"strokemasked\" x=\"72\" y=\"72\" width=\"144\" height=\"144\" fill=\"#000000\" "
                          "mask=\"url(#strokes)\"/>"},
         // Hidden by a star that crosses itself, its middle filled even-odd
@@ -427,8 +428,11 @@ QByteArray paintedDrawing(const std::map<QByteArray, QPointF> &moved = {})
     };
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
            "height=\"9in\" viewBox=\"0 0 684 648\"><defs>"
+           "<linearGradient id=\"light\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"684\" y2=\"0\">"
+           "<stop offset=\"0\" stop-color=\"#ffffff\"/><stop offset=\"1\" stop-color=\"#ffffff\"/></linearGradient>"
            "<mask id=\"strokes\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
            "<path d=\"M 72 108 L 216 108\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"36\"/>"
+           "<path d=\"M 200 130 L 200 210\" fill=\"none\" stroke=\"url(#light)\" stroke-width=\"12\"/>"
            "<circle cx=\"144\" cy=\"172\" r=\"30\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"14\"/>"
            "<path d=\"M 144 80 L 144 136\" stroke=\"#000000\" stroke-width=\"12\"/></mask>"
            "<mask id=\"evenoddstar\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
