@@ -25,6 +25,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QLinearGradient>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -875,6 +876,12 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         SNode *node = top ? createUse(top, attributes) : nullptr;
         if (!node && top)
             node = createUseCopy(top, attributes);
+        // A use with an id of its own can be used in turn.
+        QString id = attributes.value(QLatin1String("id")).toString().trimmed();
+        if (id.isEmpty())
+            id = attributes.value(QLatin1String("xml:id")).toString().trimmed();
+        if (node && !id.isEmpty())
+            nodesById.insert(id, node);
         nodeStack.push_back(node ? node : top);
         return true;
     }
@@ -991,17 +998,40 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             masks.insert(node, units);
         }
         if (node && name.compare(QLatin1String("pattern"), Qt::CaseInsensitive) == 0) {
+            // A pattern may take what it does not give itself (its tile, its
+            // units, its transform, its content) from one read before it,
+            // as drawing programs write a turned copy of a pattern.
+            QString link = attributes.value(QLatin1String("xlink:href")).toString().trimmed();
+            if (link.isEmpty())
+                link = attributes.value(QLatin1String("href")).toString().trimmed();
+            const SNode *base = link.startsWith(QLatin1Char('#')) ? nodeFromId(link.mid(1)) : nullptr;
+            if (base && !patterns.contains(base))
+                base = nullptr;
             Pattern pattern;
-            pattern.boxUnits = attributes.value(QLatin1String("patternUnits")) != QLatin1String("userSpaceOnUse");
-            pattern.contentBoxUnits
-                = attributes.value(QLatin1String("patternContentUnits")) == QLatin1String("objectBoundingBox");
-            const auto number = [&](const char *n) {
+            if (base) {
+                pattern = patterns.value(base);
+                if (!base->childList().empty())
+                    pattern.contentFrom = base;
+            }
+            const auto given = [&](const char *n) { return !base || attributes.hasAttribute(QLatin1String(n)); };
+            if (given("patternUnits"))
+                pattern.boxUnits = attributes.value(QLatin1String("patternUnits")) != QLatin1String("userSpaceOnUse");
+            if (given("patternContentUnits"))
+                pattern.contentBoxUnits
+                    = attributes.value(QLatin1String("patternContentUnits")) == QLatin1String("objectBoundingBox");
+            const auto number = [&](const char *n, double inherited) {
+                if (!given(n))
+                    return inherited;
                 // Fractions of the part's box may be written in percent.
                 return finiteOrZero(pattern.boxUnits ? numberOrPercent(attributes, n, 0)
                                                      : lengthInPixels(attributes, n, this));
             };
-            pattern.tile = QRectF(number("x"), number("y"), number("width"), number("height"));
-            pattern.transform = parseTransformList(attributes.value(QLatin1String("patternTransform")).toString());
+            const QRectF tile = pattern.tile;
+            pattern.tile = QRectF(number("x", tile.x()), number("y", tile.y()), number("width", tile.width()),
+                                  number("height", tile.height()));
+            if (given("patternTransform"))
+                pattern.transform
+                    = parseTransformList(attributes.value(QLatin1String("patternTransform")).toString());
             const QStringList box
                 = attributes.value(QLatin1String("viewBox")).toString().simplified().split(QLatin1Char(' '));
             if (box.size() == 4)
@@ -1136,6 +1166,8 @@ SNode *SvgParser::createUse(SNode *parent, const QXmlStreamAttributes &attribute
     const QPointF position(plainNumber(attributes, "x"), plainNumber(attributes, "y"));
     node->setOffset(t.map(position) - t.map(QPointF(0, 0)));
     node->requestUpdate();
+    applyMask(node, attributes);
+    fillWithPattern(node);
     return node;
 }
 
@@ -1195,11 +1227,11 @@ static qint64 subtreeSize(const SNode *root)
 }
 
 // A mask shows the masked part as far as what it holds is drawn, by the
-// luminance of its fills laid one over the other (in a mask that a filter
-// turns into one of opacity, as converters write a translucent part, by
-// their opacity alone), within the mask's region and the content's own
-// clips; pictures and gradients count as light (strokes do not count). A
-// mask that holds no fill leaves the part as it is. The part is clipped to
+// luminance of its fills and strokes laid one over the other (in a mask
+// that a filter turns into one of opacity, as converters write a
+// translucent part, by their opacity alone), within the mask's region and
+// the content's own clips; pictures and gradients count as light. A mask
+// that holds nothing painted leaves the part as it is. The part is clipped to
 // where the mask lets anything of it through.
 void SvgParser::applyMask(SNode *node, const QXmlStreamAttributes &attributes)
 {
@@ -1236,9 +1268,16 @@ void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
     if (units.boxUnits)
         region = QRectF(box.x() + region.x() * box.width(), box.y() + region.y() * box.height(),
                         region.width() * box.width(), region.height() * box.height());
+    // Lengths of the drawing's units are where the part stands: a glyph's
+    // use or a picture holds its outline at its origin, placed by an
+    // offset (after its transform).
+    const QTransform &t = node->getTransform();
+    const QTransform turn(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
+    const QPointF at = turn.isInvertible() ? turn.inverted().map(node->getOffset()) : QPointF();
+    const QTransform toOwn = QTransform::fromTranslate(-at.x(), -at.y());
     const QTransform content = units.contentBoxUnits
                                    ? QTransform(box.width(), 0, 0, box.height(), box.x(), box.y())
-                                   : QTransform();
+                                   : toOwn;
     const bool byOpacity = units.byOpacity;
     // Where the mask has each level (from 0, nothing through, to 1, all of
     // it), in parts that do not overlap.
@@ -1266,52 +1305,73 @@ void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
         const auto &kids = item.node->childList();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
             pending.push_back({*it, toMask, opacity, clip});
-        QPainterPath area;
-        double value = 1, alpha = opacity;
+        // What the node lays over the mask: its fill, then its stroke,
+        // each an area with its value and opacity.
+        struct Coat {
+            QPainterPath area;
+            double value, alpha;
+        };
+        std::vector<Coat> coats;
+        const auto shadeOf = [&](const QColor &color) {
+            return byOpacity ? 1.0 : 0.2125 * color.redF() + 0.7154 * color.greenF() + 0.0721 * color.blueF();
+        };
         if (item.node->getType() == SNode::TypeImage) {
-            area.addRect(item.node->boundingRect(true, QTransform()));
-        } else if (Nodes::isGraphicsNode(item.node)) {
+            QPainterPath box;
+            box.addRect(item.node->boundingRect(true, QTransform()));
+            coats.push_back({box, 1, opacity});
+        } else if (Nodes::isGraphicsNode(item.node) && opacity > 0) {
             const QBrush brush = Nodes::getBrush(item.node, QBrush(Qt::NoBrush));
-            if (brush.style() == Qt::NoBrush || (!brush.gradient() && brush.color().alpha() == 0) || opacity <= 0)
-                continue;
-            if (!brush.gradient()) {
-                const QColor color = brush.color();
-                alpha *= color.alphaF();
-                if (!byOpacity)
-                    value = 0.2125 * color.redF() + 0.7154 * color.greenF() + 0.0721 * color.blueF();
+            // The shape keeps its own fill rule: a self-crossing outline
+            // filled even-odd lets the mask's shade through where it crosses.
+            if (brush.gradient())
+                coats.push_back({item.node->shape(), 1, opacity});
+            else if (brush.style() != Qt::NoBrush && brush.color().alpha() != 0)
+                coats.push_back({item.node->shape(), shadeOf(brush.color()), opacity * brush.color().alphaF()});
+            const QPen pen = Nodes::getPen(item.node, QPen(Qt::NoPen));
+            // A stroke painted by a gradient or a pattern counts as light,
+            // as a fill by a gradient does.
+            const bool served = !referencedId(item.node->getStyle()[Style::Stroke]).isEmpty();
+            if (pen.style() != Qt::NoPen && pen.widthF() > 0.00002
+                && (served || (pen.color().isValid() && pen.color().alpha() != 0))) {
+                QPainterPathStroker stroker(pen);
+                QPainterPath stroke = stroker.createStroke(item.node->shape());
+                stroke.setFillRule(Qt::WindingFill);
+                if (served)
+                    coats.push_back({stroke, 1, opacity});
+                else
+                    coats.push_back({stroke, shadeOf(pen.color()), opacity * pen.color().alphaF()});
             }
-            area = item.node->shape();
-        } else {
-            continue;
         }
-        area = toMask.map(area);
-        area.setFillRule(Qt::WindingFill);
-        if (clip)
-            area = area.intersected(*clip);
-        filled = true;
-        // Laid over what is there: the level becomes value * alpha + level * (1 - alpha).
-        std::vector<std::pair<QPainterPath, double>> next;
-        QPainterPath covered;
-        for (auto &[part, level] : levels) {
-            const QPainterPath inside = part.intersected(area);
-            const QPainterPath outside = part.subtracted(area);
-            if (!inside.isEmpty())
-                next.push_back({inside, value * alpha + level * (1 - alpha)});
-            if (!outside.isEmpty())
-                next.push_back({outside, level});
-            covered = covered.united(part);
-        }
-        const QPainterPath fresh = covered.isEmpty() ? area : area.subtracted(covered);
-        if (!fresh.isEmpty())
-            next.push_back({fresh, value * alpha});
-        // Parts of one level (to a step of the colour's) are one.
-        std::sort(next.begin(), next.end(), [](const auto &x, const auto &y) { return x.second < y.second; });
-        levels.clear();
-        for (auto &[part, level] : next) {
-            if (!levels.empty() && std::round(levels.back().second * 255) == std::round(level * 255))
-                levels.back().first = levels.back().first.united(part);
-            else
-                levels.push_back({std::move(part), level});
+        for (Coat &coat : coats) {
+            const double value = coat.value, alpha = coat.alpha;
+            QPainterPath area = toMask.map(coat.area);
+            if (clip)
+                area = area.intersected(*clip);
+            filled = true;
+            // Laid over what is there: the level becomes value * alpha + level * (1 - alpha).
+            std::vector<std::pair<QPainterPath, double>> next;
+            QPainterPath covered;
+            for (auto &[part, level] : levels) {
+                const QPainterPath inside = part.intersected(area);
+                const QPainterPath outside = part.subtracted(area);
+                if (!inside.isEmpty())
+                    next.push_back({inside, value * alpha + level * (1 - alpha)});
+                if (!outside.isEmpty())
+                    next.push_back({outside, level});
+                covered = covered.united(part);
+            }
+            const QPainterPath fresh = covered.isEmpty() ? area : area.subtracted(covered);
+            if (!fresh.isEmpty())
+                next.push_back({fresh, value * alpha});
+            // Parts of one level (to a step of the colour's) are one.
+            std::sort(next.begin(), next.end(), [](const auto &x, const auto &y) { return x.second < y.second; });
+            levels.clear();
+            for (auto &[part, level] : next) {
+                if (!levels.empty() && std::round(levels.back().second * 255) == std::round(level * 255))
+                    levels.back().first = levels.back().first.united(part);
+                else
+                    levels.push_back({std::move(part), level});
+            }
         }
         // A mask of many shades is taken as showing or not, so that a mask
         // of many fills costs no more than a few steps for each.
@@ -1343,6 +1403,8 @@ void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
     }
     QPainterPath inRegion;
     inRegion.addRect(region);
+    if (!units.boxUnits)
+        inRegion = toOwn.map(inRegion);
     const std::optional<QPainterPath> own
         = node->getClipPath() ? std::optional<QPainterPath>(*node->getClipPath()) : std::nullopt;
     const auto clipTo = [&](SNode *n, const QPainterPath &area) {
@@ -1358,9 +1420,7 @@ void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
     }
     // A group in the part's place holds the part where it shows whole and
     // a copy of it, as translucent as the mask, for each shade.
-    SNode *parent = node->getParent();
-    auto *group = new GroupNode(parent, true);
-    node->setParent(group);
+    SNode *group = wrapInPlace(node);
     clipTo(node, whole);
     copiedNodes += subtreeSize(node) * qint64(faint.size());
     for (const auto &[part, level] : faint) {
@@ -1374,17 +1434,15 @@ void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
 }
 
 // Whether a part can be drawn in part by translucent copies: not a text
-// (drawn as letters only once it ends), a picture, or a part filled with a
-// pattern (its tiles are laid beside it).
+// (drawn as letters only once it ends), a picture, or a part filled or
+// stroked with a pattern (its tiles are laid beside it).
 bool SvgParser::fadeable(const SNode *node) const
 {
     if (!node->getParent() || node->getType() == SNode::TypeText || node->getType() == SNode::TypeImage)
         return false;
     if (subtreeSize(node) * 4 + copiedNodes > maxCopiedNodes)
         return false;
-    const QString fill = referencedId(node->getStyle()[Style::Fill]);
-    const SNode *server = fill.isEmpty() ? nullptr : nodeFromId(fill);
-    return !server || !patterns.contains(server);
+    return !patternOf(node, Style::Fill) && !patternOf(node, Style::Stroke);
 }
 
 // Every pen and brush of a part made so much more translucent.
@@ -1472,7 +1530,10 @@ void SvgParser::lendPaint(const SNode *original, SNode *copy)
 }
 
 // A use of an element read before it (not of an outline, which is shared):
-// a group that places a copy of the element by the use's transform, x and y.
+// a group that places a copy of the element by the use's transform, x and
+// y. The copy is of all that draws the element: the group that took its
+// place (with what a mask lets through of it in part, or its pattern's
+// tiles), and each path of a text.
 SNode *SvgParser::createUseCopy(SNode *parent, const QXmlStreamAttributes &attributes)
 {
     QString link = attributes.value(QLatin1String("xlink:href")).toString().trimmed();
@@ -1481,11 +1542,20 @@ SNode *SvgParser::createUseCopy(SNode *parent, const QXmlStreamAttributes &attri
     SNode *target = link.startsWith(QLatin1Char('#')) && doc ? nodesById.value(link.mid(1)) : nullptr;
     if (!target)
         return nullptr;
-    // A use inside what it uses would copy itself without end.
-    for (const SNode *n = parent; n; n = n->getParent())
-        if (n == target)
-            return nullptr;
-    const qint64 size = subtreeSize(target);
+    std::vector<SNode *> originals{target};
+    const auto beside = drawnBeside.constFind(target);
+    if (beside != drawnBeside.constEnd())
+        originals.insert(originals.end(), beside->begin(), beside->end());
+    qint64 size = 0;
+    for (SNode *&original : originals) {
+        for (auto by = drawnBy.constFind(original); by != drawnBy.constEnd(); by = drawnBy.constFind(original))
+            original = by.value();
+        // A use inside what it uses would copy itself without end.
+        for (const SNode *n = parent; n; n = n->getParent())
+            if (n == original)
+                return nullptr;
+        size += subtreeSize(original);
+    }
     if (size + copiedNodes > maxCopiedNodes) {
         qWarning().noquote() << QStringLiteral("SvgParser: the use of %1 would copy too much; it is not drawn").arg(link);
         return nullptr;
@@ -1496,82 +1566,157 @@ SNode *SvgParser::createUseCopy(SNode *parent, const QXmlStreamAttributes &attri
     group->setTransform(QTransform::fromTranslate(plainNumber(attributes, "x"), plainNumber(attributes, "y"))
                         * group->getTransform());
     applyMask(group, attributes);
-    SNode *copy = target->clone(group);
-    copy->setVisible(true);
-    lendPaint(target, copy);
-    giveCopyIds(copy);
+    for (const SNode *original : originals) {
+        SNode *copy = original->clone(group);
+        copy->setVisible(true);
+        lendPaint(original, copy);
+        giveCopyIds(copy);
+    }
     group->requestUpdate();
     return group;
 }
 
-// A shape filled with a pattern: the pattern's tile repeated over the shape
-// and clipped to it, in a group that takes the shape's place and holds the
-// shape too, for its stroke.
+// A group in the node's place among its siblings that holds the node.
+SNode *SvgParser::wrapInPlace(SNode *node)
+{
+    SNode *parent = node->getParent();
+    std::vector<SNode *> order = parent->getChildren();
+    auto *group = new GroupNode(parent, true);
+    std::replace(order.begin(), order.end(), node, static_cast<SNode *>(group));
+    node->setParent(group);
+    parent->orderChildren(order);
+    // A part wrapped twice is drawn by the outer group.
+    if (SNode *outer = drawnBy.value(node))
+        drawnBy.insert(group, outer);
+    drawnBy.insert(node, group);
+    return group;
+}
+
+// The pattern a paint of the node refers to, when it is one.
+SNode *SvgParser::patternOf(const SNode *node, Style::Field paint) const
+{
+    const QString id = referencedId(node->getStyle()[paint]);
+    SNode *content = id.isEmpty() ? nullptr : nodeFromId(id);
+    return content && patterns.contains(content) ? content : nullptr;
+}
+
+// A shape filled or stroked with a pattern: the pattern's tile repeated
+// over the shape's fill (or its stroke's outline) and clipped to it, in a
+// group that takes the shape's place and holds the shape too, for what it
+// does not paint with a pattern.
 void SvgParser::fillWithPattern(SNode *node)
 {
     GraphicsNode *shape = Nodes::asGraphicsNode(node);
-    const QString id = shape ? referencedId(node->getStyle()[Style::Fill]) : QString();
-    SNode *content = id.isEmpty() ? nullptr : nodeFromId(id);
-    const auto found = content ? patterns.constFind(content) : patterns.constEnd();
+    SNode *fillContent = shape ? patternOf(node, Style::Fill) : nullptr;
+    SNode *strokeContent = shape ? patternOf(node, Style::Stroke) : nullptr;
     SNode *parent = node->getParent();
-    if (found == patterns.constEnd() || !parent || !doc)
+    if ((!fillContent && !strokeContent) || !parent || !doc)
         return;
     for (const SNode *n = parent; n; n = n->getParent())
         if (n->getType() == SNode::TypeDefs)
             return;
-    const Pattern &pattern = found.value();
     const QPainterPath outline = shape->shape();
+    // Tiles in units of the part's box take the box of its geometry, its
+    // stroke left out.
     const QRectF bounds = outline.boundingRect();
-    QRectF tile = pattern.tile;
-    if (pattern.boxUnits)
-        tile = QRectF(bounds.x() + tile.x() * bounds.width(), bounds.y() + tile.y() * bounds.height(),
-                      tile.width() * bounds.width(), tile.height() * bounds.height());
-    if (tile.width() <= 0 || tile.height() <= 0 || bounds.isEmpty() || !pattern.transform.isInvertible())
-        return;
-    // The content within one tile, its origin at the tile's corner.
-    QTransform inTile;
-    if (pattern.viewBox.width() > 0 && pattern.viewBox.height() > 0)
-        inTile = viewBoxTransform(pattern.viewBox, QRectF(QPointF(), tile.size()), QString());
-    else if (pattern.contentBoxUnits)
-        inTile = QTransform::fromScale(bounds.width(), bounds.height());
-    const QRectF covered = pattern.transform.inverted().mapRect(bounds);
-    const double firstColumn = std::floor((covered.left() - tile.x()) / tile.width());
-    const double firstRow = std::floor((covered.top() - tile.y()) / tile.height());
-    const double columns = std::ceil((covered.right() - tile.x()) / tile.width()) - firstColumn;
-    const double rows = std::ceil((covered.bottom() - tile.y()) / tile.height()) - firstRow;
-    // The copies a drawing's patterns and uses may make, all together.
-    constexpr double maxTiles = 10000;
-    const double copies = columns * rows * double(subtreeSize(content));
-    if (!(columns * rows <= maxTiles) || !(copies + copiedNodes <= maxCopiedNodes)) {
-        qWarning().noquote() << QStringLiteral("SvgParser: the pattern %1 needs too many tiles to fill %2; the part "
-                                               "is left unfilled")
-                                    .arg(id, node->getId());
-        return;
+    QPainterPath strokeOutline;
+    if (strokeContent) {
+        QPen pen = shape->getPen();
+        pen.setColor(Qt::black);
+        strokeOutline = QPainterPathStroker(pen).createStroke(outline);
+        strokeOutline.setFillRule(Qt::WindingFill);
+        // The stroke is drawn by the tiles alone.
+        pen.setColor(Qt::transparent);
+        shape->setPen(pen);
+        Style st = node->getStyle();
+        st[Style::Stroke] = QStringLiteral("none");
+        node->setStyle(std::move(st));
     }
-    copiedNodes += qint64(copies);
-    auto *whole = new GroupNode(parent, true);
-    auto *fill = new GroupNode(whole, true);
-    fill->setPlacement(node->getTransform(), node->getOffset());
-    // The shape's own clip (or mask) holds for its fill too.
-    fill->setClipPath(node->getClipPath() ? node->getClipPath()->intersected(outline) : outline);
-    node->setParent(whole);
-    QPainterPath tileClip;
-    tileClip.addRect(QRectF(QPointF(), tile.size()));
-    if (inTile.isInvertible())
-        tileClip = inTile.inverted().map(tileClip);
-    for (int row = 0; row < int(rows); ++row)
-        for (int column = 0; column < int(columns); ++column) {
-            auto *one = new GroupNode(fill, true);
-            const QPointF corner(tile.x() + (firstColumn + column) * tile.width(),
-                                 tile.y() + (firstRow + row) * tile.height());
-            one->setTransform(inTile * QTransform::fromTranslate(corner.x(), corner.y()) * pattern.transform);
-            one->setClipPath(tileClip);
-            for (const SNode *child : content->childList())
-                giveCopyIds(child->clone(one));
-            one->requestUpdate();
+    SNode *whole = nullptr;
+    const auto tiles = [&](SNode *content, const QPainterPath &area) -> SNode * {
+        const QString id = content->getId();
+        const Pattern &pattern = patterns[content];
+        // The tiles hold the content of the pattern it takes its own from.
+        const SNode *source = content->childList().empty() && pattern.contentFrom ? pattern.contentFrom : content;
+        QRectF tile = pattern.tile;
+        if (pattern.boxUnits)
+            tile = QRectF(bounds.x() + tile.x() * bounds.width(), bounds.y() + tile.y() * bounds.height(),
+                          tile.width() * bounds.width(), tile.height() * bounds.height());
+        // Of a part without a box, tiles in units of its box fill nothing.
+        if (tile.width() <= 0 || tile.height() <= 0 || area.isEmpty() || !pattern.transform.isInvertible()
+            || ((pattern.boxUnits || pattern.contentBoxUnits) && bounds.isEmpty()))
+            return nullptr;
+        // The content within one tile, its origin at the tile's corner.
+        QTransform inTile;
+        if (pattern.viewBox.width() > 0 && pattern.viewBox.height() > 0)
+            inTile = viewBoxTransform(pattern.viewBox, QRectF(QPointF(), tile.size()), QString());
+        else if (pattern.contentBoxUnits)
+            inTile = QTransform::fromScale(bounds.width(), bounds.height());
+        const QRectF covered = pattern.transform.inverted().mapRect(area.boundingRect());
+        const double firstColumn = std::floor((covered.left() - tile.x()) / tile.width());
+        const double firstRow = std::floor((covered.top() - tile.y()) / tile.height());
+        const double columns = std::ceil((covered.right() - tile.x()) / tile.width()) - firstColumn;
+        const double rows = std::ceil((covered.bottom() - tile.y()) / tile.height()) - firstRow;
+        // The copies a drawing's patterns and uses may make, all together.
+        constexpr double maxTiles = 10000;
+        const double copies = columns * rows * double(subtreeSize(source));
+        if (!(columns * rows <= maxTiles) || !(copies + copiedNodes <= maxCopiedNodes)) {
+            qWarning().noquote() << QStringLiteral("SvgParser: the pattern %1 needs too many tiles to fill %2; the "
+                                                   "part is left unfilled")
+                                        .arg(id, node->getId());
+            return nullptr;
         }
-    fill->requestUpdate();
-    whole->requestUpdate();
+        copiedNodes += qint64(copies);
+        if (!whole)
+            whole = wrapInPlace(node);
+        auto *fill = new GroupNode(whole, true);
+        // Placed as the shape is, by a transform alone, which any reader of
+        // the stored drawing places alike.
+        fill->setTransform(node->localTransform());
+        // The shape's own clip (or mask) holds for its tiles too; without
+        // crossing edges, in the rule a clip is read back with.
+        QPainterPath clip = node->getClipPath() ? node->getClipPath()->intersected(area) : area;
+        if (clip.fillRule() == Qt::WindingFill)
+            clip = clip.simplified();
+        fill->setClipPath(clip);
+        QPainterPath tileClip;
+        tileClip.addRect(QRectF(QPointF(), tile.size()));
+        if (inTile.isInvertible())
+            tileClip = inTile.inverted().map(tileClip);
+        // Only tiles that reach the area: the others would be clipped away
+        // whole, and a turned grid reaches far beyond the part, where a
+        // touch would choose it.
+        const QRectF reach = area.boundingRect();
+        for (int row = 0; row < int(rows); ++row)
+            for (int column = 0; column < int(columns); ++column) {
+                const QPointF corner(tile.x() + (firstColumn + column) * tile.width(),
+                                     tile.y() + (firstRow + row) * tile.height());
+                QPainterPath cell;
+                cell.addRect(QRectF(corner, tile.size()));
+                cell = pattern.transform.map(cell);
+                if (!cell.boundingRect().intersects(reach) || !area.intersects(cell))
+                    continue;
+                auto *one = new GroupNode(fill, true);
+                one->setTransform(inTile * QTransform::fromTranslate(corner.x(), corner.y()) * pattern.transform);
+                one->setClipPath(tileClip);
+                for (const SNode *child : source->childList())
+                    giveCopyIds(child->clone(one));
+                one->requestUpdate();
+            }
+        fill->requestUpdate();
+        return fill;
+    };
+    // The fill's tiles, the shape (for a paint of its own), the stroke's tiles.
+    SNode *filled = fillContent ? tiles(fillContent, outline) : nullptr;
+    SNode *stroked = strokeContent ? tiles(strokeContent, strokeOutline) : nullptr;
+    if (whole) {
+        std::vector<SNode *> order;
+        for (SNode *n : {filled, node, stroked})
+            if (n)
+                order.push_back(n);
+        whole->orderChildren(order);
+        whole->requestUpdate();
+    }
 }
 
 // A text is drawn as the outline of its letters: a path node in its place,
@@ -1847,7 +1992,10 @@ void SvgParser::finishText()
         }
         if (mask)
             applyMask(letters, mask, &box);
+        fillWithPattern(letters);
     }
+    if (made.size() > 1)
+        drawnBeside.insert(made.front(), std::vector<SNode *>(made.begin() + 1, made.end()));
     // Elements still open inside the text (none once it has ended) no
     // longer refer to it.
     std::replace(nodeStack.begin(), nodeStack.end(), text, path ? path : parent);

@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 class SNode;
 class SvgDoc;
@@ -104,6 +105,8 @@ private:
     bool fadeable(const SNode *node) const;
     static void fade(SNode *root, double level);
     void fillWithPattern(SNode *node);
+    SNode *patternOf(const SNode *node, Style::Field paint) const;
+    SNode *wrapInPlace(SNode *node);
     SNode *createUseCopy(SNode *parent, const QXmlStreamAttributes &attributes);
     void giveCopyIds(SNode *copy);
     void startTextSpan(const QXmlStreamAttributes &attributes, bool onPath = false);
@@ -200,6 +203,8 @@ private:
         bool contentBoxUnits = false;
         QTransform transform;
         QRectF viewBox;
+        // The pattern whose content it draws when it holds none of its own.
+        const SNode *contentFrom = nullptr;
     };
     QHash<const SNode *, Pattern> patterns;
     // Nodes copied into pattern fills and uses so far, and the most a
@@ -208,6 +213,11 @@ private:
     static constexpr qint64 maxCopiedNodes = 200000;
     // The nodes read by their ids, for uses of them.
     QHash<QString, SNode *> nodesById;
+    // Parts drawn by a group that took their place (with the translucent
+    // copies a mask lets through, or a pattern's tiles): a use copies the
+    // group. A text drawn as several paths: the others beside the first.
+    QHash<const SNode *, SNode *> drawnBy;
+    QHash<const SNode *, std::vector<SNode *>> drawnBeside;
     // Masks read: their region and the units of it and of their content,
     // and whether a filter turns them into masks of opacity.
     struct MaskUnits {

@@ -133,8 +133,9 @@ TEST_F(EditThenPrint, DrawingsOfOtherProgramsPrintWholeThroughEditsAndSaves)
 namespace {
 
 // Text placed letter by letter (by lists of positions and turns, and along
-// a path), a use that lends its paint to what it uses and a part both
-// clipped and masked, as drawing programs write them. librsvg draws
+// a path), a use that lends its paint to what it uses, a use of that use,
+// a glyph's use under a mask and a part both clipped and masked, as
+// drawing programs write them. librsvg draws
 // neither lists nor paths of text: it draws each text part here as the
 // same letters written one by one where they belong.
 struct Placed {
@@ -192,6 +193,14 @@ const std::vector<Placed> &placedParts()
          "mask=\"url(#lefthalf)\" clip-path=\"url(#tophalf)\"/>",
          {},
          {6.5, 6.3}},
+        // A glyph's use seen through the left half of its mask.
+        {"glyphmasked",
+         "<use id=\"glyphmasked\" xlink:href=\"#box\" transform=\"translate(72 290)\" fill=\"#000000\" "
+         "mask=\"url(#glyphleft)\"/>",
+         {},
+         {1.5, 4.5}},
+        // A use of the outlined plate's use.
+        {"copyofcopy", "<use id=\"copyofcopy\" xlink:href=\"#lent\" x=\"-200\" y=\"80\"/>", {}, {3.2, 5.2}},
     };
     return p;
 }
@@ -202,7 +211,10 @@ QByteArray placedDefinitions()
            "<rect id=\"plate\" x=\"0\" y=\"0\" width=\"144\" height=\"90\"/>"
            "<mask id=\"lefthalf\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
            "<rect x=\"430\" y=\"420\" width=\"72\" height=\"144\" fill=\"#ffffff\"/></mask>"
-           "<clipPath id=\"tophalf\"><rect x=\"430\" y=\"420\" width=\"144\" height=\"72\"/></clipPath></defs>";
+           "<clipPath id=\"tophalf\"><rect x=\"430\" y=\"420\" width=\"144\" height=\"72\"/></clipPath>"
+           "<symbol id=\"box\"><path d=\"M 0 0 L 144 0 L 144 72 L 0 72 Z\"/></symbol>"
+           "<mask id=\"glyphleft\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           "<rect x=\"0\" y=\"0\" width=\"72\" height=\"72\" fill=\"#ffffff\"/></mask></defs>";
 }
 
 // The drawing as stored (or as librsvg is given it), each part moved by so
@@ -225,13 +237,13 @@ QByteArray placedDrawing(bool forLibrsvg, const std::map<QByteArray, QPointF> &m
 std::vector<QRectF> placedBoxes()
 {
     return {{0.9, 0.7, 3.9, 1.2}, {0.9, 2.3, 4.0, 1.0}, {5.4, 0.6, 2.9, 1.2}, {0.9, 6.0, 4.3, 2.6},
-            {5.9, 3.5, 2.2, 1.5}, {5.9, 5.8, 2.1, 2.1}};
+            {5.9, 3.5, 2.2, 1.5}, {5.9, 5.8, 2.1, 2.1}, {0.9, 3.9, 2.2, 1.2}, {3.1, 4.6, 2.2, 1.5}};
 }
 
 } // namespace
 
-// Letters placed one by one, along a path, turned; a use's paint; a clip
-// and a mask on one part: shown and printed as drawn, nudged, saved,
+// Letters placed one by one, along a path, turned; a use's paint and a use
+// of that use; a glyph's use under a mask; a clip and a mask on one part: shown and printed as drawn, nudged, saved,
 // opened again and printed, and the stored job holds what was drawn.
 TEST_F(EditThenPrint, LettersPlacedOneByOneUsesAndMaskedClipsPrintAsDrawn)
 {
@@ -350,4 +362,124 @@ TEST_F(EditThenPrint, MaskedPartsPrintAsFarAsTheirMasksLetThemThrough)
     const QByteArray file = m.quickPrint();
     expectBurnedAsRendered(file, maskedDrawing(moved), "masks saved and opened again", foreign);
     expectBurnedAsRendered(file, storedDrawing(m.name), "masks against the stored job", foreign);
+}
+
+namespace {
+
+// Parts under masks drawn with strokes and with shapes that cross
+// themselves, a use of a part its mask lets through in part, parts whose
+// stroke is painted with a pattern, a text and glyphs painted with one, a
+// part painted with a pattern that takes its content from another, and a
+// use of a text painted two ways, as drawing programs write them.
+const std::vector<std::pair<QByteArray, QByteArray>> &paintedParts()
+{
+    static const std::vector<std::pair<QByteArray, QByteArray>> p{
+        // Seen only under the mask's stroked band, ring and line of a
+        // gradient, less its dark line.
+        {"strokemasked", "<rect id=\"strokemasked\" x=\"72\" y=\"72\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                         "mask=\"url(#strokes)\"/>"},
+        // Hidden by a star that crosses itself, its middle filled even-odd
+        // (seen) and nonzero (hidden).
+        {"evenodd", "<rect id=\"evenodd\" x=\"288\" y=\"72\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                    "mask=\"url(#evenoddstar)\"/>"},
+        {"nonzero", "<rect id=\"nonzero\" x=\"504\" y=\"72\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                    "mask=\"url(#nonzerostar)\"/>"},
+        // Its left half let through in part, and a copy of it.
+        {"halfshaded", "<rect id=\"halfshaded\" x=\"72\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                       "mask=\"url(#leftshade)\"/>"},
+        {"shadedcopy", "<use id=\"shadedcopy\" xlink:href=\"#halfshaded\" x=\"216\" y=\"0\"/>"},
+        // A ring drawn by its stroke's stripes.
+        {"ring", "<circle id=\"ring\" cx=\"576\" cy=\"360\" r=\"54\" fill=\"none\" stroke=\"url(#bars)\" "
+                 "stroke-width=\"24\"/>"},
+        // Big letters of stripes.
+        {"striped", "<text id=\"striped\" x=\"72\" y=\"600\" font-family=\"DejaVu Sans\" font-weight=\"bold\" "
+                    "font-size=\"90\" fill=\"url(#bars)\">PA</text>"},
+        // Glyphs as converters write letters, of stripes and stroked with them.
+        {"glyphs", "<g id=\"glyphs\" fill=\"url(#bars)\"><use xlink:href=\"#glyph\" x=\"72\" y=\"456\"/>"
+                   "<use xlink:href=\"#glyph\" x=\"300\" y=\"456\" fill=\"#000000\" stroke=\"url(#bars)\" "
+                   "stroke-width=\"12\"/></g>"},
+        // Stripes turned by a pattern that takes the rest from another.
+        {"turnedbars", "<rect id=\"turnedbars\" x=\"470\" y=\"446\" width=\"170\" height=\"60\" "
+                       "fill=\"url(#diagonal)\"/>"},
+        // Letters painted two ways, and a copy of them.
+        {"twoways", "<text id=\"twoways\" x=\"300\" y=\"600\" font-family=\"DejaVu Sans\" font-weight=\"bold\" "
+                    "font-size=\"72\" fill=\"#000000\">A<tspan stroke=\"#000000\" stroke-width=\"4\">B</tspan></text>"},
+        {"twowayscopy", "<use id=\"twowayscopy\" xlink:href=\"#twoways\" x=\"216\" y=\"0\"/>"},
+    };
+    return p;
+}
+
+QByteArray paintedDrawing(const std::map<QByteArray, QPointF> &moved = {})
+{
+    QByteArray content;
+    for (const auto &[id, svg] : paintedParts()) {
+        const auto m = moved.find(id);
+        content += m == moved.end() ? svg
+                                    : "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">"
+                                          + svg + "</g>";
+    }
+    const QByteArray everywhere = "<rect x=\"0\" y=\"0\" width=\"684\" height=\"648\" fill=\"#ffffff\"/>";
+    const auto star = [](int x, int y) {
+        return "M " + QByteArray::number(x + 72) + " " + QByteArray::number(y + 4) + " L "
+               + QByteArray::number(x + 128) + " " + QByteArray::number(y + 140) + " L " + QByteArray::number(x + 4)
+               + " " + QByteArray::number(y + 56) + " L " + QByteArray::number(x + 140) + " "
+               + QByteArray::number(y + 56) + " L " + QByteArray::number(x + 16) + " " + QByteArray::number(y + 140)
+               + " Z";
+    };
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\"><defs>"
+           "<linearGradient id=\"light\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"684\" y2=\"0\">"
+           "<stop offset=\"0\" stop-color=\"#ffffff\"/><stop offset=\"1\" stop-color=\"#ffffff\"/></linearGradient>"
+           "<mask id=\"strokes\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           "<path d=\"M 72 108 L 216 108\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"36\"/>"
+           "<path d=\"M 200 130 L 200 210\" fill=\"none\" stroke=\"url(#light)\" stroke-width=\"12\"/>"
+           "<circle cx=\"144\" cy=\"172\" r=\"30\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"14\"/>"
+           "<path d=\"M 144 80 L 144 136\" stroke=\"#000000\" stroke-width=\"12\"/></mask>"
+           "<mask id=\"evenoddstar\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           + everywhere + "<path d=\"" + star(288, 72) + "\" fill=\"#000000\" fill-rule=\"evenodd\"/></mask>"
+           "<mask id=\"nonzerostar\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           + everywhere + "<path d=\"" + star(504, 72) + "\" fill=\"#000000\" fill-rule=\"nonzero\"/></mask>"
+           "<mask id=\"leftshade\" maskContentUnits=\"objectBoundingBox\"><rect x=\"0\" y=\"0\" width=\"0.5\" "
+           "height=\"1\" fill=\"#808080\"/><rect x=\"0.5\" y=\"0\" width=\"0.5\" height=\"1\" fill=\"#ffffff\"/></mask>"
+           "<pattern id=\"bars\" patternUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"24\" height=\"24\">"
+           "<rect x=\"0\" y=\"0\" width=\"12\" height=\"24\" fill=\"#000000\"/></pattern>"
+           "<pattern id=\"diagonal\" xlink:href=\"#bars\" patternTransform=\"rotate(45)\"/>"
+           "<symbol id=\"glyph\"><path d=\"M 0 0 L 100 0 L 100 40 L 0 40 Z\"/></symbol>"
+           "</defs><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + content + "</page></pageSet></svg>";
+}
+
+} // namespace
+
+// Masks of strokes and of shapes that cross themselves, a use of a part let
+// through in part, strokes, letters and glyphs painted with a pattern, a
+// pattern made of another, a use of letters painted two ways: shown and
+// printed as librsvg draws them, two moved, saved, opened again and printed.
+TEST_F(EditThenPrint, StrokedMasksPatternedStrokesAndLettersAndTheirUsesPrintAsDrawn)
+{
+    // The parts drawn in black and white, and points of those let through
+    // in part: the shaded half of the part and of its copy, and their
+    // other halves.
+    const std::vector<QRectF> boxes{{0.9, 0.9, 2.2, 2.2}, {3.9, 0.9, 2.2, 2.2}, {6.9, 0.9, 2.2, 2.2},
+                                    {6.9, 3.9, 2.2, 2.2}, {0.9, 7.0, 2.5, 1.5},   {4.0, 7.0, 5.0, 1.5},
+                                    {0.9, 6.25, 8.1, 0.75}};
+    const std::vector<QPointF> shades{{1.5, 5.0}, {4.5, 5.0}, {2.5, 5.0}, {5.5, 5.0}};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Painted parts"), paintedDrawing(), QStringLiteral("<list/>")));
+    expectShownAsRendered(m, paintedDrawing(), "painted shown as stored", boxes, foreign);
+    expectShadesShownAsRendered(m, paintedDrawing(), "painted shades shown as stored", shades, foreign.area);
+    expectBurnedAsRendered(m.quickPrint(), paintedDrawing(), "painted as stored", foreign);
+
+    std::map<QByteArray, QPointF> moved;
+    ASSERT_NO_FATAL_FAILURE(m.choose({8.75, 5.0}));
+    moved["ring"] = m.nudge(Qt::Key_Down, 6);
+    ASSERT_NO_FATAL_FAILURE(m.choose({1.39, 7.53}));
+    moved["striped"] = m.nudge(Qt::Key_Right, 5) + m.nudge(Qt::Key_Up, 4);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShownAsRendered(m, paintedDrawing(moved), "painted shown saved and opened again", boxes, foreign);
+    expectShadesShownAsRendered(m, paintedDrawing(moved), "painted shades shown saved and opened again", shades,
+                                foreign.area);
+    const QByteArray file = m.quickPrint();
+    expectBurnedAsRendered(file, paintedDrawing(moved), "painted saved and opened again", foreign);
+    expectBurnedAsRendered(file, storedDrawing(m.name), "painted against the stored job", foreign);
 }

@@ -487,6 +487,32 @@ TEST(SvgReader, UsesOfElementsDrawCopies)
     }
 }
 
+// A mask over a glyph's use placed by its x and y (and turned), or over a
+// picture, lies where the part stands: the outline, held at its origin, is
+// clipped where the mask's lengths fall on it.
+TEST(SvgReader, MaskOverAPlacedGlyphUseFallsWhereTheUseStands)
+{
+    QImage pixels(100, 50, QImage::Format_RGB32);
+    pixels.fill(Qt::black);
+    auto doc = read(wrap(
+        "<defs><symbol id=\"g\"><path d=\"M0 0 L100 0 L100 50 L0 50 Z\"/></symbol>"
+        "<mask id=\"m\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"1000\" height=\"1000\">"
+        "<rect x=\"200\" y=\"300\" width=\"50\" height=\"50\" fill=\"#fff\"/></mask></defs>"
+        "<use id=\"placed\" href=\"#g\" x=\"200\" y=\"300\" fill=\"#000\" mask=\"url(#m)\"/>"
+        "<use id=\"turned\" href=\"#g\" x=\"200\" y=\"300\" transform=\"rotate(90)\" fill=\"#000\" "
+        "mask=\"url(#m)\"/><image id=\"picture\" x=\"200\" y=\"300\" width=\"100\" height=\"50\" "
+        "mask=\"url(#m)\" xlink:href=\"data:image/png;base64,"
+        + SvgTestSupport::pngBytes(pixels).toBase64() + "\"/>"));
+    for (const char *id : {"placed", "turned", "picture"}) {
+        SCOPED_TRACE(id);
+        SNode *use = doc->nodeForId(QString::fromLatin1(id));
+        ASSERT_TRUE(use && use->hasClipPath());
+        const QPainterPath &shown = *use->getClipPath();
+        EXPECT_TRUE(shown.contains(QPointF(25, 25)));
+        EXPECT_FALSE(shown.contains(QPointF(75, 25)));
+    }
+}
+
 // What a mask or a pattern holds is no part of the drawing: a mask clips
 // what it masks to its light fills less its dark ones, and a pattern's tile
 // is laid over the shape it fills, clipped to the shape, both kept through

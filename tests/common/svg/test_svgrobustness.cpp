@@ -308,6 +308,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "height=\"80\" fill=\"red\" mask=\"url(#m)\" clip-path=\"url(#c)\"/><g mask=\"url(#m)\">"
                    "<rect x=\"100\" width=\"40\" height=\"40\" fill=\"#000\"/></g><text y=\"150\" "
                    "mask=\"url(#m)\">MASKED</text>"},
+        // Masks of strokes and of a shape crossing itself, a stroke and a
+        // text painted with a pattern, uses of a part let through in part
+        // and of a text painted two ways.
+        StableCase{"StrokedMasksPatternedStrokesAndUsesOfWholeParts",
+                   "<defs><mask id=\"s\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"200\" "
+                   "height=\"200\"><path d=\"M0 20 L100 20\" stroke=\"#fff\" stroke-width=\"10\"/><path "
+                   "fill-rule=\"evenodd\" fill=\"#888\" d=\"M50 0 L80 90 L5 35 L95 35 L20 90 Z\"/></mask>"
+                   "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"8\" height=\"8\"><rect width=\"4\" "
+                   "height=\"8\" fill=\"#000\"/></pattern></defs><rect id=\"r\" width=\"100\" height=\"100\" "
+                   "fill=\"#000\" mask=\"url(#s)\"/><use href=\"#r\" x=\"110\"/><circle cx=\"50\" cy=\"150\" "
+                   "r=\"20\" fill=\"none\" stroke=\"url(#p)\" stroke-width=\"6\"/><text id=\"t\" y=\"190\" "
+                   "fill=\"url(#p)\">A<tspan fill=\"#000\">B</tspan></text><use href=\"#t\" x=\"110\"/>"},
         StableCase{"TextBesideShapes",
                    "<text x=\"-50\" y=\"-50\">far away</text><rect x=\"10\" y=\"10\" width=\"5\" height=\"5\" "
                    "fill=\"#000\"/>"}),
