@@ -113,6 +113,7 @@ Rectangle {
         if (isNaN(w) || Math.abs(w / unitMultiply) > 1.5 * tableSize.width)
             return refuse()
         jobDisplayPointer.setSelectionWidthAt(originGrid.corner, w / unitMultiply, accuracy, linked)
+        showTakenExtent(widthField)
     }
     function commitHeight() {
         if (!jobDisplayPointer || !info || !info.hasSelectedItems)
@@ -121,6 +122,17 @@ Rectangle {
         if (isNaN(h) || Math.abs(h / unitMultiply) > 1.5 * tableSize.height)
             return refuse()
         jobDisplayPointer.setSelectionHeightAt(originGrid.corner, h / unitMultiply, accuracy, linked)
+        showTakenExtent(heightField)
+    }
+    // A size once taken is shown as the selection now has it, also in the
+    // field still being typed in: Return commits a field, and leaving it
+    // commits it again. A size below zero mirrors the selection and shows
+    // as its size above zero; left in the field, it would be taken again at
+    // each further commit, mirroring the selection back and forth across
+    // its corner and carrying it away, off the table too.
+    function showTakenExtent(field) {
+        var r = info.selectionRectInInches
+        field.editableText = shown(field === widthField ? r.width : r.height)
     }
     function commitAngle() {
         if (!jobDisplayPointer || !info || !info.hasSelectedItems)
