@@ -110,7 +110,9 @@ Rectangle {
         if (!jobDisplayPointer || !info || !info.hasSelectedItems)
             return
         var w = readNumber(widthField.editableText)
-        if (isNaN(w) || Math.abs(w / unitMultiply) > 1.5 * tableSize.width)
+        // A size of zero is none: the selection would be flattened into a
+        // line that no later size can widen again, and print nothing.
+        if (isNaN(w) || w === 0 || Math.abs(w / unitMultiply) > 1.5 * tableSize.width)
             return refuse()
         jobDisplayPointer.setSelectionWidthAt(originGrid.corner, w / unitMultiply, accuracy, linked)
         showTakenExtent(widthField)
@@ -119,7 +121,7 @@ Rectangle {
         if (!jobDisplayPointer || !info || !info.hasSelectedItems)
             return
         var h = readNumber(heightField.editableText)
-        if (isNaN(h) || Math.abs(h / unitMultiply) > 1.5 * tableSize.height)
+        if (isNaN(h) || h === 0 || Math.abs(h / unitMultiply) > 1.5 * tableSize.height)
             return refuse()
         jobDisplayPointer.setSelectionHeightAt(originGrid.corner, h / unitMultiply, accuracy, linked)
         showTakenExtent(heightField)

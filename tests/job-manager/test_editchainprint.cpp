@@ -30,6 +30,7 @@ const std::map<QString, Printed> &chainParts()
         {"still", {{8.0, 8.0, 1.0, 0.5}}},
         {"mirrored", {{2.0, 0.5, 1.0, 0.5}}},
         {"mirroredBoth", {{0.5, 4.5, 0.5, 0.4}}},
+        {"zeroed", {{3.0, 4.5, 1.0, 0.5}}},
         {"shiftHandle", {{4.0, 0.5, 1.0, 0.5}}},
         {"turnSized", {{6.5, 0.5, 1.0, 0.4}}},
         {"gA", {{0.5, 2.5, 0.4, 0.4}}},
@@ -54,6 +55,13 @@ void setLinked(QQuickItem *tools, bool linked)
     if (tools->property("linked").toBool() != linked)
         click(named("linkButton", tools));
     ASSERT_EQ(tools->property("linked").toBool(), linked);
+}
+
+// The number a field of the preview's tools shows.
+double fieldNumber(QQuickItem *tools, const char *name)
+{
+    QQuickItem *field = named(name, tools);
+    return field ? QLocale().toDouble(field->property("editableText").toString()) : std::nan("");
 }
 
 size_t chosenCount(EditAndPrint &m)
@@ -103,6 +111,21 @@ TEST_F(EditThenPrint, ChainsOfEditsArePrintedAsShown)
              EXPECT_NEAR(frame().left(), want.left(), 0.01);
              EXPECT_NEAR(frame().height(), want.height(), 0.01);
              expected["mirroredBoth"].box = want;
+         }},
+        {"a width of zero typed, unlinked, and a height of zero, linked: refused, the part kept as it is",
+         [&] {
+             choose("zeroed");
+             const QRectF r = box("zeroed");
+             for (const bool linked : {false, true}) {
+                 ASSERT_NO_FATAL_FAILURE(setLinked(tools, linked));
+                 const char *field = linked ? "heightField" : "widthField";
+                 m.type(field, 0);
+                 const double held = (linked ? r.height() : r.width()) * tools->property("unitMultiply").toDouble();
+                 ASSERT_EVENTUALLY(std::abs(fieldNumber(tools, field) - held) < 1e-6, 5000)
+                     << field << " shows " << fieldNumber(tools, field);
+                 EXPECT_NEAR(frame().width(), r.width(), 0.01) << field;
+                 EXPECT_NEAR(frame().height(), r.height(), 0.01) << field;
+             }
          }},
         {"the bottom right corner handle dragged with Shift held (width and height apart)",
          [&] {
