@@ -31,6 +31,8 @@ const std::map<QString, Printed> &chainParts()
         {"mirrored", {{2.0, 0.5, 1.0, 0.5}}},
         {"mirroredBoth", {{0.5, 4.5, 0.5, 0.4}}},
         {"zeroed", {{3.0, 4.5, 1.0, 0.5}}},
+        {"altHandle", {{5.5, 5.0, 1.0, 0.5}}},
+        {"flipTurned", {{1.0, 6.5, 1.2, 0.3}}},
         {"shiftHandle", {{4.0, 0.5, 1.0, 0.5}}},
         {"turnSized", {{6.5, 0.5, 1.0, 0.4}}},
         {"gA", {{0.5, 2.5, 0.4, 0.4}}},
@@ -139,6 +141,37 @@ TEST_F(EditThenPrint, ChainsOfEditsArePrintedAsShown)
                                5000)
                  << frame().width() << " x " << frame().height();
              expected["shiftHandle"].box = want;
+         }},
+        {"the top left corner handle dragged with Alt held (in proportion, about the middle)",
+         [&] {
+             choose("altHandle");
+             const QRectF r = box("altHandle");
+             const QPoint by(-int(std::lround(0.25 * m.pixel)), -int(std::lround(0.125 * m.pixel)));
+             drag(m.at(r.topLeft()).toPoint() - QPoint(10, 10), by, Qt::AltModifier);
+             // The factor is the handle's way over the whole side, as
+             // without Alt; the part grows about its middle by it.
+             const double f = std::min((r.width() - by.x() / m.pixel) / r.width(),
+                                       (r.height() - by.y() / m.pixel) / r.height());
+             const QSizeF size = r.size() * f;
+             const QRectF want(r.center() - QPointF(size.width(), size.height()) / 2, size);
+             ASSERT_EVENTUALLY(std::abs(frame().width() - want.width()) < 0.05, 5000) << frame().width();
+             EXPECT_NEAR(frame().center().x(), r.center().x(), 0.05);
+             EXPECT_NEAR(frame().center().y(), r.center().y(), 0.05);
+             expected["altHandle"].box = want;
+         }},
+        {"a part turned by a typed angle, flipped by the tools' button, and its angle typed back to zero",
+         [&] {
+             choose("flipTurned");
+             m.type("angleField", 30);
+             ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 6) < 1e-3,
+                               5000);
+             click(named("flipHorizontalButton", tools));
+             m.type("angleField", 0);
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionAngle").toDouble()) < 1e-3, 5000);
+             // Mirrored across its upright middle line, then turned back
+             // upright: as drawn.
+             EXPECT_NEAR(frame().width(), box("flipTurned").width(), 0.01);
+             EXPECT_NEAR(frame().height(), box("flipTurned").height(), 0.01);
          }},
         {"an angle and then a width typed within a second (one step), undone by Ctrl+Z and redone",
          [&] {
