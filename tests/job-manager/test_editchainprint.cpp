@@ -33,6 +33,8 @@ const std::map<QString, Printed> &chainParts()
         {"zeroed", {{3.0, 4.5, 1.0, 0.5}}},
         {"altHandle", {{5.5, 5.0, 1.0, 0.5}}},
         {"flipTurned", {{1.0, 6.5, 1.2, 0.3}}},
+        {"mA", {{4.0, 6.5, 0.6, 0.3}}},
+        {"mB", {{5.0, 6.5, 0.3, 0.6}}},
         {"shiftHandle", {{4.0, 0.5, 1.0, 0.5}}},
         {"turnSized", {{6.5, 0.5, 1.0, 0.4}}},
         {"gA", {{0.5, 2.5, 0.4, 0.4}}},
@@ -172,6 +174,27 @@ TEST_F(EditThenPrint, ChainsOfEditsArePrintedAsShown)
              // upright: as drawn.
              EXPECT_NEAR(frame().width(), box("flipTurned").width(), 0.01);
              EXPECT_NEAR(frame().height(), box("flipTurned").height(), 0.01);
+         }},
+        {"two parts grouped, the group mirrored by a width typed below zero from its right edge, parted, and one "
+         "part nudged",
+         [&] {
+             choose("mA");
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, m.at(box("mB").center()).toPoint());
+             ASSERT_EQ(chosenCount(m), 2u);
+             m.key(Qt::Key_G, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(m.info->property("canUngroup").toBool(), 5000);
+             ASSERT_NO_FATAL_FAILURE(chooseShownCorner(tools, 5));
+             ASSERT_NO_FATAL_FAILURE(setLinked(tools, false));
+             const QRectF group = frame();
+             m.type("widthField", -group.width());
+             const QTransform mirror = mirrorAbout({group.right(), group.center().y()}, true);
+             ASSERT_EVENTUALLY(std::abs(frame().left() - group.right()) < 0.01, 5000) << frame().left();
+             m.key(Qt::Key_U, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(!m.info->property("canUngroup").toBool(), 5000);
+             expected["mA"].box = mirror.mapRect(box("mA"));
+             m.choose(mirror.mapRect(box("mB")).center());
+             ASSERT_EQ(chosenCount(m), 1u);
+             expected["mB"].box = mirror.mapRect(box("mB")).translated(m.nudge(Qt::Key_Down, away));
          }},
         {"an angle and then a width typed within a second (one step), undone by Ctrl+Z and redone",
          [&] {
