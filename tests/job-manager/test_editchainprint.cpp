@@ -10,8 +10,10 @@
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
+#include "tests/support/artefactdir.h"
 #include "tests/support/eventually.h"
 
+#include <QImage>
 #include <QTest>
 #include <QTransform>
 
@@ -101,6 +103,11 @@ TEST_F(EditThenPrint, ChainsOfEditsArePrintedAsShown)
              // choosing the next part): the part is mirrored once.
              ASSERT_EVENTUALLY(std::abs(frame().left() - want.left()) < 0.01, 5000) << frame().left();
              EXPECT_NEAR(frame().width(), want.width(), 0.01);
+             // The field shows the size the part has, not the one typed.
+             EXPECT_NEAR(fieldNumber(tools, "widthField"), want.width(), 1e-6);
+             const QImage shot = view()->grabWindow();
+             ASSERT_FALSE(shot.isNull());
+             EXPECT_TRUE(shot.save(testArtefactDir(QStringLiteral("widgets")) + "/editchain-width-typed-below-zero.png"));
              expected["mirrored"].box = want;
          }},
         {"a height typed below zero from the bottom right corner, linked (mirrored both ways and doubled)",
