@@ -48,21 +48,6 @@ const std::map<QString, Printed> &chainParts()
     return parts;
 }
 
-QByteArray chainDrawing()
-{
-    QByteArray content;
-    for (const auto &[id, part] : chainParts())
-        content += rect(part.box, id.toLatin1());
-    return page(content);
-}
-
-void setLinked(QQuickItem *tools, bool linked)
-{
-    if (tools->property("linked").toBool() != linked)
-        click(named("linkButton", tools));
-    ASSERT_EQ(tools->property("linked").toBool(), linked);
-}
-
 // The number a field of the preview's tools shows.
 double fieldNumber(QQuickItem *tools, const char *name)
 {
@@ -81,7 +66,7 @@ size_t chosenCount(EditAndPrint &m)
 TEST_F(EditThenPrint, ChainsOfEditsArePrintedAsShown)
 {
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Edit chains"), chainDrawing(), QStringLiteral("<list/>")));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Edit chains"), rectanglesOf(chainParts()), QStringLiteral("<list/>")));
     const double tolerance = 1.5 / m.pixel + 0.03;
     const std::map<QString, Printed> &drawn = chainParts();
     QQuickItem *tools = named("previewTools", m.dialog);
