@@ -110,17 +110,31 @@ Rectangle {
         if (!jobDisplayPointer || !info || !info.hasSelectedItems)
             return
         var w = readNumber(widthField.editableText)
-        if (isNaN(w) || Math.abs(w / unitMultiply) > 1.5 * tableSize.width)
+        // A size of zero is none: the selection would be flattened into a
+        // line that no later size can widen again, and print nothing.
+        if (isNaN(w) || w === 0 || Math.abs(w / unitMultiply) > 1.5 * tableSize.width)
             return refuse()
         jobDisplayPointer.setSelectionWidthAt(originGrid.corner, w / unitMultiply, accuracy, linked)
+        showTakenExtent(widthField)
     }
     function commitHeight() {
         if (!jobDisplayPointer || !info || !info.hasSelectedItems)
             return
         var h = readNumber(heightField.editableText)
-        if (isNaN(h) || Math.abs(h / unitMultiply) > 1.5 * tableSize.height)
+        if (isNaN(h) || h === 0 || Math.abs(h / unitMultiply) > 1.5 * tableSize.height)
             return refuse()
         jobDisplayPointer.setSelectionHeightAt(originGrid.corner, h / unitMultiply, accuracy, linked)
+        showTakenExtent(heightField)
+    }
+    // A size once taken is shown as the selection now has it, also in the
+    // field still being typed in: Return commits a field, and leaving it
+    // commits it again. A size below zero mirrors the selection and shows
+    // as its size above zero; left in the field, it would be taken again at
+    // each further commit, mirroring the selection back and forth across
+    // its corner and carrying it away, off the table too.
+    function showTakenExtent(field) {
+        var r = info.selectionRectInInches
+        field.editableText = shown(field === widthField ? r.width : r.height)
     }
     function commitAngle() {
         if (!jobDisplayPointer || !info || !info.hasSelectedItems)

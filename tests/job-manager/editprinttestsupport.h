@@ -467,6 +467,23 @@ inline QByteArray page(const QByteArray &content)
            + content + "</page></pageSet></svg>";
 }
 
+// A page of black rectangles, one for each part, with the part's name as id.
+inline QByteArray rectanglesOf(const std::map<QString, Printed> &parts)
+{
+    QByteArray content;
+    for (const auto &[id, part] : parts)
+        content += rect(part.box, id.toLatin1());
+    return page(content);
+}
+
+// The tools' link of width and height set as asked by clicks on its button.
+inline void setLinked(QQuickItem *tools, bool linked)
+{
+    if (tools->property("linked").toBool() != linked)
+        click(named("linkButton", tools));
+    ASSERT_EQ(tools->property("linked").toBool(), linked);
+}
+
 // A picture of 16 x 8 pixels, black but for the right half when `half`,
 // turned by `degrees` (clockwise on the screen) about its middle. A picture
 // is written as the converter writes one: its transform maps its pixels into

@@ -54,22 +54,6 @@ const std::map<QString, Printed> &toolParts()
     return parts;
 }
 
-QByteArray toolsDrawing()
-{
-    QByteArray content;
-    for (const auto &[id, part] : toolParts())
-        content += rect(part.box, id.toLatin1());
-    return page(content);
-}
-
-// The tools' link of width and height set as asked by clicks on its button.
-void setLinked(QQuickItem *tools, bool linked)
-{
-    if (tools->property("linked").toBool() != linked)
-        click(named("linkButton", tools));
-    ASSERT_EQ(tools->property("linked").toBool(), linked);
-}
-
 // The window point of a part's middle.
 QPoint middleOf(const EditAndPrint &m, const QRectF &box)
 {
@@ -94,7 +78,7 @@ QPoint middleOf(const EditAndPrint &m, const QRectF &box)
 TEST_F(EditThenPrint, EditsOfTheMenuHandlesAndCornersArePrintedAsShown)
 {
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Tool edits"), toolsDrawing(), QStringLiteral("<list/>")));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Tool edits"), rectanglesOf(toolParts()), QStringLiteral("<list/>")));
     const double tolerance = 1.5 / m.pixel + 0.03;
     const std::map<QString, Printed> &drawn = toolParts();
     QQuickItem *tools = named("previewTools", m.dialog);
