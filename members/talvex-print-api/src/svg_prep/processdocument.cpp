@@ -116,6 +116,31 @@ void mask_fill(const svg::Node& n, const svg::Matrix& m, MaskPaint kind,
 void mask_fills(const svg::Node& n, const svg::Matrix& outer, std::vector<std::pair<path::BezierPath, MaskPaint>>& out)
 {
     const svg::Matrix m = outer.after(n.transform);
+    if (n.is_group() && n.clip_path && !n.clip_is_mask) {
+        // A group that clips paints each of its fills within its clip.
+        std::vector<std::pair<path::BezierPath, MaskPaint>> inner, clip;
+        for (const auto& c : n.children)
+            mask_fills(*c, m, inner);
+        const svg::Matrix to_clip = m.after(n.clip_path->transform);
+        for (const auto& c : n.clip_path->children)
+            if (c->kind == svg::Node::Kind::Path)
+                mask_fill(*c, to_clip.after(c->transform), MaskPaint::Shows, clip);
+        std::optional<path::BezierPath> region;
+        for (const auto& [p, kind] : clip) {
+            auto r = region ? path::pathops::apply_operation(*region, {path::pathops::PathOperation::Union, p}, 0.001)
+                            : path::Result<path::BezierPath>(p);
+            if (!r)
+                return;
+            region = std::move(*r);
+        }
+        if (!region || region->empty())
+            return;
+        for (auto& [p, kind] : inner)
+            if (auto r = path::pathops::apply_operation(p, {path::pathops::PathOperation::Intersection, *region}, 0.001);
+                r && !r->empty())
+                out.emplace_back(std::move(*r), kind);
+        return;
+    }
     if (n.is_group()) {
         for (const auto& c : n.children)
             mask_fills(*c, m, out);
@@ -185,12 +210,14 @@ gp::Group mask_clip(const svg::Node& content)
             break;
         }
         region = std::move(*r);
+        if (region->empty())
+            region.reset(); // all hidden: a later light fill starts again
     }
     if (failed) {
         for (const auto& [p, kind] : fills)
             if (kind == MaskPaint::Shows)
                 out.children.push_back(node_of(p));
-    } else if (region) {
+    } else if (region && !region->empty()) {
         out.children.push_back(node_of(*region));
     }
     return out;
@@ -254,6 +281,9 @@ private:
         if (n.clip_path)
             shell.clip_path = std::make_shared<gp::Group>(
                 n.clip_is_mask ? mask_clip(*n.clip_path) : to_group(*n.clip_path, abs));
+        // A mask that shows nothing hides the whole group: nothing of it is cut.
+        if (n.clip_is_mask && shell.clip_path && shell.clip_path->children.empty())
+            return path::ok_status();
         auto c = gp::group_clip_region(shell, accumulated, clip, document_);
         if (!c)
             return c.take_error();
