@@ -350,7 +350,11 @@ TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 // lit again where the light one lies); dark stars, one filled by the
 // default rule (its middle cut too) and one even-odd, and two overlapping
 // squares as one shape; a mask drawn with strokes: a dark line across a
-// light fill, a light ring and a light angle without fills;
+// light fill, a light ring and a light angle without fills; squares
+// under masks whose region is the left half of the square's box, the
+// square's upper half in the drawing's units, whose content (a disc) is in
+// fractions of the square's box, and two bars under one mask whose region
+// in fractions of their box leaves out the ends of both;
 // shapes filled with patterns (tiles in the drawing's units, tiles and
 // content in fractions of the shape, a view box and attributes taken from
 // another pattern), which show their tiles' squares and bars; wide strokes
@@ -363,6 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
             DrawingCase{"MaskWithDarkHoles", "mask_dark_holes.svg"},
             DrawingCase{"MaskDarkThenLight", "mask_dark_then_light.svg"},
             DrawingCase{"MaskSelfOverlapping", "mask_self_overlap.svg"}, DrawingCase{"MaskOfStrokes", "mask_strokes.svg"},
+            DrawingCase{"MaskRegions", "mask_region.svg"},
             DrawingCase{"PatternFill", "pattern_fill.svg"}, DrawingCase{"PatternStroke", "pattern_stroke.svg"})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
@@ -449,6 +454,15 @@ TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
         {"LightOnLeftHalf", drawing(space, R"(<rect width="60" height="120" fill="#fff"/>)"), true},
         {"DarkOverLight", drawing(space, R"(<rect x="5" y="5" width="190" height="110" fill="#fff"/><rect width="200" height="120"/>)"),
             false},
+        {"RegionInFractions", drawing(R"(x="-0.1" y="-0.1" width="0.6" height="1.2")",
+                                  R"(<rect width="200" height="120" fill="#fff"/>)"),
+            true},
+        {"RegionInUserSpace", drawing(R"(maskUnits="userSpaceOnUse" x="0" y="0" width="60" height="120")",
+                                  R"(<rect width="200" height="120" fill="#fff"/>)"),
+            true},
+        {"ContentInFractions", drawing(space + R"( maskContentUnits="objectBoundingBox")",
+                                   R"(<rect x="-0.1" y="-0.1" width="0.6" height="1.2" fill="#fff"/>)"),
+            true},
     };
     for (const auto& c : cases) {
         const InkMask ref = reference(c.svg, kDotsPerInch / 96);
