@@ -430,10 +430,12 @@ TEST_F(ClipAndImageCuts, PatternStrokesAreCutAsTheirLines)
 // The laser cuts only what a mask shows, as librsvg draws it: a square
 // outline under a mask (a mark beside it, unmasked, is always cut) whose
 // content paints only dark, whose light part lies away from the square,
-// whose light part covers the square's left half, or whose region (in
-// fractions of the square, or in the drawing's units) leaves out its
-// right part. Every point cut lies on ink librsvg draws, and where the mask
-// shows the square, its cut reaches along the square's left side.
+// whose light part covers the square's left half, whose dark fill covers
+// its light one, whose region (in fractions of the square, in the
+// drawing's units or in percent of its view) leaves out its right part, or
+// whose content is in fractions of the square and covers its left part.
+// Every point cut lies on ink librsvg draws, and where the mask shows the
+// square, its cut reaches along the square's left side.
 TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
 {
     const auto drawing = [](const std::string& mask, const std::string& content) {
@@ -459,6 +461,9 @@ TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
             true},
         {"RegionInUserSpace", drawing(R"(maskUnits="userSpaceOnUse" x="0" y="0" width="60" height="120")",
                                   R"(<rect width="200" height="120" fill="#fff"/>)"),
+            true},
+        {"RegionInPercentOfTheView", drawing(R"(maskUnits="userSpaceOnUse" x="0" y="0" width="30%" height="100%")",
+                                         R"(<rect width="200" height="120" fill="#fff"/>)"),
             true},
         {"ContentInFractions", drawing(space + R"( maskContentUnits="objectBoundingBox")",
                                    R"(<rect x="-0.1" y="-0.1" width="0.6" height="1.2" fill="#fff"/>)"),
