@@ -76,7 +76,7 @@ gp::Node to_node(const svg::Node& n, const svg::Matrix& outer)
     return gp::Node{gp::Group{}};
 }
 
-gp::Group mask_clip(const svg::Node& content);
+gp::Group mask_clip(const svg::Node& content, const std::optional<path::Rect>& bound);
 
 gp::Group to_group(const svg::Node& g, const svg::Matrix& outer)
 {
@@ -85,7 +85,7 @@ gp::Group to_group(const svg::Node& g, const svg::Matrix& outer)
     const svg::Matrix abs = outer.after(g.transform);
     if (g.clip_path)
         out.clip_path = std::make_shared<gp::Group>(
-            g.clip_is_mask ? mask_clip(*g.clip_path) : to_group(*g.clip_path, abs));
+            g.clip_is_mask ? mask_clip(*g.clip_path, g.mask_region) : to_group(*g.clip_path, abs));
     out.children.reserve(g.children.size());
     for (const auto& c : g.children)
         if (c->kind != svg::Node::Kind::Text)
@@ -116,6 +116,31 @@ void mask_fill(const svg::Node& n, const svg::Matrix& m, MaskPaint kind,
 void mask_fills(const svg::Node& n, const svg::Matrix& outer, std::vector<std::pair<path::BezierPath, MaskPaint>>& out)
 {
     const svg::Matrix m = outer.after(n.transform);
+    if (n.is_group() && n.clip_path && !n.clip_is_mask) {
+        // A group that clips paints each of its fills within its clip.
+        std::vector<std::pair<path::BezierPath, MaskPaint>> inner, clip;
+        for (const auto& c : n.children)
+            mask_fills(*c, m, inner);
+        const svg::Matrix to_clip = m.after(n.clip_path->transform);
+        for (const auto& c : n.clip_path->children)
+            if (c->kind == svg::Node::Kind::Path)
+                mask_fill(*c, to_clip.after(c->transform), MaskPaint::Shows, clip);
+        std::optional<path::BezierPath> region;
+        for (const auto& [p, kind] : clip) {
+            auto r = region ? path::pathops::apply_operation(*region, {path::pathops::PathOperation::Union, p}, 0.001)
+                            : path::Result<path::BezierPath>(p);
+            if (!r)
+                return;
+            region = std::move(*r);
+        }
+        if (!region || region->empty())
+            return;
+        for (auto& [p, kind] : inner)
+            if (auto r = path::pathops::apply_operation(p, {path::pathops::PathOperation::Intersection, *region}, 0.001);
+                r && !r->empty())
+                out.emplace_back(std::move(*r), kind);
+        return;
+    }
     if (n.is_group()) {
         for (const auto& c : n.children)
             mask_fills(*c, m, out);
@@ -154,14 +179,26 @@ void mask_fill(const svg::Node& n, const svg::Matrix& m, MaskPaint kind,
 
 // A mask as the region a cut follows: what its fills show, each dark fill
 // cutting away what lies beneath it and a later light fill showing again;
-// the light fills alone where the region cannot be worked out.
-gp::Group mask_clip(const svg::Node& content)
+// the light fills alone where the region cannot be worked out; all of it
+// within `bound`, the mask's region in the masked group's user space.
+gp::Group mask_clip(const svg::Node& content, const std::optional<path::Rect>& bound)
 {
     gp::Group out;
-    out.transform = to_transform(content.transform);
     std::vector<std::pair<path::BezierPath, MaskPaint>> fills;
     for (const auto& c : content.children)
-        mask_fills(*c, svg::Matrix{}, fills);
+        mask_fills(*c, content.transform, fills);
+    if (bound) {
+        const path::BezierPath box{path::PathElement::move({bound->x0, bound->y0}),
+            path::PathElement::line({bound->x1, bound->y0}), path::PathElement::line({bound->x1, bound->y1}),
+            path::PathElement::line({bound->x0, bound->y1}), path::PathElement::close()};
+        std::vector<std::pair<path::BezierPath, MaskPaint>> within;
+        if (bound->x1 > bound->x0 && bound->y1 > bound->y0)
+            for (auto& [p, kind] : fills)
+                if (auto r = path::pathops::apply_operation(p, {path::pathops::PathOperation::Intersection, box}, 0.001);
+                    r && !r->empty())
+                    within.emplace_back(std::move(*r), kind);
+        fills = std::move(within);
+    }
     const auto node_of = [](const path::BezierPath& p) {
         gp::PathNode n;
         n.fill = gp::Fill{};
@@ -185,12 +222,14 @@ gp::Group mask_clip(const svg::Node& content)
             break;
         }
         region = std::move(*r);
+        if (region->empty())
+            region.reset(); // all hidden: a later light fill starts again
     }
     if (failed) {
         for (const auto& [p, kind] : fills)
             if (kind == MaskPaint::Shows)
                 out.children.push_back(node_of(p));
-    } else if (region) {
+    } else if (region && !region->empty()) {
         out.children.push_back(node_of(*region));
     }
     return out;
@@ -253,7 +292,10 @@ private:
         const svg::Matrix abs = outer.after(n.transform);
         if (n.clip_path)
             shell.clip_path = std::make_shared<gp::Group>(
-                n.clip_is_mask ? mask_clip(*n.clip_path) : to_group(*n.clip_path, abs));
+                n.clip_is_mask ? mask_clip(*n.clip_path, n.mask_region) : to_group(*n.clip_path, abs));
+        // A mask that shows nothing hides the whole group: nothing of it is cut.
+        if (n.clip_is_mask && shell.clip_path && shell.clip_path->children.empty())
+            return path::ok_status();
         auto c = gp::group_clip_region(shell, accumulated, clip, document_);
         if (!c)
             return c.take_error();

@@ -1278,6 +1278,66 @@ private:
         return g;
     }
 
+    static std::string mask_id(const std::map<std::string, std::string>& props)
+    {
+        auto it = props.find("mask");
+        auto shape = it == props.end() ? std::nullopt : parse_paint(it->second);
+        return shape ? shape->server_id : std::string();
+    }
+
+    // Lays the content of the mask named `id` over `masked` as the mask
+    // element asks: its content in fractions of the element's box if so,
+    // and nothing shown outside the mask's region (by default the box grown
+    // by a tenth on each side; in the user space, lengths in percent of the
+    // viewport, `percent_of_x` and `percent_of_y`). A region in fractions of
+    // a box the element does not have shows nothing.
+    void place_mask(Node& masked, const std::string& id, float percent_of_x, float percent_of_y, float font_size)
+    {
+        auto it = ids_.find(id);
+        if (it == ids_.end() || !masked.clip_path)
+            return;
+        const pugi::xml_node mask = it->second;
+        const bool box_units = std::string_view(mask.attribute("maskUnits").value()) != "userSpaceOnUse";
+        const bool content_box_units = std::string_view(mask.attribute("maskContentUnits").value()) == "objectBoundingBox";
+        std::optional<path::Rect> box;
+        for (const auto& c : masked.children)
+            join_box(box, geometry_bounds(*c, Matrix{}));
+        const bool has_box = box && box->x1 > box->x0 && box->y1 > box->y0;
+        const auto length = [&](const char* name, const char* fallback, float percent_of) -> double {
+            const char* text = mask.attribute(name) ? mask.attribute(name).value() : fallback;
+            std::string_view v = trim(text);
+            const bool percent = !v.empty() && v.back() == '%';
+            if (box_units) {
+                const auto n = parse_length(percent ? v.substr(0, v.size() - 1) : v, font_size);
+                return n ? (percent ? *n / 100.0 : double(*n)) : std::nan("");
+            }
+            const auto n = parse_length(v, font_size, percent_of);
+            return n ? double(*n) : std::nan("");
+        };
+        double x = length("x", "-10%", percent_of_x), y = length("y", "-10%", percent_of_y);
+        double w = length("width", "120%", percent_of_x), h = length("height", "120%", percent_of_y);
+        if (box_units && has_box) {
+            const double bw = box->x1 - box->x0, bh = box->y1 - box->y0;
+            x = box->x0 + x * bw, y = box->y0 + y * bh, w *= bw, h *= bh;
+        }
+        NodePtr content = masked.clip_path;
+        if (content_box_units && has_box)
+            content->transform = Matrix{box->x1 - box->x0, 0, 0, box->y1 - box->y0, box->x0, box->y0}.after(content->transform);
+        // A region that cannot be placed is empty: the part does not show.
+        if ((box_units || content_box_units) && !has_box)
+            x = y = w = h = 0;
+        masked.mask_region = mask_region_box(x, y, w, h);
+    }
+
+    static void join_box(std::optional<path::Rect>& box, const std::optional<path::Rect>& other)
+    {
+        if (!other)
+            return;
+        box = box ? path::Rect{std::min(box->x0, other->x0), std::min(box->y0, other->y0), std::max(box->x1, other->x1),
+                        std::max(box->y1, other->y1)}
+                  : other;
+    }
+
     static void paint_white(Node& n)
     {
         visit_paints(n, [](std::optional<Fill>& fill, std::optional<Stroke>& stroke) {
@@ -1391,6 +1451,22 @@ private:
 
         NodePtr inner;
         NodePtr wrapper = element_group(props, st, inner);
+        // The mask's region and the units of its content are worked out
+        // from the element's box once its content has been read.
+        struct MaskRegion {
+            Parser* parser;
+            NodePtr masked;
+            std::string id;
+            float percent_of_x, percent_of_y;
+            float font_size;
+            ~MaskRegion()
+            {
+                if (masked)
+                    parser->place_mask(*masked, id, percent_of_x, percent_of_y, font_size);
+            }
+        } mask_region{this, inner && inner->clip_is_mask ? inner : nullptr,
+            inner && inner->clip_is_mask ? mask_id(props) : std::string(), viewport().first, viewport().second,
+            st.font_size};
         NodePtr target = parent;
         if (wrapper) {
             wrapper->id = id;

@@ -468,6 +468,11 @@ private:
                 cairo_restore(cr_);
                 cairo_clip(cr_);
             }
+            // Nothing shows outside the mask's region.
+            if (const auto& r = g.mask_region) {
+                cairo_rectangle(cr_, r->x0, r->y0, r->x1 - r->x0, r->y1 - r->y0);
+                cairo_clip(cr_);
+            }
             cairo_push_group(cr_);
         }
         const bool layer = g.opacity < 1 && !masks_only_;

@@ -57,6 +57,7 @@ NodePtr shallow_copy(const Node& node)
     n->clip_path = node.clip_path ? deep_copy(*node.clip_path) : nullptr;
     n->clip_even_odd = node.clip_even_odd;
     n->clip_is_mask = node.clip_is_mask;
+    n->mask_region = node.mask_region;
     n->data = node.data;
     n->fill = node.fill;
     n->stroke = node.stroke;
@@ -267,6 +268,27 @@ path::PathElement quad_as_cubic(path::Point from, const path::PathElement& q)
 {
     const path::Point c = q.p[0], to = q.p[1];
     return path::PathElement::cubic(from + (c - from) * (2.0 / 3), to + (c - to) * (2.0 / 3), to);
+}
+
+path::Rect mask_region_box(double x, double y, double w, double h)
+{
+    if (!(w > 0) || !(h > 0) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(x + w) || !std::isfinite(y + h))
+        return path::Rect{0, 0, 0, 0};
+    return path::Rect{x, y, x + w, y + h};
+}
+
+std::optional<path::Rect> geometry_bounds(const Node& node, const Matrix& to_parent)
+{
+    const Matrix m = to_parent.after(node.transform);
+    if (node.is_group()) {
+        std::optional<path::Rect> box;
+        for (const auto& c : node.children)
+            join(box, geometry_bounds(*c, m));
+        return box;
+    }
+    if (node.kind == Node::Kind::Path)
+        return node.fill || node.stroke ? path_bounds(node.data, m) : std::nullopt;
+    return node_bounds(node, to_parent);
 }
 
 std::optional<path::Rect> node_bounds(const Node& node, const Matrix& to_parent)

@@ -138,6 +138,9 @@ public:
     // through by the luminance of what it paints
     std::shared_ptr<Node> clip_path;
     bool clip_is_mask = false;
+    // group with a mask: the mask's region in this node's user space;
+    // nothing shows outside it (none: no bound)
+    std::optional<path::Rect> mask_region;
 
     // path
     PathData data;
@@ -222,5 +225,14 @@ path::PathElement quad_as_cubic(path::Point from, const path::PathElement& quad)
 // Bounding box of a node in its parent's user space (strokes included),
 // none when it draws nothing measurable.
 std::optional<path::Rect> node_bounds(const Node& node, const Matrix& to_parent_space);
+
+// Bounding box of the shapes a node draws in its parent's user space, with
+// neither strokes nor clips and masks taken into account; none when it
+// draws nothing measurable.
+std::optional<path::Rect> geometry_bounds(const Node& node, const Matrix& to_parent_space);
+
+// A mask's region of origin (x, y) and size w x h as a box; an empty box at
+// the origin when its size is not positive or it is not finite.
+path::Rect mask_region_box(double x, double y, double w, double h);
 
 } // namespace talvex::svg

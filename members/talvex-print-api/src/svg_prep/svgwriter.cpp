@@ -198,6 +198,11 @@ public:
                 defs += std::string("        <") + element + " id=\"" + id + "\"";
                 if (!n.clip_path->transform.is_identity())
                     defs += " transform=\"" + matrix_text(n.clip_path->transform) + "\"";
+                if (n.clip_is_mask && n.mask_region) {
+                    const path::Rect& r = *n.mask_region;
+                    defs += " maskUnits=\"userSpaceOnUse\" x=\"" + number_text(r.x0) + "\" y=\"" + number_text(r.y0)
+                        + "\" width=\"" + number_text(r.x1 - r.x0) + "\" height=\"" + number_text(r.y1 - r.y0) + "\"";
+                }
                 defs += ">\n" + w.out + "        </" + element + ">\n" + w.defs;
                 a += std::string(n.clip_is_mask ? " mask" : " clip-path") + "=\"url(#" + id + ")\"";
                 if (n.clip_even_odd)

@@ -167,6 +167,12 @@ private:
             g->clip_path = clip;
             g->clip_even_odd = rule;
             g->clip_is_mask = clip && src.clip_is_mask;
+            // The region is written as its origin and size in the user space.
+            if (g->clip_is_mask && src.mask_region) {
+                const path::Rect& r = *src.mask_region;
+                g->mask_region = mask_region_box(reread_length(r.x0), reread_length(r.y0), reread_length(r.x1 - r.x0),
+                    reread_length(r.y1 - r.y0));
+            }
         }
         children(src, g, level + 1, rule, clip_depth);
         return g;

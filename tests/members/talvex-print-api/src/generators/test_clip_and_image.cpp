@@ -350,7 +350,11 @@ TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 // lit again where the light one lies); dark stars, one filled by the
 // default rule (its middle cut too) and one even-odd, and two overlapping
 // squares as one shape; a mask drawn with strokes: a dark line across a
-// light fill, a light ring and a light angle without fills;
+// light fill, a light ring and a light angle without fills; squares
+// under masks whose region is the left half of the square's box, the
+// square's upper half in the drawing's units, whose content (a disc) is in
+// fractions of the square's box, and two bars under one mask whose region
+// in fractions of their box leaves out the ends of both;
 // shapes filled with patterns (tiles in the drawing's units, tiles and
 // content in fractions of the shape, a view box and attributes taken from
 // another pattern), which show their tiles' squares and bars; wide strokes
@@ -363,36 +367,49 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
             DrawingCase{"MaskWithDarkHoles", "mask_dark_holes.svg"},
             DrawingCase{"MaskDarkThenLight", "mask_dark_then_light.svg"},
             DrawingCase{"MaskSelfOverlapping", "mask_self_overlap.svg"}, DrawingCase{"MaskOfStrokes", "mask_strokes.svg"},
+            DrawingCase{"MaskRegions", "mask_region.svg"},
             DrawingCase{"PatternFill", "pattern_fill.svg"}, DrawingCase{"PatternStroke", "pattern_stroke.svg"})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+// A job of one vector process cutting every element, for each family, with
+// the family's HP-GL units to the inch.
+struct VectorFamily {
+    const char* name;
+    int32_t model;
+    std::string settings;
+    double hpgl_units_per_inch;
+};
+
+std::vector<VectorFamily> vector_families()
+{
+    const std::string vector = R"({"_of":"vector_process","name":"V",)" + kAll
+        + R"("vector_sorting":"off","speed":50,"power":50,"frequency":50)";
+    return {
+        {"Processes", 4,
+            R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)" + vector
+                + R"(,"beziers":false,"laser_type":"co2"}]})",
+            kFamilies[0].hpgl_units_per_inch},
+        {"Sorvek", 18,
+            kOlderJob + R"("vector_grid":false,"vector_speed_half":false,"vector_power_comp":false,"processes":[)" + vector
+                + R"(,"beziers":false}]})",
+            kFamilies[1].hpgl_units_per_inch},
+        {"Legacy", 25, kOlderJob + R"("processes":[)" + vector + "}]}", kFamilies[2].hpgl_units_per_inch},
+        {"K5", 15, R"({"job_name":"J","copies":1,"autofocus":false,"processes":[)" + vector + "}]}",
+            kFamilies[3].hpgl_units_per_inch},
+    };
+}
 
 // The cut of a drawing whose strokes are painted with patterns follows the
 // same lines as the cut of the drawing stroked in black, in every family:
 // the pattern changes what is engraved, not where the laser cuts.
 TEST_F(ClipAndImageCuts, PatternStrokesAreCutAsTheirLines)
 {
-    const std::string vector = R"({"_of":"vector_process","name":"V",)" + kAll
-        + R"("vector_sorting":"off","speed":50,"power":50,"frequency":50)";
-    const struct {
-        const char* name;
-        int32_t model;
-        std::string settings;
-    } cases[] = {
-        {"Processes", 4,
-            R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)" + vector
-                + R"(,"beziers":false,"laser_type":"co2"}]})"},
-        {"Sorvek", 18,
-            kOlderJob + R"("vector_grid":false,"vector_speed_half":false,"vector_power_comp":false,"processes":[)" + vector
-                + R"(,"beziers":false}]})"},
-        {"Legacy", 25, kOlderJob + R"("processes":[)" + vector + "}]}"},
-        {"K5", 15, R"({"job_name":"J","copies":1,"autofocus":false,"processes":[)" + vector + "}]}"},
-    };
     const std::string patterned = read_fixture("pattern_stroke.svg");
     const std::string plain = std::regex_replace(patterned, std::regex("url\\(#[a-z]+\\)"), "#000");
     ASSERT_NE(plain, patterned);
-    for (const auto& c : cases) {
+    for (const auto& c : vector_families()) {
         SCOPED_TRACE(c.name);
         const auto a = run(c.settings, patterned, c.model);
         const auto b = run(c.settings, plain, c.model);
@@ -406,6 +423,76 @@ TEST_F(ClipAndImageCuts, PatternStrokesAreCutAsTheirLines)
             EXPECT_EQ(cut[i].y0, want[i].y0);
             EXPECT_EQ(cut[i].x1, want[i].x1);
             EXPECT_EQ(cut[i].y1, want[i].y1);
+        }
+    }
+}
+
+// The laser cuts only what a mask shows, as librsvg draws it: a square
+// outline under a mask (a mark beside it, unmasked, is always cut) whose
+// content paints only dark, whose light part lies away from the square,
+// whose light part covers the square's left half, whose dark fill covers
+// its light one, whose region (in fractions of the square, in the
+// drawing's units or in percent of its view) leaves out its right part, or
+// whose content is in fractions of the square and covers its left part.
+// Every point cut lies on ink librsvg draws, and where the mask shows the
+// square, its cut reaches along the square's left side.
+TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
+{
+    const auto drawing = [](const std::string& mask, const std::string& content) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120" viewBox="0 0 200 120"><defs>)"
+               R"(<mask id="m" )" + mask + ">" + content + R"(</mask></defs>)"
+               R"X(<rect x="10" y="10" width="100" height="100" fill="none" stroke="#000" mask="url(#m)"/>)X"
+               R"(<rect x="150" y="20" width="40" height="40" fill="none" stroke="#000"/></svg>)";
+    };
+    const std::string space = R"(maskUnits="userSpaceOnUse" x="0" y="0" width="200" height="120")";
+    const struct {
+        const char* name;
+        std::string svg;
+        bool shown; // whether the square's left side is cut
+    } cases[] = {
+        {"OnlyDark", drawing(space, R"(<rect width="200" height="120" fill="#000"/><path d="M0 60H200" stroke="#000"/>)"),
+            false},
+        {"LightAway", drawing(space, R"(<rect x="120" y="70" width="70" height="45" fill="#fff"/>)"), false},
+        {"LightOnLeftHalf", drawing(space, R"(<rect width="60" height="120" fill="#fff"/>)"), true},
+        {"DarkOverLight", drawing(space, R"(<rect x="5" y="5" width="190" height="110" fill="#fff"/><rect width="200" height="120"/>)"),
+            false},
+        {"RegionInFractions", drawing(R"(x="-0.1" y="-0.1" width="0.6" height="1.2")",
+                                  R"(<rect width="200" height="120" fill="#fff"/>)"),
+            true},
+        {"RegionInUserSpace", drawing(R"(maskUnits="userSpaceOnUse" x="0" y="0" width="60" height="120")",
+                                  R"(<rect width="200" height="120" fill="#fff"/>)"),
+            true},
+        {"RegionInPercentOfTheView", drawing(R"(maskUnits="userSpaceOnUse" x="0" y="0" width="30%" height="100%")",
+                                         R"(<rect width="200" height="120" fill="#fff"/>)"),
+            true},
+        {"ContentInFractions", drawing(space + R"( maskContentUnits="objectBoundingBox")",
+                                   R"(<rect x="-0.1" y="-0.1" width="0.6" height="1.2" fill="#fff"/>)"),
+            true},
+    };
+    for (const auto& c : cases) {
+        const InkMask ref = reference(c.svg, kDotsPerInch / 96);
+        ASSERT_GT(ref.width, 0);
+        for (const auto& family : vector_families()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + family.name);
+            const auto cut = run(family.settings, c.svg, family.model);
+            ASSERT_EQ(cut.error, "");
+            const auto segments = hpgl_segments(cut.bytes, family.hpgl_units_per_inch);
+            ASSERT_FALSE(segments.empty());
+            long stray = 0, samples = 0;
+            bool left_side = false;
+            for (const auto& s : segments) {
+                const int steps = std::max(1, int(std::ceil(std::hypot(s.x1 - s.x0, s.y1 - s.y0) / 0.25)));
+                for (int i = 0; i <= steps; ++i) {
+                    const double t = double(i) / steps, x = s.x0 + t * (s.x1 - s.x0), y = s.y0 + t * (s.y1 - s.y0);
+                    ++samples;
+                    if (!ref.near(x, y, 1.0))
+                        ++stray;
+                    left_side = left_side || (std::abs(x - 10) < 1 && std::abs(y - 60) < 1);
+                }
+            }
+            EXPECT_EQ(stray, 0) << "points cut off what librsvg draws, of " << samples;
+            EXPECT_EQ(left_side, c.shown);
+            EXPECT_EQ(ref.near(10, 60, 1.0), c.shown) << "librsvg";
         }
     }
 }
