@@ -215,7 +215,7 @@ gp::Group mask_clip(const svg::Node& content, const std::optional<path::Rect>& b
         if (!region)
             continue;
         auto r = path::pathops::apply_operation(*region,
-            {kind == MaskPaint::Shows ? path::pathops::PathOperation::Union : path::pathops::PathOperation::ClipOutside, p},
+            {kind == MaskPaint::Shows ? path::pathops::PathOperation::Union : path::pathops::PathOperation::Difference, p},
             0.001);
         if (!r) {
             failed = true;

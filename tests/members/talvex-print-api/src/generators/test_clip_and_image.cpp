@@ -431,7 +431,7 @@ TEST_F(ClipAndImageCuts, PatternStrokesAreCutAsTheirLines)
 // outline under a mask (a mark beside it, unmasked, is always cut) whose
 // content paints only dark, whose light part lies away from the square,
 // whose light part covers the square's left half, whose dark fill covers
-// its light one, whose region (in fractions of the square, in the
+// its light one (larger, the same, or a part of it), whose region (in fractions of the square, in the
 // drawing's units or in percent of its view) leaves out its right part, or
 // whose content is in fractions of the square and covers its left part.
 // Every point cut lies on ink librsvg draws, and where the mask shows the
@@ -456,6 +456,12 @@ TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
         {"LightOnLeftHalf", drawing(space, R"(<rect width="60" height="120" fill="#fff"/>)"), true},
         {"DarkOverLight", drawing(space, R"(<rect x="5" y="5" width="190" height="110" fill="#fff"/><rect width="200" height="120"/>)"),
             false},
+        {"DarkOverItsRightPart",
+            drawing(space, R"(<rect width="200" height="120" fill="#fff"/><rect x="60" width="140" height="120"/>)"), true},
+        {"DarkOverItsLeftSide",
+            drawing(space, R"(<rect width="200" height="120" fill="#fff"/><rect width="30" height="120"/>)"), false},
+        {"DarkJustAsLight",
+            drawing(space, R"(<rect width="200" height="120" fill="#fff"/><rect width="200" height="120"/>)"), false},
         {"RegionInFractions", drawing(R"(x="-0.1" y="-0.1" width="0.6" height="1.2")",
                                   R"(<rect width="200" height="120" fill="#fff"/>)"),
             true},
