@@ -997,9 +997,55 @@ void QmlWindowApplication::deconstruct()
 void QmlWindowApplication::showErrorMessage(QString title, QString message)
 {
     qCritical().noquote() << "Error message recieved:" << title << message;
+    // Queued calls run while a message waits for the operator, and each
+    // failed print of a burst (a machine switched off with many prints
+    // queued for it) brings one: opened inside the open one, they would
+    // nest one event loop per failure and leave hundreds of windows to
+    // close. Such a message waits until the open one is closed.
+    if (m_errorMessageOpen || !m_waitingErrors.empty()) {
+        m_waitingErrors.emplace_back(title, message);
+        return;
+    }
+    showErrorNow(title, message);
+}
+
+void QmlWindowApplication::showErrorNow(const QString &title, const QString &message)
+{
+    m_errorMessageOpen = true;
     // Returns after the operator closed it; queued calls run meanwhile.
     MessageDialog::inst(true)->showSynchronousMessage(QMessageBox::Critical, title, message, false,
                                                       QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    m_errorMessageOpen = false;
+    // The next ones from the event loop this one was shown in, not from
+    // inside this call: a run that ends meanwhile is not held up by them.
+    if (!m_waitingErrors.empty() && !std::exchange(m_waitingErrorsPosted, true))
+        QMetaObject::invokeMethod(this, &QmlWindowApplication::showWaitingErrors, Qt::QueuedConnection);
+}
+
+void QmlWindowApplication::showWaitingErrors()
+{
+    m_waitingErrorsPosted = false;
+    if (m_errorMessageOpen || m_waitingErrors.empty())
+        return;
+    // The first one waiting, with the next few of its title. A paragraph
+    // they share (the machine that could not be reached) is shown once;
+    // each names its own print.
+    const QString title = m_waitingErrors.front().first;
+    const QString paragraphBreak = QStringLiteral("\n\n");
+    QStringList paragraphs;
+    int gathered = 0;
+    for (auto it = m_waitingErrors.begin(); it != m_waitingErrors.end() && gathered < kErrorsPerMessage;) {
+        if (it->first != title) {
+            ++it;
+            continue;
+        }
+        for (const QString &paragraph : it->second.split(paragraphBreak))
+            if (!paragraphs.contains(paragraph))
+                paragraphs << paragraph;
+        ++gathered;
+        it = m_waitingErrors.erase(it);
+    }
+    showErrorNow(title, paragraphs.join(paragraphBreak));
 }
 
 void QmlWindowApplication::showWarningMessage(QString title, QString message)

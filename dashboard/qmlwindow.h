@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -311,4 +312,14 @@ private:
     // settings were made for: they are cleared only when it really changed
     // (the setting's signal also comes for a change the database refused).
     bool m_defaultsSeparateWhitespace = false;
+    // Error messages wait for the operator one at a time: one that comes
+    // while another is open (many prints failing at once) waits here, and
+    // those of one title are then shown together, a few to a message, in
+    // the order they came.
+    void showErrorNow(const QString &title, const QString &message);
+    void showWaitingErrors();
+    static constexpr int kErrorsPerMessage = 8;
+    bool m_errorMessageOpen = false;
+    bool m_waitingErrorsPosted = false;
+    std::deque<std::pair<QString, QString>> m_waitingErrors;
 };

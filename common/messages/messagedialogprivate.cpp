@@ -367,7 +367,13 @@ void MessageDialogPrivate::adjustWindowSize()
     int extra = 0;
     for (int i = 0; i < m_extraWidgets->count(); ++i)
         extra += m_extraWidgets->itemAt(i)->sizeHint().height() + m_extraWidgets->spacing();
-    const int content = m_message->sizeHint().height() + extra;
+    // A wrapped text is as tall as it is at the width the layout gives it:
+    // its size hint is taken at a width of its own choosing, which cuts a
+    // text of several paragraphs off at the window's lower edge.
+    m_verticalLayout->activate();
+    const int messageWidth = m_message->width() > 0 ? qMin(m_message->width(), m_message->maximumWidth())
+                                                    : m_message->maximumWidth();
+    const int content = qMax(m_message->sizeHint().height(), m_message->heightForWidth(messageWidth)) + extra;
     const int iconHeight = m_icon->sizeHint().height();
     const int top = qMax(content, iconHeight);
 

@@ -302,6 +302,19 @@ bool DataTransmitter::usesLpd(Machine::MachineType machineType)
     return static_cast<unsigned>(Machine::driverFromType(machineType)) <= 3u;
 }
 
+void DataTransmitter::pauseBetweenPages(int pauseMs) const
+{
+    // The pause comes from a service file anyone can edit: a value of hours
+    // would hold the destination's every later print that long, and the
+    // program's end that waits for it. It ends early when the end no longer
+    // sends the pages.
+    if (pauseMs > kMaxPagePauseMs)
+        qWarning() << "The pause between pages is cut to" << kMaxPagePauseMs << "ms from" << pauseMs << "ms";
+    const QDeadlineTimer until(qBound(0, pauseMs, kMaxPagePauseMs));
+    while (!until.hasExpired() && ending() < Ending::NoNewPrints)
+        QThread::msleep(static_cast<unsigned long>(qBound<qint64>(1, until.remainingTime(), kGiveUpCheckMs)));
+}
+
 QString DataTransmitter::pageText() const
 {
     return tr("Printing page %1 of %2").arg(m_currentPage).arg(m_pageCount);
@@ -336,15 +349,15 @@ void DataTransmitter::run()
         const QByteArray &page = m_pages[i];
         if (page.isEmpty())
             continue;
+        if (i > 0) {
+            qDebug() << "Pausing between sending pages:" << pause << "ms";
+            pauseBetweenPages(pause);
+        }
         if (ending() >= Ending::NoNewPrints) {
             qCritical().noquote().nospace() << "Not sent, the program is ending: page " << m_currentPage << " of "
                                             << m_pageCount << " of " << m_printId << " to " << m_printerLocation;
             succeeded = false;
             break;
-        }
-        if (i > 0) {
-            qDebug() << "Pausing between sending pages:" << pause << "ms";
-            QThread::msleep(static_cast<unsigned long>(qMax(0, pause)));
         }
         qDebug().nospace() << "Sending page data " << m_currentPage << " of " << m_pageCount << "...";
         const bool sent = m_direct ? writeToIpAddress(m_printerLocation, page, lpd)

@@ -111,6 +111,9 @@ public:
     // A receiver that talked during the data has given its answer once it
     // has been silent this long.
     static constexpr int kQuietMs = 250;
+    // The longest pause between two pages of a print, whatever the service
+    // file asks for.
+    static constexpr int kMaxPagePauseMs = 60000;
 
 signals:
     void signal_finished();
@@ -138,6 +141,9 @@ private:
     bool writeDataInChunks(QTcpSocket &socket, const QByteArray &data);
     bool writeCommand(QTcpSocket &socket, const QByteArray &command, const char *failureLog);
     QString pageText() const;
+    // Waits `pauseMs` (bounded) before the next page, or until the
+    // program's end no longer sends it.
+    void pauseBetweenPages(int pauseMs) const;
     // The failure of the page being sent, naming the print and the page.
     QString notAllSentText(const QString &ipAddress) const;
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -583,6 +584,43 @@ TEST(DataTransmitterRaw, SendsPagesInOrderSkippingEmptyOnes)
     EXPECT_TRUE(r.messages.contains(QStringLiteral("Printing page 3 of 3\nSending 32 KB to 127.0.0.1.")));
     EXPECT_FALSE(r.messages.join('|').contains(QStringLiteral("page 1 of 3")));
     EXPECT_EQ(r.removed, 1);
+}
+
+TEST(DataTransmitterRaw, APauseBetweenPagesOfADayIsCutShortByTheEnd)
+{
+    // The service file asks for a day between the pages.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile ini(folder.filePath(QStringLiteral("debug.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[General]\nmulti_page_network_delay=86400000\n");
+    ini.close();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+
+    Receiver rx;
+    rx.serveRaw(1);
+    const QByteArray a = pattern(1000), b = pattern(2000);
+    auto ending = std::make_shared<DataTransmitter::EndingState>(DataTransmitter::Ending::No);
+    auto *t = new DataTransmitter(QStringLiteral("job_1_2"), Machine::GALVO_24, true, QStringLiteral("127.0.0.1"),
+                                  {a, b}, QStringLiteral("G"));
+    t->setTiming(fastTiming(rx.port));
+    t->setEndingState(ending);
+    LogCapture log;
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    pool.start(t);
+    // The first page went; the program ends during the pause.
+    rx.join();
+    ASSERT_EQ(rx.bytes, a.toStdString());
+    ASSERT_EVENTUALLY(log.count(QStringLiteral("Pausing between sending pages:")) == 1, 30000);
+    ending->store(DataTransmitter::Ending::NoNewPrints);
+    EXPECT_TRUE(pool.waitForDone(30000)) << "the pause was not cut short";
+    EXPECT_EQ(log.count(QStringLiteral("Not sent, the program is ending: page 2 of 2")), 1)
+        << log.lines().join('\n').toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("The pause between pages is cut to 60000 ms")), 1);
+    ASSERT_TRUE(pool.waitForDone());
 }
 
 TEST(DataTransmitterRaw, LogsTheByteCountOncePerPageNotPerChunk)
