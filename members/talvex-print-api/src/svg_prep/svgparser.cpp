@@ -1652,14 +1652,22 @@ private:
         const auto object_box = node_bounds(geometry, Matrix{});
         if (!object_box)
             return out;
-        // The tiles reach over what the paint covers: the stroke's width too.
+        // The tiles reach over what the paint covers: the stroke's width too,
+        // with its square caps and miters.
         std::optional<path::Rect> bbox = object_box;
         if (stroke) {
             geometry.stroke = shape.stroke;
             geometry.stroke->opacity = 1;
-            bbox = node_bounds(geometry, Matrix{});
-            if (!bbox)
+            const Stroke& s = *geometry.stroke;
+            double reach = 1;
+            if (s.cap == Stroke::Cap::Square)
+                reach = std::sqrt(2.0);
+            if (s.join == Stroke::Join::Miter && s.miter_limit > reach)
+                reach = s.miter_limit;
+            const double h = 0.5 * s.width * reach;
+            if (!std::isfinite(h))
                 return out;
+            bbox = path::Rect{object_box->x0 - h, object_box->y0 - h, object_box->x1 + h, object_box->y1 + h};
         }
         const double bx = object_box->x0, by = object_box->y0, bw = object_box->x1 - object_box->x0,
                      bh = object_box->y1 - object_box->y0;
@@ -1756,9 +1764,12 @@ private:
             append(clip, outline);
         }
         out->clip_path = clip;
-        if (stroke)
+        if (stroke) {
+            // The mask's region is where the stroke reaches, so that the
+            // drawing written out and read back shows all of it.
             out->clip_is_mask = true;
-        else
+            out->mask_region = mask_region_box(bbox->x0, bbox->y0, bbox->x1 - bbox->x0, bbox->y1 - bbox->y0);
+        } else
             out->clip_even_odd = shape.fill->even_odd;
         auto layer = Node::make_group();
         layer->transform = pattern_transform;
