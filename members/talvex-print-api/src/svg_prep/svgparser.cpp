@@ -1652,12 +1652,17 @@ private:
         const auto object_box = node_bounds(geometry, Matrix{});
         if (!object_box)
             return out;
-        // The tiles reach over what the paint covers: the stroke's width too,
-        // with its square caps and miters.
+        // The tiles reach over what the paint covers: the stroke's width too.
         std::optional<path::Rect> bbox = object_box;
+        // The mask's region: all that the stroke reaches, its square caps
+        // and miters too.
+        std::optional<path::Rect> reach_box;
         if (stroke) {
             geometry.stroke = shape.stroke;
             geometry.stroke->opacity = 1;
+            bbox = node_bounds(geometry, Matrix{});
+            if (!bbox)
+                return out;
             const Stroke& s = *geometry.stroke;
             double reach = 1;
             if (s.cap == Stroke::Cap::Square)
@@ -1665,9 +1670,7 @@ private:
             if (s.join == Stroke::Join::Miter && s.miter_limit > reach)
                 reach = s.miter_limit;
             const double h = 0.5 * s.width * reach;
-            if (!std::isfinite(h))
-                return out;
-            bbox = path::Rect{object_box->x0 - h, object_box->y0 - h, object_box->x1 + h, object_box->y1 + h};
+            reach_box = path::Rect{object_box->x0 - h, object_box->y0 - h, object_box->x1 + h, object_box->y1 + h};
         }
         const double bx = object_box->x0, by = object_box->y0, bw = object_box->x1 - object_box->x0,
                      bh = object_box->y1 - object_box->y0;
@@ -1768,7 +1771,8 @@ private:
             // The mask's region is where the stroke reaches, so that the
             // drawing written out and read back shows all of it.
             out->clip_is_mask = true;
-            out->mask_region = mask_region_box(bbox->x0, bbox->y0, bbox->x1 - bbox->x0, bbox->y1 - bbox->y0);
+            out->mask_region = mask_region_box(
+                reach_box->x0, reach_box->y0, reach_box->x1 - reach_box->x0, reach_box->y1 - reach_box->y0);
         } else
             out->clip_even_odd = shape.fill->even_odd;
         auto layer = Node::make_group();
