@@ -1654,12 +1654,23 @@ private:
             return out;
         // The tiles reach over what the paint covers: the stroke's width too.
         std::optional<path::Rect> bbox = object_box;
+        // The mask's region: all that the stroke reaches, its square caps
+        // and miters too.
+        std::optional<path::Rect> reach_box;
         if (stroke) {
             geometry.stroke = shape.stroke;
             geometry.stroke->opacity = 1;
             bbox = node_bounds(geometry, Matrix{});
             if (!bbox)
                 return out;
+            const Stroke& s = *geometry.stroke;
+            double reach = 1;
+            if (s.cap == Stroke::Cap::Square)
+                reach = std::sqrt(2.0);
+            if (s.join == Stroke::Join::Miter && s.miter_limit > reach)
+                reach = s.miter_limit;
+            const double h = 0.5 * s.width * reach;
+            reach_box = path::Rect{object_box->x0 - h, object_box->y0 - h, object_box->x1 + h, object_box->y1 + h};
         }
         const double bx = object_box->x0, by = object_box->y0, bw = object_box->x1 - object_box->x0,
                      bh = object_box->y1 - object_box->y0;
@@ -1756,9 +1767,13 @@ private:
             append(clip, outline);
         }
         out->clip_path = clip;
-        if (stroke)
+        if (stroke) {
+            // The mask's region is where the stroke reaches, so that the
+            // drawing written out and read back shows all of it.
             out->clip_is_mask = true;
-        else
+            out->mask_region = mask_region_box(
+                reach_box->x0, reach_box->y0, reach_box->x1 - reach_box->x0, reach_box->y1 - reach_box->y0);
+        } else
             out->clip_even_odd = shape.fill->even_odd;
         auto layer = Node::make_group();
         layer->transform = pattern_transform;

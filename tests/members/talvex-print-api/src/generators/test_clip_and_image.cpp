@@ -358,7 +358,9 @@ TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 // shapes filled with patterns (tiles in the drawing's units, tiles and
 // content in fractions of the shape, a view box and attributes taken from
 // another pattern), which show their tiles' squares and bars; wide strokes
-// painted with patterns, which show the tiles where the stroke lies.
+// painted with patterns, which show the tiles where the stroke lies, out
+// to the ends of square caps and the tips of miters, on horizontal and
+// vertical lines and on a part much smaller than its stroke.
 INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
     ::testing::Combine(::testing::ValuesIn(kFamilies),
         ::testing::Values(DrawingCase{"ClipChildTransform", "clip_child_transform.svg"},
@@ -368,7 +370,8 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
             DrawingCase{"MaskDarkThenLight", "mask_dark_then_light.svg"},
             DrawingCase{"MaskSelfOverlapping", "mask_self_overlap.svg"}, DrawingCase{"MaskOfStrokes", "mask_strokes.svg"},
             DrawingCase{"MaskRegions", "mask_region.svg"},
-            DrawingCase{"PatternFill", "pattern_fill.svg"}, DrawingCase{"PatternStroke", "pattern_stroke.svg"})),
+            DrawingCase{"PatternFill", "pattern_fill.svg"}, DrawingCase{"PatternStroke", "pattern_stroke.svg"},
+            DrawingCase{"PatternStrokeReach", "pattern_stroke_reach.svg"})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });

@@ -99,6 +99,11 @@ public:
         matrix(a.transform, b.transform, w);
         check(same(a.opacity, b.opacity) && a.clip_even_odd == b.clip_even_odd && a.clip_is_mask == b.clip_is_mask,
             w + " opacity, clip rule or mask");
+        check(!a.mask_region == !b.mask_region, w + " mask region presence");
+        if (a.mask_region && b.mask_region)
+            check(same(a.mask_region->x0, b.mask_region->x0) && same(a.mask_region->y0, b.mask_region->y0)
+                    && same(a.mask_region->x1, b.mask_region->x1) && same(a.mask_region->y1, b.mask_region->y1),
+                w + " mask region");
         check(!a.clip_path == !b.clip_path, w + " clip presence");
         if (a.clip_path && b.clip_path)
             node(*a.clip_path, *b.clip_path, w + " clip");
@@ -295,6 +300,14 @@ TEST(TreeReread, WhatTheRoundTripChangesIsChangedAlike)
         {"odd size", doc(R"x(<path d="M 1 1 L 2 2" stroke="blue"/>)x",
                          R"x(width="123.456789mm" height="0.1in" viewBox="-0.3 1e-3 7.77777 3.33333333" )x"
                          R"x(preserveAspectRatio="xMidYMid meet")x")},
+        {"masks and pattern strokes",
+            doc(R"x(<defs><pattern id="p" patternUnits="userSpaceOnUse" width="3.3" height="3.3"><rect width="1.7" )x"
+                R"x(height="1.7" fill="blue"/></pattern><mask id="m" x="0.1" y="-0.2" width="77.7%" height="1.3">)x"
+                R"x(<rect width="40" height="40" fill="#fff"/></mask></defs>)x"
+                R"x(<path d="M 5 10 L 60 10" stroke="url(#p)" stroke-width="7.3"/>)x"
+                R"x(<path d="M 70 5 L 70 60" stroke="url(#p)" stroke-width="4.1" stroke-linecap="square"/>)x"
+                R"x(<rect x="20" y="40" width="2" height="1" fill="none" stroke="url(#p)" stroke-width="16.6"/>)x"
+                R"x(<rect x="1" y="1" width="30" height="30" fill="blue" mask="url(#m)"/>)x")},
         {"deeply nested", doc(nested_groups)},
         {"many clips", doc(many_clips)},
     };

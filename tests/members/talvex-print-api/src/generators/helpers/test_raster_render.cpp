@@ -8,6 +8,7 @@
 #include "members/talvex-print-api/src/generators/helpers/auto_focus.h"
 #include "members/talvex-print-api/src/generators/helpers/background_tile.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
+#include "members/talvex-print-api/src/svg_prep/svgwriter.h"
 #include "tests/members/talvex-print-api/src/partdifference.h"
 
 namespace {
@@ -194,6 +195,37 @@ TEST(RasterRender, PathsOutsideARegionDrawWhatTheirStrokesReachIntoIt)
     EXPECT_GT(covered, 2000u);
     EXPECT_LT(differing, 200u) << "largest difference " << largest;
     EXPECT_LT(largest, 128);
+}
+
+// Strokes painted with a pattern show the same once the drawing's text is
+// written out and read back: the mask the engine makes of each stroke keeps
+// the stroke's reach as its region. Patterns of lines along a horizontal
+// and a vertical line (what they paint has no height or no width), and a
+// stroke much wider than its part.
+TEST(RasterRender, PatternStrokesShowTheSameOnceTheTextIsReadBack)
+{
+    const auto d = drawing(R"SVG(<defs><pattern id="h" patternUnits="userSpaceOnUse" width="8" height="40">)SVG"
+                           R"SVG(<path d="M 0 20 L 8 20" stroke="#000" stroke-width="6"/></pattern>)SVG"
+                           R"SVG(<pattern id="v" patternUnits="userSpaceOnUse" x="100" width="40" height="8">)SVG"
+                           R"SVG(<path d="M 20 0 L 20 8" stroke="#000" stroke-width="6"/></pattern>)SVG"
+                           R"SVG(<pattern id="p" patternUnits="userSpaceOnUse" width="6" height="6">)SVG"
+                           R"SVG(<rect width="3" height="3" fill="#000"/></pattern></defs>)SVG"
+                           R"SVG(<path d="M 10 20 L 90 20" stroke="url(#h)" stroke-width="12" stroke-linecap="square"/>)SVG"
+                           R"SVG(<path d="M 120 10 L 120 90" stroke="url(#v)" stroke-width="9"/>)SVG"
+                           R"SVG(<rect x="160" y="60" width="2" height="2" fill="none" stroke="url(#p)" stroke-width="30"/>)SVG");
+    const auto reread = svg_prep::load_drawing(svg_prep::OffsetSvgText{svg::write_svg(d.tree), 0, 0}, {}, {});
+    ASSERT_TRUE(reread.ok()) << reread.error();
+    const ViewBox vb{0, 0, 200, 100};
+    const auto before = render_region(d, vb, 800, 400, std::nullopt);
+    const auto after = render_region(*reread, vb, 800, 400, std::nullopt);
+    ASSERT_TRUE(before.ok() && after.ok());
+    EXPECT_TRUE(same(*before, *after)) << "largest difference " << max_difference(*before, *after);
+    // Each stroke shows its tiles out to its reach (the caps' ends, the far
+    // corners of the wide stroke): those pixels differ from a blank one.
+    const uint8_t* blank = after->pixel(400, 240);
+    for (const auto& [x, y] : {std::pair{7.5, 20.0}, {50.0, 20.0}, {91.5, 20.0}, {120.0, 12.0}, {120.0, 88.0},
+             {145.5, 49.5}, {175.5, 73.5}})
+        EXPECT_NE(std::memcmp(after->pixel(uint32_t(x * 4), uint32_t(y * 4)), blank, 4), 0) << x << ", " << y;
 }
 
 TEST(RasterRender, WiderThanTheRasteriserLimit)
