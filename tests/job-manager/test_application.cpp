@@ -13,9 +13,12 @@
 #include "job-manager/vision/sorvek-vision/sorvekvision.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/machine-control/hid/sorvek.h"
+#include "common/dialogtypes.h"
+#include "common/printing/printinghelper.h"
 #include "tests/support/logcapture.h"
 
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -244,6 +247,56 @@ TEST(JobManagerApplication, AnOverheadCalibrationWithoutTheCameraServerEndsAsFai
     EXPECT_GE(closed.count(), 1);
     EXPECT_FALSE(log.contains(QStringLiteral("Calibration Complete")));
     manager->setCalibrationStep(-1);
+
+    MachineSelection::setSource({}, {});
+    QTimer::singleShot(0, &application, [&application] { application.exit(0); });
+    application.exec();
+    application.shutdown();
+}
+
+// A camera job's hunt asked for on a camera machine whose camera server no
+// link was attempted to yet: the request comes first and its hunting dialog
+// opens after it, as the print helper asks for them. The hunt cannot look,
+// so the dialog is closed and the operator is told the hunt failed on the
+// cameras (the dialog stayed on the hunt for good), and nothing is printed.
+TEST(JobManagerApplication, AHuntWithoutACameraServerLinkClosesItsDialogAndSaysWhy)
+{
+    JobManagerApplication &application = app();
+    StartupRegistrations::registerVisionMetaTypes();
+    JobManagerApplication::setDatabaseObjectsSource([] { return QList<QObject *>{}; });
+    application.startDatabaseThread();
+    application.createMainWindow(false, Version());
+    application.createSorvekVision(false);
+    MainWindowJM *window = application.mainWindow();
+    ASSERT_TRUE(window && window->view() && window->view()->rootObject());
+    QObject *root = window->view()->rootObject();
+    SorvekVision *vision = application.sorvekVision().get();
+    vision->calibrationData().setCHi(cv::Mat::eye(3, 3, CV_64F));
+    vision->calibrationData().setLensCameraPPI(650);
+    vision->calibrationData().setLensCameraOffset(QPointF(-1.4, 0.25));
+
+    SelectedMachine machine;
+    machine.id = 42;
+    machine.isSorvek = true;
+    machine.camEnabled = true;
+    machine.tableSize = QSizeF(32, 20);
+    machine.serialNumber = QStringLiteral("4711");
+    machine.sorvek = std::make_shared<Sorvek>();
+    machine.sorvek->setState(Sorvek::SystemIdle);
+    MachineSelection::setSource([&] { return machine; }, [] { return false; });
+
+    LogCapture log;
+    QSignalSpy printed(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+    const QList<QPointF> marks{{3, 3}, {7, 3}, {7, 6}};
+    emit PrintingHelper::inst()->huntForCirclesSorvekVision(machine.sorvek.get(), 5, marks, marks, 1.0, 1.0, 0.0625);
+    emit PrintingHelper::inst()->openHuntingDialog();
+    const QString told = QStringLiteral("An error occurred with the cameras during the hunting routine.");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(told); }, 30000)) << "the operator was never told";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return root->property("primaryDialog").toInt() == DialogTypes::DialogNone; }, 30000))
+        << "the hunting dialog stayed open: " << root->property("primaryDialog").toInt();
+    EXPECT_TRUE(log.contains(QStringLiteral("\"Invalid Hunting Routine\""))) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(printed.isEmpty());
 
     MachineSelection::setSource({}, {});
     QTimer::singleShot(0, &application, [&application] { application.exit(0); });
