@@ -69,6 +69,33 @@ QObject *contextObject(MainWindowJM *window, const char *name)
     return window->view()->rootContext()->contextProperty(QLatin1String(name)).value<QObject *>();
 }
 
+// A pass of the program with its window and the vision controller of the
+// older camera machines wired as at its start.
+MainWindowJM *startWithOlderCameras(JobManagerApplication &application)
+{
+    StartupRegistrations::registerVisionMetaTypes();
+    JobManagerApplication::setDatabaseObjectsSource([] { return QList<QObject *>{}; });
+    application.startDatabaseThread();
+    application.createMainWindow(false, Version());
+    application.createSorvekVision(false);
+    return application.mainWindow();
+}
+
+// An idle camera machine of the older family, its camera switched on.
+SelectedMachine olderCameraMachine()
+{
+    SelectedMachine machine;
+    machine.id = 42;
+    machine.type = 0;
+    machine.isSorvek = true;
+    machine.camEnabled = true;
+    machine.tableSize = QSizeF(32, 20);
+    machine.serialNumber = QStringLiteral("4711");
+    machine.sorvek = std::make_shared<Sorvek>();
+    machine.sorvek->setState(Sorvek::SystemIdle);
+    return machine;
+}
+
 }
 
 // A restart (-123456789) runs a new pass in the same process: a new window
@@ -209,12 +236,7 @@ TEST(JobManagerApplication, MachineSelectionDrivesTheVisionStacks)
 TEST(JobManagerApplication, AnOverheadCalibrationWithoutTheCameraServerEndsAsFailed)
 {
     JobManagerApplication &application = app();
-    StartupRegistrations::registerVisionMetaTypes();
-    JobManagerApplication::setDatabaseObjectsSource([] { return QList<QObject *>{}; });
-    application.startDatabaseThread();
-    application.createMainWindow(false, Version());
-    application.createSorvekVision(false);
-    MainWindowJM *window = application.mainWindow();
+    MainWindowJM *window = startWithOlderCameras(application);
     ASSERT_TRUE(window);
 
     QTemporaryDir dir;
@@ -225,15 +247,7 @@ TEST(JobManagerApplication, AnOverheadCalibrationWithoutTheCameraServerEndsAsFai
         cv::FileStorage fs(SorvekVision::kParameterFile, cv::FileStorage::WRITE);
         SorvekCalibrationParams().write(fs, "Machine_Type_10");
     }
-    SelectedMachine machine;
-    machine.id = 42;
-    machine.type = 0;
-    machine.isSorvek = true;
-    machine.camEnabled = true;
-    machine.tableSize = QSizeF(32, 20);
-    machine.serialNumber = QStringLiteral("4711");
-    machine.sorvek = std::make_shared<Sorvek>();
-    machine.sorvek->setState(Sorvek::SystemIdle);
+    const SelectedMachine machine = olderCameraMachine();
     MachineSelection::setSource([&] { return machine; }, [] { return false; });
     application.selectMachine_ConnectCamera(); // no camera server answers
 
@@ -262,12 +276,7 @@ TEST(JobManagerApplication, AnOverheadCalibrationWithoutTheCameraServerEndsAsFai
 TEST(JobManagerApplication, AHuntWithoutACameraServerLinkClosesItsDialogAndSaysWhy)
 {
     JobManagerApplication &application = app();
-    StartupRegistrations::registerVisionMetaTypes();
-    JobManagerApplication::setDatabaseObjectsSource([] { return QList<QObject *>{}; });
-    application.startDatabaseThread();
-    application.createMainWindow(false, Version());
-    application.createSorvekVision(false);
-    MainWindowJM *window = application.mainWindow();
+    MainWindowJM *window = startWithOlderCameras(application);
     ASSERT_TRUE(window && window->view() && window->view()->rootObject());
     QObject *root = window->view()->rootObject();
     SorvekVision *vision = application.sorvekVision().get();
@@ -275,14 +284,7 @@ TEST(JobManagerApplication, AHuntWithoutACameraServerLinkClosesItsDialogAndSaysW
     vision->calibrationData().setLensCameraPPI(650);
     vision->calibrationData().setLensCameraOffset(QPointF(-1.4, 0.25));
 
-    SelectedMachine machine;
-    machine.id = 42;
-    machine.isSorvek = true;
-    machine.camEnabled = true;
-    machine.tableSize = QSizeF(32, 20);
-    machine.serialNumber = QStringLiteral("4711");
-    machine.sorvek = std::make_shared<Sorvek>();
-    machine.sorvek->setState(Sorvek::SystemIdle);
+    const SelectedMachine machine = olderCameraMachine();
     MachineSelection::setSource([&] { return machine; }, [] { return false; });
 
     LogCapture log;
