@@ -13,9 +13,12 @@
 #include "job-manager/vision/sorvek-vision/sorvekvision.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/machine-control/hid/sorvek.h"
+#include "common/dialogtypes.h"
+#include "common/printing/printinghelper.h"
 #include "tests/support/logcapture.h"
 
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -64,6 +67,33 @@ JobManagerApplication &app()
 QObject *contextObject(MainWindowJM *window, const char *name)
 {
     return window->view()->rootContext()->contextProperty(QLatin1String(name)).value<QObject *>();
+}
+
+// A pass of the program with its window and the vision controller of the
+// older camera machines wired as at its start.
+MainWindowJM *startWithOlderCameras(JobManagerApplication &application)
+{
+    StartupRegistrations::registerVisionMetaTypes();
+    JobManagerApplication::setDatabaseObjectsSource([] { return QList<QObject *>{}; });
+    application.startDatabaseThread();
+    application.createMainWindow(false, Version());
+    application.createSorvekVision(false);
+    return application.mainWindow();
+}
+
+// An idle camera machine of the older family, its camera switched on.
+SelectedMachine olderCameraMachine()
+{
+    SelectedMachine machine;
+    machine.id = 42;
+    machine.type = 0;
+    machine.isSorvek = true;
+    machine.camEnabled = true;
+    machine.tableSize = QSizeF(32, 20);
+    machine.serialNumber = QStringLiteral("4711");
+    machine.sorvek = std::make_shared<Sorvek>();
+    machine.sorvek->setState(Sorvek::SystemIdle);
+    return machine;
 }
 
 }
@@ -206,12 +236,7 @@ TEST(JobManagerApplication, MachineSelectionDrivesTheVisionStacks)
 TEST(JobManagerApplication, AnOverheadCalibrationWithoutTheCameraServerEndsAsFailed)
 {
     JobManagerApplication &application = app();
-    StartupRegistrations::registerVisionMetaTypes();
-    JobManagerApplication::setDatabaseObjectsSource([] { return QList<QObject *>{}; });
-    application.startDatabaseThread();
-    application.createMainWindow(false, Version());
-    application.createSorvekVision(false);
-    MainWindowJM *window = application.mainWindow();
+    MainWindowJM *window = startWithOlderCameras(application);
     ASSERT_TRUE(window);
 
     QTemporaryDir dir;
@@ -222,15 +247,7 @@ TEST(JobManagerApplication, AnOverheadCalibrationWithoutTheCameraServerEndsAsFai
         cv::FileStorage fs(SorvekVision::kParameterFile, cv::FileStorage::WRITE);
         SorvekCalibrationParams().write(fs, "Machine_Type_10");
     }
-    SelectedMachine machine;
-    machine.id = 42;
-    machine.type = 0;
-    machine.isSorvek = true;
-    machine.camEnabled = true;
-    machine.tableSize = QSizeF(32, 20);
-    machine.serialNumber = QStringLiteral("4711");
-    machine.sorvek = std::make_shared<Sorvek>();
-    machine.sorvek->setState(Sorvek::SystemIdle);
+    const SelectedMachine machine = olderCameraMachine();
     MachineSelection::setSource([&] { return machine; }, [] { return false; });
     application.selectMachine_ConnectCamera(); // no camera server answers
 
@@ -244,6 +261,44 @@ TEST(JobManagerApplication, AnOverheadCalibrationWithoutTheCameraServerEndsAsFai
     EXPECT_GE(closed.count(), 1);
     EXPECT_FALSE(log.contains(QStringLiteral("Calibration Complete")));
     manager->setCalibrationStep(-1);
+
+    MachineSelection::setSource({}, {});
+    QTimer::singleShot(0, &application, [&application] { application.exit(0); });
+    application.exec();
+    application.shutdown();
+}
+
+// A camera job's hunt asked for on a camera machine whose camera server no
+// link was attempted to yet: the request comes first and its hunting dialog
+// opens after it, as the print helper asks for them. The hunt cannot look,
+// so the dialog is closed and the operator is told the hunt failed on the
+// cameras (the dialog stayed on the hunt for good), and nothing is printed.
+TEST(JobManagerApplication, AHuntWithoutACameraServerLinkClosesItsDialogAndSaysWhy)
+{
+    JobManagerApplication &application = app();
+    MainWindowJM *window = startWithOlderCameras(application);
+    ASSERT_TRUE(window && window->view() && window->view()->rootObject());
+    QObject *root = window->view()->rootObject();
+    SorvekVision *vision = application.sorvekVision().get();
+    vision->calibrationData().setCHi(cv::Mat::eye(3, 3, CV_64F));
+    vision->calibrationData().setLensCameraPPI(650);
+    vision->calibrationData().setLensCameraOffset(QPointF(-1.4, 0.25));
+
+    const SelectedMachine machine = olderCameraMachine();
+    MachineSelection::setSource([&] { return machine; }, [] { return false; });
+
+    LogCapture log;
+    QSignalSpy printed(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+    const QList<QPointF> marks{{3, 3}, {7, 3}, {7, 6}};
+    emit PrintingHelper::inst()->huntForCirclesSorvekVision(machine.sorvek.get(), 5, marks, marks, 1.0, 1.0, 0.0625);
+    emit PrintingHelper::inst()->openHuntingDialog();
+    const QString told = QStringLiteral("An error occurred with the cameras during the hunting routine.");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(told); }, 30000)) << "the operator was never told";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return root->property("primaryDialog").toInt() == DialogTypes::DialogNone; }, 30000))
+        << "the hunting dialog stayed open: " << root->property("primaryDialog").toInt();
+    EXPECT_TRUE(log.contains(QStringLiteral("\"Invalid Hunting Routine\""))) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(printed.isEmpty());
 
     MachineSelection::setSource({}, {});
     QTimer::singleShot(0, &application, [&application] { application.exit(0); });

@@ -1334,6 +1334,21 @@ void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> ta
         m_huntLensOffset = m_xmlData.m_lensCameraOffset;
     setStreamingMode(3);
     VisionImageLogFolders().clearFolder(VisionImageLogFolders::VisionJobImages);
+    // What keeps the hunt from starting is told once the caller is back: it
+    // opens the hunting dialog after its request, and a failure told before
+    // would close nothing, the dialog waiting for good.
+    const auto tellWhenBack = [this, generation](ERROR_CODES code, bool failsHunt) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, code, failsHunt] {
+                if (generation != m_huntGeneration || m_dropResults)
+                    return;
+                emit signal_error(code);
+                if (failsHunt)
+                    failHuntOnSearchError(int(code));
+            },
+            Qt::QueuedConnection);
+    };
     for (const QPointF &t : targets) {
         cv::Point2f point(float(t.x()), float(t.y()));
         if (m_huntLensOffset) {
@@ -1342,7 +1357,7 @@ void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> ta
             qDebug() << "Adjusted target pt: " << point.x << point.y;
         }
         if (!lensCalibrationUsable()) {
-            emit signal_error(ERROR_CALIBRATION_PARAMETERS_INCOMPLETE);
+            tellWhenBack(ERROR_CALIBRATION_PARAMETERS_INCOMPLETE, false);
             break;
         }
         VisionWorker *worker = newWorker(m_advancedMode);
@@ -1364,8 +1379,16 @@ void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> ta
             if (generation == m_huntGeneration && !isLinkWait(int(code)))
                 failHuntOnSearchError(int(code));
         });
-        if (!startWorker(worker, dev))
-            continue;
+        // Without a capture source no search can start (no link to the camera
+        // server was ever attempted, or the machine's was taken down): the
+        // hunt would wait for reports that never come. It fails as a search
+        // that finds the camera system gone does, so that the operator is
+        // told and can try again.
+        if (!startWorker(worker, dev)) {
+            qWarning() << "A registration mark search could not start: no camera server capture source";
+            tellWhenBack(ERROR_INVALID_CAPTURE_SOURCE, true);
+            break;
+        }
         m_huntSearches.append(worker);
         // So does a search that ends without a result (the camera server was
         // not linked when it started). Its deletion can overtake its result

@@ -702,6 +702,7 @@ TEST(CalibrationStore, ADamagedOrForeignCalibrationNeverFindsMarks)
             errors.clear();
             const QList<QPointF> marks{{1, 1}, {5, 1}, {5, 4}};
             vision.huntForAllCircles(nullptr, 3, marks, marks, 1.0, 1.0, 0.0625);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 10000));
             EXPECT_EQ(errorsOf(errors), QList<int>{SorvekVision::ERROR_CALIBRATION_PARAMETERS_INCOMPLETE});
         }
         for (CameraDevice *door : {vision.doorCameraLeft(), vision.doorCameraRight()}) {
@@ -722,6 +723,7 @@ TEST(CalibrationStore, AResultArrivingAfterACancelIsDropped)
 {
     LensCalibrated lens;
     SorvekVision &vision = lens.vision;
+    vision.attemptConnect(); // the hunts' searches are queued; the test reports for them
     const QString before = vision.calibrationData().data();
     QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
     QSignalSpy placed(&vision, &SorvekVision::signal_huntCompleted);
@@ -757,10 +759,20 @@ TEST(CalibrationStore, ALensCalibrationEndingMidHuntLeavesTheHuntOnItsOwnOffset)
 {
     LensCalibrated lens;
     SorvekVision &vision = lens.vision;
+    // Linked to the machine's camera server, which keeps the calibrations it
+    // is sent; the hunt's searches are queued, and the test reports for them.
+    FakeServer server;
+    server.keepFiles();
+    vision.attemptConnect();
+    ASSERT_TRUE(connectTo(vision, server, "4711"));
+    lensResult(vision, lens.offset, 650);
     QSignalSpy placed(&vision, &SorvekVision::signal_huntCompleted);
+    QSignalSpy errors(&vision, &SorvekVision::signal_error);
     vision.huntForAllCircles(nullptr, 5, lens.marks, lens.marks, 1.0, 1.0, 0.0625);
     vision.outputFiducialLocation(lens.found(0));
     lensResult(vision, QPointF(-1.6, 0.5), 640);
+    EXPECT_EQ(vision.calibrationData().m_lensCameraOffset, QPointF(-1.6, 0.5)) << "the lens calibration did not end";
+    EXPECT_EQ(errorsOf(errors), QList<int>());
     vision.outputFiducialLocation(lens.found(1));
     vision.outputFiducialLocation(lens.found(2));
     ASSERT_EQ(placed.count(), 1);

@@ -224,6 +224,43 @@ int greyOf(const QSignalSpy &images, int i)
     return qRed(images.at(i).at(0).value<QImage>().pixel(0, 0));
 }
 
+cv::Point2d carriageOf(const FakeSorvek &machine)
+{
+    return cv::Point2d(machine.x / 1200.0, machine.y / 1200.0);
+}
+
+// The computer's lens camera shows the scene as seen from where the
+// machine's carriage stands; where `silent` holds, it keeps its picture to
+// itself. `asked` counts the pictures asked of it.
+void showLensScene(FakeCameraComputer &computer, const LensScene &scene, const FakeSorvek &machine,
+                   std::atomic<int> &asked, std::function<bool(cv::Point2d)> silent = {})
+{
+    computer.images.reply = [&computer, &scene, &machine, &asked, silent](QTcpSocket *s, const QByteArray &payload) {
+        QDataStream in(payload);
+        CameraServerFrame::prepare(in);
+        QString name;
+        qint32 camera = -1;
+        in >> name >> camera;
+        if (camera != 2 || !computer.open.contains(camera)) {
+            s->disconnectFromHost();
+            return;
+        }
+        ++asked;
+        const cv::Point2d carriage = carriageOf(machine);
+        if (silent && silent(carriage))
+            return;
+        cv::Mat grey;
+        cv::cvtColor(scene.render(carriage), grey, cv::COLOR_BGR2GRAY);
+        QByteArray pixels(grey.rows * grey.cols * 2, char(128));
+        for (int y = 0; y < grey.rows; ++y)
+            for (int x = 0; x < grey.cols; ++x)
+                pixels[(y * grey.cols + x) * 2] = char(grey.at<uchar>(y, x));
+        s->write(CameraServerFrame::build(
+            [&](QDataStream &out) { out << qint16(0) << QSize(grey.cols, grey.rows) << camera << pixels; }));
+        s->flush();
+    };
+}
+
 } // namespace
 
 // The controller of the camera machine whose serial is 4711, hearing the
@@ -311,35 +348,13 @@ TEST_F(SorvekVisionRestart, AMarkWhoseSearchEndsInACameraErrorFailsTheHunt)
     for (const QPointF &m : marks)
         scene.circles.emplace_back(float(m.x()), float(m.y()));
     FakeSorvek machine;
-    const auto carriageAt = [&] { return cv::Point2d(machine.x / 1200.0, machine.y / 1200.0); };
+    const auto carriageAt = [&] { return carriageOf(machine); };
     const cv::Point2d silentAt = cv::Point2d(marks[1].x(), marks[1].y()) + scene.offset;
     std::atomic<int> asked{0};
     FakeCameraComputer computer(128);
-    computer.images.reply = [&](QTcpSocket *s, const QByteArray &payload) {
-        QDataStream in(payload);
-        CameraServerFrame::prepare(in);
-        QString name;
-        qint32 camera = -1;
-        in >> name >> camera;
-        if (camera != 2 || !computer.open.contains(camera)) {
-            s->disconnectFromHost();
-            return;
-        }
-        ++asked;
-        const cv::Point2d carriage = carriageAt();
-        // Over the second mark the camera keeps its picture to itself.
-        if (cv::norm(carriage - silentAt) < 0.5)
-            return;
-        cv::Mat grey;
-        cv::cvtColor(scene.render(carriage), grey, cv::COLOR_BGR2GRAY);
-        QByteArray pixels(grey.rows * grey.cols * 2, char(128));
-        for (int y = 0; y < grey.rows; ++y)
-            for (int x = 0; x < grey.cols; ++x)
-                pixels[(y * grey.cols + x) * 2] = char(grey.at<uchar>(y, x));
-        s->write(CameraServerFrame::build(
-            [&](QDataStream &out) { out << qint16(0) << QSize(grey.cols, grey.rows) << camera << pixels; }));
-        s->flush();
-    };
+    // Over the second mark the camera keeps its picture to itself.
+    showLensScene(computer, scene, machine, asked,
+                  [silentAt](cv::Point2d carriage) { return cv::norm(carriage - silentAt) < 0.5; });
     vision.setTableSize(QSizeF(32, 20));
     vision.attemptConnect();
     announcer.announce(computer);
@@ -366,6 +381,68 @@ TEST_F(SorvekVisionRestart, AMarkWhoseSearchEndsInACameraErrorFailsTheHunt)
     // The first mark was found; the carriage never went to the third.
     const cv::Point2d third = cv::Point2d(marks[2].x(), marks[2].y()) + scene.offset;
     EXPECT_GT(cv::norm(carriageAt() - third), 0.5) << "the third mark was still looked for";
+    EXPECT_GT(asked.load(), 0);
+}
+
+// A hunt asked for before any link to the camera server was attempted (the
+// machine's cameras were not taken up yet): no search can start, and the
+// hunt fails on the cameras at once instead of leaving the operator's
+// hunting dialog waiting for good; the carriage does not move and no job is
+// placed. Once the camera server is linked, the operator's next hunt finds
+// the marks and places the job on them.
+TEST_F(SorvekVisionRestart, AHuntBeforeAnyCameraLinkFailsAndTheNextHuntPlacesTheJob)
+{
+    LensScene scene;
+    const QList<QPointF> marks{{3, 3}, {7, 3}, {7, 6}};
+    const QPointF moved(0.12, -0.08);
+    for (const QPointF &m : marks)
+        scene.circles.emplace_back(float(m.x() + moved.x()), float(m.y() + moved.y()));
+    FakeSorvek machine;
+    std::atomic<int> asked{0};
+    FakeCameraComputer computer(128);
+    showLensScene(computer, scene, machine, asked);
+    vision.setTableSize(QSizeF(32, 20));
+    // The lens camera's calibration (the linked server's copy replaces the
+    // one held before the link).
+    const auto lensCalibrated = [&] {
+        vision.calibrationData().setCHi(scene.cHi());
+        vision.calibrationData().setLensCameraPPI(scene.ppi);
+        vision.calibrationData().setLensCameraOffset(QPointF(scene.offset.x, scene.offset.y));
+    };
+    lensCalibrated();
+    announcer.announce(computer);
+
+    QSignalSpy errors(&vision, &SorvekVision::signal_error);
+    QSignalSpy placed(&vision, &SorvekVision::signal_huntCompleted);
+    QSignalSpy failed(&vision, &SorvekVision::signal_huntFailed);
+    vision.huntForAllCircles(&machine, 12, marks, marks, 1.0, 1.0, scene.diameter / 2);
+    // The program opens the hunting dialog after its request: the failure
+    // comes after that, so that it closes the dialog.
+    EXPECT_TRUE(failed.isEmpty() && errors.isEmpty()) << "told before the hunting dialog could open";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 10000)) << "the hunt never ended";
+    EXPECT_EQ(failed.at(0).at(0).value<HuntFailure::Reason>(), HuntFailure::FirmwareCameraError);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_EQ(errorAt(errors, 0), SorvekVision::ERROR_INVALID_CAPTURE_SOURCE);
+    QTest::qWait(300); // whatever the failed hunt still sent
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(placed.count(), 0);
+    EXPECT_EQ(machine.moves.load(), 0) << "the carriage moved for a hunt that could not look";
+    EXPECT_TRUE(connected.isEmpty());
+
+    vision.attemptConnect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty(); }, 20000));
+    lensCalibrated();
+    vision.huntForAllCircles(&machine, 13, marks, marks, 1.0, 1.0, scene.diameter / 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !placed.isEmpty() || failed.size() > 1; }, 90000))
+        << "the hunt on the linked camera server never ended";
+    ASSERT_EQ(placed.count(), 1);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(placed.at(0).at(0).toInt(), 13);
+    const QTransform t = placed.at(0).at(1).value<QTransform>();
+    for (const QPointF &m : marks) {
+        EXPECT_NEAR(t.map(m).x(), (m + moved).x(), 0.01);
+        EXPECT_NEAR(t.map(m).y(), (m + moved).y(), 0.01);
+    }
     EXPECT_GT(asked.load(), 0);
 }
 
@@ -660,11 +737,16 @@ TEST(SorvekVision, HuntCollectsReportsAndEstimatesTheTransform)
 {
     registerTypes();
     SorvekVision vision(nullptr, 0);
+    // The searches are queued on a capture source; the test reports for them
+    // before any of them could.
+    vision.attemptConnect();
     QSignalSpy errors(&vision, &SorvekVision::signal_error);
     QSignalSpy completed(&vision, &SorvekVision::signal_huntCompleted);
     const QList<QPointF> marks{{1, 1}, {5, 1}, {5, 4}};
     vision.huntForAllCircles(nullptr, 7, marks, marks, 1.0, 1.0, 0.0625);
-    ASSERT_EQ(errors.count(), 1); // the lens camera is not calibrated
+    EXPECT_TRUE(errors.isEmpty()) << "told before the caller could open its hunting dialog";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 10000)); // the lens camera is not calibrated
+    ASSERT_EQ(errors.count(), 1);
     EXPECT_EQ(errorAt(errors, 0), SorvekVision::ERROR_CALIBRATION_PARAMETERS_INCOMPLETE);
 
     vision.calibrationData().setCHi(cv::Mat::eye(3, 3, CV_64F));
@@ -793,6 +875,7 @@ TEST(SorvekVision, AMissedMarkIsLeftOutOfThePlacement)
         vision.calibrationData().setCHi(cv::Mat::eye(3, 3, CV_64F));
         vision.calibrationData().setLensCameraPPI(650);
         vision.calibrationData().setLensCameraOffset(QPointF(0, 0));
+        vision.attemptConnect(); // the searches are queued; the test reports for them
         QSignalSpy completed(&vision, &SorvekVision::signal_huntCompleted);
         QSignalSpy failed(&vision, &SorvekVision::signal_huntFailed);
         vision.huntForAllCircles(nullptr, 9, c.marks, c.marks, 1.0, 1.0, 0.0625);
