@@ -1610,10 +1610,10 @@ private:
     // not filled (stroked).
     NodePtr pattern_paint(const Node& shape, const Style& st, bool stroke)
     {
-        const std::optional<PaintSpec>& spec = stroke ? st.stroke : st.fill;
-        if (!spec || spec->server_id.empty() || !st.visible || (stroke ? !shape.stroke : !shape.fill))
+        const std::optional<PaintSpec>& paint = stroke ? st.stroke : st.fill;
+        if (!paint || paint->server_id.empty() || !st.visible || (stroke ? !shape.stroke : !shape.fill))
             return nullptr;
-        const std::string& server_id = spec->server_id;
+        const std::string& server_id = paint->server_id;
         std::vector<pugi::xml_node> chain;
         for (auto it = ids_.find(server_id); it != ids_.end() && chain.size() < 8;) {
             if (local_name(it->second.name()) != "pattern"
