@@ -1,5 +1,7 @@
 #include "members/talvex-print-api/src/svg_prep/svgtree.h"
 
+#include "members/talvex-print-api/src/svg_prep/strokecorners.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -262,6 +264,42 @@ void join(std::optional<path::Rect>& box, const std::optional<path::Rect>& other
             std::max(box->y1, other->y1)};
 }
 
+// The box of a path's points grown to hold its stroke: by half the width
+// (as the transform stretches the pen along each axis, at least by its mean
+// scale), and out to the miter tips and square-cap corners that reach
+// further.
+path::Rect stroked_box(const path::Rect& points, const PathData& data, const Stroke& stroke, const Matrix& m)
+{
+    const double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    const double h = stroke.width * 0.5 * (std::isfinite(scale) ? scale : 1.0);
+    // A pen stretched more along one axis than the mean scale (rounding
+    // aside: a turn or an even scale keeps the mean).
+    double hx = h, hy = h;
+    const double half = std::abs(stroke.width * 0.5);
+    if (const double sx = half * std::hypot(m.a, m.c); sx > h * (1 + 1e-9) && std::isfinite(sx))
+        hx = sx;
+    if (const double sy = half * std::hypot(m.b, m.d); sy > h * (1 + 1e-9) && std::isfinite(sy))
+        hy = sy;
+    path::Rect box{points.x0 - hx, points.y0 - hy, points.x1 + hx, points.y1 + hy};
+    // A point within rounding of the box (the tip of a right-angled miter
+    // lies on its corner) leaves it as it is.
+    const double slack = 1e-9 * (std::max({std::abs(box.x0), std::abs(box.x1), std::abs(box.y0), std::abs(box.y1)}) + h);
+    stroke_corners(data, stroke, [&](path::Point local) {
+        const path::Point p = m.apply(local);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return;
+        if (p.x < box.x0 - slack)
+            box.x0 = p.x;
+        if (p.x > box.x1 + slack)
+            box.x1 = p.x;
+        if (p.y < box.y0 - slack)
+            box.y0 = p.y;
+        if (p.y > box.y1 + slack)
+            box.y1 = p.y;
+    });
+    return box;
+}
+
 } // namespace
 
 path::PathElement quad_as_cubic(path::Point from, const path::PathElement& q)
@@ -315,12 +353,8 @@ std::optional<path::Rect> node_bounds(const Node& node, const Matrix& to_parent)
         if (!node.fill && !node.stroke)
             return std::nullopt;
         auto box = path_bounds(node.data, m);
-        if (box && node.stroke) {
-            // Half the stroke width in parent units (scaled by the transform).
-            const double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-            const double h = node.stroke->width * 0.5 * (std::isfinite(scale) ? scale : 1.0);
-            box = path::Rect{box->x0 - h, box->y0 - h, box->x1 + h, box->y1 + h};
-        }
+        if (box && node.stroke)
+            box = stroked_box(*box, node.data, *node.stroke, m);
         return box;
     }
     case Node::Kind::Image: {

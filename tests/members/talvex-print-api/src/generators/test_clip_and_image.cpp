@@ -360,7 +360,11 @@ TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 // another pattern), which show their tiles' squares and bars; wide strokes
 // painted with patterns, which show the tiles where the stroke lies, out
 // to the ends of square caps and the tips of miters, on horizontal and
-// vertical lines and on a part much smaller than its stroke.
+// vertical lines and on a part much smaller than its stroke; black strokes
+// whose corners are the drawing's edges: the tip of a sharp V (within the
+// default miter limit, and a sharper one within a limit of 10), the far
+// corners of square caps on a slanted line and on a line in a turned group;
+// strokes stretched by a transform more along one axis than the other.
 INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
     ::testing::Combine(::testing::ValuesIn(kFamilies),
         ::testing::Values(DrawingCase{"ClipChildTransform", "clip_child_transform.svg"},
@@ -371,7 +375,9 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
             DrawingCase{"MaskSelfOverlapping", "mask_self_overlap.svg"}, DrawingCase{"MaskOfStrokes", "mask_strokes.svg"},
             DrawingCase{"MaskRegions", "mask_region.svg"},
             DrawingCase{"PatternFill", "pattern_fill.svg"}, DrawingCase{"PatternStroke", "pattern_stroke.svg"},
-            DrawingCase{"PatternStrokeReach", "pattern_stroke_reach.svg"})),
+            DrawingCase{"PatternStrokeReach", "pattern_stroke_reach.svg"},
+            DrawingCase{"StrokeCorners", "stroke_corners.svg"},
+            DrawingCase{"StrokeUnderUnevenScale", "stroke_uneven_scale.svg"})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
@@ -427,6 +433,48 @@ TEST_F(ClipAndImageCuts, PatternStrokesAreCutAsTheirLines)
             EXPECT_EQ(cut[i].x1, want[i].x1);
             EXPECT_EQ(cut[i].y1, want[i].y1);
         }
+    }
+}
+
+// A cutting job names the area its drawing covers in its header: the raster
+// size ("*r#T" the right and "*r#S" the bottom edge, in dots at the job's
+// resolution) in every family, and the job area ("*z": left, top, width and
+// height in 1/1016 inch) where the family writes one. For a drawing whose edges are the tips of
+// miters and the corners of square caps, the area is the box of librsvg's
+// rendering of its strokes, tips and corners included, while the laser cuts
+// the lines themselves.
+TEST_F(ClipAndImageCuts, TheJobAreaReachesTheTipsAndCornersOfStrokes)
+{
+    const std::string svg = read_fixture("stroke_corners.svg");
+    const Box ink = ink_box(reference(svg, kDotsPerInch / 96));
+    static const std::regex resolution(R"(\x1b&u([0-9]+)D)"), raster_size(R"(\x1b\*r([0-9]+)T\x1b\*r([0-9]+)S)"),
+        job_area(R"(\x1b\*z([0-9]+)x([0-9]+)y([0-9]+)w([0-9]+)H)");
+    for (const auto& family : vector_families()) {
+        SCOPED_TRACE(family.name);
+        const auto cut = run(family.settings, svg, family.model);
+        ASSERT_EQ(cut.error, "");
+        // The PCL job header, between the language switch and the first
+        // HP-GL/2 part.
+        const size_t from = cut.bytes.find("ENTER LANGUAGE=PCL"), to = cut.bytes.find("\x1b%1B", from);
+        ASSERT_NE(from, std::string::npos);
+        ASSERT_NE(to, std::string::npos);
+        const std::string header = cut.bytes.substr(from, to - from);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(header, m, resolution));
+        const double per_unit = std::stod(m[1]) / 96;
+        ASSERT_TRUE(std::regex_search(header, m, raster_size));
+        // Whole dots and 1/1016 inch, and librsvg's pixels, are a fraction
+        // of a unit apart.
+        EXPECT_NEAR(std::stod(m[1]) / per_unit, ink.right, 0.5) << "right edge of the raster size";
+        EXPECT_NEAR(std::stod(m[2]) / per_unit, ink.bottom, 0.5) << "bottom edge of the raster size";
+        if (std::regex_search(header, m, job_area)) {
+            Box area;
+            const double unit = 96.0 / 1016;
+            area.add(std::stod(m[1]) * unit, std::stod(m[2]) * unit);
+            area.add((std::stod(m[1]) + std::stod(m[3])) * unit, (std::stod(m[2]) + std::stod(m[4])) * unit);
+            expect_box_near(area, ink, 0.5, "job area");
+        }
+        EXPECT_FALSE(hpgl_segments(cut.bytes, family.hpgl_units_per_inch).empty());
     }
 }
 

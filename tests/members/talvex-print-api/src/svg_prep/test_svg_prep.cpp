@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <jpeglib.h>
 #include <cctype>
+#include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -1459,3 +1461,134 @@ TEST(SvgParser, MasksShowWhatTheirLightFillsShow)
     EXPECT_GT(inked, 20000);
     EXPECT_LT(wrong, inked / 200) << "pixels drawn otherwise than librsvg draws them, of " << inked << " inked";
 }
+
+namespace {
+
+// The box of the pixels librsvg covers at all when it draws a drawing of 100
+// x 100 units at `kBoxScale` pixels a unit, in units; none when it covers
+// nothing.
+constexpr int kBoxScale = 8;
+
+std::optional<path::Rect> rsvg_ink_box(const std::string& svg)
+{
+    GError* error = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    EXPECT_NE(h, nullptr) << (error ? error->message : "");
+    if (!h)
+        return std::nullopt;
+    const int n = 100 * kBoxScale;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, n, n);
+    cairo_t* cr = cairo_create(s);
+    const RsvgRectangle viewport{0, 0, double(n), double(n)};
+    EXPECT_TRUE(rsvg_handle_render_document(h, cr, &viewport, &error));
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    std::optional<path::Rect> box;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            if (data[size_t(y) * stride + size_t(x) * 4 + 3] != 0) {
+                const path::Rect px{double(x) / kBoxScale, double(y) / kBoxScale, double(x + 1) / kBoxScale,
+                    double(y + 1) / kBoxScale};
+                box = box ? path::join_rects(*box, px) : px;
+            }
+    cairo_surface_destroy(s);
+    g_object_unref(h);
+    if (error)
+        g_error_free(error);
+    return box;
+}
+
+struct StrokeReachCase {
+    const char* name;
+    std::string body;
+    // Nothing but the stroke's real reach and a pen of half its width moved
+    // along the path may widen the box. Not so where a dash may end anywhere
+    // along a curve, or where a transform squeezes the pen along an axis
+    // (the box keeps the transform's mean scale there).
+    bool tight = true;
+};
+
+void PrintTo(const StrokeReachCase& c, std::ostream* os) { *os << c.name; }
+
+class StrokeReach : public ::testing::TestWithParam<StrokeReachCase> {};
+
+// The drawing's box holds all that librsvg draws of a stroke, out to the tips
+// of its miters and the corners of its square caps. It reaches no further
+// than that and than the same path stroked with round joins and caps (a pen
+// of half the width): the box grows only where a stroke really reaches.
+TEST_P(StrokeReach, TheDrawingsBoxHoldsWhatLibrsvgDrawsAndNoMore)
+{
+    const StrokeReachCase& c = GetParam();
+    const std::string svg = doc(c.body);
+    auto d = load_drawing(OffsetSvgText{svg, 0, 0}, kNoFonts, {});
+    ASSERT_TRUE(d.ok()) << d.error();
+    const auto box = group_bounding_box(*d);
+    const auto ink = rsvg_ink_box(svg);
+    ASSERT_TRUE(ink);
+    ASSERT_TRUE(box);
+    // A pixel covered at all counts whole: the ink box lies up to a pixel
+    // outside the stroke's outline.
+    const double pixel = 1.0 / kBoxScale, slack = 1.5 * pixel;
+    EXPECT_LE(box->x0, ink->x0 + slack);
+    EXPECT_LE(box->y0, ink->y0 + slack);
+    EXPECT_GE(box->x1, ink->x1 - slack);
+    EXPECT_GE(box->y1, ink->y1 - slack);
+    if (!c.tight)
+        return;
+    std::string pen = std::regex_replace(c.body, std::regex(R"( stroke-(linejoin|linecap|dasharray|miterlimit)="[^"]*")"), "");
+    pen = std::regex_replace(pen, std::regex(R"( stroke-width=)"), R"( stroke-linejoin="round" stroke-linecap="round" stroke-width=)");
+    const auto pen_ink = rsvg_ink_box(doc(pen));
+    ASSERT_TRUE(pen_ink);
+    const path::Rect most = path::join_rects(*ink, *pen_ink);
+    EXPECT_GE(box->x0, most.x0 - slack);
+    EXPECT_GE(box->y0, most.y0 - slack);
+    EXPECT_LE(box->x1, most.x1 + slack);
+    EXPECT_LE(box->y1, most.y1 + slack);
+}
+
+const char* const kV = R"X(d="M 20 80 L 50 20 L 80 80" fill="none" stroke="#000")X";
+
+INSTANTIATE_TEST_SUITE_P(Strokes, StrokeReach,
+    ::testing::Values(StrokeReachCase{"MiterTipWithinTheDefaultLimit", std::string("<path ") + kV + R"X( stroke-width="8"/>)X"},
+        StrokeReachCase{"MiterBeyondItsLimitIsBevelled",
+            std::string("<path ") + kV + R"X( stroke-width="8" stroke-miterlimit="2"/>)X"},
+        StrokeReachCase{"RoundAndBevelJoins",
+            R"X(<path d="M 20 80 L 50 20 L 80 80" fill="none" stroke="#000" stroke-width="8" stroke-linejoin="round"/>)X"
+            R"X(<path d="M 20 90 L 50 40 L 80 90" fill="none" stroke="#000" stroke-width="8" stroke-linejoin="bevel"/>)X"},
+        StrokeReachCase{"SharpZigzagUnderAHighLimit",
+            R"X(<path d="M 10 70 L 20 20 L 30 70 L 40 20 L 50 70" fill="none" stroke="#000" stroke-width="4" stroke-miterlimit="12"/>)X"},
+        StrokeReachCase{"ClosedTriangleJoinsWhereItStarts",
+            R"X(<path d="M 20 80 L 50 20 L 80 80 Z" fill="#888" stroke="#000" stroke-width="8"/>)X"},
+        StrokeReachCase{"EndingAtItsStartWithoutClosingHasCaps",
+            R"X(<path d="M 20 80 L 50 20 L 80 80 L 20 80" fill="none" stroke="#000" stroke-width="8" stroke-linecap="square"/>)X"},
+        StrokeReachCase{"RightAngledRectangle",
+            R"X(<rect x="20" y="30" width="50" height="40" fill="none" stroke="#000" stroke-width="10"/>)X"},
+        StrokeReachCase{"SquareCapsOnASlantedLine",
+            R"X(<path d="M 20 80 L 80 20" fill="none" stroke="#000" stroke-width="10" stroke-linecap="square"/>)X"},
+        StrokeReachCase{"SquareCapsOnCurves",
+            R"X(<path d="M 20 80 C 40 60 60 20 80 20" fill="none" stroke="#000" stroke-width="10" stroke-linecap="square"/>)X"
+            R"X(<path d="M 20 50 Q 20 50 30 40 T 60 60" fill="none" stroke="#000" stroke-width="6" stroke-linecap="square"/>)X"},
+        StrokeReachCase{"CurvesMeetingAtACorner",
+            R"X(<path d="M 20 80 Q 30 30 50 20 Q 70 30 80 80" fill="none" stroke="#000" stroke-width="10"/>)X"},
+        StrokeReachCase{"SquareCapsInATurnedGroup",
+            R"X(<g transform="rotate(45 50 50)"><path d="M 50 25 L 50 75" fill="none" stroke="#000" stroke-width="10" stroke-linecap="square"/></g>)X"},
+        StrokeReachCase{"MiterInAScaledAndTurnedGroup",
+            R"X(<g transform="translate(50 50) rotate(-20) scale(1.1) translate(-50 -50)"><path )X" + std::string(kV)
+                + R"X( stroke-width="6"/></g>)X"},
+        StrokeReachCase{"ADotWithASquareCapInATurnedGroup",
+            R"X(<path d="M 50 50 L 50 50" fill="none" stroke="#000" stroke-width="20" stroke-linecap="square" transform="rotate(30 50 50)"/>)X"},
+        StrokeReachCase{"DashedSquareCapsOnASlantedLine",
+            R"X(<path d="M 20 80 L 80 20" fill="none" stroke="#000" stroke-width="10" stroke-linecap="square" stroke-dasharray="10 5"/>)X"},
+        StrokeReachCase{"DashedMitersAndCurves",
+            R"X(<path d="M 20 80 L 50 20 L 80 80" fill="none" stroke="#000" stroke-width="8" stroke-dasharray="7 3"/>)X"
+            R"X(<path d="M 10 90 C 30 70 60 70 90 90" fill="none" stroke="#000" stroke-width="4" stroke-linecap="square" stroke-dasharray="5 5"/>)X",
+            false},
+        StrokeReachCase{"StretchedMoreAlongOneAxis",
+            R"X(<g transform="scale(3 1)"><path d="M 15 20 L 15 80" fill="none" stroke="#000" stroke-width="6"/></g>)X", false},
+        StrokeReachCase{"Skewed",
+            R"X(<g transform="skewX(40)"><path d="M 20 20 L 20 80" fill="none" stroke="#000" stroke-width="8"/></g>)X", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
