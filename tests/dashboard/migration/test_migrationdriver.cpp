@@ -19,6 +19,10 @@
 #include <iostream>
 #include <optional>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tests/support/fulldisk.h"
 #include "tests/support/helddatabase.h"
 
@@ -349,6 +353,117 @@ TEST(MigrationDriver, AnUndoneUpdatePutsBackTheSettingItsStepsChanged)
     EXPECT_EQ(sqlite(configFile, "SELECT DefaultPrintSettingsType FROM Configuration"), "1");
     EXPECT_FALSE(QFileInfo::exists(file + ".before-update"));
 }
+
+namespace {
+
+// Runs a start in a child process that kills itself (SIGKILL) at the first
+// checkpoint where `killNow` holds. True when it was killed there.
+bool startKilledInChild(const QString &file, const std::function<bool()> &killNow)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        {
+            Start s(file, {QMessageBox::No});
+            s.updater.checkpoint = [&killNow] {
+                if (killNow())
+                    raise(SIGKILL);
+            };
+            s.driver->checkForUpdates();
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+struct KilledThenUndone
+{
+    const char *name;
+    // Where the first start is killed: between the 2.1 step's commit in the
+    // configuration database and its commit in the job database, or after
+    // the update's last step, before the checks of its result.
+    bool betweenTheCommits;
+    // The answer of the next start to the backup request (none is asked
+    // where the database is already of the program's minor version).
+    int answer;
+};
+
+class KilledUpdate : public ::testing::TestWithParam<KilledThenUndone>
+{
+};
+
+} // namespace
+
+// An update killed part way keeps the operator's setting from before it
+// until it is through: a later start that undoes the update, or leaves the
+// database at its old version, puts the setting back. (The old value was
+// held only in the memory of the killed run: the next run took the changed
+// value for the old one, or had none, and the setting stayed changed over
+// the job database put back.)
+TEST_P(KilledUpdate, ThenUndoneOrLeftOldPutsTheSettingBack)
+{
+    const KilledThenUndone &c = GetParam();
+    const QString file = MigrationTest::oldDatabase("2.0.1.0");
+    QString configFile;
+    {
+        Start s(file, {QMessageBox::Cancel});
+        EXPECT_TRUE(s.driver->checkForUpdates().quit);
+        configFile = s.configFile;
+    }
+    sqlite(configFile, "UPDATE Configuration SET DefaultPrintSettingsType = 1");
+    const auto setting = [&configFile] { return sqlite(configFile, "SELECT DefaultPrintSettingsType FROM Configuration"); };
+    const auto version = [&file] { return sqlite(file, "SELECT Version FROM Configuration"); };
+    ASSERT_TRUE(startKilledInChild(file, [&] {
+        return c.betweenTheCommits ? setting() == "3" : version() == "2.2.0.0";
+    }));
+    ASSERT_EQ(setting(), "3");
+    ASSERT_EQ(version(), c.betweenTheCommits ? "2.0.1.0" : "2.2.0.0");
+    ASSERT_TRUE(QFileInfo::exists(file + ".before-update"));
+    if (!c.betweenTheCommits) // the result fails the checks at the next start
+        sqlite(file, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET tbl_name='jobdata' WHERE name='JobData';");
+    {
+        Start s(file, c.answer ? QList<int>{c.answer} : QList<int>{});
+        bool broken = false;
+        s.updater.checkpoint = [&] {
+            // The update of this start fails once its 2.1 step is committed.
+            if (broken || version() != "2.1.0.0")
+                return;
+            broken = true;
+            giveTheDrawingsTableAnotherName(*s.main);
+        };
+        EXPECT_TRUE(s.driver->checkForUpdates().quit);
+        EXPECT_EQ(broken, c.answer == QMessageBox::No);
+        EXPECT_EQ(s.titles.value(s.titles.size() - 1),
+                  c.answer == QMessageBox::Cancel ? "Database Backup Request" : "Database Update Error");
+    }
+    EXPECT_EQ(version(), "2.0.1.0");
+    EXPECT_EQ(sqlite(file, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(setting(), "1");
+    if (c.answer == QMessageBox::Cancel)
+        return;
+    EXPECT_FALSE(QFileInfo::exists(file + ".before-update"));
+    // Nothing of the undone update is kept for a later one: the operator's
+    // new choice is what a later undone update puts back.
+    sqlite(configFile, "UPDATE Configuration SET DefaultPrintSettingsType = 2");
+    Start s(file, {QMessageBox::No});
+    s.updater.checkpoint = [&] {
+        if (version() == "2.1.0.0")
+            giveTheDrawingsTableAnotherName(*s.main);
+    };
+    EXPECT_TRUE(s.driver->checkForUpdates().quit);
+    s.main.reset();
+    s.config.reset();
+    EXPECT_EQ(version(), "2.0.1.0");
+    EXPECT_EQ(setting(), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, KilledUpdate,
+    ::testing::Values(KilledThenUndone{"KilledBetweenTheCommitsThenFailed", true, QMessageBox::No},
+                      KilledThenUndone{"KilledBetweenTheCommitsThenCancelled", true, QMessageBox::Cancel},
+                      KilledThenUndone{"KilledBeforeTheChecksThenFoundUnsound", false, 0}),
+    [](const ::testing::TestParamInfo<KilledThenUndone> &info) { return std::string(info.param.name); });
 
 namespace {
 
