@@ -627,3 +627,50 @@ TEST(MigrationDriver, DatabaseHeldElsewhereIsNotOfferedForRemoval)
         EXPECT_EQ(sqlite(file, "SELECT count(*) FROM Jobs"), "1");
     }
 }
+
+// A start killed at a checkpoint of its update, then a start that finishes
+// it: the databases are those of one start without interruption, with
+// nothing of the update kept beside them (the copy from before it, the
+// settings kept to be put back).
+class KilledStart : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(KilledStart, IsFinishedByTheNextToTheSameDatabases)
+{
+    const auto installation = [] {
+        const QString file = MigrationTest::oldDatabase("2.0.1.0");
+        {
+            Start s(file, {QMessageBox::Cancel});
+            EXPECT_TRUE(s.driver->checkForUpdates().quit);
+        }
+        sqlite(QFileInfo(file).absolutePath() + "/TalvexJobManagementConfig.db3",
+               "UPDATE Configuration SET DefaultPrintSettingsType = 1");
+        return file;
+    };
+    const auto configOf = [](const QString &file) {
+        return QFileInfo(file).absolutePath() + "/TalvexJobManagementConfig.db3";
+    };
+    const QString reference = installation();
+    {
+        Start s(reference, {QMessageBox::No});
+        ASSERT_FALSE(s.driver->checkForUpdates().quit);
+    }
+    const QString file = installation();
+    int count = 0;
+    ASSERT_TRUE(startKilledInChild(file, [&count] { return ++count == GetParam(); }));
+    {
+        Start s(file, {QMessageBox::No});
+        EXPECT_FALSE(s.driver->checkForUpdates().quit);
+    }
+    EXPECT_EQ(MigrationTest::dump(file), MigrationTest::dump(reference));
+    EXPECT_EQ(MigrationTest::dump(configOf(file)), MigrationTest::dump(configOf(reference)));
+    EXPECT_EQ(sqlite(configOf(file), "SELECT DefaultPrintSettingsType FROM Configuration"), "3");
+    EXPECT_EQ(sqlite(configOf(file), "SELECT count(*) FROM sqlite_master WHERE name = 'SettingsBeforeUpdate'"), "0");
+    EXPECT_FALSE(QFileInfo::exists(file + ".before-update"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtCheckpoints, KilledStart, ::testing::Values(1, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 49, 50),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return "Checkpoint" + std::to_string(info.param);
+                         });
