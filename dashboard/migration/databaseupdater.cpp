@@ -950,7 +950,10 @@ bool DatabaseUpdater::inConfigurationTransaction(const std::function<bool(const 
                                  .arg(kSettingsBefore))
                       && q.next();
             }
-            ok = !any || (db.transaction() && fn(db) && db.commit());
+            // Holding the write lock from its start, waiting for another
+            // program's commit as the busy time-out allows: begun as a read,
+            // its first write would be refused at once while another wrote.
+            ok = !any || (QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")) && fn(db) && db.commit());
             if (any && !ok) {
                 qCritical() << "Cannot write the settings kept from before the update:" << db.lastError().text();
                 db.rollback();

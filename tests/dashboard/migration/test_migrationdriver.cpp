@@ -41,8 +41,9 @@ struct Start
     {
         updater.setShowProgress(false);
         MigrationDriver::Hooks hooks;
-        hooks.ask = [this](MigrationDriver::Icon, const QString &title, const QString &, int, int) {
+        hooks.ask = [this](MigrationDriver::Icon, const QString &title, const QString &text, int, int) {
             titles << title;
+            texts << text;
             return script.isEmpty() ? int(QMessageBox::No) : script.takeFirst();
         };
         hooks.backupDatabase = [this](bool, bool) {
@@ -70,6 +71,7 @@ struct Start
     std::unique_ptr<MigrationDriver> driver;
     QList<int> script;
     QStringList titles;
+    QStringList texts;
     int backups = 0;
     bool backupFails = false;
     int exitCode = -1;
@@ -464,6 +466,47 @@ INSTANTIATE_TEST_SUITE_P(
                       KilledThenUndone{"KilledBetweenTheCommitsThenCancelled", true, QMessageBox::Cancel},
                       KilledThenUndone{"KilledBeforeTheChecksThenFoundUnsound", false, 0}),
     [](const ::testing::TestParamInfo<KilledThenUndone> &info) { return std::string(info.param.name); });
+
+// The setting an undone update changed cannot be put back after the job
+// database was (another program holds the configuration for writing): the
+// operator is told so, and the next start puts it back, also when the update
+// is not made then.
+TEST(MigrationDriver, ASettingNotPutBackAfterAnUndoneUpdateIsToldAndPutBackAtTheNextStart)
+{
+    const QString file = MigrationTest::oldDatabase("2.0.1.0");
+    QString configFile;
+    {
+        Start s(file, {QMessageBox::Cancel});
+        EXPECT_TRUE(s.driver->checkForUpdates().quit);
+        configFile = s.configFile;
+    }
+    sqlite(configFile, "UPDATE Configuration SET DefaultPrintSettingsType = 1");
+    const auto setting = [&configFile] { return sqlite(configFile, "SELECT DefaultPrintSettingsType FROM Configuration"); };
+    {
+        Start s(file, {QMessageBox::No});
+        std::optional<DatabaseHeldElsewhere> holder;
+        s.updater.checkpoint = [&] {
+            if (holder || sqlite(file, "SELECT Version FROM Configuration") != "2.1.0.0")
+                return;
+            giveTheDrawingsTableAnotherName(*s.main);
+            holder.emplace(configFile, 30000, DatabaseHeldElsewhere::ForWriting);
+        };
+        EXPECT_TRUE(s.driver->checkForUpdates().quit);
+        ASSERT_TRUE(holder && holder->held());
+        EXPECT_TRUE(holder->release());
+        EXPECT_EQ(s.titles.value(s.titles.size() - 1), "Database Update Error");
+        EXPECT_TRUE(s.texts.value(s.texts.size() - 1).contains("could not be put back yet"))
+            << s.texts.value(s.texts.size() - 1).toStdString();
+    }
+    EXPECT_EQ(sqlite(file, "SELECT Version FROM Configuration"), "2.0.1.0");
+    EXPECT_EQ(setting(), "3");
+    {
+        Start s(file, {QMessageBox::Cancel});
+        EXPECT_TRUE(s.driver->checkForUpdates().quit);
+    }
+    EXPECT_EQ(setting(), "1");
+    EXPECT_EQ(sqlite(configFile, "SELECT count(*) FROM sqlite_master WHERE name = 'SettingsBeforeUpdate'"), "0");
+}
 
 namespace {
 
