@@ -87,6 +87,27 @@ void giveTheDrawingsTableAnotherName(DBMain &main)
     q.exec("PRAGMA writable_schema=OFF");
 }
 
+// An operator's installation of 2.0 whose new jobs take the previous
+// settings: the job database and its configuration database (made by a
+// start whose update was cancelled).
+std::pair<QString, QString> installationOf_2_0()
+{
+    const QString file = MigrationTest::oldDatabase("2.0.1.0");
+    QString configFile;
+    {
+        Start s(file, {QMessageBox::Cancel});
+        EXPECT_TRUE(s.driver->checkForUpdates().quit);
+        configFile = s.configFile;
+    }
+    sqlite(configFile, "UPDATE Configuration SET DefaultPrintSettingsType = 1");
+    return {file, configFile};
+}
+
+QString defaultSettingsTypeOf(const QString &configFile)
+{
+    return sqlite(configFile, "SELECT DefaultPrintSettingsType FROM Configuration");
+}
+
 }
 
 TEST(MigrationDriver, SameMinorVersionIsStampedWithoutQuestions)
@@ -406,15 +427,8 @@ class KilledUpdate : public ::testing::TestWithParam<KilledThenUndone>
 TEST_P(KilledUpdate, ThenUndoneOrLeftOldPutsTheSettingBack)
 {
     const KilledThenUndone &c = GetParam();
-    const QString file = MigrationTest::oldDatabase("2.0.1.0");
-    QString configFile;
-    {
-        Start s(file, {QMessageBox::Cancel});
-        EXPECT_TRUE(s.driver->checkForUpdates().quit);
-        configFile = s.configFile;
-    }
-    sqlite(configFile, "UPDATE Configuration SET DefaultPrintSettingsType = 1");
-    const auto setting = [&configFile] { return sqlite(configFile, "SELECT DefaultPrintSettingsType FROM Configuration"); };
+    const auto [file, configFile] = installationOf_2_0();
+    const auto setting = [configFile = configFile] { return defaultSettingsTypeOf(configFile); };
     const auto version = [&file] { return sqlite(file, "SELECT Version FROM Configuration"); };
     ASSERT_TRUE(startKilledInChild(file, [&] {
         return c.betweenTheCommits ? setting() == "3" : version() == "2.2.0.0";
@@ -473,15 +487,8 @@ INSTANTIATE_TEST_SUITE_P(
 // is not made then.
 TEST(MigrationDriver, ASettingNotPutBackAfterAnUndoneUpdateIsToldAndPutBackAtTheNextStart)
 {
-    const QString file = MigrationTest::oldDatabase("2.0.1.0");
-    QString configFile;
-    {
-        Start s(file, {QMessageBox::Cancel});
-        EXPECT_TRUE(s.driver->checkForUpdates().quit);
-        configFile = s.configFile;
-    }
-    sqlite(configFile, "UPDATE Configuration SET DefaultPrintSettingsType = 1");
-    const auto setting = [&configFile] { return sqlite(configFile, "SELECT DefaultPrintSettingsType FROM Configuration"); };
+    const auto [file, configFile] = installationOf_2_0();
+    const auto setting = [configFile = configFile] { return defaultSettingsTypeOf(configFile); };
     {
         Start s(file, {QMessageBox::No});
         std::optional<DatabaseHeldElsewhere> holder;
@@ -681,16 +688,7 @@ class KilledStart : public ::testing::TestWithParam<int>
 
 TEST_P(KilledStart, IsFinishedByTheNextToTheSameDatabases)
 {
-    const auto installation = [] {
-        const QString file = MigrationTest::oldDatabase("2.0.1.0");
-        {
-            Start s(file, {QMessageBox::Cancel});
-            EXPECT_TRUE(s.driver->checkForUpdates().quit);
-        }
-        sqlite(QFileInfo(file).absolutePath() + "/TalvexJobManagementConfig.db3",
-               "UPDATE Configuration SET DefaultPrintSettingsType = 1");
-        return file;
-    };
+    const auto installation = [] { return installationOf_2_0().first; };
     const auto configOf = [](const QString &file) {
         return QFileInfo(file).absolutePath() + "/TalvexJobManagementConfig.db3";
     };
@@ -708,7 +706,7 @@ TEST_P(KilledStart, IsFinishedByTheNextToTheSameDatabases)
     }
     EXPECT_EQ(MigrationTest::dump(file), MigrationTest::dump(reference));
     EXPECT_EQ(MigrationTest::dump(configOf(file)), MigrationTest::dump(configOf(reference)));
-    EXPECT_EQ(sqlite(configOf(file), "SELECT DefaultPrintSettingsType FROM Configuration"), "3");
+    EXPECT_EQ(defaultSettingsTypeOf(configOf(file)), "3");
     EXPECT_EQ(sqlite(configOf(file), "SELECT count(*) FROM sqlite_master WHERE name = 'SettingsBeforeUpdate'"), "0");
     EXPECT_FALSE(QFileInfo::exists(file + ".before-update"));
 }
