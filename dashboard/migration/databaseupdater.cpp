@@ -929,7 +929,8 @@ bool DatabaseUpdater::keepSettingBefore(const QString &column, const Version &st
 
 bool DatabaseUpdater::inConfigurationTransaction(const std::function<bool(const QSqlDatabase &)> &fn)
 {
-    if (!m_config)
+    // Without the file there is nothing kept in it.
+    if (!m_config || !QFileInfo::exists(m_config->path()))
         return true;
     // Its own connection: the program's may be closed already (the job
     // database is replaced with both closed).
@@ -940,21 +941,22 @@ bool DatabaseUpdater::inConfigurationTransaction(const std::function<bool(const 
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(m_config->path());
         db.setConnectOptions(ThreadConnection::connectOptions());
-        if (!QFileInfo::exists(m_config->path()) || !db.open()) {
+        if (!db.open()) {
             qCritical() << "Cannot open the configuration database" << m_config->path() << db.lastError().text();
         } else {
+            bool read = false;
             bool any = false;
             {
                 QSqlQuery q(db);
-                any = q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '%1'")
-                                 .arg(kSettingsBefore))
-                      && q.next();
+                read = q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '%1'")
+                                  .arg(kSettingsBefore));
+                any = read && q.next();
             }
             // Holding the write lock from its start, waiting for another
             // program's commit as the busy time-out allows: begun as a read,
             // its first write would be refused at once while another wrote.
-            ok = !any || (QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")) && fn(db) && db.commit());
-            if (any && !ok) {
+            ok = read && (!any || (QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")) && fn(db) && db.commit()));
+            if (!ok) {
                 qCritical() << "Cannot write the settings kept from before the update:" << db.lastError().text();
                 db.rollback();
             }
