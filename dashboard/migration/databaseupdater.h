@@ -167,8 +167,9 @@ public:
     void renameDefaultSettings();
     void updateTo_2_2_0_ChangeFolderStructure();
 
-    // Called at every progress step and after every committed step (where a
-    // test kills the process to check that a broken run can be resumed).
+    // Called at every progress step, after every committed step and after
+    // an undo has put the job database back (where a test kills the process
+    // to check that a broken run can be resumed).
     std::function<void()> checkpoint;
 
 private:

@@ -298,6 +298,8 @@ bool MigrationDriver::undoUpdate(const QString &copy, const QString &problem)
                        "before the update is %2.")
                         .arg(restoreError, copy),
                     problem);
+    if (m_updater.checkpoint)
+        m_updater.checkpoint();
     const bool settingsBack = m_updater.putBackConfigurationParts(DatabaseUpdater::versionOfFile(m_mainFile));
     if (settingsBack && !m_updater.forgetConfigurationParts())
         qWarning() << "The settings kept from before the update could not be let go";

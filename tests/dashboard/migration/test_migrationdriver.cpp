@@ -381,14 +381,14 @@ namespace {
 
 // Runs a start in a child process that kills itself (SIGKILL) at the first
 // checkpoint where `killNow` holds. True when it was killed there.
-bool startKilledInChild(const QString &file, const std::function<bool()> &killNow)
+bool startKilledInChild(const QString &file, const std::function<bool(Start &)> &killNow)
 {
     const pid_t pid = fork();
     if (pid == 0) {
         {
             Start s(file, {QMessageBox::No});
-            s.updater.checkpoint = [&killNow] {
-                if (killNow())
+            s.updater.checkpoint = [&killNow, &s] {
+                if (killNow(s))
                     raise(SIGKILL);
             };
             s.driver->checkForUpdates();
@@ -400,13 +400,22 @@ bool startKilledInChild(const QString &file, const std::function<bool()> &killNo
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+// Where the first start is killed.
+enum class KilledAt {
+    // Between the 2.1 step's commit in the configuration database and its
+    // commit in the job database.
+    BetweenTheCommits,
+    // After the update's last step, before the checks of its result.
+    BeforeTheChecks,
+    // Undoing its failed update: the job database put back from its copy,
+    // the setting not yet.
+    AfterTheRestore,
+};
+
 struct KilledThenUndone
 {
     const char *name;
-    // Where the first start is killed: between the 2.1 step's commit in the
-    // configuration database and its commit in the job database, or after
-    // the update's last step, before the checks of its result.
-    bool betweenTheCommits;
+    KilledAt at;
     // The answer of the next start to the backup request (none is asked
     // where the database is already of the program's minor version).
     int answer;
@@ -430,13 +439,24 @@ TEST_P(KilledUpdate, ThenUndoneOrLeftOldPutsTheSettingBack)
     const auto [file, configFile] = installationOf_2_0();
     const auto setting = [configFile = configFile] { return defaultSettingsTypeOf(configFile); };
     const auto version = [&file] { return sqlite(file, "SELECT Version FROM Configuration"); };
-    ASSERT_TRUE(startKilledInChild(file, [&] {
-        return c.betweenTheCommits ? setting() == "3" : version() == "2.2.0.0";
+    bool damaged = false;
+    ASSERT_TRUE(startKilledInChild(file, [&](Start &s) {
+        switch (c.at) {
+        case KilledAt::BetweenTheCommits: return setting() == "3";
+        case KilledAt::BeforeTheChecks: return version() == "2.2.0.0";
+        case KilledAt::AfterTheRestore:
+            if (!damaged && version() == "2.1.0.0") {
+                damaged = true;
+                giveTheDrawingsTableAnotherName(*s.main);
+            }
+            return damaged && version() == "2.0.1.0";
+        }
+        return false;
     }));
     ASSERT_EQ(setting(), "3");
-    ASSERT_EQ(version(), c.betweenTheCommits ? "2.0.1.0" : "2.2.0.0");
+    ASSERT_EQ(version(), c.at == KilledAt::BeforeTheChecks ? "2.2.0.0" : "2.0.1.0");
     ASSERT_TRUE(QFileInfo::exists(file + ".before-update"));
-    if (!c.betweenTheCommits) // the result fails the checks at the next start
+    if (c.at == KilledAt::BeforeTheChecks) // the result fails the checks at the next start
         sqlite(file, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET tbl_name='jobdata' WHERE name='JobData';");
     {
         Start s(file, c.answer ? QList<int>{c.answer} : QList<int>{});
@@ -476,9 +496,12 @@ TEST_P(KilledUpdate, ThenUndoneOrLeftOldPutsTheSettingBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, KilledUpdate,
-    ::testing::Values(KilledThenUndone{"KilledBetweenTheCommitsThenFailed", true, QMessageBox::No},
-                      KilledThenUndone{"KilledBetweenTheCommitsThenCancelled", true, QMessageBox::Cancel},
-                      KilledThenUndone{"KilledBeforeTheChecksThenFoundUnsound", false, 0}),
+    ::testing::Values(KilledThenUndone{"KilledBetweenTheCommitsThenFailed", KilledAt::BetweenTheCommits, QMessageBox::No},
+                      KilledThenUndone{"KilledBetweenTheCommitsThenCancelled", KilledAt::BetweenTheCommits,
+                                       QMessageBox::Cancel},
+                      KilledThenUndone{"KilledBeforeTheChecksThenFoundUnsound", KilledAt::BeforeTheChecks, 0},
+                      KilledThenUndone{"KilledAfterTheUndoRestoredTheDatabaseThenCancelled", KilledAt::AfterTheRestore,
+                                       QMessageBox::Cancel}),
     [](const ::testing::TestParamInfo<KilledThenUndone> &info) { return std::string(info.param.name); });
 
 // The setting an undone update changed cannot be put back after the job
@@ -699,7 +722,7 @@ TEST_P(KilledStart, IsFinishedByTheNextToTheSameDatabases)
     }
     const QString file = installation();
     int count = 0;
-    ASSERT_TRUE(startKilledInChild(file, [&count] { return ++count == GetParam(); }));
+    ASSERT_TRUE(startKilledInChild(file, [&count](Start &) { return ++count == GetParam(); }));
     {
         Start s(file, {QMessageBox::No});
         EXPECT_FALSE(s.driver->checkForUpdates().quit);
