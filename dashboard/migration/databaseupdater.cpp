@@ -425,6 +425,18 @@ QString DatabaseUpdater::schemaProblemBeforeOpening(const QString &file)
     });
 }
 
+Version DatabaseUpdater::versionOfFile(const QString &file)
+{
+    Version version(0, 0, 0, 0);
+    if (QFileInfo::exists(file))
+        withReadOnlyDatabase(file, QString(), [&version](const QSqlDatabase &, const QString &text) {
+            if (!text.isEmpty() && versionTextProblem(text).isEmpty())
+                version = Version(text);
+            return QString();
+        });
+    return version;
+}
+
 bool DatabaseUpdater::isToBeUpdated(const QString &file)
 {
     if (!QFileInfo::exists(file))
@@ -866,8 +878,7 @@ void DatabaseUpdater::stampProgramVersion()
 
 void DatabaseUpdater::updateTo_2_1_0_UpdateConfig()
 {
-    auto cfg = m_config ? m_config->table(QStringLiteral("Configuration")) : nullptr;
-    if (!cfg || !cfg->selectAllEntries() || !cfg->next(true, true)) {
+    if (!m_config || !m_config->table(QStringLiteral("Configuration"))) {
         qCritical() << "Unable to update config table";
         return;
     }
@@ -877,32 +888,115 @@ void DatabaseUpdater::updateTo_2_1_0_UpdateConfig()
     // later left the setting changed over a job database as before the step.
     if (!m_configInStep)
         m_configInStep = m_config->transaction();
-    const QVariant before = cfg->get(QStringLiteral("DefaultPrintSettingsType"));
-    cfg->set(QStringLiteral("DefaultPrintSettingsType"), 3);
+    // Kept as it was first: a run killed between the two commits leaves the
+    // setting changed over the job database as before the step.
+    const QString column = QStringLiteral("DefaultPrintSettingsType");
+    if (!keepSettingBefore(column, Version(2, 1, 0, 0))) {
+        qCritical() << "Unable to update config table";
+        return;
+    }
+    auto cfg = m_config->table(QStringLiteral("Configuration"));
+    if (!cfg->selectAllEntries() || !cfg->next(true, true)) {
+        qCritical() << "Unable to update config table";
+        return;
+    }
+    cfg->set(column, 3);
     if (!cfg->saveEntry())
         qCritical() << "Unable to update config table";
-    else if (!m_settingsTypeBefore.isValid())
-        m_settingsTypeBefore = before;
     if (checkpoint)
         checkpoint();
 }
 
-bool DatabaseUpdater::undoConfigurationParts()
+namespace {
+
+// The configuration as it was before the steps of an update that is not
+// through: one row per setting a step changed.
+const QString kSettingsBefore = QStringLiteral("SettingsBeforeUpdate");
+
+}
+
+bool DatabaseUpdater::keepSettingBefore(const QString &column, const Version &step)
 {
-    if (!m_settingsTypeBefore.isValid())
+    const QSqlDatabase db = ThreadConnection::forCurrentThread(m_config->database());
+    return execSql(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1(Setting TEXT PRIMARY KEY, Value, Step TEXT)")
+                           .arg(kSettingsBefore))
+           && execSql(db,
+                      QStringLiteral("INSERT OR IGNORE INTO %1(Setting, Value, Step) SELECT ?, %2, ? FROM "
+                                     "Configuration ORDER BY ID LIMIT 1")
+                          .arg(kSettingsBefore, column),
+                      {column, step.toString()});
+}
+
+bool DatabaseUpdater::inConfigurationTransaction(const std::function<bool(const QSqlDatabase &)> &fn)
+{
+    // Without the file there is nothing kept in it.
+    if (!m_config || !QFileInfo::exists(m_config->path()))
         return true;
-    auto cfg = m_config ? m_config->table(QStringLiteral("Configuration")) : nullptr;
-    if (!cfg || !cfg->selectAllEntries() || !cfg->next(true, true)) {
-        qCritical() << "Unable to update config table";
-        return false;
+    // Its own connection: the program's may be closed already (the job
+    // database is replaced with both closed).
+    static std::atomic<int> serial{0};
+    const QString name = QStringLiteral("settings-before-update-%1").arg(serial.fetch_add(1));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(m_config->path());
+        db.setConnectOptions(ThreadConnection::connectOptions());
+        if (!db.open()) {
+            qCritical() << "Cannot open the configuration database" << m_config->path() << db.lastError().text();
+        } else {
+            bool read = false;
+            bool any = false;
+            {
+                QSqlQuery q(db);
+                read = q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '%1'")
+                                  .arg(kSettingsBefore));
+                any = read && q.next();
+            }
+            // Holding the write lock from its start, waiting for another
+            // program's commit as the busy time-out allows: begun as a read,
+            // its first write would be refused at once while another wrote.
+            ok = read && (!any || (QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")) && fn(db) && db.commit()));
+            if (!ok) {
+                qCritical() << "Cannot write the settings kept from before the update:" << db.lastError().text();
+                db.rollback();
+            }
+            db.close();
+        }
     }
-    cfg->set(QStringLiteral("DefaultPrintSettingsType"), m_settingsTypeBefore);
-    if (!cfg->saveEntry()) {
-        qCritical() << "Unable to update config table";
-        return false;
-    }
-    m_settingsTypeBefore = QVariant();
-    return true;
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+bool DatabaseUpdater::putBackConfigurationParts(const Version &jobDatabaseVersion)
+{
+    return inConfigurationTransaction([&jobDatabaseVersion](const QSqlDatabase &db) {
+        const QSqlRecord configuration = db.record(QStringLiteral("Configuration"));
+        for (const QSqlRecord &r : readRows(db, QStringLiteral("SELECT Setting, Step FROM %1").arg(kSettingsBefore))) {
+            const QString setting = r.value(0).toString();
+            if (!Version(r.value(1).toString()).greaterMajorMinor(jobDatabaseVersion))
+                continue;
+            // Only a column of the configuration is written.
+            if (DatabaseQuery::isPlainName(setting) && configuration.contains(setting)) {
+                qInfo() << "The setting" << setting << "goes back to its value from before the update";
+                if (!execSql(db, QStringLiteral("UPDATE Configuration SET %1 = (SELECT Value FROM %2 WHERE Setting = ?)")
+                                     .arg(setting, kSettingsBefore),
+                             {setting}))
+                    return false;
+            }
+            if (!execSql(db, QStringLiteral("DELETE FROM %1 WHERE Setting = ?").arg(kSettingsBefore), {setting}))
+                return false;
+        }
+        const auto left = readRows(db, QStringLiteral("SELECT count(*) FROM %1").arg(kSettingsBefore));
+        return left.isEmpty() || left.first().value(0).toInt() > 0
+               || execSql(db, QStringLiteral("DROP TABLE %1").arg(kSettingsBefore));
+    });
+}
+
+bool DatabaseUpdater::forgetConfigurationParts()
+{
+    return inConfigurationTransaction([](const QSqlDatabase &db) {
+        return execSql(db, QStringLiteral("DROP TABLE %1").arg(kSettingsBefore));
+    });
 }
 
 bool DatabaseUpdater::endConfigurationPart(bool keep)
@@ -910,13 +1004,16 @@ bool DatabaseUpdater::endConfigurationPart(bool keep)
     if (!m_configInStep)
         return true;
     m_configInStep = false;
-    if (keep && m_config->commit())
+    if (keep && m_config->commit()) {
+        // Between the configuration's commit and the job database's.
+        if (checkpoint)
+            checkpoint();
         return true;
+    }
     if (keep)
         qCritical() << "Unable to update config table" << m_config->lastError().text();
+    // What it kept from before goes back with it.
     m_config->rollback();
-    // Taken back: nothing of it to put back later.
-    m_settingsTypeBefore = QVariant();
     return !keep;
 }
 

@@ -132,10 +132,19 @@ public:
 
     // Writes the program version into both Configuration rows.
     void stampProgramVersion();
-    // Puts back what the steps of this run changed in the configuration
-    // database, for an update that is undone (the job database put back as
-    // it was before it); false when it could not be written.
-    bool undoConfigurationParts();
+    // The version of a job database file that is not open (read only);
+    // 0.0.0.0 when it has none or cannot be read.
+    static Version versionOfFile(const QString &file);
+    // What a step changes in the configuration database is kept there as it
+    // was before, with the version of the step, in the transaction of the
+    // change, until the update is through: a run killed part way leaves it
+    // for the start that finishes or undoes the update. This puts back what
+    // the steps above the job database's version changed (the job database
+    // being as before them: never updated so far, or put back from its copy)
+    // and forgets it; false when it could not be written.
+    bool putBackConfigurationParts(const Version &jobDatabaseVersion);
+    // The update is through, or undone: nothing of it is kept to be put back.
+    bool forgetConfigurationParts();
 
     // Configuration.
     void updateConfigTable(bool isNew);
@@ -158,8 +167,9 @@ public:
     void renameDefaultSettings();
     void updateTo_2_2_0_ChangeFolderStructure();
 
-    // Called at every progress step and after every committed step (where a
-    // test kills the process to check that a broken run can be resumed).
+    // Called at every progress step, after every committed step and after
+    // an undo has put the job database back (where a test kills the process
+    // to check that a broken run can be resumed).
     std::function<void()> checkpoint;
 
 private:
@@ -177,6 +187,13 @@ private:
     // configuration database; false when keeping it failed.
     bool endConfigurationPart(bool keep);
     void stampMainVersion(const QString &version);
+    // Keeps the configuration column as it is now, before the step that
+    // reaches `step` changes it (once: a step run again after a run that was
+    // killed keeps what the first run found).
+    bool keepSettingBefore(const QString &column, const Version &step);
+    // Runs fn on a connection of its own to the configuration database, in
+    // one transaction that is committed when fn gives true.
+    bool inConfigurationTransaction(const std::function<bool(const QSqlDatabase &)> &fn);
 
     DatabaseManager *m_main;
     std::shared_ptr<DatabaseManager> m_config;
@@ -189,7 +206,4 @@ private:
     bool m_versionReadHeld = false;
     // The running step has a transaction open on the configuration database.
     bool m_configInStep = false;
-    // The setting the 2.1 step changes, as it was before this run changed it
-    // (invalid while unchanged).
-    QVariant m_settingsTypeBefore;
 };

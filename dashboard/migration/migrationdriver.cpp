@@ -134,6 +134,12 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
         updateDatabaseVersions();
         return {false, 0, previous};
     }
+    // A run killed part way through an update may have left a setting of
+    // the configuration changed by a step that the job database is still
+    // before: it goes back, as with the database it belongs to, whatever
+    // this start does.
+    if (!m_updater.putBackConfigurationParts(m_updater.databaseVersion()))
+        qCritical() << "The settings kept from before an earlier update could not be put back";
     const int answer = m_hooks.ask(Question, QCoreApplication::translate("QmlWindowApplication", "Database Backup Request"),
                                    QCoreApplication::translate("QmlWindowApplication", "The database is about to be updated. It is recommended that you backup the "
                                       "database.") + QStringLiteral("\n\n")
@@ -221,6 +227,8 @@ bool MigrationDriver::migrate()
                                 ? updatedDatabaseProblem()
                                 : QCoreApplication::translate("QmlWindowApplication", "A step of the update failed.");
     if (problem.isEmpty()) {
+        if (!m_updater.forgetConfigurationParts())
+            qWarning() << "The settings kept from before the update could not be let go";
         QFile::remove(copy);
         return true;
     }
@@ -268,6 +276,8 @@ bool MigrationDriver::settleCopyOfEarlierUpdate()
         return undoUpdate(copy, problem);
     }
     qInfo() << "The update of an earlier run went through; its copy from before the update goes:" << copy;
+    if (!m_updater.forgetConfigurationParts())
+        qWarning() << "The settings kept from before the update could not be let go";
     for (const char *suffix : {"-journal", "-wal", "-shm", ""}) {
         if (QFileInfo::exists(copy + QLatin1String(suffix)) && !QFile::remove(copy + QLatin1String(suffix)))
             qWarning() << "Could not remove the copy from before the update" << copy + QLatin1String(suffix);
@@ -277,9 +287,9 @@ bool MigrationDriver::settleCopyOfEarlierUpdate()
 
 bool MigrationDriver::undoUpdate(const QString &copy, const QString &problem)
 {
-    // Back to the database as it was before the update, and the settings
-    // its steps changed as they were.
-    m_updater.undoConfigurationParts();
+    // Back to the database as it was before the update, then the settings
+    // its steps changed as they were with it: killed in between, the next
+    // start finds them kept and the database before those steps.
     if (m_hooks.closeDatabases)
         m_hooks.closeDatabases();
     const QString restoreError = DatabaseBackup::restoreDatabaseFile(copy, m_mainFile);
@@ -288,7 +298,17 @@ bool MigrationDriver::undoUpdate(const QString &copy, const QString &problem)
                        "before the update is %2.")
                         .arg(restoreError, copy),
                     problem);
+    if (m_updater.checkpoint)
+        m_updater.checkpoint();
+    const bool settingsBack = m_updater.putBackConfigurationParts(DatabaseUpdater::versionOfFile(m_mainFile));
+    if (settingsBack && !m_updater.forgetConfigurationParts())
+        qWarning() << "The settings kept from before the update could not be let go";
     QFile::remove(copy);
+    if (!settingsBack)
+        return failUpdate(QCoreApplication::translate("QmlWindowApplication", "The database update failed. The database was restored to its state before the update, "
+                                                      "but the settings the update changed could not be put back yet; "
+                                                      "that is tried again at the next start."),
+                          problem);
     return failUpdate(QCoreApplication::translate("QmlWindowApplication", "The database update failed. The database was restored to its state before the update."),
                 problem);
 }

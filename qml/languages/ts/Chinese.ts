@@ -4351,6 +4351,10 @@
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>仪表板的可打开文件已用尽。作业管理器和打印机驱动程序暂时无法连接到它，发送给它的打印作业正在等待。请关闭不需要的程序；文件释放后，等待中的打印作业将会传入。</translation>
         </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
+            <translation>資料庫更新失敗。資料庫已還原至更新前的狀態，但更新所變更的設定尚無法復原；下次啟動時將再次嘗試。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

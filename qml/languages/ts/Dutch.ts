@@ -4351,6 +4351,10 @@
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Het Dashboard heeft geen open bestanden meer over. De Job Manager en het printerstuurprogramma kunnen het voorlopig niet bereiken, en afdrukken die ernaartoe worden gestuurd wachten. Sluit programma's die u niet nodig hebt; de wachtende afdrukken komen binnen zodra er weer bestanden vrij zijn.</translation>
         </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
+            <translation>Het bijwerken van de database is mislukt. De database is hersteld naar de toestand van vóór het bijwerken, maar de instellingen die het bijwerken wijzigde konden nog niet worden teruggezet; dat wordt bij de volgende start opnieuw geprobeerd.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4351,6 +4351,10 @@
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Le Dashboard n'a plus de fichiers ouverts disponibles. Le Job Manager et le pilote d'imprimante ne peuvent pas le joindre pour le moment, et les impressions qui lui sont envoyées attendent. Fermez les programmes dont vous n'avez pas besoin ; les impressions en attente arriveront dès que des fichiers seront de nouveau libres.</translation>
         </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
+            <translation>La mise à jour de la base de données a échoué. La base de données a été restaurée dans son état d'avant la mise à jour, mais les paramètres modifiés par la mise à jour n'ont pas encore pu être rétablis ; une nouvelle tentative aura lieu au prochain démarrage.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

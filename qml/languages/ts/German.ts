@@ -4351,6 +4351,10 @@
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Dem Dashboard sind die offenen Dateien ausgegangen. Der Job Manager und der Druckertreiber können es vorerst nicht erreichen, und an es gesendete Drucke warten. Schließen Sie Programme, die Sie nicht benötigen; die wartenden Drucke kommen an, sobald wieder Dateien frei sind.</translation>
         </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
+            <translation>Die Aktualisierung der Datenbank ist fehlgeschlagen. Die Datenbank wurde auf ihren Stand vor der Aktualisierung zurückgesetzt, die von der Aktualisierung geänderten Einstellungen konnten jedoch noch nicht zurückgesetzt werden; dies wird beim nächsten Start erneut versucht.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

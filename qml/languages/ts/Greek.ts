@@ -4351,6 +4351,10 @@
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Το Dashboard εξάντλησε τα ανοιχτά αρχεία του. Το Job Manager και το πρόγραμμα οδήγησης του εκτυπωτή δεν μπορούν να το φτάσουν προς το παρόν, και οι εκτυπώσεις που του αποστέλλονται περιμένουν. Κλείστε τα προγράμματα που δεν χρειάζεστε· οι εκτυπώσεις σε αναμονή θα φτάσουν μόλις ελευθερωθούν ξανά αρχεία.</translation>
         </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
+            <translation>Η ενημέρωση της βάσης δεδομένων απέτυχε. Η βάση δεδομένων επαναφέρθηκε στην κατάστασή της πριν από την ενημέρωση, αλλά οι ρυθμίσεις που άλλαξε η ενημέρωση δεν ήταν ακόμη δυνατό να επαναφερθούν· θα γίνει νέα προσπάθεια στην επόμενη εκκίνηση.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

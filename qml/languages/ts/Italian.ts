@@ -4351,6 +4351,10 @@
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Il Dashboard ha esaurito i file aperti. Il Job Manager e il driver della stampante non possono raggiungerlo per ora, e le stampe inviate restano in attesa. Chiudere i programmi non necessari; le stampe in attesa arriveranno non appena dei file saranno di nuovo liberi.</translation>
         </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
+            <translation>L'aggiornamento del database non è riuscito. Il database è stato ripristinato allo stato precedente all'aggiornamento, ma le impostazioni modificate dall'aggiornamento non è stato ancora possibile ripristinarle; si riproverà al prossimo avvio.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4351,6 +4351,10 @@
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Dashboard で開けるファイルが足りなくなりました。Job Manager とプリンター ドライバーは現在 Dashboard に接続できず、送信された印刷は待機しています。不要なプログラムを閉じてください。ファイルが再び空くと、待機中の印刷が届きます。</translation>
         </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
+            <translation>データベースの更新に失敗しました。データベースは更新前の状態に復元されましたが、更新によって変更された設定はまだ元に戻せませんでした。次回の起動時に再試行します。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4351,6 +4351,10 @@
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Dashboard에서 열 수 있는 파일이 모두 소진되었습니다. Job Manager와 프린터 드라이버가 당분간 연결할 수 없으며, 보낸 인쇄 작업은 대기 중입니다. 필요하지 않은 프로그램을 닫으십시오. 파일이 다시 확보되면 대기 중인 인쇄 작업이 들어옵니다.</translation>
         </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
+            <translation>데이터베이스 업데이트에 실패했습니다. 데이터베이스는 업데이트 전 상태로 복원되었지만, 업데이트로 변경된 설정은 아직 되돌리지 못했습니다. 다음 시작 시 다시 시도합니다.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

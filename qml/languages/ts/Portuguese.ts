@@ -4351,6 +4351,10 @@
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>O Dashboard ficou sem ficheiros abertos disponíveis. O Job Manager e o controlador da impressora não o conseguem alcançar por agora, e as impressões enviadas ficam à espera. Feche os programas de que não precisa; as impressões em espera entram assim que houver ficheiros livres novamente.</translation>
         </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
+            <translation>A atualização da base de dados falhou. A base de dados foi restaurada ao estado anterior à atualização, mas as definições alteradas pela atualização ainda não puderam ser repostas; será feita uma nova tentativa no próximo arranque.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

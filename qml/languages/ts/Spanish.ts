@@ -4351,6 +4351,10 @@
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>El Dashboard se ha quedado sin archivos abiertos disponibles. El Job Manager y el controlador de la impresora no pueden comunicarse con él por ahora, y las impresiones enviadas esperan. Cierre los programas que no necesite; las impresiones en espera llegarán en cuanto vuelva a haber archivos libres.</translation>
         </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
+            <translation>La actualización de la base de datos ha fallado. La base de datos se ha restaurado a su estado anterior a la actualización, pero aún no se han podido restablecer los ajustes que cambió la actualización; se volverá a intentar en el próximo inicio.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4351,6 +4351,10 @@
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Dashboard'un açık dosyaları tükendi. Job Manager ve yazıcı sürücüsü şimdilik ona ulaşamıyor ve ona gönderilen baskılar bekliyor. İhtiyacınız olmayan programları kapatın; dosyalar yeniden boşaldığında bekleyen baskılar gelir.</translation>
         </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
+            <translation>Veritabanı güncellemesi başarısız oldu. Veritabanı güncellemeden önceki durumuna geri yüklendi, ancak güncellemenin değiştirdiği ayarlar henüz geri alınamadı; bu, bir sonraki başlatmada yeniden denenecek.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

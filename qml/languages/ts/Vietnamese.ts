@@ -4351,6 +4351,10 @@
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Dashboard đã hết tệp có thể mở. Job Manager và trình điều khiển máy in tạm thời không thể kết nối với nó, và các bản in gửi đến đang chờ. Hãy đóng các chương trình bạn không cần; các bản in đang chờ sẽ được nhận khi có tệp trống trở lại.</translation>
         </message>
+        <message>
+            <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
+            <translation>Cập nhật cơ sở dữ liệu thất bại. Cơ sở dữ liệu đã được khôi phục về trạng thái trước khi cập nhật, nhưng các thiết lập mà bản cập nhật đã thay đổi chưa thể đặt lại; việc này sẽ được thử lại ở lần khởi động tiếp theo.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -19,6 +19,10 @@
 #include <iostream>
 #include <optional>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tests/support/fulldisk.h"
 #include "tests/support/helddatabase.h"
 
@@ -37,8 +41,9 @@ struct Start
     {
         updater.setShowProgress(false);
         MigrationDriver::Hooks hooks;
-        hooks.ask = [this](MigrationDriver::Icon, const QString &title, const QString &, int, int) {
+        hooks.ask = [this](MigrationDriver::Icon, const QString &title, const QString &text, int, int) {
             titles << title;
+            texts << text;
             return script.isEmpty() ? int(QMessageBox::No) : script.takeFirst();
         };
         hooks.backupDatabase = [this](bool, bool) {
@@ -66,6 +71,7 @@ struct Start
     std::unique_ptr<MigrationDriver> driver;
     QList<int> script;
     QStringList titles;
+    QStringList texts;
     int backups = 0;
     bool backupFails = false;
     int exitCode = -1;
@@ -79,6 +85,27 @@ void giveTheDrawingsTableAnotherName(DBMain &main)
     EXPECT_TRUE(q.exec("PRAGMA writable_schema=ON"));
     EXPECT_TRUE(q.exec("UPDATE sqlite_master SET tbl_name='jobdata' WHERE name='JobData'"));
     q.exec("PRAGMA writable_schema=OFF");
+}
+
+// An operator's installation of 2.0 whose new jobs take the previous
+// settings: the job database and its configuration database (made by a
+// start whose update was cancelled).
+std::pair<QString, QString> installationOf_2_0()
+{
+    const QString file = MigrationTest::oldDatabase("2.0.1.0");
+    QString configFile;
+    {
+        Start s(file, {QMessageBox::Cancel});
+        EXPECT_TRUE(s.driver->checkForUpdates().quit);
+        configFile = s.configFile;
+    }
+    sqlite(configFile, "UPDATE Configuration SET DefaultPrintSettingsType = 1");
+    return {file, configFile};
+}
+
+QString defaultSettingsTypeOf(const QString &configFile)
+{
+    return sqlite(configFile, "SELECT DefaultPrintSettingsType FROM Configuration");
 }
 
 }
@@ -352,6 +379,167 @@ TEST(MigrationDriver, AnUndoneUpdatePutsBackTheSettingItsStepsChanged)
 
 namespace {
 
+// Runs a start in a child process that kills itself (SIGKILL) at the first
+// checkpoint where `killNow` holds. True when it was killed there.
+bool startKilledInChild(const QString &file, const std::function<bool(Start &)> &killNow)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        {
+            Start s(file, {QMessageBox::No});
+            s.updater.checkpoint = [&killNow, &s] {
+                if (killNow(s))
+                    raise(SIGKILL);
+            };
+            s.driver->checkForUpdates();
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Where the first start is killed.
+enum class KilledAt {
+    // Between the 2.1 step's commit in the configuration database and its
+    // commit in the job database.
+    BetweenTheCommits,
+    // After the update's last step, before the checks of its result.
+    BeforeTheChecks,
+    // Undoing its failed update: the job database put back from its copy,
+    // the setting not yet.
+    AfterTheRestore,
+};
+
+struct KilledThenUndone
+{
+    const char *name;
+    KilledAt at;
+    // The answer of the next start to the backup request (none is asked
+    // where the database is already of the program's minor version).
+    int answer;
+};
+
+class KilledUpdate : public ::testing::TestWithParam<KilledThenUndone>
+{
+};
+
+} // namespace
+
+// An update killed part way keeps the operator's setting from before it
+// until it is through: a later start that undoes the update, or leaves the
+// database at its old version, puts the setting back. (The old value was
+// held only in the memory of the killed run: the next run took the changed
+// value for the old one, or had none, and the setting stayed changed over
+// the job database put back.)
+TEST_P(KilledUpdate, ThenUndoneOrLeftOldPutsTheSettingBack)
+{
+    const KilledThenUndone &c = GetParam();
+    const auto [file, configFile] = installationOf_2_0();
+    const auto setting = [configFile = configFile] { return defaultSettingsTypeOf(configFile); };
+    const auto version = [&file] { return sqlite(file, "SELECT Version FROM Configuration"); };
+    bool damaged = false;
+    ASSERT_TRUE(startKilledInChild(file, [&](Start &s) {
+        switch (c.at) {
+        case KilledAt::BetweenTheCommits: return setting() == "3";
+        case KilledAt::BeforeTheChecks: return version() == "2.2.0.0";
+        case KilledAt::AfterTheRestore:
+            if (!damaged && version() == "2.1.0.0") {
+                damaged = true;
+                giveTheDrawingsTableAnotherName(*s.main);
+            }
+            return damaged && version() == "2.0.1.0";
+        }
+        return false;
+    }));
+    ASSERT_EQ(setting(), "3");
+    ASSERT_EQ(version(), c.at == KilledAt::BeforeTheChecks ? "2.2.0.0" : "2.0.1.0");
+    ASSERT_TRUE(QFileInfo::exists(file + ".before-update"));
+    if (c.at == KilledAt::BeforeTheChecks) // the result fails the checks at the next start
+        sqlite(file, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET tbl_name='jobdata' WHERE name='JobData';");
+    {
+        Start s(file, c.answer ? QList<int>{c.answer} : QList<int>{});
+        bool broken = false;
+        s.updater.checkpoint = [&] {
+            // The update of this start fails once its 2.1 step is committed.
+            if (broken || version() != "2.1.0.0")
+                return;
+            broken = true;
+            giveTheDrawingsTableAnotherName(*s.main);
+        };
+        EXPECT_TRUE(s.driver->checkForUpdates().quit);
+        EXPECT_EQ(broken, c.answer == QMessageBox::No);
+        EXPECT_EQ(s.titles.value(s.titles.size() - 1),
+                  c.answer == QMessageBox::Cancel ? "Database Backup Request" : "Database Update Error");
+    }
+    EXPECT_EQ(version(), "2.0.1.0");
+    EXPECT_EQ(sqlite(file, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(setting(), "1");
+    if (c.answer == QMessageBox::Cancel)
+        return;
+    EXPECT_FALSE(QFileInfo::exists(file + ".before-update"));
+    // Nothing of the undone update is kept for a later one: the operator's
+    // new choice is what a later undone update puts back.
+    sqlite(configFile, "UPDATE Configuration SET DefaultPrintSettingsType = 2");
+    Start s(file, {QMessageBox::No});
+    s.updater.checkpoint = [&] {
+        if (version() == "2.1.0.0")
+            giveTheDrawingsTableAnotherName(*s.main);
+    };
+    EXPECT_TRUE(s.driver->checkForUpdates().quit);
+    s.main.reset();
+    s.config.reset();
+    EXPECT_EQ(version(), "2.0.1.0");
+    EXPECT_EQ(setting(), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, KilledUpdate,
+    ::testing::Values(KilledThenUndone{"KilledBetweenTheCommitsThenFailed", KilledAt::BetweenTheCommits, QMessageBox::No},
+                      KilledThenUndone{"KilledBetweenTheCommitsThenCancelled", KilledAt::BetweenTheCommits,
+                                       QMessageBox::Cancel},
+                      KilledThenUndone{"KilledBeforeTheChecksThenFoundUnsound", KilledAt::BeforeTheChecks, 0},
+                      KilledThenUndone{"KilledAfterTheUndoRestoredTheDatabaseThenCancelled", KilledAt::AfterTheRestore,
+                                       QMessageBox::Cancel}),
+    [](const ::testing::TestParamInfo<KilledThenUndone> &info) { return std::string(info.param.name); });
+
+// The setting an undone update changed cannot be put back after the job
+// database was (another program holds the configuration for writing): the
+// operator is told so, and the next start puts it back, also when the update
+// is not made then.
+TEST(MigrationDriver, ASettingNotPutBackAfterAnUndoneUpdateIsToldAndPutBackAtTheNextStart)
+{
+    const auto [file, configFile] = installationOf_2_0();
+    const auto setting = [configFile = configFile] { return defaultSettingsTypeOf(configFile); };
+    {
+        Start s(file, {QMessageBox::No});
+        std::optional<DatabaseHeldElsewhere> holder;
+        s.updater.checkpoint = [&] {
+            if (holder || sqlite(file, "SELECT Version FROM Configuration") != "2.1.0.0")
+                return;
+            giveTheDrawingsTableAnotherName(*s.main);
+            holder.emplace(configFile, 30000, DatabaseHeldElsewhere::ForWriting);
+        };
+        EXPECT_TRUE(s.driver->checkForUpdates().quit);
+        ASSERT_TRUE(holder && holder->held());
+        EXPECT_TRUE(holder->release());
+        EXPECT_EQ(s.titles.value(s.titles.size() - 1), "Database Update Error");
+        EXPECT_TRUE(s.texts.value(s.texts.size() - 1).contains("could not be put back yet"))
+            << s.texts.value(s.texts.size() - 1).toStdString();
+    }
+    EXPECT_EQ(sqlite(file, "SELECT Version FROM Configuration"), "2.0.1.0");
+    EXPECT_EQ(setting(), "3");
+    {
+        Start s(file, {QMessageBox::Cancel});
+        EXPECT_TRUE(s.driver->checkForUpdates().quit);
+    }
+    EXPECT_EQ(setting(), "1");
+    EXPECT_EQ(sqlite(configFile, "SELECT count(*) FROM sqlite_master WHERE name = 'SettingsBeforeUpdate'"), "0");
+}
+
+namespace {
+
 // The rows of a shop's old database that an update rewrites, in the columns
 // the old version had.
 QString oldRows(const QString &file)
@@ -512,3 +700,41 @@ TEST(MigrationDriver, DatabaseHeldElsewhereIsNotOfferedForRemoval)
         EXPECT_EQ(sqlite(file, "SELECT count(*) FROM Jobs"), "1");
     }
 }
+
+// A start killed at a checkpoint of its update, then a start that finishes
+// it: the databases are those of one start without interruption, with
+// nothing of the update kept beside them (the copy from before it, the
+// settings kept to be put back).
+class KilledStart : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(KilledStart, IsFinishedByTheNextToTheSameDatabases)
+{
+    const auto installation = [] { return installationOf_2_0().first; };
+    const auto configOf = [](const QString &file) {
+        return QFileInfo(file).absolutePath() + "/TalvexJobManagementConfig.db3";
+    };
+    const QString reference = installation();
+    {
+        Start s(reference, {QMessageBox::No});
+        ASSERT_FALSE(s.driver->checkForUpdates().quit);
+    }
+    const QString file = installation();
+    int count = 0;
+    ASSERT_TRUE(startKilledInChild(file, [&count](Start &) { return ++count == GetParam(); }));
+    {
+        Start s(file, {QMessageBox::No});
+        EXPECT_FALSE(s.driver->checkForUpdates().quit);
+    }
+    EXPECT_EQ(MigrationTest::dump(file), MigrationTest::dump(reference));
+    EXPECT_EQ(MigrationTest::dump(configOf(file)), MigrationTest::dump(configOf(reference)));
+    EXPECT_EQ(defaultSettingsTypeOf(configOf(file)), "3");
+    EXPECT_EQ(sqlite(configOf(file), "SELECT count(*) FROM sqlite_master WHERE name = 'SettingsBeforeUpdate'"), "0");
+    EXPECT_FALSE(QFileInfo::exists(file + ".before-update"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtCheckpoints, KilledStart, ::testing::Values(1, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 49, 50),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return "Checkpoint" + std::to_string(info.param);
+                         });
