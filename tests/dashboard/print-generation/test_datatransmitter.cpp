@@ -32,6 +32,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -217,20 +218,11 @@ public:
             for (int i = 0; stall && !resume && i < 6000; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             std::string data;
-            char buf[65536];
             bool answered = false;
-            for (;;) {
-                const ssize_t r = ::read(fd, buf, sizeof buf);
-                if (r < 0 && errno == EINTR)
-                    continue;
-                if (r <= 0) {
-                    endedByReset = r < 0 && errno == ECONNRESET;
-                    break;
-                }
-                data.append(buf, std::size_t(r));
+            readUntilEnded(fd, data, [&] {
                 if (lpd && !answered && data.size() >= dataSize)
                     answered = reply(fd, Reply::Ack);
-            }
+            });
             dataReceived = data.size();
             bytes = data;
             ::close(fd);
@@ -255,17 +247,7 @@ public:
                                + std::chrono::milliseconds(readAfterMs < 0 ? 60000 : readAfterMs);
             while (std::chrono::steady_clock::now() < until && !(readAfterMs < 0 && resume))
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            char buf[65536];
-            for (;;) {
-                const ssize_t r = ::read(fd, buf, sizeof buf);
-                if (r < 0 && errno == EINTR)
-                    continue;
-                if (r <= 0) {
-                    endedByReset = r < 0 && errno == ECONNRESET;
-                    break;
-                }
-                bytes.append(buf, std::size_t(r));
-            }
+            readUntilEnded(fd, bytes);
             ::close(fd);
             ++served;
         });
@@ -287,6 +269,24 @@ public:
     void stop() { ::shutdown(m_listen, SHUT_RDWR); }
 
 private:
+    // Reads into `into` until the connection ends (`read` runs after each
+    // piece read) and tells in `endedByReset` how it ended.
+    void readUntilEnded(int fd, std::string &into, const std::function<void()> &read = {})
+    {
+        char buf[65536];
+        for (;;) {
+            const ssize_t r = ::read(fd, buf, sizeof buf);
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0) {
+                endedByReset = r < 0 && errno == ECONNRESET;
+                return;
+            }
+            into.append(buf, std::size_t(r));
+            if (read)
+                read();
+        }
+    }
     static bool readExactly(int fd, std::size_t n, std::string &out)
     {
         char buf[65536];
