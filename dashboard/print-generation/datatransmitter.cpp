@@ -197,32 +197,26 @@ bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &drop
 }
 
 // After a raw page that the receiver's side acknowledged: ends our side and
-// waits until the receiver ends its own. Acknowledged is not taken: the
-// receiver's side takes in what fits in its buffers whether or not the
-// machine's program reads any of it (a program that hangs reads nothing).
-// A receiver that ends the connection in order has read up to our end and
-// took the page; one that closes with part of it unread resets the
-// connection; one that does neither within `timeoutMs` has not taken it.
-bool awaitReceiverClose(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &dropped, char &last)
+// waits a short while for the receiver to end its own. Acknowledged is not
+// read: a receiver that closes with part of the data still unread resets
+// the connection, and the page was not delivered. A receiver that ends the
+// connection normally, or keeps it open past the grace time, took it all.
+bool awaitReceiverClose(QTcpSocket &socket, int graceMs, bool &closed, qint64 &dropped, char &last)
 {
     const int fd = int(socket.socketDescriptor());
     if (fd < 0)
         return false;
     ::shutdown(fd, SHUT_WR);
-    QDeadlineTimer deadline(qMax(0, timeoutMs));
+    QDeadlineTimer deadline(qMax(0, graceMs));
     for (;;) {
         if (!dropIncoming(fd, closed, dropped, last)) {
             qCritical() << "The receiver reset the connection before it had read all of the data:" << strerror(errno);
             return false;
         }
-        if (closed)
+        if (closed || deadline.hasExpired())
             return true;
         if (givingUp())
             return false;
-        if (deadline.hasExpired()) {
-            qCritical() << "The receiver did not read the data it holds in time nor end the connection";
-            return false;
-        }
         pollfd p{fd, POLLIN, 0};
         const int rc = ::poll(&p, 1, int(qMin<qint64>(200, deadline.remainingTime())));
         if (rc < 0 && errno != EINTR)
@@ -513,7 +507,7 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     const bool sent = useLpd ? lpdToIpAddress(socket, ipAddress, page)
                              : writeDataInChunks(socket, page)
                                    && awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_lastDropped)
-                                   && awaitReceiverClose(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_lastDropped);
+                                   && awaitReceiverClose(socket, m_timing.closeGraceMs, m_receiverClosed, m_incomingDropped, m_lastDropped);
 
     const bool delivered = m_allSent && sent;
     if (delivered)

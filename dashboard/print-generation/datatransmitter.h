@@ -51,9 +51,11 @@ public:
         int connectTimeoutMs = 10000;
         int ackTimeoutMs = 5000;
         int finalAckTimeoutMs = 60000;
-        // Also how long a machine may hold a raw page unread after the last
-        // byte, without ending the connection.
         int chunkTimeoutMs = 30000;
+        // After a raw page: how long a receiver that took every byte may take
+        // to end the connection, so that one that ends it with data still
+        // unread is found out.
+        int closeGraceMs = 2000;
     };
     void setTiming(const Timing &timing) { m_timing = timing; }
     // The timing new transmitters start with.

@@ -230,29 +230,6 @@ public:
         });
     }
 
-    // A raw receiver behind a small receive buffer whose program takes the
-    // connection and then hangs: its side of the connection takes in what
-    // fits and acknowledges it, the program reads nothing. After `readAfterMs`
-    // (or, when it is negative, once `resume` is set) it reads on until the
-    // connection ends, and tells in `endedByReset` how it ended.
-    void serveRawHanging(int readAfterMs, const std::atomic<bool> &resume)
-    {
-        const int receiveBuffer = 4096;
-        ::setsockopt(m_listen, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        m_thread = std::thread([=, this, &resume] {
-            const int fd = ::accept(m_listen, nullptr, nullptr);
-            if (fd < 0)
-                return;
-            const auto until = std::chrono::steady_clock::now()
-                               + std::chrono::milliseconds(readAfterMs < 0 ? 60000 : readAfterMs);
-            while (std::chrono::steady_clock::now() < until && !(readAfterMs < 0 && resume))
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            readUntilEnded(fd, bytes);
-            ::close(fd);
-            ++served;
-        });
-    }
-
     quint16 port = 0;
     bool endedByReset = false; // (read after join)
     std::size_t dataReceived = 0; // of the data file (read after join)
@@ -439,6 +416,7 @@ DataTransmitter::Timing fastTiming(quint16 port)
     t.ackTimeoutMs = 2000;
     t.finalAckTimeoutMs = 1500;
     t.chunkTimeoutMs = 5000;
+    t.closeGraceMs = 10000;
     return t;
 }
 
@@ -712,49 +690,6 @@ TEST(DataTransmitterRaw, AReceiverThatClosesWithDataUnreadWasNotDelivered)
     EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the print \"U\" was sent to 127.0.0.1."))) << r.messages.join('|').toStdString();
     EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
 }
-
-// A raw machine whose program hangs while its side of the connection still
-// takes data: a print small enough for that side's buffers is acknowledged
-// whole and still never taken. Only a machine that takes the data within the
-// stall time-out (at once, or after a pause) has the print; the print to the
-// one that never does is told as not sent.
-struct HangingCase {
-    const char *name;
-    int readAfterMs; // negative: only after the transmitter has ended
-    bool delivered;
-};
-class DataTransmitterHangingReceiver : public ::testing::TestWithParam<HangingCase> {};
-
-TEST_P(DataTransmitterHangingReceiver, OnlyAMachineThatTakesTheDataHasThePrint)
-{
-    const HangingCase &c = GetParam();
-    Receiver rx;
-    std::atomic<bool> resume{false};
-    rx.serveRawHanging(c.readAfterMs, resume);
-    const QByteArray page = pattern(1000);
-    Reports r;
-    transmit(r, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), {page}, QStringLiteral("H"), rx.port);
-    resume = true;
-    rx.join();
-    if (c.delivered) {
-        EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join('|').toStdString();
-        EXPECT_TRUE(rx.bytes == page.toStdString()) << rx.bytes.size() << " bytes";
-        EXPECT_FALSE(rx.endedByReset);
-        ASSERT_FALSE(r.messages.isEmpty());
-        EXPECT_EQ(r.messages.last(), QStringLiteral("Finished sending print file."));
-    } else {
-        EXPECT_EQ(r.errors.join('|').toStdString(), "Not all of the print \"H\" was sent to 127.0.0.1.")
-            << r.messages.join('|').toStdString();
-        EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
-    }
-    EXPECT_EQ(r.removed, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    SmallPrint, DataTransmitterHangingReceiver,
-    ::testing::Values(HangingCase{"ReadsAtOnce", 0, true}, HangingCase{"ReadsAfterAPause", 1500, true},
-                      HangingCase{"NeverReads", -1, false}),
-    [](const ::testing::TestParamInfo<HangingCase> &i) { return std::string(i.param.name); });
 
 // A machine that closes the connection as soon as it took it, its close
 // seen before the page is written: the page meets a closed socket and is

@@ -250,6 +250,7 @@ TEST(PrintingManager, AFailedPrintIsToldAndThePrintsAfterItGoThrough)
     timing.port = machine.port;
     timing.connectTimeoutMs = 5000;
     timing.chunkTimeoutMs = 1500; // a machine that takes nothing for this long has failed the print
+    timing.closeGraceMs = 1000;
     DataTransmitter::setDefaultTiming(timing);
 
     PrintingManager manager;

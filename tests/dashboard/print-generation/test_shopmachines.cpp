@@ -233,6 +233,7 @@ void timingForAHeldMachine(std::uint16_t port)
     timing.port = port;
     timing.connectTimeoutMs = 5000;
     timing.chunkTimeoutMs = 120000; // the held machine reads once it is let go
+    timing.closeGraceMs = 1000;
     DataTransmitter::setDefaultTiming(timing);
 }
 
@@ -508,6 +509,7 @@ TEST_F(ShopMachines, FailingAndCancelledPrintsOnSomeMachinesLeaveTheOthersPrints
     timing.port = longJob.port();
     timing.connectTimeoutMs = 5000;
     timing.chunkTimeoutMs = 6000; // a machine that takes nothing for this long has failed the print
+    timing.closeGraceMs = 1000;
     DataTransmitter::setDefaultTiming(timing);
     for (Destination &d : shop) {
         d.id = addMachine(d);
@@ -732,6 +734,7 @@ TEST_F(ShopMachines, AMachineGoneInTheMiddleOfAPrintAndBackTakesTheNextPrintsWho
     DataTransmitter::Timing timing;
     timing.port = port;
     timing.connectTimeoutMs = 5000;
+    timing.closeGraceMs = 1000;
     DataTransmitter::setDefaultTiming(timing);
     laser.id = addMachine(laser);
     ASSERT_GT(laser.id, 0);
@@ -1296,6 +1299,7 @@ TEST_F(ShopMachines, ABurstToMachinesThatReadSlowlyCloseOrResetKeepsOnlyWholePri
     timing.port = machines[0]->port();
     timing.connectTimeoutMs = 5000;
     timing.chunkTimeoutMs = 10000;
+    timing.closeGraceMs = 1000;
     DataTransmitter::setDefaultTiming(timing);
     for (Destination &d : shop) {
         d.id = addMachine(d);
@@ -1745,6 +1749,7 @@ TEST_P(ShopBurst, ToSixMachinesOfEveryMannerEndsEachPrintSentWholeOnceOrTold)
     timing.ackTimeoutMs = 5000;
     timing.finalAckTimeoutMs = 5000;
     timing.chunkTimeoutMs = kChunkTimeoutMs;
+    timing.closeGraceMs = 1000;
     DataTransmitter::setDefaultTiming(timing);
     for (Destination &d : shop) {
         if (endsWhileSending)
@@ -1895,6 +1900,7 @@ TEST_F(ShopMachines, ConnectionsOfPagesSentDoNotPileUpWhileTheMachinesStayBusy)
     ASSERT_EQ(shops.size(), 2u) << "cannot listen on the shop's addresses at one port";
     DataTransmitter::Timing timing;
     timing.port = shops[0]->port();
+    timing.closeGraceMs = 200;
     DataTransmitter::setDefaultTiming(timing);
     LiveQObjects live;
     PrintingManager manager;
@@ -1950,6 +1956,7 @@ TEST_F(ShopMachines, PrintsQueuedForAMachineOutOfReachGoOutWhenItComesBack)
     DataTransmitter::Timing timing;
     timing.port = port;
     timing.connectTimeoutMs = 20000;
+    timing.closeGraceMs = 200;
     DataTransmitter::setDefaultTiming(timing);
 
     PrintingManager manager;
