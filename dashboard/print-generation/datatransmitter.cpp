@@ -7,15 +7,20 @@
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QDebug>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QNetworkProxy>
 #include <QScopeGuard>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <cups/cups.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <linux/sockios.h>
 #include <poll.h>
@@ -219,6 +224,55 @@ bool awaitReceiverClose(QTcpSocket &socket, int graceMs, bool &closed, qint64 &d
     }
 }
 
+// Connects the socket to the machine at `address` within `timeoutMs`. A
+// machine given by name is looked up first, within the same time (the
+// socket's own lookup waits for as long as the system's resolver takes, and
+// the sending with it), and its addresses are tried in turn; `lookupTimedOut`
+// is set when the lookup had not ended in time.
+bool connectWithin(QTcpSocket &socket, const QString &address, quint16 port, int timeoutMs, bool &lookupTimedOut)
+{
+    const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
+    if (address.isEmpty() || !QHostAddress(address).isNull()) {
+        socket.connectToHost(address, port, mode, QAbstractSocket::AnyIPProtocol);
+        return socket.waitForConnected(timeoutMs);
+    }
+    const QDeadlineTimer deadline(timeoutMs);
+    std::optional<QHostInfo> found;
+    QEventLoop loop;
+    const int lookup = QHostInfo::lookupHost(address, &loop, [&](const QHostInfo &info) {
+        found = info;
+        loop.quit();
+    });
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (deadline.hasExpired() || givingUp())
+            loop.quit();
+    });
+    look.start(kGiveUpCheckMs);
+    if (!found)
+        loop.exec();
+    if (!found) {
+        QHostInfo::abortHostLookup(lookup);
+        lookupTimedOut = !givingUp();
+        qCritical() << "The lookup of" << address << "did not end within" << timeoutMs << "ms";
+        return false;
+    }
+    if (found->error() != QHostInfo::NoError || found->addresses().isEmpty()) {
+        qCritical() << "Could not look up" << address << ":" << found->errorString();
+        return false;
+    }
+    for (const QHostAddress &ip : found->addresses()) {
+        if (deadline.hasExpired() || givingUp())
+            break;
+        socket.connectToHost(ip, port, mode);
+        if (socket.waitForConnected(int(qMax<qint64>(1, deadline.remainingTime()))))
+            return true;
+        qWarning() << "Could not connect to" << ip << "of" << address << ":" << socket.errorString();
+        socket.abort();
+    }
+    return false;
+}
+
 // With `on`, the connection ends with a reset when it is closed (also by the
 // system, when this process ends), and what the receiver has not read yet is
 // dropped; without it, it ends in order once the receiver has all of it.
@@ -403,9 +457,9 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     // Unbuffered: each chunk goes from the page straight to the system, with
     // no copy into the socket's buffer and no write notifier on the event loop
     // while the system takes the whole chunk (only a remainder is buffered).
-    socket.connectToHost(MachineAddress::connectionAddress(ipAddress), m_timing.port, QIODevice::ReadWrite | QIODevice::Unbuffered,
-                         QAbstractSocket::AnyIPProtocol);
-    if (!socket.waitForConnected(m_timing.connectTimeoutMs)) {
+    bool lookupTimedOut = false;
+    if (!connectWithin(socket, MachineAddress::connectionAddress(ipAddress), m_timing.port, m_timing.connectTimeoutMs,
+                       lookupTimedOut)) {
         qCritical() << "Could not connect to IP address for printing" << m_direct << ipAddress;
         qCritical() << "Socket error:" << socket.error() << socket.errorString();
         QString message = tr("Could not connect to the specified IP Address: %1").arg(ipAddress);
@@ -416,6 +470,11 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
                        + tr("It may be necessary to to turn on the %1 option. Turn on the %1 option in the %2.")
                              .arg(option, where);
         }
+        if (lookupTimedOut)
+            message += QStringLiteral("\n\n")
+                       + tr("The name %1 was not looked up on the network within %2 s.")
+                             .arg(ipAddress)
+                             .arg(qMax(1, (m_timing.connectTimeoutMs + 999) / 1000));
         // Several prints may be waiting for a machine that is switched off:
         // each report says which print (and page) did not go.
         handleError(message + QStringLiteral("\n\n") + notAllSentText(ipAddress));

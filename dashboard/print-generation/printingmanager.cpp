@@ -17,6 +17,7 @@
 #include "common/utilities/common/heaprelease.h"
 #include "common/utilities/common/sparedescriptors.h"
 #include "common/utilities/debugging/debugsettings.h"
+#include "common/utilities/networking/machineaddress.h"
 #include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/jobqueue.h"
 #include "dashboard/print-generation/pendingjob.h"
@@ -37,6 +38,15 @@
 #include <tuple>
 
 namespace {
+
+// The sending line of a destination: one for each machine, however its
+// address is written (two rows of one machine whose addresses are written
+// differently would otherwise send to it at once, their prints interleaved).
+std::pair<bool, QString> lineOf(const std::pair<bool, QString> &destination)
+{
+    return {destination.first,
+            destination.first ? MachineAddress::sameMachineKey(destination.second) : destination.second};
+}
 
 // A stored drawing read for its print: the tree alone (none when it cannot
 // be read).
@@ -970,7 +980,7 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
         }
     }
     QMutexLocker lock(&m_destinationLock);
-    DestinationLine &line = m_destinationPools[{directPrint, printerLocation}];
+    DestinationLine &line = m_destinationPools[lineOf({directPrint, printerLocation})];
     if (!line.pool) {
         line.pool = std::make_unique<QThreadPool>();
         line.pool->setMaxThreadCount(1);
@@ -1031,7 +1041,7 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
                         tr("The field size of the machine \"%1\" was made smaller before the print \"%2\" was sent. "
                            "The print was not sent; print the job again.")
                             .arg(now.name, jobName)};
-            if (now.destination == asked)
+            if (lineOf(now.destination) == lineOf(asked))
                 return {};
             if (m_handingOnEnds)
                 return {DataTransmitter::Turn::Refused,
@@ -1060,7 +1070,7 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     qCritical() << "The thread of the print destination" << printerLocation << "did not start: a new one is made";
     // Its destructor would wait for ever for the thread that never ran.
     line.pool.release();
-    m_destinationPools.erase({directPrint, printerLocation});
+    m_destinationPools.erase(lineOf({directPrint, printerLocation}));
     lock.unlock();
     // Told as a failed sending is, once the lock is let go (a message box
     // may be shown on this thread).

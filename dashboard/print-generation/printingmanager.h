@@ -36,8 +36,9 @@ class SvgDoc;
 
 // The dashboard's one way to a machine: ready print files, firmware files
 // and generated pages go to a DataTransmitter on a one-thread pool kept per
-// destination (direct flag, printer location), so that prints to one
-// destination are sent one after the other. Owns the print-queue list model:
+// destination (direct flag, printer location; one for all the ways of
+// writing one machine's address), so that prints to one destination are
+// sent one after the other. Owns the print-queue list model:
 // one row per print (keyed by its print id) with its message, progress and
 // cancel button, changed only on the GUI thread. Stored jobs are read (their
 // drawings parsed) and generated one at a time on the job queue thread,

@@ -1,5 +1,6 @@
 #include "common/utilities/networking/machineaddress.h"
 
+#include <QHostAddress>
 #include <QStringList>
 
 QString MachineAddress::connectionAddress(const QString &address)
@@ -23,4 +24,18 @@ QString MachineAddress::connectionAddress(const QString &address)
         decimal << QString::number(group.toInt());
     }
     return decimal.join(QLatin1Char('.'));
+}
+
+QString MachineAddress::sameMachineKey(const QString &address)
+{
+    QString key = connectionAddress(address);
+    // An address of no shape at all reaches no machine: it stays as it is.
+    if (key.isEmpty())
+        return address;
+    if (QHostAddress ip; ip.setAddress(key))
+        return ip.toString();
+    key = key.toLower();
+    while (key.endsWith(QLatin1Char('.')))
+        key.chop(1);
+    return key;
 }

@@ -15,4 +15,10 @@ public:
     // no connection reaches. Any other text (a host name, an IPv6 address)
     // is returned as it is.
     static QString connectionAddress(const QString &address);
+    // One text for all the ways of writing one machine's address, to tell
+    // whether two addresses reach the same machine: an IP address as its
+    // connection address in its usual form, a host name in lower case
+    // without a final dot (names are not case sensitive, and a final dot
+    // only marks the name as complete).
+    static QString sameMachineKey(const QString &address);
 };

@@ -681,6 +681,10 @@
             <source>Not all of the print "%1" was sent to %2.</source>
             <translation>列印「%1」未完整傳送到 %2。</translation>
         </message>
+        <message>
+            <source>The name %1 was not looked up on the network within %2 s.</source>
+            <translation>未能在 %2 秒内在网络上查找到名称 %1。</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

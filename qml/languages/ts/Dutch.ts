@@ -681,6 +681,10 @@
             <source>Not all of the print "%1" was sent to %2.</source>
             <translation>Niet de hele afdruk "%1" is naar %2 verzonden.</translation>
         </message>
+        <message>
+            <source>The name %1 was not looked up on the network within %2 s.</source>
+            <translation>De naam %1 is niet binnen %2 s op het netwerk opgezocht.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

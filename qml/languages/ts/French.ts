@@ -681,6 +681,10 @@
             <source>Not all of the print "%1" was sent to %2.</source>
             <translation>L'impression « %1 » n'a pas été envoyée entièrement à %2.</translation>
         </message>
+        <message>
+            <source>The name %1 was not looked up on the network within %2 s.</source>
+            <translation>Le nom %1 n'a pas pu être résolu sur le réseau en %2 s.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -681,6 +681,10 @@
             <source>Not all of the print "%1" was sent to %2.</source>
             <translation>Der Druck „%1“ wurde nicht vollständig an %2 gesendet.</translation>
         </message>
+        <message>
+            <source>The name %1 was not looked up on the network within %2 s.</source>
+            <translation>Der Name %1 wurde nicht innerhalb von %2 s im Netzwerk aufgelöst.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

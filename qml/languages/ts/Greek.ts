@@ -681,6 +681,10 @@
             <source>Not all of the print "%1" was sent to %2.</source>
             <translation>Η εκτύπωση «%1» δεν στάλθηκε ολόκληρη στο %2.</translation>
         </message>
+        <message>
+            <source>The name %1 was not looked up on the network within %2 s.</source>
+            <translation>Το όνομα %1 δεν αναζητήθηκε στο δίκτυο εντός %2 δευτ.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -681,6 +681,10 @@
             <source>Not all of the print "%1" was sent to %2.</source>
             <translation>Cetakan "%1" tidak terkirim seluruhnya ke %2.</translation>
         </message>
+        <message>
+            <source>The name %1 was not looked up on the network within %2 s.</source>
+            <translation>Nama %1 tidak berhasil dicari di jaringan dalam %2 detik.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -681,6 +681,10 @@
             <source>Not all of the print "%1" was sent to %2.</source>
             <translation>La stampa "%1" non è stata inviata per intero a %2.</translation>
         </message>
+        <message>
+            <source>The name %1 was not looked up on the network within %2 s.</source>
+            <translation>Il nome %1 non è stato risolto in rete entro %2 s.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -681,6 +681,10 @@
             <source>Not all of the print "%1" was sent to %2.</source>
             <translation>印刷「%1」は %2 にすべて送信されませんでした。</translation>
         </message>
+        <message>
+            <source>The name %1 was not looked up on the network within %2 s.</source>
+            <translation>名前 %1 を %2 秒以内にネットワーク上で解決できませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -681,6 +681,10 @@
             <source>Not all of the print "%1" was sent to %2.</source>
             <translation>인쇄 "%1"이(가) %2(으)로 모두 전송되지 않았습니다.</translation>
         </message>
+        <message>
+            <source>The name %1 was not looked up on the network within %2 s.</source>
+            <translation>이름 %1을(를) %2초 안에 네트워크에서 조회하지 못했습니다.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

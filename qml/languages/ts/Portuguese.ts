@@ -681,6 +681,10 @@
             <source>Not all of the print "%1" was sent to %2.</source>
             <translation>A impressão "%1" não foi enviada por completo para %2.</translation>
         </message>
+        <message>
+            <source>The name %1 was not looked up on the network within %2 s.</source>
+            <translation>O nome %1 não foi resolvido na rede em %2 s.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

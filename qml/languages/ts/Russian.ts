@@ -681,6 +681,10 @@
             <source>Not all of the print "%1" was sent to %2.</source>
             <translation>Печать «%1» отправлена на %2 не полностью.</translation>
         </message>
+        <message>
+            <source>The name %1 was not looked up on the network within %2 s.</source>
+            <translation>Имя %1 не удалось найти в сети за %2 с.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -681,6 +681,10 @@
             <source>Not all of the print "%1" was sent to %2.</source>
             <translation>La impresión "%1" no se envió completa a %2.</translation>
         </message>
+        <message>
+            <source>The name %1 was not looked up on the network within %2 s.</source>
+            <translation>El nombre %1 no se pudo resolver en la red en %2 s.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -681,6 +681,10 @@
             <source>Not all of the print "%1" was sent to %2.</source>
             <translation>Utskriften "%1" skickades inte helt till %2.</translation>
         </message>
+        <message>
+            <source>The name %1 was not looked up on the network within %2 s.</source>
+            <translation>Namnet %1 kunde inte slås upp i nätverket inom %2 s.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -681,6 +681,10 @@
             <source>Not all of the print "%1" was sent to %2.</source>
             <translation>"%1" baskısının tamamı %2 adresine gönderilmedi.</translation>
         </message>
+        <message>
+            <source>The name %1 was not looked up on the network within %2 s.</source>
+            <translation>%1 adı ağda %2 sn içinde çözümlenemedi.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

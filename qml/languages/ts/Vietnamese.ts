@@ -681,6 +681,10 @@
             <source>Not all of the print "%1" was sent to %2.</source>
             <translation>Bản in "%1" chưa được gửi đầy đủ tới %2.</translation>
         </message>
+        <message>
+            <source>The name %1 was not looked up on the network within %2 s.</source>
+            <translation>Không tra cứu được tên %1 trên mạng trong vòng %2 giây.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

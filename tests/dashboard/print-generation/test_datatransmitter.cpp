@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -29,8 +31,35 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
+
+// Machine names of this test whose lookup is slow: the system's lookup of a
+// name beginning "slow-laser-" waits until `slowLookups.answer` is set (at
+// most 20 s), then answers 127.0.0.1. Every other lookup of the process goes
+// to the system's own.
+namespace {
+struct SlowLookups {
+    std::atomic<bool> answer{false};
+    std::atomic<int> answered{0};
+} slowLookups;
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int getaddrinfo(const char *node, const char *service,
+                                                                  const addrinfo *hints, addrinfo **found)
+{
+    using Lookup = int (*)(const char *, const char *, const addrinfo *, addrinfo **);
+    static const auto system = reinterpret_cast<Lookup>(::dlsym(RTLD_NEXT, "getaddrinfo"));
+    if (!node || std::strncmp(node, "slow-laser-", 11) != 0)
+        return system(node, service, hints, found);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!slowLookups.answer && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ++slowLookups.answered;
+    return system("127.0.0.1", service, hints, found);
+}
 
 namespace {
 
@@ -189,20 +218,11 @@ public:
             for (int i = 0; stall && !resume && i < 6000; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             std::string data;
-            char buf[65536];
             bool answered = false;
-            for (;;) {
-                const ssize_t r = ::read(fd, buf, sizeof buf);
-                if (r < 0 && errno == EINTR)
-                    continue;
-                if (r <= 0) {
-                    endedByReset = r < 0 && errno == ECONNRESET;
-                    break;
-                }
-                data.append(buf, std::size_t(r));
+            readUntilEnded(fd, data, [&] {
                 if (lpd && !answered && data.size() >= dataSize)
                     answered = reply(fd, Reply::Ack);
-            }
+            });
             dataReceived = data.size();
             bytes = data;
             ::close(fd);
@@ -226,6 +246,24 @@ public:
     void stop() { ::shutdown(m_listen, SHUT_RDWR); }
 
 private:
+    // Reads into `into` until the connection ends (`read` runs after each
+    // piece read) and tells in `endedByReset` how it ended.
+    void readUntilEnded(int fd, std::string &into, const std::function<void()> &read = {})
+    {
+        char buf[65536];
+        for (;;) {
+            const ssize_t r = ::read(fd, buf, sizeof buf);
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0) {
+                endedByReset = r < 0 && errno == ECONNRESET;
+                return;
+            }
+            into.append(buf, std::size_t(r));
+            if (read)
+                read();
+        }
+    }
     static bool readExactly(int fd, std::size_t n, std::string &out)
     {
         char buf[65536];
@@ -864,6 +902,47 @@ TEST(DataTransmitterRaw, RefusedConnectionHasNoProxyHint)
     EXPECT_EQ(r.errors.first(), QStringLiteral("Could not connect to the specified IP Address: 127.0.0.1\n\n"
                                                "Not all of page 1 of 2 of the print \"G\" was sent to 127.0.0.1."));
     EXPECT_EQ(r.messages.last(), QStringLiteral("An error occured."));
+}
+
+// A machine given by a name whose lookup does not end: the connection is
+// given up within the connect time-out, the lookup included, and the
+// operator is told why; the name's lookup has still not answered then. A
+// name looked up in time is printed to at its address.
+TEST(DataTransmitterRaw, ANameLookedUpTooSlowlyFailsWithinTheConnectTimeOut)
+{
+    Receiver rx;
+    rx.serveRaw(1);
+    const QByteArray page = pattern(2000);
+    slowLookups.answer = false;
+    {
+        Reports r;
+        auto *t = new DataTransmitter(QStringLiteral("job_1_2"), Machine::GALVO_24, true,
+                                      QStringLiteral("slow-laser-1.test"), {page}, QStringLiteral("N"));
+        DataTransmitter::Timing timing = fastTiming(rx.port);
+        timing.connectTimeoutMs = 1000;
+        t->setTiming(timing);
+        QObject::connect(t, &DataTransmitter::signal_error, &r,
+                         [&r](const QString &, const QString &e) { r.errors << e; });
+        QThreadPool pool;
+        pool.setMaxThreadCount(1);
+        pool.start(t);
+        EXPECT_TRUE(pool.waitForDone(15000)) << "the lookup held the sending";
+        const int answeredAtTheEnd = slowLookups.answered;
+        slowLookups.answer = true;
+        ASSERT_TRUE(pool.waitForDone(30000));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(answeredAtTheEnd, 0);
+        EXPECT_EQ(r.errors.join('|').toStdString(),
+                  "Could not connect to the specified IP Address: slow-laser-1.test\n\n"
+                  "The name slow-laser-1.test was not looked up on the network within 1 s.\n\n"
+                  "Not all of the print \"N\" was sent to slow-laser-1.test.");
+    }
+    // Answered at once now: the print goes to the address of the name.
+    Reports r;
+    transmit(r, Machine::GALVO_24, true, QStringLiteral("slow-laser-2.test"), {page}, QStringLiteral("M"), rx.port);
+    rx.join();
+    EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join('|').toStdString();
+    EXPECT_TRUE(rx.bytes == page.toStdString()) << rx.bytes.size() << " bytes";
 }
 
 TEST(DataTransmitterSpooler, MissingPrinterGivesOneErrorAndSendsNothing)

@@ -1499,6 +1499,138 @@ TEST_F(ShopMachines, AddressesOfAnotherShapeReachNoOtherMachine)
 
 namespace {
 
+// A raw machine that takes every connection at once, each read slowly on a
+// thread of its own, as a machine whose network side takes a second print
+// while it still reads the first: two connections open at a time would
+// interleave two prints on it. Each connection's bytes are kept with the
+// moments (a count shared by all connections) it came and ended.
+class EveryConnectionAtOnce
+{
+public:
+    struct Connection {
+        std::string data;
+        bool whole = false; // ended in order
+        int came = 0, ended = 0;
+    };
+    explicit EveryConnectionAtOnce(const char *address)
+    {
+        m_fd = listenOnLoopbackAddress(address, &m_port, 32);
+        if (m_fd < 0) {
+            m_port = 0;
+            return;
+        }
+        m_acceptor = std::thread([this] {
+            for (int c; (c = acceptConnection(m_fd)) >= 0;) {
+                size_t index;
+                {
+                    std::lock_guard<std::mutex> lock(m_lock);
+                    index = m_connections.size();
+                    m_connections.push_back({});
+                    m_connections.back().came = ++m_moment;
+                }
+                m_readers.emplace_back([this, c, index] {
+                    std::string got;
+                    const bool whole = readWholeSlowly(c, 128, std::chrono::milliseconds(2), got);
+                    ::close(c);
+                    std::lock_guard<std::mutex> lock(m_lock);
+                    Connection &connection = m_connections[index];
+                    connection.data = std::move(got);
+                    connection.whole = whole;
+                    connection.ended = ++m_moment;
+                });
+            }
+        });
+    }
+    ~EveryConnectionAtOnce()
+    {
+        if (m_fd >= 0)
+            ::shutdown(m_fd, SHUT_RDWR);
+        if (m_acceptor.joinable())
+            m_acceptor.join();
+        for (std::thread &reader : m_readers)
+            reader.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    std::uint16_t port() const { return m_port; }
+    std::vector<Connection> connections()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_connections;
+    }
+
+private:
+    int m_fd = -1;
+    std::uint16_t m_port = 0;
+    std::thread m_acceptor;
+    std::vector<std::thread> m_readers; // (the acceptor's only)
+    std::mutex m_lock;
+    int m_moment = 0;
+    std::vector<Connection> m_connections;
+};
+
+} // namespace
+
+// One machine listed twice, its address written another way in the second
+// row ("127.000.000.005" for 127.0.0.5), and a burst of prints asked for
+// through both rows in turn: the machine gets one print at a time, each
+// whole, in the order asked; none is told as failed. The rows' prints went
+// out on a line each, so the machine had two connections at once and two
+// prints interleaved.
+TEST_F(ShopMachines, OneMachineListedUnderTwoSpellingsGetsOnePrintAtATime)
+{
+    EveryConnectionAtOnce machine("127.0.0.5");
+    ASSERT_NE(machine.port(), 0) << "cannot listen on 127.0.0.5";
+    std::vector<Destination> shop{{QStringLiteral("Laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.5")},
+                                  {QStringLiteral("Laser by zeros"), Machine::SORVEK_VANTA_32,
+                                   QStringLiteral("127.000.000.005")}};
+    DataTransmitter::Timing timing;
+    timing.port = machine.port();
+    timing.connectTimeoutMs = 5000;
+    DataTransmitter::setDefaultTiming(timing);
+    for (Destination &d : shop) {
+        d.id = addMachine(d);
+        ASSERT_GT(d.id, 0) << d.name.toStdString();
+    }
+    constexpr int kPrints = 12;
+    std::vector<int> jobIds;
+    for (int i = 0; i < kPrints; ++i) {
+        jobIds.push_back(storeJob(QStringLiteral("Print %1").arg(i), shop[size_t(i % 2)], 30 + 5 * i, 1, 1, false));
+        ASSERT_GT(jobIds.back(), 0);
+    }
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    for (int i = 0; i < kPrints; ++i)
+        manager.printJob(jobIds[size_t(i)], shop[size_t(i % 2)].id);
+    ASSERT_EVENTUALLY(rows.rows.size() == size_t(kPrints) && manager.printQueueModelCount() == 0, 120000)
+        << manager.printQueueModelCount() << " rows";
+    QTest::qWait(500); // a print arriving late or twice would come now
+
+    const std::vector<EveryConnectionAtOnce::Connection> got = machine.connections();
+    QStringList names;
+    for (size_t c = 0; c < got.size(); ++c) {
+        const Arrived a = arrived({got[c].data, std::string()});
+        names << a.name;
+        SCOPED_TRACE(a.name.toStdString());
+        EXPECT_TRUE(got[c].whole);
+        EXPECT_TRUE(a.whole) << a.problems.join('\n').toStdString();
+        ASSERT_EQ(a.widths.size(), 1u);
+        EXPECT_NEAR(a.widths.front(), (30 + 5 * a.name.mid(6).toInt()) / 96.0, 0.02);
+        if (c > 0)
+            EXPECT_GT(got[c].came, got[c - 1].ended) << "came while " << arrived({got[c - 1].data, {}}).name.toStdString()
+                                                     << " was still being sent";
+    }
+    QStringList asked;
+    for (int i = 0; i < kPrints; ++i)
+        asked << QStringLiteral("Print %1").arg(i);
+    EXPECT_EQ(names.join(", ").toStdString(), asked.join(", ").toStdString());
+    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors.front().at(1).toString().toStdString());
+}
+
+namespace {
+
 // An LPD machine's side of one connection: every step answered, the data
 // file too unless `refuseData`, when the answer is the error byte 1. True
 // with the data file in `data` when it took the job whole.
