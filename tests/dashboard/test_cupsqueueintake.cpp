@@ -3859,3 +3859,188 @@ TEST_F(CupsQueueIntake, OtherUsersJobsPassJobsWaitingForAHeldDatabase)
     ASSERT_NO_FATAL_FAILURE(expectCompleted(ofUser[0], 300000));
     expectStoredInOrder(0);
 }
+
+// A shop's afternoon: two operators print thirty jobs each at once into
+// three queues (a tiny job, pages through the filters, five megabytes sent
+// raw, PDF, copies, names with quotes, letters outside ASCII and line
+// feeds) while another program writes the first one's job database again
+// and again as the job manager does, the first one's dashboard is ended and
+// started again and the second one's killed, and a large job is cancelled
+// in CUPS as it is sent. Every job CUPS completed is stored once, whole,
+// under the name CUPS holds, in its own operator's database, each queue's
+// jobs in the order they were printed; the cancelled job at most once, and
+// whole.
+TEST_F(CupsQueueIntake, AShopsBurstOfTwoOperatorsThroughARestartACancelAndABusyDatabaseIsStoredOnceInOrder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a dashboard of a second user is started by root";
+    SecondUserDashboard other("man");
+    ASSERT_TRUE(other.valid());
+    const QStringList queues = addQueues(3);
+    startDashboard({QStringLiteral("--open-jm")});
+    other.start();
+    waitForDashboard();
+    ASSERT_EVENTUALLY(other.running(), 60000) << other.output().right(3000).toStdString();
+    sql(QLatin1String(kAuditOrderedPages));
+    other.sql(QLatin1String(kAuditOrderedPages));
+    // The other writer: short write transactions, twenty a second.
+    ChildProcess writer;
+    const QString stop = dir.filePath(QStringLiteral("stop-writing"));
+    writer.start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("while [ ! -e '%1' ]; do sqlite3 -cmd '.timeout 20000' '%2' 'BEGIN IMMEDIATE; "
+                                 "CREATE TABLE IF NOT EXISTS TestOtherWriter (At TEXT); INSERT INTO TestOtherWriter "
+                                 "VALUES (datetime()); COMMIT;' || exit 1; sleep 0.05; done")
+                      .arg(stop, DatabaseNames::jobDatabasePath())});
+    const auto stopWriter = qScopeGuard([&] {
+        writeFile(QFileInfo(stop).fileName(), "");
+        writer.waitForFinished(30000);
+    });
+    const QStringList users{backendUserName(), other.name};
+    struct Printed {
+        int user = 0;
+        QString queue;
+        QList<int> pages; // the lines of each page, the first page's its own
+    };
+    const int perQueue = 10;
+    QList<Printed> jobs; // in the order of the senders' lines
+    for (int u = 0; u < 2; ++u) {
+        for (int q = 0; q < 3; ++q) {
+            QByteArray script;
+            for (int k = 0; k < perQueue; ++k) {
+                const int n = 1 + q * perQueue + k;
+                QString title = QStringLiteral("%1 %2 #%3 «%4» \"q\" 'a'").arg(users[u], queues[q]).arg(k).arg(QChar(0x4e00 + n));
+                const QString name = QStringLiteral("u%1q%2k%3").arg(u).arg(q).arg(k);
+                QStringList options{QStringLiteral("-d"), queues[q], QStringLiteral("-U"), users[u]};
+                Printed job{u, queues[q], {}};
+                QString file;
+                switch (k % 5) {
+                case 0: // tiny, raw, named by CUPS
+                    title += QStringLiteral("\nsecond line");
+                    file = writeFile(name + QStringLiteral(".ps"), pagesOfLines({n}));
+                    options << QStringLiteral("-o") << QStringLiteral("raw");
+                    job.pages = {n};
+                    break;
+                case 1: // pages through the filters, in two copies
+                    title += QStringLiteral("\nsecond line");
+                    file = writeFile(name + QStringLiteral(".ps"), pagesJob({{595, 842}, {612, 792}, {420, 595}}, {n, 1, 2}));
+                    options << QStringLiteral("-n") << QStringLiteral("2");
+                    job.pages = {n, 1, 2};
+                    break;
+                case 2: { // five megabytes, raw, converted for a while
+                    QByteArray large = pagesOfLines({n}, title.toUtf8());
+                    large.insert(large.indexOf("%%EndComments\n") + 14,
+                                 QByteArray("% padding as a large job has\n").repeated((5 << 20) / 29) + "0 1 4000000 { pop } for\n");
+                    file = writeFile(name + QStringLiteral(".ps"), large);
+                    options << QStringLiteral("-o") << QStringLiteral("raw");
+                    job.pages = {n};
+                    break;
+                }
+                case 3: { // PDF
+                    const QString source = writeFile(name + QStringLiteral("-source.ps"), pagesOfLines({n, 3}));
+                    file = dir.filePath(name + QStringLiteral(".pdf"));
+                    ASSERT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), {source, file}), 0);
+                    job.pages = {n, 3};
+                    break;
+                }
+                default: // pages, raw, in three copies
+                    file = writeFile(name + QStringLiteral(".ps"), pagesOfLines({n, 2, 1}, title.toUtf8()));
+                    options << QStringLiteral("-o") << QStringLiteral("raw") << QStringLiteral("-n") << QStringLiteral("3");
+                    job.pages = {n, 2, 1};
+                }
+                jobs << job;
+                script += lpLine(options, title, file);
+            }
+            startSender(script);
+        }
+    }
+    QList<int> printed; // in the order of the senders' lines
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
+    ASSERT_EQ(printed.size(), jobs.size());
+    // The first large job of mine whose backend runs is cancelled.
+    int cancelled = 0;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (int i = 0; i < 3 * perQueue && !cancelled; ++i) {
+                if (i % perQueue % 5 == 2 && backendRuns(printed[i]) > 0 && jobEnd(printed[i]).isEmpty())
+                    cancelled = printed[i];
+            }
+            return cancelled != 0;
+        },
+        120000);
+    if (cancelled && cupsd.run(QStringLiteral("cancel"), {QString::number(cancelled)}).isNull()) {
+        // It ended just before: a job like the others.
+        ASSERT_EQ(jobEnd(cancelled).toStdString(), "completed") << cupsd.error().toStdString();
+        cancelled = 0;
+    }
+    const auto mine = [] { return storedInOrder([](const QString &q) { return sql(q); }); };
+    const auto others = [&] { return storedInOrder([&](const QString &q) { return other.sql(q); }); };
+    ASSERT_EVENTUALLY(mine().size() >= 4, 240000) << output().right(3000).toStdString();
+    const int storedAtRestart = int(mine().size());
+    dashboard.terminate();
+    ASSERT_TRUE(dashboard.waitForFinished(60000));
+    output();
+    startDashboard();
+    waitForDashboard();
+    ASSERT_EVENTUALLY(others().size() >= 8, 240000) << other.output().right(3000).toStdString();
+    const int storedAtKill = int(others().size());
+    other.kill();
+    other.start();
+    ASSERT_EVENTUALLY(other.running(), 60000) << other.output().right(3000).toStdString();
+    for (int job : printed)
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 600000) << jobLog(job).join('\n').toStdString();
+    const std::function<QList<InOrder>()> storedOf[2] = {mine, others};
+    const QString spools[2] = {DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps"), other.spoolFolder()};
+    for (int u = 0; u < 2; ++u) {
+        SCOPED_TRACE(users[u].toStdString());
+        int wanted = 0;
+        for (int i = 0; i < printed.size(); ++i)
+            wanted += jobs[i].user == u && jobEnd(printed[i]) == QLatin1String("completed");
+        ASSERT_EVENTUALLY(storedOf[u]().size() >= wanted
+                              && QDir(spools[u]).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty(),
+                          300000)
+            << (u ? other.output() : output()).right(3000).toStdString();
+        const QList<InOrder> stored = storedOf[u]();
+        QMap<QString, QList<int>> storedOrder; // by queue, the jobs' numbers
+        for (int i = 0; i < printed.size(); ++i) {
+            if (jobs[i].user != u)
+                continue;
+            const Printed &want = jobs[i];
+            const QString end = jobEnd(printed[i]);
+            SCOPED_TRACE("job " + std::to_string(printed[i]) + " " + end.toStdString());
+            int times = 0;
+            for (int s = 0; s < stored.size(); ++s) {
+                if (stored[s].lines.value(0) != want.pages.first())
+                    continue;
+                ++times;
+                EXPECT_EQ(stored[s].lines, want.pages);
+                EXPECT_EQ(stored[s].name.toStdString(), QString::fromUtf8(jobName(printed[i])).toStdString());
+            }
+            if (printed[i] == cancelled) {
+                EXPECT_EQ(end.toStdString(), "canceled") << jobLog(printed[i]).join('\n').toStdString();
+                EXPECT_LE(times, 1);
+            } else {
+                EXPECT_EQ(end.toStdString(), "completed") << jobLog(printed[i]).join('\n').toStdString();
+                EXPECT_EQ(times, 1) << jobLog(printed[i]).join('\n').toStdString();
+            }
+        }
+        for (const InOrder &s : stored) {
+            for (int i = 0; i < printed.size(); ++i) {
+                if (jobs[i].user == u && jobs[i].pages.first() == s.lines.value(0))
+                    storedOrder[jobs[i].queue] << printed[i];
+            }
+        }
+        for (const QString &queue : queues) {
+            QList<int> sorted = storedOrder.value(queue);
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(storedOrder.value(queue), sorted) << queue.toStdString();
+        }
+        EXPECT_LE(stored.size(), 3 * perQueue);
+    }
+    std::cout << "[figures] job " << cancelled << " cancelled as it was sent; " << storedAtRestart
+              << " stored as the first dashboard ended, " << storedAtKill << " as the second was killed; the other writer "
+              << (writer.state() == QProcess::Running ? "wrote on" : "ended") << std::endl;
+    EXPECT_EQ(writer.state(), QProcess::Running) << writer.readAll().toStdString();
+    for (const qint64 pid : processesOf(binary(QStringLiteral("job-manager/TalvexJobManager"))))
+        ::kill(pid_t(pid), SIGKILL);
+}
