@@ -273,8 +273,9 @@ TEST_F(LibraryImport, AMaterialImportTakenBackLeavesNothingToAskAboutAtCancel)
     const QString stored = storedValue(processesSql);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        if (!m.dialog)
+        if (!m.dialog) {
             ASSERT_NO_FATAL_FAILURE(m.openAgain());
+        }
         const std::string before = processesShown(m);
         ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Taken back birch")));
         ASSERT_EQ(processesShown(m), "Taken back birch 63, V 70");

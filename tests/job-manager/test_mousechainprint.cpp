@@ -23,8 +23,9 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <utility>
+#include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,28 +56,30 @@ const std::map<QString, Printed> &mouseParts()
     return parts;
 }
 
-// A press at `start`, moves in steps through each of `through` (window
-// points) and a release at the last, the keys `modifiers` held all along;
-// `between` (when given) runs at the end of the leg of that index, the
-// button still held.
-void dragThrough(const QPoint &start, const std::vector<QPoint> &through,
-                 Qt::KeyboardModifiers modifiers = Qt::NoModifier, int betweenLeg = -1,
-                 const std::function<void()> &between = {})
+// The chosen parts, whose frame is `frame` (inches, upright), turned by
+// their rotation band about its middle: pressed twenty pixels right of the
+// frame and carried round by `degrees` (clockwise on the screen).
+void turnByTheBand(EditAndPrint &m, const QRectF &frame, double degrees, Qt::KeyboardModifiers modifiers)
 {
-    QTest::mousePress(view(), Qt::LeftButton, modifiers, start);
-    QPoint from = start;
-    for (size_t leg = 0; leg < through.size(); ++leg) {
-        const QPoint to = through[leg];
-        for (int step = 1; step <= 20; ++step) {
-            const QPoint at = from + (to - from) * step / 20;
-            QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, modifiers);
-            QCoreApplication::sendEvent(view(), &move);
-        }
-        from = to;
-        if (int(leg) == betweenLeg && between)
-            between();
-    }
-    QTest::mouseRelease(view(), Qt::LeftButton, modifiers, from);
+    const QPoint from = m.at({frame.right(), frame.center().y()}).toPoint() + QPoint(20, 0);
+    dragThrough(from, arcAbout(m.at(frame.center()), from, degrees), modifiers);
+}
+
+// The frame the dialog shows round the chosen parts, as on the screen
+// (turned with the selection), at `want` within `tolerance` (inches).
+void expectFrameAt(EditAndPrint &m, const QRectF &want, double tolerance)
+{
+    const auto shown = [&] {
+        const QRectF frame = m.info->property("selectionRectInInches").toRectF();
+        return turnAbout(frame.center(), m.info->property("selectionAngle").toDouble() * 180 / M_PI).mapRect(frame);
+    };
+    ASSERT_EVENTUALLY(std::abs(shown().left() - want.left()) < tolerance && std::abs(shown().top() - want.top()) < tolerance
+                          && std::abs(shown().right() - want.right()) < tolerance
+                          && std::abs(shown().bottom() - want.bottom()) < tolerance,
+                      5000)
+        << "the frame is at (" << shown().left() << ", " << shown().top() << ") to (" << shown().right() << ", "
+        << shown().bottom() << "), not (" << want.left() << ", " << want.top() << ") to (" << want.right() << ", "
+        << want.bottom() << ")";
 }
 
 // A turn of the wheel over `at` (one notch up zooms in), with the keys
@@ -182,22 +185,7 @@ TEST_F(EditThenPrint, MouseChainsArePrintedAsShown)
         return QPointF(QPointF(p) - origin) / perInch;
     };
     const auto frame = [&] { return m.info->property("selectionRectInInches").toRectF(); };
-    // The frame the dialog shows round the chosen parts, as on the screen
-    // (turned with the selection).
-    const auto shownBox = [&] {
-        const double a = m.info->property("selectionAngle").toDouble() * 180 / M_PI;
-        return turnAbout(frame().center(), a).mapRect(frame());
-    };
-    const auto expectShown = [&](const QRectF &want) {
-        ASSERT_EVENTUALLY(std::abs(shownBox().left() - want.left()) < tolerance
-                              && std::abs(shownBox().top() - want.top()) < tolerance
-                              && std::abs(shownBox().right() - want.right()) < tolerance
-                              && std::abs(shownBox().bottom() - want.bottom()) < tolerance,
-                          5000)
-            << "the frame is at (" << shownBox().left() << ", " << shownBox().top() << ") to (" << shownBox().right()
-            << ", " << shownBox().bottom() << "), not (" << want.left() << ", " << want.top() << ") to ("
-            << want.right() << ", " << want.bottom() << ")";
-    };
+    const auto expectShown = [&](const QRectF &want) { expectFrameAt(m, want, tolerance); };
     // The view fitted again (to the drawing as it now lies), once the fit
     // has settled: the pixels an inch taken again.
     const auto fitAgain = [&] {
@@ -258,18 +246,7 @@ TEST_F(EditThenPrint, MouseChainsArePrintedAsShown)
          [&] {
              m.choose(box("turned").center());
              const QRectF r = box("turned");
-             const QPointF pivot = m.at(r.center());
-             const QPointF arm = m.at({r.right(), r.center().y()}) + QPointF(20, 0) - pivot;
-             const auto along = [&](double degrees) {
-                 const double a = degrees * M_PI / 180;
-                 return (pivot + QPointF(arm.x() * std::cos(a) - arm.y() * std::sin(a),
-                                         arm.x() * std::sin(a) + arm.y() * std::cos(a)))
-                     .toPoint();
-             };
-             std::vector<QPoint> path;
-             for (int step = 1; step <= 20; ++step)
-                 path.push_back(along(33.0 * step / 20));
-             dragThrough(along(0), path, Qt::ShiftModifier);
+             turnByTheBand(m, r, 33, Qt::ShiftModifier);
              double turned = 0;
              ASSERT_EVENTUALLY(std::abs((turned = m.info->property("selectionAngle").toDouble() * 180 / M_PI) - 33) < 3,
                                5000)
@@ -484,18 +461,7 @@ TEST_F(EditThenPrint, MouseEditsOfADrawingInMillimetresArePrintedAsShown)
          [&] {
              m.choose(box("turned").center());
              const QRectF r = box("turned");
-             const QPointF pivot = m.at(r.center());
-             const QPointF arm = m.at({r.right(), r.center().y()}) + QPointF(20, 0) - pivot;
-             const auto along = [&](double degrees) {
-                 const double a = degrees * M_PI / 180;
-                 return (pivot + QPointF(arm.x() * std::cos(a) - arm.y() * std::sin(a),
-                                         arm.x() * std::sin(a) + arm.y() * std::cos(a)))
-                     .toPoint();
-             };
-             std::vector<QPoint> path;
-             for (int step = 1; step <= 20; ++step)
-                 path.push_back(along(-50.0 * step / 20));
-             dragThrough(along(0), path, Qt::ControlModifier);
+             turnByTheBand(m, r, -50, Qt::ControlModifier);
              // (The angle is kept from 0 to a whole turn: 315 is -45.)
              const auto angle = [&] { return std::remainder(m.info->property("selectionAngle").toDouble(), 2 * M_PI); };
              ASSERT_EVENTUALLY(std::abs(angle() + M_PI / 4) < 1e-3, 5000) << angle() * 180 / M_PI;
@@ -539,21 +505,6 @@ const std::map<QString, Printed> &handleParts()
     return parts;
 }
 
-// Window points on a circle round `pivot` through `from`, turned by up to
-// `degrees` (clockwise on the screen) in twenty steps.
-std::vector<QPoint> arcAbout(const QPointF &pivot, const QPointF &from, double degrees)
-{
-    std::vector<QPoint> path;
-    const QPointF arm = from - pivot;
-    for (int step = 1; step <= 20; ++step) {
-        const double a = degrees * step / 20 * M_PI / 180;
-        path.push_back((pivot + QPointF(arm.x() * std::cos(a) - arm.y() * std::sin(a),
-                                        arm.x() * std::sin(a) + arm.y() * std::cos(a)))
-                           .toPoint());
-    }
-    return path;
-}
-
 } // namespace
 
 // The operator drags a part's pivot onto its top left corner and turns the
@@ -580,30 +531,11 @@ TEST_F(EditThenPrint, HandlesPivotsAndKeysWithinDragsArePrintedAsShown)
     };
     const auto frame = [&] { return m.info->property("selectionRectInInches").toRectF(); };
     const auto angle = [&] { return std::remainder(m.info->property("selectionAngle").toDouble(), 2 * M_PI) * 180 / M_PI; };
-    const auto shownBox = [&] { return turnAbout(frame().center(), angle()).mapRect(frame()); };
-    const auto expectShown = [&](const QRectF &want) {
-        ASSERT_EVENTUALLY(std::abs(shownBox().left() - want.left()) < tolerance
-                              && std::abs(shownBox().top() - want.top()) < tolerance
-                              && std::abs(shownBox().right() - want.right()) < tolerance
-                              && std::abs(shownBox().bottom() - want.bottom()) < tolerance,
-                          5000)
-            << "the frame is at (" << shownBox().left() << ", " << shownBox().top() << ") to (" << shownBox().right()
-            << ", " << shownBox().bottom() << "), not (" << want.left() << ", " << want.top() << ") to ("
-            << want.right() << ", " << want.bottom() << ")";
-    };
-    const auto moveTo = [&](const QPoint &at) {
-        QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(view(), &move);
-    };
+    const auto expectShown = [&](const QRectF &want) { expectFrameAt(m, want, tolerance); };
+    // A drag by `first`, `between` with the button held, and on by `second`.
     const auto dragWithin = [&](const QPoint &start, const QPoint &first, const std::function<void()> &between,
                                 const QPoint &second) {
-        QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
-        for (int step = 1; step <= 20; ++step)
-            moveTo(start + first * step / 20);
-        between();
-        for (int step = 1; step <= 20; ++step)
-            moveTo(start + first + second * step / 20);
-        QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, start + first + second);
+        dragThrough(start, {start + first, start + first + second}, Qt::NoModifier, 0, between);
     };
     const std::vector<Edit> edits{
         {"a part's pivot dragged onto its top left corner, the part turned about it with Ctrl held",
@@ -646,8 +578,7 @@ TEST_F(EditThenPrint, HandlesPivotsAndKeysWithinDragsArePrintedAsShown)
              m.key(Qt::Key_G, Qt::ControlModifier);
              ASSERT_EVENTUALLY(m.info->property("canUngroup").toBool(), 5000);
              const QRectF group = frame();
-             const QPoint from = pointOf({group.right(), group.center().y()}) + QPoint(20, 0);
-             dragThrough(from, arcAbout(m.at(group.center()), from, 88), Qt::ControlModifier);
+             turnByTheBand(m, group, 88, Qt::ControlModifier);
              ASSERT_EVENTUALLY(std::abs(angle() - 90) < 1e-3, 5000) << "turned by " << angle();
              for (const char *id : {"gA", "gB"})
                  expected[id].box = turnAbout(group.center(), 90).mapRect(box(id));

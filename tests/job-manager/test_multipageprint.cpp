@@ -155,22 +155,8 @@ void bandAndDragOnTheMiddlePage(EditAndPrint &m, Pages &expected)
 void turnOnTheMiddlePage(EditAndPrint &m, Pages &expected)
 {
     m.choose(redBox(1).center());
-    const QPointF pivot = m.at(redBox(1).center());
-    const QPointF arm = m.at({redBox(1).right(), redBox(1).center().y()}) + QPointF(20, 0) - pivot;
-    const auto along = [&](double degrees) {
-        const double a = degrees * M_PI / 180;
-        return (pivot + QPointF(arm.x() * std::cos(a) - arm.y() * std::sin(a),
-                                arm.x() * std::sin(a) + arm.y() * std::cos(a)))
-            .toPoint();
-    };
-    QTest::mousePress(view(), Qt::LeftButton, Qt::ControlModifier, along(0));
-    for (int step = 1; step <= 20; ++step) {
-        const QPoint at = along(47.0 * step / 20);
-        QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                         Qt::ControlModifier);
-        QCoreApplication::sendEvent(view(), &move);
-    }
-    QTest::mouseRelease(view(), Qt::LeftButton, Qt::ControlModifier, along(47));
+    const QPoint from = m.at({redBox(1).right(), redBox(1).center().y()}).toPoint() + QPoint(20, 0);
+    dragThrough(from, arcAbout(m.at(redBox(1).center()), from, 47), Qt::ControlModifier);
     ASSERT_EVENTUALLY(std::abs(m.info->property("selectionAngle").toDouble() - M_PI / 4) < 1e-3, 5000)
         << "turned by " << m.info->property("selectionAngle").toDouble() * 180 / M_PI;
     expected[1]["red"].box = turnAbout(redBox(1).center(), 45).mapRect(redBox(1));

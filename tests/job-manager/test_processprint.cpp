@@ -251,6 +251,19 @@ void moveByTheMenu(ProcessSteps &m, const QString &part, const QString &to)
         << "the context menu offers no move to " << to.toStdString();
 }
 
+// The process that holds that part merged into the process of that name by
+// the Processes page's merge list, as the operator merges them.
+void mergeInto(ProcessSteps &m, const QString &part, const QString &into)
+{
+    ASSERT_NO_FATAL_FAILURE(m.chooseRow(m.rowOf(part)));
+    QQuickItem *merge = named("mergeCombo", m.dialog);
+    ASSERT_TRUE(merge);
+    ASSERT_EVENTUALLY(merge->isVisible(), 5000);
+    click(named("comboSelectButtonFace", merge));
+    ASSERT_EVENTUALLY(merge->property("popupVisible").toBool(), 5000);
+    ASSERT_TRUE(clickPopupEntry(into)) << "the merge list offers no " << into.toStdString();
+}
+
 } // namespace
 
 // Each process step as the operator takes it in the dialog (splits by
@@ -303,15 +316,7 @@ TEST_F(ProcessStepsThenPrint, EachProcessStepIsPrintedByTheProcessesShown)
          {{Engrave, {"red", "green", "blue", "still"}, 35, 40}, hairCut}},
         {"two processes merged",
          {{"E1", {Engrave, {"red", "still"}, 20, 50}}, {"E2", {Engrave, {"green", "blue"}, 80, 30}}, {"V", hairCut}},
-         [&](ProcessSteps &m) {
-             ASSERT_NO_FATAL_FAILURE(m.chooseRow(m.rowOf("red")));
-             QQuickItem *merge = named("mergeCombo", m.dialog);
-             ASSERT_TRUE(merge);
-             ASSERT_EVENTUALLY(merge->isVisible(), 5000);
-             click(named("comboSelectButtonFace", merge));
-             ASSERT_EVENTUALLY(merge->property("popupVisible").toBool(), 5000);
-             ASSERT_TRUE(clickPopupEntry(QStringLiteral("E2"))) << "the merge list offers no E2";
-         },
+         [&](ProcessSteps &m) { mergeInto(m, "red", "E2"); },
          {{Engrave, {"red", "still", "green", "blue"}, 20, 50}, hairCut},
          {{"green", 55, 65}},
          {{Engrave, {"red", "still"}, 55, 65}, {Engrave, {"green", "blue"}, 80, 30}, hairCut}},
@@ -774,15 +779,7 @@ TEST_F(ProcessStepsThenPrint, AProcessStepTakenBackLeavesNothingToAskAboutAtCanc
          }},
         {"two processes merged",
          {{"E1", {Engrave, {"red", "still"}, 20, 50}}, {"E2", {Engrave, {"green", "blue"}, 80, 30}}, {"V", hairCut}},
-         [](ProcessSteps &m) {
-             ASSERT_NO_FATAL_FAILURE(m.chooseRow(m.rowOf("red")));
-             QQuickItem *merge = named("mergeCombo", m.dialog);
-             ASSERT_TRUE(merge);
-             ASSERT_EVENTUALLY(merge->isVisible(), 5000);
-             click(named("comboSelectButtonFace", merge));
-             ASSERT_EVENTUALLY(merge->property("popupVisible").toBool(), 5000);
-             ASSERT_TRUE(clickPopupEntry(QStringLiteral("E2"))) << "the merge list offers no E2";
-         }},
+         [](ProcessSteps &m) { mergeInto(m, "red", "E2"); }},
         {"a part moved to another process",
          {{"E", {Engrave, {"red", "green", "blue", "still"}, 20, 50}}, {"V", hairCut}},
          [](ProcessSteps &m) {
