@@ -1078,12 +1078,16 @@ DialogTemplate {
             return
         // A material that could not be read changed nothing. Over a drawing
         // the import is one step that Undo takes back.
-        if (!docActions.importMaterial(model, library.currentListItem, previewAvailable() ? previewDisplay : null,
+        var overDrawing = previewAvailable()
+        if (!docActions.importMaterial(model, library.currentListItem, overDrawing ? previewDisplay : null,
                                        importMaterialProcessIndex, machineType, separateWhite))
             return
         // The imported values are the operator's change: the run time is
-        // estimated again.
-        userEdited = true
+        // estimated again. Over a drawing the undo stack tells of it (taken
+        // back, the job is as it was and nothing is asked at Cancel);
+        // without one nothing else does.
+        if (!overDrawing)
+            userEdited = true
         ++userEdits
         refreshAllTimeEstimations()
     }

@@ -133,10 +133,8 @@ inline QRectF grown(const QRectF &r)
 
 // Each part's engraved and cut ink against what is expected of it, and no
 // ink anywhere else (a part left behind, deleted but printed, or twice).
-inline void expectPrinted(const QByteArray &file, const std::map<QString, Printed> &expected, double tolerance)
+inline void expectInk(const std::vector<Ink> &ink, const std::map<QString, Printed> &expected, double tolerance)
 {
-    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
-    const std::vector<Ink> ink = decodedInk(file);
     for (const auto &[id, part] : expected)
         for (const bool cut : {false, true}) {
             const char *how = cut ? " cut" : " engraved";
@@ -173,6 +171,12 @@ inline void expectPrinted(const QByteArray &file, const std::map<QString, Printe
     }
     EXPECT_EQ(elsewhere, 0) << "ink where no part is, within (" << stray.left() << ", " << stray.top() << ") to ("
                             << stray.right() << ", " << stray.bottom() << ")";
+}
+
+inline void expectPrinted(const QByteArray &file, const std::map<QString, Printed> &expected, double tolerance)
+{
+    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
+    expectInk(decodedInk(file), expected, tolerance);
 }
 
 // A job of the drawing and processes in the test's folder, opened in the
@@ -381,10 +385,19 @@ struct Edit {
 // (the first that fails ends them), and the job printed after them against
 // `expected`, which they change; after everything is undone (Ctrl+Z)
 // against `drawn`; redone, and in the job saved, closed and opened again,
-// against `expected` again.
+// against `expected` again. Beside each print, `shown` (when given) holds
+// what the dialog shows against the same.
 inline void makeEditsAndPrint(EditAndPrint &m, const std::vector<Edit> &edits, const std::map<QString, Printed> &drawn,
-                              const std::map<QString, Printed> &expected, double tolerance)
+                              const std::map<QString, Printed> &expected, double tolerance,
+                              const std::function<void(const std::map<QString, Printed> &)> &shown = {})
 {
+    const auto expectPrinted = [&](const QByteArray &file, const std::map<QString, Printed> &parts, double reach) {
+        EditPrintTest::expectPrinted(file, parts, reach);
+        if (shown) {
+            SCOPED_TRACE("shown");
+            shown(parts);
+        }
+    };
     {
         SCOPED_TRACE("as drawn");
         expectPrinted(m.quickPrint(), drawn, tolerance);

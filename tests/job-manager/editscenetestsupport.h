@@ -31,6 +31,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -406,6 +407,45 @@ inline void drag(const QPoint &start, const QPoint &by, Qt::KeyboardModifiers mo
         QCoreApplication::sendEvent(view(), &move);
     }
     QTest::mouseRelease(view(), Qt::LeftButton, modifiers, start + by);
+}
+
+// A press at `start`, moves in twenty steps to each of `through` (window
+// points) in turn and a release at the last, the keys `modifiers` held all
+// along; `between` (when given) runs at the end of the leg of index
+// `betweenLeg`, the button still held.
+inline void dragThrough(const QPoint &start, const std::vector<QPoint> &through,
+                        Qt::KeyboardModifiers modifiers = Qt::NoModifier, int betweenLeg = -1,
+                        const std::function<void()> &between = {})
+{
+    QTest::mousePress(view(), Qt::LeftButton, modifiers, start);
+    QPoint from = start;
+    for (size_t leg = 0; leg < through.size(); ++leg) {
+        const QPoint to = through[leg];
+        for (int step = 1; step <= 20; ++step) {
+            const QPoint at = from + (to - from) * step / 20;
+            QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, modifiers);
+            QCoreApplication::sendEvent(view(), &move);
+        }
+        from = to;
+        if (int(leg) == betweenLeg && between)
+            between();
+    }
+    QTest::mouseRelease(view(), Qt::LeftButton, modifiers, from);
+}
+
+// Window points on a circle round `pivot` through `from`, turned by up to
+// `degrees` (clockwise on the screen) in twenty steps.
+inline std::vector<QPoint> arcAbout(const QPointF &pivot, const QPointF &from, double degrees)
+{
+    std::vector<QPoint> path;
+    const QPointF arm = from - pivot;
+    for (int step = 1; step <= 20; ++step) {
+        const double a = degrees * step / 20 * M_PI / 180;
+        path.push_back((pivot + QPointF(arm.x() * std::cos(a) - arm.y() * std::sin(a),
+                                        arm.x() * std::sin(a) + arm.y() * std::cos(a)))
+                           .toPoint());
+    }
+    return path;
 }
 
 // The display's context menu opened by a right click at `at` and the entry

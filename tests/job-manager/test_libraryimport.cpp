@@ -252,6 +252,52 @@ TEST_F(LibraryImport, AMaterialImportIsOneUndoStep)
     }
 }
 
+// A material imported into a job's engraving and taken back with Ctrl+Z
+// leaves the job as it was opened: Cancel closes the dialog without asking
+// about unsaved changes. Undone and redone, the import is a change again,
+// and Cancel asks about it (answered Discard, the stored processes are the
+// job's own either way).
+TEST_F(LibraryImport, AMaterialImportTakenBackLeavesNothingToAskAboutAtCancel)
+{
+    addMaterial(QStringLiteral("Taken back birch"),
+                QStringLiteral("<process processType=\"1\" rasterSpeed=\"27\" rasterPower=\"63\" rasterFreq=\"35\"/>"));
+    const QString processesSql = QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON "
+                                                "s.ID = j.SettingsID WHERE j.Name = 'Taken back material'");
+    const struct {
+        const char *name;
+        bool redone;
+        int asked;
+    } cases[] = {{"the import undone", false, 0}, {"the import undone and redone", true, 1}};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Taken back material"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    const QString stored = storedValue(processesSql);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!m.dialog) {
+            ASSERT_NO_FATAL_FAILURE(m.openAgain());
+        }
+        const std::string before = processesShown(m);
+        ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Taken back birch")));
+        ASSERT_EQ(processesShown(m), "Taken back birch 63, V 70");
+        previewPage(m);
+        m.key(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(processesShown(m) == before, 5000) << processesShown(m);
+        if (c.redone) {
+            m.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            ASSERT_EVENTUALLY(processesShown(m) == "Taken back birch 63, V 70", 5000) << processesShown(m);
+        }
+        LogCapture log;
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+        const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+        QQuickItem *cancel = nullptr;
+        ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
+        driver().click(cancel);
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the dialog stayed";
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), c.asked);
+        EXPECT_EQ(storedValue(processesSql).toStdString(), stored.toStdString());
+    }
+}
+
 namespace {
 
 struct OneProcessCase {

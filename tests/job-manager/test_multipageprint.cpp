@@ -119,6 +119,49 @@ void duplicateOnTheMiddlePage(EditAndPrint &m, Pages &expected)
     expected[1]["the red part's copy"] = {redBox(1).translated(by), true, false, kPower};
 }
 
+// The middle page's black part dragged by the mouse, by a point off its
+// middle.
+void dragOnTheMiddlePage(EditAndPrint &m, Pages &expected)
+{
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    const QPoint by(int(std::lround(0.8 * m.pixel)), int(std::lround(0.9 * m.pixel)));
+    drag(m.at(blackBox(1).topLeft() + QPointF(0.2, 0.1)).toPoint(), by);
+    const QPointF moved = QPointF(by) / m.pixel;
+    ASSERT_EVENTUALLY(
+        QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(), blackBox(1).topLeft() + moved).length()
+            < 0.02,
+        5000)
+        << "the part did not move";
+    expected[1]["black"].box.translate(moved);
+}
+
+// The middle page's two parts taken by a band drawn round them and dragged
+// together by the red one.
+void bandAndDragOnTheMiddlePage(EditAndPrint &m, Pages &expected)
+{
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    const QPointF from = blackBox(1).topLeft() - QPointF(0.2, 0.2), to = redBox(1).bottomRight() + QPointF(0.2, 0.2);
+    drag(m.at(from).toPoint(), m.at(to).toPoint() - m.at(from).toPoint());
+    ASSERT_EVENTUALLY(m.info->property("selectionRectInInches").toRectF() == blackBox(1).united(redBox(1)), 5000)
+        << "the band did not take both parts";
+    const QPoint by(int(std::lround(0.7 * m.pixel)), int(std::lround(0.4 * m.pixel)));
+    drag(m.at(redBox(1).topLeft() + QPointF(0.1, 0.1)).toPoint(), by);
+    for (const char *part : {"black", "red"})
+        expected[1][QString::fromLatin1(part)].box.translate(QPointF(by) / m.pixel);
+}
+
+// The middle page's red part turned by its rotation band, Ctrl held, to 45
+// degrees.
+void turnOnTheMiddlePage(EditAndPrint &m, Pages &expected)
+{
+    m.choose(redBox(1).center());
+    const QPoint from = m.at({redBox(1).right(), redBox(1).center().y()}).toPoint() + QPoint(20, 0);
+    dragThrough(from, arcAbout(m.at(redBox(1).center()), from, 47), Qt::ControlModifier);
+    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionAngle").toDouble() - M_PI / 4) < 1e-3, 5000)
+        << "turned by " << m.info->property("selectionAngle").toDouble() * 180 / M_PI;
+    expected[1]["red"].box = turnAbout(redBox(1).center(), 45).mapRect(redBox(1));
+}
+
 void deleteOnTheMiddlePage(EditAndPrint &m, Pages &expected)
 {
     m.choose(redBox(1).center());
@@ -202,6 +245,9 @@ void aProcessOfTheSelection(EditAndPrint &m, Pages &)
 
 const PageEdit kEdits[] = {
     {"APartMoved", moveOnTheMiddlePage},
+    {"APartDragged", dragOnTheMiddlePage},
+    {"TwoPartsBandedAndDragged", bandAndDragOnTheMiddlePage},
+    {"APartTurnedByItsBand", turnOnTheMiddlePage},
     {"APartDeleted", deleteOnTheMiddlePage},
     {"EverythingOnThePageMoved", everythingOnTheMiddlePageMoved},
     {"APartDuplicated", duplicateOnTheMiddlePage},

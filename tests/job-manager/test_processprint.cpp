@@ -251,6 +251,19 @@ void moveByTheMenu(ProcessSteps &m, const QString &part, const QString &to)
         << "the context menu offers no move to " << to.toStdString();
 }
 
+// The process that holds that part merged into the process of that name by
+// the Processes page's merge list, as the operator merges them.
+void mergeInto(ProcessSteps &m, const QString &part, const QString &into)
+{
+    ASSERT_NO_FATAL_FAILURE(m.chooseRow(m.rowOf(part)));
+    QQuickItem *merge = named("mergeCombo", m.dialog);
+    ASSERT_TRUE(merge);
+    ASSERT_EVENTUALLY(merge->isVisible(), 5000);
+    click(named("comboSelectButtonFace", merge));
+    ASSERT_EVENTUALLY(merge->property("popupVisible").toBool(), 5000);
+    ASSERT_TRUE(clickPopupEntry(into)) << "the merge list offers no " << into.toStdString();
+}
+
 } // namespace
 
 // Each process step as the operator takes it in the dialog (splits by
@@ -303,15 +316,7 @@ TEST_F(ProcessStepsThenPrint, EachProcessStepIsPrintedByTheProcessesShown)
          {{Engrave, {"red", "green", "blue", "still"}, 35, 40}, hairCut}},
         {"two processes merged",
          {{"E1", {Engrave, {"red", "still"}, 20, 50}}, {"E2", {Engrave, {"green", "blue"}, 80, 30}}, {"V", hairCut}},
-         [&](ProcessSteps &m) {
-             ASSERT_NO_FATAL_FAILURE(m.chooseRow(m.rowOf("red")));
-             QQuickItem *merge = named("mergeCombo", m.dialog);
-             ASSERT_TRUE(merge);
-             ASSERT_EVENTUALLY(merge->isVisible(), 5000);
-             click(named("comboSelectButtonFace", merge));
-             ASSERT_EVENTUALLY(merge->property("popupVisible").toBool(), 5000);
-             ASSERT_TRUE(clickPopupEntry(QStringLiteral("E2"))) << "the merge list offers no E2";
-         },
+         [&](ProcessSteps &m) { mergeInto(m, "red", "E2"); },
          {{Engrave, {"red", "still", "green", "blue"}, 20, 50}, hairCut},
          {{"green", 55, 65}},
          {{Engrave, {"red", "still"}, 55, 65}, {Engrave, {"green", "blue"}, 80, 30}, hairCut}},
@@ -743,4 +748,62 @@ TEST_F(ProcessStepsThenPrint, ProcessesDraggedAfterAStepKeepTheirOrderThroughIts
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     expectOrder({20, 40, 70}, "saved, closed and opened again");
     EXPECT_EQ(m.rowOf(QStringLiteral("blue")), 1) << describe(m.shown());
+}
+
+// A process step taken on the job and taken back with Ctrl+Z (a split by
+// colour, a process of the selection, a merge, a part moved to another
+// process by the display's menu): the job is as it was opened, and Cancel
+// closes the dialog without a question about unsaved changes.
+TEST_F(ProcessStepsThenPrint, AProcessStepTakenBackLeavesNothingToAskAboutAtCancel)
+{
+    const Process hairCut{Cut, {"hair"}, 60, 30};
+    const struct {
+        const char *name;
+        std::vector<std::pair<QString, Process>> drawn;
+        std::function<void(ProcessSteps &)> take;
+    } steps[] = {
+        {"split by colour",
+         {{"E", {Engrave, {"red", "green", "blue", "still"}, 20, 50}}, {"V", hairCut}},
+         [](ProcessSteps &m) {
+             ASSERT_NO_FATAL_FAILURE(m.chooseRow(m.rowOf("red")));
+             click(named("splitColorButton", m.processesPage()));
+         }},
+        {"a process made of the selection",
+         {{"E", {Engrave, {"red", "green", "blue", "still"}, 20, 50}}, {"V", hairCut}},
+         [](ProcessSteps &m) {
+             m.choosePart("green");
+             QQuickItem *plus = named("selectionButton", m.dialog);
+             ASSERT_TRUE(plus);
+             ASSERT_EVENTUALLY(plus->isEnabled(), 5000);
+             click(plus);
+         }},
+        {"two processes merged",
+         {{"E1", {Engrave, {"red", "still"}, 20, 50}}, {"E2", {Engrave, {"green", "blue"}, 80, 30}}, {"V", hairCut}},
+         [](ProcessSteps &m) { mergeInto(m, "red", "E2"); }},
+        {"a part moved to another process",
+         {{"E", {Engrave, {"red", "green", "blue", "still"}, 20, 50}}, {"V", hairCut}},
+         [](ProcessSteps &m) {
+             m.choosePart("blue");
+             ASSERT_NO_FATAL_FAILURE(moveByTheMenu(m, "blue", "V"));
+         }},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        ProcessSteps m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Taken back, ") + QLatin1String(step.name), drawing(),
+                                       processXml(step.drawn)));
+        const Processes drawn = unnamed(step.drawn);
+        ASSERT_NO_FATAL_FAILURE(step.take(m));
+        ASSERT_EVENTUALLY(describe(m.shown()) != describe(drawn), 5000) << "the step changed nothing";
+        m.undo();
+        ASSERT_EVENTUALLY(describe(m.shown()) == describe(drawn), 5000) << describe(m.shown());
+        LogCapture log;
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+        QQuickItem *cancel = nullptr;
+        ASSERT_EVENTUALLY((cancel = areaButton("cancelButton")) != nullptr && cancel->isVisible(), 10000);
+        click(cancel);
+        ASSERT_EVENTUALLY(primaryQueueEmpty() && primaryDialog() == nullptr, 10000) << "the dialog stays open";
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 0) << "asked about a step that was taken back";
+    }
 }
