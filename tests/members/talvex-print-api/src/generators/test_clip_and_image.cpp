@@ -488,7 +488,11 @@ TEST_F(ClipAndImageCuts, TheJobAreaReachesTheTipsAndCornersOfStrokes)
 // whose light part covers the square's left half, whose dark fill covers
 // its light one (larger, the same, or a part of it), whose region (in fractions of the square, in the
 // drawing's units or in percent of its view) leaves out its right part, or
-// whose content is in fractions of the square and covers its left part.
+// whose content is in fractions of the square and covers its left part,
+// or whose content is stroked: a light ring through the square's left side
+// or around its middle, a light slanted line beside it, a light angle whose
+// miter tip reaches it, light dashes along it whose gap lies at its middle,
+// a dark line across it over a light fill.
 // Every point cut lies on ink librsvg draws, and where the mask shows the
 // square, its cut reaches along the square's left side.
 TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
@@ -529,6 +533,18 @@ TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
         {"ContentInFractions", drawing(space + R"( maskContentUnits="objectBoundingBox")",
                                    R"(<rect x="-0.1" y="-0.1" width="0.6" height="1.2" fill="#fff"/>)"),
             true},
+        {"LightRingThroughTheLeftSide",
+            drawing(space, R"(<circle cx="40" cy="60" r="30" fill="none" stroke="#fff" stroke-width="10"/>)"), true},
+        {"LightRingAroundTheLeftSide",
+            drawing(space, R"(<circle cx="10" cy="60" r="20" fill="none" stroke="#fff" stroke-width="8"/>)"), false},
+        {"LightSlantedLine", drawing(space, R"(<path d="M0 120L100 0" stroke="#fff" stroke-width="12"/>)"), false},
+        {"LightAngleOfMiterJoin",
+            drawing(space, R"(<path d="M-20 20L20 60L-20 100" fill="none" stroke="#fff" stroke-width="16"/>)"), true},
+        {"LightDashesAlongTheLeftSide",
+            drawing(space, R"(<path d="M10 0V120" stroke="#fff" stroke-width="6" stroke-dasharray="10 30"/>)"), false},
+        {"DarkStrokeAcrossTheLeftSide",
+            drawing(space, R"(<rect width="200" height="120" fill="#fff"/><path d="M0 60H60" stroke="#000" stroke-width="20"/>)"),
+            false},
     };
     for (const auto& c : cases) {
         const InkMask ref = reference(c.svg, kDotsPerInch / 96);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "members/talvex-common/src/path/pathelement.h"
+#include "members/talvex-print-api/src/svg_prep/pathdata.h"
+#include "members/talvex-print-api/src/svg_prep/svgtree.h"
+
+namespace talvex::svg {
+
+// The area a stroke paints, as closed outlines in the path's own user space
+// (filled by the non-zero rule): the pen of the stroke's width moved along
+// every subpath, or along each of its dashes, with its caps and joins (a
+// miter beyond the limit as a bevel; curves of a dashed stroke taken in
+// pieces of half a unit). None when the outline cannot be made (a width
+// that is not finite or coordinates too large for it); empty for a stroke
+// that paints nothing.
+std::optional<path::BezierPath> stroke_outline(const PathData& data, const Stroke& stroke);
+
+} // namespace talvex::svg
