@@ -546,6 +546,10 @@ Status convert_texts(svg::Tree& tree, const FontFileList& fonts, const settings:
         text->parent = nullptr;
         *it = group;
     }
+    // The tiles of a span's pattern may hold texts of their own (a pattern
+    // within a pattern is bounded by the reader).
+    if (created > 0)
+        return convert_texts(tree, fonts, generic);
     return {};
 }
 

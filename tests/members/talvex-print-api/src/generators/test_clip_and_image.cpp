@@ -363,7 +363,8 @@ TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 // vertical lines and on a part much smaller than its stroke; text filled
 // and stroked with patterns (tiles in the drawing's units, and on one span
 // of a text tiles in fractions of the whole text's box), which shows the
-// tiles within its letters and along their outlines; black strokes
+// tiles within its letters and along their outlines, also where the tiles
+// are letters themselves; black strokes
 // whose corners are the drawing's edges: the tip of a sharp V (within the
 // default miter limit, and a sharper one within a limit of 10), the far
 // corners of square caps on a slanted line and on a line in a turned group;
@@ -380,6 +381,7 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
             DrawingCase{"PatternFill", "pattern_fill.svg"}, DrawingCase{"PatternStroke", "pattern_stroke.svg"},
             DrawingCase{"PatternStrokeReach", "pattern_stroke_reach.svg"},
             DrawingCase{"PatternText", "pattern_text.svg"},
+            DrawingCase{"PatternOfTextOnText", "pattern_text_in_pattern.svg"},
             DrawingCase{"StrokeCorners", "stroke_corners.svg"},
             DrawingCase{"StrokeUnderUnevenScale", "stroke_uneven_scale.svg"})),
     [](const auto& info) {
