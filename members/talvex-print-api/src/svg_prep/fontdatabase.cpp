@@ -416,9 +416,9 @@ struct ShapedSpan {
     double advance = 0;
 };
 
-} // namespace
-
-Status convert_texts(svg::Tree& tree, const FontFileList& fonts, const settings::GenericFontFamilies& generic)
+// convert_texts, with `created` the nodes of pattern tiles made so far.
+Status convert_texts_counted(svg::Tree& tree, const FontFileList& fonts, const settings::GenericFontFamilies& generic,
+    size_t& created)
 {
     // Collect the text nodes first: a drawing without text never consults
     // the fonts.
@@ -445,7 +445,7 @@ Status convert_texts(svg::Tree& tree, const FontFileList& fonts, const settings:
         return slot->face() ? slot.get() : nullptr;
     };
     std::vector<std::pair<svg::NodePtr, svg::NodePtr>> replacements;
-    size_t created = 0; // nodes of pattern tiles made
+    const size_t created_before = created;
     for (const auto& text : texts) {
         auto group = svg::Node::make_group();
         group->id = text->id;
@@ -548,9 +548,17 @@ Status convert_texts(svg::Tree& tree, const FontFileList& fonts, const settings:
     }
     // The tiles of a span's pattern may hold texts of their own (a pattern
     // within a pattern is bounded by the reader).
-    if (created > 0)
-        return convert_texts(tree, fonts, generic);
+    if (created > created_before)
+        return convert_texts_counted(tree, fonts, generic, created);
     return {};
+}
+
+} // namespace
+
+Status convert_texts(svg::Tree& tree, const FontFileList& fonts, const settings::GenericFontFamilies& generic)
+{
+    size_t created = 0;
+    return convert_texts_counted(tree, fonts, generic, created);
 }
 
 } // namespace talvex::svg_prep
