@@ -159,9 +159,10 @@ void mask_fills(const svg::Node& n, const svg::Matrix& outer, std::vector<std::p
     const MaskPaint kind = mask_paint(svg::Fill{n.stroke->paint, n.stroke->opacity, false});
     if (kind == MaskPaint::Neither)
         return;
-    if (const auto outline = svg::stroke_outline(n.data, *n.stroke)) {
-        if (!outline->empty())
-            mask_fill(svg::PathData(*outline), m, kind, out);
+    if (const auto pieces = svg::stroke_outline(n.data, *n.stroke)) {
+        for (const auto& piece : *pieces)
+            if (!piece.empty())
+                mask_fill(svg::PathData(piece), m, kind, out);
     } else if (kind == MaskPaint::Shows) {
         if (const auto box = svg::node_bounds(n, outer))
             out.emplace_back(path::BezierPath{path::PathElement::move({box->x0, box->y0}),

@@ -158,12 +158,12 @@ struct Library {
 
 } // namespace
 
-std::optional<path::BezierPath> stroke_outline(const PathData& data, const Stroke& stroke)
+std::optional<std::vector<path::BezierPath>> stroke_outline(const PathData& data, const Stroke& stroke)
 {
     if (!std::isfinite(stroke.width) || !std::isfinite(stroke.miter_limit))
         return std::nullopt;
     if (!(stroke.width > 0))
-        return path::BezierPath{};
+        return std::vector<path::BezierPath>{};
     const double reach = stroke.width * std::max(1.0f, stroke.miter_limit);
     for (const auto e : data)
         for (int i = 0; i < PathData::point_count(uint8_t(e.kind)); ++i)
@@ -186,8 +186,31 @@ std::optional<path::BezierPath> stroke_outline(const PathData& data, const Strok
     std::vector<path::PathElement> elements(data.begin(), data.end());
     if (auto dashes = dashes_of(elements, stroke))
         elements = std::move(*dashes);
+    std::vector<path::BezierPath> pieces;
+    // A subpath of one straight line with butt or square caps paints a
+    // rectangle, made here exactly.
+    const auto single_line = [&](size_t k) -> bool {
+        if (stroke.cap == Stroke::Cap::Round || (k + 1 < elements.size() && elements[k + 1].kind != path::PathElement::Move))
+            return false;
+        const path::Point a = k > 0 && elements[k - 1].kind == path::PathElement::Move ? elements[k - 1].p[0]
+                                                                                        : path::Point{NAN, NAN};
+        const path::Point b = elements[k].p[0];
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        if (!(length > 0) || !std::isfinite(length))
+            return false;
+        const double h = stroke.width * 0.5, ext = stroke.cap == Stroke::Cap::Square ? h : 0;
+        // Along and across the line, exact for a line along an axis.
+        const double dx = b.x == a.x ? 0 : b.y == a.y ? (b.x > a.x ? 1 : -1) : (b.x - a.x) / length;
+        const double dy = b.y == a.y ? 0 : b.x == a.x ? (b.y > a.y ? 1 : -1) : (b.y - a.y) / length;
+        const path::Point p0{a.x - dx * ext, a.y - dy * ext}, p1{b.x + dx * ext, b.y + dy * ext};
+        pieces.push_back(path::BezierPath{path::PathElement::move({p0.x - dy * h, p0.y + dx * h}),
+            path::PathElement::line({p1.x - dy * h, p1.y + dx * h}), path::PathElement::line({p1.x + dy * h, p1.y - dx * h}),
+            path::PathElement::line({p0.x + dy * h, p0.y - dx * h}), path::PathElement::close()});
+        return true;
+    };
     path::Point start{0, 0};
-    bool drawn = false; // a subpath begun in the stroker
+    bool drawn = false;    // a subpath begun in the stroker
+    bool skipping = false; // a subpath made without it
     FT_Error error = 0;
     const auto begin = [&](size_t from) {
         bool closed = false;
@@ -210,12 +233,20 @@ std::optional<path::BezierPath> stroke_outline(const PathData& data, const Strok
         switch (e.kind) {
         case path::PathElement::Move:
             end();
+            skipping = false;
             start = e.p[0];
             break;
         case path::PathElement::Close:
             end();
+            skipping = false;
             break;
         default: {
+            if (skipping)
+                break;
+            if (!drawn && e.kind == path::PathElement::Line && single_line(k)) {
+                skipping = true;
+                break;
+            }
             if (!drawn)
                 begin(k);
             FT_Vector p[3];
@@ -237,18 +268,19 @@ std::optional<path::BezierPath> stroke_outline(const PathData& data, const Strok
     FT_UInt points = 0, contours = 0;
     if (FT_Stroker_GetCounts(ft.stroker, &points, &contours) != 0)
         return std::nullopt;
-    path::BezierPath out;
     if (points == 0 || contours == 0)
-        return out;
+        return pieces;
     FT_Outline outline;
     if (FT_Outline_New(ft.lib, points, FT_Int(contours), &outline) != 0)
         return std::nullopt;
     outline.n_points = 0;
     outline.n_contours = 0;
     FT_Stroker_Export(ft.stroker, &outline);
-    svg_prep::append_outline(outline, 0, 0, 1 / kScale, 1 / kScale, out);
+    path::BezierPath stroked;
+    svg_prep::append_outline(outline, 0, 0, 1 / kScale, 1 / kScale, stroked);
     FT_Outline_Done(ft.lib, &outline);
-    return out;
+    pieces.push_back(std::move(stroked));
+    return pieces;
 }
 
 } // namespace talvex::svg
