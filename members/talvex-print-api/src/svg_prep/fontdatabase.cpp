@@ -1,4 +1,6 @@
 #include "members/talvex-print-api/src/svg_prep/fontdatabase.h"
+#include "members/talvex-print-api/src/svg_prep/ftoutline.h"
+#include "members/talvex-print-api/src/svg_prep/patterntiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -332,46 +334,6 @@ std::optional<size_t> select_font(const FontRequest& request, const FontDatabase
 
 namespace {
 
-struct OutlineSink {
-    path::BezierPath* out;
-    double x, y, scale;
-    path::Point last;
-    bool open = false;
-    path::Point map(const FT_Vector* v) const { return {x + v->x * scale, y - v->y * scale}; }
-};
-
-int ft_move(const FT_Vector* to, void* user)
-{
-    auto* s = static_cast<OutlineSink*>(user);
-    if (s->open)
-        s->out->push_back(path::PathElement::close());
-    s->last = s->map(to);
-    s->out->push_back(path::PathElement::move(s->last));
-    s->open = true;
-    return 0;
-}
-int ft_line(const FT_Vector* to, void* user)
-{
-    auto* s = static_cast<OutlineSink*>(user);
-    s->last = s->map(to);
-    s->out->push_back(path::PathElement::line(s->last));
-    return 0;
-}
-int ft_conic(const FT_Vector* c, const FT_Vector* to, void* user)
-{
-    auto* s = static_cast<OutlineSink*>(user);
-    s->last = s->map(to);
-    s->out->push_back(path::PathElement::quad(s->map(c), s->last));
-    return 0;
-}
-int ft_cubic(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user)
-{
-    auto* s = static_cast<OutlineSink*>(user);
-    s->last = s->map(to);
-    s->out->push_back(path::PathElement::cubic(s->map(c1), s->map(c2), s->last));
-    return 0;
-}
-
 // An open face of the database for shaping.
 class OpenFace {
 public:
@@ -401,6 +363,51 @@ private:
     hb_font_t* hb_ = nullptr;
 };
 
+// The tiles of a span's pattern laid over its outline `node`, in an empty
+// group when the pattern shows nothing there; false when there would be too
+// many.
+bool pattern_tiles(const svg::PatternTiles& pattern, const svg::Node& node, bool stroke,
+    const std::optional<path::Rect>& text_box, const svg::NodePtr& out, size_t& created)
+{
+    out->transform = node.transform;
+    const auto layout = svg::PatternLayout::of(pattern, node, stroke, text_box);
+    if (!layout || !pattern.content)
+        return true;
+    const svg::NodePtr tile = svg::deep_copy(*pattern.content);
+    tile->transform = layout->content_transform();
+    return layout->lay(*tile, node, out, created);
+}
+
+// Adds a span's outline to the text's group: a fill painted with a pattern
+// as the pattern's tiles within the outline, a stroke painted with one as
+// its tiles along the stroke drawn over the line (which stays, unseen, for
+// cutting), as the reader lays a shape's. Fractions of a box are of the
+// whole text's, `text_box`.
+bool append_painted(const svg::NodePtr& group, const svg::NodePtr& node, const std::optional<path::Rect>& text_box,
+    size_t& created)
+{
+    if (node->fill && node->fill->paint.pattern) {
+        auto tiles = svg::Node::make_group();
+        if (!pattern_tiles(*node->fill->paint.pattern, *node, false, text_box, tiles, created))
+            return false;
+        svg::append(group, tiles);
+        node->fill.reset();
+    }
+    svg::NodePtr stroke_tiles;
+    if (node->stroke && node->stroke->paint.pattern) {
+        stroke_tiles = svg::Node::make_group();
+        if (!pattern_tiles(*node->stroke->paint.pattern, *node, true, text_box, stroke_tiles, created))
+            return false;
+        node->stroke->paint = svg::Paint{svg::Paint::Kind::Color, node->stroke->paint.color, nullptr, nullptr};
+        node->stroke->opacity = 0;
+    }
+    if (node->fill || node->stroke)
+        svg::append(group, node);
+    if (stroke_tiles)
+        svg::append(group, stroke_tiles);
+    return true;
+}
+
 struct ShapedSpan {
     size_t face;
     std::vector<hb_codepoint_t> glyphs;
@@ -409,9 +416,9 @@ struct ShapedSpan {
     double advance = 0;
 };
 
-} // namespace
-
-Status convert_texts(svg::Tree& tree, const FontFileList& fonts, const settings::GenericFontFamilies& generic)
+// convert_texts, with `created` the nodes of pattern tiles made so far.
+Status convert_texts_counted(svg::Tree& tree, const FontFileList& fonts, const settings::GenericFontFamilies& generic,
+    size_t& created)
 {
     // Collect the text nodes first: a drawing without text never consults
     // the fonts.
@@ -438,10 +445,14 @@ Status convert_texts(svg::Tree& tree, const FontFileList& fonts, const settings:
         return slot->face() ? slot.get() : nullptr;
     };
     std::vector<std::pair<svg::NodePtr, svg::NodePtr>> replacements;
+    const size_t created_before = created;
     for (const auto& text : texts) {
         auto group = svg::Node::make_group();
         group->id = text->id;
         group->transform = text->transform;
+        // The spans' outlines, and the box of all of them.
+        std::vector<svg::NodePtr> outlines;
+        std::optional<path::Rect> box;
         for (const auto& chunk : text->content().chunks) {
             std::vector<ShapedSpan> shaped;
             double chunk_advance = 0;
@@ -498,18 +509,23 @@ Status convert_texts(svg::Tree& tree, const FontFileList& fonts, const settings:
                         continue;
                     if (of->face()->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
                         continue;
-                    OutlineSink sink{&outline, x + s.x_offsets[g], chunk.y + s.y_offsets[g], scale, {}, false};
-                    FT_Outline_Funcs funcs{ft_move, ft_line, ft_conic, ft_cubic, 0, 0};
-                    FT_Outline_Decompose(&of->face()->glyph->outline, &funcs, &sink);
-                    if (sink.open)
-                        outline.push_back(path::PathElement::close());
+                    append_outline(of->face()->glyph->outline, x + s.x_offsets[g], chunk.y + s.y_offsets[g], scale,
+                        -scale, outline);
                 }
                 x += s.advance;
                 node->data = outline;
-                if (!node->data.empty())
-                    svg::append(group, node);
+                if (!node->data.empty()) {
+                    outlines.push_back(node);
+                    if (const auto b = svg::geometry_bounds(*node, svg::Matrix{}))
+                        box = box ? path::Rect{std::min(box->x0, b->x0), std::min(box->y0, b->y0),
+                                        std::max(box->x1, b->x1), std::max(box->y1, b->y1)}
+                                  : *b;
+                }
             }
         }
+        for (const auto& node : outlines)
+            if (!append_painted(group, node, box, created))
+                return Status::failure("the maximum number of SVG elements has been reached");
         replacements.emplace_back(text, group);
     }
     if (!missing.empty()) {
@@ -530,7 +546,19 @@ Status convert_texts(svg::Tree& tree, const FontFileList& fonts, const settings:
         text->parent = nullptr;
         *it = group;
     }
+    // The tiles of a span's pattern may hold texts of their own (a pattern
+    // within a pattern is bounded by the reader).
+    if (created > created_before)
+        return convert_texts_counted(tree, fonts, generic, created);
     return {};
+}
+
+} // namespace
+
+Status convert_texts(svg::Tree& tree, const FontFileList& fonts, const settings::GenericFontFamilies& generic)
+{
+    size_t created = 0;
+    return convert_texts_counted(tree, fonts, generic, created);
 }
 
 } // namespace talvex::svg_prep

@@ -1,4 +1,5 @@
 #include "members/talvex-print-api/src/svg_prep/processdocument.h"
+#include "members/talvex-print-api/src/svg_prep/strokeoutline.h"
 
 #include "members/talvex-common/src/path/graphical_path/drawing.h"
 #include "members/talvex-common/src/path/curves/pathops.h"
@@ -108,11 +109,12 @@ MaskPaint mask_paint(const svg::Fill& fill)
     return fill.opacity >= 0.95f ? MaskPaint::Cuts : MaskPaint::Neither;
 }
 
-void mask_fill(const svg::Node& n, const svg::Matrix& m, MaskPaint kind,
+void mask_fill(const svg::PathData& data, const svg::Matrix& m, MaskPaint kind,
     std::vector<std::pair<path::BezierPath, MaskPaint>>& out);
 
 // The filled shapes of a mask's content in their order, each in the
-// content's own user space (a light stroke as its box).
+// content's own user space (a stroke as the area it paints, after its
+// path's fill).
 void mask_fills(const svg::Node& n, const svg::Matrix& outer, std::vector<std::pair<path::BezierPath, MaskPaint>>& out)
 {
     const svg::Matrix m = outer.after(n.transform);
@@ -124,7 +126,7 @@ void mask_fills(const svg::Node& n, const svg::Matrix& outer, std::vector<std::p
         const svg::Matrix to_clip = m.after(n.clip_path->transform);
         for (const auto& c : n.clip_path->children)
             if (c->kind == svg::Node::Kind::Path)
-                mask_fill(*c, to_clip.after(c->transform), MaskPaint::Shows, clip);
+                mask_fill(c->data, to_clip.after(c->transform), MaskPaint::Shows, clip);
         std::optional<path::BezierPath> region;
         for (const auto& [p, kind] : clip) {
             auto r = region ? path::pathops::apply_operation(*region, {path::pathops::PathOperation::Union, p}, 0.001)
@@ -149,25 +151,35 @@ void mask_fills(const svg::Node& n, const svg::Matrix& outer, std::vector<std::p
     if (n.kind != svg::Node::Kind::Path)
         return;
     if (n.fill)
-        mask_fill(n, m, mask_paint(*n.fill), out);
-    // A light stroke shows what lies within its box.
-    if (n.stroke && mask_paint(svg::Fill{n.stroke->paint, n.stroke->opacity, false}) == MaskPaint::Shows)
-        if (const auto box = svg::node_bounds(n, outer)) {
+        mask_fill(n.data, m, mask_paint(*n.fill), out);
+    if (!n.stroke)
+        return;
+    // A light stroke shows, a dark one hides, the area it paints; a light
+    // one whose outline cannot be made shows what lies within its box.
+    const MaskPaint kind = mask_paint(svg::Fill{n.stroke->paint, n.stroke->opacity, false});
+    if (kind == MaskPaint::Neither)
+        return;
+    if (const auto pieces = svg::stroke_outline(n.data, *n.stroke)) {
+        for (const auto& piece : *pieces)
+            if (!piece.empty())
+                mask_fill(svg::PathData(piece), m, kind, out);
+    } else if (kind == MaskPaint::Shows) {
+        if (const auto box = svg::node_bounds(n, outer))
             out.emplace_back(path::BezierPath{path::PathElement::move({box->x0, box->y0}),
                                  path::PathElement::line({box->x1, box->y0}), path::PathElement::line({box->x1, box->y1}),
                                  path::PathElement::line({box->x0, box->y1}), path::PathElement::close()},
                 MaskPaint::Shows);
-        }
+    }
 }
 
-void mask_fill(const svg::Node& n, const svg::Matrix& m, MaskPaint kind,
+void mask_fill(const svg::PathData& data, const svg::Matrix& m, MaskPaint kind,
     std::vector<std::pair<path::BezierPath, MaskPaint>>& out)
 {
     if (kind == MaskPaint::Neither)
         return;
     path::BezierPath p;
-    p.reserve(n.data.size());
-    for (const auto& e : n.data) {
+    p.reserve(data.size());
+    for (const auto& e : data) {
         path::PathElement t = e;
         const int count = svg::PathData::point_count(uint8_t(e.kind));
         for (int i = 0; i < count; ++i)

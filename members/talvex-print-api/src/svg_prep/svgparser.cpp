@@ -1,5 +1,6 @@
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
 #include "members/talvex-print-api/src/svg_prep/svgwriter.h"
+#include "members/talvex-print-api/src/svg_prep/patterntiles.h"
 
 #include <algorithm>
 #include <array>
@@ -1131,20 +1132,8 @@ private:
     static Matrix view_box_placement(double x, double y, double w, double h, const ViewBoxRect& vb,
         const std::map<std::string, std::string>& props)
     {
-        double sx = w / vb.width(), sy = h / vb.height(), tx = x, ty = y;
         const auto par = props.find("preserveAspectRatio");
-        const std::string aspect = par == props.end() ? std::string() : par->second;
-        double ax = 0.5, ay = 0.5;
-        if (aspect.find("none") == std::string::npos) {
-            sx = sy = aspect.find("slice") != std::string::npos ? std::max(sx, sy) : std::min(sx, sy);
-            if (aspect.find("xMin") != std::string::npos) ax = 0;
-            if (aspect.find("xMax") != std::string::npos) ax = 1;
-            if (aspect.find("YMin") != std::string::npos) ay = 0;
-            if (aspect.find("YMax") != std::string::npos) ay = 1;
-            tx += (w - vb.width() * sx) * ax;
-            ty += (h - vb.height() * sy) * ay;
-        }
-        return Matrix{sx, 0, 0, sy, tx - vb.left * sx, ty - vb.top * sy};
+        return svg::view_box_placement(x, y, w, h, vb, par == props.end() ? std::string_view() : par->second);
     }
 
     // The group of a nested drawing's content: its box and view box place
@@ -1602,18 +1591,11 @@ private:
             append(target, stroke_tiles);
     }
 
-    // The pattern that a shape's fill (or stroke) names (its attributes and
-    // content taken through href where it has none of its own), laid out as
-    // tiles over the shape and clipped to it (to the area its stroke
-    // covers): a group in the shape's place, or none for a paint of another
-    // kind. A pattern that shows nothing gives an empty group: the shape is
-    // not filled (stroked).
-    NodePtr pattern_paint(const Node& shape, const Style& st, bool stroke)
+    // The pattern that a fill (or stroke) names, its attributes and content
+    // taken through href where it has none of its own, as the parts of the
+    // element chain that define it; empty for a paint of another kind.
+    std::vector<pugi::xml_node> pattern_chain(const std::string& server_id) const
     {
-        const std::optional<PaintSpec>& paint = stroke ? st.stroke : st.fill;
-        if (!paint || paint->server_id.empty() || !st.visible || (stroke ? !shape.stroke : !shape.fill))
-            return nullptr;
-        const std::string& server_id = paint->server_id;
         std::vector<pugi::xml_node> chain;
         for (auto it = ids_.find(server_id); it != ids_.end() && chain.size() < 8;) {
             if (local_name(it->second.name()) != "pattern"
@@ -1626,61 +1608,28 @@ private:
                 break;
             it = ids_.find(href + 1);
         }
-        if (chain.empty())
-            return nullptr;
-        auto out = Node::make_group();
-        out->transform = shape.transform;
-        if (using_.count(server_id) || clip_depth_ > 4)
-            return out;
-        // Attributes: the nearest of the chain that has one.
+        return chain;
+    }
+
+    // What the pattern elements of `chain` say of the tiles (the nearest
+    // element that has an attribute gives it), lengths in the user space
+    // of an element of style `st`; the content is not read.
+    PatternTiles pattern_attributes(const std::vector<pugi::xml_node>& chain, const Style& st)
+    {
         auto attr = [&](const char* key) -> std::optional<std::string> {
             for (const auto& el : chain)
                 if (auto a = el.attribute(key))
                     return std::string(a.value());
             return std::nullopt;
         };
-        pugi::xml_node content = chain.front();
-        for (const auto& el : chain)
-            if (el.find_child([](const pugi::xml_node& c) { return c.type() == pugi::node_element; })) {
-                content = el;
-                break;
-            }
-
-        Node geometry(Node::Kind::Path);
-        geometry.data = shape.data;
-        geometry.fill = Fill{};
-        const auto object_box = node_bounds(geometry, Matrix{});
-        if (!object_box)
-            return out;
-        // The tiles reach over what the paint covers: the stroke's width too.
-        std::optional<path::Rect> bbox = object_box;
-        // The mask's region: all that the stroke reaches, its square caps
-        // and miters too.
-        std::optional<path::Rect> reach_box;
-        if (stroke) {
-            geometry.stroke = shape.stroke;
-            geometry.stroke->opacity = 1;
-            bbox = node_bounds(geometry, Matrix{});
-            if (!bbox)
-                return out;
-            const Stroke& s = *geometry.stroke;
-            double reach = 1;
-            if (s.cap == Stroke::Cap::Square)
-                reach = std::sqrt(2.0);
-            if (s.join == Stroke::Join::Miter && s.miter_limit > reach)
-                reach = s.miter_limit;
-            const double h = 0.5 * s.width * reach;
-            reach_box = path::Rect{object_box->x0 - h, object_box->y0 - h, object_box->x1 + h, object_box->y1 + h};
-        }
-        const double bx = object_box->x0, by = object_box->y0, bw = object_box->x1 - object_box->x0,
-                     bh = object_box->y1 - object_box->y0;
-        const bool box_units = attr("patternUnits").value_or("") != "userSpaceOnUse";
-        const bool content_box_units = attr("patternContentUnits").value_or("") == "objectBoundingBox";
+        PatternTiles p;
+        p.box_units = attr("patternUnits").value_or("") != "userSpaceOnUse";
+        p.content_box_units = attr("patternContentUnits").value_or("") == "objectBoundingBox";
         auto tile_length = [&](const char* key, float whole) -> double {
             const auto text = attr(key);
             if (!text)
                 return 0;
-            if (box_units) {
+            if (p.box_units) {
                 const std::string_view t = trim(*text);
                 NumberReader r(t);
                 const auto v = r.number();
@@ -1692,35 +1641,33 @@ private:
             return v ? *v : 0;
         };
         const auto [vw, vh] = viewport();
-        double tx = tile_length("x", vw), ty = tile_length("y", vh), tw = tile_length("width", vw),
-               th = tile_length("height", vh);
-        if (box_units) {
-            tx = bx + tx * bw;
-            ty = by + ty * bh;
-            tw *= bw;
-            th *= bh;
-        }
-        if (!(tw > 0) || !(th > 0) || !std::isfinite(tx + ty + tw + th))
-            return out;
-        Matrix pattern_transform;
+        p.x = tile_length("x", vw);
+        p.y = tile_length("y", vh);
+        p.width = tile_length("width", vw);
+        p.height = tile_length("height", vh);
         if (const auto t = attr("patternTransform"))
-            pattern_transform = parse_transform(*t);
-        const auto to_pattern = pattern_transform.inverted();
-        if (!to_pattern)
-            return out;
-        // The tile's content space, its origin at the tile's corner.
-        Matrix content_transform;
+            p.transform = parse_transform(*t);
         std::map<std::string, std::string> box_props;
         if (const auto vb = attr("viewBox"))
             box_props["viewBox"] = *vb;
         if (const auto a = attr("preserveAspectRatio"))
-            box_props["preserveAspectRatio"] = *a;
-        if (const auto vb = view_box_of(box_props))
-            content_transform = view_box_placement(0, 0, tw, th, *vb, box_props);
-        else if (content_box_units)
-            content_transform = Matrix::scale(bw, bh);
+            p.preserve_aspect_ratio = *a;
+        p.view_box = view_box_of(box_props);
+        return p;
+    }
 
-        // The content, read once.
+    // The content of a tile of the pattern, read once, under
+    // `content_transform`: none when it shows nothing or the pattern is
+    // drawn within itself.
+    NodePtr pattern_content(const std::vector<pugi::xml_node>& chain, const std::string& server_id,
+        const Matrix& content_transform)
+    {
+        pugi::xml_node content = chain.front();
+        for (const auto& el : chain)
+            if (el.find_child([](const pugi::xml_node& c) { return c.type() == pugi::node_element; })) {
+                content = el;
+                break;
+            }
         auto tile = Node::make_group();
         tile->transform = content_transform;
         ++clip_depth_;
@@ -1733,87 +1680,53 @@ private:
         releasing_ = was_releasing;
         using_.erase(server_id);
         --clip_depth_;
-        const size_t per_tile = count_nodes(*tile);
-        if (tile->children.empty())
-            return out;
+        return tile;
+    }
 
-        // The tiles that reach the shape's box.
-        double lo_x = 1e300, lo_y = 1e300, hi_x = -1e300, hi_y = -1e300;
-        for (const path::Point p : {path::Point{bbox->x0, bbox->y0}, path::Point{bbox->x1, bbox->y0},
-                 path::Point{bbox->x1, bbox->y1}, path::Point{bbox->x0, bbox->y1}}) {
-            const path::Point q = to_pattern->apply(p);
-            lo_x = std::min(lo_x, q.x);
-            lo_y = std::min(lo_y, q.y);
-            hi_x = std::max(hi_x, q.x);
-            hi_y = std::max(hi_y, q.y);
-        }
-        const double i0 = std::floor((lo_x - tx) / tw), i1 = std::ceil((hi_x - tx) / tw);
-        const double j0 = std::floor((lo_y - ty) / th), j1 = std::ceil((hi_y - ty) / th);
-        if (!std::isfinite(i0 + i1 + j0 + j1) || (i1 - i0) * (j1 - j0) * double(per_tile + 2) > double(kMaxElements)) {
-            too_many_ = true;
+    // The pattern that a shape's fill (or stroke) names, laid out as tiles
+    // over the shape and clipped to it (to the area its stroke covers): a
+    // group in the shape's place, or none for a paint of another kind. A
+    // pattern that shows nothing gives an empty group: the shape is not
+    // filled (stroked).
+    NodePtr pattern_paint(const Node& shape, const Style& st, bool stroke)
+    {
+        const std::optional<PaintSpec>& paint = stroke ? st.stroke : st.fill;
+        if (!paint || paint->server_id.empty() || !st.visible || (stroke ? !shape.stroke : !shape.fill))
+            return nullptr;
+        const std::string& server_id = paint->server_id;
+        const auto chain = pattern_chain(server_id);
+        if (chain.empty())
+            return nullptr;
+        auto out = Node::make_group();
+        out->transform = shape.transform;
+        if (using_.count(server_id) || clip_depth_ > 4)
             return out;
-        }
-        auto clip = Node::make_group();
-        {
-            auto outline = std::make_shared<Node>(Node::Kind::Path);
-            outline->data = shape.data;
-            if (stroke) {
-                // A mask of the stroke drawn in white.
-                outline->stroke = geometry.stroke;
-                outline->stroke->paint = Paint{Paint::Kind::Color, Rgb{255, 255, 255}, nullptr};
-            } else {
-                outline->fill = Fill{};
-            }
-            append(clip, outline);
-        }
-        out->clip_path = clip;
-        if (stroke) {
-            // The mask's region is where the stroke reaches, so that the
-            // drawing written out and read back shows all of it.
-            out->clip_is_mask = true;
-            out->mask_region = mask_region_box(
-                reach_box->x0, reach_box->y0, reach_box->x1 - reach_box->x0, reach_box->y1 - reach_box->y0);
-        } else
-            out->clip_even_odd = shape.fill->even_odd;
-        auto layer = Node::make_group();
-        layer->transform = pattern_transform;
-        layer->opacity = stroke ? shape.stroke->opacity : shape.fill->opacity;
-        append(out, layer);
-        auto tile_clip = std::make_shared<Node>(Node::Kind::Path);
-        tile_clip->data.push_back(PathElement::move({0, 0}));
-        tile_clip->data.push_back(PathElement::line({tw, 0}));
-        tile_clip->data.push_back(PathElement::line({tw, th}));
-        tile_clip->data.push_back(PathElement::line({0, th}));
-        tile_clip->data.push_back(PathElement::close());
-        tile_clip->fill = Fill{};
-        // Content that stays within its tile needs no clip of its own.
-        const auto content_box = node_bounds(*tile, tile->transform);
-        const bool clipped = !content_box || content_box->x0 < 0 || content_box->y0 < 0 || content_box->x1 > tw
-            || content_box->y1 > th;
-        for (double j = j0; j < j1; ++j)
-            for (double i = i0; i < i1; ++i) {
-                if ((created_ += per_tile + 2) > kMaxElements) {
-                    too_many_ = true;
-                    return out;
-                }
-                auto cell = Node::make_group();
-                cell->transform = Matrix::translate(tx + i * tw, ty + j * th);
-                if (clipped) {
-                    cell->clip_path = Node::make_group();
-                    append(cell->clip_path, deep_copy(*tile_clip));
-                }
-                append(cell, deep_copy(*tile));
-                append(layer, cell);
-            }
+        const auto layout = PatternLayout::of(pattern_attributes(chain, st), shape, stroke);
+        if (!layout)
+            return out;
+        const NodePtr tile = pattern_content(chain, server_id, layout->content_transform());
+        if (!layout->lay(*tile, shape, out, created_))
+            too_many_ = true;
         return out;
     }
 
-    static size_t count_nodes(const Node& n)
+    // The pattern that a span's fill (or stroke) names, kept with its paint
+    // until the text becomes outlines; none for a paint of another kind.
+    std::shared_ptr<const PatternTiles> span_pattern(const Style& st, bool stroke)
     {
-        size_t k = 1;
-        for (const auto& c : n.children)
-            k += count_nodes(*c);
-        return k;
+        const std::optional<PaintSpec>& paint = stroke ? st.stroke : st.fill;
+        if (!paint || paint->server_id.empty() || !st.visible)
+            return nullptr;
+        const auto chain = pattern_chain(paint->server_id);
+        if (chain.empty())
+            return nullptr;
+        auto p = std::make_shared<PatternTiles>(pattern_attributes(chain, st));
+        if (using_.count(paint->server_id) || clip_depth_ > 4)
+            return p;
+        // The content in its own units: where its tiles lie in a tile
+        // depends on the outlines' box.
+        p->content = pattern_content(chain, paint->server_id, Matrix{});
+        return p;
     }
 
     float attr_first(const std::map<std::string, std::string>& props, const char* key, const Style& st)
@@ -1834,6 +1747,10 @@ private:
         style_paint(tmp, st);
         s.fill = tmp.fill;
         s.stroke = tmp.stroke;
+        if (s.fill)
+            s.fill->paint.pattern = span_pattern(st, false);
+        if (s.stroke)
+            s.stroke->paint.pattern = span_pattern(st, true);
         s.font_families = st.font_families;
         s.font_size = st.font_size;
         s.font_weight = st.font_weight;

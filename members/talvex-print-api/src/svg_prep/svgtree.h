@@ -38,14 +38,18 @@ struct Gradient {
     std::vector<Stop> stops;
 };
 
+struct PatternTiles;
+
 // A plain colour, or a paint server: a gradient (drawn as such) or a
-// pattern (drawn with its first colour). `color` of a server is its first
-// stop's colour.
+// pattern (drawn with its first colour, but on a text's span, whose tiles
+// `pattern` holds until the text becomes outlines). `color` of a server is
+// its first stop's colour.
 struct Paint {
     enum class Kind : uint8_t { Color, Server };
     Kind kind = Kind::Color;
     Rgb color;
     std::shared_ptr<const Gradient> gradient;
+    std::shared_ptr<const PatternTiles> pattern;
     bool operator==(const Paint&) const = default;
     // Plain colour with red, green and blue each at least 250.
     bool is_white() const { return kind == Kind::Color && color.r >= 250 && color.g >= 250 && color.b >= 250; }
@@ -204,6 +208,24 @@ struct ViewBoxRect {
     float left = 0, top = 0, right = 100, bottom = 100;
     float width() const { return right - left; }
     float height() const { return bottom - top; }
+};
+
+// A pattern as the paint of a text's span, read once: its tiles are laid
+// over the span's outlines when the text becomes outlines (a shape's tiles
+// are laid as soon as it is read).
+struct PatternTiles {
+    // x, y, width and height in fractions of the painted outline's box
+    // (else in its user space)
+    bool box_units = true;
+    // the content in fractions of the box (without a view box)
+    bool content_box_units = false;
+    double x = 0, y = 0, width = 0, height = 0;
+    // the view box by which the content is placed into a tile, and how
+    std::optional<ViewBoxRect> view_box;
+    std::string preserve_aspect_ratio;
+    Matrix transform; // of the pattern's own space
+    // one tile's content in its own units; none: the pattern shows nothing
+    NodePtr content;
 };
 
 // A parsed drawing: root group, size in pixels and view box.

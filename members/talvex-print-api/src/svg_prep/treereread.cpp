@@ -12,7 +12,7 @@
 // Reading a tree's text back changes it in known ways: every number passes
 // through the writer's 12 significant digits (floats come back exactly;
 // doubles are rounded; what is not finite comes back as 0), paint servers
-// that are not gradients become their colour, a gradient is read back
+// that are not gradients become their colour (a text's patterns stay), a gradient is read back
 // through lengths (floats), the clip rule is inherited by the elements
 // below the group that writes it, a text's font stretch is not written,
 // and the root group's own transform becomes a group of its own. The walk
@@ -263,6 +263,11 @@ private:
             return out;
         }
         out.color = p.color;
+        // A span's pattern stays until its text becomes outlines.
+        if (p.pattern) {
+            out.kind = Paint::Kind::Server;
+            out.pattern = p.pattern;
+        }
         return out;
     }
 

@@ -360,7 +360,11 @@ TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 // another pattern), which show their tiles' squares and bars; wide strokes
 // painted with patterns, which show the tiles where the stroke lies, out
 // to the ends of square caps and the tips of miters, on horizontal and
-// vertical lines and on a part much smaller than its stroke; black strokes
+// vertical lines and on a part much smaller than its stroke; text filled
+// and stroked with patterns (tiles in the drawing's units, and on one span
+// of a text tiles in fractions of the whole text's box), which shows the
+// tiles within its letters and along their outlines, also where the tiles
+// are letters themselves; black strokes
 // whose corners are the drawing's edges: the tip of a sharp V (within the
 // default miter limit, and a sharper one within a limit of 10), the far
 // corners of square caps on a slanted line and on a line in a turned group;
@@ -376,6 +380,8 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
             DrawingCase{"MaskRegions", "mask_region.svg"},
             DrawingCase{"PatternFill", "pattern_fill.svg"}, DrawingCase{"PatternStroke", "pattern_stroke.svg"},
             DrawingCase{"PatternStrokeReach", "pattern_stroke_reach.svg"},
+            DrawingCase{"PatternText", "pattern_text.svg"},
+            DrawingCase{"PatternOfTextOnText", "pattern_text_in_pattern.svg"},
             DrawingCase{"StrokeCorners", "stroke_corners.svg"},
             DrawingCase{"StrokeUnderUnevenScale", "stroke_uneven_scale.svg"})),
     [](const auto& info) {
@@ -484,7 +490,11 @@ TEST_F(ClipAndImageCuts, TheJobAreaReachesTheTipsAndCornersOfStrokes)
 // whose light part covers the square's left half, whose dark fill covers
 // its light one (larger, the same, or a part of it), whose region (in fractions of the square, in the
 // drawing's units or in percent of its view) leaves out its right part, or
-// whose content is in fractions of the square and covers its left part.
+// whose content is in fractions of the square and covers its left part,
+// or whose content is stroked: a light ring through the square's left side
+// or around its middle, a light slanted line beside it, a light angle whose
+// miter tip reaches it, light dashes along it whose gap lies at its middle,
+// a dark line across it over a light fill.
 // Every point cut lies on ink librsvg draws, and where the mask shows the
 // square, its cut reaches along the square's left side.
 TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
@@ -525,6 +535,18 @@ TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
         {"ContentInFractions", drawing(space + R"( maskContentUnits="objectBoundingBox")",
                                    R"(<rect x="-0.1" y="-0.1" width="0.6" height="1.2" fill="#fff"/>)"),
             true},
+        {"LightRingThroughTheLeftSide",
+            drawing(space, R"(<circle cx="40" cy="60" r="30" fill="none" stroke="#fff" stroke-width="10"/>)"), true},
+        {"LightRingAroundTheLeftSide",
+            drawing(space, R"(<circle cx="10" cy="60" r="20" fill="none" stroke="#fff" stroke-width="8"/>)"), false},
+        {"LightSlantedLine", drawing(space, R"(<path d="M0 120L100 0" stroke="#fff" stroke-width="12"/>)"), false},
+        {"LightAngleOfMiterJoin",
+            drawing(space, R"(<path d="M-20 20L20 60L-20 100" fill="none" stroke="#fff" stroke-width="16"/>)"), true},
+        {"LightDashesAlongTheLeftSide",
+            drawing(space, R"(<path d="M10 0V120" stroke="#fff" stroke-width="6" stroke-dasharray="10 30"/>)"), false},
+        {"DarkStrokeAcrossTheLeftSide",
+            drawing(space, R"(<rect width="200" height="120" fill="#fff"/><path d="M0 60H60" stroke="#000" stroke-width="20"/>)"),
+            false},
     };
     for (const auto& c : cases) {
         const InkMask ref = reference(c.svg, kDotsPerInch / 96);
