@@ -763,6 +763,10 @@ void SvgParser::prepare(const QByteArray &data)
     masks.clear();
     pendingMasks.clear();
     inheritedPaint.clear();
+    drawnBy.clear();
+    drawnBeside.clear();
+    wrappers.clear();
+    fadedLevels.clear();
     textNode = nullptr;
     textMask = nullptr;
     textClip = nullptr;
@@ -771,6 +775,11 @@ void SvgParser::prepare(const QByteArray &data)
     textRuns.clear();
     textSpans.clear();
     openSpans.clear();
+    laterDefinitions.clear();
+    laterAt.clear();
+    readAhead.clear();
+    readAheadDepth = 0;
+    findLaterDefinitions(data);
 }
 
 void SvgParser::reportProgress(const QByteArray &data)
@@ -815,29 +824,33 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
                 endProcessed = true;
                 break;
             }
-            ++depth;
+            if (!laterDefinitions.isEmpty() || !readAhead.isEmpty()) {
+                const qint64 at = xml.characterOffset();
+                if (readAhead.contains(at)) {
+                    // Read already, where it was first referred to.
+                    --elementCount;
+                    xml.skipCurrentElement();
+                    endProcessed = true;
+                    break;
+                }
+                // Not referred to before its place after all: read here.
+                const auto waiting = laterAt.constFind(at);
+                if (waiting != laterAt.constEnd())
+                    laterDefinitions.remove(waiting.value());
+                const QXmlStreamAttributes attributes = xml.attributes();
+                readDefinitionsFor(attributes);
+                if (elementLimitHit)
+                    return true;
+            }
             // Runs of the same element keep one shared name.
             const QStringRef name = xml.name();
             if (name != lastElementName)
                 lastElementName = name.toString();
-            if (lastElementName == QLatin1String("defs") && doc)
-                doc->setIdRegistration(false);
-            if (lastElementName == QLatin1String("svg"))
-                ++svgOpen;
-            startElement(lastElementName, xml.attributes());
+            openElement(lastElementName, xml.attributes(), true);
             break;
         }
         case QXmlStreamReader::EndElement:
-            --depth;
-            if (xml.name() == QLatin1String("defs") && doc)
-                doc->setIdRegistration(true);
-            endElement();
-            // A drawing nested in the drawing ends; the drawing goes on.
-            if (xml.name() == QLatin1String("svg")) {
-                svgEnded = --svgOpen <= 0;
-                if (!viewports.isEmpty())
-                    viewports.pop_back();
-            }
+            svgEnded = closeElement(xml.name(), true);
             endProcessed = true;
             break;
         case QXmlStreamReader::Characters:
@@ -849,6 +862,295 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
         }
     }
     return xml.atEnd() || svgEnded;
+}
+
+void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace)
+{
+    ++depth;
+    // Definitions read ahead are no drawing parts wherever they stand.
+    if (inPlace && name == QLatin1String("defs") && doc)
+        doc->setIdRegistration(false);
+    if (name == QLatin1String("svg"))
+        ++svgOpen;
+    startElement(name, attributes);
+}
+
+bool SvgParser::closeElement(QStringView name, bool inPlace)
+{
+    --depth;
+    if (inPlace && name == QLatin1String("defs") && doc)
+        doc->setIdRegistration(true);
+    endElement();
+    // A drawing nested in the drawing ends; the drawing goes on.
+    if (name != QLatin1String("svg"))
+        return false;
+    if (!viewports.isEmpty())
+        viewports.pop_back();
+    return --svgOpen <= 0;
+}
+
+namespace {
+
+// The ids that the value refers to by url(#id), each once.
+void addUrlReferences(QStringView value, QStringList &ids)
+{
+    for (qsizetype at = value.indexOf(QLatin1String("url(")); at >= 0;
+         at = value.indexOf(QLatin1String("url("), at + 4)) {
+        const QString id = SvgParser::referencedId(value.mid(at).toString());
+        if (!id.isEmpty() && !ids.contains(id))
+            ids << id;
+    }
+}
+
+// The ids of definitions an element refers to: its paint, clip and mask
+// (as attributes or declarations), and the definition a pattern or a
+// gradient takes from.
+QStringList referencesOf(QStringView name, const QXmlStreamAttributes &attributes)
+{
+    QStringList ids;
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        const QStringRef value = attribute.value();
+        if (value.contains(QLatin1String("url(")))
+            addUrlReferences(value, ids);
+    }
+    if (name == QLatin1String("pattern") || name == QLatin1String("linearGradient")
+        || name == QLatin1String("radialGradient")) {
+        QStringRef link = attributes.value(QLatin1String("xlink:href"));
+        if (link.isEmpty())
+            link = attributes.value(QLatin1String("href"));
+        const QString id = link.trimmed().toString();
+        if (id.size() > 1 && id.front() == QLatin1Char('#') && !ids.contains(id.mid(1)))
+            ids << id.mid(1);
+    }
+    return ids;
+}
+
+// Whether the text may refer to a definition before it defines it: a
+// quick look at the bytes for a reference (url(#id) or href="#id") that
+// comes before the first id attribute of that id.
+bool mayReferAhead(const QByteArray &data)
+{
+    QHash<QByteArray, int> firstReference;
+    const auto note = [&](int from, char end) {
+        int to = from;
+        while (to < data.size() && data[to] != end && to - from < 256)
+            ++to;
+        const QByteArray id = data.mid(from, to - from).trimmed();
+        if (!id.isEmpty() && !firstReference.contains(id))
+            firstReference.insert(id, from);
+    };
+    for (int at = data.indexOf("url("); at >= 0; at = data.indexOf("url(", at + 4)) {
+        int i = at + 4;
+        while (i < data.size() && (data[i] == ' ' || data[i] == '\t' || data[i] == '\n' || data[i] == '\r'))
+            ++i;
+        if (i < data.size() && data[i] == '#')
+            note(i + 1, ')');
+    }
+    for (int at = data.indexOf("href="); at >= 0; at = data.indexOf("href=", at + 5)) {
+        const int i = at + 5;
+        if (i + 1 < data.size() && (data[i] == '"' || data[i] == '\'') && data[i + 1] == '#')
+            note(i + 2, data[i]);
+    }
+    if (firstReference.isEmpty())
+        return false;
+    for (int at = data.indexOf("id="); at >= 0; at = data.indexOf("id=", at + 3)) {
+        const char before = at > 0 ? data[at - 1] : ' ';
+        const int i = at + 3;
+        if ((before != ' ' && before != '\t' && before != '\n' && before != '\r' && before != ':')
+            || i >= data.size() || (data[i] != '"' && data[i] != '\''))
+            continue;
+        const int end = data.indexOf(data[i], i + 1);
+        if (end < 0)
+            break;
+        const auto found = firstReference.constFind(data.mid(i + 1, end - i - 1).trimmed());
+        if (found != firstReference.constEnd() && found.value() < at)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Definitions that parts refer to before the file defines them (browsers
+// draw such files as if the definitions came first): each is kept as read
+// here and read where it is first referred to, and passed over where it
+// stands. So are the definitions those refer to in turn.
+void SvgParser::findLaterDefinitions(const QByteArray &data)
+{
+    if (!mayReferAhead(data))
+        return;
+    QBuffer source;
+    source.setData(data);
+    source.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&source);
+    reader.setNamespaceProcessing(false);
+    QHash<QString, qint64> firstReference;
+    QHash<QString, LaterDefinition> read;
+    LaterDefinition current;
+    QString currentId;
+    std::vector<int> open; // the start tokens of the definition's open elements
+    int symbols = 0;
+    int elements = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (++elements > maxElements)
+                return;
+            const qint64 at = reader.characterOffset();
+            const QString name = reader.name().toString();
+            const QXmlStreamAttributes attributes = reader.attributes();
+            const QStringList refers = referencesOf(name, attributes);
+            for (const QString &id : refers)
+                if (!firstReference.contains(id))
+                    firstReference.insert(id, at);
+            if (!open.empty()) {
+                for (const QString &id : refers)
+                    if (!current.refers.contains(id))
+                        current.refers << id;
+            } else if (symbols == 0 && lookup(paintTable, name)) {
+                currentId = attributes.value(QLatin1String("id")).toString().trimmed();
+                if (currentId.isEmpty())
+                    currentId = attributes.value(QLatin1String("xml:id")).toString().trimmed();
+                if (!currentId.isEmpty() && !read.contains(currentId)) {
+                    current = LaterDefinition();
+                    current.offset = at;
+                    current.refers = refers;
+                }
+            }
+            if (!open.empty() || current.offset == at) {
+                QXmlStreamAttributes kept;
+                for (const QXmlStreamAttribute &attribute : attributes)
+                    kept.append(attribute.qualifiedName().toString(), attribute.value().toString());
+                open.push_back(int(current.tokens.size()));
+                current.tokens.push_back({QXmlStreamReader::StartElement, name, std::move(kept), QString(), -1});
+            }
+            if (name == QLatin1String("symbol") || symbols > 0)
+                ++symbols;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (symbols > 0)
+                --symbols;
+            if (!open.empty()) {
+                current.tokens[size_t(open.back())].end = int(current.tokens.size());
+                open.pop_back();
+                current.tokens.push_back({QXmlStreamReader::EndElement, reader.name().toString(), {}, QString(), -1});
+                if (open.empty()) {
+                    read.insert(currentId, std::move(current));
+                    current = LaterDefinition();
+                }
+            }
+            break;
+        case QXmlStreamReader::Characters:
+            if (!open.empty())
+                current.tokens.push_back({QXmlStreamReader::Characters, QString(), {}, reader.text().toString(), -1});
+            break;
+        default:
+            break;
+        }
+    }
+    // Those referred to before their place, and what they refer to.
+    QStringList needed;
+    for (auto it = read.cbegin(); it != read.cend(); ++it) {
+        const auto first = firstReference.constFind(it.key());
+        if (first != firstReference.constEnd() && first.value() < it->offset)
+            needed << it.key();
+    }
+    std::sort(needed.begin(), needed.end());
+    while (!needed.isEmpty()) {
+        const QString id = needed.takeLast();
+        auto found = read.find(id);
+        if (found == read.end())
+            continue;
+        for (const QString &further : std::as_const(found->refers))
+            if (read.contains(further) && !laterDefinitions.contains(further) && further != id)
+                needed << further;
+        laterAt.insert(found->offset, id);
+        laterDefinitions.insert(id, std::move(found.value()));
+        read.erase(found);
+    }
+}
+
+// Reads ahead the definitions the element refers to that the file gives
+// only later.
+void SvgParser::readDefinitionsFor(const QXmlStreamAttributes &attributes)
+{
+    if (svgOpen == 0)
+        return;
+    QStringList ids;
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        const QStringRef value = attribute.value();
+        if (value.contains(QLatin1String("url(")))
+            addUrlReferences(value, ids);
+    }
+    QStringRef link = attributes.value(QLatin1String("xlink:href"));
+    if (link.isEmpty())
+        link = attributes.value(QLatin1String("href"));
+    if (link.startsWith(QLatin1Char('#')))
+        ids << link.mid(1).trimmed().toString();
+    for (const QString &id : std::as_const(ids)) {
+        const auto found = laterDefinitions.find(id);
+        if (found == laterDefinitions.end())
+            continue;
+        if (readAheadDepth >= maxReadAheadDepth) {
+            qWarning().noquote() << QStringLiteral("SvgParser: %1 refers to definitions nested too deep; it is read "
+                                                   "where it stands").arg(id);
+            continue;
+        }
+        const LaterDefinition definition = std::move(found.value());
+        laterDefinitions.erase(found);
+        readAhead.insert(definition.offset);
+        readDefinition(definition);
+        if (elementLimitHit)
+            return;
+    }
+}
+
+void SvgParser::readDefinition(const LaterDefinition &definition)
+{
+    ++readAheadDepth;
+    const bool registering = doc && doc->idRegistration();
+    // What a definition holds is no part of the drawing.
+    if (doc)
+        doc->setIdRegistration(false);
+    const auto done = qScopeGuard([&] {
+        if (doc)
+            doc->setIdRegistration(registering);
+        --readAheadDepth;
+    });
+    const std::vector<LaterToken> &tokens = definition.tokens;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const LaterToken &token = tokens[i];
+        switch (token.type) {
+        case QXmlStreamReader::StartElement:
+            if (++elementCount > maxElements) {
+                elementLimitHit = true;
+                qCritical().noquote() << QStringLiteral(
+                    "SvgParser: the drawing has more than %1 elements and is not read").arg(maxElements);
+                return;
+            }
+            if (depth >= maxNestingDepth || token.end < 0) {
+                // Passed over with everything inside it, as where it stands.
+                if (token.end < 0)
+                    return;
+                i = size_t(token.end);
+                break;
+            }
+            readDefinitionsFor(token.attributes);
+            if (elementLimitHit)
+                return;
+            openElement(token.name, token.attributes, false);
+            break;
+        case QXmlStreamReader::EndElement:
+            closeElement(token.name, false);
+            break;
+        case QXmlStreamReader::Characters:
+            characters(token.text);
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &attributes)
@@ -1425,6 +1727,9 @@ void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
     copiedNodes += subtreeSize(node) * qint64(faint.size());
     for (const auto &[part, level] : faint) {
         SNode *copy = node->clone(group);
+        noteCopy(node, copy);
+        // A use of the part lends its paint to the copy anew, as faint.
+        fadedLevels.insert(copy, level);
         clipTo(copy, part);
         fade(copy, level);
         giveCopyIds(copy);
@@ -1448,35 +1753,58 @@ bool SvgParser::fadeable(const SNode *node) const
 // Every pen and brush of a part made so much more translucent.
 void SvgParser::fade(SNode *root, double level)
 {
-    const auto faded = [level](QColor c) {
-        c.setAlphaF(c.alphaF() * level);
-        return c;
-    };
     std::vector<SNode *> pending{root};
     while (!pending.empty()) {
         SNode *n = pending.back();
         pending.pop_back();
         pending.insert(pending.end(), n->childList().begin(), n->childList().end());
-        GraphicsNode *g = Nodes::asGraphicsNode(n);
-        if (!g || n->getType() == SNode::TypeImage)
-            continue;
-        QPen pen = g->getPen();
-        pen.setColor(faded(pen.color()));
-        g->setPen(pen);
-        QBrush brush = g->getBrush();
-        if (const QGradient *gradient = brush.gradient()) {
-            QGradient lighter = *gradient;
-            QGradientStops stops = lighter.stops();
-            for (QGradientStop &stop : stops)
-                stop.second = faded(stop.second);
-            lighter.setStops(stops);
-            const QTransform t = brush.transform();
-            brush = QBrush(lighter);
-            brush.setTransform(t);
-        } else {
-            brush.setColor(faded(brush.color()));
-        }
-        g->setBrush(brush);
+        fadeShape(n, level);
+    }
+}
+
+// The pen and the brush of one shape made so much more translucent.
+void SvgParser::fadeShape(SNode *node, double level)
+{
+    GraphicsNode *g = Nodes::asGraphicsNode(node);
+    if (!g || node->getType() == SNode::TypeImage)
+        return;
+    const auto faded = [level](QColor c) {
+        c.setAlphaF(c.alphaF() * level);
+        return c;
+    };
+    QPen pen = g->getPen();
+    pen.setColor(faded(pen.color()));
+    g->setPen(pen);
+    QBrush brush = g->getBrush();
+    if (const QGradient *gradient = brush.gradient()) {
+        QGradient lighter = *gradient;
+        QGradientStops stops = lighter.stops();
+        for (QGradientStop &stop : stops)
+            stop.second = faded(stop.second);
+        lighter.setStops(stops);
+        const QTransform t = brush.transform();
+        brush = QBrush(lighter);
+        brush.setTransform(t);
+    } else {
+        brush.setColor(faded(brush.color()));
+    }
+    g->setBrush(brush);
+}
+
+// A copy made of a part read keeps knowing which paint each of its nodes
+// takes from where it is drawn.
+void SvgParser::noteCopy(const SNode *original, const SNode *copy)
+{
+    std::vector<std::pair<const SNode *, const SNode *>> pending{{original, copy}};
+    while (!pending.empty()) {
+        const auto [from, to] = pending.back();
+        pending.pop_back();
+        if (const quint64 inherited = inheritedPaint.value(from))
+            inheritedPaint.insert(to, inherited);
+        const auto &fromKids = from->childList();
+        const auto &toKids = to->childList();
+        for (size_t i = 0; i < fromKids.size() && i < toKids.size(); ++i)
+            pending.push_back({fromKids[i], toKids[i]});
     }
 }
 
@@ -1500,32 +1828,53 @@ void SvgParser::giveCopyIds(SNode *copy)
 
 // A copy takes the paint it does not give itself from where it is drawn,
 // not from where its original stands: each node of the copy inherits anew
-// from its parent in the copy (its root from the use).
+// from its parent in the copy (its root from the use). A group the reader
+// put in a part's place (for the translucent copies a mask lets through, or
+// a pattern's tiles) passes on what it is lent, and a translucent copy
+// stays as faint as it was.
 void SvgParser::lendPaint(const SNode *original, SNode *copy)
 {
-    std::vector<std::pair<const SNode *, SNode *>> pending{{original, copy}};
+    struct Pair {
+        const SNode *from;
+        SNode *to;
+        const SNode *lender;
+        double level;
+    };
+    std::vector<Pair> pending{{original, copy, styleParent(copy->getParent()), 1.0}};
     while (!pending.empty()) {
-        const auto [from, to] = pending.back();
+        Pair at = pending.back();
         pending.pop_back();
-        const quint64 inherited = inheritedPaint.value(from);
-        const SNode *parent = styleParent(to->getParent());
-        if (inherited && parent) {
-            Style st = to->getStyle();
-            const Style &lent = parent->getStyle();
+        const auto faint = fadedLevels.constFind(at.from);
+        if (faint != fadedLevels.constEnd()) {
+            at.level *= faint.value();
+            fadedLevels.insert(at.to, faint.value());
+        }
+        const bool wrapper = wrappers.contains(at.from);
+        if (wrapper)
+            wrappers.insert(at.to);
+        const quint64 inherited = inheritedPaint.value(at.from);
+        if (inherited && at.lender) {
+            Style st = at.to->getStyle();
+            const Style &lent = at.lender->getStyle();
             for (const Style::Field f : lentPaint)
                 if (inherited & (quint64(1) << f))
                     st[f] = lent[f];
-            to->setStyle(std::move(st));
-            inheritedPaint.insert(to, inherited);
-            if (GraphicsNode *shape = Nodes::asGraphicsNode(to)) {
+            at.to->setStyle(std::move(st));
+            inheritedPaint.insert(at.to, inherited);
+            if (GraphicsNode *shape = Nodes::asGraphicsNode(at.to)) {
                 finishShape(shape, this);
                 applyPaint(shape, shape->getStyle(), this);
+                if (at.level < 1.0)
+                    fadeShape(shape, at.level);
             }
         }
-        const auto &fromKids = from->childList();
-        const auto &toKids = to->childList();
+        // What a shape holds (in a malformed file) inherits from the
+        // shape's container, as when it was read.
+        const SNode *lender = wrapper || Nodes::isGraphicsNode(at.from) ? at.lender : at.to;
+        const auto &fromKids = at.from->childList();
+        const auto &toKids = at.to->childList();
         for (size_t i = 0; i < fromKids.size() && i < toKids.size(); ++i)
-            pending.push_back({fromKids[i], toKids[i]});
+            pending.push_back({fromKids[i], toKids[i], lender, at.level});
     }
 }
 
@@ -1582,6 +1931,7 @@ SNode *SvgParser::wrapInPlace(SNode *node)
     SNode *parent = node->getParent();
     std::vector<SNode *> order = parent->getChildren();
     auto *group = new GroupNode(parent, true);
+    wrappers.insert(group);
     std::replace(order.begin(), order.end(), node, static_cast<SNode *>(group));
     node->setParent(group);
     parent->orderChildren(order);

@@ -40,6 +40,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <thread>
 
 namespace {
@@ -182,8 +183,9 @@ TEST(SvgReader, ElementsStylesAndReferences)
     const auto stops = p1->getBrush().gradient()->stops();
     ASSERT_EQ(stops.size(), 2);
     EXPECT_DOUBLE_EQ(stops[1].first, 0.5 + 1.1920928955078125e-07);
-    EXPECT_EQ(p2->getBrush().gradient(), nullptr);
-    EXPECT_EQ(p2->getBrush().color().alpha(), 0);
+    // A gradient defined after the path paints it as well.
+    ASSERT_NE(p2->getBrush().gradient(), nullptr);
+    EXPECT_EQ(p2->getBrush().gradient()->type(), QGradient::RadialGradient);
 
     auto *p3 = static_cast<PathNode *>(doc->nodeForId(QStringLiteral("p3")));
     ASSERT_NE(p3, nullptr);
@@ -443,6 +445,124 @@ TEST(SvgReader, UsesLendTheirPaint)
         EXPECT_EQ(shapes[2]->getPen().color(), QColor(Qt::black));
     }
 }
+
+// A part a mask lets through in part, that takes its fill from where it
+// is drawn: a use of it that gives a fill paints the part's copies with
+// that fill, the translucent ones as faint as the original's, and so does a
+// use of that use; the original keeps its own. Kept through a write and a
+// read.
+TEST(SvgReader, UsesLendTheirPaintToTranslucentCopies)
+{
+    auto doc = read(wrap("<defs><mask id=\"shade\" maskContentUnits=\"objectBoundingBox\">"
+                         "<rect width=\"0.5\" height=\"1\" fill=\"#808080\"/>"
+                         "<rect x=\"0.5\" width=\"0.5\" height=\"1\" fill=\"#ffffff\"/></mask></defs>"
+                         "<g fill=\"none\"><rect id=\"part\" width=\"100\" height=\"100\" mask=\"url(#shade)\"/></g>"
+                         "<use id=\"black\" xlink:href=\"#part\" x=\"200\" fill=\"#000000\"/>"
+                         "<use id=\"again\" xlink:href=\"#black\" y=\"200\" fill=\"#ff0000\"/>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        SNode *page = d->page(0);
+        ASSERT_NE(page, nullptr);
+        // The fills of the copies of each place, by where they show.
+        std::map<std::pair<int, int>, QColor> fills;
+        walk(page, [&](SNode *n) {
+            if (n->getType() != SNode::TypeRect || !n->hasClipPath())
+                return;
+            QTransform toPage;
+            for (SNode *up = n; up && up != page; up = up->getParent())
+                toPage = toPage * up->localTransform();
+            const QPointF shown = toPage.map(n->getClipPath()->boundingRect().center());
+            fills[{int(shown.x()), int(shown.y())}] = static_cast<GraphicsNode *>(n)->getBrush().color();
+        });
+        ASSERT_EQ(fills.size(), 6u);
+        const auto fill = [&](int x, int y) { return fills[{x, y}]; };
+        const auto alpha = [&](int x, int y) { return fill(x, y).alpha(); };
+        // The original: nothing of it is filled.
+        EXPECT_EQ(alpha(25, 50), 0);
+        EXPECT_EQ(alpha(75, 50), 0);
+        // The black copy: faint and whole.
+        EXPECT_EQ(fill(225, 50).rgb(), QColor(Qt::black).rgb());
+        EXPECT_NEAR(alpha(225, 50), 128, 2);
+        EXPECT_EQ(fill(275, 50), QColor(Qt::black));
+        // A use of the use: the fill of the use the copy stands in.
+        EXPECT_EQ(fill(225, 250).rgb(), QColor(Qt::black).rgb());
+        EXPECT_NEAR(alpha(225, 250), 128, 2);
+        EXPECT_EQ(fill(275, 250), QColor(Qt::black));
+    }
+}
+
+namespace {
+
+// Drawings whose parts refer to definitions the file gives after them: a
+// gradient, a pattern, a mask, a group's clip path, a
+// stroke's pattern, definitions that refer to ones given later still, and
+// a part used before its clip path is given.
+struct LaterDefinitionCase {
+    const char *name;
+    QByteArray parts;
+    QByteArray definitions;
+};
+
+const LaterDefinitionCase laterDefinitionCases[] = {
+    {"gradient", "<rect id=\"r\" width=\"100\" height=\"50\" fill=\"url(#g)\"/>",
+     "<linearGradient id=\"g\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#000\"/>"
+     "<stop offset=\"1\" stop-color=\"#fff\"/></linearGradient>"},
+    {"pattern", "<rect id=\"r\" width=\"100\" height=\"50\" fill=\"url(#p)\"/>",
+     "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\">"
+     "<rect width=\"10\" height=\"20\" fill=\"#000\"/></pattern>"},
+    {"mask", "<rect id=\"r\" width=\"100\" height=\"50\" fill=\"#000\" mask=\"url(#m)\"/>",
+     "<mask id=\"m\"><rect width=\"50\" height=\"50\" fill=\"#fff\"/><rect x=\"50\" width=\"50\" "
+     "height=\"50\" fill=\"#808080\"/></mask>"},
+    {"group-clip", "<g clip-path=\"url(#c)\"><circle id=\"r\" cx=\"50\" cy=\"50\" r=\"40\"/></g>",
+     "<clipPath id=\"c\"><rect width=\"50\" height=\"100\"/></clipPath>"},
+    {"stroke-pattern", "<circle id=\"r\" cx=\"50\" cy=\"50\" r=\"30\" fill=\"none\" stroke=\"url(#p)\" "
+                       "stroke-width=\"10\"/>",
+     "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\">"
+     "<rect width=\"10\" height=\"20\" fill=\"#000\"/></pattern>"},
+    {"chained", "<rect id=\"r\" width=\"100\" height=\"50\" fill=\"url(#turned)\" mask=\"url(#m)\"/>",
+     "<pattern id=\"turned\" xlink:href=\"#p\" patternTransform=\"rotate(45)\"/>"
+     "<mask id=\"m\" maskUnits=\"userSpaceOnUse\"><rect width=\"100\" height=\"50\" fill=\"url(#g)\"/></mask>"
+     "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#fff\"/></linearGradient>"
+     "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\">"
+     "<rect width=\"10\" height=\"20\" fill=\"#000\"/></pattern>"},
+    {"used", "<rect id=\"r\" width=\"100\" height=\"50\" clip-path=\"url(#c)\"/><use xlink:href=\"#r\" y=\"60\"/>",
+     "<clipPath id=\"c\" clipPathUnits=\"objectBoundingBox\"><rect width=\"0.5\" height=\"1\"/></clipPath>"},
+    {"in-text", "<text id=\"r\" x=\"0\" y=\"40\" font-size=\"40\">A<tspan fill=\"url(#g)\">B</tspan></text>",
+     "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#f00\"/></linearGradient>"},
+};
+
+void PrintTo(const LaterDefinitionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LaterDefinitions : public ::testing::TestWithParam<LaterDefinitionCase> {};
+
+} // namespace
+
+// Such a drawing is read as the same drawing with its definitions first,
+// the definitions given once, and it is written so.
+TEST_P(LaterDefinitions, AreFoundAsIfGivenFirst)
+{
+    const LaterDefinitionCase &c = GetParam();
+    const QByteArray defs = "<defs>" + c.definitions + "</defs>";
+    QByteArray first = wrap(c.parts);
+    first.insert(first.indexOf("<pageSet>"), defs);
+    const QByteArray expected = write(read(first));
+    // Not what the drawing without its definitions gives.
+    EXPECT_NE(expected, write(read(wrap(c.parts))));
+    // Definitions after the parts on the page, and after the page.
+    EXPECT_EQ(write(read(wrap(c.parts + defs))).toStdString(), expected.toStdString());
+    QByteArray outside = wrap(c.parts);
+    outside.insert(outside.lastIndexOf("</svg>"), defs);
+    EXPECT_EQ(write(read(outside)).toStdString(), expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(SvgReader, LaterDefinitions, ::testing::ValuesIn(laterDefinitionCases),
+                         [](const ::testing::TestParamInfo<LaterDefinitionCase> &info) {
+                             return QString::fromLatin1(info.param.name).replace('-', '_').toStdString();
+                         });
 
 // A use of a shape or group read before it draws a copy of it, placed by
 // the use's transform, x and y, each copied shape with an id of its own;
