@@ -483,3 +483,87 @@ TEST_F(EditThenPrint, StrokedMasksPatternedStrokesAndLettersAndTheirUsesPrintAsD
     expectBurnedAsRendered(file, paintedDrawing(moved), "painted saved and opened again", foreign);
     expectBurnedAsRendered(file, storedDrawing(m.name), "painted against the stored job", foreign);
 }
+
+namespace {
+
+// A part its mask lets through in part that takes its fill from where it
+// is drawn, hidden where it stands and drawn by a use that gives the fill;
+// parts painted, masked and clipped by definitions the file gives only
+// after them, as some programs write them.
+const std::vector<std::pair<QByteArray, QByteArray>> &laterParts()
+{
+    static const std::vector<std::pair<QByteArray, QByteArray>> p{
+        {"unfilled", "<g fill=\"none\"><rect id=\"unfilled\" x=\"72\" y=\"72\" width=\"144\" height=\"144\" "
+                     "mask=\"url(#leftshade)\"/></g>"},
+        {"lentcopy", "<use id=\"lentcopy\" xlink:href=\"#unfilled\" x=\"216\" y=\"0\" fill=\"#000000\"/>"},
+        {"laterstripes", "<rect id=\"laterstripes\" x=\"504\" y=\"72\" width=\"144\" height=\"144\" "
+                         "fill=\"url(#laterbars)\"/>"},
+        {"latermasked", "<rect id=\"latermasked\" x=\"72\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                        "mask=\"url(#laterhole)\"/>"},
+        {"laterclipped", "<g id=\"laterclipped\" clip-path=\"url(#laterdisc)\"><rect x=\"288\" y=\"288\" "
+                         "width=\"144\" height=\"144\" fill=\"#000000\"/></g>"},
+        {"laterlight", "<rect id=\"laterlight\" x=\"504\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                       "mask=\"url(#laterlit)\"/>"},
+    };
+    return p;
+}
+
+QByteArray laterDrawing(const std::map<QByteArray, QPointF> &moved = {})
+{
+    QByteArray content;
+    for (const auto &[id, svg] : laterParts()) {
+        const auto m = moved.find(id);
+        content += m == moved.end() ? svg
+                                    : "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">"
+                                          + svg + "</g>";
+    }
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\"><defs>"
+           "<mask id=\"leftshade\" maskContentUnits=\"objectBoundingBox\"><rect x=\"0\" y=\"0\" width=\"0.5\" "
+           "height=\"1\" fill=\"#808080\"/><rect x=\"0.5\" y=\"0\" width=\"0.5\" height=\"1\" fill=\"#ffffff\"/></mask>"
+           "</defs><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + content + "</page></pageSet><defs>"
+           "<pattern id=\"laterbars\" patternUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"24\" height=\"24\">"
+           "<rect x=\"0\" y=\"0\" width=\"12\" height=\"24\" fill=\"#000000\"/></pattern>"
+           "<mask id=\"laterhole\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           "<rect x=\"0\" y=\"0\" width=\"684\" height=\"648\" fill=\"#ffffff\"/>"
+           "<circle cx=\"144\" cy=\"360\" r=\"36\" fill=\"#000000\"/></mask>"
+           "<clipPath id=\"laterdisc\"><circle cx=\"360\" cy=\"360\" r=\"60\"/></clipPath>"
+           "<mask id=\"laterlit\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           "<rect x=\"504\" y=\"288\" width=\"72\" height=\"144\" fill=\"url(#laterwhite)\"/></mask>"
+           "<linearGradient id=\"laterwhite\"><stop offset=\"0\" stop-color=\"#ffffff\"/>"
+           "<stop offset=\"1\" stop-color=\"#ffffff\"/></linearGradient></defs></svg>";
+}
+
+} // namespace
+
+// A use that lends its fill to a part let through in part, and parts whose
+// pattern, mask, clip and the gradient inside a mask come after them in the
+// file: shown and printed as librsvg draws them, two moved, saved, opened
+// again and printed.
+TEST_F(EditThenPrint, UsesLendingPaintAndDefinitionsGivenLaterPrintAsDrawn)
+{
+    // The parts drawn in black and white (of the copy its whole half).
+    const std::vector<QRectF> boxes{{0.9, 0.9, 2.2, 2.2}, {5.35, 0.9, 0.75, 2.2}, {6.9, 0.9, 2.2, 2.2},
+                                    {0.9, 3.9, 2.2, 2.2}, {3.9, 3.9, 2.2, 2.2},   {6.9, 3.9, 2.2, 2.2}};
+    // The copy's faint and whole halves, and the original, drawn by nothing.
+    const std::vector<QPointF> shades{{4.5, 2.0}, {5.5, 2.0}, {1.5, 2.0}, {2.5, 2.0}};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Later definitions"), laterDrawing(), QStringLiteral("<list/>")));
+    expectShownAsRendered(m, laterDrawing(), "later shown as stored", boxes, foreign);
+    expectShadesShownAsRendered(m, laterDrawing(), "later shades shown as stored", shades, foreign.area);
+    expectBurnedAsRendered(m.quickPrint(), laterDrawing(), "later as stored", foreign);
+
+    std::map<QByteArray, QPointF> moved;
+    ASSERT_NO_FATAL_FAILURE(m.choose({7.0, 2.0}));
+    moved["laterstripes"] = m.nudge(Qt::Key_Down, 6);
+    ASSERT_NO_FATAL_FAILURE(m.choose({1.3, 4.3}));
+    moved["latermasked"] = m.nudge(Qt::Key_Right, 5);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShownAsRendered(m, laterDrawing(moved), "later shown saved and opened again", boxes, foreign);
+    expectShadesShownAsRendered(m, laterDrawing(moved), "later shades shown saved and opened again", shades,
+                                foreign.area);
+    const QByteArray file = m.quickPrint();
+    expectBurnedAsRendered(file, laterDrawing(moved), "later saved and opened again", foreign);
+    expectBurnedAsRendered(file, storedDrawing(m.name), "later against the stored job", foreign);
+}
