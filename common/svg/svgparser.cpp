@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <utility>
@@ -926,43 +927,76 @@ QStringList referencesOf(QStringView name, const QXmlStreamAttributes &attribute
 }
 
 // Whether the text may refer to a definition before it defines it: a
-// quick look at the bytes for a reference (url(#id) or href="#id") that
-// comes before the first id attribute of that id.
+// quick look at the bytes for a reference (url(#id), or the href="#id" of a
+// pattern or a gradient) that comes before the first id attribute of that
+// id. Ids are looked up where they stand in the bytes, without copies.
 bool mayReferAhead(const QByteArray &data)
 {
+    const char *bytes = data.constData();
+    const int size = data.size();
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    // The bytes from..to without the blanks around them.
+    const auto idAt = [&](int from, int to) {
+        while (from < to && blank(bytes[from]))
+            ++from;
+        while (to > from && blank(bytes[to - 1]))
+            --to;
+        return QByteArray::fromRawData(bytes + from, to - from);
+    };
+    // Where the text next holds the word from there on, or -1 (memmem
+    // looks far faster than a byte array's search).
+    const auto find = [&](const char *word, int from) {
+        const size_t length = std::strlen(word);
+        if (from >= size)
+            return -1;
+        const void *found = ::memmem(bytes + from, size_t(size - from), word, length);
+        return found ? int(static_cast<const char *>(found) - bytes) : -1;
+    };
     QHash<QByteArray, int> firstReference;
     const auto note = [&](int from, char end) {
         int to = from;
-        while (to < data.size() && data[to] != end && to - from < 256)
+        while (to < size && bytes[to] != end && to - from < 256)
             ++to;
-        const QByteArray id = data.mid(from, to - from).trimmed();
+        const QByteArray id = idAt(from, to);
         if (!id.isEmpty() && !firstReference.contains(id))
             firstReference.insert(id, from);
     };
-    for (int at = data.indexOf("url("); at >= 0; at = data.indexOf("url(", at + 4)) {
+    for (int at = find("url(", 0); at >= 0; at = find("url(", at + 4)) {
         int i = at + 4;
-        while (i < data.size() && (data[i] == ' ' || data[i] == '\t' || data[i] == '\n' || data[i] == '\r'))
+        while (i < size && blank(bytes[i]))
             ++i;
-        if (i < data.size() && data[i] == '#')
+        if (i < size && bytes[i] == '#')
             note(i + 1, ')');
     }
-    for (int at = data.indexOf("href="); at >= 0; at = data.indexOf("href=", at + 5)) {
+    static const QByteArray taking[] = {"pattern", "linearGradient", "radialGradient"};
+    for (int at = find("href=", 0); at >= 0; at = find("href=", at + 5)) {
         const int i = at + 5;
-        if (i + 1 < data.size() && (data[i] == '"' || data[i] == '\'') && data[i + 1] == '#')
-            note(i + 2, data[i]);
+        if (i + 1 >= size || (bytes[i] != '"' && bytes[i] != '\'') || bytes[i + 1] != '#')
+            continue;
+        // Only the elements that take from another (uses of elements read
+        // later draw nothing).
+        int start = at;
+        while (start > 0 && bytes[start] != '<' && at - start < 4096)
+            --start;
+        if (bytes[start] != '<')
+            continue;
+        const QByteArray name = QByteArray::fromRawData(bytes + start + 1, std::min(size - start - 1, 16));
+        if (std::any_of(std::begin(taking), std::end(taking), [&](const QByteArray &n) {
+                return name.startsWith(n) && name.size() > n.size() && blank(name[n.size()]);
+            }))
+            note(i + 2, bytes[i]);
     }
     if (firstReference.isEmpty())
         return false;
-    for (int at = data.indexOf("id="); at >= 0; at = data.indexOf("id=", at + 3)) {
-        const char before = at > 0 ? data[at - 1] : ' ';
+    for (int at = find("id=", 0); at >= 0; at = find("id=", at + 3)) {
+        const char before = at > 0 ? bytes[at - 1] : ' ';
         const int i = at + 3;
-        if ((before != ' ' && before != '\t' && before != '\n' && before != '\r' && before != ':')
-            || i >= data.size() || (data[i] != '"' && data[i] != '\''))
+        if ((!blank(before) && before != ':') || i >= size || (bytes[i] != '"' && bytes[i] != '\''))
             continue;
-        const int end = data.indexOf(data[i], i + 1);
+        const int end = data.indexOf(bytes[i], i + 1);
         if (end < 0)
             break;
-        const auto found = firstReference.constFind(data.mid(i + 1, end - i - 1).trimmed());
+        const auto found = firstReference.constFind(idAt(i + 1, end));
         if (found != firstReference.constEnd() && found.value() < at)
             return true;
     }
