@@ -780,6 +780,8 @@ void SvgParser::prepare(const QByteArray &data)
     laterAt.clear();
     readAhead.clear();
     readAheadDepth = 0;
+    styleOpen = false;
+    styleText.clear();
     findLaterDefinitions(data);
 }
 
@@ -879,6 +881,12 @@ void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &att
 bool SvgParser::closeElement(QStringView name, bool inPlace)
 {
     --depth;
+    if (styleOpen && name == QLatin1String("style")) {
+        styleOpen = false;
+        if (doc)
+            parseStyleSheet(doc->styleSheet, styleText);
+        styleText.clear();
+    }
     if (inPlace && name == QLatin1String("defs") && doc)
         doc->setIdRegistration(true);
     endElement();
@@ -1195,6 +1203,13 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         if (name == QLatin1String("svg"))
             viewports.push_back(viewports.isEmpty() ? QSizeF() : viewports.back());
         readSymbolContent(name, attributes);
+        nodeStack.push_back(top);
+        return true;
+    }
+    if (name == QLatin1String("style") && !styleOpen) {
+        // Class rules for the elements after it.
+        styleOpen = true;
+        styleText.clear();
         nodeStack.push_back(top);
         return true;
     }
@@ -2411,6 +2426,10 @@ void SvgParser::endElement()
 
 void SvgParser::characters(const QString &text)
 {
+    if (styleOpen) {
+        styleText += text;
+        return;
+    }
     SNode *top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
     if (top && top->getType() == SNode::TypeText) {
         top->addChild(new TSpanNode(text));
@@ -2690,12 +2709,15 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
     QPen pen = graphics ? graphics->getPen() : QPen();
     // The stroke colour and its opacity make one colour, set once below.
     QColor strokeColor = pen.color();
-    const bool strokeColorGiven = !s[Style::Stroke].isEmpty() || !s[Style::StrokeOpacity].isEmpty();
-    if (!s[Style::Stroke].isEmpty()) {
-        if (s[Style::Stroke] == QLatin1String("none"))
+    // Values of a style declaration keep the blanks before its end (and
+    // before a "!important"), which name no colour or keyword.
+    const QString stroke = s[Style::Stroke].trimmed();
+    const bool strokeColorGiven = !stroke.isEmpty() || !s[Style::StrokeOpacity].isEmpty();
+    if (!stroke.isEmpty()) {
+        if (stroke == QLatin1String("none"))
             strokeColor = QColor(Qt::transparent);
         else
-            strokeColor = paintColor(s[Style::Stroke], parser);
+            strokeColor = paintColor(stroke, parser);
     }
     if (!s[Style::StrokeWidth].isEmpty()) {
         // A length: a unit converts to pixels, a plain number stays as it is.
@@ -2710,9 +2732,10 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
         pen.setWidthF(std::max(w, 0.00002));
     }
     pen.setJoinStyle(Qt::SvgMiterJoin);
-    if (s[Style::StrokeLinejoin] == QLatin1String("bevel"))
+    const QString join = s[Style::StrokeLinejoin].trimmed();
+    if (join == QLatin1String("bevel"))
         pen.setJoinStyle(Qt::BevelJoin);
-    else if (s[Style::StrokeLinejoin] == QLatin1String("round"))
+    else if (join == QLatin1String("round"))
         pen.setJoinStyle(Qt::RoundJoin);
     pen.setMiterLimit(4);
     if (!s[Style::StrokeMiterlimit].isEmpty()) {
@@ -2723,9 +2746,10 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
         pen.setMiterLimit(ok ? limit : 0.0);
     }
     pen.setCapStyle(Qt::FlatCap);
-    if (s[Style::StrokeLinecap] == QLatin1String("square"))
+    const QString cap = s[Style::StrokeLinecap].trimmed();
+    if (cap == QLatin1String("square"))
         pen.setCapStyle(Qt::SquareCap);
-    else if (s[Style::StrokeLinecap] == QLatin1String("round"))
+    else if (cap == QLatin1String("round"))
         pen.setCapStyle(Qt::RoundCap);
     if (!s[Style::StrokeOpacity].isEmpty())
         strokeColor = withOpacity(strokeColor, s[Style::StrokeOpacity], "Not an acceptable value for stroke-opacity:");
@@ -2777,7 +2801,7 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
     }
 
     QBrush brush = graphics ? graphics->getBrush() : QBrush();
-    const QString fill = s[Style::Fill];
+    const QString fill = s[Style::Fill].trimmed();
     if (!fill.isEmpty()) {
         const QString ref = referencedId(fill);
         if (!ref.isEmpty()) {
@@ -2804,7 +2828,7 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
     }
 
     if (PathNode *path = Nodes::asPath(node)) {
-        const QString rule = s[Style::FillRule];
+        const QString rule = s[Style::FillRule].trimmed();
         Qt::FillRule fillRule = Qt::WindingFill;
         if (rule == QLatin1String("evenodd"))
             fillRule = Qt::OddEvenFill;

@@ -275,6 +275,9 @@ private:
     QSet<qint64> readAhead;
     int readAheadDepth = 0;
     static constexpr int maxReadAheadDepth = 32;
+    // The style element being read, and its text so far.
+    bool styleOpen = false;
+    QString styleText;
     QVector<TextRun> textRuns;
     QVector<TextSpan> textSpans;
     QVector<int> openSpans;

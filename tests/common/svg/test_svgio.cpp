@@ -564,6 +564,46 @@ INSTANTIATE_TEST_SUITE_P(SvgReader, LaterDefinitions, ::testing::ValuesIn(laterD
                              return QString::fromLatin1(info.param.name).replace('-', '_').toStdString();
                          });
 
+// Drawings as illustration programs export them: class rules in a style
+// element (inside character data, rules of an element and of a class),
+// declarations with blanks before their end and "!important" marks. Each
+// part is painted as the rules and declarations say, written and read
+// back alike.
+TEST(SvgReader, StyleElementsAndDeclarationsAsExported)
+{
+    auto doc = read(wrap("<defs><style type=\"text/css\"><![CDATA[\n\t.st0{fill:#FF0000;}\n"
+                         "\t.st1{fill:none;stroke:#0000FF;stroke-width:8;stroke-linejoin:round;}\n"
+                         "\trect.wide{stroke-width:3;}\n]]></style></defs>"
+                         "<rect id=\"red\" class=\"st0\" width=\"10\" height=\"10\"/>"
+                         "<circle id=\"ring\" class=\"st1\" r=\"5\"/>"
+                         "<rect id=\"both\" class=\"st1 wide\" width=\"10\" height=\"10\"/>"
+                         "<rect id=\"spaced\" width=\"10\" height=\"10\" style=\"fill: #00ff00 ; stroke: none ;\"/>"
+                         "<rect id=\"marked\" width=\"10\" height=\"10\" "
+                         "style=\"fill:none !important;stroke:#000000 !important;stroke-linecap:round \"/>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        const auto shape = [&](const char *id) {
+            return static_cast<GraphicsNode *>(d->nodeForId(QString::fromLatin1(id)));
+        };
+        for (const char *id : {"red", "ring", "both", "spaced", "marked"})
+            ASSERT_NE(shape(id), nullptr) << id;
+        EXPECT_EQ(shape("red")->getBrush().color(), QColor(Qt::red));
+        EXPECT_EQ(shape("ring")->getBrush().color().alpha(), 0);
+        EXPECT_EQ(shape("ring")->getPen().color(), QColor(Qt::blue));
+        EXPECT_DOUBLE_EQ(shape("ring")->getPen().widthF(), 8);
+        EXPECT_EQ(shape("ring")->getPen().joinStyle(), Qt::RoundJoin);
+        // An earlier class wins: the width of st1, the element's rule aside.
+        EXPECT_EQ(shape("both")->getPen().color(), QColor(Qt::blue));
+        EXPECT_DOUBLE_EQ(shape("both")->getPen().widthF(), 8);
+        EXPECT_EQ(shape("spaced")->getBrush().color(), QColor(Qt::green));
+        EXPECT_EQ(shape("spaced")->getPen().color().alpha(), 0);
+        EXPECT_EQ(shape("marked")->getBrush().color().alpha(), 0);
+        EXPECT_EQ(shape("marked")->getPen().color(), QColor(Qt::black));
+        EXPECT_EQ(shape("marked")->getPen().capStyle(), Qt::RoundCap);
+    }
+}
+
 // A use of a shape or group read before it draws a copy of it, placed by
 // the use's transform, x and y, each copied shape with an id of its own;
 // the copy is kept through a write and a read. A use inside what it uses,
