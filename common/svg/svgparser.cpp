@@ -90,6 +90,40 @@ double plainNumber(const QXmlStreamAttributes &attributes, const char *name)
     return cursor->isNull() && std::isfinite(v) ? v : 0.0;
 }
 
+// Which length of the viewport a length in percent is a share of.
+enum class Along { X, Y, Diagonal };
+
+// A length of a shape's geometry: a plain number, or a number with a unit
+// or a percentage of the viewport (the drawing's, or the nested drawing's
+// it stands in), as other programs write them; else 0.
+double geometryLength(const QXmlStreamAttributes &attributes, const char *name, Along along, SvgParser *parser)
+{
+    const QStringRef text = attributes.value(QLatin1String(name));
+    if (text.isEmpty())
+        return 0;
+    const QChar last = text.at(text.size() - 1);
+    if (last.isDigit() || last == QLatin1Char('.') || last.isSpace())
+        return plainNumber(attributes, name);
+    SvgParser::LengthUnit unit;
+    bool ok = false;
+    const double v = SvgParser::parseLength(text.toString(), unit, nullptr, &ok);
+    if (!ok)
+        return 0;
+    double length = SvgParser::lengthToPixels(v, unit);
+    if (unit == SvgParser::UnitPercent) {
+        const QSizeF viewport = parser ? parser->viewportSize() : QSizeF();
+        // Outside any viewport the number stands for itself.
+        if (viewport.isEmpty())
+            return std::isfinite(v) ? v : 0.0;
+        const double whole = along == Along::X   ? viewport.width()
+                             : along == Along::Y ? viewport.height()
+                                                 : std::sqrt((viewport.width() * viewport.width()
+                                                              + viewport.height() * viewport.height()) / 2);
+        length = v / 100.0 * whole;
+    }
+    return std::isfinite(length) ? length : 0.0;
+}
+
 double lengthInPixels(const QXmlStreamAttributes &attributes, const char *name, SvgParser *parser)
 {
     SvgParser::LengthUnit unit;
@@ -381,13 +415,13 @@ SNode *createPageSet(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
 
 SNode *createEllipse(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parser)
 {
-    const double cx = plainNumber(a, "cx"), cy = plainNumber(a, "cy");
+    const double cx = geometryLength(a, "cx", Along::X, parser), cy = geometryLength(a, "cy", Along::Y, parser);
     double rx, ry;
     if (a.hasAttribute(QLatin1String("r"))) {
-        rx = ry = plainNumber(a, "r");
+        rx = ry = geometryLength(a, "r", Along::Diagonal, parser);
     } else {
-        rx = plainNumber(a, "rx");
-        ry = plainNumber(a, "ry");
+        rx = geometryLength(a, "rx", Along::X, parser);
+        ry = geometryLength(a, "ry", Along::Y, parser);
     }
     return finishShape(new EllipseNode(QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry), intAttribute(a, "isVector") != 0,
                                        parent),
@@ -419,8 +453,8 @@ double limitRadius(double radius, double side)
 
 SNode *createRect(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parser)
 {
-    const double x = plainNumber(a, "x"), y = plainNumber(a, "y");
-    const double w = lengthInPixels(a, "width", parser), h = lengthInPixels(a, "height", parser);
+    const double x = geometryLength(a, "x", Along::X, parser), y = geometryLength(a, "y", Along::Y, parser);
+    const double w = geometryLength(a, "width", Along::X, parser), h = geometryLength(a, "height", Along::Y, parser);
     const bool hasRx = a.hasAttribute(QLatin1String("rx")), hasRy = a.hasAttribute(QLatin1String("ry"));
     double rx = limitRadius(plainNumber(a, "rx"), w);
     double ry = limitRadius(plainNumber(a, "ry"), h);
@@ -451,11 +485,11 @@ SNode *makePathNode(SNode *parent, QPainterPath &&path, const QXmlStreamAttribut
     return node;
 }
 
-SNode *createLine(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
+SNode *createLine(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parser)
 {
     QPainterPath path;
-    path.moveTo(plainNumber(a, "x1"), plainNumber(a, "y1"));
-    path.lineTo(plainNumber(a, "x2"), plainNumber(a, "y2"));
+    path.moveTo(geometryLength(a, "x1", Along::X, parser), geometryLength(a, "y1", Along::Y, parser));
+    path.lineTo(geometryLength(a, "x2", Along::X, parser), geometryLength(a, "y2", Along::Y, parser));
     return makePathNode(parent, std::move(path), a, QPointF());
 }
 
@@ -2528,8 +2562,8 @@ SNode *SvgParser::createGroup(SNode *parent, const QXmlStreamAttributes &attribu
 
 SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parser)
 {
-    const double x = plainNumber(a, "x"), y = plainNumber(a, "y");
-    const double w = lengthInPixels(a, "width", parser), h = lengthInPixels(a, "height", parser);
+    const double x = geometryLength(a, "x", Along::X, parser), y = geometryLength(a, "y", Along::Y, parser);
+    const double w = geometryLength(a, "width", Along::X, parser), h = geometryLength(a, "height", Along::Y, parser);
     const QString link = a.value(QLatin1String("xlink:href")).toString().trimmed();
     const bool predithered = a.value(QLatin1String("predithered")) == QLatin1String("1");
     QByteArray bytes;

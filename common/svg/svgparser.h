@@ -62,6 +62,10 @@ public:
     SNode *nodeFromId(const QString &id) const;
     const std::shared_ptr<SvgDoc> &document() const { return doc; }
     LengthUnit defaultUnit() const { return unit; }
+    // The size of the viewport elements read now stand in (of the drawing,
+    // or of a drawing nested in it), in its user units; empty before the
+    // drawing's root.
+    QSizeF viewportSize() const { return viewports.isEmpty() ? QSizeF() : viewports.back(); }
     const Style &ownStyle() const { return style; }
 
     static void applyToNode(SNode *node, Style style, SvgParser *parser);

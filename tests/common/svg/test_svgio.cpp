@@ -200,7 +200,8 @@ TEST(SvgReader, ElementsStylesAndReferences)
     EXPECT_EQ(static_cast<RectNode *>(plain[0])->getRect().width(), 1.0);
     const auto ellipses = nodesOfType(page, SNode::TypeEllipse);
     ASSERT_EQ(ellipses.size(), 1u);
-    EXPECT_EQ(static_cast<EllipseNode *>(ellipses[0])->getRect().center().x(), 0.0);
+    // A centre given in pixels stands where it says.
+    EXPECT_EQ(static_cast<EllipseNode *>(ellipses[0])->getRect().center().x(), 10.0);
 
     // The text is read as the path of its letters (below).
     EXPECT_TRUE(nodesOfType(page, SNode::TypeText).empty());
@@ -601,6 +602,35 @@ TEST(SvgReader, StyleElementsAndDeclarationsAsExported)
         EXPECT_EQ(shape("marked")->getBrush().color().alpha(), 0);
         EXPECT_EQ(shape("marked")->getPen().color(), QColor(Qt::black));
         EXPECT_EQ(shape("marked")->getPen().capStyle(), Qt::RoundCap);
+    }
+}
+
+// Shapes placed in percent of their viewport (the drawing's 1728 by 864,
+// or a nested drawing's view box) or in units, as other programs write
+// them, stand where those lengths say, written and read back alike.
+TEST(SvgReader, GeometryInPercentAndUnits)
+{
+    auto doc = read(wrap("<rect id=\"box\" x=\"10%\" y=\"25%\" width=\"50%\" height=\"50%\"/>"
+                         "<circle id=\"disc\" cx=\"50%\" cy=\"50%\" r=\"10%\"/>"
+                         "<ellipse id=\"oval\" cx=\"1in\" cy=\"10px\" rx=\"5%\" ry=\"25.4mm\"/>"
+                         "<svg width=\"100\" height=\"100\" viewBox=\"0 0 10 20\" preserveAspectRatio=\"none\">"
+                         "<rect id=\"inner\" x=\"50%\" width=\"50%\" height=\"25%\"/></svg>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        const auto box = [&](const char *id) {
+            SNode *n = d->nodeForId(QString::fromLatin1(id));
+            return n ? n->shape().boundingRect() : QRectF();
+        };
+        EXPECT_EQ(box("box"), QRectF(172.8, 216, 864, 432));
+        const double r = 0.1 * std::sqrt((1728.0 * 1728 + 864.0 * 864) / 2);
+        EXPECT_NEAR(box("disc").width(), 2 * r, 1e-3);
+        EXPECT_NEAR(box("disc").center().x(), 864, 1e-3);
+        EXPECT_NEAR(box("oval").center().x(), 96, 1e-3);
+        EXPECT_NEAR(box("oval").center().y(), 10, 1e-3);
+        EXPECT_NEAR(box("oval").width(), 2 * 86.4, 1e-3);
+        EXPECT_NEAR(box("oval").height(), 2 * 96, 1e-3);
+        EXPECT_EQ(box("inner"), QRectF(5, 0, 5, 5));
     }
 }
 
