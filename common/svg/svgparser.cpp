@@ -802,6 +802,7 @@ void SvgParser::prepare(const QByteArray &data)
     drawnBeside.clear();
     wrappers.clear();
     fadedLevels.clear();
+    symbolViews.clear();
     textNode = nullptr;
     textMask = nullptr;
     textClip = nullptr;
@@ -923,7 +924,13 @@ bool SvgParser::closeElement(QStringView name, bool inPlace)
     }
     if (inPlace && name == QLatin1String("defs") && doc)
         doc->setIdRegistration(true);
+    // A symbol read as a group ends (the one read as an outline ends
+    // within endElement).
+    const bool viewedSymbol = symbolDepth == 0 && name == QLatin1String("symbol") && !nodeStack.isEmpty()
+                              && symbolViews.contains(nodeStack.back());
     endElement();
+    if (viewedSymbol && !viewports.isEmpty())
+        viewports.pop_back();
     // A drawing nested in the drawing ends; the drawing goes on.
     if (name != QLatin1String("svg"))
         return false;
@@ -1245,6 +1252,23 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         styleOpen = true;
         styleText.clear();
         nodeStack.push_back(top);
+        return true;
+    }
+    if (name == QLatin1String("symbol") && doc && viewBoxOf(attributes).isValid()) {
+        // A symbol with a view box is drawn by its uses, scaled into their
+        // boxes: its content is read as a hidden group of the definitions.
+        SNode *defs = doc->defsNode();
+        if (!defs)
+            defs = new DefsNode(doc.get());
+        auto *group = new GroupNode(defs, true);
+        group->setVisible(false);
+        resolveStyle(group, name, attributes, false);
+        const QRectF viewBox = viewBoxOf(attributes);
+        symbolViews.insert(group, {viewBox, ownProperty(attributes, "preserveAspectRatio")});
+        viewports.push_back(viewBox.size());
+        if (!group->getId().isEmpty())
+            nodesById.insert(group->getId(), group);
+        nodeStack.push_back(group);
         return true;
     }
     if (name == QLatin1String("symbol")) {
@@ -1998,9 +2022,33 @@ SNode *SvgParser::createUseCopy(SNode *parent, const QXmlStreamAttributes &attri
     group->setTransform(QTransform::fromTranslate(plainNumber(attributes, "x"), plainNumber(attributes, "y"))
                         * group->getTransform());
     applyMask(group, attributes);
+    const auto view = symbolViews.constFind(target);
     for (const SNode *original : originals) {
         SNode *copy = original->clone(group);
         copy->setVisible(true);
+        if (view != symbolViews.constEnd() && original == target) {
+            // The symbol's view box in the use's box (all of the viewport
+            // where the use gives no size), clipped to that box.
+            const QSizeF viewport = viewportSize();
+            const auto length = [&](const char *n, double whole) {
+                if (!attributes.hasAttribute(QLatin1String(n)))
+                    return whole;
+                const QString text = attributes.value(QLatin1String(n)).toString().trimmed();
+                LengthUnit u;
+                bool ok = false;
+                const double v = parseLength(text, u, this, &ok);
+                return !ok ? whole : finiteOrZero(u == UnitPercent ? v / 100.0 * whole : lengthToPixels(v, u));
+            };
+            const QRectF box(0, 0, length("width", viewport.width()), length("height", viewport.height()));
+            const QTransform place = viewBoxTransform(view->viewBox, box, view->aspect);
+            copy->setTransform(copy->getTransform() * place);
+            if (box.width() > 0 && box.height() > 0 && place.isInvertible()) {
+                QPainterPath clip;
+                clip.addRect(box);
+                copy->setClipPath(place.inverted().map(clip));
+            }
+            copy->requestUpdate();
+        }
         lendPaint(original, copy);
         giveCopyIds(copy);
     }

@@ -231,6 +231,13 @@ private:
     // The groups that took a part's place, and the translucent copies of
     // parts with how faint each is.
     QSet<const SNode *> wrappers;
+    // Symbols with a view box, read as hidden groups: their view box and
+    // how it fits the box of a use.
+    struct SymbolView {
+        QRectF viewBox;
+        QString aspect;
+    };
+    QHash<const SNode *, SymbolView> symbolViews;
     QHash<const SNode *, double> fadedLevels;
     // Masks read: their region and the units of it and of their content,
     // and whether a filter turns them into masks of opacity.

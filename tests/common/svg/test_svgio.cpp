@@ -634,6 +634,61 @@ TEST(SvgReader, GeometryInPercentAndUnits)
     }
 }
 
+// A symbol with a view box, as drawing programs keep their symbols, is
+// drawn by each use of it scaled into the use's box as its aspect says,
+// clipped to the box, and takes the use's paint (a use that gives none
+// leaves it unfilled); written and read back alike. The symbol itself
+// draws nothing.
+TEST(SvgReader, SymbolsWithAViewBoxAreDrawnInTheirUsesBoxes)
+{
+    auto doc = read(wrap("<defs><symbol id=\"half\" viewBox=\"0 0 10 10\"><rect width=\"5\" height=\"10\"/>"
+                         "<circle cx=\"10\" cy=\"10\" r=\"4\" fill=\"blue\"/></symbol>"
+                         "<symbol id=\"stretched\" viewBox=\"0 0 10 10\" preserveAspectRatio=\"none\">"
+                         "<rect width=\"5\" height=\"10\"/></symbol></defs>"
+                         "<use xlink:href=\"#half\" x=\"20\" y=\"20\" width=\"100\" height=\"100\" fill=\"red\"/>"
+                         "<use xlink:href=\"#half\" x=\"200\" y=\"20\" width=\"150\" height=\"100\"/>"
+                         "<use xlink:href=\"#stretched\" x=\"400\" width=\"200\" height=\"50\"/>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        SNode *page = d->page(0);
+        ASSERT_NE(page, nullptr);
+        std::vector<std::pair<QRectF, QColor>> rects;
+        std::vector<QRectF> shownDiscs;
+        walk(page, [&](SNode *n) {
+            QTransform toPage;
+            for (SNode *up = n; up && up != page; up = up->getParent())
+                toPage = toPage * up->localTransform();
+            if (n->getType() == SNode::TypeRect)
+                rects.push_back({toPage.mapRect(static_cast<RectNode *>(n)->getRect()),
+                                 static_cast<GraphicsNode *>(n)->getBrush().color()});
+            if (n->getType() == SNode::TypeEllipse) {
+                // What of the disc the box lets through.
+                QPainterPath shown = toPage.map(n->shape());
+                for (SNode *up = n; up && up != page; up = up->getParent()) {
+                    QTransform upToPage;
+                    for (SNode *u = up->getParent(); u && u != page; u = u->getParent())
+                        upToPage = upToPage * u->localTransform();
+                    if (up->hasClipPath())
+                        shown = shown.intersected((up->localTransform() * upToPage).map(*up->getClipPath()));
+                }
+                shownDiscs.push_back(shown.boundingRect());
+            }
+        });
+        ASSERT_EQ(rects.size(), 3u);
+        EXPECT_EQ(rects[0].first, QRectF(20, 20, 50, 100));
+        EXPECT_EQ(rects[0].second, QColor(Qt::red));
+        EXPECT_EQ(rects[1].first, QRectF(225, 20, 50, 100));
+        EXPECT_EQ(rects[1].second.alpha(), 0);
+        EXPECT_EQ(rects[2].first, QRectF(400, 0, 100, 50));
+        ASSERT_EQ(shownDiscs.size(), 2u);
+        // A quarter of each disc, in the box's corner.
+        EXPECT_NEAR(shownDiscs[0].left(), 80, 0.5);
+        EXPECT_NEAR(shownDiscs[0].right(), 120, 0.5);
+        EXPECT_NEAR(shownDiscs[0].bottom(), 120, 0.5);
+    }
+}
+
 // A use of a shape or group read before it draws a copy of it, placed by
 // the use's transform, x and y, each copied shape with an id of its own;
 // the copy is kept through a write and a read. A use inside what it uses,
@@ -1118,9 +1173,11 @@ std::vector<PathNode *> pathsOnPages(SvgDoc *doc)
 // a symbol, used where the letter stands. Every use is a path node sharing
 // the one outline, placed and styled as SVG places and styles a use (its x
 // and y moved by its transform, the symbol path's own style first, then the
-// use's, then what it inherits); a use of anything else draws nothing. The
-// writer keeps them uses of one definition each, and what it wrote reads
-// back the same; a node whose path was changed is written as a path.
+// use's, then what it inherits); a symbol with a view box is drawn as a
+// copy scaled into the use's box (the whole drawing without a size), and a
+// use of anything else draws nothing. The writer keeps the outlines' uses
+// uses of one definition each, and what it wrote reads back the same; a
+// node whose path was changed is written as a path.
 TEST(SvgReader, UsesOfGlyphOutlinesShareOneOutline)
 {
     const QByteArray svg =
@@ -1135,8 +1192,12 @@ TEST(SvgReader, UsesOfGlyphOutlinesShareOneOutline)
         "style=\"fill:#ff0000\"/><use xlink:href=\"#missing\"/><use xlink:href=\"#boxed\"/><use xlink:href=\"#two\"/>"
         "</page></pageSet></svg>";
     const auto check = [](SvgDoc *doc, const char *what) {
-        const std::vector<PathNode *> paths = pathsOnPages(doc);
-        ASSERT_EQ(paths.size(), 3u) << what;
+        std::vector<PathNode *> paths = pathsOnPages(doc);
+        ASSERT_EQ(paths.size(), 4u) << what;
+        const auto boxed = std::find_if(paths.begin(), paths.end(), [](PathNode *p) { return !p->sharedOutline(); });
+        ASSERT_NE(boxed, paths.end()) << what;
+        EXPECT_EQ(placedPath(*boxed).boundingRect(), QRectF(0, 0, 100, 100)) << what;
+        paths.erase(boxed);
         for (PathNode *p : paths)
             ASSERT_TRUE(p->sharedOutline()) << what;
         EXPECT_EQ(paths[0]->sharedOutline(), paths[1]->sharedOutline()) << what;
@@ -1183,7 +1244,8 @@ TEST(SvgReader, UsesOfGlyphOutlinesShareOneOutline)
     // One definition for each fill rule the outline is drawn with.
     EXPECT_EQ(stored.count("<symbol"), 2) << stored.toStdString();
     EXPECT_EQ(stored.count("<use"), 3) << stored.toStdString();
-    EXPECT_EQ(stored.count("<path"), 2) << stored.toStdString();
+    // And the boxed symbol's copy with the clip to its box.
+    EXPECT_EQ(stored.count("<path"), 4) << stored.toStdString();
     auto again = read(stored);
     check(again.get(), "read back");
     EXPECT_EQ(write(again), stored);
@@ -1196,10 +1258,10 @@ TEST(SvgReader, UsesOfGlyphOutlinesShareOneOutline)
     EXPECT_FALSE(changed->sharedOutline());
     const QByteArray edited = write(again);
     EXPECT_EQ(edited.count("<use"), 2);
-    EXPECT_EQ(edited.count("<path"), 3);
+    EXPECT_EQ(edited.count("<path"), 5);
     const auto editedDoc = read(edited);
     const std::vector<PathNode *> editedPaths = pathsOnPages(editedDoc.get());
-    ASSERT_EQ(editedPaths.size(), 3u);
+    ASSERT_EQ(editedPaths.size(), 4u);
     EXPECT_EQ(editedPaths[1]->getPath().elementCount(), 5);
 }
 
