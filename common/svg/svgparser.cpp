@@ -646,6 +646,35 @@ Factory lookup(const FactoryEntry (&table)[N], const QString &name)
     return nullptr;
 }
 
+// What a gradient takes from the one it links to: the stops (its own
+// stops, read after it, replace them), the spread and units, and the
+// points it does not give when both are of one kind.
+void inheritGradient(QGradient &gradient, const QGradient &base, const QXmlStreamAttributes &a)
+{
+    gradient.setStops(base.stops());
+    gradient.setSpread(base.spread());
+    gradient.setCoordinateMode(base.coordinateMode());
+    const auto given = [&](const char *n) { return a.hasAttribute(QLatin1String(n)); };
+    if (gradient.type() == QGradient::LinearGradient && base.type() == QGradient::LinearGradient) {
+        auto &own = static_cast<QLinearGradient &>(gradient);
+        const auto &from = static_cast<const QLinearGradient &>(base);
+        own.setStart(given("x1") ? own.start().x() : from.start().x(), given("y1") ? own.start().y() : from.start().y());
+        own.setFinalStop(given("x2") ? own.finalStop().x() : from.finalStop().x(),
+                         given("y2") ? own.finalStop().y() : from.finalStop().y());
+    } else if (gradient.type() == QGradient::RadialGradient && base.type() == QGradient::RadialGradient) {
+        auto &own = static_cast<QRadialGradient &>(gradient);
+        const auto &from = static_cast<const QRadialGradient &>(base);
+        const QPointF centre(given("cx") ? own.center().x() : from.center().x(),
+                             given("cy") ? own.center().y() : from.center().y());
+        // A focal point not given is the centre's (or the linked one's).
+        const QPointF focal(given("fx") ? own.focalPoint().x() : given("cx") ? centre.x() : from.focalPoint().x(),
+                            given("fy") ? own.focalPoint().y() : given("cy") ? centre.y() : from.focalPoint().y());
+        own.setCenter(centre);
+        own.setRadius(given("r") ? own.radius() : from.radius());
+        own.setFocalPoint(focal);
+    }
+}
+
 bool isStop(const QString &name)
 {
     return !name.isEmpty() && name.at(0) == QLatin1Char('s') && name.compare(QLatin1String("stop"), Qt::CaseInsensitive) == 0;
@@ -1455,6 +1484,21 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
                 auto *fill = static_cast<FillStyleNode *>(node);
                 if (const QGradient *g = fill->getBrush().gradient()) {
                     QGradient gradient = *g;
+                    // A gradient takes what it does not give itself (its
+                    // stops, units, spread, transform and points) from the
+                    // one it links to, as drawing programs write a gradient
+                    // of shared stops.
+                    QString link = attributes.value(QLatin1String("xlink:href")).toString().trimmed();
+                    if (link.isEmpty())
+                        link = attributes.value(QLatin1String("href")).toString().trimmed();
+                    const SNode *linked = link.startsWith(QLatin1Char('#')) ? nodeFromId(link.mid(1)) : nullptr;
+                    const QGradient *base = linked && linked != node && linked->getType() == SNode::TypeFillStyle
+                                                ? static_cast<const FillStyleNode *>(linked)->getBrush().gradient()
+                                                : nullptr;
+                    if (base) {
+                        inheritGradient(gradient, *base, attributes);
+                        fill->setPaintTransform(static_cast<const FillStyleNode *>(linked)->getPaintTransform());
+                    }
                     if (attributes.hasAttribute(QLatin1String("gradientTransform")))
                         fill->setPaintTransform(
                             parseTransformList(attributes.value(QLatin1String("gradientTransform")).toString()));
@@ -1470,9 +1514,10 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
                     // transform is in this mode) before it is stretched over
                     // the shape.
                     const auto units = attributes.value(QLatin1String("gradientUnits"));
-                    gradient.setCoordinateMode(units.isEmpty() || units == QLatin1String("objectBoundingBox")
-                                                   ? QGradient::ObjectMode
-                                                   : QGradient::LogicalMode);
+                    if (!base || !units.isEmpty())
+                        gradient.setCoordinateMode(units.isEmpty() || units == QLatin1String("objectBoundingBox")
+                                                       ? QGradient::ObjectMode
+                                                       : QGradient::LogicalMode);
                     fill->setBrush(QBrush(gradient));
                 }
             }

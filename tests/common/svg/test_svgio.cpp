@@ -689,6 +689,56 @@ TEST(SvgReader, SymbolsWithAViewBoxAreDrawnInTheirUsesBoxes)
     }
 }
 
+// Gradients as drawing programs write them: one holding the stops, and
+// gradients of their own points and units that link to it (or to one
+// that links to it in turn), given before or after it. Each takes the
+// stops and what it does not give itself from the linked one; its own
+// stops win. Written and read back alike.
+TEST(SvgReader, GradientsTakeWhatTheyLackFromTheGradientTheyLinkTo)
+{
+    auto doc = read(wrap("<defs><linearGradient id=\"lin\" xlink:href=\"#stops\" x1=\"20\" x2=\"120\" "
+                         "gradientUnits=\"userSpaceOnUse\"/>"
+                         "<linearGradient id=\"stops\" spreadMethod=\"reflect\"><stop offset=\"0\" "
+                         "stop-color=\"#ffffff\"/><stop offset=\"1\" stop-color=\"#000000\"/></linearGradient>"
+                         "<radialGradient id=\"rad\" xlink:href=\"#stops\" cx=\"250\" cy=\"70\" r=\"50\" "
+                         "gradientUnits=\"userSpaceOnUse\"/>"
+                         "<linearGradient id=\"again\" href=\"#lin\" gradientTransform=\"translate(5 0)\"/>"
+                         "<linearGradient id=\"own\" xlink:href=\"#stops\"><stop offset=\"0\" "
+                         "stop-color=\"#ff0000\"/></linearGradient></defs>"
+                         "<rect id=\"a\" width=\"10\" height=\"10\" fill=\"url(#lin)\"/>"
+                         "<rect id=\"b\" width=\"10\" height=\"10\" fill=\"url(#rad)\"/>"
+                         "<rect id=\"c\" width=\"10\" height=\"10\" fill=\"url(#again)\"/>"
+                         "<rect id=\"d\" width=\"10\" height=\"10\" fill=\"url(#own)\"/>"));
+    const QGradientStops shared{{0, QColor(Qt::white)}, {1, QColor(Qt::black)}};
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        const auto brush = [&](const char *id) {
+            SNode *n = d->nodeForId(QString::fromLatin1(id));
+            return n ? static_cast<GraphicsNode *>(n)->getBrush() : QBrush();
+        };
+        for (const char *id : {"a", "b", "c", "d"})
+            ASSERT_NE(brush(id).gradient(), nullptr) << id;
+        const auto *lin = static_cast<const QLinearGradient *>(brush("a").gradient());
+        EXPECT_EQ(lin->stops(), shared);
+        EXPECT_EQ(lin->spread(), QGradient::ReflectSpread);
+        EXPECT_EQ(lin->coordinateMode(), QGradient::LogicalMode);
+        EXPECT_EQ(lin->start(), QPointF(20, 0));
+        EXPECT_EQ(lin->finalStop(), QPointF(120, 0));
+        const auto *rad = static_cast<const QRadialGradient *>(brush("b").gradient());
+        EXPECT_EQ(rad->stops(), shared);
+        EXPECT_EQ(rad->center(), QPointF(250, 70));
+        EXPECT_EQ(rad->focalPoint(), QPointF(250, 70));
+        EXPECT_DOUBLE_EQ(rad->radius(), 50);
+        const auto *again = static_cast<const QLinearGradient *>(brush("c").gradient());
+        EXPECT_EQ(again->stops(), shared);
+        EXPECT_EQ(again->start(), QPointF(20, 0));
+        EXPECT_EQ(again->coordinateMode(), QGradient::LogicalMode);
+        EXPECT_EQ(brush("c").transform(), QTransform::fromTranslate(5, 0));
+        EXPECT_EQ(brush("d").gradient()->stops(), (QGradientStops{{0, QColor(Qt::red)}}));
+    }
+}
+
 // A use of a shape or group read before it draws a copy of it, placed by
 // the use's transform, x and y, each copied shape with an id of its own;
 // the copy is kept through a write and a read. A use inside what it uses,
