@@ -567,3 +567,64 @@ TEST_F(EditThenPrint, UsesLendingPaintAndDefinitionsGivenLaterPrintAsDrawn)
     expectBurnedAsRendered(file, laterDrawing(moved), "later saved and opened again", foreign);
     expectBurnedAsRendered(file, storedDrawing(m.name), "later against the stored job", foreign);
 }
+
+namespace {
+
+// Parts as illustration programs export them: painted by class rules of
+// a style element, placed in percent of the page, a symbol with a view box
+// used in a box of its own, and a declaration that ends in blanks.
+const std::vector<std::pair<QByteArray, QByteArray>> &exportedParts()
+{
+    static const std::vector<std::pair<QByteArray, QByteArray>> p{
+        {"classed", "<rect id=\"classed\" class=\"st0\" x=\"72\" y=\"72\" width=\"144\" height=\"144\"/>"},
+        {"ringed", "<circle id=\"ringed\" class=\"st1\" cx=\"360\" cy=\"144\" r=\"60\"/>"},
+        {"percent", "<rect id=\"percent\" x=\"75%\" y=\"72\" width=\"20%\" height=\"144\" fill=\"#000000\"/>"},
+        {"symbolled", "<use id=\"symbolled\" xlink:href=\"#halfsquare\" x=\"72\" y=\"288\" width=\"144\" height=\"144\"/>"},
+        {"spaced", "<rect id=\"spaced\" x=\"288\" y=\"288\" width=\"144\" height=\"144\" style=\"fill: #000000 ;\"/>"},
+    };
+    return p;
+}
+
+QByteArray exportedDrawing(const std::map<QByteArray, QPointF> &moved = {})
+{
+    QByteArray content;
+    for (const auto &[id, svg] : exportedParts()) {
+        const auto m = moved.find(id);
+        content += m == moved.end() ? svg
+                                    : "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">"
+                                          + svg + "</g>";
+    }
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\"><style type=\"text/css\">\n\t.st0{fill:#000000;}\n"
+           "\t.st1{fill:none;stroke:#000000;stroke-width:8;}\n</style><defs>"
+           "<symbol id=\"halfsquare\" viewBox=\"0 0 10 10\"><rect x=\"0\" y=\"0\" width=\"5\" height=\"10\" "
+           "fill=\"#000000\"/></symbol></defs><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + content
+           + "</page></pageSet></svg>";
+}
+
+} // namespace
+
+// Parts painted by class rules, placed in percent, drawn by a symbol's use
+// and by a declaration ending in blanks: shown and printed as librsvg draws
+// them, two moved, saved, opened again and printed.
+TEST_F(EditThenPrint, ExportedClassesPercentagesAndSymbolsPrintAsDrawn)
+{
+    const std::vector<QRectF> boxes{{0.9, 0.9, 2.2, 2.2}, {4.0, 1.0, 2.0, 2.0}, {7.0, 0.9, 2.2, 2.2},
+                                    {0.9, 3.9, 2.2, 2.2}, {3.9, 3.9, 2.2, 2.2}};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Exported parts"), exportedDrawing(), QStringLiteral("<list/>")));
+    expectShownAsRendered(m, exportedDrawing(), "exported shown as stored", boxes, foreign);
+    expectBurnedAsRendered(m.quickPrint(), exportedDrawing(), "exported as stored", foreign);
+
+    std::map<QByteArray, QPointF> moved;
+    ASSERT_NO_FATAL_FAILURE(m.choose({2.0, 2.0}));
+    moved["classed"] = m.nudge(Qt::Key_Down, 6);
+    ASSERT_NO_FATAL_FAILURE(m.choose({1.5, 5.0}));
+    moved["symbolled"] = m.nudge(Qt::Key_Right, 5);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShownAsRendered(m, exportedDrawing(moved), "exported shown saved and opened again", boxes, foreign);
+    const QByteArray file = m.quickPrint();
+    expectBurnedAsRendered(file, exportedDrawing(moved), "exported saved and opened again", foreign);
+    expectBurnedAsRendered(file, storedDrawing(m.name), "exported against the stored job", foreign);
+}
