@@ -270,6 +270,21 @@ TEST_F(EditThenPrint, LettersPlacedOneByOneUsesAndMaskedClipsPrintAsDrawn)
 
 namespace {
 
+// Parts by id, one after the other, each moved by so many units as
+// `moved` says.
+QByteArray partsMoved(const std::vector<std::pair<QByteArray, QByteArray>> &parts,
+                      const std::map<QByteArray, QPointF> &moved)
+{
+    QByteArray content;
+    for (const auto &[id, svg] : parts) {
+        const auto m = moved.find(id);
+        content += m == moved.end() ? svg
+                                    : "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">"
+                                          + svg + "</g>";
+    }
+    return content;
+}
+
 // Parts under masks as drawing programs write them, each square two inches
 // wide: a mask's region, a mask's content in units of the part's box (on a
 // group, clipped too, and on a text clipped in units of its box too), clip
@@ -297,13 +312,7 @@ QByteArray maskedDrawing(const std::map<QByteArray, QPointF> &moved = {})
                      "height=\"72\" fill=\"#000000\"/><rect x=\"600\" y=\"600\" width=\"40\" height=\"40\" "
                      "fill=\"#000000\"/></g>"},
     };
-    QByteArray content;
-    for (const auto &[id, svg] : parts) {
-        const auto m = moved.find(id);
-        content += m == moved.end() ? svg
-                                    : "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">"
-                                          + svg + "</g>";
-    }
+    const QByteArray content = partsMoved(parts, moved);
     const QByteArray everywhere = "<rect x=\"0\" y=\"0\" width=\"684\" height=\"648\" fill=\"#ffffff\"/>";
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
            "height=\"9in\" viewBox=\"0 0 684 648\"><defs>"
@@ -411,13 +420,7 @@ const std::vector<std::pair<QByteArray, QByteArray>> &paintedParts()
 
 QByteArray paintedDrawing(const std::map<QByteArray, QPointF> &moved = {})
 {
-    QByteArray content;
-    for (const auto &[id, svg] : paintedParts()) {
-        const auto m = moved.find(id);
-        content += m == moved.end() ? svg
-                                    : "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">"
-                                          + svg + "</g>";
-    }
+    const QByteArray content = partsMoved(paintedParts(), moved);
     const QByteArray everywhere = "<rect x=\"0\" y=\"0\" width=\"684\" height=\"648\" fill=\"#ffffff\"/>";
     const auto star = [](int x, int y) {
         return "M " + QByteArray::number(x + 72) + " " + QByteArray::number(y + 4) + " L "
@@ -510,13 +513,7 @@ const std::vector<std::pair<QByteArray, QByteArray>> &laterParts()
 
 QByteArray laterDrawing(const std::map<QByteArray, QPointF> &moved = {})
 {
-    QByteArray content;
-    for (const auto &[id, svg] : laterParts()) {
-        const auto m = moved.find(id);
-        content += m == moved.end() ? svg
-                                    : "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">"
-                                          + svg + "</g>";
-    }
+    const QByteArray content = partsMoved(laterParts(), moved);
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
            "height=\"9in\" viewBox=\"0 0 684 648\"><defs>"
            "<mask id=\"leftshade\" maskContentUnits=\"objectBoundingBox\"><rect x=\"0\" y=\"0\" width=\"0.5\" "
@@ -587,13 +584,7 @@ const std::vector<std::pair<QByteArray, QByteArray>> &exportedParts()
 
 QByteArray exportedDrawing(const std::map<QByteArray, QPointF> &moved = {})
 {
-    QByteArray content;
-    for (const auto &[id, svg] : exportedParts()) {
-        const auto m = moved.find(id);
-        content += m == moved.end() ? svg
-                                    : "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">"
-                                          + svg + "</g>";
-    }
+    const QByteArray content = partsMoved(exportedParts(), moved);
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
            "height=\"9in\" viewBox=\"0 0 684 648\"><style type=\"text/css\">\n\t.st0{fill:#000000;}\n"
            "\t.st1{fill:none;stroke:#000000;stroke-width:8;}\n</style><defs>"

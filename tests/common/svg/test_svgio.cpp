@@ -56,6 +56,16 @@ void walk(SNode *node, const std::function<void(SNode *)> &f)
         walk(c, f);
 }
 
+// How a node's own coordinates map onto the page: its own placement and
+// that of every node between it and the page.
+QTransform placementOnPage(const SNode *node, const SNode *page)
+{
+    QTransform t;
+    for (const SNode *up = node; up && up != page; up = up->getParent())
+        t = t * up->localTransform();
+    return t;
+}
+
 std::vector<SNode *> nodesOfType(SNode *root, int type)
 {
     std::vector<SNode *> out;
@@ -470,10 +480,7 @@ TEST(SvgReader, UsesLendTheirPaintToTranslucentCopies)
         walk(page, [&](SNode *n) {
             if (n->getType() != SNode::TypeRect || !n->hasClipPath())
                 return;
-            QTransform toPage;
-            for (SNode *up = n; up && up != page; up = up->getParent())
-                toPage = toPage * up->localTransform();
-            const QPointF shown = toPage.map(n->getClipPath()->boundingRect().center());
+            const QPointF shown = placementOnPage(n, page).map(n->getClipPath()->boundingRect().center());
             fills[{int(shown.x()), int(shown.y())}] = static_cast<GraphicsNode *>(n)->getBrush().color();
         });
         ASSERT_EQ(fills.size(), 6u);
@@ -656,22 +663,15 @@ TEST(SvgReader, SymbolsWithAViewBoxAreDrawnInTheirUsesBoxes)
         std::vector<std::pair<QRectF, QColor>> rects;
         std::vector<QRectF> shownDiscs;
         walk(page, [&](SNode *n) {
-            QTransform toPage;
-            for (SNode *up = n; up && up != page; up = up->getParent())
-                toPage = toPage * up->localTransform();
             if (n->getType() == SNode::TypeRect)
-                rects.push_back({toPage.mapRect(static_cast<RectNode *>(n)->getRect()),
+                rects.push_back({placementOnPage(n, page).mapRect(static_cast<RectNode *>(n)->getRect()),
                                  static_cast<GraphicsNode *>(n)->getBrush().color()});
             if (n->getType() == SNode::TypeEllipse) {
                 // What of the disc the box lets through.
-                QPainterPath shown = toPage.map(n->shape());
-                for (SNode *up = n; up && up != page; up = up->getParent()) {
-                    QTransform upToPage;
-                    for (SNode *u = up->getParent(); u && u != page; u = u->getParent())
-                        upToPage = upToPage * u->localTransform();
+                QPainterPath shown = placementOnPage(n, page).map(n->shape());
+                for (SNode *up = n; up && up != page; up = up->getParent())
                     if (up->hasClipPath())
-                        shown = shown.intersected((up->localTransform() * upToPage).map(*up->getClipPath()));
-                }
+                        shown = shown.intersected(placementOnPage(up, page).map(*up->getClipPath()));
                 shownDiscs.push_back(shown.boundingRect());
             }
         });
