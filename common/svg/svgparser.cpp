@@ -846,6 +846,8 @@ void SvgParser::prepare(const QByteArray &data)
     readAheadDepth = 0;
     styleOpen = false;
     styleText.clear();
+    hiddenFrom = 0;
+    definingFrom = 0;
     findLaterDefinitions(data);
 }
 
@@ -931,9 +933,34 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
     return xml.atEnd() || svgEnded;
 }
 
+// Whether the element is a part of the drawing that is not displayed
+// ("display" none, as an attribute or a declaration). Definitions are
+// read whatever they say.
+bool SvgParser::notDisplayed(const QString &name, const QXmlStreamAttributes &attributes)
+{
+    const QStringRef styleText = attributes.value(QLatin1String("style"));
+    if (!attributes.hasAttribute(QLatin1String("display")) && !styleText.contains(QLatin1String("display")))
+        return false;
+    const bool part = lookup(groupTable, name) || lookup(shapeTable, name) || name == QLatin1String("use")
+                      || name == QLatin1String("svg");
+    return part && name != QLatin1String("defs") && ownProperty(attributes, "display") == QLatin1String("none");
+}
+
 void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace)
 {
     ++depth;
+    // A part not displayed (a hidden layer) is no part of the drawing, nor
+    // is what it holds, but for the definitions in it.
+    if (hiddenFrom == 0 && svgOpen > 0 && symbolDepth == 0 && notDisplayed(name, attributes))
+        hiddenFrom = depth;
+    if (hiddenFrom > 0 && definingFrom == 0) {
+        if (!lookup(paintTable, name) && name != QLatin1String("defs") && name != QLatin1String("style")
+            && name != QLatin1String("symbol")) {
+            nodeStack.push_back(nodeStack.isEmpty() ? nullptr : nodeStack.back());
+            return;
+        }
+        definingFrom = depth;
+    }
     // Definitions read ahead are no drawing parts wherever they stand.
     if (inPlace && name == QLatin1String("defs") && doc)
         doc->setIdRegistration(false);
@@ -944,6 +971,17 @@ void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &att
 
 bool SvgParser::closeElement(QStringView name, bool inPlace)
 {
+    const bool passedOver = hiddenFrom > 0 && definingFrom == 0;
+    if (definingFrom == depth)
+        definingFrom = 0;
+    if (hiddenFrom == depth)
+        hiddenFrom = 0;
+    if (passedOver) {
+        --depth;
+        if (!nodeStack.isEmpty())
+            nodeStack.pop_back();
+        return false;
+    }
     --depth;
     if (styleOpen && name == QLatin1String("style")) {
         styleOpen = false;

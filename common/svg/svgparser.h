@@ -100,6 +100,7 @@ private:
     void lendPaint(const SNode *original, SNode *copy);
     bool addStop(SNode *target, const QXmlStreamAttributes &attributes);
     void reportProgress(const QByteArray &data);
+    static bool notDisplayed(const QString &name, const QXmlStreamAttributes &attributes);
     void openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace);
     bool closeElement(QStringView name, bool inPlace);
     void findLaterDefinitions(const QByteArray &data);
@@ -286,6 +287,10 @@ private:
     QSet<qint64> readAhead;
     int readAheadDepth = 0;
     static constexpr int maxReadAheadDepth = 32;
+    // The depth of the element not displayed that is open (0 for none),
+    // and of the definition open inside it.
+    int hiddenFrom = 0;
+    int definingFrom = 0;
     // The style element being read, and its text so far.
     bool styleOpen = false;
     QString styleText;

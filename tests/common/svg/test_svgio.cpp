@@ -739,6 +739,29 @@ TEST(SvgReader, GradientsTakeWhatTheyLackFromTheGradientTheyLinkTo)
     }
 }
 
+// A layer or part not displayed (as drawing programs keep hidden layers)
+// is no part of the drawing, nor are the parts in it; definitions given
+// in it still paint the parts that refer to them, and a part displayed
+// beside it stays.
+TEST(SvgReader, PartsNotDisplayedAreNotRead)
+{
+    auto doc = read(wrap("<g id=\"layer\" style=\"display:none\"><rect id=\"inlayer\" width=\"10\" height=\"10\"/>"
+                         "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#f00\"/></linearGradient></g>"
+                         "<rect id=\"hidden\" width=\"10\" height=\"10\" display=\"none\"/>"
+                         "<rect id=\"shown\" width=\"10\" height=\"10\" display=\"inline\" fill=\"url(#g)\"/>"
+                         "<g style=\"fill:red;display: none ;\"><circle id=\"spaced\" r=\"3\"/></g>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        for (const char *id : {"layer", "inlayer", "hidden", "spaced"})
+            EXPECT_EQ(d->nodeForId(QString::fromLatin1(id)), nullptr) << id;
+        SNode *shown = d->nodeForId(QStringLiteral("shown"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NE(static_cast<GraphicsNode *>(shown)->getBrush().gradient(), nullptr);
+        EXPECT_EQ(nodesOfType(d->page(0), SNode::TypeRect).size(), 1u);
+    }
+}
+
 // A use of a shape or group read before it draws a copy of it, placed by
 // the use's transform, x and y, each copied shape with an id of its own;
 // the copy is kept through a write and a read. A use inside what it uses,
