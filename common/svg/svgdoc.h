@@ -78,6 +78,7 @@ public:
     int nextObjectIdNumber() const { return idCounter; }
     void setFirstObjectIdNumber(int number) { idStart = idCounter = number; }
     void setIdRegistration(bool enabled) { idRegistrationEnabled = enabled; }
+    bool idRegistration() const { return idRegistrationEnabled; }
     SNode *nodeForId(const QString &id) const { return idRegistry.value(id, nullptr); }
     const QMap<QString, SNode *> &registeredIds() const { return idRegistry; }
     static std::pair<QString, QString> getStrokeAndFillIds(const QString &id);

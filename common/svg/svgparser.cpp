@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <utility>
@@ -87,6 +88,40 @@ double plainNumber(const QXmlStreamAttributes &attributes, const char *name)
     // A number followed by anything else (a unit, for example) reads as 0,
     // and so does one beyond the range of a double.
     return cursor->isNull() && std::isfinite(v) ? v : 0.0;
+}
+
+// Which length of the viewport a length in percent is a share of.
+enum class Along { X, Y, Diagonal };
+
+// A length of a shape's geometry: a plain number, or a number with a unit
+// or a percentage of the viewport (the drawing's, or the nested drawing's
+// it stands in), as other programs write them; else 0.
+double geometryLength(const QXmlStreamAttributes &attributes, const char *name, Along along, SvgParser *parser)
+{
+    const QStringRef text = attributes.value(QLatin1String(name));
+    if (text.isEmpty())
+        return 0;
+    const QChar last = text.at(text.size() - 1);
+    if (last.isDigit() || last == QLatin1Char('.') || last.isSpace())
+        return plainNumber(attributes, name);
+    SvgParser::LengthUnit unit;
+    bool ok = false;
+    const double v = SvgParser::parseLength(text.toString(), unit, nullptr, &ok);
+    if (!ok)
+        return 0;
+    double length = SvgParser::lengthToPixels(v, unit);
+    if (unit == SvgParser::UnitPercent) {
+        const QSizeF viewport = parser ? parser->viewportSize() : QSizeF();
+        // Outside any viewport the number stands for itself.
+        if (viewport.isEmpty())
+            return std::isfinite(v) ? v : 0.0;
+        const double whole = along == Along::X   ? viewport.width()
+                             : along == Along::Y ? viewport.height()
+                                                 : std::sqrt((viewport.width() * viewport.width()
+                                                              + viewport.height() * viewport.height()) / 2);
+        length = v / 100.0 * whole;
+    }
+    return std::isfinite(length) ? length : 0.0;
 }
 
 double lengthInPixels(const QXmlStreamAttributes &attributes, const char *name, SvgParser *parser)
@@ -380,13 +415,13 @@ SNode *createPageSet(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
 
 SNode *createEllipse(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parser)
 {
-    const double cx = plainNumber(a, "cx"), cy = plainNumber(a, "cy");
+    const double cx = geometryLength(a, "cx", Along::X, parser), cy = geometryLength(a, "cy", Along::Y, parser);
     double rx, ry;
     if (a.hasAttribute(QLatin1String("r"))) {
-        rx = ry = plainNumber(a, "r");
+        rx = ry = geometryLength(a, "r", Along::Diagonal, parser);
     } else {
-        rx = plainNumber(a, "rx");
-        ry = plainNumber(a, "ry");
+        rx = geometryLength(a, "rx", Along::X, parser);
+        ry = geometryLength(a, "ry", Along::Y, parser);
     }
     return finishShape(new EllipseNode(QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry), intAttribute(a, "isVector") != 0,
                                        parent),
@@ -418,8 +453,8 @@ double limitRadius(double radius, double side)
 
 SNode *createRect(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parser)
 {
-    const double x = plainNumber(a, "x"), y = plainNumber(a, "y");
-    const double w = lengthInPixels(a, "width", parser), h = lengthInPixels(a, "height", parser);
+    const double x = geometryLength(a, "x", Along::X, parser), y = geometryLength(a, "y", Along::Y, parser);
+    const double w = geometryLength(a, "width", Along::X, parser), h = geometryLength(a, "height", Along::Y, parser);
     const bool hasRx = a.hasAttribute(QLatin1String("rx")), hasRy = a.hasAttribute(QLatin1String("ry"));
     double rx = limitRadius(plainNumber(a, "rx"), w);
     double ry = limitRadius(plainNumber(a, "ry"), h);
@@ -450,11 +485,11 @@ SNode *makePathNode(SNode *parent, QPainterPath &&path, const QXmlStreamAttribut
     return node;
 }
 
-SNode *createLine(SNode *parent, const QXmlStreamAttributes &a, SvgParser *)
+SNode *createLine(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parser)
 {
     QPainterPath path;
-    path.moveTo(plainNumber(a, "x1"), plainNumber(a, "y1"));
-    path.lineTo(plainNumber(a, "x2"), plainNumber(a, "y2"));
+    path.moveTo(geometryLength(a, "x1", Along::X, parser), geometryLength(a, "y1", Along::Y, parser));
+    path.lineTo(geometryLength(a, "x2", Along::X, parser), geometryLength(a, "y2", Along::Y, parser));
     return makePathNode(parent, std::move(path), a, QPointF());
 }
 
@@ -611,6 +646,35 @@ Factory lookup(const FactoryEntry (&table)[N], const QString &name)
     return nullptr;
 }
 
+// What a gradient takes from the one it links to: the stops (its own
+// stops, read after it, replace them), the spread and units, and the
+// points it does not give when both are of one kind.
+void inheritGradient(QGradient &gradient, const QGradient &base, const QXmlStreamAttributes &a)
+{
+    gradient.setStops(base.stops());
+    gradient.setSpread(base.spread());
+    gradient.setCoordinateMode(base.coordinateMode());
+    const auto given = [&](const char *n) { return a.hasAttribute(QLatin1String(n)); };
+    if (gradient.type() == QGradient::LinearGradient && base.type() == QGradient::LinearGradient) {
+        auto &own = static_cast<QLinearGradient &>(gradient);
+        const auto &from = static_cast<const QLinearGradient &>(base);
+        own.setStart(given("x1") ? own.start().x() : from.start().x(), given("y1") ? own.start().y() : from.start().y());
+        own.setFinalStop(given("x2") ? own.finalStop().x() : from.finalStop().x(),
+                         given("y2") ? own.finalStop().y() : from.finalStop().y());
+    } else if (gradient.type() == QGradient::RadialGradient && base.type() == QGradient::RadialGradient) {
+        auto &own = static_cast<QRadialGradient &>(gradient);
+        const auto &from = static_cast<const QRadialGradient &>(base);
+        const QPointF centre(given("cx") ? own.center().x() : from.center().x(),
+                             given("cy") ? own.center().y() : from.center().y());
+        // A focal point not given is the centre's (or the linked one's).
+        const QPointF focal(given("fx") ? own.focalPoint().x() : given("cx") ? centre.x() : from.focalPoint().x(),
+                            given("fy") ? own.focalPoint().y() : given("cy") ? centre.y() : from.focalPoint().y());
+        own.setCenter(centre);
+        own.setRadius(given("r") ? own.radius() : from.radius());
+        own.setFocalPoint(focal);
+    }
+}
+
 bool isStop(const QString &name)
 {
     return !name.isEmpty() && name.at(0) == QLatin1Char('s') && name.compare(QLatin1String("stop"), Qt::CaseInsensitive) == 0;
@@ -763,6 +827,11 @@ void SvgParser::prepare(const QByteArray &data)
     masks.clear();
     pendingMasks.clear();
     inheritedPaint.clear();
+    drawnBy.clear();
+    drawnBeside.clear();
+    wrappers.clear();
+    fadedLevels.clear();
+    symbolViews.clear();
     textNode = nullptr;
     textMask = nullptr;
     textClip = nullptr;
@@ -771,6 +840,15 @@ void SvgParser::prepare(const QByteArray &data)
     textRuns.clear();
     textSpans.clear();
     openSpans.clear();
+    laterDefinitions.clear();
+    laterAt.clear();
+    readAhead.clear();
+    readAheadDepth = 0;
+    styleOpen = false;
+    styleText.clear();
+    hiddenFrom = 0;
+    definingFrom = 0;
+    findLaterDefinitions(data);
 }
 
 void SvgParser::reportProgress(const QByteArray &data)
@@ -815,29 +893,33 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
                 endProcessed = true;
                 break;
             }
-            ++depth;
+            if (!laterDefinitions.isEmpty() || !readAhead.isEmpty()) {
+                const qint64 at = xml.characterOffset();
+                if (readAhead.contains(at)) {
+                    // Read already, where it was first referred to.
+                    --elementCount;
+                    xml.skipCurrentElement();
+                    endProcessed = true;
+                    break;
+                }
+                // Not referred to before its place after all: read here.
+                const auto waiting = laterAt.constFind(at);
+                if (waiting != laterAt.constEnd())
+                    laterDefinitions.remove(waiting.value());
+                const QXmlStreamAttributes attributes = xml.attributes();
+                readDefinitionsFor(attributes);
+                if (elementLimitHit)
+                    return true;
+            }
             // Runs of the same element keep one shared name.
             const QStringRef name = xml.name();
             if (name != lastElementName)
                 lastElementName = name.toString();
-            if (lastElementName == QLatin1String("defs") && doc)
-                doc->setIdRegistration(false);
-            if (lastElementName == QLatin1String("svg"))
-                ++svgOpen;
-            startElement(lastElementName, xml.attributes());
+            openElement(lastElementName, xml.attributes(), true);
             break;
         }
         case QXmlStreamReader::EndElement:
-            --depth;
-            if (xml.name() == QLatin1String("defs") && doc)
-                doc->setIdRegistration(true);
-            endElement();
-            // A drawing nested in the drawing ends; the drawing goes on.
-            if (xml.name() == QLatin1String("svg")) {
-                svgEnded = --svgOpen <= 0;
-                if (!viewports.isEmpty())
-                    viewports.pop_back();
-            }
+            svgEnded = closeElement(xml.name(), true);
             endProcessed = true;
             break;
         case QXmlStreamReader::Characters:
@@ -851,6 +933,376 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
     return xml.atEnd() || svgEnded;
 }
 
+// Whether the element is a part of the drawing that is not displayed
+// ("display" none, as an attribute or a declaration). Definitions are
+// read whatever they say.
+bool SvgParser::notDisplayed(const QString &name, const QXmlStreamAttributes &attributes)
+{
+    const QStringRef styleText = attributes.value(QLatin1String("style"));
+    if (!attributes.hasAttribute(QLatin1String("display")) && !styleText.contains(QLatin1String("display")))
+        return false;
+    const bool part = lookup(groupTable, name) || lookup(shapeTable, name) || name == QLatin1String("use")
+                      || name == QLatin1String("svg");
+    return part && name != QLatin1String("defs") && ownProperty(attributes, "display") == QLatin1String("none");
+}
+
+void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace)
+{
+    ++depth;
+    // A part not displayed (a hidden layer) is no part of the drawing, nor
+    // is what it holds, but for the definitions in it.
+    if (hiddenFrom == 0 && svgOpen > 0 && symbolDepth == 0 && notDisplayed(name, attributes))
+        hiddenFrom = depth;
+    if (hiddenFrom > 0 && definingFrom == 0) {
+        if (!lookup(paintTable, name) && name != QLatin1String("defs") && name != QLatin1String("style")
+            && name != QLatin1String("symbol")) {
+            nodeStack.push_back(nodeStack.isEmpty() ? nullptr : nodeStack.back());
+            return;
+        }
+        definingFrom = depth;
+    }
+    // Definitions read ahead are no drawing parts wherever they stand.
+    if (inPlace && name == QLatin1String("defs") && doc)
+        doc->setIdRegistration(false);
+    if (name == QLatin1String("svg"))
+        ++svgOpen;
+    startElement(name, attributes);
+}
+
+bool SvgParser::closeElement(QStringView name, bool inPlace)
+{
+    const bool passedOver = hiddenFrom > 0 && definingFrom == 0;
+    if (definingFrom == depth)
+        definingFrom = 0;
+    if (hiddenFrom == depth)
+        hiddenFrom = 0;
+    if (passedOver) {
+        --depth;
+        if (!nodeStack.isEmpty())
+            nodeStack.pop_back();
+        return false;
+    }
+    --depth;
+    if (styleOpen && name == QLatin1String("style")) {
+        styleOpen = false;
+        if (doc)
+            parseStyleSheet(doc->styleSheet, styleText);
+        styleText.clear();
+    }
+    if (inPlace && name == QLatin1String("defs") && doc)
+        doc->setIdRegistration(true);
+    // A symbol read as a group ends (the one read as an outline ends
+    // within endElement).
+    const bool viewedSymbol = symbolDepth == 0 && name == QLatin1String("symbol") && !nodeStack.isEmpty()
+                              && symbolViews.contains(nodeStack.back());
+    endElement();
+    if (viewedSymbol && !viewports.isEmpty())
+        viewports.pop_back();
+    // A drawing nested in the drawing ends; the drawing goes on.
+    if (name != QLatin1String("svg"))
+        return false;
+    if (!viewports.isEmpty())
+        viewports.pop_back();
+    return --svgOpen <= 0;
+}
+
+namespace {
+
+// The ids that the value refers to by url(#id), each once.
+void addUrlReferences(QStringView value, QStringList &ids)
+{
+    for (qsizetype at = value.indexOf(QLatin1String("url(")); at >= 0;
+         at = value.indexOf(QLatin1String("url("), at + 4)) {
+        const QString id = SvgParser::referencedId(value.mid(at).toString());
+        if (!id.isEmpty() && !ids.contains(id))
+            ids << id;
+    }
+}
+
+// The ids of definitions an element refers to: its paint, clip and mask
+// (as attributes or declarations), and the definition a pattern or a
+// gradient takes from.
+QStringList referencesOf(QStringView name, const QXmlStreamAttributes &attributes)
+{
+    QStringList ids;
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        const QStringRef value = attribute.value();
+        if (value.contains(QLatin1String("url(")))
+            addUrlReferences(value, ids);
+    }
+    if (name == QLatin1String("pattern") || name == QLatin1String("linearGradient")
+        || name == QLatin1String("radialGradient")) {
+        QStringRef link = attributes.value(QLatin1String("xlink:href"));
+        if (link.isEmpty())
+            link = attributes.value(QLatin1String("href"));
+        const QString id = link.trimmed().toString();
+        if (id.size() > 1 && id.front() == QLatin1Char('#') && !ids.contains(id.mid(1)))
+            ids << id.mid(1);
+    }
+    return ids;
+}
+
+// Whether the text may refer to a definition before it defines it: a
+// quick look at the bytes for a reference (url(#id), or the href="#id" of a
+// pattern or a gradient) that comes before the first id attribute of that
+// id. Ids are looked up where they stand in the bytes, without copies.
+bool mayReferAhead(const QByteArray &data)
+{
+    const char *bytes = data.constData();
+    const int size = data.size();
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    // The bytes from..to without the blanks around them.
+    const auto idAt = [&](int from, int to) {
+        while (from < to && blank(bytes[from]))
+            ++from;
+        while (to > from && blank(bytes[to - 1]))
+            --to;
+        return QByteArray::fromRawData(bytes + from, to - from);
+    };
+    // Where the text next holds the word from there on, or -1 (memmem
+    // looks far faster than a byte array's search).
+    const auto find = [&](const char *word, int from) {
+        const size_t length = std::strlen(word);
+        if (from >= size)
+            return -1;
+        const void *found = ::memmem(bytes + from, size_t(size - from), word, length);
+        return found ? int(static_cast<const char *>(found) - bytes) : -1;
+    };
+    QHash<QByteArray, int> firstReference;
+    const auto note = [&](int from, char end) {
+        int to = from;
+        while (to < size && bytes[to] != end && to - from < 256)
+            ++to;
+        const QByteArray id = idAt(from, to);
+        if (!id.isEmpty() && !firstReference.contains(id))
+            firstReference.insert(id, from);
+    };
+    for (int at = find("url(", 0); at >= 0; at = find("url(", at + 4)) {
+        int i = at + 4;
+        while (i < size && blank(bytes[i]))
+            ++i;
+        if (i < size && bytes[i] == '#')
+            note(i + 1, ')');
+    }
+    static const QByteArray taking[] = {"pattern", "linearGradient", "radialGradient"};
+    for (int at = find("href=", 0); at >= 0; at = find("href=", at + 5)) {
+        const int i = at + 5;
+        if (i + 1 >= size || (bytes[i] != '"' && bytes[i] != '\'') || bytes[i + 1] != '#')
+            continue;
+        // Only the elements that take from another (uses of elements read
+        // later draw nothing).
+        int start = at;
+        while (start > 0 && bytes[start] != '<' && at - start < 4096)
+            --start;
+        if (bytes[start] != '<')
+            continue;
+        const QByteArray name = QByteArray::fromRawData(bytes + start + 1, std::min(size - start - 1, 16));
+        if (std::any_of(std::begin(taking), std::end(taking), [&](const QByteArray &n) {
+                return name.startsWith(n) && name.size() > n.size() && blank(name[n.size()]);
+            }))
+            note(i + 2, bytes[i]);
+    }
+    if (firstReference.isEmpty())
+        return false;
+    for (int at = find("id=", 0); at >= 0; at = find("id=", at + 3)) {
+        const char before = at > 0 ? bytes[at - 1] : ' ';
+        const int i = at + 3;
+        if ((!blank(before) && before != ':') || i >= size || (bytes[i] != '"' && bytes[i] != '\''))
+            continue;
+        const int end = data.indexOf(bytes[i], i + 1);
+        if (end < 0)
+            break;
+        const auto found = firstReference.constFind(idAt(i + 1, end));
+        if (found != firstReference.constEnd() && found.value() < at)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Definitions that parts refer to before the file defines them (browsers
+// draw such files as if the definitions came first): each is kept as read
+// here and read where it is first referred to, and passed over where it
+// stands. So are the definitions those refer to in turn.
+void SvgParser::findLaterDefinitions(const QByteArray &data)
+{
+    if (!mayReferAhead(data))
+        return;
+    QBuffer source;
+    source.setData(data);
+    source.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&source);
+    reader.setNamespaceProcessing(false);
+    QHash<QString, qint64> firstReference;
+    QHash<QString, LaterDefinition> read;
+    LaterDefinition current;
+    QString currentId;
+    std::vector<int> open; // the start tokens of the definition's open elements
+    int symbols = 0;
+    int elements = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (++elements > maxElements)
+                return;
+            const qint64 at = reader.characterOffset();
+            const QString name = reader.name().toString();
+            const QXmlStreamAttributes attributes = reader.attributes();
+            const QStringList refers = referencesOf(name, attributes);
+            for (const QString &id : refers)
+                if (!firstReference.contains(id))
+                    firstReference.insert(id, at);
+            if (!open.empty()) {
+                for (const QString &id : refers)
+                    if (!current.refers.contains(id))
+                        current.refers << id;
+            } else if (symbols == 0 && lookup(paintTable, name)) {
+                currentId = attributes.value(QLatin1String("id")).toString().trimmed();
+                if (currentId.isEmpty())
+                    currentId = attributes.value(QLatin1String("xml:id")).toString().trimmed();
+                if (!currentId.isEmpty() && !read.contains(currentId)) {
+                    current = LaterDefinition();
+                    current.offset = at;
+                    current.refers = refers;
+                }
+            }
+            if (!open.empty() || current.offset == at) {
+                QXmlStreamAttributes kept;
+                for (const QXmlStreamAttribute &attribute : attributes)
+                    kept.append(attribute.qualifiedName().toString(), attribute.value().toString());
+                open.push_back(int(current.tokens.size()));
+                current.tokens.push_back({QXmlStreamReader::StartElement, name, std::move(kept), QString(), -1});
+            }
+            if (name == QLatin1String("symbol") || symbols > 0)
+                ++symbols;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (symbols > 0)
+                --symbols;
+            if (!open.empty()) {
+                current.tokens[size_t(open.back())].end = int(current.tokens.size());
+                open.pop_back();
+                current.tokens.push_back({QXmlStreamReader::EndElement, reader.name().toString(), {}, QString(), -1});
+                if (open.empty()) {
+                    read.insert(currentId, std::move(current));
+                    current = LaterDefinition();
+                }
+            }
+            break;
+        case QXmlStreamReader::Characters:
+            if (!open.empty())
+                current.tokens.push_back({QXmlStreamReader::Characters, QString(), {}, reader.text().toString(), -1});
+            break;
+        default:
+            break;
+        }
+    }
+    // Those referred to before their place, and what they refer to.
+    QStringList needed;
+    for (auto it = read.cbegin(); it != read.cend(); ++it) {
+        const auto first = firstReference.constFind(it.key());
+        if (first != firstReference.constEnd() && first.value() < it->offset)
+            needed << it.key();
+    }
+    std::sort(needed.begin(), needed.end());
+    while (!needed.isEmpty()) {
+        const QString id = needed.takeLast();
+        auto found = read.find(id);
+        if (found == read.end())
+            continue;
+        for (const QString &further : std::as_const(found->refers))
+            if (read.contains(further) && !laterDefinitions.contains(further) && further != id)
+                needed << further;
+        laterAt.insert(found->offset, id);
+        laterDefinitions.insert(id, std::move(found.value()));
+        read.erase(found);
+    }
+}
+
+// Reads ahead the definitions the element refers to that the file gives
+// only later.
+void SvgParser::readDefinitionsFor(const QXmlStreamAttributes &attributes)
+{
+    if (svgOpen == 0)
+        return;
+    QStringList ids;
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        const QStringRef value = attribute.value();
+        if (value.contains(QLatin1String("url(")))
+            addUrlReferences(value, ids);
+    }
+    QStringRef link = attributes.value(QLatin1String("xlink:href"));
+    if (link.isEmpty())
+        link = attributes.value(QLatin1String("href"));
+    if (link.startsWith(QLatin1Char('#')))
+        ids << link.mid(1).trimmed().toString();
+    for (const QString &id : std::as_const(ids)) {
+        const auto found = laterDefinitions.find(id);
+        if (found == laterDefinitions.end())
+            continue;
+        if (readAheadDepth >= maxReadAheadDepth) {
+            qWarning().noquote() << QStringLiteral("SvgParser: %1 refers to definitions nested too deep; it is read "
+                                                   "where it stands").arg(id);
+            continue;
+        }
+        const LaterDefinition definition = std::move(found.value());
+        laterDefinitions.erase(found);
+        readAhead.insert(definition.offset);
+        readDefinition(definition);
+        if (elementLimitHit)
+            return;
+    }
+}
+
+void SvgParser::readDefinition(const LaterDefinition &definition)
+{
+    ++readAheadDepth;
+    const bool registering = doc && doc->idRegistration();
+    // What a definition holds is no part of the drawing.
+    if (doc)
+        doc->setIdRegistration(false);
+    const auto done = qScopeGuard([&] {
+        if (doc)
+            doc->setIdRegistration(registering);
+        --readAheadDepth;
+    });
+    const std::vector<LaterToken> &tokens = definition.tokens;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const LaterToken &token = tokens[i];
+        switch (token.type) {
+        case QXmlStreamReader::StartElement:
+            if (++elementCount > maxElements) {
+                elementLimitHit = true;
+                qCritical().noquote() << QStringLiteral(
+                    "SvgParser: the drawing has more than %1 elements and is not read").arg(maxElements);
+                return;
+            }
+            if (depth >= maxNestingDepth || token.end < 0) {
+                // Passed over with everything inside it, as where it stands.
+                if (token.end < 0)
+                    return;
+                i = size_t(token.end);
+                break;
+            }
+            readDefinitionsFor(token.attributes);
+            if (elementLimitHit)
+                return;
+            openElement(token.name, token.attributes, false);
+            break;
+        case QXmlStreamReader::EndElement:
+            closeElement(token.name, false);
+            break;
+        case QXmlStreamReader::Characters:
+            characters(token.text);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &attributes)
 {
     SNode *top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
@@ -860,6 +1312,30 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             viewports.push_back(viewports.isEmpty() ? QSizeF() : viewports.back());
         readSymbolContent(name, attributes);
         nodeStack.push_back(top);
+        return true;
+    }
+    if (name == QLatin1String("style") && !styleOpen) {
+        // Class rules for the elements after it.
+        styleOpen = true;
+        styleText.clear();
+        nodeStack.push_back(top);
+        return true;
+    }
+    if (name == QLatin1String("symbol") && doc && viewBoxOf(attributes).isValid()) {
+        // A symbol with a view box is drawn by its uses, scaled into their
+        // boxes: its content is read as a hidden group of the definitions.
+        SNode *defs = doc->defsNode();
+        if (!defs)
+            defs = new DefsNode(doc.get());
+        auto *group = new GroupNode(defs, true);
+        group->setVisible(false);
+        resolveStyle(group, name, attributes, false);
+        const QRectF viewBox = viewBoxOf(attributes);
+        symbolViews.insert(group, {viewBox, ownProperty(attributes, "preserveAspectRatio")});
+        viewports.push_back(viewBox.size());
+        if (!group->getId().isEmpty())
+            nodesById.insert(group->getId(), group);
+        nodeStack.push_back(group);
         return true;
     }
     if (name == QLatin1String("symbol")) {
@@ -1046,6 +1522,21 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
                 auto *fill = static_cast<FillStyleNode *>(node);
                 if (const QGradient *g = fill->getBrush().gradient()) {
                     QGradient gradient = *g;
+                    // A gradient takes what it does not give itself (its
+                    // stops, units, spread, transform and points) from the
+                    // one it links to, as drawing programs write a gradient
+                    // of shared stops.
+                    QString link = attributes.value(QLatin1String("xlink:href")).toString().trimmed();
+                    if (link.isEmpty())
+                        link = attributes.value(QLatin1String("href")).toString().trimmed();
+                    const SNode *linked = link.startsWith(QLatin1Char('#')) ? nodeFromId(link.mid(1)) : nullptr;
+                    const QGradient *base = linked && linked != node && linked->getType() == SNode::TypeFillStyle
+                                                ? static_cast<const FillStyleNode *>(linked)->getBrush().gradient()
+                                                : nullptr;
+                    if (base) {
+                        inheritGradient(gradient, *base, attributes);
+                        fill->setPaintTransform(static_cast<const FillStyleNode *>(linked)->getPaintTransform());
+                    }
                     if (attributes.hasAttribute(QLatin1String("gradientTransform")))
                         fill->setPaintTransform(
                             parseTransformList(attributes.value(QLatin1String("gradientTransform")).toString()));
@@ -1061,9 +1552,10 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
                     // transform is in this mode) before it is stretched over
                     // the shape.
                     const auto units = attributes.value(QLatin1String("gradientUnits"));
-                    gradient.setCoordinateMode(units.isEmpty() || units == QLatin1String("objectBoundingBox")
-                                                   ? QGradient::ObjectMode
-                                                   : QGradient::LogicalMode);
+                    if (!base || !units.isEmpty())
+                        gradient.setCoordinateMode(units.isEmpty() || units == QLatin1String("objectBoundingBox")
+                                                       ? QGradient::ObjectMode
+                                                       : QGradient::LogicalMode);
                     fill->setBrush(QBrush(gradient));
                 }
             }
@@ -1425,6 +1917,9 @@ void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
     copiedNodes += subtreeSize(node) * qint64(faint.size());
     for (const auto &[part, level] : faint) {
         SNode *copy = node->clone(group);
+        noteCopy(node, copy);
+        // A use of the part lends its paint to the copy anew, as faint.
+        fadedLevels.insert(copy, level);
         clipTo(copy, part);
         fade(copy, level);
         giveCopyIds(copy);
@@ -1448,35 +1943,58 @@ bool SvgParser::fadeable(const SNode *node) const
 // Every pen and brush of a part made so much more translucent.
 void SvgParser::fade(SNode *root, double level)
 {
-    const auto faded = [level](QColor c) {
-        c.setAlphaF(c.alphaF() * level);
-        return c;
-    };
     std::vector<SNode *> pending{root};
     while (!pending.empty()) {
         SNode *n = pending.back();
         pending.pop_back();
         pending.insert(pending.end(), n->childList().begin(), n->childList().end());
-        GraphicsNode *g = Nodes::asGraphicsNode(n);
-        if (!g || n->getType() == SNode::TypeImage)
-            continue;
-        QPen pen = g->getPen();
-        pen.setColor(faded(pen.color()));
-        g->setPen(pen);
-        QBrush brush = g->getBrush();
-        if (const QGradient *gradient = brush.gradient()) {
-            QGradient lighter = *gradient;
-            QGradientStops stops = lighter.stops();
-            for (QGradientStop &stop : stops)
-                stop.second = faded(stop.second);
-            lighter.setStops(stops);
-            const QTransform t = brush.transform();
-            brush = QBrush(lighter);
-            brush.setTransform(t);
-        } else {
-            brush.setColor(faded(brush.color()));
-        }
-        g->setBrush(brush);
+        fadeShape(n, level);
+    }
+}
+
+// The pen and the brush of one shape made so much more translucent.
+void SvgParser::fadeShape(SNode *node, double level)
+{
+    GraphicsNode *g = Nodes::asGraphicsNode(node);
+    if (!g || node->getType() == SNode::TypeImage)
+        return;
+    const auto faded = [level](QColor c) {
+        c.setAlphaF(c.alphaF() * level);
+        return c;
+    };
+    QPen pen = g->getPen();
+    pen.setColor(faded(pen.color()));
+    g->setPen(pen);
+    QBrush brush = g->getBrush();
+    if (const QGradient *gradient = brush.gradient()) {
+        QGradient lighter = *gradient;
+        QGradientStops stops = lighter.stops();
+        for (QGradientStop &stop : stops)
+            stop.second = faded(stop.second);
+        lighter.setStops(stops);
+        const QTransform t = brush.transform();
+        brush = QBrush(lighter);
+        brush.setTransform(t);
+    } else {
+        brush.setColor(faded(brush.color()));
+    }
+    g->setBrush(brush);
+}
+
+// A copy made of a part read keeps knowing which paint each of its nodes
+// takes from where it is drawn.
+void SvgParser::noteCopy(const SNode *original, const SNode *copy)
+{
+    std::vector<std::pair<const SNode *, const SNode *>> pending{{original, copy}};
+    while (!pending.empty()) {
+        const auto [from, to] = pending.back();
+        pending.pop_back();
+        if (const quint64 inherited = inheritedPaint.value(from))
+            inheritedPaint.insert(to, inherited);
+        const auto &fromKids = from->childList();
+        const auto &toKids = to->childList();
+        for (size_t i = 0; i < fromKids.size() && i < toKids.size(); ++i)
+            pending.push_back({fromKids[i], toKids[i]});
     }
 }
 
@@ -1500,32 +2018,53 @@ void SvgParser::giveCopyIds(SNode *copy)
 
 // A copy takes the paint it does not give itself from where it is drawn,
 // not from where its original stands: each node of the copy inherits anew
-// from its parent in the copy (its root from the use).
+// from its parent in the copy (its root from the use). A group the reader
+// put in a part's place (for the translucent copies a mask lets through, or
+// a pattern's tiles) passes on what it is lent, and a translucent copy
+// stays as faint as it was.
 void SvgParser::lendPaint(const SNode *original, SNode *copy)
 {
-    std::vector<std::pair<const SNode *, SNode *>> pending{{original, copy}};
+    struct Pair {
+        const SNode *from;
+        SNode *to;
+        const SNode *lender;
+        double level;
+    };
+    std::vector<Pair> pending{{original, copy, styleParent(copy->getParent()), 1.0}};
     while (!pending.empty()) {
-        const auto [from, to] = pending.back();
+        Pair at = pending.back();
         pending.pop_back();
-        const quint64 inherited = inheritedPaint.value(from);
-        const SNode *parent = styleParent(to->getParent());
-        if (inherited && parent) {
-            Style st = to->getStyle();
-            const Style &lent = parent->getStyle();
+        const auto faint = fadedLevels.constFind(at.from);
+        if (faint != fadedLevels.constEnd()) {
+            at.level *= faint.value();
+            fadedLevels.insert(at.to, faint.value());
+        }
+        const bool wrapper = wrappers.contains(at.from);
+        if (wrapper)
+            wrappers.insert(at.to);
+        const quint64 inherited = inheritedPaint.value(at.from);
+        if (inherited && at.lender) {
+            Style st = at.to->getStyle();
+            const Style &lent = at.lender->getStyle();
             for (const Style::Field f : lentPaint)
                 if (inherited & (quint64(1) << f))
                     st[f] = lent[f];
-            to->setStyle(std::move(st));
-            inheritedPaint.insert(to, inherited);
-            if (GraphicsNode *shape = Nodes::asGraphicsNode(to)) {
+            at.to->setStyle(std::move(st));
+            inheritedPaint.insert(at.to, inherited);
+            if (GraphicsNode *shape = Nodes::asGraphicsNode(at.to)) {
                 finishShape(shape, this);
                 applyPaint(shape, shape->getStyle(), this);
+                if (at.level < 1.0)
+                    fadeShape(shape, at.level);
             }
         }
-        const auto &fromKids = from->childList();
-        const auto &toKids = to->childList();
+        // What a shape holds (in a malformed file) inherits from the
+        // shape's container, as when it was read.
+        const SNode *lender = wrapper || Nodes::isGraphicsNode(at.from) ? at.lender : at.to;
+        const auto &fromKids = at.from->childList();
+        const auto &toKids = at.to->childList();
         for (size_t i = 0; i < fromKids.size() && i < toKids.size(); ++i)
-            pending.push_back({fromKids[i], toKids[i]});
+            pending.push_back({fromKids[i], toKids[i], lender, at.level});
     }
 }
 
@@ -1566,9 +2105,33 @@ SNode *SvgParser::createUseCopy(SNode *parent, const QXmlStreamAttributes &attri
     group->setTransform(QTransform::fromTranslate(plainNumber(attributes, "x"), plainNumber(attributes, "y"))
                         * group->getTransform());
     applyMask(group, attributes);
+    const auto view = symbolViews.constFind(target);
     for (const SNode *original : originals) {
         SNode *copy = original->clone(group);
         copy->setVisible(true);
+        if (view != symbolViews.constEnd() && original == target) {
+            // The symbol's view box in the use's box (all of the viewport
+            // where the use gives no size), clipped to that box.
+            const QSizeF viewport = viewportSize();
+            const auto length = [&](const char *n, double whole) {
+                if (!attributes.hasAttribute(QLatin1String(n)))
+                    return whole;
+                const QString text = attributes.value(QLatin1String(n)).toString().trimmed();
+                LengthUnit u;
+                bool ok = false;
+                const double v = parseLength(text, u, this, &ok);
+                return !ok ? whole : finiteOrZero(u == UnitPercent ? v / 100.0 * whole : lengthToPixels(v, u));
+            };
+            const QRectF box(0, 0, length("width", viewport.width()), length("height", viewport.height()));
+            const QTransform place = viewBoxTransform(view->viewBox, box, view->aspect);
+            copy->setTransform(copy->getTransform() * place);
+            if (box.width() > 0 && box.height() > 0 && place.isInvertible()) {
+                QPainterPath clip;
+                clip.addRect(box);
+                copy->setClipPath(place.inverted().map(clip));
+            }
+            copy->requestUpdate();
+        }
         lendPaint(original, copy);
         giveCopyIds(copy);
     }
@@ -1582,6 +2145,7 @@ SNode *SvgParser::wrapInPlace(SNode *node)
     SNode *parent = node->getParent();
     std::vector<SNode *> order = parent->getChildren();
     auto *group = new GroupNode(parent, true);
+    wrappers.insert(group);
     std::replace(order.begin(), order.end(), node, static_cast<SNode *>(group));
     node->setParent(group);
     parent->orderChildren(order);
@@ -2027,6 +2591,10 @@ void SvgParser::endElement()
 
 void SvgParser::characters(const QString &text)
 {
+    if (styleOpen) {
+        styleText += text;
+        return;
+    }
     SNode *top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
     if (top && top->getType() == SNode::TypeText) {
         top->addChild(new TSpanNode(text));
@@ -2125,8 +2693,8 @@ SNode *SvgParser::createGroup(SNode *parent, const QXmlStreamAttributes &attribu
 
 SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, SvgParser *parser)
 {
-    const double x = plainNumber(a, "x"), y = plainNumber(a, "y");
-    const double w = lengthInPixels(a, "width", parser), h = lengthInPixels(a, "height", parser);
+    const double x = geometryLength(a, "x", Along::X, parser), y = geometryLength(a, "y", Along::Y, parser);
+    const double w = geometryLength(a, "width", Along::X, parser), h = geometryLength(a, "height", Along::Y, parser);
     const QString link = a.value(QLatin1String("xlink:href")).toString().trimmed();
     const bool predithered = a.value(QLatin1String("predithered")) == QLatin1String("1");
     QByteArray bytes;
@@ -2306,12 +2874,15 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
     QPen pen = graphics ? graphics->getPen() : QPen();
     // The stroke colour and its opacity make one colour, set once below.
     QColor strokeColor = pen.color();
-    const bool strokeColorGiven = !s[Style::Stroke].isEmpty() || !s[Style::StrokeOpacity].isEmpty();
-    if (!s[Style::Stroke].isEmpty()) {
-        if (s[Style::Stroke] == QLatin1String("none"))
+    // Values of a style declaration keep the blanks before its end (and
+    // before a "!important"), which name no colour or keyword.
+    const QString stroke = s[Style::Stroke].trimmed();
+    const bool strokeColorGiven = !stroke.isEmpty() || !s[Style::StrokeOpacity].isEmpty();
+    if (!stroke.isEmpty()) {
+        if (stroke == QLatin1String("none"))
             strokeColor = QColor(Qt::transparent);
         else
-            strokeColor = paintColor(s[Style::Stroke], parser);
+            strokeColor = paintColor(stroke, parser);
     }
     if (!s[Style::StrokeWidth].isEmpty()) {
         // A length: a unit converts to pixels, a plain number stays as it is.
@@ -2326,9 +2897,10 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
         pen.setWidthF(std::max(w, 0.00002));
     }
     pen.setJoinStyle(Qt::SvgMiterJoin);
-    if (s[Style::StrokeLinejoin] == QLatin1String("bevel"))
+    const QString join = s[Style::StrokeLinejoin].trimmed();
+    if (join == QLatin1String("bevel"))
         pen.setJoinStyle(Qt::BevelJoin);
-    else if (s[Style::StrokeLinejoin] == QLatin1String("round"))
+    else if (join == QLatin1String("round"))
         pen.setJoinStyle(Qt::RoundJoin);
     pen.setMiterLimit(4);
     if (!s[Style::StrokeMiterlimit].isEmpty()) {
@@ -2339,9 +2911,10 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
         pen.setMiterLimit(ok ? limit : 0.0);
     }
     pen.setCapStyle(Qt::FlatCap);
-    if (s[Style::StrokeLinecap] == QLatin1String("square"))
+    const QString cap = s[Style::StrokeLinecap].trimmed();
+    if (cap == QLatin1String("square"))
         pen.setCapStyle(Qt::SquareCap);
-    else if (s[Style::StrokeLinecap] == QLatin1String("round"))
+    else if (cap == QLatin1String("round"))
         pen.setCapStyle(Qt::RoundCap);
     if (!s[Style::StrokeOpacity].isEmpty())
         strokeColor = withOpacity(strokeColor, s[Style::StrokeOpacity], "Not an acceptable value for stroke-opacity:");
@@ -2393,7 +2966,7 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
     }
 
     QBrush brush = graphics ? graphics->getBrush() : QBrush();
-    const QString fill = s[Style::Fill];
+    const QString fill = s[Style::Fill].trimmed();
     if (!fill.isEmpty()) {
         const QString ref = referencedId(fill);
         if (!ref.isEmpty()) {
@@ -2420,7 +2993,7 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
     }
 
     if (PathNode *path = Nodes::asPath(node)) {
-        const QString rule = s[Style::FillRule];
+        const QString rule = s[Style::FillRule].trimmed();
         Qt::FillRule fillRule = Qt::WindingFill;
         if (rule == QLatin1String("evenodd"))
             fillRule = Qt::OddEvenFill;

@@ -62,6 +62,10 @@ public:
     SNode *nodeFromId(const QString &id) const;
     const std::shared_ptr<SvgDoc> &document() const { return doc; }
     LengthUnit defaultUnit() const { return unit; }
+    // The size of the viewport elements read now stand in (of the drawing,
+    // or of a drawing nested in it), in its user units; empty before the
+    // drawing's root.
+    QSizeF viewportSize() const { return viewports.isEmpty() ? QSizeF() : viewports.back(); }
     const Style &ownStyle() const { return style; }
 
     static void applyToNode(SNode *node, Style style, SvgParser *parser);
@@ -96,6 +100,11 @@ private:
     void lendPaint(const SNode *original, SNode *copy);
     bool addStop(SNode *target, const QXmlStreamAttributes &attributes);
     void reportProgress(const QByteArray &data);
+    static bool notDisplayed(const QString &name, const QXmlStreamAttributes &attributes);
+    void openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace);
+    bool closeElement(QStringView name, bool inPlace);
+    void findLaterDefinitions(const QByteArray &data);
+    void readDefinitionsFor(const QXmlStreamAttributes &attributes);
     void readSymbolContent(const QString &name, const QXmlStreamAttributes &attributes);
     void finishSymbol();
     SNode *createUse(SNode *parent, const QXmlStreamAttributes &attributes);
@@ -104,6 +113,8 @@ private:
     void applyMask(SNode *node, const SNode *mask, const QRectF *box = nullptr);
     bool fadeable(const SNode *node) const;
     static void fade(SNode *root, double level);
+    static void fadeShape(SNode *node, double level);
+    void noteCopy(const SNode *original, const SNode *copy);
     void fillWithPattern(SNode *node);
     SNode *patternOf(const SNode *node, Style::Field paint) const;
     SNode *wrapInPlace(SNode *node);
@@ -218,6 +229,17 @@ private:
     // group. A text drawn as several paths: the others beside the first.
     QHash<const SNode *, SNode *> drawnBy;
     QHash<const SNode *, std::vector<SNode *>> drawnBeside;
+    // The groups that took a part's place, and the translucent copies of
+    // parts with how faint each is.
+    QSet<const SNode *> wrappers;
+    // Symbols with a view box, read as hidden groups: their view box and
+    // how it fits the box of a use.
+    struct SymbolView {
+        QRectF viewBox;
+        QString aspect;
+    };
+    QHash<const SNode *, SymbolView> symbolViews;
+    QHash<const SNode *, double> fadedLevels;
     // Masks read: their region and the units of it and of their content,
     // and whether a filter turns them into masks of opacity.
     struct MaskUnits {
@@ -243,6 +265,35 @@ private:
     // clipped by one until their content is read (as masks below).
     QSet<const SNode *> boxClips;
     QHash<SNode *, std::pair<const SNode *, int>> pendingClips;
+    // Definitions that parts refer to before the file gives them, by id,
+    // as the file holds them: each element, its characters and its end (a
+    // start knows where its end is).
+    struct LaterToken {
+        QXmlStreamReader::TokenType type;
+        QString name;
+        QXmlStreamAttributes attributes;
+        QString text;
+        int end;
+    };
+    struct LaterDefinition {
+        std::vector<LaterToken> tokens;
+        qint64 offset = -1; // where it stands in the text
+        QStringList refers; // the definitions it refers to
+    };
+    void readDefinition(const LaterDefinition &definition);
+    QHash<QString, LaterDefinition> laterDefinitions;
+    QHash<qint64, QString> laterAt;
+    // Where the definitions read ahead stand, passed over there.
+    QSet<qint64> readAhead;
+    int readAheadDepth = 0;
+    static constexpr int maxReadAheadDepth = 32;
+    // The depth of the element not displayed that is open (0 for none),
+    // and of the definition open inside it.
+    int hiddenFrom = 0;
+    int definingFrom = 0;
+    // The style element being read, and its text so far.
+    bool styleOpen = false;
+    QString styleText;
     QVector<TextRun> textRuns;
     QVector<TextSpan> textSpans;
     QVector<int> openSpans;

@@ -270,6 +270,21 @@ TEST_F(EditThenPrint, LettersPlacedOneByOneUsesAndMaskedClipsPrintAsDrawn)
 
 namespace {
 
+// Parts by id, one after the other, each moved by so many units as
+// `moved` says.
+QByteArray partsMoved(const std::vector<std::pair<QByteArray, QByteArray>> &parts,
+                      const std::map<QByteArray, QPointF> &moved)
+{
+    QByteArray content;
+    for (const auto &[id, svg] : parts) {
+        const auto m = moved.find(id);
+        content += m == moved.end() ? svg
+                                    : "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">"
+                                          + svg + "</g>";
+    }
+    return content;
+}
+
 // Parts under masks as drawing programs write them, each square two inches
 // wide: a mask's region, a mask's content in units of the part's box (on a
 // group, clipped too, and on a text clipped in units of its box too), clip
@@ -297,13 +312,7 @@ QByteArray maskedDrawing(const std::map<QByteArray, QPointF> &moved = {})
                      "height=\"72\" fill=\"#000000\"/><rect x=\"600\" y=\"600\" width=\"40\" height=\"40\" "
                      "fill=\"#000000\"/></g>"},
     };
-    QByteArray content;
-    for (const auto &[id, svg] : parts) {
-        const auto m = moved.find(id);
-        content += m == moved.end() ? svg
-                                    : "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">"
-                                          + svg + "</g>";
-    }
+    const QByteArray content = partsMoved(parts, moved);
     const QByteArray everywhere = "<rect x=\"0\" y=\"0\" width=\"684\" height=\"648\" fill=\"#ffffff\"/>";
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
            "height=\"9in\" viewBox=\"0 0 684 648\"><defs>"
@@ -411,13 +420,7 @@ const std::vector<std::pair<QByteArray, QByteArray>> &paintedParts()
 
 QByteArray paintedDrawing(const std::map<QByteArray, QPointF> &moved = {})
 {
-    QByteArray content;
-    for (const auto &[id, svg] : paintedParts()) {
-        const auto m = moved.find(id);
-        content += m == moved.end() ? svg
-                                    : "<g transform=\"translate(" + u(m->second.x()) + " " + u(m->second.y()) + ")\">"
-                                          + svg + "</g>";
-    }
+    const QByteArray content = partsMoved(paintedParts(), moved);
     const QByteArray everywhere = "<rect x=\"0\" y=\"0\" width=\"684\" height=\"648\" fill=\"#ffffff\"/>";
     const auto star = [](int x, int y) {
         return "M " + QByteArray::number(x + 72) + " " + QByteArray::number(y + 4) + " L "
@@ -482,4 +485,137 @@ TEST_F(EditThenPrint, StrokedMasksPatternedStrokesAndLettersAndTheirUsesPrintAsD
     const QByteArray file = m.quickPrint();
     expectBurnedAsRendered(file, paintedDrawing(moved), "painted saved and opened again", foreign);
     expectBurnedAsRendered(file, storedDrawing(m.name), "painted against the stored job", foreign);
+}
+
+namespace {
+
+// A part its mask lets through in part that takes its fill from where it
+// is drawn, hidden where it stands and drawn by a use that gives the fill;
+// parts painted, masked and clipped by definitions the file gives only
+// after them, as some programs write them.
+const std::vector<std::pair<QByteArray, QByteArray>> &laterParts()
+{
+    static const std::vector<std::pair<QByteArray, QByteArray>> p{
+        {"unfilled", "<g fill=\"none\"><rect id=\"unfilled\" x=\"72\" y=\"72\" width=\"144\" height=\"144\" "
+                     "mask=\"url(#leftshade)\"/></g>"},
+        {"lentcopy", "<use id=\"lentcopy\" xlink:href=\"#unfilled\" x=\"216\" y=\"0\" fill=\"#000000\"/>"},
+        {"laterstripes", "<rect id=\"laterstripes\" x=\"504\" y=\"72\" width=\"144\" height=\"144\" "
+                         "fill=\"url(#laterbars)\"/>"},
+        {"latermasked", "<rect id=\"latermasked\" x=\"72\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                        "mask=\"url(#laterhole)\"/>"},
+        {"laterclipped", "<g id=\"laterclipped\" clip-path=\"url(#laterdisc)\"><rect x=\"288\" y=\"288\" "
+                         "width=\"144\" height=\"144\" fill=\"#000000\"/></g>"},
+        {"laterlight", "<rect id=\"laterlight\" x=\"504\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                       "mask=\"url(#laterlit)\"/>"},
+    };
+    return p;
+}
+
+QByteArray laterDrawing(const std::map<QByteArray, QPointF> &moved = {})
+{
+    const QByteArray content = partsMoved(laterParts(), moved);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\"><defs>"
+           "<mask id=\"leftshade\" maskContentUnits=\"objectBoundingBox\"><rect x=\"0\" y=\"0\" width=\"0.5\" "
+           "height=\"1\" fill=\"#808080\"/><rect x=\"0.5\" y=\"0\" width=\"0.5\" height=\"1\" fill=\"#ffffff\"/></mask>"
+           "</defs><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + content + "</page></pageSet><defs>"
+           "<pattern id=\"laterbars\" patternUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"24\" height=\"24\">"
+           "<rect x=\"0\" y=\"0\" width=\"12\" height=\"24\" fill=\"#000000\"/></pattern>"
+           "<mask id=\"laterhole\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           "<rect x=\"0\" y=\"0\" width=\"684\" height=\"648\" fill=\"#ffffff\"/>"
+           "<circle cx=\"144\" cy=\"360\" r=\"36\" fill=\"#000000\"/></mask>"
+           "<clipPath id=\"laterdisc\"><circle cx=\"360\" cy=\"360\" r=\"60\"/></clipPath>"
+           "<mask id=\"laterlit\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+           "<rect x=\"504\" y=\"288\" width=\"72\" height=\"144\" fill=\"url(#laterwhite)\"/></mask>"
+           "<linearGradient id=\"laterwhite\"><stop offset=\"0\" stop-color=\"#ffffff\"/>"
+           "<stop offset=\"1\" stop-color=\"#ffffff\"/></linearGradient></defs></svg>";
+}
+
+} // namespace
+
+// A use that lends its fill to a part let through in part, and parts whose
+// pattern, mask, clip and the gradient inside a mask come after them in the
+// file: shown and printed as librsvg draws them, two moved, saved, opened
+// again and printed.
+TEST_F(EditThenPrint, UsesLendingPaintAndDefinitionsGivenLaterPrintAsDrawn)
+{
+    // The parts drawn in black and white (of the copy its whole half).
+    const std::vector<QRectF> boxes{{0.9, 0.9, 2.2, 2.2}, {5.35, 0.9, 0.75, 2.2}, {6.9, 0.9, 2.2, 2.2},
+                                    {0.9, 3.9, 2.2, 2.2}, {3.9, 3.9, 2.2, 2.2},   {6.9, 3.9, 2.2, 2.2}};
+    // The copy's faint and whole halves, and the original, drawn by nothing.
+    const std::vector<QPointF> shades{{4.5, 2.0}, {5.5, 2.0}, {1.5, 2.0}, {2.5, 2.0}};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Later definitions"), laterDrawing(), QStringLiteral("<list/>")));
+    expectShownAsRendered(m, laterDrawing(), "later shown as stored", boxes, foreign);
+    expectShadesShownAsRendered(m, laterDrawing(), "later shades shown as stored", shades, foreign.area);
+    expectBurnedAsRendered(m.quickPrint(), laterDrawing(), "later as stored", foreign);
+
+    std::map<QByteArray, QPointF> moved;
+    ASSERT_NO_FATAL_FAILURE(m.choose({7.0, 2.0}));
+    moved["laterstripes"] = m.nudge(Qt::Key_Down, 6);
+    ASSERT_NO_FATAL_FAILURE(m.choose({1.3, 4.3}));
+    moved["latermasked"] = m.nudge(Qt::Key_Right, 5);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShownAsRendered(m, laterDrawing(moved), "later shown saved and opened again", boxes, foreign);
+    expectShadesShownAsRendered(m, laterDrawing(moved), "later shades shown saved and opened again", shades,
+                                foreign.area);
+    const QByteArray file = m.quickPrint();
+    expectBurnedAsRendered(file, laterDrawing(moved), "later saved and opened again", foreign);
+    expectBurnedAsRendered(file, storedDrawing(m.name), "later against the stored job", foreign);
+}
+
+namespace {
+
+// Parts as illustration programs export them: painted by class rules of
+// a style element, placed in percent of the page, a symbol with a view box
+// used in a box of its own, and a declaration that ends in blanks.
+const std::vector<std::pair<QByteArray, QByteArray>> &exportedParts()
+{
+    static const std::vector<std::pair<QByteArray, QByteArray>> p{
+        {"classed", "<rect id=\"classed\" class=\"st0\" x=\"72\" y=\"72\" width=\"144\" height=\"144\"/>"},
+        {"ringed", "<circle id=\"ringed\" class=\"st1\" cx=\"360\" cy=\"144\" r=\"60\"/>"},
+        {"percent", "<rect id=\"percent\" x=\"75%\" y=\"72\" width=\"20%\" height=\"144\" fill=\"#000000\"/>"},
+        {"symbolled", "<use id=\"symbolled\" xlink:href=\"#halfsquare\" x=\"72\" y=\"288\" width=\"144\" height=\"144\"/>"},
+        {"spaced", "<rect id=\"spaced\" x=\"288\" y=\"288\" width=\"144\" height=\"144\" style=\"fill: #000000 ;\"/>"},
+    };
+    return p;
+}
+
+QByteArray exportedDrawing(const std::map<QByteArray, QPointF> &moved = {})
+{
+    const QByteArray content = partsMoved(exportedParts(), moved);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\"><style type=\"text/css\">\n\t.st0{fill:#000000;}\n"
+           "\t.st1{fill:none;stroke:#000000;stroke-width:8;}\n</style><defs>"
+           "<symbol id=\"halfsquare\" viewBox=\"0 0 10 10\"><rect x=\"0\" y=\"0\" width=\"5\" height=\"10\" "
+           "fill=\"#000000\"/></symbol></defs><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + content
+           + "</page></pageSet></svg>";
+}
+
+} // namespace
+
+// Parts painted by class rules, placed in percent, drawn by a symbol's use
+// and by a declaration ending in blanks: shown and printed as librsvg draws
+// them, two moved, saved, opened again and printed.
+TEST_F(EditThenPrint, ExportedClassesPercentagesAndSymbolsPrintAsDrawn)
+{
+    const std::vector<QRectF> boxes{{0.9, 0.9, 2.2, 2.2}, {4.0, 1.0, 2.0, 2.0}, {7.0, 0.9, 2.2, 2.2},
+                                    {0.9, 3.9, 2.2, 2.2}, {3.9, 3.9, 2.2, 2.2}};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Exported parts"), exportedDrawing(), QStringLiteral("<list/>")));
+    expectShownAsRendered(m, exportedDrawing(), "exported shown as stored", boxes, foreign);
+    expectBurnedAsRendered(m.quickPrint(), exportedDrawing(), "exported as stored", foreign);
+
+    std::map<QByteArray, QPointF> moved;
+    ASSERT_NO_FATAL_FAILURE(m.choose({2.0, 2.0}));
+    moved["classed"] = m.nudge(Qt::Key_Down, 6);
+    ASSERT_NO_FATAL_FAILURE(m.choose({1.5, 5.0}));
+    moved["symbolled"] = m.nudge(Qt::Key_Right, 5);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShownAsRendered(m, exportedDrawing(moved), "exported shown saved and opened again", boxes, foreign);
+    const QByteArray file = m.quickPrint();
+    expectBurnedAsRendered(file, exportedDrawing(moved), "exported saved and opened again", foreign);
+    expectBurnedAsRendered(file, storedDrawing(m.name), "exported against the stored job", foreign);
 }

@@ -40,6 +40,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <thread>
 
 namespace {
@@ -53,6 +54,16 @@ void walk(SNode *node, const std::function<void(SNode *)> &f)
     f(node);
     for (SNode *c : node->getChildren())
         walk(c, f);
+}
+
+// How a node's own coordinates map onto the page: its own placement and
+// that of every node between it and the page.
+QTransform placementOnPage(const SNode *node, const SNode *page)
+{
+    QTransform t;
+    for (const SNode *up = node; up && up != page; up = up->getParent())
+        t = t * up->localTransform();
+    return t;
 }
 
 std::vector<SNode *> nodesOfType(SNode *root, int type)
@@ -182,8 +193,9 @@ TEST(SvgReader, ElementsStylesAndReferences)
     const auto stops = p1->getBrush().gradient()->stops();
     ASSERT_EQ(stops.size(), 2);
     EXPECT_DOUBLE_EQ(stops[1].first, 0.5 + 1.1920928955078125e-07);
-    EXPECT_EQ(p2->getBrush().gradient(), nullptr);
-    EXPECT_EQ(p2->getBrush().color().alpha(), 0);
+    // A gradient defined after the path paints it as well.
+    ASSERT_NE(p2->getBrush().gradient(), nullptr);
+    EXPECT_EQ(p2->getBrush().gradient()->type(), QGradient::RadialGradient);
 
     auto *p3 = static_cast<PathNode *>(doc->nodeForId(QStringLiteral("p3")));
     ASSERT_NE(p3, nullptr);
@@ -198,7 +210,8 @@ TEST(SvgReader, ElementsStylesAndReferences)
     EXPECT_EQ(static_cast<RectNode *>(plain[0])->getRect().width(), 1.0);
     const auto ellipses = nodesOfType(page, SNode::TypeEllipse);
     ASSERT_EQ(ellipses.size(), 1u);
-    EXPECT_EQ(static_cast<EllipseNode *>(ellipses[0])->getRect().center().x(), 0.0);
+    // A centre given in pixels stands where it says.
+    EXPECT_EQ(static_cast<EllipseNode *>(ellipses[0])->getRect().center().x(), 10.0);
 
     // The text is read as the path of its letters (below).
     EXPECT_TRUE(nodesOfType(page, SNode::TypeText).empty());
@@ -441,6 +454,311 @@ TEST(SvgReader, UsesLendTheirPaint)
         EXPECT_EQ(shapes[2]->getBrush().color(), QColor(Qt::blue));
         EXPECT_EQ(shapes[1]->getPen().color(), QColor(Qt::black));
         EXPECT_EQ(shapes[2]->getPen().color(), QColor(Qt::black));
+    }
+}
+
+// A part a mask lets through in part, that takes its fill from where it
+// is drawn: a use of it that gives a fill paints the part's copies with
+// that fill, the translucent ones as faint as the original's, and so does a
+// use of that use; the original keeps its own. Kept through a write and a
+// read.
+TEST(SvgReader, UsesLendTheirPaintToTranslucentCopies)
+{
+    auto doc = read(wrap("<defs><mask id=\"shade\" maskContentUnits=\"objectBoundingBox\">"
+                         "<rect width=\"0.5\" height=\"1\" fill=\"#808080\"/>"
+                         "<rect x=\"0.5\" width=\"0.5\" height=\"1\" fill=\"#ffffff\"/></mask></defs>"
+                         "<g fill=\"none\"><rect id=\"part\" width=\"100\" height=\"100\" mask=\"url(#shade)\"/></g>"
+                         "<use id=\"black\" xlink:href=\"#part\" x=\"200\" fill=\"#000000\"/>"
+                         "<use id=\"again\" xlink:href=\"#black\" y=\"200\" fill=\"#ff0000\"/>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        SNode *page = d->page(0);
+        ASSERT_NE(page, nullptr);
+        // The fills of the copies of each place, by where they show.
+        std::map<std::pair<int, int>, QColor> fills;
+        walk(page, [&](SNode *n) {
+            if (n->getType() != SNode::TypeRect || !n->hasClipPath())
+                return;
+            const QPointF shown = placementOnPage(n, page).map(n->getClipPath()->boundingRect().center());
+            fills[{int(shown.x()), int(shown.y())}] = static_cast<GraphicsNode *>(n)->getBrush().color();
+        });
+        ASSERT_EQ(fills.size(), 6u);
+        const auto fill = [&](int x, int y) { return fills[{x, y}]; };
+        const auto alpha = [&](int x, int y) { return fill(x, y).alpha(); };
+        // The original: nothing of it is filled.
+        EXPECT_EQ(alpha(25, 50), 0);
+        EXPECT_EQ(alpha(75, 50), 0);
+        // The black copy: faint and whole.
+        EXPECT_EQ(fill(225, 50).rgb(), QColor(Qt::black).rgb());
+        EXPECT_NEAR(alpha(225, 50), 128, 2);
+        EXPECT_EQ(fill(275, 50), QColor(Qt::black));
+        // A use of the use: the fill of the use the copy stands in.
+        EXPECT_EQ(fill(225, 250).rgb(), QColor(Qt::black).rgb());
+        EXPECT_NEAR(alpha(225, 250), 128, 2);
+        EXPECT_EQ(fill(275, 250), QColor(Qt::black));
+    }
+}
+
+namespace {
+
+// Drawings whose parts refer to definitions the file gives after them: a
+// gradient, a pattern, a mask, a group's clip path, a
+// stroke's pattern, definitions that refer to ones given later still, and
+// a part used before its clip path is given.
+struct LaterDefinitionCase {
+    const char *name;
+    QByteArray parts;
+    QByteArray definitions;
+};
+
+const LaterDefinitionCase laterDefinitionCases[] = {
+    {"gradient", "<rect id=\"r\" width=\"100\" height=\"50\" fill=\"url(#g)\"/>",
+     "<linearGradient id=\"g\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#000\"/>"
+     "<stop offset=\"1\" stop-color=\"#fff\"/></linearGradient>"},
+    {"pattern", "<rect id=\"r\" width=\"100\" height=\"50\" fill=\"url(#p)\"/>",
+     "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\">"
+     "<rect width=\"10\" height=\"20\" fill=\"#000\"/></pattern>"},
+    {"mask", "<rect id=\"r\" width=\"100\" height=\"50\" fill=\"#000\" mask=\"url(#m)\"/>",
+     "<mask id=\"m\"><rect width=\"50\" height=\"50\" fill=\"#fff\"/><rect x=\"50\" width=\"50\" "
+     "height=\"50\" fill=\"#808080\"/></mask>"},
+    {"group-clip", "<g clip-path=\"url(#c)\"><circle id=\"r\" cx=\"50\" cy=\"50\" r=\"40\"/></g>",
+     "<clipPath id=\"c\"><rect width=\"50\" height=\"100\"/></clipPath>"},
+    {"stroke-pattern", "<circle id=\"r\" cx=\"50\" cy=\"50\" r=\"30\" fill=\"none\" stroke=\"url(#p)\" "
+                       "stroke-width=\"10\"/>",
+     "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\">"
+     "<rect width=\"10\" height=\"20\" fill=\"#000\"/></pattern>"},
+    {"chained", "<rect id=\"r\" width=\"100\" height=\"50\" fill=\"url(#turned)\" mask=\"url(#m)\"/>",
+     "<pattern id=\"turned\" xlink:href=\"#p\" patternTransform=\"rotate(45)\"/>"
+     "<mask id=\"m\" maskUnits=\"userSpaceOnUse\"><rect width=\"100\" height=\"50\" fill=\"url(#g)\"/></mask>"
+     "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#fff\"/></linearGradient>"
+     "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\">"
+     "<rect width=\"10\" height=\"20\" fill=\"#000\"/></pattern>"},
+    {"used", "<rect id=\"r\" width=\"100\" height=\"50\" clip-path=\"url(#c)\"/><use xlink:href=\"#r\" y=\"60\"/>",
+     "<clipPath id=\"c\" clipPathUnits=\"objectBoundingBox\"><rect width=\"0.5\" height=\"1\"/></clipPath>"},
+    {"in-text", "<text id=\"r\" x=\"0\" y=\"40\" font-size=\"40\">A<tspan fill=\"url(#g)\">B</tspan></text>",
+     "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#f00\"/></linearGradient>"},
+};
+
+void PrintTo(const LaterDefinitionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LaterDefinitions : public ::testing::TestWithParam<LaterDefinitionCase> {};
+
+} // namespace
+
+// Such a drawing is read as the same drawing with its definitions first,
+// the definitions given once, and it is written so.
+TEST_P(LaterDefinitions, AreFoundAsIfGivenFirst)
+{
+    const LaterDefinitionCase &c = GetParam();
+    const QByteArray defs = "<defs>" + c.definitions + "</defs>";
+    QByteArray first = wrap(c.parts);
+    first.insert(first.indexOf("<pageSet>"), defs);
+    const QByteArray expected = write(read(first));
+    // Not what the drawing without its definitions gives.
+    EXPECT_NE(expected, write(read(wrap(c.parts))));
+    // Definitions after the parts on the page, and after the page.
+    EXPECT_EQ(write(read(wrap(c.parts + defs))).toStdString(), expected.toStdString());
+    QByteArray outside = wrap(c.parts);
+    outside.insert(outside.lastIndexOf("</svg>"), defs);
+    EXPECT_EQ(write(read(outside)).toStdString(), expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(SvgReader, LaterDefinitions, ::testing::ValuesIn(laterDefinitionCases),
+                         [](const ::testing::TestParamInfo<LaterDefinitionCase> &info) {
+                             return QString::fromLatin1(info.param.name).replace('-', '_').toStdString();
+                         });
+
+// Drawings as illustration programs export them: class rules in a style
+// element (inside character data, rules of an element and of a class),
+// declarations with blanks before their end and "!important" marks. Each
+// part is painted as the rules and declarations say, written and read
+// back alike.
+TEST(SvgReader, StyleElementsAndDeclarationsAsExported)
+{
+    auto doc = read(wrap("<defs><style type=\"text/css\"><![CDATA[\n\t.st0{fill:#FF0000;}\n"
+                         "\t.st1{fill:none;stroke:#0000FF;stroke-width:8;stroke-linejoin:round;}\n"
+                         "\trect.wide{stroke-width:3;}\n]]></style></defs>"
+                         "<rect id=\"red\" class=\"st0\" width=\"10\" height=\"10\"/>"
+                         "<circle id=\"ring\" class=\"st1\" r=\"5\"/>"
+                         "<rect id=\"both\" class=\"st1 wide\" width=\"10\" height=\"10\"/>"
+                         "<rect id=\"spaced\" width=\"10\" height=\"10\" style=\"fill: #00ff00 ; stroke: none ;\"/>"
+                         "<rect id=\"marked\" width=\"10\" height=\"10\" "
+                         "style=\"fill:none !important;stroke:#000000 !important;stroke-linecap:round \"/>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        const auto shape = [&](const char *id) {
+            return static_cast<GraphicsNode *>(d->nodeForId(QString::fromLatin1(id)));
+        };
+        for (const char *id : {"red", "ring", "both", "spaced", "marked"})
+            ASSERT_NE(shape(id), nullptr) << id;
+        EXPECT_EQ(shape("red")->getBrush().color(), QColor(Qt::red));
+        EXPECT_EQ(shape("ring")->getBrush().color().alpha(), 0);
+        EXPECT_EQ(shape("ring")->getPen().color(), QColor(Qt::blue));
+        EXPECT_DOUBLE_EQ(shape("ring")->getPen().widthF(), 8);
+        EXPECT_EQ(shape("ring")->getPen().joinStyle(), Qt::RoundJoin);
+        // An earlier class wins: the width of st1, the element's rule aside.
+        EXPECT_EQ(shape("both")->getPen().color(), QColor(Qt::blue));
+        EXPECT_DOUBLE_EQ(shape("both")->getPen().widthF(), 8);
+        EXPECT_EQ(shape("spaced")->getBrush().color(), QColor(Qt::green));
+        EXPECT_EQ(shape("spaced")->getPen().color().alpha(), 0);
+        EXPECT_EQ(shape("marked")->getBrush().color().alpha(), 0);
+        EXPECT_EQ(shape("marked")->getPen().color(), QColor(Qt::black));
+        EXPECT_EQ(shape("marked")->getPen().capStyle(), Qt::RoundCap);
+    }
+}
+
+// Shapes placed in percent of their viewport (the drawing's 1728 by 864,
+// or a nested drawing's view box) or in units, as other programs write
+// them, stand where those lengths say, written and read back alike.
+TEST(SvgReader, GeometryInPercentAndUnits)
+{
+    auto doc = read(wrap("<rect id=\"box\" x=\"10%\" y=\"25%\" width=\"50%\" height=\"50%\"/>"
+                         "<circle id=\"disc\" cx=\"50%\" cy=\"50%\" r=\"10%\"/>"
+                         "<ellipse id=\"oval\" cx=\"1in\" cy=\"10px\" rx=\"5%\" ry=\"25.4mm\"/>"
+                         "<svg width=\"100\" height=\"100\" viewBox=\"0 0 10 20\" preserveAspectRatio=\"none\">"
+                         "<rect id=\"inner\" x=\"50%\" width=\"50%\" height=\"25%\"/></svg>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        const auto box = [&](const char *id) {
+            SNode *n = d->nodeForId(QString::fromLatin1(id));
+            return n ? n->shape().boundingRect() : QRectF();
+        };
+        EXPECT_EQ(box("box"), QRectF(172.8, 216, 864, 432));
+        const double r = 0.1 * std::sqrt((1728.0 * 1728 + 864.0 * 864) / 2);
+        EXPECT_NEAR(box("disc").width(), 2 * r, 1e-3);
+        EXPECT_NEAR(box("disc").center().x(), 864, 1e-3);
+        EXPECT_NEAR(box("oval").center().x(), 96, 1e-3);
+        EXPECT_NEAR(box("oval").center().y(), 10, 1e-3);
+        EXPECT_NEAR(box("oval").width(), 2 * 86.4, 1e-3);
+        EXPECT_NEAR(box("oval").height(), 2 * 96, 1e-3);
+        EXPECT_EQ(box("inner"), QRectF(5, 0, 5, 5));
+    }
+}
+
+// A symbol with a view box, as drawing programs keep their symbols, is
+// drawn by each use of it scaled into the use's box as its aspect says,
+// clipped to the box, and takes the use's paint (a use that gives none
+// leaves it unfilled); written and read back alike. The symbol itself
+// draws nothing.
+TEST(SvgReader, SymbolsWithAViewBoxAreDrawnInTheirUsesBoxes)
+{
+    auto doc = read(wrap("<defs><symbol id=\"half\" viewBox=\"0 0 10 10\"><rect width=\"5\" height=\"10\"/>"
+                         "<circle cx=\"10\" cy=\"10\" r=\"4\" fill=\"blue\"/></symbol>"
+                         "<symbol id=\"stretched\" viewBox=\"0 0 10 10\" preserveAspectRatio=\"none\">"
+                         "<rect width=\"5\" height=\"10\"/></symbol></defs>"
+                         "<use xlink:href=\"#half\" x=\"20\" y=\"20\" width=\"100\" height=\"100\" fill=\"red\"/>"
+                         "<use xlink:href=\"#half\" x=\"200\" y=\"20\" width=\"150\" height=\"100\"/>"
+                         "<use xlink:href=\"#stretched\" x=\"400\" width=\"200\" height=\"50\"/>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        SNode *page = d->page(0);
+        ASSERT_NE(page, nullptr);
+        std::vector<std::pair<QRectF, QColor>> rects;
+        std::vector<QRectF> shownDiscs;
+        walk(page, [&](SNode *n) {
+            if (n->getType() == SNode::TypeRect)
+                rects.push_back({placementOnPage(n, page).mapRect(static_cast<RectNode *>(n)->getRect()),
+                                 static_cast<GraphicsNode *>(n)->getBrush().color()});
+            if (n->getType() == SNode::TypeEllipse) {
+                // What of the disc the box lets through.
+                QPainterPath shown = placementOnPage(n, page).map(n->shape());
+                for (SNode *up = n; up && up != page; up = up->getParent())
+                    if (up->hasClipPath())
+                        shown = shown.intersected(placementOnPage(up, page).map(*up->getClipPath()));
+                shownDiscs.push_back(shown.boundingRect());
+            }
+        });
+        ASSERT_EQ(rects.size(), 3u);
+        EXPECT_EQ(rects[0].first, QRectF(20, 20, 50, 100));
+        EXPECT_EQ(rects[0].second, QColor(Qt::red));
+        EXPECT_EQ(rects[1].first, QRectF(225, 20, 50, 100));
+        EXPECT_EQ(rects[1].second.alpha(), 0);
+        EXPECT_EQ(rects[2].first, QRectF(400, 0, 100, 50));
+        ASSERT_EQ(shownDiscs.size(), 2u);
+        // A quarter of each disc, in the box's corner.
+        EXPECT_NEAR(shownDiscs[0].left(), 80, 0.5);
+        EXPECT_NEAR(shownDiscs[0].right(), 120, 0.5);
+        EXPECT_NEAR(shownDiscs[0].bottom(), 120, 0.5);
+    }
+}
+
+// Gradients as drawing programs write them: one holding the stops, and
+// gradients of their own points and units that link to it (or to one
+// that links to it in turn), given before or after it. Each takes the
+// stops and what it does not give itself from the linked one; its own
+// stops win. Written and read back alike.
+TEST(SvgReader, GradientsTakeWhatTheyLackFromTheGradientTheyLinkTo)
+{
+    auto doc = read(wrap("<defs><linearGradient id=\"lin\" xlink:href=\"#stops\" x1=\"20\" x2=\"120\" "
+                         "gradientUnits=\"userSpaceOnUse\"/>"
+                         "<linearGradient id=\"stops\" spreadMethod=\"reflect\"><stop offset=\"0\" "
+                         "stop-color=\"#ffffff\"/><stop offset=\"1\" stop-color=\"#000000\"/></linearGradient>"
+                         "<radialGradient id=\"rad\" xlink:href=\"#stops\" cx=\"250\" cy=\"70\" r=\"50\" "
+                         "gradientUnits=\"userSpaceOnUse\"/>"
+                         "<linearGradient id=\"again\" href=\"#lin\" gradientTransform=\"translate(5 0)\"/>"
+                         "<linearGradient id=\"own\" xlink:href=\"#stops\"><stop offset=\"0\" "
+                         "stop-color=\"#ff0000\"/></linearGradient></defs>"
+                         "<rect id=\"a\" width=\"10\" height=\"10\" fill=\"url(#lin)\"/>"
+                         "<rect id=\"b\" width=\"10\" height=\"10\" fill=\"url(#rad)\"/>"
+                         "<rect id=\"c\" width=\"10\" height=\"10\" fill=\"url(#again)\"/>"
+                         "<rect id=\"d\" width=\"10\" height=\"10\" fill=\"url(#own)\"/>"));
+    const QGradientStops shared{{0, QColor(Qt::white)}, {1, QColor(Qt::black)}};
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        const auto brush = [&](const char *id) {
+            SNode *n = d->nodeForId(QString::fromLatin1(id));
+            return n ? static_cast<GraphicsNode *>(n)->getBrush() : QBrush();
+        };
+        for (const char *id : {"a", "b", "c", "d"})
+            ASSERT_NE(brush(id).gradient(), nullptr) << id;
+        const auto *lin = static_cast<const QLinearGradient *>(brush("a").gradient());
+        EXPECT_EQ(lin->stops(), shared);
+        EXPECT_EQ(lin->spread(), QGradient::ReflectSpread);
+        EXPECT_EQ(lin->coordinateMode(), QGradient::LogicalMode);
+        EXPECT_EQ(lin->start(), QPointF(20, 0));
+        EXPECT_EQ(lin->finalStop(), QPointF(120, 0));
+        const auto *rad = static_cast<const QRadialGradient *>(brush("b").gradient());
+        EXPECT_EQ(rad->stops(), shared);
+        EXPECT_EQ(rad->center(), QPointF(250, 70));
+        EXPECT_EQ(rad->focalPoint(), QPointF(250, 70));
+        EXPECT_DOUBLE_EQ(rad->radius(), 50);
+        const auto *again = static_cast<const QLinearGradient *>(brush("c").gradient());
+        EXPECT_EQ(again->stops(), shared);
+        EXPECT_EQ(again->start(), QPointF(20, 0));
+        EXPECT_EQ(again->coordinateMode(), QGradient::LogicalMode);
+        EXPECT_EQ(brush("c").transform(), QTransform::fromTranslate(5, 0));
+        EXPECT_EQ(brush("d").gradient()->stops(), (QGradientStops{{0, QColor(Qt::red)}}));
+    }
+}
+
+// A layer or part not displayed (as drawing programs keep hidden layers)
+// is no part of the drawing, nor are the parts in it; definitions given
+// in it still paint the parts that refer to them, and a part displayed
+// beside it stays.
+TEST(SvgReader, PartsNotDisplayedAreNotRead)
+{
+    auto doc = read(wrap("<g id=\"layer\" style=\"display:none\"><rect id=\"inlayer\" width=\"10\" height=\"10\"/>"
+                         "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#f00\"/></linearGradient></g>"
+                         "<rect id=\"hidden\" width=\"10\" height=\"10\" display=\"none\"/>"
+                         "<rect id=\"shown\" width=\"10\" height=\"10\" display=\"inline\" fill=\"url(#g)\"/>"
+                         "<g style=\"fill:red;display: none ;\"><circle id=\"spaced\" r=\"3\"/></g>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        for (const char *id : {"layer", "inlayer", "hidden", "spaced"})
+            EXPECT_EQ(d->nodeForId(QString::fromLatin1(id)), nullptr) << id;
+        SNode *shown = d->nodeForId(QStringLiteral("shown"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NE(static_cast<GraphicsNode *>(shown)->getBrush().gradient(), nullptr);
+        EXPECT_EQ(nodesOfType(d->page(0), SNode::TypeRect).size(), 1u);
     }
 }
 
@@ -928,9 +1246,11 @@ std::vector<PathNode *> pathsOnPages(SvgDoc *doc)
 // a symbol, used where the letter stands. Every use is a path node sharing
 // the one outline, placed and styled as SVG places and styles a use (its x
 // and y moved by its transform, the symbol path's own style first, then the
-// use's, then what it inherits); a use of anything else draws nothing. The
-// writer keeps them uses of one definition each, and what it wrote reads
-// back the same; a node whose path was changed is written as a path.
+// use's, then what it inherits); a symbol with a view box is drawn as a
+// copy scaled into the use's box (the whole drawing without a size), and a
+// use of anything else draws nothing. The writer keeps the outlines' uses
+// uses of one definition each, and what it wrote reads back the same; a
+// node whose path was changed is written as a path.
 TEST(SvgReader, UsesOfGlyphOutlinesShareOneOutline)
 {
     const QByteArray svg =
@@ -945,8 +1265,12 @@ TEST(SvgReader, UsesOfGlyphOutlinesShareOneOutline)
         "style=\"fill:#ff0000\"/><use xlink:href=\"#missing\"/><use xlink:href=\"#boxed\"/><use xlink:href=\"#two\"/>"
         "</page></pageSet></svg>";
     const auto check = [](SvgDoc *doc, const char *what) {
-        const std::vector<PathNode *> paths = pathsOnPages(doc);
-        ASSERT_EQ(paths.size(), 3u) << what;
+        std::vector<PathNode *> paths = pathsOnPages(doc);
+        ASSERT_EQ(paths.size(), 4u) << what;
+        const auto boxed = std::find_if(paths.begin(), paths.end(), [](PathNode *p) { return !p->sharedOutline(); });
+        ASSERT_NE(boxed, paths.end()) << what;
+        EXPECT_EQ(placedPath(*boxed).boundingRect(), QRectF(0, 0, 100, 100)) << what;
+        paths.erase(boxed);
         for (PathNode *p : paths)
             ASSERT_TRUE(p->sharedOutline()) << what;
         EXPECT_EQ(paths[0]->sharedOutline(), paths[1]->sharedOutline()) << what;
@@ -993,7 +1317,8 @@ TEST(SvgReader, UsesOfGlyphOutlinesShareOneOutline)
     // One definition for each fill rule the outline is drawn with.
     EXPECT_EQ(stored.count("<symbol"), 2) << stored.toStdString();
     EXPECT_EQ(stored.count("<use"), 3) << stored.toStdString();
-    EXPECT_EQ(stored.count("<path"), 2) << stored.toStdString();
+    // And the boxed symbol's copy with the clip to its box.
+    EXPECT_EQ(stored.count("<path"), 4) << stored.toStdString();
     auto again = read(stored);
     check(again.get(), "read back");
     EXPECT_EQ(write(again), stored);
@@ -1006,10 +1331,10 @@ TEST(SvgReader, UsesOfGlyphOutlinesShareOneOutline)
     EXPECT_FALSE(changed->sharedOutline());
     const QByteArray edited = write(again);
     EXPECT_EQ(edited.count("<use"), 2);
-    EXPECT_EQ(edited.count("<path"), 3);
+    EXPECT_EQ(edited.count("<path"), 5);
     const auto editedDoc = read(edited);
     const std::vector<PathNode *> editedPaths = pathsOnPages(editedDoc.get());
-    ASSERT_EQ(editedPaths.size(), 3u);
+    ASSERT_EQ(editedPaths.size(), 4u);
     EXPECT_EQ(editedPaths[1]->getPath().elementCount(), 5);
 }
 
