@@ -1201,3 +1201,61 @@ TEST(LocalServerLoad, HoldersThatNeitherSpeakNorListenLetALinkMadeSoonAfterIn)
     EXPECT_EQ(lost.count(), 0);
     EXPECT_EQ(jobManager.lastError(), -2);
 }
+
+// The job manager links after nine holders that neither speak nor listen,
+// while clients keep coming and going, each told the print queue's count as
+// the link is: the link is seen to take what it is told, and keeps its slot
+// for as long as they come. (Looked at only once the writes paused, it
+// counted as one more holder, the newest, and went first.)
+TEST(LocalServerLoad, ALinkMadeAfterSilentHoldersWhileClientsKeepComingKeepsItsSlot)
+{
+    const QString name = uniqueName();
+    ServerTellingEachNewcomer dashboard(name);
+    ASSERT_TRUE(dashboard.server.isListening());
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    std::vector<int> held;
+    const auto closeHeld = qScopeGuard([&] {
+        for (int fd : held)
+            ::close(fd);
+    });
+    for (int i = 0; i < LocalServer::kMaximumClients - 1; ++i) {
+        held.push_back(connectTo(path));
+        ASSERT_GE(held.back(), 0);
+    }
+    ASSERT_EVENTUALLY_EQ(dashboard.server.freeClientSlots(), 1, 10000);
+
+    // Clients that come and go at once, from before the link until well
+    // beyond the proving time after it.
+    std::atomic<bool> done{false};
+    std::atomic<int> clients{0};
+    std::thread storm([&] {
+        while (!done.load()) {
+            const int fd = connectTo(path);
+            if (fd >= 0)
+                ::close(fd);
+            ++clients;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        storm.join();
+    });
+    ASSERT_EVENTUALLY(clients.load() > 20, 10000);
+    LocalSocketWorker jobManager;
+    QSignalSpy lost(&jobManager, &LocalSocketWorker::signal_disconnected);
+    QSignalSpy told(&jobManager, &LocalSocketWorker::signal_commandReady);
+    jobManager.connectToServer(name, 0, 0);
+    ASSERT_EVENTUALLY(told.count() > 0 || lost.count() > 0, 10000);
+    QElapsedTimer linked;
+    linked.start();
+    (void)QTest::qWaitFor([&] { return lost.count() > 0; }, 3 * LocalServer::kProvingTime);
+    EXPECT_EQ(lost.count(), 0) << "the link was given up " << linked.elapsed() << " ms after it was made, "
+                               << clients.load() << " clients";
+    done = true;
+    QSignalSpy commands(&dashboard.server, &LocalServer::signal_commandReady);
+    ASSERT_TRUE(jobManager.write("2", QVariant(7)));
+    ASSERT_EVENTUALLY(commands.count() == 1 || lost.count() > 0, 10000);
+    EXPECT_EQ(lost.count(), 0);
+    EXPECT_EQ(jobManager.lastError(), -2);
+}
