@@ -563,6 +563,59 @@ TEST_F(DashboardProgram, AJobManagerLinkThatOnlyListensKeepsItsSlotOverSilentHol
     EXPECT_EQ(dashboard.state(), QProcess::Running);
 }
 
+// Fifty clients on the job manager's link and fifty on the single-instance
+// name that connect and then neither speak nor read: ten hold the slots of
+// each, the rest are turned away. Started a few seconds later, the job
+// manager is opened by a second dashboard (as the operator opens it), each
+// linking once: the second dashboard's request is answered, the job manager
+// links and its link stands. They were turned away for the whole minute the
+// holders rested: the job manager ended with the link error, and the second
+// dashboard told that the first did not answer.
+TEST_F(DashboardProgram, TheJobManagerStartedAfterHoldersThatNeitherSpeakNorListenLinks)
+{
+    const QString driver = pathOf(kServers[1]);
+    const QString loopback = pathOf(kServers[2]);
+    ASSERT_EQ(settledFreeSlots(driver), LocalServer::kMaximumClients);
+    ASSERT_EQ(settledFreeSlots(loopback), LocalServer::kMaximumClients);
+    std::vector<int> holders;
+    const auto closeHolders = qScopeGuard([&] {
+        for (int fd : holders)
+            ::close(fd);
+    });
+    for (const QString &path : {driver, loopback}) {
+        for (int i = 0; i < 50; ++i) {
+            holders.push_back(connectTo(path));
+            ASSERT_GE(holders.back(), 0);
+        }
+    }
+    ASSERT_EVENTUALLY_EQ(int(std::count_if(holders.begin(), holders.end(), [](int fd) { return closedByPeer(fd, 0); })),
+                         80, 30000);
+
+    QTest::qWait(LocalServer::kProvingTime + 1000);
+    QProcess second;
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+    second.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl"), QStringLiteral("--jm")});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    const QByteArray told = second.readAll();
+    EXPECT_FALSE(told.contains("did not answer")) << told.right(2000).toStdString();
+    EXPECT_EQ(second.exitCode(), 0);
+
+    ASSERT_EVENTUALLY(log().contains("JM window activated") || log().contains("Communication Link Error"), 120000);
+    // The holders go; the job manager's link keeps its slot.
+    for (int fd : holders)
+        ::close(fd);
+    holders.clear();
+    int free = -1;
+    ASSERT_EVENTUALLY((free = freeSlots(driver)) == LocalServer::kMaximumClients - 1
+                          || log().contains("Communication Link Error"),
+                      60000)
+        << free << " free";
+    EXPECT_FALSE(log().contains("Communication Link Error")) << log().right(4000).toStdString();
+    EXPECT_FALSE(log().contains("New Job Manager State QProcess::NotRunning"));
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+}
+
 // Every server of the dashboard hammered at once by every kind of failing
 // peer (more clients than slots, silent and half-frame holders, frames cut
 // off, oversized and garbage lengths, tight reconnects, peers that read

@@ -257,6 +257,8 @@ bool LocalServer::handOverSilentClientSlot()
     const qint64 interval = Socket::inactivityInterval();
     LocalSocketWorker *chosen = nullptr;
     const Client *chosenClient = nullptr;
+    // How long the chosen one must have made no frame whole to give its slot up.
+    qint64 needed = interval;
     if (m_commandType == 1) {
         // A raw client inside its transfer has a cut of its own for silence;
         // one that has ended its transfer may still wait for its answer, but
@@ -283,17 +285,24 @@ bool LocalServer::handOverSilentClientSlot()
         bool anyNeverSpoke = false;
         for (const Client &client : qAsConst(m_clients))
             anyNeverSpoke = anyNeverSpoke || !isLink(*client.progress);
+        // A program's link shows within moments that it is one (it sends
+        // its command, or takes what every newcomer is told): one that has
+        // shown neither for the proving time gives its slot up to a
+        // newcomer. Held for the whole interval, such holders kept the job
+        // manager out as it started, and it ended with the link error.
+        if (anyNeverSpoke)
+            needed = qMin<qint64>(interval, kProvingTime);
         // The one that came last goes: the links made first (the job
         // manager's, made as it started) stand longest against a run of
         // clients that came after them. Of those that never spoke, the last
-        // of those silent for the interval; of those that spoke, the last
-        // of all, and only once it has been silent for the interval (an
+        // of those silent for the proving time; of those that spoke, the
+        // last of all, and only once it has been silent for the interval (an
         // older one that rests longer is no less a link).
         // A client inside one frame all along counts as silent: it sends a
         // byte now and then, but never a command.
         for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
             const ConnectionProgress &progress = *it.value().progress;
-            if (anyNeverSpoke && (isLink(progress) || progress.idleFor() < interval))
+            if (anyNeverSpoke && (isLink(progress) || progress.idleFor() < needed))
                 continue;
             if (!chosen || it.value().admitted > chosenClient->admitted) {
                 chosen = it.key();
@@ -301,7 +310,7 @@ bool LocalServer::handOverSilentClientSlot()
             }
         }
     }
-    if (!chosen || chosenClient->progress->idleFor() < interval)
+    if (!chosen || chosenClient->progress->idleFor() < needed)
         return false;
     qWarning().noquote() << QStringLiteral("Local Server %1: every client slot is taken; a client that has sent no "
                                            "whole frame for %2 ms gives its slot to a new one")

@@ -27,8 +27,8 @@ class LocalSocketWorker;
 // server: no whole frame, though it sent a byte of one now and then), or
 // else it is refused.
 // - On a command server, a client that never sent a command and does not
-//   read what it is sent goes first (of those silent for the interval, the
-//   one that came last). A client that has sent one, or has read what it
+//   read what it is sent goes first, once it has shown neither for the
+//   proving time (of those, the one that came last). A client that has sent one, or has read what it
 //   was sent (a link that only listens), is given up only when every client
 //   is such a link, and then only the one that came last, once it has been
 //   silent for the interval: a link a program relies on rests for hours
@@ -86,6 +86,11 @@ public:
     // for that when none is left): their link looks made, and what they
     // send would vanish unanswered for as long as the shortage lasts.
     static constexpr int kAcceptPause = 100;
+    // On a command server, how long a client has to show that it is a link
+    // (to send a command, or to take what it is told) before it counts as
+    // a holder that neither speaks nor listens (at most the inactivity
+    // interval).
+    static constexpr int kProvingTime = 3000;
 
 signals:
     void signal_commandReady(QString id, QString command, QVariantList data);

@@ -1138,3 +1138,124 @@ INSTANTIATE_TEST_SUITE_P(Ends, StalledPeer, ::testing::Values(Sender::Server, Se
                          });
 
 } // namespace
+
+namespace {
+
+// The dashboard's end of the job manager's link: every client that comes is
+// told the print queue's count, as the dashboard does.
+struct ServerTellingEachNewcomer {
+    explicit ServerTellingEachNewcomer(const QString &name) : server(name)
+    {
+        QObject::connect(&server, &LocalServer::signal_clientConnected, &server,
+                         [this] { server.write("15", QVariant(0)); });
+        server.startServer();
+    }
+    LocalServer server;
+};
+
+} // namespace
+
+// Clients that take every slot of a command server and then neither send a
+// command nor read what they are told (with the inactivity interval as it is
+// in the programs): the job manager, started a few seconds after them, makes
+// its link once and is served on it. Made with the interval's wait, it was
+// turned away and ended at once with the link error.
+TEST(LocalServerLoad, HoldersThatNeitherSpeakNorListenLetALinkMadeSoonAfterIn)
+{
+    ASSERT_EQ(Socket::inactivityInterval(), Socket::kDefaultInactivityInterval);
+    const QString name = uniqueName();
+    ServerTellingEachNewcomer dashboard(name);
+    ASSERT_TRUE(dashboard.server.isListening());
+    QSignalSpy commands(&dashboard.server, &LocalServer::signal_commandReady);
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    std::vector<int> held;
+    const auto closeHeld = qScopeGuard([&] {
+        for (int fd : held)
+            ::close(fd);
+    });
+    for (int i = 0; i < 50; ++i) {
+        held.push_back(connectTo(path));
+        ASSERT_GE(held.back(), 0);
+    }
+    ASSERT_EVENTUALLY_EQ(dashboard.server.freeClientSlots(), 0, 10000);
+    // The forty beyond the slots are turned away at once.
+    ASSERT_EVENTUALLY_EQ(int(std::count_if(held.begin(), held.end(), [](int fd) { return closedByPeer(fd, 0); })),
+                         40, 10000);
+
+    // The job manager starts a few seconds later and links once.
+    QTest::qWait(LocalServer::kProvingTime + 500);
+    LocalSocketWorker jobManager;
+    QSignalSpy lost(&jobManager, &LocalSocketWorker::signal_disconnected);
+    QSignalSpy told(&jobManager, &LocalSocketWorker::signal_commandReady);
+    jobManager.connectToServer(name, 0, 0);
+    ASSERT_TRUE(jobManager.write("2", QVariant(7)));
+    ASSERT_EVENTUALLY(commands.count() == 1 || lost.count() > 0, 20000);
+    ASSERT_EQ(lost.count(), 0) << "the job manager's link was turned away";
+    EXPECT_EQ(commands.last().at(2).toList(), QVariantList{7});
+    ASSERT_EVENTUALLY(told.count() > 0, 10000);
+    // One holder gave its slot up; the link stands and is served on.
+    EXPECT_EQ(int(std::count_if(held.begin(), held.end(), [](int fd) { return closedByPeer(fd, 0); })), 41);
+    ASSERT_TRUE(jobManager.write("2", QVariant(8)));
+    ASSERT_EVENTUALLY_EQ(commands.count(), 2, 10000);
+    EXPECT_EQ(commands.last().at(2).toList(), QVariantList{8});
+    EXPECT_EQ(lost.count(), 0);
+    EXPECT_EQ(jobManager.lastError(), -2);
+}
+
+// The job manager links after nine holders that neither speak nor listen,
+// while clients keep coming and going, each told the print queue's count as
+// the link is: the link is seen to take what it is told, and keeps its slot
+// for as long as they come. (Looked at only once the writes paused, it
+// counted as one more holder, the newest, and went first.)
+TEST(LocalServerLoad, ALinkMadeAfterSilentHoldersWhileClientsKeepComingKeepsItsSlot)
+{
+    const QString name = uniqueName();
+    ServerTellingEachNewcomer dashboard(name);
+    ASSERT_TRUE(dashboard.server.isListening());
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    std::vector<int> held;
+    const auto closeHeld = qScopeGuard([&] {
+        for (int fd : held)
+            ::close(fd);
+    });
+    for (int i = 0; i < LocalServer::kMaximumClients - 1; ++i) {
+        held.push_back(connectTo(path));
+        ASSERT_GE(held.back(), 0);
+    }
+    ASSERT_EVENTUALLY_EQ(dashboard.server.freeClientSlots(), 1, 10000);
+
+    // Clients that come and go at once, from before the link until well
+    // beyond the proving time after it.
+    std::atomic<bool> done{false};
+    std::atomic<int> clients{0};
+    std::thread storm([&] {
+        while (!done.load()) {
+            const int fd = connectTo(path);
+            if (fd >= 0)
+                ::close(fd);
+            ++clients;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        storm.join();
+    });
+    ASSERT_EVENTUALLY(clients.load() > 20, 10000);
+    LocalSocketWorker jobManager;
+    QSignalSpy lost(&jobManager, &LocalSocketWorker::signal_disconnected);
+    QSignalSpy told(&jobManager, &LocalSocketWorker::signal_commandReady);
+    jobManager.connectToServer(name, 0, 0);
+    ASSERT_EVENTUALLY(told.count() > 0 || lost.count() > 0, 10000);
+    QElapsedTimer linked;
+    linked.start();
+    (void)QTest::qWaitFor([&] { return lost.count() > 0; }, 3 * LocalServer::kProvingTime);
+    EXPECT_EQ(lost.count(), 0) << "the link was given up " << linked.elapsed() << " ms after it was made, "
+                               << clients.load() << " clients";
+    done = true;
+    QSignalSpy commands(&dashboard.server, &LocalServer::signal_commandReady);
+    ASSERT_TRUE(jobManager.write("2", QVariant(7)));
+    ASSERT_EVENTUALLY(commands.count() == 1 || lost.count() > 0, 10000);
+    EXPECT_EQ(lost.count(), 0);
+    EXPECT_EQ(jobManager.lastError(), -2);
+}
