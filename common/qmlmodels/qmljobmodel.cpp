@@ -509,8 +509,8 @@ bool QmlJobModel::removeAskedJob(const std::shared_ptr<QmlStructure> &asked)
     const auto parts = splitJobRow(asked->entries());
     const EntryStructure job = parts.value(QString());
     const int id = job.get(kId).toInt();
-    const int settingsId = parts.value(QStringLiteral("Settings_")).get(kId).toInt();
-    const int jobDataId = job.get(QStringLiteral("JobDataID")).toInt();
+    int settingsId = parts.value(QStringLiteral("Settings_")).get(kId).toInt();
+    int jobDataId = job.get(QStringLiteral("JobDataID")).toInt();
     // The job's row, its settings row and its drawing go as one or not at
     // all: a database held by the other program past the busy time-out
     // leaves the whole job stored and listed.
@@ -531,6 +531,14 @@ bool QmlJobModel::removeAskedJob(const std::shared_ptr<QmlStructure> &asked)
         if (isValidIndex(indexOfRow(id, false)))
             emit signal_requestRefresh();
         return false;
+    }
+    // The rows that go are the job's as stored now: a print the other
+    // program recorded while the question was open gave the job a new
+    // settings row, and the one the question was asked with became the
+    // print's record, which the machine's history names.
+    if (begun && id > 0 && rows && rows->selectFirst(kId, id, WHERE_EQUAL)) {
+        settingsId = rows->get(QStringLiteral("SettingsID")).toInt();
+        jobDataId = rows->get(QStringLiteral("JobDataID")).toInt();
     }
     if (begun) {
         emit signal_settingsDatabaseRemove(settingsId);
