@@ -9,6 +9,7 @@
 #include "common/database/dbmain.h"
 #include "common/database/jobtable.h"
 #include "common/database/machinetable.h"
+#include "common/database/settingstable.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/printing/printinghelper.h"
 #include "common/qmlmodels/qmlmodel.h"
@@ -27,6 +28,7 @@
 #include "tests/support/transmittertiming.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -369,6 +371,73 @@ TEST_F(PrintJobTest, APrintIsInTheHistoryUnderTheNameItWasPrintedWith)
         ASSERT_EVENTUALLY(!printedOne().isEmpty(), 10000) << "the print was not recorded";
         EXPECT_EQ(printedOne().toStdString(), c.name.toStdString());
     }
+}
+
+// The job manager saves new settings into the job while its print is on its
+// way (sqlite3 as its stand-in, its transaction still open when the machine
+// has the print and the print is recorded, and committed within the busy
+// time-out). The print's record in the job's history holds the settings the
+// machine got, and the job goes on with the ones saved.
+TEST_F(PrintJobTest, APrintRecordedWhileTheJobIsSavedAnewKeepsWhatWasPrinted)
+{
+    ASSERT_TRUE(testMachineMadeCurrent());
+    RawListener machine;
+    sendTo(machine.port);
+    PrintingManager manager;
+    QObject::connect(PrintingHelper::inst(), &PrintingHelper::requestJobPrint, &manager,
+                     [&](int jobId, int machineId, QTransform transform, QString) {
+                         manager.printJob(jobId, machineId, transform);
+                     });
+    const StoredJob job = storeJob(QStringLiteral("Saved anew as it printed"), false);
+    QProcess saver;
+    saver.start(QStringLiteral("sqlite3"), {DBMain::inst().path()});
+    ASSERT_TRUE(saver.waitForStarted(10000));
+    saver.write(QStringLiteral(".bail on\n.timeout 30000\nBEGIN IMMEDIATE;\n"
+                               "UPDATE Settings SET ProcessSettings = replace(ProcessSettings, 'vectorSpeed=\"50\"', "
+                               "'vectorSpeed=\"20\"') WHERE ID = %1;\n"
+                               "SELECT 'held';\n.shell sleep 4\nCOMMIT;\nSELECT 'saved';\n")
+                    .arg(job.settingsId)
+                    .toUtf8());
+    saver.closeWriteChannel();
+    QByteArray said;
+    const auto saverSaid = [&](const char *word) {
+        return QTest::qWaitFor([&] { said += saver.readAllStandardOutput(); return said.contains(word); }, 30000);
+    };
+    ASSERT_TRUE(saverSaid("held")) << saver.readAllStandardError().toStdString();
+    const std::size_t before = machine.received().size();
+    PrintingHelper::inst()->updateJobInfoForPrint(job.jobId, DBMain::inst().jobTable(), true);
+    ASSERT_EVENTUALLY(machine.received().size() == before + 1, 60000);
+    // The machine cut with the speed stored when the print was read.
+    const PrintFileDecoder::Decoded cut = PrintFileDecoder::decode(QByteArray::fromStdString(machine.received().back()));
+    ASSERT_FALSE(cut.pens.empty()) << "nothing was cut";
+    const double printedSpeed = cut.pens.front().speed;
+    ASSERT_TRUE(saverSaid("saved")) << saver.readAllStandardError().toStdString();
+    ASSERT_TRUE(saver.waitForFinished(10000));
+    const auto jobs = DBMain::inst().jobTable();
+    const auto settings = DBMain::inst().settingsTable();
+    const auto historyOf = [&] {
+        return jobs->selectFirst(QStringLiteral("ID"), job.jobId, WHERE_EQUAL)
+                   ? Table::xmlStringToStringPairList(jobs->get(QStringLiteral("SettingsHistory")).toString())
+                   : QList<QPair<QString, QString>>();
+    };
+    ASSERT_EVENTUALLY(historyOf().size() == 2, 20000) << "the print was not recorded";
+    const auto processesOf = [&](const QVariant &id) {
+        return settings->selectFirst(QStringLiteral("ID"), id, WHERE_EQUAL)
+                   ? settings->get(QStringLiteral("ProcessSettings")).toString()
+                   : QString();
+    };
+    const QString record = processesOf(historyOf().at(1).second);
+    EXPECT_TRUE(record.contains(QStringLiteral("vectorSpeed=\"50\""))) << "the print's record: " << record.toStdString();
+    // The machine got the speed before the save: a print of the job as
+    // saved cuts at another.
+    PrintingHelper::inst()->updateJobInfoForPrint(job.jobId, DBMain::inst().jobTable(), true);
+    ASSERT_EVENTUALLY(machine.received().size() == before + 2, 60000);
+    const PrintFileDecoder::Decoded again = PrintFileDecoder::decode(QByteArray::fromStdString(machine.received().back()));
+    ASSERT_FALSE(again.pens.empty()) << "nothing was cut";
+    EXPECT_GT(printedSpeed, again.pens.front().speed) << "the first print was cut as saved anew";
+    ASSERT_TRUE(jobs->selectFirst(QStringLiteral("ID"), job.jobId, WHERE_EQUAL));
+    const QString current = processesOf(jobs->get(QStringLiteral("SettingsID")));
+    EXPECT_TRUE(current.contains(QStringLiteral("vectorSpeed=\"20\""))) << "the job's settings: " << current.toStdString();
 }
 
 // A drawing placed wholly off its page (which clips it, as every page of a
