@@ -685,6 +685,12 @@ void PrintingManager::recordPrint(const PrintRecord &record)
                                                                          record.jobName, holdsThePrinted, &savedAnew);
     if (!recorded && savedAnew)
         recorded = recordPrintOfResavedJob(record, jobs);
+    // Removed by the job manager between the look above and the record:
+    // the machine's history lists the print as it lists one of a job
+    // removed before.
+    if (!recorded && !savedAnew && jobs && jobs->countEntries(QStringLiteral("ID"), record.jobId, WHERE_EQUAL) == 0)
+        recorded = PrintingHelper::inst()->recordPrintOfRemovedJob(record.jobId, record.jobName,
+                                                                   record.printedSettings, record.machineId);
     if (!recorded)
         qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
                     << "was sent but could not be recorded";

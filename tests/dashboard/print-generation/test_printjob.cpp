@@ -373,6 +373,42 @@ TEST_F(PrintJobTest, APrintIsInTheHistoryUnderTheNameItWasPrintedWith)
     }
 }
 
+namespace {
+
+// Another program's write (sqlite3 with the statements given), its
+// transaction held open for a few seconds (within the busy time-out) once
+// it holds the database, then committed.
+class WriteHeldAWhile
+{
+public:
+    explicit WriteHeldAWhile(const QString &statements)
+    {
+        m_writer.start(QStringLiteral("sqlite3"), {DBMain::inst().path()});
+        if (!m_writer.waitForStarted(10000))
+            return;
+        m_writer.write((QStringLiteral(".bail on\n.timeout 30000\nBEGIN IMMEDIATE;\n") + statements
+                        + QStringLiteral("\nSELECT 'held';\n.shell sleep 4\nCOMMIT;\nSELECT 'committed';\n"))
+                           .toUtf8());
+        m_writer.closeWriteChannel();
+        m_held = said("held");
+    }
+    ~WriteHeldAWhile() { m_writer.waitForFinished(30000); }
+    bool held() const { return m_held; }
+    bool committed() { return said("committed") && m_writer.waitForFinished(10000) && m_writer.exitCode() == 0; }
+
+private:
+    bool said(const char *word)
+    {
+        return QTest::qWaitFor([&] { m_said += m_writer.readAllStandardOutput(); return m_said.contains(word); },
+                               30000);
+    }
+    QProcess m_writer;
+    QByteArray m_said;
+    bool m_held = false;
+};
+
+} // namespace
+
 // The job manager saves new settings into the job while its print is on its
 // way (sqlite3 as its stand-in, its transaction still open when the machine
 // has the print and the print is recorded, and committed within the busy
@@ -389,21 +425,10 @@ TEST_F(PrintJobTest, APrintRecordedWhileTheJobIsSavedAnewKeepsWhatWasPrinted)
                          manager.printJob(jobId, machineId, transform);
                      });
     const StoredJob job = storeJob(QStringLiteral("Saved anew as it printed"), false);
-    QProcess saver;
-    saver.start(QStringLiteral("sqlite3"), {DBMain::inst().path()});
-    ASSERT_TRUE(saver.waitForStarted(10000));
-    saver.write(QStringLiteral(".bail on\n.timeout 30000\nBEGIN IMMEDIATE;\n"
-                               "UPDATE Settings SET ProcessSettings = replace(ProcessSettings, 'vectorSpeed=\"50\"', "
-                               "'vectorSpeed=\"20\"') WHERE ID = %1;\n"
-                               "SELECT 'held';\n.shell sleep 4\nCOMMIT;\nSELECT 'saved';\n")
-                    .arg(job.settingsId)
-                    .toUtf8());
-    saver.closeWriteChannel();
-    QByteArray said;
-    const auto saverSaid = [&](const char *word) {
-        return QTest::qWaitFor([&] { said += saver.readAllStandardOutput(); return said.contains(word); }, 30000);
-    };
-    ASSERT_TRUE(saverSaid("held")) << saver.readAllStandardError().toStdString();
+    WriteHeldAWhile saver(QStringLiteral("UPDATE Settings SET ProcessSettings = replace(ProcessSettings, "
+                                         "'vectorSpeed=\"50\"', 'vectorSpeed=\"20\"') WHERE ID = %1;")
+                              .arg(job.settingsId));
+    ASSERT_TRUE(saver.held());
     const std::size_t before = machine.received().size();
     PrintingHelper::inst()->updateJobInfoForPrint(job.jobId, DBMain::inst().jobTable(), true);
     ASSERT_EVENTUALLY(machine.received().size() == before + 1, 60000);
@@ -411,8 +436,7 @@ TEST_F(PrintJobTest, APrintRecordedWhileTheJobIsSavedAnewKeepsWhatWasPrinted)
     const PrintFileDecoder::Decoded cut = PrintFileDecoder::decode(QByteArray::fromStdString(machine.received().back()));
     ASSERT_FALSE(cut.pens.empty()) << "nothing was cut";
     const double printedSpeed = cut.pens.front().speed;
-    ASSERT_TRUE(saverSaid("saved")) << saver.readAllStandardError().toStdString();
-    ASSERT_TRUE(saver.waitForFinished(10000));
+    ASSERT_TRUE(saver.committed());
     const auto jobs = DBMain::inst().jobTable();
     const auto settings = DBMain::inst().settingsTable();
     const auto historyOf = [&] {
@@ -438,6 +462,42 @@ TEST_F(PrintJobTest, APrintRecordedWhileTheJobIsSavedAnewKeepsWhatWasPrinted)
     ASSERT_TRUE(jobs->selectFirst(QStringLiteral("ID"), job.jobId, WHERE_EQUAL));
     const QString current = processesOf(jobs->get(QStringLiteral("SettingsID")));
     EXPECT_TRUE(current.contains(QStringLiteral("vectorSpeed=\"20\""))) << "the job's settings: " << current.toStdString();
+}
+
+// The job manager deletes the job while its print is on its way (sqlite3 as
+// its stand-in, the delete still uncommitted when the machine has the print
+// and the print is recorded): the machine's history lists the print all the
+// same, as it lists a print of a job removed before.
+TEST_F(PrintJobTest, APrintRecordedWhileTheJobIsDeletedIsInTheMachinesHistory)
+{
+    ASSERT_TRUE(testMachineMadeCurrent());
+    RawListener machine;
+    sendTo(machine.port);
+    PrintingManager manager;
+    QObject::connect(PrintingHelper::inst(), &PrintingHelper::requestJobPrint, &manager,
+                     [&](int jobId, int machineId, QTransform transform, QString) {
+                         manager.printJob(jobId, machineId, transform);
+                     });
+    const StoredJob job = storeJob(QStringLiteral("Deleted as it printed"), false);
+    WriteHeldAWhile remover(QStringLiteral("DELETE FROM Jobs WHERE ID = %1; DELETE FROM Settings WHERE ID = %2;")
+                                .arg(job.jobId)
+                                .arg(job.settingsId));
+    ASSERT_TRUE(remover.held());
+    const std::size_t before = machine.received().size();
+    PrintingHelper::inst()->updateJobInfoForPrint(job.jobId, DBMain::inst().jobTable(), true);
+    ASSERT_EVENTUALLY(machine.received().size() == before + 1, 60000);
+    ASSERT_TRUE(remover.committed());
+    const auto listed = [&] {
+        const auto machines = DBMain::inst().machineTable();
+        if (!machines->selectFirst(QStringLiteral("ID"), kMachineId, WHERE_EQUAL))
+            return false;
+        for (const auto &[jobId, settingsId, name] :
+             MachineTable::jobHistory(machines->get(QStringLiteral("JobHistory")).toString()))
+            if (jobId == QString::number(job.jobId) && name == QLatin1String("Deleted as it printed"))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(listed, 20000)) << "the print is not in the machine's history";
 }
 
 // A drawing placed wholly off its page (which clips it, as every page of a
