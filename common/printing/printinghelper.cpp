@@ -98,6 +98,16 @@ void PrintingHelper::requestPrintOn(int jobId, std::shared_ptr<JobTable> jobTabl
 bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, int machineId,
                                  const QString &printedName)
 {
+    return recordPrintAsPrinted(jobId, jobTable, machineId, printedName, {}, nullptr);
+}
+
+bool PrintingHelper::recordPrintAsPrinted(int jobId, const std::shared_ptr<JobTable> &jobTable, int machineId,
+                                          const QString &printedName,
+                                          const std::function<bool(const EntryStructure &)> &holdsThePrinted,
+                                          bool *savedAnew)
+{
+    if (savedAnew)
+        *savedAnew = false;
     DBMain &db = DBMain::inst();
     auto settings = db.settingsTable();
     // The record's rows (the printed settings, their copy the job goes on
@@ -128,6 +138,14 @@ bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, 
     const QString jobName = printedName.isNull() ? jobTable->get("Name").toString() : printedName;
     if (!settings->selectFirst("ID", jobTable->get("SettingsID"), WHERE_EQUAL)) {
         qCritical() << "Could not record the print, the job's settings are gone:" << jobId;
+        return false;
+    }
+    // Saved anew by the other program since the print was read: the row is
+    // no longer what the machine got, and is not made the print's record.
+    if (holdsThePrinted && !holdsThePrinted(settings->structure())) {
+        store.abandon();
+        if (savedAnew)
+            *savedAnew = true;
         return false;
     }
     const qint64 now = QDateTime::currentSecsSinceEpoch();

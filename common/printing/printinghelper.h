@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,15 @@ public slots:
     void jobDataRetreivingFailed(int jobDataId);
     bool machineCanHunt(Machine::MachineType machineType);
     void showMachineCanNotHuntMessage();
+
+public:
+    // recordPrint, with `holdsThePrinted` asked under the record's write lock
+    // whether the job's settings row is still the one printed: when it is
+    // not (saved anew meanwhile), nothing is recorded, false is returned and
+    // `savedAnew` is set.
+    bool recordPrintAsPrinted(int jobId, const std::shared_ptr<JobTable> &jobTable, int machineId,
+                              const QString &printedName,
+                              const std::function<bool(const EntryStructure &)> &holdsThePrinted, bool *savedAnew);
 
 private:
     PrintingHelper() = default;

@@ -194,6 +194,24 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     const QString name = item->get(QStringLiteral("Name")).toString();
     // Whether the edit is still in the job editor once the save is refused.
     const bool inEditor = m_editLeftToEditor.value_or(current) && !m_editorEnding;
+    // The job's row, its settings row and its drawing are written as one: a
+    // disk that fills up, a database held by the other program or an end of
+    // the program part way through leaves the job stored as it was, never
+    // its new settings with its old drawing. An incoming job of the new jobs
+    // is moved into the job list in a transaction of its own: its rows are
+    // written one by one, and any of them refused fails the save all the
+    // same (the job stays among the new jobs, the edit in the dialog).
+    // The write lock is taken before the print record is read: a print the
+    // other program records while the save waits for the lock is then read
+    // here, not written over with the history and settings of before it.
+    const bool newJobs = tableName() == QLatin1String("NewJobs");
+    StoreTransaction store(DBMain::inst());
+    if (!newJobs && !store.begin()) {
+        m_savingInProgress = false;
+        showSaveRefused(inEditor, name);
+        emit signal_jobDataSaveFailed(saveType);
+        return false;
+    }
     if (!saveLimited())
         takeStoredPrintRecord(item);
     // The row as the list showed it: a save that is refused puts it back, so
@@ -212,21 +230,6 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     const EntryStructure job = parts.value(QString());
     const int goneRows = storesOfGoneRows();
     const int failures = storeFailures();
-    // The job's row, its settings row and its drawing are written as one: a
-    // disk that fills up, a database held by the other program or an end of
-    // the program part way through leaves the job stored as it was, never
-    // its new settings with its old drawing. An incoming job of the new jobs
-    // is moved into the job list in a transaction of its own: its rows are
-    // written one by one, and any of them refused fails the save all the
-    // same (the job stays among the new jobs, the edit in the dialog).
-    const bool newJobs = tableName() == QLatin1String("NewJobs");
-    StoreTransaction store(DBMain::inst());
-    if (!newJobs && !store.begin()) {
-        m_savingInProgress = false;
-        showSaveRefused(inEditor, name);
-        emit signal_jobDataSaveFailed(saveType);
-        return false;
-    }
     // Filed under a folder the other program removed since the dialog
     // listed it, the job would be in no list: it stays where it is stored,
     // the edit in the dialog.
@@ -506,8 +509,8 @@ bool QmlJobModel::removeAskedJob(const std::shared_ptr<QmlStructure> &asked)
     const auto parts = splitJobRow(asked->entries());
     const EntryStructure job = parts.value(QString());
     const int id = job.get(kId).toInt();
-    const int settingsId = parts.value(QStringLiteral("Settings_")).get(kId).toInt();
-    const int jobDataId = job.get(QStringLiteral("JobDataID")).toInt();
+    int settingsId = parts.value(QStringLiteral("Settings_")).get(kId).toInt();
+    int jobDataId = job.get(QStringLiteral("JobDataID")).toInt();
     // The job's row, its settings row and its drawing go as one or not at
     // all: a database held by the other program past the busy time-out
     // leaves the whole job stored and listed.
@@ -528,6 +531,14 @@ bool QmlJobModel::removeAskedJob(const std::shared_ptr<QmlStructure> &asked)
         if (isValidIndex(indexOfRow(id, false)))
             emit signal_requestRefresh();
         return false;
+    }
+    // The rows that go are the job's as stored now: a print the other
+    // program recorded while the question was open gave the job a new
+    // settings row, and the one the question was asked with became the
+    // print's record, which the machine's history names.
+    if (begun && id > 0 && rows && rows->selectFirst(kId, id, WHERE_EQUAL)) {
+        settingsId = rows->get(QStringLiteral("SettingsID")).toInt();
+        jobDataId = rows->get(QStringLiteral("JobDataID")).toInt();
     }
     if (begun) {
         emit signal_settingsDatabaseRemove(settingsId);

@@ -685,7 +685,23 @@ void PrintingManager::recordPrint(const PrintRecord &record)
                         << "was sent but could not be recorded";
         return;
     }
-    if (!jobs || !PrintingHelper::inst()->recordPrint(record.jobId, jobs, record.machineId, record.jobName))
+    // Checked again under the record's write lock: the job manager may save
+    // the job anew between the look above and the record.
+    bool savedAnew = false;
+    const auto holdsThePrinted = [&record](const EntryStructure &row) {
+        return record.printedSettings.isEmpty() || holdsThePrintedSettings(record, row);
+    };
+    bool recorded = jobs && PrintingHelper::inst()->recordPrintAsPrinted(record.jobId, jobs, record.machineId,
+                                                                         record.jobName, holdsThePrinted, &savedAnew);
+    if (!recorded && savedAnew)
+        recorded = recordPrintOfResavedJob(record, jobs);
+    // Removed by the job manager between the look above and the record:
+    // the machine's history lists the print as it lists one of a job
+    // removed before.
+    if (!recorded && !savedAnew && jobs && jobs->countEntries(QStringLiteral("ID"), record.jobId, WHERE_EQUAL) == 0)
+        recorded = PrintingHelper::inst()->recordPrintOfRemovedJob(record.jobId, record.jobName,
+                                                                   record.printedSettings, record.machineId);
+    if (!recorded)
         qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
                     << "was sent but could not be recorded";
 }
@@ -708,10 +724,15 @@ bool PrintingManager::stillHoldsThePrinted(const PrintRecord &record, const std:
     if (!settings || !jobs->selectFirst(QStringLiteral("ID"), record.jobId, WHERE_EQUAL)
         || !settings->selectFirst(QStringLiteral("ID"), jobs->get(QStringLiteral("SettingsID")), WHERE_EQUAL))
         return true;
+    return holdsThePrintedSettings(record, settings->structure());
+}
+
+bool PrintingManager::holdsThePrintedSettings(const PrintRecord &record, const EntryStructure &row)
+{
     const EntryStructure &printed = record.printedSettings;
-    return settings->get(QStringLiteral("ProcessSettings")).toString()
+    return row.get(QStringLiteral("ProcessSettings")).toString()
                == printed.get(QStringLiteral("ProcessSettings")).toString()
-           && globalsButPlacement(settings->get(QStringLiteral("GlobalSettings")).toString())
+           && globalsButPlacement(row.get(QStringLiteral("GlobalSettings")).toString())
                   == globalsButPlacement(printed.get(QStringLiteral("GlobalSettings")).toString());
 }
 

@@ -196,6 +196,9 @@ private:
     // Whether the job's settings row still holds what its print was made
     // of (a placement used up since aside); true when it cannot be read.
     static bool stillHoldsThePrinted(const PrintRecord &record, const std::shared_ptr<JobTable> &jobs);
+    // Whether a settings row holds what the print was made with (its stored
+    // placement aside, which a print uses up).
+    static bool holdsThePrintedSettings(const PrintRecord &record, const EntryStructure &row);
     // The print of a job whose settings were saved anew while the print
     // waited, recorded with the settings it was made of; the job goes on
     // with the ones saved since.

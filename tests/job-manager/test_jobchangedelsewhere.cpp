@@ -18,6 +18,8 @@
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 
+#include <QDateTime>
+#include <QProcess>
 #include <QQmlContext>
 #include <QScopeGuard>
 #include <QSqlQuery>
@@ -647,4 +649,112 @@ TEST_F(JobChangedElsewhere, APrintedJobShowsWhenItWasPrinted)
     ASSERT_NO_FATAL_FAILURE(tellTheJobManager(id));
     ASSERT_EVENTUALLY(label->property("text").toString() == QStringLiteral("Printed: ") + jobs()->dateFromInt(earlier), 10000)
         << label->property("text").toString().toStdString();
+}
+
+namespace {
+
+// The dashboard recording a print of the job as the job manager saves it, in
+// sqlite3 as its stand-in: in one write transaction the job's settings row
+// becomes the print's record (dated), the job goes on with a copy of it,
+// and its history and print date name the print. The transaction is held a
+// few seconds (well within the busy time-out), so that a save started
+// meanwhile reads the job as it was and waits for the write lock.
+class PrintRecordedElsewhere
+{
+public:
+    PrintRecordedElsewhere(int jobId, int machineId, qint64 printedAt, int holdSeconds)
+    {
+        const QString old = storedValue(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(jobId));
+        QStringList columns;
+        QSqlQuery info(DBMain::inst().database());
+        EXPECT_TRUE(info.exec(QStringLiteral("PRAGMA table_info(Settings)")));
+        while (info.next())
+            if (info.value(1).toString() != QLatin1String("ID") && info.value(1).toString() != QLatin1String("SortID"))
+                columns << info.value(1).toString();
+        auto history = Table::xmlStringToStringPairList(
+            storedValue(QStringLiteral("SELECT SettingsHistory FROM Jobs WHERE ID = %1").arg(jobId)));
+        history.append({QString::number(machineId), old});
+        m_history = Table::stringPairListToXmlString(history);
+        m_printedSettings = old.toInt();
+        const QString list = columns.join(QStringLiteral(", "));
+        m_peer.start(QStringLiteral("sqlite3"), {DBMain::inst().path()});
+        if (!m_peer.waitForStarted(10000))
+            return;
+        m_peer.write(QStringLiteral(".bail on\n.timeout 30000\nBEGIN IMMEDIATE;\n"
+                                    "UPDATE Settings SET PrintDate = %1 WHERE ID = %2;\n"
+                                    "INSERT INTO Settings (%3) SELECT %3 FROM Settings WHERE ID = %2;\n"
+                                    "UPDATE Settings SET SortID = ID WHERE ID = last_insert_rowid();\n"
+                                    "UPDATE Jobs SET Printed = %1, SettingsHistory = '%4', "
+                                    "SettingsID = (SELECT max(ID) FROM Settings) WHERE ID = %5;\n"
+                                    "SELECT 'held';\n.shell sleep %6\nCOMMIT;\nSELECT 'recorded';\n")
+                         .arg(printedAt)
+                         .arg(old, list, m_history)
+                         .arg(jobId)
+                         .arg(holdSeconds)
+                         .toUtf8());
+        m_peer.closeWriteChannel();
+        m_held = waitFor("held", 10000);
+    }
+    ~PrintRecordedElsewhere() { m_peer.waitForFinished(30000); }
+
+    bool held() const { return m_held; }
+    // True once the record is committed.
+    bool recorded() { return waitFor("recorded", 30000) && m_peer.readAllStandardError().isEmpty(); }
+    const QString &history() const { return m_history; }
+    int printedSettings() const { return m_printedSettings; }
+
+private:
+    bool waitFor(const QByteArray &word, int ms)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                m_answer += m_peer.readAllStandardOutput();
+                return m_answer.contains(word);
+            },
+            ms);
+    }
+    QProcess m_peer;
+    QByteArray m_answer;
+    QString m_history;
+    int m_printedSettings = -1;
+    bool m_held = false;
+};
+
+} // namespace
+
+// The operator raises a process's power and clicks Save while the dashboard
+// records a print of the same job (its transaction holds the write lock
+// when the save begins). The save waits for the record and then is stored
+// on top of it: the print stays in the job's history with its date, its
+// record keeps the values printed, and the job goes on with the raised
+// power in the settings the print left it.
+TEST_F(JobChangedElsewhere, ASaveWhileAPrintIsRecordedKeepsThePrintsRecord)
+{
+    EditAndPrint m;
+    const QString name = QStringLiteral("Saved as its print is recorded");
+    ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+    const int id = jobIdOf(name);
+    ASSERT_GT(id, 0);
+    const QString printedProcesses = processesOf(id);
+    double raised = 0;
+    ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(m, 40, 60, raised));
+    const QString power = QStringLiteral("rasterPower=\"%1\"").arg(raised);
+    const qint64 printedAt = QDateTime::currentSecsSinceEpoch() - 60;
+    PrintRecordedElsewhere print(id, 1, printedAt, 3);
+    ASSERT_TRUE(print.held()) << "the stand-in did not take the database";
+    ASSERT_NO_FATAL_FAILURE(endTheEdit(m, End::Save));
+    ASSERT_TRUE(print.recorded()) << "the print was not recorded";
+    ASSERT_EVENTUALLY(processesOf(id).contains(power), 10000) << processesOf(id).toStdString();
+    const auto stored = [id](const char *column) {
+        return storedValue(QStringLiteral("SELECT %1 FROM Jobs WHERE ID = %2").arg(QLatin1String(column)).arg(id));
+    };
+    EXPECT_EQ(stored("SettingsHistory").toStdString(), print.history().toStdString())
+        << "the print's entry of the history";
+    EXPECT_EQ(stored("Printed").toLongLong(), printedAt) << "the print date";
+    EXPECT_NE(stored("SettingsID").toInt(), print.printedSettings())
+        << "the job went on in the print's record";
+    EXPECT_EQ(storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(print.printedSettings()))
+                  .toStdString(),
+              printedProcesses.toStdString())
+        << "the print's record took the edit";
 }

@@ -36,6 +36,7 @@
 #include <QJSValue>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -1394,6 +1395,83 @@ TEST(LibraryTabs, ADeleteAnsweredWhileAJobArrivesDeletesTheJobAskedAbout)
     EXPECT_EQ(count("Jobs", QStringLiteral("ID IN (%1, %2)").arg(kept).arg(arrived)), "2");
     EXPECT_LT(jobs->indexOfItemWithId(doomed), 0) << "the deleted job is still listed";
     EXPECT_GE(jobs->indexOfItemWithId(arrived), 0);
+}
+
+// A job chosen and deleted with the list's Delete: while the question is
+// open the dashboard records a print of it (SQL statements as its
+// stand-in: the job's settings row becomes the print's record, named in its
+// history, and the job goes on with a copy) and tells so. Yes deletes the
+// job with its drawing and the settings it went on with; the print's record
+// that the machine's history names stays, and no settings row is left that
+// nothing names.
+TEST(LibraryTabs, ADeleteAnsweredWhileItsPrintIsRecordedTakesTheSettingsItWentOnWith)
+{
+    driver().closeAll();
+    DBMain &db = DBMain::inst();
+    const int shelf = addRow(db.table("JobSubfolders"), {{"Name", "Bench"}});
+    const int folder =
+        addRow(db.table("JobFolders"), {{"Name", "Printed meanwhile"}, {"Subfolders", Table::intListToXmlString({shelf})}});
+    const int settingsId = addRow(db.settingsTable(), {{"Name", "Plaque"}, {"ProcessSettings", kEngrave},
+                                                       {"GlobalSettings", Table::stringMapToXmlString({})}});
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg/>")}, {"OriginalJobData", QByteArray()}});
+    const int doomed = addRow(db.jobTable(), {{"Name", "Plaque"}, {"FolderID", folder}, {"SubFolderID", shelf},
+                                              {"SettingsID", settingsId}, {"JobDataID", dataId}, {"Printed", "0"}});
+    const auto count = [](const char *table, const QString &where) {
+        return stored(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(QLatin1String(table), where)).toInt();
+    };
+
+    ASSERT_TRUE(clickTab(1));
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    jobs->setSearchText(QString());
+    jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QQuickItem *place = shown(QStringLiteral("folderName"), "text", QStringLiteral("Printed meanwhile"));
+    ASSERT_TRUE(place);
+    driver().click(place);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
+    ASSERT_TRUE(openGroup(QStringLiteral("Bench")));
+    ASSERT_TRUE(chooseRow(jobs, QStringLiteral("Plaque")));
+    ASSERT_EQ(jobs->currentItemId(), doomed);
+
+    Config::inst().setNoDelConfirmItems(false);
+    QString wentOnWith;
+    YesOnceMeanwhile question([&] {
+        QSqlQuery sql(db.database());
+        const QString history =
+            Table::stringPairListToXmlString({qMakePair(QStringLiteral("1"), QString::number(settingsId))});
+        const bool written =
+            sql.exec(QStringLiteral("BEGIN IMMEDIATE"))
+            && sql.exec(QStringLiteral("INSERT INTO Settings (Name, ProcessSettings, GlobalSettings, PrintDate) "
+                                       "SELECT Name, ProcessSettings, GlobalSettings, strftime('%s', 'now') "
+                                       "FROM Settings WHERE ID = %1").arg(settingsId))
+            && sql.exec(QStringLiteral("UPDATE Settings SET SortID = ID WHERE ID = last_insert_rowid()"))
+            && sql.exec(QStringLiteral("UPDATE Jobs SET Printed = strftime('%s', 'now'), SettingsHistory = '%1', "
+                                       "SettingsID = (SELECT max(ID) FROM Settings) WHERE ID = %2")
+                            .arg(history)
+                            .arg(doomed))
+            && sql.exec(QStringLiteral("COMMIT"));
+        if (!written)
+            ADD_FAILURE() << "the print was not recorded: " << sql.lastError().text().toStdString();
+        wentOnWith = stored(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(doomed));
+        program().dashboard->write(QStringLiteral("20"), QVariantList{});
+        if (!QTest::qWaitFor([&] { return jobs->dataAtIndex(jobs->indexOfItemWithId(doomed), "SettingsID").toString()
+                                          == wentOnWith; },
+                             10000))
+            ADD_FAILURE() << "the job list does not show the print";
+    });
+    QQuickItem *del = headerButton("deleteItem");
+    ASSERT_TRUE(del && del->isEnabled());
+    driver().click(del);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question.answered(); }, 15000))
+        << (question.asked() ? "not answered" : "no question asked");
+
+    EXPECT_EQ(count("Jobs", QStringLiteral("ID = %1").arg(doomed)), 0) << "the job asked about is still stored";
+    EXPECT_EQ(count("JobData", QStringLiteral("ID = %1").arg(dataId)), 0);
+    EXPECT_EQ(count("Settings", QStringLiteral("ID = %1").arg(wentOnWith)), 0)
+        << "the settings the job went on with are left, named by nothing";
+    EXPECT_EQ(count("Settings", QStringLiteral("ID = %1").arg(settingsId)), 1) << "the print's record was deleted";
+    EXPECT_LT(jobs->indexOfItemWithId(doomed), 0) << "the deleted job is still listed";
 }
 
 // A group deleted with its own Delete button: while the question is open

@@ -9,6 +9,7 @@
 #include "common/database/dbmain.h"
 #include "common/database/jobtable.h"
 #include "common/database/machinetable.h"
+#include "common/database/settingstable.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/printing/printinghelper.h"
 #include "common/qmlmodels/qmlmodel.h"
@@ -27,6 +28,7 @@
 #include "tests/support/transmittertiming.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -369,6 +371,133 @@ TEST_F(PrintJobTest, APrintIsInTheHistoryUnderTheNameItWasPrintedWith)
         ASSERT_EVENTUALLY(!printedOne().isEmpty(), 10000) << "the print was not recorded";
         EXPECT_EQ(printedOne().toStdString(), c.name.toStdString());
     }
+}
+
+namespace {
+
+// Another program's write (sqlite3 with the statements given), its
+// transaction held open for a few seconds (within the busy time-out) once
+// it holds the database, then committed.
+class WriteHeldAWhile
+{
+public:
+    explicit WriteHeldAWhile(const QString &statements)
+    {
+        m_writer.start(QStringLiteral("sqlite3"), {DBMain::inst().path()});
+        if (!m_writer.waitForStarted(10000))
+            return;
+        m_writer.write((QStringLiteral(".bail on\n.timeout 30000\nBEGIN IMMEDIATE;\n") + statements
+                        + QStringLiteral("\nSELECT 'held';\n.shell sleep 4\nCOMMIT;\nSELECT 'committed';\n"))
+                           .toUtf8());
+        m_writer.closeWriteChannel();
+        m_held = said("held");
+    }
+    ~WriteHeldAWhile() { m_writer.waitForFinished(30000); }
+    bool held() const { return m_held; }
+    bool committed() { return said("committed") && m_writer.waitForFinished(10000) && m_writer.exitCode() == 0; }
+
+private:
+    bool said(const char *word)
+    {
+        return QTest::qWaitFor([&] { m_said += m_writer.readAllStandardOutput(); return m_said.contains(word); },
+                               30000);
+    }
+    QProcess m_writer;
+    QByteArray m_said;
+    bool m_held = false;
+};
+
+} // namespace
+
+// The job manager saves new settings into the job while its print is on its
+// way (sqlite3 as its stand-in, its transaction still open when the machine
+// has the print and the print is recorded, and committed within the busy
+// time-out). The print's record in the job's history holds the settings the
+// machine got, and the job goes on with the ones saved.
+TEST_F(PrintJobTest, APrintRecordedWhileTheJobIsSavedAnewKeepsWhatWasPrinted)
+{
+    ASSERT_TRUE(testMachineMadeCurrent());
+    RawListener machine;
+    sendTo(machine.port);
+    PrintingManager manager;
+    QObject::connect(PrintingHelper::inst(), &PrintingHelper::requestJobPrint, &manager,
+                     [&](int jobId, int machineId, QTransform transform, QString) {
+                         manager.printJob(jobId, machineId, transform);
+                     });
+    const StoredJob job = storeJob(QStringLiteral("Saved anew as it printed"), false);
+    WriteHeldAWhile saver(QStringLiteral("UPDATE Settings SET ProcessSettings = replace(ProcessSettings, "
+                                         "'vectorSpeed=\"50\"', 'vectorSpeed=\"20\"') WHERE ID = %1;")
+                              .arg(job.settingsId));
+    ASSERT_TRUE(saver.held());
+    const std::size_t before = machine.received().size();
+    PrintingHelper::inst()->updateJobInfoForPrint(job.jobId, DBMain::inst().jobTable(), true);
+    ASSERT_EVENTUALLY(machine.received().size() == before + 1, 60000);
+    // The machine cut with the speed stored when the print was read.
+    const PrintFileDecoder::Decoded cut = PrintFileDecoder::decode(QByteArray::fromStdString(machine.received().back()));
+    ASSERT_FALSE(cut.pens.empty()) << "nothing was cut";
+    const double printedSpeed = cut.pens.front().speed;
+    ASSERT_TRUE(saver.committed());
+    const auto jobs = DBMain::inst().jobTable();
+    const auto settings = DBMain::inst().settingsTable();
+    const auto historyOf = [&] {
+        return jobs->selectFirst(QStringLiteral("ID"), job.jobId, WHERE_EQUAL)
+                   ? Table::xmlStringToStringPairList(jobs->get(QStringLiteral("SettingsHistory")).toString())
+                   : QList<QPair<QString, QString>>();
+    };
+    ASSERT_EVENTUALLY(historyOf().size() == 2, 20000) << "the print was not recorded";
+    const auto processesOf = [&](const QVariant &id) {
+        return settings->selectFirst(QStringLiteral("ID"), id, WHERE_EQUAL)
+                   ? settings->get(QStringLiteral("ProcessSettings")).toString()
+                   : QString();
+    };
+    const QString record = processesOf(historyOf().at(1).second);
+    EXPECT_TRUE(record.contains(QStringLiteral("vectorSpeed=\"50\""))) << "the print's record: " << record.toStdString();
+    // The machine got the speed before the save: a print of the job as
+    // saved cuts at another.
+    PrintingHelper::inst()->updateJobInfoForPrint(job.jobId, DBMain::inst().jobTable(), true);
+    ASSERT_EVENTUALLY(machine.received().size() == before + 2, 60000);
+    const PrintFileDecoder::Decoded again = PrintFileDecoder::decode(QByteArray::fromStdString(machine.received().back()));
+    ASSERT_FALSE(again.pens.empty()) << "nothing was cut";
+    EXPECT_GT(printedSpeed, again.pens.front().speed) << "the first print was cut as saved anew";
+    ASSERT_TRUE(jobs->selectFirst(QStringLiteral("ID"), job.jobId, WHERE_EQUAL));
+    const QString current = processesOf(jobs->get(QStringLiteral("SettingsID")));
+    EXPECT_TRUE(current.contains(QStringLiteral("vectorSpeed=\"20\""))) << "the job's settings: " << current.toStdString();
+}
+
+// The job manager deletes the job while its print is on its way (sqlite3 as
+// its stand-in, the delete still uncommitted when the machine has the print
+// and the print is recorded): the machine's history lists the print all the
+// same, as it lists a print of a job removed before.
+TEST_F(PrintJobTest, APrintRecordedWhileTheJobIsDeletedIsInTheMachinesHistory)
+{
+    ASSERT_TRUE(testMachineMadeCurrent());
+    RawListener machine;
+    sendTo(machine.port);
+    PrintingManager manager;
+    QObject::connect(PrintingHelper::inst(), &PrintingHelper::requestJobPrint, &manager,
+                     [&](int jobId, int machineId, QTransform transform, QString) {
+                         manager.printJob(jobId, machineId, transform);
+                     });
+    const StoredJob job = storeJob(QStringLiteral("Deleted as it printed"), false);
+    WriteHeldAWhile remover(QStringLiteral("DELETE FROM Jobs WHERE ID = %1; DELETE FROM Settings WHERE ID = %2;")
+                                .arg(job.jobId)
+                                .arg(job.settingsId));
+    ASSERT_TRUE(remover.held());
+    const std::size_t before = machine.received().size();
+    PrintingHelper::inst()->updateJobInfoForPrint(job.jobId, DBMain::inst().jobTable(), true);
+    ASSERT_EVENTUALLY(machine.received().size() == before + 1, 60000);
+    ASSERT_TRUE(remover.committed());
+    const auto listed = [&] {
+        const auto machines = DBMain::inst().machineTable();
+        if (!machines->selectFirst(QStringLiteral("ID"), kMachineId, WHERE_EQUAL))
+            return false;
+        for (const auto &[jobId, settingsId, name] :
+             MachineTable::jobHistory(machines->get(QStringLiteral("JobHistory")).toString()))
+            if (jobId == QString::number(job.jobId) && name == QLatin1String("Deleted as it printed"))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(listed, 20000)) << "the print is not in the machine's history";
 }
 
 // A drawing placed wholly off its page (which clips it, as every page of a
