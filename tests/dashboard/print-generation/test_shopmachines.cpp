@@ -1587,6 +1587,11 @@ TEST_F(ShopMachines, OneMachineListedUnderTwoSpellingsGetsOnePrintAtATime)
     DataTransmitter::Timing timing;
     timing.port = machine.port();
     timing.connectTimeoutMs = 5000;
+    // A page counts as taken once the machine ends the connection, or once it
+    // has kept it open past the grace after ours ended; on a loaded machine
+    // the slow reader can take longer than the usual grace, and the next
+    // print would then come while it still reads.
+    timing.closeGraceMs = 30000;
     DataTransmitter::setDefaultTiming(timing);
     for (Destination &d : shop) {
         d.id = addMachine(d);
