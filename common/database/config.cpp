@@ -245,7 +245,10 @@ bool Config::set(const QString &column, const QVariant &value)
     bool ok = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_entry.has(column) && m_entry.get(column) == value)
+        // What this program holds may be older than the file: the other
+        // program may have changed the setting since this one last read it.
+        // A value is left unwritten only when it is what the file holds.
+        if (m_entry.has(column) && m_entry.get(column) == value && storedValueEquals(column, value))
             return true;
         const QVariant before = m_entry.get(column);
         m_entry.set(column, value);
@@ -270,6 +273,16 @@ bool Config::set(const QString &column, const QVariant &value)
     }
     emitSignalForProperty(column);
     return ok;
+}
+
+bool Config::storedValueEquals(const QString &column, const QVariant &value) const
+{
+    // A row that cannot be read is taken as different: the write then says
+    // whether the value could be stored.
+    if (!m_table || !m_table->selectFirst(QStringLiteral("ID"), m_entry.get(QStringLiteral("ID")), WHERE_EQUAL)
+        || !m_table->has(column))
+        return false;
+    return m_table->get(column) == value;
 }
 
 void Config::emitSignalForProperty(const QString &key)

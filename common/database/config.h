@@ -175,6 +175,9 @@ private:
     // True (and logged) when the row was not read for want of descriptors.
     bool unreadForWantOfDescriptors() const;
     static bool shortOfDescriptors();
+    // The file's row holds the value in that column (the configuration
+    // mutex held).
+    bool storedValueEquals(const QString &column, const QVariant &value) const;
     void emitSignalForProperty(const QString &key);
     void connectRelays();
     void disconnectRelays();

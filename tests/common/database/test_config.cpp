@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using DbTest::LogCapture;
@@ -209,6 +211,52 @@ TEST(Config, EachProgramsChangeSurvivesTheOthersLaterWrite)
     EXPECT_TRUE(jobManager.setLanguage("German"));
     EXPECT_EQ(sqlite(path, "SELECT UnitType, DisableLineStitching, Language, MachineID FROM Configuration;"),
               "2|1|German|4");
+}
+
+// The dashboard still holds a setting as it read it; the job manager has
+// changed it since (the dashboard has not reloaded yet). The operator sets
+// it in the dashboard back to the value the dashboard shows: that choice is
+// what is stored, and announced so that the job manager reloads it. A value
+// that is stored already is neither written nor announced.
+TEST(Config, ASettingTheOtherProgramChangedIsStoredWhenSetBack)
+{
+    const QString path = configWithRow();
+    Config dashboard(path);
+    Config jobManager(path);
+    ASSERT_TRUE(dashboard.isValid() && jobManager.isValid());
+    const struct
+    {
+        const char *name;
+        std::function<bool(Config &, bool)> set; // false: as first read, true: changed
+        const char *column;
+        QString asRead;
+    } settings[] = {
+        {"bool", [](Config &c, bool changed) { return c.setLineStitchDisabled(changed); }, "DisableLineStitching",
+         "0"},
+        {"int", [](Config &c, bool changed) { return c.setMachineId(changed ? 9 : 4); }, "MachineID", "4"},
+        {"text", [](Config &c, bool changed) { return c.setLanguage(changed ? "German" : "English"); }, "Language",
+         "English"},
+        {"number", [](Config &c, bool changed) { return c.setHairlineThreshold(changed ? 0.5 : 0.003); },
+         "HairlineThreshold", "0.003"},
+    };
+    for (const auto &s : settings) {
+        SCOPED_TRACE(s.name);
+        const QString select = QStringLiteral("SELECT %1 FROM Configuration;").arg(s.column);
+        ASSERT_TRUE(s.set(jobManager, true));
+        ASSERT_NE(sqlite(path, select), s.asRead);
+        QSignalSpy any(&dashboard, &Config::valueHasChanged);
+        EXPECT_TRUE(s.set(dashboard, false));
+        EXPECT_EQ(sqlite(path, select), s.asRead);
+        EXPECT_EQ(any.size(), 1);
+        EXPECT_TRUE(s.set(dashboard, false));
+        EXPECT_EQ(any.size(), 1);
+        jobManager.resample();
+        EXPECT_EQ(sqlite(path, select), s.asRead);
+    }
+    EXPECT_FALSE(jobManager.lineStitchDisabled());
+    EXPECT_EQ(jobManager.machineId(), 4);
+    EXPECT_EQ(jobManager.language(), "English");
+    EXPECT_DOUBLE_EQ(jobManager.hairlineThreshold(), 0.003);
 }
 
 // The other program of TwoProgramsWriteWhileAnOutsideReaderReads.
