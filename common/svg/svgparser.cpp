@@ -201,6 +201,24 @@ QString ownProperty(const QXmlStreamAttributes &attributes, const char *name)
     return QString();
 }
 
+// The element's own opacity (from 0 to 1, a percent too); 1 when it gives
+// none or none that can be read.
+double opacityOf(const QXmlStreamAttributes &attributes)
+{
+    if (!attributes.hasAttribute(QLatin1String("opacity"))
+        && !attributes.value(QLatin1String("style")).contains(QLatin1String("opacity")))
+        return 1.0;
+    QString text = ownProperty(attributes, "opacity");
+    const bool percent = text.endsWith(QLatin1Char('%'));
+    if (percent)
+        text.chop(1);
+    bool ok = false;
+    const double value = text.toDouble(&ok) / (percent ? 100.0 : 1.0);
+    if (!ok || !std::isfinite(value))
+        return 1.0;
+    return std::clamp(value, 0.0, 1.0);
+}
+
 // The properties of paint that an element given no value of its own takes
 // from where it is drawn (for a used element, from the use).
 constexpr Style::Field lentPaint[] = {
@@ -826,6 +844,7 @@ void SvgParser::prepare(const QByteArray &data)
     nodesById.clear();
     masks.clear();
     pendingMasks.clear();
+    pendingOpacities.clear();
     inheritedPaint.clear();
     drawnBy.clear();
     drawnBeside.clear();
@@ -842,6 +861,7 @@ void SvgParser::prepare(const QByteArray &data)
     openSpans.clear();
     laterDefinitions.clear();
     laterAt.clear();
+    pendingUses.clear();
     readAhead.clear();
     readAheadDepth = 0;
     styleOpen = false;
@@ -930,7 +950,10 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
             break;
         }
     }
-    return xml.atEnd() || svgEnded;
+    const bool done = xml.atEnd() || svgEnded;
+    if (done)
+        placePendingUses();
+    return done;
 }
 
 // Whether the element is a part of the drawing that is not displayed
@@ -1307,12 +1330,16 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
 {
     SNode *top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
     // A symbol makes no node: an outline it defines is kept for its uses.
-    if (symbolDepth > 0) {
+    if (symbolDepth > 0 && readSymbolContent(name, attributes)) {
         if (name == QLatin1String("svg"))
             viewports.push_back(viewports.isEmpty() ? QSizeF() : viewports.back());
-        readSymbolContent(name, attributes);
         nodeStack.push_back(top);
         return true;
+    }
+    if (symbolDepth > 0) {
+        // More than one outline: the symbol is read as a group after all.
+        readSymbolAsGroup();
+        top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
     }
     if (name == QLatin1String("style") && !styleOpen) {
         // Class rules for the elements after it.
@@ -1323,19 +1350,11 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
     }
     if (name == QLatin1String("symbol") && doc && viewBoxOf(attributes).isValid()) {
         // A symbol with a view box is drawn by its uses, scaled into their
-        // boxes: its content is read as a hidden group of the definitions.
-        SNode *defs = doc->defsNode();
-        if (!defs)
-            defs = new DefsNode(doc.get());
-        auto *group = new GroupNode(defs, true);
-        group->setVisible(false);
-        resolveStyle(group, name, attributes, false);
+        // boxes.
+        SNode *group = openSymbolGroup(name, attributes);
         const QRectF viewBox = viewBoxOf(attributes);
         symbolViews.insert(group, {viewBox, ownProperty(attributes, "preserveAspectRatio")});
         viewports.push_back(viewBox.size());
-        if (!group->getId().isEmpty())
-            nodesById.insert(group->getId(), group);
-        nodeStack.push_back(group);
         return true;
     }
     if (name == QLatin1String("symbol")) {
@@ -1345,6 +1364,8 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         symbolUsable = !symbolId.isEmpty() && !attributes.hasAttribute(QLatin1String("viewBox"));
         symbolHasPath = false;
         symbolPath = QPainterPath();
+        symbolAttributes = attributes;
+        symbolPathAttributes = QXmlStreamAttributes();
         nodeStack.push_back(top);
         return true;
     }
@@ -1352,12 +1373,20 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         SNode *node = top ? createUse(top, attributes) : nullptr;
         if (!node && top)
             node = createUseCopy(top, attributes);
+        const bool deferred = !node && top && usesLaterPart(attributes);
+        if (deferred) {
+            node = new GroupNode(top, true);
+            pendingUses.push_back({node, attributes, viewportSize(), doc->idRegistration()});
+        }
         // A use with an id of its own can be used in turn.
         QString id = attributes.value(QLatin1String("id")).toString().trimmed();
         if (id.isEmpty())
             id = attributes.value(QLatin1String("xml:id")).toString().trimmed();
         if (node && !id.isEmpty())
             nodesById.insert(id, node);
+        // A deferred use fades once it is drawn.
+        if (node && !deferred)
+            awaitOpacity(node, attributes);
         nodeStack.push_back(node ? node : top);
         return true;
     }
@@ -1414,12 +1443,15 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         make(f, nullptr, 0);
     } else if (Factory f = lookup(groupTable, name)) {
         make(f, top, 1);
-        if (node)
+        if (node) {
             applyMask(node, attributes);
+            awaitOpacity(node, attributes);
+        }
     } else if (Factory f = lookup(shapeTable, name)) {
         make(f, top, 2);
         if (node) {
             applyMask(node, attributes);
+            awaitOpacity(node, attributes);
             if (node->getType() == SNode::TypeText) {
                 textNode = node;
                 textRuns.clear();
@@ -1576,17 +1608,62 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
     return true;
 }
 
-void SvgParser::readSymbolContent(const QString &name, const QXmlStreamAttributes &attributes)
+// Reads an element inside a symbol read as an outline; false when the
+// symbol holds more than that one outline and is to be read as a group
+// from this element on.
+bool SvgParser::readSymbolContent(const QString &name, const QXmlStreamAttributes &attributes)
 {
     ++symbolDepth;
     if (symbolDepth != 2 || name != QLatin1String("path") || symbolHasPath) {
+        if (symbolUsable && doc)
+            return false;
         symbolUsable = false;
-        return;
+        return true;
     }
     symbolHasPath = true;
     const QStringRef d = attributes.value(QLatin1String("d"));
     parsePathData(QStringView(d.constData(), withoutFinalMove(d)), symbolPath);
     symbolStyle = Style(attributes);
+    symbolPathAttributes = attributes;
+    return true;
+}
+
+// A symbol drawn by its uses: its content is read as a hidden group of the
+// definitions.
+SNode *SvgParser::openSymbolGroup(const QString &name, const QXmlStreamAttributes &attributes)
+{
+    SNode *defs = doc->defsNode();
+    if (!defs)
+        defs = new DefsNode(doc.get());
+    auto *group = new GroupNode(defs, true);
+    group->setVisible(false);
+    resolveStyle(group, name, attributes, false);
+    if (!group->getId().isEmpty())
+        nodesById.insert(group->getId(), group);
+    nodeStack.push_back(group);
+    return group;
+}
+
+// The symbol being read as an outline holds more: it is read as a group,
+// its path (still open when the element being read lies inside it) made
+// again in it.
+void SvgParser::readSymbolAsGroup()
+{
+    const bool pathOpen = symbolDepth > 2;
+    symbolDepth = 0;
+    symbolUsable = false;
+    nodeStack.pop_back(); // the symbol's place
+    if (pathOpen)
+        nodeStack.pop_back();
+    openSymbolGroup(QStringLiteral("symbol"), symbolAttributes);
+    if (symbolHasPath) {
+        startElement(QStringLiteral("path"), symbolPathAttributes);
+        if (!pathOpen)
+            endElement();
+    }
+    symbolHasPath = false;
+    symbolPath = QPainterPath();
+    symbolStyle = Style();
 }
 
 void SvgParser::finishSymbol()
@@ -1940,6 +2017,33 @@ bool SvgParser::fadeable(const SNode *node) const
     return !patternOf(node, Style::Fill) && !patternOf(node, Style::Stroke);
 }
 
+// A part translucent as a whole ("opacity" of its own) is drawn so
+// translucent once what it holds is read: every pen and brush of it, and
+// of what draws it in its place, fades by the opacity (overlapping parts
+// inside it show through one another). The fade is kept in the paint, so
+// that the part is written and read back as translucent.
+void SvgParser::awaitOpacity(SNode *node, const QXmlStreamAttributes &attributes)
+{
+    if (node->getType() == SNode::TypeText || node->getType() == SNode::TypeImage)
+        return;
+    const double level = opacityOf(attributes);
+    if (level < 1.0)
+        pendingOpacities.insert(node, {level, int(nodeStack.size()) + 1});
+}
+
+void SvgParser::applyOpacity(SNode *node, double level)
+{
+    for (auto by = drawnBy.constFind(node); by != drawnBy.constEnd(); by = drawnBy.constFind(node))
+        node = by.value();
+    fade(node, level);
+    // A use of the part lends its paint to the copy as faint.
+    const auto faint = fadedLevels.find(node);
+    if (faint != fadedLevels.end())
+        faint.value() *= level;
+    else
+        fadedLevels.insert(node, level);
+}
+
 // Every pen and brush of a part made so much more translucent.
 void SvgParser::fade(SNode *root, double level)
 {
@@ -2137,6 +2241,65 @@ SNode *SvgParser::createUseCopy(SNode *parent, const QXmlStreamAttributes &attri
     }
     group->requestUpdate();
     return group;
+}
+
+// Whether the use refers to a part not read yet (which may come later).
+bool SvgParser::usesLaterPart(const QXmlStreamAttributes &attributes) const
+{
+    QStringRef link = attributes.value(QLatin1String("xlink:href"));
+    if (link.isEmpty())
+        link = attributes.value(QLatin1String("href"));
+    link = link.trimmed();
+    if (!doc || link.size() < 2 || !link.startsWith(QLatin1Char('#')))
+        return false;
+    const QString id = link.mid(1).toString();
+    return !nodesById.contains(id) && !outlines.contains(id);
+}
+
+// The uses of parts given after them, once the whole drawing is read (as
+// browsers draw them): each in its place, the last first, so that a use
+// inside a part, or of a use, that a former one copies is drawn before it
+// is copied. A use of what the drawing does not hold draws nothing.
+void SvgParser::placePendingUses()
+{
+    std::vector<PendingUse> uses;
+    uses.swap(pendingUses);
+    const bool registering = doc && doc->idRegistration();
+    for (auto use = uses.rbegin(); use != uses.rend(); ++use) {
+        SNode *place = use->place;
+        SNode *parent = place->getParent();
+        std::vector<SNode *> order = parent->getChildren();
+        const auto at = std::find(order.begin(), order.end(), place) - order.begin();
+        place->setParent(nullptr);
+        viewports.push_back(use->viewport);
+        if (doc)
+            doc->setIdRegistration(use->registering);
+        SNode *node = createUse(parent, use->attributes);
+        if (!node)
+            node = createUseCopy(parent, use->attributes);
+        if (doc)
+            doc->setIdRegistration(registering);
+        viewports.pop_back();
+        if (node) {
+            order[size_t(at)] = node;
+            parent->orderChildren(order);
+            const double level = opacityOf(use->attributes);
+            if (level < 1.0)
+                applyOpacity(node, level);
+        }
+        // A use with an id of its own can be used in turn.
+        QString id = use->attributes.value(QLatin1String("id")).toString().trimmed();
+        if (id.isEmpty())
+            id = use->attributes.value(QLatin1String("xml:id")).toString().trimmed();
+        const auto own = nodesById.find(id);
+        if (own != nodesById.end() && own.value() == place) {
+            if (node)
+                own.value() = node;
+            else
+                nodesById.erase(own);
+        }
+        delete place;
+    }
 }
 
 // A group in the node's place among its siblings that holds the node.
@@ -2584,6 +2747,12 @@ void SvgParser::endElement()
             applyBoxClip(top, clip, geometryBox(top, QTransform()));
         if (const SNode *mask = takePending(pendingMasks, top, int(nodeStack.size())))
             applyMask(top, mask);
+        const auto translucent = pendingOpacities.isEmpty() ? pendingOpacities.end() : pendingOpacities.find(top);
+        if (translucent != pendingOpacities.end() && translucent->second == int(nodeStack.size())) {
+            const double level = translucent->first;
+            pendingOpacities.erase(translucent);
+            applyOpacity(top, level);
+        }
     }
     if (!nodeStack.isEmpty())
         nodeStack.pop_back();
