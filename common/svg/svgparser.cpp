@@ -854,6 +854,7 @@ void SvgParser::prepare(const QByteArray &data)
     textNode = nullptr;
     textMask = nullptr;
     textClip = nullptr;
+    textOpacity = 1.0;
     boxClips.clear();
     pendingClips.clear();
     textRuns.clear();
@@ -1454,6 +1455,7 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             awaitOpacity(node, attributes);
             if (node->getType() == SNode::TypeText) {
                 textNode = node;
+                textOpacity = opacityOf(attributes);
                 textRuns.clear();
                 textSpans.clear();
                 openSpans.clear();
@@ -2024,6 +2026,7 @@ bool SvgParser::fadeable(const SNode *node) const
 // that the part is written and read back as translucent.
 void SvgParser::awaitOpacity(SNode *node, const QXmlStreamAttributes &attributes)
 {
+    // A text fades as its letters, once it ends; a picture keeps its pixels.
     if (node->getType() == SNode::TypeText || node->getType() == SNode::TypeImage)
         return;
     const double level = opacityOf(attributes);
@@ -2454,6 +2457,7 @@ void SvgParser::finishText()
     SNode *text = std::exchange(textNode, nullptr);
     const SNode *mask = std::exchange(textMask, nullptr);
     const SNode *boxClip = std::exchange(textClip, nullptr);
+    const double opacity = std::exchange(textOpacity, 1.0);
     QVector<TextRun> runs = std::exchange(textRuns, {});
     const auto spansDone = qScopeGuard([this] {
         textSpans.clear();
@@ -2720,6 +2724,8 @@ void SvgParser::finishText()
         if (mask)
             applyMask(letters, mask, &box);
         fillWithPattern(letters);
+        if (opacity < 1.0)
+            applyOpacity(letters, opacity);
     }
     if (made.size() > 1)
         drawnBeside.insert(made.front(), std::vector<SNode *>(made.begin() + 1, made.end()));

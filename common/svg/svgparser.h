@@ -283,6 +283,8 @@ private:
     // The mask over the text being read, and its clip path when that is in
     // units of the text's box.
     const SNode *textMask = nullptr;
+    // The text's own opacity, for its letters.
+    double textOpacity = 1.0;
     const SNode *textClip = nullptr;
     // Clip paths in units of the box of the part they clip, and groups
     // clipped by one until their content is read (as masks below).

@@ -747,7 +747,9 @@ TEST(SvgReader, PartsTranslucentAsAWholeAreDrawnFaint)
                          "<rect id=\"d\" width=\"1\" height=\"1\" fill=\"#000000\" opacity=\"seldom\"/>"
                          "<use id=\"e\" xlink:href=\"#d\" opacity=\"0.5\"/>"
                          "<use id=\"f\" xlink:href=\"#later\" opacity=\"0.25\"/>"
-                         "<rect id=\"later\" width=\"1\" height=\"1\" fill=\"#000000\"/>"));
+                         "<rect id=\"later\" width=\"1\" height=\"1\" fill=\"#000000\"/>"
+                         "<text x=\"0\" y=\"50\" font-family=\"DejaVu Sans\" font-size=\"20\" fill=\"#000000\" "
+                         "opacity=\"0.5\">A<tspan fill=\"#ff0000\">B</tspan></text>"));
     for (const bool writtenAndRead : {false, true}) {
         SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
         auto d = writtenAndRead ? read(write(doc)) : doc;
@@ -756,13 +758,14 @@ TEST(SvgReader, PartsTranslucentAsAWholeAreDrawnFaint)
         std::vector<double> fills;
         std::vector<double> strokes;
         walk(page, [&](SNode *n) {
-            if (n->getType() != SNode::TypeRect)
+            if (n->getType() != SNode::TypeRect && n->getType() != SNode::TypePath)
                 return;
             fills.push_back(static_cast<GraphicsNode *>(n)->getBrush().color().alphaF());
             strokes.push_back(static_cast<GraphicsNode *>(n)->getPen().color().alphaF());
         });
-        ASSERT_EQ(fills.size(), 7u);
-        const std::vector<double> expected{0.5, 0.25, 0.4, 1.0, 0.5, 0.25, 1.0};
+        // The rectangles, then the letters of each paint.
+        ASSERT_EQ(fills.size(), 9u);
+        const std::vector<double> expected{0.5, 0.25, 0.4, 1.0, 0.5, 0.25, 1.0, 0.5, 0.5};
         for (size_t i = 0; i < fills.size(); ++i)
             EXPECT_NEAR(fills[i], expected[i], 0.01) << i;
         EXPECT_NEAR(strokes[1], 0.5, 0.01);
