@@ -863,6 +863,7 @@ void SvgParser::prepare(const QByteArray &data)
     laterDefinitions.clear();
     laterAt.clear();
     pendingUses.clear();
+    pendingHolders.clear();
     readAhead.clear();
     readAheadDepth = 0;
     styleOpen = false;
@@ -1371,14 +1372,10 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         return true;
     }
     if (name == QLatin1String("use")) {
-        SNode *node = top ? createUse(top, attributes) : nullptr;
+        const bool deferred = top && usesLaterPart(attributes);
+        SNode *node = deferred ? deferUse(top, attributes) : top ? createUse(top, attributes) : nullptr;
         if (!node && top)
             node = createUseCopy(top, attributes);
-        const bool deferred = !node && top && usesLaterPart(attributes);
-        if (deferred) {
-            node = new GroupNode(top, true);
-            pendingUses.push_back({node, attributes, viewportSize(), doc->idRegistration()});
-        }
         // A use with an id of its own can be used in turn.
         QString id = attributes.value(QLatin1String("id")).toString().trimmed();
         if (id.isEmpty())
@@ -2249,60 +2246,131 @@ SNode *SvgParser::createUseCopy(SNode *parent, const QXmlStreamAttributes &attri
 // Whether the use refers to a part not read yet (which may come later).
 bool SvgParser::usesLaterPart(const QXmlStreamAttributes &attributes) const
 {
+    if (!doc)
+        return false;
+    const QString id = linkedId(attributes);
+    if (id.isEmpty() || outlines.contains(id))
+        return false;
+    // A use of a use still waiting, or of a part holding one, waits too.
+    const SNode *target = nodesById.value(id);
+    return !target || pendingHolders.contains(target);
+}
+
+// The id a use links to ("#id"), or nothing.
+QString SvgParser::linkedId(const QXmlStreamAttributes &attributes)
+{
     QStringRef link = attributes.value(QLatin1String("xlink:href"));
     if (link.isEmpty())
         link = attributes.value(QLatin1String("href"));
     link = link.trimmed();
-    if (!doc || link.size() < 2 || !link.startsWith(QLatin1Char('#')))
-        return false;
-    const QString id = link.mid(1).toString();
-    return !nodesById.contains(id) && !outlines.contains(id);
+    return link.size() < 2 || !link.startsWith(QLatin1Char('#')) ? QString() : link.mid(1).toString();
+}
+
+// A use waits for the end of the drawing in its place.
+SNode *SvgParser::deferUse(SNode *parent, const QXmlStreamAttributes &attributes)
+{
+    auto *place = new GroupNode(parent, true);
+    pendingUses.push_back({place, attributes, viewportSize(), doc->idRegistration()});
+    for (const SNode *n = place; n && !pendingHolders.contains(n); n = n->getParent())
+        pendingHolders.insert(n);
+    return place;
 }
 
 // The uses of parts given after them, once the whole drawing is read (as
-// browsers draw them): each in its place, the last first, so that a use
-// inside a part, or of a use, that a former one copies is drawn before it
-// is copied. A use of what the drawing does not hold draws nothing.
+// browsers draw them), each in its place. What a use copies is drawn
+// first: the use it uses, and uses inside the part it uses. A use of what
+// the drawing does not hold draws nothing.
 void SvgParser::placePendingUses()
 {
     std::vector<PendingUse> uses;
     uses.swap(pendingUses);
-    const bool registering = doc && doc->idRegistration();
-    for (auto use = uses.rbegin(); use != uses.rend(); ++use) {
-        SNode *place = use->place;
-        SNode *parent = place->getParent();
-        std::vector<SNode *> order = parent->getChildren();
-        const auto at = std::find(order.begin(), order.end(), place) - order.begin();
-        place->setParent(nullptr);
-        viewports.push_back(use->viewport);
-        if (doc)
-            doc->setIdRegistration(use->registering);
-        SNode *node = createUse(parent, use->attributes);
-        if (!node)
-            node = createUseCopy(parent, use->attributes);
-        if (doc)
-            doc->setIdRegistration(registering);
-        viewports.pop_back();
-        if (node) {
-            order[size_t(at)] = node;
-            parent->orderChildren(order);
-            const double level = opacityOf(use->attributes);
-            if (level < 1.0)
-                applyOpacity(node, level);
+    QHash<const SNode *, size_t> waiting;
+    for (size_t i = 0; i < uses.size(); ++i)
+        waiting.insert(uses[i].place, i);
+    // The uses still waiting that a use's copy would hold.
+    const auto waitedFor = [&](const PendingUse &use) {
+        std::vector<size_t> found;
+        const SNode *target = nodesById.value(linkedId(use.attributes));
+        if (!target || !pendingHolders.contains(target))
+            return found;
+        std::vector<const SNode *> pending{target};
+        while (!pending.empty()) {
+            const SNode *n = pending.back();
+            pending.pop_back();
+            const auto w = waiting.constFind(n);
+            if (w != waiting.constEnd())
+                found.push_back(w.value());
+            else if (pendingHolders.contains(n))
+                pending.insert(pending.end(), n->childList().begin(), n->childList().end());
         }
-        // A use with an id of its own can be used in turn.
-        QString id = use->attributes.value(QLatin1String("id")).toString().trimmed();
-        if (id.isEmpty())
-            id = use->attributes.value(QLatin1String("xml:id")).toString().trimmed();
-        const auto own = nodesById.find(id);
-        if (own != nodesById.end() && own.value() == place) {
-            if (node)
-                own.value() = node;
-            else
-                nodesById.erase(own);
+        return found;
+    };
+    // 0 waiting, 1 waiting for what it copies, 2 drawn (a use met again on
+    // its own way, in a cycle, is drawn as far as it is).
+    std::vector<char> state(uses.size(), 0);
+    std::vector<std::pair<size_t, std::vector<size_t>>> way;
+    for (size_t first = uses.size(); first-- > 0;) {
+        if (state[first] != 0)
+            continue;
+        state[first] = 1;
+        way.push_back({first, waitedFor(uses[first])});
+        while (!way.empty()) {
+            std::vector<size_t> &before = way.back().second;
+            if (!before.empty()) {
+                const size_t next = before.back();
+                before.pop_back();
+                if (state[next] == 0) {
+                    state[next] = 1;
+                    way.push_back({next, waitedFor(uses[next])});
+                }
+                continue;
+            }
+            const size_t i = way.back().first;
+            way.pop_back();
+            state[i] = 2;
+            waiting.remove(uses[i].place);
+            placeUse(uses[i]);
         }
-        delete place;
     }
+    pendingHolders.clear();
+}
+
+void SvgParser::placeUse(const PendingUse &use)
+{
+    const bool registering = doc && doc->idRegistration();
+    SNode *place = use.place;
+    SNode *parent = place->getParent();
+    std::vector<SNode *> order = parent->getChildren();
+    const auto at = std::find(order.begin(), order.end(), place) - order.begin();
+    place->setParent(nullptr);
+    viewports.push_back(use.viewport);
+    if (doc)
+        doc->setIdRegistration(use.registering);
+    SNode *node = createUse(parent, use.attributes);
+    if (!node)
+        node = createUseCopy(parent, use.attributes);
+    if (doc)
+        doc->setIdRegistration(registering);
+    viewports.pop_back();
+    if (node) {
+        order[size_t(at)] = node;
+        parent->orderChildren(order);
+        const double level = opacityOf(use.attributes);
+        if (level < 1.0)
+            applyOpacity(node, level);
+    }
+    // A use with an id of its own can be used in turn.
+    QString id = use.attributes.value(QLatin1String("id")).toString().trimmed();
+    if (id.isEmpty())
+        id = use.attributes.value(QLatin1String("xml:id")).toString().trimmed();
+    const auto own = nodesById.find(id);
+    if (own != nodesById.end() && own.value() == place) {
+        if (node)
+            own.value() = node;
+        else
+            nodesById.erase(own);
+    }
+    delete place;
 }
 
 // A group in the node's place among its siblings that holds the node.

@@ -124,7 +124,11 @@ private:
     SNode *wrapInPlace(SNode *node);
     SNode *createUseCopy(SNode *parent, const QXmlStreamAttributes &attributes);
     bool usesLaterPart(const QXmlStreamAttributes &attributes) const;
+    static QString linkedId(const QXmlStreamAttributes &attributes);
+    SNode *deferUse(SNode *parent, const QXmlStreamAttributes &attributes);
     void placePendingUses();
+    struct PendingUse;
+    void placeUse(const PendingUse &use);
     void giveCopyIds(SNode *copy);
     void startTextSpan(const QXmlStreamAttributes &attributes, bool onPath = false);
     QPainterPath textPathOutline(const QString &id) const;
@@ -259,6 +263,8 @@ private:
         bool registering;
     };
     std::vector<PendingUse> pendingUses;
+    // The places of waiting uses and every part that holds one.
+    QSet<const SNode *> pendingHolders;
     QHash<const SNode *, double> fadedLevels;
     // Masks read: their region and the units of it and of their content,
     // and whether a filter turns them into masks of opacity.

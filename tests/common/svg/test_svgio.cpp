@@ -849,15 +849,18 @@ TEST(SvgReader, PartsNotDisplayedAreNotRead)
 // the use's transform, x and y, each copied shape with an id of its own;
 // the copy is kept through a write and a read; so does a use of a part the
 // file gives after it (as browsers draw it), in its own place among the
-// parts. A use inside what it uses draws nothing.
+// parts, and a use of such a use or of a group holding one. A use inside
+// what it uses draws nothing.
 TEST(SvgReader, UsesOfElementsDrawCopies)
 {
     auto doc = read(wrap("<rect id=\"r\" x=\"0\" y=\"0\" width=\"10\" height=\"5\" fill=\"red\"/>"
                          "<g id=\"g\" transform=\"translate(100 0)\"><circle cx=\"5\" cy=\"5\" r=\"5\"/></g>"
                          "<use id=\"moved\" xlink:href=\"#r\" x=\"20\" y=\"30\" transform=\"scale(2)\"/>"
                          "<use href=\"#g\" y=\"50\"/>"
-                         "<g id=\"self\"><use xlink:href=\"#self\"/></g><use xlink:href=\"#later\" x=\"7\"/>"
+                         "<g id=\"self\"><use xlink:href=\"#self\"/></g><use id=\"ahead\" xlink:href=\"#later\" x=\"7\"/>"
                          "<circle id=\"between\" r=\"1\"/>"
+                         "<g id=\"holding\"><use xlink:href=\"#later\" y=\"9\"/></g>"
+                         "<use xlink:href=\"#ahead\" y=\"20\"/><use xlink:href=\"#holding\" x=\"30\"/>"
                          "<rect id=\"later\" width=\"1\" height=\"1\"/>"));
     for (const bool writtenAndRead : {false, true}) {
         SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
@@ -887,10 +890,13 @@ TEST(SvgReader, UsesOfElementsDrawCopies)
                                               {100, 50, 10, 10},
                                               {7, 0, 1, 1},
                                               {-1, -1, 2, 2},
+                                              {0, 9, 1, 1},
+                                              {7, 20, 1, 1},
+                                              {30, 9, 1, 1},
                                               {0, 0, 1, 1}}));
-        ASSERT_EQ(fills.size(), 7u);
+        ASSERT_EQ(fills.size(), 10u);
         EXPECT_EQ(fills[2], QColor(Qt::red));
-        EXPECT_EQ(ids.size(), 7u);
+        EXPECT_EQ(ids.size(), 10u);
     }
 }
 
