@@ -976,7 +976,7 @@ void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &att
     ++depth;
     // A part not displayed (a hidden layer) is no part of the drawing, nor
     // is what it holds, but for the definitions in it.
-    if (hiddenFrom == 0 && svgOpen > 0 && symbolDepth == 0 && notDisplayed(name, attributes))
+    if (hiddenFrom == 0 && svgOpen > 0 && notDisplayed(name, attributes))
         hiddenFrom = depth;
     if (hiddenFrom > 0 && definingFrom == 0) {
         if (!lookup(paintTable, name) && name != QLatin1String("defs") && name != QLatin1String("style")

@@ -691,11 +691,12 @@ TEST(SvgReader, SymbolsWithAViewBoxAreDrawnInTheirUsesBoxes)
 
 // A symbol without a view box holding several parts (a path first, a path
 // holding a title, a shape first, one given after its use) is drawn whole
-// by each use, at the use's x and y, in the use's paint where the part
-// gives none; written and read back alike.
+// (but for what it does not display) by each use, at the use's x and y, in
+// the use's paint where the part gives none; written and read back alike.
 TEST(SvgReader, SymbolsOfSeveralPartsAreDrawnWholeByTheirUses)
 {
     auto doc = read(wrap("<defs><symbol id=\"pair\"><path d=\"M 0 0 L 10 0 L 10 10 Z\"/>"
+                         "<rect display=\"none\" x=\"50\" width=\"5\" height=\"5\"/>"
                          "<rect x=\"20\" width=\"5\" height=\"5\"/></symbol>"
                          "<symbol id=\"titled\"><path d=\"M 0 0 L 4 0 L 4 4 Z\"><title>a</title></path>"
                          "<circle cx=\"10\" cy=\"0\" r=\"2\" fill=\"blue\"/></symbol>"
