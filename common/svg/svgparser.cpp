@@ -201,6 +201,24 @@ QString ownProperty(const QXmlStreamAttributes &attributes, const char *name)
     return QString();
 }
 
+// The element's own opacity (from 0 to 1, a percent too); 1 when it gives
+// none or none that can be read.
+double opacityOf(const QXmlStreamAttributes &attributes)
+{
+    if (!attributes.hasAttribute(QLatin1String("opacity"))
+        && !attributes.value(QLatin1String("style")).contains(QLatin1String("opacity")))
+        return 1.0;
+    QString text = ownProperty(attributes, "opacity");
+    const bool percent = text.endsWith(QLatin1Char('%'));
+    if (percent)
+        text.chop(1);
+    bool ok = false;
+    const double value = text.toDouble(&ok) / (percent ? 100.0 : 1.0);
+    if (!ok || !std::isfinite(value))
+        return 1.0;
+    return std::clamp(value, 0.0, 1.0);
+}
+
 // The properties of paint that an element given no value of its own takes
 // from where it is drawn (for a used element, from the use).
 constexpr Style::Field lentPaint[] = {
@@ -826,6 +844,7 @@ void SvgParser::prepare(const QByteArray &data)
     nodesById.clear();
     masks.clear();
     pendingMasks.clear();
+    pendingOpacities.clear();
     inheritedPaint.clear();
     drawnBy.clear();
     drawnBeside.clear();
@@ -835,6 +854,7 @@ void SvgParser::prepare(const QByteArray &data)
     textNode = nullptr;
     textMask = nullptr;
     textClip = nullptr;
+    textOpacity = 1.0;
     boxClips.clear();
     pendingClips.clear();
     textRuns.clear();
@@ -842,6 +862,8 @@ void SvgParser::prepare(const QByteArray &data)
     openSpans.clear();
     laterDefinitions.clear();
     laterAt.clear();
+    pendingUses.clear();
+    pendingHolders.clear();
     readAhead.clear();
     readAheadDepth = 0;
     styleOpen = false;
@@ -930,7 +952,10 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
             break;
         }
     }
-    return xml.atEnd() || svgEnded;
+    const bool done = xml.atEnd() || svgEnded;
+    if (done)
+        placePendingUses();
+    return done;
 }
 
 // Whether the element is a part of the drawing that is not displayed
@@ -951,7 +976,7 @@ void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &att
     ++depth;
     // A part not displayed (a hidden layer) is no part of the drawing, nor
     // is what it holds, but for the definitions in it.
-    if (hiddenFrom == 0 && svgOpen > 0 && symbolDepth == 0 && notDisplayed(name, attributes))
+    if (hiddenFrom == 0 && svgOpen > 0 && notDisplayed(name, attributes))
         hiddenFrom = depth;
     if (hiddenFrom > 0 && definingFrom == 0) {
         if (!lookup(paintTable, name) && name != QLatin1String("defs") && name != QLatin1String("style")
@@ -1307,12 +1332,16 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
 {
     SNode *top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
     // A symbol makes no node: an outline it defines is kept for its uses.
-    if (symbolDepth > 0) {
+    if (symbolDepth > 0 && readSymbolContent(name, attributes)) {
         if (name == QLatin1String("svg"))
             viewports.push_back(viewports.isEmpty() ? QSizeF() : viewports.back());
-        readSymbolContent(name, attributes);
         nodeStack.push_back(top);
         return true;
+    }
+    if (symbolDepth > 0) {
+        // More than one outline: the symbol is read as a group after all.
+        readSymbolAsGroup();
+        top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
     }
     if (name == QLatin1String("style") && !styleOpen) {
         // Class rules for the elements after it.
@@ -1323,19 +1352,11 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
     }
     if (name == QLatin1String("symbol") && doc && viewBoxOf(attributes).isValid()) {
         // A symbol with a view box is drawn by its uses, scaled into their
-        // boxes: its content is read as a hidden group of the definitions.
-        SNode *defs = doc->defsNode();
-        if (!defs)
-            defs = new DefsNode(doc.get());
-        auto *group = new GroupNode(defs, true);
-        group->setVisible(false);
-        resolveStyle(group, name, attributes, false);
+        // boxes.
+        SNode *group = openSymbolGroup(name, attributes);
         const QRectF viewBox = viewBoxOf(attributes);
         symbolViews.insert(group, {viewBox, ownProperty(attributes, "preserveAspectRatio")});
         viewports.push_back(viewBox.size());
-        if (!group->getId().isEmpty())
-            nodesById.insert(group->getId(), group);
-        nodeStack.push_back(group);
         return true;
     }
     if (name == QLatin1String("symbol")) {
@@ -1345,11 +1366,14 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         symbolUsable = !symbolId.isEmpty() && !attributes.hasAttribute(QLatin1String("viewBox"));
         symbolHasPath = false;
         symbolPath = QPainterPath();
+        symbolAttributes = attributes;
+        symbolPathAttributes = QXmlStreamAttributes();
         nodeStack.push_back(top);
         return true;
     }
     if (name == QLatin1String("use")) {
-        SNode *node = top ? createUse(top, attributes) : nullptr;
+        const bool deferred = top && usesLaterPart(attributes);
+        SNode *node = deferred ? deferUse(top, attributes) : top ? createUse(top, attributes) : nullptr;
         if (!node && top)
             node = createUseCopy(top, attributes);
         // A use with an id of its own can be used in turn.
@@ -1358,6 +1382,9 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             id = attributes.value(QLatin1String("xml:id")).toString().trimmed();
         if (node && !id.isEmpty())
             nodesById.insert(id, node);
+        // A deferred use fades once it is drawn.
+        if (node && !deferred)
+            awaitOpacity(node, attributes);
         nodeStack.push_back(node ? node : top);
         return true;
     }
@@ -1414,14 +1441,18 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         make(f, nullptr, 0);
     } else if (Factory f = lookup(groupTable, name)) {
         make(f, top, 1);
-        if (node)
+        if (node) {
             applyMask(node, attributes);
+            awaitOpacity(node, attributes);
+        }
     } else if (Factory f = lookup(shapeTable, name)) {
         make(f, top, 2);
         if (node) {
             applyMask(node, attributes);
+            awaitOpacity(node, attributes);
             if (node->getType() == SNode::TypeText) {
                 textNode = node;
+                textOpacity = opacityOf(attributes);
                 textRuns.clear();
                 textSpans.clear();
                 openSpans.clear();
@@ -1576,17 +1607,62 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
     return true;
 }
 
-void SvgParser::readSymbolContent(const QString &name, const QXmlStreamAttributes &attributes)
+// Reads an element inside a symbol read as an outline; false when the
+// symbol holds more than that one outline and is to be read as a group
+// from this element on.
+bool SvgParser::readSymbolContent(const QString &name, const QXmlStreamAttributes &attributes)
 {
     ++symbolDepth;
     if (symbolDepth != 2 || name != QLatin1String("path") || symbolHasPath) {
+        if (symbolUsable && doc)
+            return false;
         symbolUsable = false;
-        return;
+        return true;
     }
     symbolHasPath = true;
     const QStringRef d = attributes.value(QLatin1String("d"));
     parsePathData(QStringView(d.constData(), withoutFinalMove(d)), symbolPath);
     symbolStyle = Style(attributes);
+    symbolPathAttributes = attributes;
+    return true;
+}
+
+// A symbol drawn by its uses: its content is read as a hidden group of the
+// definitions.
+SNode *SvgParser::openSymbolGroup(const QString &name, const QXmlStreamAttributes &attributes)
+{
+    SNode *defs = doc->defsNode();
+    if (!defs)
+        defs = new DefsNode(doc.get());
+    auto *group = new GroupNode(defs, true);
+    group->setVisible(false);
+    resolveStyle(group, name, attributes, false);
+    if (!group->getId().isEmpty())
+        nodesById.insert(group->getId(), group);
+    nodeStack.push_back(group);
+    return group;
+}
+
+// The symbol being read as an outline holds more: it is read as a group,
+// its path (still open when the element being read lies inside it) made
+// again in it.
+void SvgParser::readSymbolAsGroup()
+{
+    const bool pathOpen = symbolDepth > 2;
+    symbolDepth = 0;
+    symbolUsable = false;
+    nodeStack.pop_back(); // the symbol's place
+    if (pathOpen)
+        nodeStack.pop_back();
+    openSymbolGroup(QStringLiteral("symbol"), symbolAttributes);
+    if (symbolHasPath) {
+        startElement(QStringLiteral("path"), symbolPathAttributes);
+        if (!pathOpen)
+            endElement();
+    }
+    symbolHasPath = false;
+    symbolPath = QPainterPath();
+    symbolStyle = Style();
 }
 
 void SvgParser::finishSymbol()
@@ -1940,6 +2016,34 @@ bool SvgParser::fadeable(const SNode *node) const
     return !patternOf(node, Style::Fill) && !patternOf(node, Style::Stroke);
 }
 
+// A part translucent as a whole ("opacity" of its own) is drawn so
+// translucent once what it holds is read: every pen and brush of it, and
+// of what draws it in its place, fades by the opacity (overlapping parts
+// inside it show through one another). The fade is kept in the paint, so
+// that the part is written and read back as translucent.
+void SvgParser::awaitOpacity(SNode *node, const QXmlStreamAttributes &attributes)
+{
+    // A text fades as its letters, once it ends; a picture keeps its pixels.
+    if (node->getType() == SNode::TypeText || node->getType() == SNode::TypeImage)
+        return;
+    const double level = opacityOf(attributes);
+    if (level < 1.0)
+        pendingOpacities.insert(node, {level, int(nodeStack.size()) + 1});
+}
+
+void SvgParser::applyOpacity(SNode *node, double level)
+{
+    for (auto by = drawnBy.constFind(node); by != drawnBy.constEnd(); by = drawnBy.constFind(node))
+        node = by.value();
+    fade(node, level);
+    // A use of the part lends its paint to the copy as faint.
+    const auto faint = fadedLevels.find(node);
+    if (faint != fadedLevels.end())
+        faint.value() *= level;
+    else
+        fadedLevels.insert(node, level);
+}
+
 // Every pen and brush of a part made so much more translucent.
 void SvgParser::fade(SNode *root, double level)
 {
@@ -2139,6 +2243,136 @@ SNode *SvgParser::createUseCopy(SNode *parent, const QXmlStreamAttributes &attri
     return group;
 }
 
+// Whether the use refers to a part not read yet (which may come later).
+bool SvgParser::usesLaterPart(const QXmlStreamAttributes &attributes) const
+{
+    if (!doc)
+        return false;
+    const QString id = linkedId(attributes);
+    if (id.isEmpty() || outlines.contains(id))
+        return false;
+    // A use of a use still waiting, or of a part holding one, waits too.
+    const SNode *target = nodesById.value(id);
+    return !target || pendingHolders.contains(target);
+}
+
+// The id a use links to ("#id"), or nothing.
+QString SvgParser::linkedId(const QXmlStreamAttributes &attributes)
+{
+    QStringRef link = attributes.value(QLatin1String("xlink:href"));
+    if (link.isEmpty())
+        link = attributes.value(QLatin1String("href"));
+    link = link.trimmed();
+    return link.size() < 2 || !link.startsWith(QLatin1Char('#')) ? QString() : link.mid(1).toString();
+}
+
+// A use waits for the end of the drawing in its place.
+SNode *SvgParser::deferUse(SNode *parent, const QXmlStreamAttributes &attributes)
+{
+    auto *place = new GroupNode(parent, true);
+    pendingUses.push_back({place, attributes, viewportSize(), doc->idRegistration()});
+    for (const SNode *n = place; n && !pendingHolders.contains(n); n = n->getParent())
+        pendingHolders.insert(n);
+    return place;
+}
+
+// The uses of parts given after them, once the whole drawing is read (as
+// browsers draw them), each in its place. What a use copies is drawn
+// first: the use it uses, and uses inside the part it uses. A use of what
+// the drawing does not hold draws nothing.
+void SvgParser::placePendingUses()
+{
+    std::vector<PendingUse> uses;
+    uses.swap(pendingUses);
+    QHash<const SNode *, size_t> waiting;
+    for (size_t i = 0; i < uses.size(); ++i)
+        waiting.insert(uses[i].place, i);
+    // The uses still waiting that a use's copy would hold.
+    const auto waitedFor = [&](const PendingUse &use) {
+        std::vector<size_t> found;
+        const SNode *target = nodesById.value(linkedId(use.attributes));
+        if (!target || !pendingHolders.contains(target))
+            return found;
+        std::vector<const SNode *> pending{target};
+        while (!pending.empty()) {
+            const SNode *n = pending.back();
+            pending.pop_back();
+            const auto w = waiting.constFind(n);
+            if (w != waiting.constEnd())
+                found.push_back(w.value());
+            else if (pendingHolders.contains(n))
+                pending.insert(pending.end(), n->childList().begin(), n->childList().end());
+        }
+        return found;
+    };
+    // 0 waiting, 1 waiting for what it copies, 2 drawn (a use met again on
+    // its own way, in a cycle, is drawn as far as it is).
+    std::vector<char> state(uses.size(), 0);
+    std::vector<std::pair<size_t, std::vector<size_t>>> way;
+    for (size_t first = uses.size(); first-- > 0;) {
+        if (state[first] != 0)
+            continue;
+        state[first] = 1;
+        way.push_back({first, waitedFor(uses[first])});
+        while (!way.empty()) {
+            std::vector<size_t> &before = way.back().second;
+            if (!before.empty()) {
+                const size_t next = before.back();
+                before.pop_back();
+                if (state[next] == 0) {
+                    state[next] = 1;
+                    way.push_back({next, waitedFor(uses[next])});
+                }
+                continue;
+            }
+            const size_t i = way.back().first;
+            way.pop_back();
+            state[i] = 2;
+            waiting.remove(uses[i].place);
+            placeUse(uses[i]);
+        }
+    }
+    pendingHolders.clear();
+}
+
+void SvgParser::placeUse(const PendingUse &use)
+{
+    const bool registering = doc && doc->idRegistration();
+    SNode *place = use.place;
+    SNode *parent = place->getParent();
+    std::vector<SNode *> order = parent->getChildren();
+    const auto at = std::find(order.begin(), order.end(), place) - order.begin();
+    place->setParent(nullptr);
+    viewports.push_back(use.viewport);
+    if (doc)
+        doc->setIdRegistration(use.registering);
+    SNode *node = createUse(parent, use.attributes);
+    if (!node)
+        node = createUseCopy(parent, use.attributes);
+    if (doc)
+        doc->setIdRegistration(registering);
+    viewports.pop_back();
+    if (node) {
+        order[size_t(at)] = node;
+        parent->orderChildren(order);
+        const double level = opacityOf(use.attributes);
+        if (level < 1.0)
+            applyOpacity(node, level);
+    }
+    // A use with an id of its own can be used in turn.
+    QString id = use.attributes.value(QLatin1String("id")).toString().trimmed();
+    if (id.isEmpty())
+        id = use.attributes.value(QLatin1String("xml:id")).toString().trimmed();
+    const auto own = nodesById.find(id);
+    if (own != nodesById.end() && own.value() == place) {
+        if (node)
+            own.value() = node;
+        else
+            nodesById.erase(own);
+    }
+    delete place;
+}
+
 // A group in the node's place among its siblings that holds the node.
 SNode *SvgParser::wrapInPlace(SNode *node)
 {
@@ -2291,6 +2525,7 @@ void SvgParser::finishText()
     SNode *text = std::exchange(textNode, nullptr);
     const SNode *mask = std::exchange(textMask, nullptr);
     const SNode *boxClip = std::exchange(textClip, nullptr);
+    const double opacity = std::exchange(textOpacity, 1.0);
     QVector<TextRun> runs = std::exchange(textRuns, {});
     const auto spansDone = qScopeGuard([this] {
         textSpans.clear();
@@ -2557,6 +2792,8 @@ void SvgParser::finishText()
         if (mask)
             applyMask(letters, mask, &box);
         fillWithPattern(letters);
+        if (opacity < 1.0)
+            applyOpacity(letters, opacity);
     }
     if (made.size() > 1)
         drawnBeside.insert(made.front(), std::vector<SNode *>(made.begin() + 1, made.end()));
@@ -2584,6 +2821,12 @@ void SvgParser::endElement()
             applyBoxClip(top, clip, geometryBox(top, QTransform()));
         if (const SNode *mask = takePending(pendingMasks, top, int(nodeStack.size())))
             applyMask(top, mask);
+        const auto translucent = pendingOpacities.isEmpty() ? pendingOpacities.end() : pendingOpacities.find(top);
+        if (translucent != pendingOpacities.end() && translucent->second == int(nodeStack.size())) {
+            const double level = translucent->first;
+            pendingOpacities.erase(translucent);
+            applyOpacity(top, level);
+        }
     }
     if (!nodeStack.isEmpty())
         nodeStack.pop_back();

@@ -105,20 +105,30 @@ private:
     bool closeElement(QStringView name, bool inPlace);
     void findLaterDefinitions(const QByteArray &data);
     void readDefinitionsFor(const QXmlStreamAttributes &attributes);
-    void readSymbolContent(const QString &name, const QXmlStreamAttributes &attributes);
+    bool readSymbolContent(const QString &name, const QXmlStreamAttributes &attributes);
     void finishSymbol();
+    SNode *openSymbolGroup(const QString &name, const QXmlStreamAttributes &attributes);
+    void readSymbolAsGroup();
     SNode *createUse(SNode *parent, const QXmlStreamAttributes &attributes);
     SNode *createNestedDrawing(SNode *parent, const QXmlStreamAttributes &attributes);
     void applyMask(SNode *node, const QXmlStreamAttributes &attributes);
     void applyMask(SNode *node, const SNode *mask, const QRectF *box = nullptr);
     bool fadeable(const SNode *node) const;
     static void fade(SNode *root, double level);
+    void awaitOpacity(SNode *node, const QXmlStreamAttributes &attributes);
+    void applyOpacity(SNode *node, double level);
     static void fadeShape(SNode *node, double level);
     void noteCopy(const SNode *original, const SNode *copy);
     void fillWithPattern(SNode *node);
     SNode *patternOf(const SNode *node, Style::Field paint) const;
     SNode *wrapInPlace(SNode *node);
     SNode *createUseCopy(SNode *parent, const QXmlStreamAttributes &attributes);
+    bool usesLaterPart(const QXmlStreamAttributes &attributes) const;
+    static QString linkedId(const QXmlStreamAttributes &attributes);
+    SNode *deferUse(SNode *parent, const QXmlStreamAttributes &attributes);
+    void placePendingUses();
+    struct PendingUse;
+    void placeUse(const PendingUse &use);
     void giveCopyIds(SNode *copy);
     void startTextSpan(const QXmlStreamAttributes &attributes, bool onPath = false);
     QPainterPath textPathOutline(const QString &id) const;
@@ -179,6 +189,10 @@ private:
     bool symbolHasPath = false;
     QPainterPath symbolPath;
     Style symbolStyle;
+    // The symbol's own attributes and those of its path, for a symbol that
+    // turns out to hold more than one outline and is read as a group.
+    QXmlStreamAttributes symbolAttributes;
+    QXmlStreamAttributes symbolPathAttributes;
 
     // Open "svg" elements: the drawing's own, then drawings nested in it.
     int svgOpen = 0;
@@ -239,6 +253,18 @@ private:
         QString aspect;
     };
     QHash<const SNode *, SymbolView> symbolViews;
+    // Uses of parts the file gives only after them: each holds its place
+    // among its siblings until the drawing is read, with the viewport and
+    // the id registration it met.
+    struct PendingUse {
+        SNode *place;
+        QXmlStreamAttributes attributes;
+        QSizeF viewport;
+        bool registering;
+    };
+    std::vector<PendingUse> pendingUses;
+    // The places of waiting uses and every part that holds one.
+    QSet<const SNode *> pendingHolders;
     QHash<const SNode *, double> fadedLevels;
     // Masks read: their region and the units of it and of their content,
     // and whether a filter turns them into masks of opacity.
@@ -253,6 +279,9 @@ private:
     // Groups masked, until their content is read: the mask,
     // and how many elements are open where the group is.
     QHash<SNode *, std::pair<const SNode *, int>> pendingMasks;
+    // Parts translucent as a whole, until their content is read: the
+    // opacity, and how many elements are open where the part is.
+    QHash<SNode *, std::pair<double, int>> pendingOpacities;
     // The paint fields (bits by field) each node read takes from its parent.
     QHash<const SNode *, quint64> inheritedPaint;
 
@@ -260,6 +289,8 @@ private:
     // The mask over the text being read, and its clip path when that is in
     // units of the text's box.
     const SNode *textMask = nullptr;
+    // The text's own opacity, for its letters.
+    double textOpacity = 1.0;
     const SNode *textClip = nullptr;
     // Clip paths in units of the box of the part they clip, and groups
     // clipped by one until their content is read (as masks below).

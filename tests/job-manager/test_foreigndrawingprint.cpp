@@ -619,3 +619,68 @@ TEST_F(EditThenPrint, ExportedClassesPercentagesAndSymbolsPrintAsDrawn)
     expectBurnedAsRendered(file, exportedDrawing(moved), "exported saved and opened again", foreign);
     expectBurnedAsRendered(file, storedDrawing(m.name), "exported against the stored job", foreign);
 }
+
+namespace {
+
+// Uses as exporters write them: of a symbol of several parts without a
+// view box, of a part the page gives after the use, and of such a symbol
+// that the file defines only after the page; and parts translucent as a
+// whole (a group, and a square translucent as a whole and in its fill).
+const std::vector<std::pair<QByteArray, QByteArray>> &usedAheadParts()
+{
+    static const std::vector<std::pair<QByteArray, QByteArray>> p{
+        {"faintgroup", "<g id=\"faintgroup\" opacity=\"0.3\"><rect x=\"72\" y=\"468\" width=\"144\" "
+                       "height=\"144\" fill=\"#000000\"/></g>"},
+        {"faintsquare", "<rect id=\"faintsquare\" x=\"288\" y=\"468\" width=\"144\" height=\"144\" "
+                        "fill=\"#000000\" fill-opacity=\"0.6\" style=\"opacity:0.5\"/>"},
+        {"pair", "<use id=\"pair\" xlink:href=\"#twoparts\" x=\"72\" y=\"72\"/>"},
+        {"ahead", "<use id=\"ahead\" xlink:href=\"#laterpart\" x=\"288\" y=\"0\"/>"},
+        {"aheadsymbol", "<use id=\"aheadsymbol\" xlink:href=\"#latersymbol\" x=\"432\" y=\"72\"/>"},
+        {"laterpart", "<rect id=\"laterpart\" x=\"72\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\"/>"},
+    };
+    return p;
+}
+
+QByteArray usedAheadDrawing(const std::map<QByteArray, QPointF> &moved = {})
+{
+    const QByteArray content = partsMoved(usedAheadParts(), moved);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\"><defs><symbol id=\"twoparts\"><rect x=\"0\" y=\"0\" width=\"72\" "
+           "height=\"144\" fill=\"#000000\"/><circle cx=\"144\" cy=\"72\" r=\"36\" fill=\"#000000\"/></symbol></defs>"
+           "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + content + "</page></pageSet><defs><symbol "
+           "id=\"latersymbol\"><rect x=\"0\" y=\"0\" width=\"36\" height=\"144\" fill=\"#000000\"/><rect x=\"72\" "
+           "y=\"0\" width=\"36\" height=\"144\" fill=\"#000000\"/></symbol></defs></svg>";
+}
+
+} // namespace
+
+// Uses of symbols of several parts and of parts given after them, and
+// parts translucent as a whole, are shown and printed as librsvg draws
+// them; two moved, saved, opened again and printed, nothing of them is
+// lost and the translucent ones stay as faint.
+TEST_F(EditThenPrint, UsesOfSymbolsOfSeveralPartsOfLaterPartsAndTranslucentPartsPrintAsDrawn)
+{
+    // The parts drawn in black and white, and the shades of the translucent ones.
+    const std::vector<QRectF> boxes{{0.9, 0.9, 2.7, 2.2}, {5.9, 0.9, 1.7, 2.2}, {0.9, 3.9, 2.2, 2.2},
+                                    {4.9, 3.9, 2.2, 2.2}};
+    const std::vector<QPointF> shades{{2.0, 7.5}, {5.0, 7.5}};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Used ahead"), usedAheadDrawing(), QStringLiteral("<list/>")));
+    expectShownAsRendered(m, usedAheadDrawing(), "used ahead shown as stored", boxes, foreign);
+    expectShadesShownAsRendered(m, usedAheadDrawing(), "used ahead shades shown as stored", shades, foreign.area);
+    expectBurnedAsRendered(m.quickPrint(), usedAheadDrawing(), "used ahead as stored", foreign);
+
+    std::map<QByteArray, QPointF> moved;
+    ASSERT_NO_FATAL_FAILURE(m.choose({1.5, 2.0}));
+    moved["pair"] = m.nudge(Qt::Key_Down, 6);
+    ASSERT_NO_FATAL_FAILURE(m.choose({6.0, 5.0}));
+    moved["ahead"] = m.nudge(Qt::Key_Right, 5);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShownAsRendered(m, usedAheadDrawing(moved), "used ahead shown saved and opened again", boxes, foreign);
+    expectShadesShownAsRendered(m, usedAheadDrawing(moved), "used ahead shades shown saved and opened again", shades,
+                                foreign.area);
+    const QByteArray file = m.quickPrint();
+    expectBurnedAsRendered(file, usedAheadDrawing(moved), "used ahead saved and opened again", foreign);
+    expectBurnedAsRendered(file, storedDrawing(m.name), "used ahead against the stored job", foreign);
+}

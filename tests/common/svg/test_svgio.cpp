@@ -689,6 +689,90 @@ TEST(SvgReader, SymbolsWithAViewBoxAreDrawnInTheirUsesBoxes)
     }
 }
 
+// A symbol without a view box holding several parts (a path first, a path
+// holding a title, a shape first, one given after its use) is drawn whole
+// (but for what it does not display) by each use, at the use's x and y, in
+// the use's paint where the part gives none; written and read back alike.
+TEST(SvgReader, SymbolsOfSeveralPartsAreDrawnWholeByTheirUses)
+{
+    auto doc = read(wrap("<defs><symbol id=\"pair\"><path d=\"M 0 0 L 10 0 L 10 10 Z\"/>"
+                         "<rect display=\"none\" x=\"50\" width=\"5\" height=\"5\"/>"
+                         "<rect x=\"20\" width=\"5\" height=\"5\"/></symbol>"
+                         "<symbol id=\"titled\"><path d=\"M 0 0 L 4 0 L 4 4 Z\"><title>a</title></path>"
+                         "<circle cx=\"10\" cy=\"0\" r=\"2\" fill=\"blue\"/></symbol>"
+                         "<symbol id=\"shapes\"><rect width=\"3\" height=\"3\"/><rect x=\"5\" width=\"3\" "
+                         "height=\"3\"/></symbol></defs>"
+                         "<use xlink:href=\"#pair\" x=\"100\" y=\"100\" fill=\"red\"/>"
+                         "<use xlink:href=\"#titled\" x=\"200\"/><use xlink:href=\"#shapes\" y=\"300\"/>"
+                         "<use xlink:href=\"#afterwards\" x=\"400\"/>"
+                         "<defs><symbol id=\"afterwards\"><rect width=\"2\" height=\"2\"/>"
+                         "<rect x=\"4\" width=\"2\" height=\"2\"/></symbol></defs>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        SNode *page = d->page(0);
+        ASSERT_NE(page, nullptr);
+        std::vector<QRectF> boxes;
+        std::vector<QColor> fills;
+        walk(page, [&](SNode *n) {
+            if (!Nodes::asGraphicsNode(n))
+                return;
+            boxes.push_back(placementOnPage(n, page).mapRect(n->shape().boundingRect()));
+            fills.push_back(static_cast<GraphicsNode *>(n)->getBrush().color());
+        });
+        EXPECT_EQ(boxes, (std::vector<QRectF>{{100, 100, 10, 10},
+                                              {120, 100, 5, 5},
+                                              {200, 0, 4, 4},
+                                              {208, -2, 4, 4},
+                                              {0, 300, 3, 3},
+                                              {5, 300, 3, 3},
+                                              {400, 0, 2, 2},
+                                              {404, 0, 2, 2}}));
+        ASSERT_EQ(fills.size(), 8u);
+        EXPECT_EQ(fills[0], QColor(Qt::red));
+        EXPECT_EQ(fills[1], QColor(Qt::red));
+        EXPECT_EQ(fills[3], QColor(Qt::blue));
+    }
+}
+
+// Parts translucent as a whole ("opacity" as an attribute, a declaration
+// or in percent) are drawn so much fainter, pen and brush, and so is all a
+// translucent group or use holds, once (what a part inherits of it does not
+// fade it again); the fade is kept through a write and a read.
+TEST(SvgReader, PartsTranslucentAsAWholeAreDrawnFaint)
+{
+    auto doc = read(wrap("<g opacity=\"0.5\"><rect id=\"a\" width=\"1\" height=\"1\" fill=\"#000000\"/>"
+                         "<g><rect id=\"b\" width=\"1\" height=\"1\" fill=\"#000000\" fill-opacity=\"0.5\" "
+                         "stroke=\"#ff0000\"/></g></g>"
+                         "<rect id=\"c\" width=\"1\" height=\"1\" fill=\"#000000\" style=\"opacity:40%\"/>"
+                         "<rect id=\"d\" width=\"1\" height=\"1\" fill=\"#000000\" opacity=\"seldom\"/>"
+                         "<use id=\"e\" xlink:href=\"#d\" opacity=\"0.5\"/>"
+                         "<use id=\"f\" xlink:href=\"#later\" opacity=\"0.25\"/>"
+                         "<rect id=\"later\" width=\"1\" height=\"1\" fill=\"#000000\"/>"
+                         "<text x=\"0\" y=\"50\" font-family=\"DejaVu Sans\" font-size=\"20\" fill=\"#000000\" "
+                         "opacity=\"0.5\">A<tspan fill=\"#ff0000\">B</tspan></text>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        SNode *page = d->page(0);
+        ASSERT_NE(page, nullptr);
+        std::vector<double> fills;
+        std::vector<double> strokes;
+        walk(page, [&](SNode *n) {
+            if (n->getType() != SNode::TypeRect && n->getType() != SNode::TypePath)
+                return;
+            fills.push_back(static_cast<GraphicsNode *>(n)->getBrush().color().alphaF());
+            strokes.push_back(static_cast<GraphicsNode *>(n)->getPen().color().alphaF());
+        });
+        // The rectangles, then the letters of each paint.
+        ASSERT_EQ(fills.size(), 9u);
+        const std::vector<double> expected{0.5, 0.25, 0.4, 1.0, 0.5, 0.25, 1.0, 0.5, 0.5};
+        for (size_t i = 0; i < fills.size(); ++i)
+            EXPECT_NEAR(fills[i], expected[i], 0.01) << i;
+        EXPECT_NEAR(strokes[1], 0.5, 0.01);
+    }
+}
+
 // Gradients as drawing programs write them: one holding the stops, and
 // gradients of their own points and units that link to it (or to one
 // that links to it in turn), given before or after it. Each takes the
@@ -764,22 +848,29 @@ TEST(SvgReader, PartsNotDisplayedAreNotRead)
 
 // A use of a shape or group read before it draws a copy of it, placed by
 // the use's transform, x and y, each copied shape with an id of its own;
-// the copy is kept through a write and a read. A use inside what it uses,
-// or of what comes later, draws nothing.
+// the copy is kept through a write and a read; so does a use of a part the
+// file gives after it (as browsers draw it), in its own place among the
+// parts, and a use of such a use or of a group holding one. A use inside
+// what it uses draws nothing.
 TEST(SvgReader, UsesOfElementsDrawCopies)
 {
     auto doc = read(wrap("<rect id=\"r\" x=\"0\" y=\"0\" width=\"10\" height=\"5\" fill=\"red\"/>"
                          "<g id=\"g\" transform=\"translate(100 0)\"><circle cx=\"5\" cy=\"5\" r=\"5\"/></g>"
                          "<use id=\"moved\" xlink:href=\"#r\" x=\"20\" y=\"30\" transform=\"scale(2)\"/>"
                          "<use href=\"#g\" y=\"50\"/>"
-                         "<g id=\"self\"><use xlink:href=\"#self\"/></g><use xlink:href=\"#later\"/>"
+                         "<g id=\"self\"><use xlink:href=\"#self\"/></g><use id=\"ahead\" xlink:href=\"#later\" x=\"7\"/>"
+                         "<circle id=\"between\" r=\"1\"/>"
+                         "<g id=\"holding\"><use xlink:href=\"#later\" y=\"9\"/></g>"
+                         "<use xlink:href=\"#ahead\" y=\"20\"/><use xlink:href=\"#holding\" x=\"30\"/>"
                          "<rect id=\"later\" width=\"1\" height=\"1\"/>"));
     for (const bool writtenAndRead : {false, true}) {
         SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
         auto d = writtenAndRead ? read(write(doc)) : doc;
         SNode *page = d->page(0);
         ASSERT_NE(page, nullptr);
-        std::vector<QRectF> rects, ellipses;
+        // Every shape's place on the page, in the order they are drawn.
+        std::vector<QRectF> boxes;
+        std::vector<QColor> fills;
         QSet<QString> ids;
         walk(page, [&](SNode *n) {
             if (n->getType() != SNode::TypeRect && n->getType() != SNode::TypeEllipse)
@@ -789,19 +880,24 @@ TEST(SvgReader, UsesOfElementsDrawCopies)
             for (SNode *up = n; up && up != page; up = up->getParent())
                 toPage = toPage * up->localTransform();
             if (n->getType() == SNode::TypeRect)
-                rects.push_back(toPage.mapRect(static_cast<RectNode *>(n)->getRect()));
+                boxes.push_back(toPage.mapRect(static_cast<RectNode *>(n)->getRect()));
             else
-                ellipses.push_back(toPage.mapRect(static_cast<EllipseNode *>(n)->getRect()));
+                boxes.push_back(toPage.mapRect(static_cast<EllipseNode *>(n)->getRect()));
+            fills.push_back(static_cast<GraphicsNode *>(n)->getBrush().color());
         });
-        ASSERT_EQ(rects.size(), 3u);
-        EXPECT_EQ(rects[1], QRectF(40, 60, 20, 10));
-        EXPECT_EQ(static_cast<GraphicsNode *>(d->nodeForId(*std::find_if(ids.begin(), ids.end(), [&](const QString &id) {
-                      return id != "r" && id != "later" && d->nodeForId(id)->getType() == SNode::TypeRect;
-                  })))->getBrush().color(),
-                  QColor(Qt::red));
-        ASSERT_EQ(ellipses.size(), 2u);
-        EXPECT_EQ(ellipses[1], QRectF(100, 50, 10, 10));
-        EXPECT_EQ(ids.size(), 5u);
+        EXPECT_EQ(boxes, (std::vector<QRectF>{{0, 0, 10, 5},
+                                              {100, 0, 10, 10},
+                                              {40, 60, 20, 10},
+                                              {100, 50, 10, 10},
+                                              {7, 0, 1, 1},
+                                              {-1, -1, 2, 2},
+                                              {0, 9, 1, 1},
+                                              {7, 20, 1, 1},
+                                              {30, 9, 1, 1},
+                                              {0, 0, 1, 1}}));
+        ASSERT_EQ(fills.size(), 10u);
+        EXPECT_EQ(fills[2], QColor(Qt::red));
+        EXPECT_EQ(ids.size(), 10u);
     }
 }
 
@@ -1247,10 +1343,11 @@ std::vector<PathNode *> pathsOnPages(SvgDoc *doc)
 // the one outline, placed and styled as SVG places and styles a use (its x
 // and y moved by its transform, the symbol path's own style first, then the
 // use's, then what it inherits); a symbol with a view box is drawn as a
-// copy scaled into the use's box (the whole drawing without a size), and a
-// use of anything else draws nothing. The writer keeps the outlines' uses
-// uses of one definition each, and what it wrote reads back the same; a
-// node whose path was changed is written as a path.
+// copy scaled into the use's box (the whole drawing without a size), one
+// of several outlines as a copy of them all, and a use of what the drawing
+// does not hold draws nothing. The writer keeps the outlines' uses uses of
+// one definition each, and what it wrote reads back the same; a node whose
+// path was changed is written as a path.
 TEST(SvgReader, UsesOfGlyphOutlinesShareOneOutline)
 {
     const QByteArray svg =
@@ -1266,11 +1363,16 @@ TEST(SvgReader, UsesOfGlyphOutlinesShareOneOutline)
         "</page></pageSet></svg>";
     const auto check = [](SvgDoc *doc, const char *what) {
         std::vector<PathNode *> paths = pathsOnPages(doc);
-        ASSERT_EQ(paths.size(), 4u) << what;
-        const auto boxed = std::find_if(paths.begin(), paths.end(), [](PathNode *p) { return !p->sharedOutline(); });
-        ASSERT_NE(boxed, paths.end()) << what;
-        EXPECT_EQ(placedPath(*boxed).boundingRect(), QRectF(0, 0, 100, 100)) << what;
-        paths.erase(boxed);
+        ASSERT_EQ(paths.size(), 6u) << what;
+        // The boxed symbol's copy and the two outlines of the other, in order.
+        std::vector<QRectF> copies;
+        for (PathNode *p : paths)
+            if (!p->sharedOutline())
+                copies.push_back(placedPath(p).boundingRect());
+        EXPECT_EQ(copies, (std::vector<QRectF>{{0, 0, 100, 100}, {0, 0, 1, 1}, {0, 0, 1, 2}})) << what;
+        paths.erase(std::remove_if(paths.begin(), paths.end(), [](PathNode *p) { return !p->sharedOutline(); }),
+                    paths.end());
+        ASSERT_EQ(paths.size(), 3u) << what;
         for (PathNode *p : paths)
             ASSERT_TRUE(p->sharedOutline()) << what;
         EXPECT_EQ(paths[0]->sharedOutline(), paths[1]->sharedOutline()) << what;
@@ -1317,8 +1419,9 @@ TEST(SvgReader, UsesOfGlyphOutlinesShareOneOutline)
     // One definition for each fill rule the outline is drawn with.
     EXPECT_EQ(stored.count("<symbol"), 2) << stored.toStdString();
     EXPECT_EQ(stored.count("<use"), 3) << stored.toStdString();
-    // And the boxed symbol's copy with the clip to its box.
-    EXPECT_EQ(stored.count("<path"), 4) << stored.toStdString();
+    // And the boxed symbol's copy with the clip to its box, and the two
+    // outlines of the other.
+    EXPECT_EQ(stored.count("<path"), 6) << stored.toStdString();
     auto again = read(stored);
     check(again.get(), "read back");
     EXPECT_EQ(write(again), stored);
@@ -1331,10 +1434,10 @@ TEST(SvgReader, UsesOfGlyphOutlinesShareOneOutline)
     EXPECT_FALSE(changed->sharedOutline());
     const QByteArray edited = write(again);
     EXPECT_EQ(edited.count("<use"), 2);
-    EXPECT_EQ(edited.count("<path"), 5);
+    EXPECT_EQ(edited.count("<path"), 7);
     const auto editedDoc = read(edited);
     const std::vector<PathNode *> editedPaths = pathsOnPages(editedDoc.get());
-    ASSERT_EQ(editedPaths.size(), 4u);
+    ASSERT_EQ(editedPaths.size(), 6u);
     EXPECT_EQ(editedPaths[1]->getPath().elementCount(), 5);
 }
 
