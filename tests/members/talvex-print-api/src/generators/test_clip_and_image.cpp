@@ -604,6 +604,50 @@ TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
     }
 }
 
+// Drawings as illustration programs export them (class rules, lengths in
+// percent and units, symbols with view boxes, hidden layers), their parts
+// outlined where the drawing gives them no paint of their own, are cut where
+// librsvg draws them, in every family: every point cut lies on its ink (a
+// hidden part or one placed wrongly would not), and the cut spans its ink
+// but for half the widest stroke (cut along its middle) on each side.
+TEST_F(ClipAndImageCuts, ExportedDrawingsAreCutWhereTheyAreDrawn)
+{
+    const struct {
+        const char* file;
+        double half_stroke;
+    } drawings[] = {{"exported_classes.svg", 10}, {"exported_units.svg", 6}, {"symbol_viewbox.svg", 2},
+        {"hidden_layers.svg", 1}};
+    for (const auto& d : drawings) {
+        std::string svg = read_fixture(d.file);
+        svg.replace(svg.find("<svg "), 5, R"(<svg fill="none" stroke="#000" stroke-width="0.05" )");
+        const InkMask ref = reference(svg, kDotsPerInch / 96);
+        ASSERT_GT(ref.width, 0);
+        const Box ink = ink_box(ref);
+        for (const auto& family : vector_families()) {
+            SCOPED_TRACE(std::string(d.file) + ", " + family.name);
+            const auto cut = run(family.settings, svg, family.model);
+            ASSERT_EQ(cut.error, "");
+            const auto segments = hpgl_segments(cut.bytes, family.hpgl_units_per_inch);
+            ASSERT_FALSE(segments.empty());
+            long stray = 0, samples = 0;
+            Box box;
+            for (const auto& s : segments) {
+                box.add(s.x0, s.y0);
+                box.add(s.x1, s.y1);
+                const int steps = std::max(1, int(std::ceil(std::hypot(s.x1 - s.x0, s.y1 - s.y0) / 0.25)));
+                for (int i = 0; i <= steps; ++i) {
+                    const double t = double(i) / steps;
+                    ++samples;
+                    if (!ref.near(s.x0 + t * (s.x1 - s.x0), s.y0 + t * (s.y1 - s.y0), 1.0))
+                        ++stray;
+                }
+            }
+            EXPECT_EQ(stray, 0) << "points cut off what librsvg draws, of " << samples;
+            expect_box_near(box, ink, d.half_stroke + 1, "cut");
+        }
+    }
+}
+
 // ---- the job's thumbnail ----------------------------------------------------
 
 // A w x h photo-like JPEG (quality 90): soft colour waves, a dark block and a
