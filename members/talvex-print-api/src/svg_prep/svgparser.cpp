@@ -1132,6 +1132,14 @@ private:
         return viewports_.empty() ? std::make_pair(100.0f, 100.0f) : viewports_.back();
     }
 
+    // The viewport's normalised diagonal, for lengths in percent that run
+    // in no one direction.
+    float viewport_diagonal() const
+    {
+        const auto [vw, vh] = viewport();
+        return float(std::sqrt((double(vw) * vw + double(vh) * vh) / 2));
+    }
+
     std::optional<ViewBoxRect> view_box_of(const std::map<std::string, std::string>& props) const
     {
         auto a = props.find("viewBox");
@@ -1384,7 +1392,7 @@ private:
         // Lengths in percent are of the viewport: its width across, its
         // height down, and its normalised diagonal for radii of circles.
         const auto [vw, vh] = viewport();
-        const float vd = float(std::sqrt((double(vw) * vw + double(vh) * vh) / 2));
+        const float vd = viewport_diagonal();
         auto num = [&](const char* k, float pct) { return attr_length(props, k, st, pct); };
         if (name == "path") {
             if (auto it = props.find("d"); it != props.end())
@@ -1472,9 +1480,14 @@ private:
         if (kSkipped.count(name))
             return;
         auto props = element_properties(e, &sheet_);
-        const auto own_style = element_style(props, parent_style);
+        auto own_style = element_style(props, parent_style);
         if (!own_style)
             return;
+        // A stroke width in percent is of the viewport's normalised diagonal.
+        if (auto w = props.find("stroke-width"); w != props.end() && trim(w->second).ends_with('%')) {
+            if (auto v = parse_length(w->second, own_style->font_size, viewport_diagonal()); v && *v >= 0)
+                own_style->stroke_width = *v;
+        }
         const Style& st = *own_style;
         Matrix transform;
         if (auto t = props.find("transform"); t != props.end())

@@ -388,12 +388,12 @@ TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 // drawings as illustration programs export them: parts painted by the class
 // rules of a style sheet (after "@charset" and "@media" rules, with
 // declarations ending in blanks or in "!important", which wins over the
-// style attribute), placed in percent of the viewport and in units, drawn by
-// uses of symbols with view boxes (scaled into the use's box and aligned in
-// it), filled by gradients that take their stops from another one (also
-// given after its use), in hidden layers (whose definitions still paint
-// other parts), and painted, masked and clipped by definitions given after
-// the parts that use them.
+// style attribute), placed and stroked in percent of the viewport and in
+// units, drawn by uses of symbols with view boxes (scaled into the use's box
+// and aligned in it), filled by gradients that take their stops from another
+// one (also given after its use), in hidden layers (whose definitions still
+// paint other parts), and painted, masked and clipped by definitions given
+// after the parts that use them.
 INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
     ::testing::Combine(::testing::ValuesIn(kFamilies),
         ::testing::Values(DrawingCase{"ClipChildTransform", "clip_child_transform.svg"},
