@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -564,11 +565,18 @@ void apply_property(Style& st, std::string_view name, std::string_view value)
     }
 }
 
-// The element's own presentation attributes and style attribute.
+// One "name: value" of a declaration list; an important one ("!important"
+// after its value) wins over the ordinary ones of any origin.
+struct Declaration {
+    std::string name;
+    std::string value;
+    bool important = false;
+};
+
 // Declarations of a "a: b; c: d" list, in order.
-std::vector<std::pair<std::string, std::string>> parse_declarations(std::string_view s)
+std::vector<Declaration> parse_declarations(std::string_view s)
 {
-    std::vector<std::pair<std::string, std::string>> out;
+    std::vector<Declaration> out;
     size_t pos = 0;
     while (pos < s.size()) {
         const size_t semi = s.find(';', pos);
@@ -576,9 +584,16 @@ std::vector<std::pair<std::string, std::string>> parse_declarations(std::string_
         const size_t colon = decl.find(':');
         if (colon != std::string_view::npos) {
             std::string_view v = trim(decl.substr(colon + 1));
-            if (v.size() > 10 && v.substr(v.size() - 10) == "!important")
-                v = trim(v.substr(0, v.size() - 10));
-            out.emplace_back(std::string(trim(decl.substr(0, colon))), std::string(v));
+            bool important = false;
+            if (const size_t bang = v.rfind('!'); bang != std::string_view::npos) {
+                const std::string_view word = trim(v.substr(bang + 1));
+                important = word.size() == 9
+                    && std::equal(word.begin(), word.end(), "important",
+                        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                if (important)
+                    v = trim(v.substr(0, bang));
+            }
+            out.push_back(Declaration{std::string(trim(decl.substr(0, colon))), std::string(v), important});
         }
         if (semi == std::string_view::npos)
             break;
@@ -611,10 +626,27 @@ public:
             const size_t open = text.find('{', pos);
             if (open == std::string::npos)
                 break;
+            // At-rules that end with a semicolon ("@charset", "@import")
+            // stand before the selectors.
+            std::string selectors = text.substr(pos, open - pos);
+            if (const size_t semi = selectors.rfind(';'); semi != std::string::npos && trim(selectors).starts_with('@'))
+                selectors.erase(0, semi + 1);
+            if (trim(selectors).starts_with('@')) {
+                // A block at-rule ("@media", "@font-face") is passed over
+                // whole, with the rules nested in it.
+                size_t depth = 0, i = open;
+                for (; i < text.size(); ++i) {
+                    if (text[i] == '{')
+                        ++depth;
+                    else if (text[i] == '}' && --depth == 0)
+                        break;
+                }
+                pos = i + 1;
+                continue;
+            }
             const size_t close = text.find('}', open);
             if (close == std::string::npos)
                 break;
-            const std::string selectors = text.substr(pos, open - pos);
             const auto decls = parse_declarations(std::string_view(text).substr(open + 1, close - open - 1));
             size_t from = 0;
             while (from <= selectors.size()) {
@@ -636,12 +668,15 @@ public:
             [](const Rule& a, const Rule& b) { return std::tie(a.specificity, a.order) < std::tie(b.specificity, b.order); });
     }
 
-    void apply(const pugi::xml_node& e, std::map<std::string, std::string>& props) const
+    // The declarations of the rules that match, the important ones or the
+    // others, by specificity and then order.
+    void apply(const pugi::xml_node& e, std::map<std::string, std::string>& props, bool important) const
     {
         for (const auto& r : rules_)
             if (matches(r, e))
-                for (const auto& [k, v] : r.declarations)
-                    props[k] = v;
+                for (const auto& d : r.declarations)
+                    if (d.important == important)
+                        props[d.name] = d.value;
     }
 
     bool empty() const { return rules_.empty(); }
@@ -653,7 +688,7 @@ private:
         std::vector<std::string> classes;
         int specificity = 0;
         size_t order = 0;
-        std::vector<std::pair<std::string, std::string>> declarations;
+        std::vector<Declaration> declarations;
     };
 
     static std::optional<Rule> compile(std::string_view sel)
@@ -722,17 +757,21 @@ private:
 };
 
 // Presentation attributes, then the style sheet's rules, then the style
+// attribute, then the important declarations of the sheet and of the style
 // attribute (the later wins).
 std::map<std::string, std::string> element_properties(const pugi::xml_node& e, const StyleSheet* sheet = nullptr)
 {
     std::map<std::string, std::string> props;
     for (auto a : e.attributes())
         props[std::string(local_name(a.name()))] = a.value();
-    if (sheet)
-        sheet->apply(e, props);
-    if (auto style = e.attribute("style"))
-        for (auto& [k, v] : parse_declarations(style.value()))
-            props[k] = v;
+    const auto style = e.attribute("style") ? parse_declarations(e.attribute("style").value()) : std::vector<Declaration>{};
+    for (const bool important : {false, true}) {
+        if (sheet)
+            sheet->apply(e, props, important);
+        for (const auto& d : style)
+            if (d.important == important)
+                props[d.name] = d.value;
+    }
     return props;
 }
 
@@ -1093,6 +1132,14 @@ private:
         return viewports_.empty() ? std::make_pair(100.0f, 100.0f) : viewports_.back();
     }
 
+    // The viewport's normalised diagonal, for lengths in percent that run
+    // in no one direction.
+    float viewport_diagonal() const
+    {
+        const auto [vw, vh] = viewport();
+        return float(std::sqrt((double(vw) * vw + double(vh) * vh) / 2));
+    }
+
     std::optional<ViewBoxRect> view_box_of(const std::map<std::string, std::string>& props) const
     {
         auto a = props.find("viewBox");
@@ -1342,15 +1389,19 @@ private:
     path::BezierPath shape_path(std::string_view name, const std::map<std::string, std::string>& props, const Style& st)
     {
         path::BezierPath out;
+        // Lengths in percent are of the viewport: its width across, its
+        // height down, and its normalised diagonal for radii of circles.
+        const auto [vw, vh] = viewport();
+        const float vd = viewport_diagonal();
         auto num = [&](const char* k, float pct) { return attr_length(props, k, st, pct); };
         if (name == "path") {
             if (auto it = props.find("d"); it != props.end())
                 out = parse_path_data(it->second);
         } else if (name == "rect") {
-            const float x = num("x", 100), y = num("y", 100), w = num("width", 100), h = num("height", 100);
+            const float x = num("x", vw), y = num("y", vh), w = num("width", vw), h = num("height", vh);
             if (!(w > 0) || !(h > 0))
                 return out;
-            float rx = num("rx", 100), ry = num("ry", 100);
+            float rx = num("rx", vw), ry = num("ry", vh);
             const bool has_rx = props.count("rx"), has_ry = props.count("ry");
             if (has_rx && !has_ry) ry = rx;
             if (has_ry && !has_rx) rx = ry;
@@ -1374,13 +1425,13 @@ private:
             }
             out.push_back(PathElement::close());
         } else if (name == "circle" || name == "ellipse") {
-            const float cx = num("cx", 100), cy = num("cy", 100);
+            const float cx = num("cx", vw), cy = num("cy", vh);
             float rx, ry;
             if (name == "circle")
-                rx = ry = num("r", 100);
+                rx = ry = num("r", vd);
             else {
-                rx = num("rx", 100);
-                ry = num("ry", 100);
+                rx = num("rx", vw);
+                ry = num("ry", vh);
             }
             if (!(rx > 0) || !(ry > 0))
                 return out;
@@ -1391,8 +1442,8 @@ private:
             arc_to_cubics(out, {cx, cy - ry}, rx, ry, 0, false, true, {cx + rx, cy});
             out.push_back(PathElement::close());
         } else if (name == "line") {
-            out.push_back(PathElement::move({num("x1", 100), num("y1", 100)}));
-            out.push_back(PathElement::line({num("x2", 100), num("y2", 100)}));
+            out.push_back(PathElement::move({num("x1", vw), num("y1", vh)}));
+            out.push_back(PathElement::line({num("x2", vw), num("y2", vh)}));
         } else if (name == "polyline" || name == "polygon") {
             auto it = props.find("points");
             if (it == props.end())
@@ -1429,9 +1480,14 @@ private:
         if (kSkipped.count(name))
             return;
         auto props = element_properties(e, &sheet_);
-        const auto own_style = element_style(props, parent_style);
+        auto own_style = element_style(props, parent_style);
         if (!own_style)
             return;
+        // A stroke width in percent is of the viewport's normalised diagonal.
+        if (auto w = props.find("stroke-width"); w != props.end() && trim(w->second).ends_with('%')) {
+            if (auto v = parse_length(w->second, own_style->font_size, viewport_diagonal()); v && *v >= 0)
+                own_style->stroke_width = *v;
+        }
         const Style& st = *own_style;
         Matrix transform;
         if (auto t = props.find("transform"); t != props.end())
@@ -1499,17 +1555,36 @@ private:
                 g->transform = transform;
                 append(parent, g);
             }
+            const auto [vw, vh] = viewport();
             g->transform = g->transform.after(
-                Matrix::translate(attr_length(props, "x", st, 100), attr_length(props, "y", st, 100)));
+                Matrix::translate(attr_length(props, "x", st, vw), attr_length(props, "y", st, vh)));
             using_.insert(href + 1);
             // What a reference draws stays in the document: it may be drawn again.
             const bool was_releasing = std::exchange(releasing_, false);
             if (local_name(it->second.name()) == "symbol") {
-                auto sym = Node::make_group();
+                auto sym_props = element_properties(it->second, &sheet_);
+                const Style sym_style = element_style(sym_props, st).value_or(st);
+                // A symbol with a view box is a drawing of its own laid into
+                // the use's box (the symbol's size where the use gives none,
+                // the whole viewport where neither does), clipped to it.
+                const bool own_viewport = view_box_of(sym_props).has_value();
+                NodePtr sym;
+                if (own_viewport) {
+                    sym_props.erase("x");
+                    sym_props.erase("y");
+                    for (const char* key : {"width", "height"})
+                        if (auto size = props.find(key); size != props.end())
+                            sym_props[key] = size->second;
+                    sym = nested_drawing(sym_props, st);
+                    viewports_.push_back(nested_viewport(sym_props, st));
+                } else {
+                    sym = Node::make_group();
+                }
                 append(g, sym);
-                const Style sym_style = element_style(element_properties(it->second, &sheet_), st).value_or(st);
                 for (auto c : it->second.children())
                     convert(c, sym_style, sym, use_depth + 1);
+                if (own_viewport)
+                    viewports_.pop_back();
             } else {
                 convert(it->second, st, g, use_depth + 1);
             }
@@ -1538,10 +1613,11 @@ private:
             auto n = std::make_shared<Node>(Node::Kind::Image);
             n->id = own_id;
             n->transform = transform;
-            n->content().x = attr_length(props, "x", st, 100);
-            n->content().y = attr_length(props, "y", st, 100);
-            n->content().width = attr_length(props, "width", st, 100);
-            n->content().height = attr_length(props, "height", st, 100);
+            const auto [vw, vh] = viewport();
+            n->content().x = attr_length(props, "x", st, vw);
+            n->content().y = attr_length(props, "y", st, vh);
+            n->content().width = attr_length(props, "width", st, vw);
+            n->content().height = attr_length(props, "height", st, vh);
             n->content().href = std::move(picture);
             if (auto p = props.find("preserveAspectRatio"); p != props.end())
                 n->content().preserve_aspect_ratio = p->second;

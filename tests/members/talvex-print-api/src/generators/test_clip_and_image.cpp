@@ -77,6 +77,8 @@ InkMask reference(const std::string& svg, double per_unit)
     EXPECT_NE(h, nullptr) << (error ? error->message : "");
     if (!h)
         return m;
+    // Lengths in units at 96 to the inch, as the engine reads them.
+    rsvg_handle_set_dpi(h, 96);
     gdouble w = 0, hgt = 0;
     EXPECT_TRUE(rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt));
     m.per_unit = per_unit;
@@ -248,16 +250,30 @@ void compare_hatching(const std::string& file, double units_per_inch, const InkM
         if (std::abs(s.y1 - s.y0) > 1e-6 || length < 2)
             continue;
         ++lines;
+        // The run is taken in the rows just above and below as well: a line
+        // on the tangent of a curve or on the edge of a part meets the
+        // rendering's partly covered pixels there, so each end of the line
+        // lies between the narrowest and the widest of those runs.
         const int row = int(s.y0 * ref.per_unit);
-        int from = int((s.x0 + s.x1) / 2 * ref.per_unit), to = from;
-        if (!ref.at(from, row))
+        const int mid = int((s.x0 + s.x1) / 2 * ref.per_unit);
+        if (!ref.at(mid, row))
             continue; // counted as stray above when it matters
-        while (ref.at(from - 1, row))
-            --from;
-        while (ref.at(to + 1, row))
-            ++to;
-        const double left = from / ref.per_unit, right = (to + 1) / ref.per_unit;
-        if (std::abs(std::min(s.x0, s.x1) - left) > 1.5 || std::abs(std::max(s.x0, s.x1) - right) > 1.5)
+        int inner_from = std::numeric_limits<int>::min(), inner_to = std::numeric_limits<int>::max();
+        int outer_from = mid, outer_to = mid;
+        for (const int r : {row - 2, row, row + 2}) {
+            if (!ref.at(mid, r))
+                continue;
+            int f = mid, t = mid;
+            while (ref.at(f - 1, r))
+                --f;
+            while (ref.at(t + 1, r))
+                ++t;
+            inner_from = std::max(inner_from, f), inner_to = std::min(inner_to, t);
+            outer_from = std::min(outer_from, f), outer_to = std::max(outer_to, t);
+        }
+        const double left = std::min(s.x0, s.x1), right = std::max(s.x0, s.x1);
+        if (left < outer_from / ref.per_unit - 1.5 || left > inner_from / ref.per_unit + 1.5
+            || right > (outer_to + 1) / ref.per_unit + 1.5 || right < (inner_to + 1) / ref.per_unit - 1.5)
             ++short_lines;
     }
     EXPECT_EQ(stray, 0) << what << ": points of hatch strokes off the drawing, of " << samples;
@@ -368,7 +384,16 @@ TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 // whose corners are the drawing's edges: the tip of a sharp V (within the
 // default miter limit, and a sharper one within a limit of 10), the far
 // corners of square caps on a slanted line and on a line in a turned group;
-// strokes stretched by a transform more along one axis than the other.
+// strokes stretched by a transform more along one axis than the other;
+// drawings as illustration programs export them: parts painted by the class
+// rules of a style sheet (after "@charset" and "@media" rules, with
+// declarations ending in blanks or in "!important", which wins over the
+// style attribute), placed and stroked in percent of the viewport and in
+// units, drawn by uses of symbols with view boxes (scaled into the use's box
+// and aligned in it), filled by gradients that take their stops from another
+// one (also given after its use), in hidden layers (whose definitions still
+// paint other parts), and painted, masked and clipped by definitions given
+// after the parts that use them.
 INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
     ::testing::Combine(::testing::ValuesIn(kFamilies),
         ::testing::Values(DrawingCase{"ClipChildTransform", "clip_child_transform.svg"},
@@ -383,7 +408,10 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
             DrawingCase{"PatternText", "pattern_text.svg"},
             DrawingCase{"PatternOfTextOnText", "pattern_text_in_pattern.svg"},
             DrawingCase{"StrokeCorners", "stroke_corners.svg"},
-            DrawingCase{"StrokeUnderUnevenScale", "stroke_uneven_scale.svg"})),
+            DrawingCase{"StrokeUnderUnevenScale", "stroke_uneven_scale.svg"},
+            DrawingCase{"ExportedClasses", "exported_classes.svg"}, DrawingCase{"ExportedUnits", "exported_units.svg"},
+            DrawingCase{"SymbolViewBox", "symbol_viewbox.svg"}, DrawingCase{"GradientLinks", "gradient_href.svg"},
+            DrawingCase{"HiddenLayers", "hidden_layers.svg"}, DrawingCase{"LaterDefinitions", "later_definitions.svg"})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
@@ -572,6 +600,50 @@ TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
             EXPECT_EQ(stray, 0) << "points cut off what librsvg draws, of " << samples;
             EXPECT_EQ(left_side, c.shown);
             EXPECT_EQ(ref.near(10, 60, 1.0), c.shown) << "librsvg";
+        }
+    }
+}
+
+// Drawings as illustration programs export them (class rules, lengths in
+// percent and units, symbols with view boxes, hidden layers), their parts
+// outlined where the drawing gives them no paint of their own, are cut where
+// librsvg draws them, in every family: every point cut lies on its ink (a
+// hidden part or one placed wrongly would not), and the cut spans its ink
+// but for half the widest stroke (cut along its middle) on each side.
+TEST_F(ClipAndImageCuts, ExportedDrawingsAreCutWhereTheyAreDrawn)
+{
+    const struct {
+        const char* file;
+        double half_stroke;
+    } drawings[] = {{"exported_classes.svg", 10}, {"exported_units.svg", 6}, {"symbol_viewbox.svg", 2},
+        {"hidden_layers.svg", 1}};
+    for (const auto& d : drawings) {
+        std::string svg = read_fixture(d.file);
+        svg.replace(svg.find("<svg "), 5, R"(<svg fill="none" stroke="#000" stroke-width="0.05" )");
+        const InkMask ref = reference(svg, kDotsPerInch / 96);
+        ASSERT_GT(ref.width, 0);
+        const Box ink = ink_box(ref);
+        for (const auto& family : vector_families()) {
+            SCOPED_TRACE(std::string(d.file) + ", " + family.name);
+            const auto cut = run(family.settings, svg, family.model);
+            ASSERT_EQ(cut.error, "");
+            const auto segments = hpgl_segments(cut.bytes, family.hpgl_units_per_inch);
+            ASSERT_FALSE(segments.empty());
+            long stray = 0, samples = 0;
+            Box box;
+            for (const auto& s : segments) {
+                box.add(s.x0, s.y0);
+                box.add(s.x1, s.y1);
+                const int steps = std::max(1, int(std::ceil(std::hypot(s.x1 - s.x0, s.y1 - s.y0) / 0.25)));
+                for (int i = 0; i <= steps; ++i) {
+                    const double t = double(i) / steps;
+                    ++samples;
+                    if (!ref.near(s.x0 + t * (s.x1 - s.x0), s.y0 + t * (s.y1 - s.y0), 1.0))
+                        ++stray;
+                }
+            }
+            EXPECT_EQ(stray, 0) << "points cut off what librsvg draws, of " << samples;
+            expect_box_near(box, ink, d.half_stroke + 1, "cut");
         }
     }
 }
