@@ -91,15 +91,17 @@ std::string matrix_text(const Matrix& m)
 }
 
 class Writer;
-std::string paint_text(Writer& w, const Paint& p);
+std::string paint_text(Writer& w, const Paint& p, bool span);
 
 // Paint attributes of a path or span. A gradient is written into the
-// definitions and referenced; a pattern is written as its colour.
-std::string paint_attributes(Writer& w, const std::optional<Fill>& fill, const std::optional<Stroke>& stroke)
+// definitions and referenced; so is a span's pattern (a shape's tiles are
+// in the tree already: its pattern is written as its colour).
+std::string paint_attributes(Writer& w, const std::optional<Fill>& fill, const std::optional<Stroke>& stroke,
+    bool span = false)
 {
     std::string a;
     if (fill) {
-        a += " fill=\"" + paint_text(w, fill->paint) + "\"";
+        a += " fill=\"" + paint_text(w, fill->paint, span) + "\"";
         if (fill->opacity != 1)
             a += " fill-opacity=\"" + number_text(fill->opacity) + "\"";
         if (fill->even_odd)
@@ -108,7 +110,7 @@ std::string paint_attributes(Writer& w, const std::optional<Fill>& fill, const s
         a += " fill=\"none\"";
     }
     if (stroke) {
-        a += " stroke=\"" + paint_text(w, stroke->paint) + "\"";
+        a += " stroke=\"" + paint_text(w, stroke->paint, span) + "\"";
         a += " stroke-width=\"" + number_text(stroke->width) + "\"";
         if (stroke->opacity != 1)
             a += " stroke-opacity=\"" + number_text(stroke->opacity) + "\"";
@@ -138,9 +140,66 @@ public:
     // contents count on with the writer they were made by.
     int clip_count = 0;
     int* clip_counter = nullptr;
+    // Clips within a pattern's content are named after the pattern: the
+    // pattern is written once, wherever the pass meets it first.
+    std::string clip_prefix = "talvex-";
     PictureList* pictures = nullptr;
     std::map<const Gradient*, std::string>* gradient_ids = nullptr;
+    // the definitions of gradients and patterns, written before the clips
     std::string* gradient_defs = nullptr;
+    std::map<const PatternTiles*, std::string>* pattern_ids = nullptr;
+
+    // A writer of content kept among the definitions, numbering on with
+    // this one.
+    Writer nested(int& counter) const
+    {
+        Writer w;
+        w.clip_counter = &counter;
+        w.pictures = pictures;
+        w.gradient_ids = gradient_ids;
+        w.gradient_defs = gradient_defs;
+        w.pattern_ids = pattern_ids;
+        w.clip_prefix = clip_prefix;
+        return w;
+    }
+
+    // A span's pattern, written once among the definitions: its tiles'
+    // place and units, and the content of one tile. The paint's colour is
+    // what a reader takes of a pattern's first stop, so a colour other than
+    // black is kept as one.
+    std::string pattern_ref(const PatternTiles& p, const Rgb& color)
+    {
+        auto it = pattern_ids->find(&p);
+        if (it != pattern_ids->end())
+            return it->second;
+        const std::string id = "talvex-pattern-" + std::to_string(pattern_ids->size() + 1);
+        (*pattern_ids)[&p] = id;
+        std::string d = "        <pattern id=\"" + id + "\" patternUnits=\""
+            + (p.box_units ? "objectBoundingBox" : "userSpaceOnUse") + "\"";
+        if (p.content_box_units)
+            d += " patternContentUnits=\"objectBoundingBox\"";
+        d += " x=\"" + number_text(p.x) + "\" y=\"" + number_text(p.y) + "\" width=\"" + number_text(p.width)
+            + "\" height=\"" + number_text(p.height) + "\"";
+        if (p.view_box)
+            d += " viewBox=\"" + number_text(p.view_box->left) + " " + number_text(p.view_box->top) + " "
+                + number_text(p.view_box->width()) + " " + number_text(p.view_box->height()) + "\"";
+        if (!p.preserve_aspect_ratio.empty())
+            d += " preserveAspectRatio=\"" + escape(p.preserve_aspect_ratio) + "\"";
+        if (!p.transform.is_identity())
+            d += " patternTransform=\"" + matrix_text(p.transform) + "\"";
+        d += ">\n";
+        if (color != Rgb{})
+            d += "            <stop stop-color=\"" + color_text(color) + "\"/>\n";
+        int counter = 0;
+        Writer w = nested(counter);
+        w.clip_prefix = id + "-";
+        if (p.content)
+            for (const auto& c : p.content->children)
+                w.node(*c, 3);
+        d += w.out + "        </pattern>\n" + w.defs;
+        *gradient_defs += d;
+        return id;
+    }
 
     std::string gradient_ref(const Gradient& g)
     {
@@ -187,12 +246,8 @@ public:
             if (n.clip_path) {
                 int& counter = clip_counter ? *clip_counter : clip_count;
                 const char* element = n.clip_is_mask ? "mask" : "clipPath";
-                const std::string id = (n.clip_is_mask ? "talvex-mask-" : "talvex-clip-") + std::to_string(++counter);
-                Writer w;
-                w.clip_counter = &counter;
-                w.pictures = pictures;
-                w.gradient_ids = gradient_ids;
-                w.gradient_defs = gradient_defs;
+                const std::string id = clip_prefix + (n.clip_is_mask ? "mask-" : "clip-") + std::to_string(++counter);
+                Writer w = nested(counter);
                 for (const auto& c : n.clip_path->children)
                     w.node(*c, 2);
                 defs += std::string("        <") + element + " id=\"" + id + "\"";
@@ -258,7 +313,7 @@ public:
                             out += std::string(" text-anchor=\"") + (chunk.anchor == TextChunk::Anchor::Middle ? "middle" : "end") + "\"";
                     }
                     first = false;
-                    out += paint_attributes(*this, span.fill, span.stroke);
+                    out += paint_attributes(*this, span.fill, span.stroke, true);
                     if (!span.font_families.empty()) {
                         std::string f;
                         for (size_t i = 0; i < span.font_families.size(); ++i) {
@@ -286,16 +341,18 @@ public:
     }
 };
 
-std::string paint_text(Writer& w, const Paint& p)
+std::string paint_text(Writer& w, const Paint& p, bool span)
 {
     if (p.gradient && !p.gradient->stops.empty())
         return "url(#" + w.gradient_ref(*p.gradient) + ")";
+    if (span && p.pattern)
+        return "url(#" + w.pattern_ref(*p.pattern, p.color) + ")";
     return color_text(p.color);
 }
 
-bool server_paint(const std::optional<Fill>& fill, const std::optional<Stroke>& stroke)
+bool server_paint(const std::optional<Fill>& fill, const std::optional<Stroke>& stroke, bool span = false)
 {
-    auto server = [](const Paint& p) { return p.gradient && !p.gradient->stops.empty(); };
+    auto server = [span](const Paint& p) { return (p.gradient && !p.gradient->stops.empty()) || (span && p.pattern); };
     return (fill && server(fill->paint)) || (stroke && server(stroke->paint));
 }
 
@@ -309,7 +366,7 @@ bool writes_definitions(const Node& n)
         return true;
     for (const auto& chunk : n.content().chunks)
         for (const auto& span : chunk.spans)
-            if (server_paint(span.fill, span.stroke))
+            if (server_paint(span.fill, span.stroke, true))
                 return true;
     for (const auto& c : n.children)
         if (writes_definitions(*c))
@@ -333,6 +390,7 @@ std::string document_start(const Tree& tree)
 std::string write_svg(const Tree& tree, PictureList* pictures)
 {
     std::map<const Gradient*, std::string> gradient_ids;
+    std::map<const PatternTiles*, std::string> pattern_ids;
     std::string gradient_defs;
     if (!tree.root || !writes_definitions(*tree.root)) {
         // Without definitions the text is written front to back into one
@@ -341,6 +399,7 @@ std::string write_svg(const Tree& tree, PictureList* pictures)
         w.pictures = pictures;
         w.gradient_ids = &gradient_ids;
         w.gradient_defs = &gradient_defs;
+        w.pattern_ids = &pattern_ids;
         w.out = document_start(tree);
         if (tree.root && !tree.root->transform.is_identity()) {
             w.out += "    <g transform=\"" + matrix_text(tree.root->transform) + "\">\n";
@@ -358,6 +417,7 @@ std::string write_svg(const Tree& tree, PictureList* pictures)
     w.pictures = pictures;
     w.gradient_ids = &gradient_ids;
     w.gradient_defs = &gradient_defs;
+    w.pattern_ids = &pattern_ids;
     if (tree.root)
         for (const auto& c : tree.root->children)
             w.node(*c, 1);
@@ -371,6 +431,7 @@ std::string write_svg(const Tree& tree, PictureList* pictures)
         inner.pictures = pictures;
         inner.gradient_ids = &gradient_ids;
         inner.gradient_defs = &gradient_defs;
+        inner.pattern_ids = &pattern_ids;
         for (const auto& c : tree.root->children)
             inner.node(*c, 2);
         s += inner.out + "    </g>\n";

@@ -6,14 +6,16 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
 
 // Reading a tree's text back changes it in known ways: every number passes
 // through the writer's 12 significant digits (floats come back exactly;
 // doubles are rounded; what is not finite comes back as 0), paint servers
-// that are not gradients become their colour (a text's patterns stay), a gradient is read back
-// through lengths (floats), the clip rule is inherited by the elements
+// that are not gradients become their colour (a text's patterns stay, read
+// back as written among the definitions), a gradient is read back through
+// lengths (floats), the clip rule is inherited by the elements
 // below the group that writes it, a text's font stretch is not written,
 // and the root group's own transform becomes a group of its own. The walk
 // below makes those changes on the tree itself; the print engine's
@@ -139,7 +141,7 @@ private:
         case Node::Kind::Group: return group(src, level, even_odd_clip, clip_depth);
         case Node::Kind::Path: return path_node(src, level);
         case Node::Kind::Image: return image(src, level);
-        case Node::Kind::Text: return text(src, level);
+        case Node::Kind::Text: return text(src, level, clip_depth);
         }
         return nullptr;
     }
@@ -214,14 +216,16 @@ private:
         }
     }
 
-    std::optional<Fill> fill(const std::optional<Fill>& f)
+    // A path's fill (and stroke), or with `span_clip_depth` at 0 or more a
+    // span's, read at that depth of clips and patterns.
+    std::optional<Fill> fill(const std::optional<Fill>& f, int span_clip_depth = -1)
     {
         if (!f)
             return std::nullopt;
-        return Fill{paint(f->paint), f->opacity != 1 ? reread_opacity(f->opacity) : 1.0f, f->even_odd};
+        return Fill{paint(f->paint, span_clip_depth), f->opacity != 1 ? reread_opacity(f->opacity) : 1.0f, f->even_odd};
     }
 
-    std::optional<Stroke> stroke(std::optional<Stroke>& s)
+    std::optional<Stroke> stroke(std::optional<Stroke>& s, int span_clip_depth = -1)
     {
         if (!s)
             return std::nullopt;
@@ -233,7 +237,7 @@ private:
         if (!(width > 0))
             return std::nullopt;
         Stroke out;
-        out.paint = paint(s->paint);
+        out.paint = paint(s->paint, span_clip_depth);
         out.opacity = s->opacity != 1 ? reread_opacity(s->opacity) : 1.0f;
         out.width = width;
         out.cap = s->cap;
@@ -252,7 +256,7 @@ private:
         return out;
     }
 
-    Paint paint(const Paint& p)
+    Paint paint(const Paint& p, int span_clip_depth)
     {
         Paint out;
         if (p.gradient && !p.gradient->stops.empty()) {
@@ -264,11 +268,67 @@ private:
         }
         out.color = p.color;
         // A span's pattern stays until its text becomes outlines.
-        if (p.pattern) {
+        if (p.pattern && span_clip_depth >= 0) {
             out.kind = Paint::Kind::Server;
-            out.pattern = p.pattern;
+            out.pattern = pattern(*p.pattern, p.color, span_clip_depth);
         }
         return out;
+    }
+
+    // A span's pattern as written once among the definitions and read back
+    // for a span at `clip_depth`: its content is read as a pattern's (one
+    // level of clips deeper, within the clip limit; an empty group where
+    // it had none), and its element is counted once.
+    std::shared_ptr<const PatternTiles> pattern(const PatternTiles& src, const Rgb& color, int clip_depth)
+    {
+        const bool read = clip_depth <= 4;
+        const auto key = std::make_pair(&src, read);
+        if (auto it = patterns_.find(key); it != patterns_.end())
+            return it->second;
+        const bool first = counted_patterns_.insert(&src).second;
+        const TextShape before = shape_;
+        if (first) {
+            has_defs_ = true;
+            shape_.element(2);
+            // A colour other than black is written as a stop of its own.
+            if (color != Rgb{})
+                shape_.element(3);
+            if (src.content && !read)
+                count_only(*src.content, 3);
+        }
+        auto p = std::make_shared<PatternTiles>();
+        p->box_units = src.box_units;
+        p->content_box_units = src.content_box_units;
+        auto tile_length = [&](double v) { return src.box_units ? reread_number(v) : reread_length(v); };
+        p->x = tile_length(src.x);
+        p->y = tile_length(src.y);
+        p->width = tile_length(src.width);
+        p->height = tile_length(src.height);
+        if (src.view_box) {
+            // Written as corner and size, read back as corner and far corner.
+            const double l = reread_float(src.view_box->left), t = reread_float(src.view_box->top);
+            const double w = reread_float(src.view_box->width()), h = reread_float(src.view_box->height());
+            if (w > 0 && h > 0)
+                p->view_box = ViewBoxRect{float(l), float(t), float(l + w), float(t + h)};
+        }
+        p->preserve_aspect_ratio = src.preserve_aspect_ratio;
+        p->transform = reread_matrix(src.transform);
+        if (read) {
+            p->content = Node::make_group();
+            if (src.content) {
+                // The content is shared by every span that names it: it
+                // is read, never taken.
+                const bool take = std::exchange(take_, false);
+                for (const auto& c : src.content->children)
+                    if (auto n = node(*c, 3, false, clip_depth + 1))
+                        append(p->content, n);
+                take_ = take;
+            }
+        }
+        if (!first)
+            shape_ = before; // its text was counted where it was first read
+        patterns_[key] = p;
+        return p;
     }
 
     // A gradient as written once among the definitions and read back.
@@ -376,7 +436,7 @@ private:
         return n;
     }
 
-    NodePtr text(Node& src, int level)
+    NodePtr text(Node& src, int level, int clip_depth)
     {
         shape_.element(level);
         auto n = std::make_shared<Node>(Node::Kind::Text);
@@ -396,8 +456,8 @@ private:
                     continue;
                 TextSpan s;
                 s.text = take_ ? std::move(span.text) : span.text;
-                s.fill = fill(span.fill);
-                s.stroke = stroke(span.stroke);
+                s.fill = fill(span.fill, clip_depth);
+                s.stroke = stroke(span.stroke, clip_depth);
                 s.font_families = take_ ? std::move(span.font_families) : span.font_families;
                 const float size = reread_float(span.font_size);
                 s.font_size = size > 0 ? size : 12.0f;
@@ -419,6 +479,8 @@ private:
     bool has_defs_ = false;
     TextShape shape_;
     std::map<const Gradient*, std::shared_ptr<const Gradient>> gradients_;
+    std::map<std::pair<const PatternTiles*, bool>, std::shared_ptr<const PatternTiles>> patterns_;
+    std::set<const PatternTiles*> counted_patterns_;
 };
 
 } // namespace

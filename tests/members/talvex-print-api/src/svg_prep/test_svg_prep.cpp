@@ -716,6 +716,38 @@ TEST(LoadDrawing, PicturesAreHandedOverNotCopied)
     EXPECT_EQ(leaves(*beyond).size(), 1u);
 }
 
+TEST(LoadDrawing, APatternPaintedTextKeepsItsTilesThroughItsText)
+{
+    // A text's fill and stroke named patterns, one within the other's tiles.
+    const std::string text = doc(R"X(<defs><pattern id="dots" patternUnits="userSpaceOnUse" width="4" height="4">)X"
+        R"X(<circle cx="2" cy="2" r="1.5" fill="#000"/></pattern><pattern id="words" width="0.5" height="1">)X"
+        R"X(<text x="0" y="30" font-size="30" font-family="DejaVu Sans" fill="url(#dots)">o</text></pattern></defs>)X"
+        R"X(<text x="5" y="60" font-size="50" font-family="DejaVu Sans" font-weight="bold" fill="url(#words)" )X"
+        R"X(stroke="url(#dots)" stroke-width="3">Hi</text>)X");
+    auto prepared = prepare_svg(0, text, settings::SvgOrigin{}, kNoFonts, {});
+    ASSERT_TRUE(prepared.ok()) << prepared.error();
+    auto in_memory = load_all_graphics(*prepared);
+    ASSERT_TRUE(in_memory.ok()) << in_memory.error();
+    const std::string drawn = svg::write_svg(in_memory->tree);
+    // The tiles are laid: the fill within the letters, the stroke's under a mask.
+    EXPECT_NE(drawn.find("<clipPath"), std::string::npos);
+    EXPECT_NE(drawn.find("<mask"), std::string::npos);
+    // The drawing's text, and a filtered drawing's, print the same tiles.
+    auto through_text = load_drawing(offset_svg_text(prepared->full_tree), kNoFonts, {});
+    ASSERT_TRUE(through_text.ok()) << through_text.error();
+    EXPECT_EQ(drawn, svg::write_svg(through_text->tree));
+    auto filtered_text = filtered_graphics_text(*prepared, settings::Filter{}, true, true);
+    ASSERT_TRUE(filtered_text.ok()) << filtered_text.error();
+    EXPECT_NE(filtered_text->svg_text.find("<pattern"), std::string::npos);
+    auto from_filtered_text = load_drawing(*filtered_text, kNoFonts, {});
+    // (a filter takes what it selects from the prepared drawing)
+    auto again = prepare_svg(0, text, settings::SvgOrigin{}, kNoFonts, {});
+    ASSERT_TRUE(again.ok());
+    auto filtered = load_process_graphics(*again, settings::Filter{}, true, true);
+    ASSERT_TRUE(from_filtered_text.ok() && filtered.ok());
+    EXPECT_EQ(svg::write_svg(filtered->tree), svg::write_svg(from_filtered_text->tree));
+}
+
 TEST(Pictures, KeptToTheBudgetAndDecodedOnlyWhereDrawn)
 {
     // Three pictures side by side, each under its own data URL.

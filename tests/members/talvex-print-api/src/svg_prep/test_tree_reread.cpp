@@ -54,6 +54,23 @@ public:
     {
         check(a.kind == b.kind && a.color == b.color, w + " paint kind or colour");
         check(!a.gradient == !b.gradient, w + " gradient presence");
+        check(!a.pattern == !b.pattern, w + " pattern presence");
+        if (a.pattern && b.pattern) {
+            const auto &p = *a.pattern, &q = *b.pattern;
+            check(p.box_units == q.box_units && p.content_box_units == q.content_box_units
+                    && same(p.x, q.x) && same(p.y, q.y) && same(p.width, q.width) && same(p.height, q.height)
+                    && p.preserve_aspect_ratio == q.preserve_aspect_ratio,
+                w + " pattern tiles");
+            check(!p.view_box == !q.view_box, w + " pattern view box presence");
+            if (p.view_box && q.view_box)
+                check(same(p.view_box->left, q.view_box->left) && same(p.view_box->top, q.view_box->top)
+                        && same(p.view_box->right, q.view_box->right) && same(p.view_box->bottom, q.view_box->bottom),
+                    w + " pattern view box");
+            matrix(p.transform, q.transform, w + " pattern");
+            check(!p.content == !q.content, w + " pattern content presence");
+            if (p.content && q.content)
+                node(*p.content, *q.content, w + " pattern content");
+        }
         if (!a.gradient || !b.gradient)
             return;
         const auto &g = *a.gradient, &h = *b.gradient;
@@ -308,6 +325,23 @@ TEST(TreeReread, WhatTheRoundTripChangesIsChangedAlike)
                 R"x(<path d="M 70 5 L 70 60" stroke="url(#p)" stroke-width="4.1" stroke-linecap="square"/>)x"
                 R"x(<rect x="20" y="40" width="2" height="1" fill="none" stroke="url(#p)" stroke-width="16.6"/>)x"
                 R"x(<rect x="1" y="1" width="30" height="30" fill="blue" mask="url(#m)"/>)x")},
+        {"text patterns",
+            doc(R"x(<defs><linearGradient id="g"><stop offset="0" stop-color="#3366cc"/></linearGradient>)x"
+                R"x(<pattern id="coloured" xlink:href="#g" width="0.25" height="0.5"><rect width="0.1" height="0.1"/>)x"
+                R"x(</pattern><clipPath id="c"><circle cx="1" cy="1" r="1.3"/></clipPath>)x"
+                R"x(<pattern id="inner" patternUnits="userSpaceOnUse" width="2.2" height="2.2">)x"
+                R"x(<rect width="1.1" height="1.1" fill="blue" clip-path="url(#c)"/></pattern>)x"
+                R"x(<pattern id="outer" patternUnits="userSpaceOnUse" x="0.3" y="-1.7" width="11.1" height="7.7" )x"
+                R"x(viewBox="0.5 0.25 3.3 2.2" preserveAspectRatio="xMinYMax slice" patternTransform="rotate(7.5)">)x"
+                R"x(<text x="0" y="2" font-size="2" fill="url(#inner)">in</text><path d="M 0 0 L 3 2" stroke="url(#inner)"/>)x"
+                R"x(</pattern><pattern id="units" patternContentUnits="objectBoundingBox" width="0.3" height="0.3">)x"
+                R"x(<rect width="0.1" height="0.2" fill="red"/></pattern><pattern id="empty" width="1" height="1"/>)x"
+                R"x(<pattern id="self" width="0.5" height="0.5"><text y="1" fill="url(#self)">s</text></pattern></defs>)x"
+                R"x(<text x="5" y="20" font-size="12" fill="url(#outer)" stroke="url(#coloured)">Outer)x"
+                R"x(<tspan fill="url(#units)" stroke="url(#inner)" stroke-width="0.4"> units</tspan></text>)x"
+                R"x(<g transform="translate(3 3)" clip-path="url(#c)"><text y="40" fill="url(#empty)">empty</text>)x"
+                R"x(<text y="60" fill="url(#self)" stroke="url(#missing) green">self</text></g>)x"
+                R"x(<use xlink:href="#twice" y="10"/><text id="twice" y="70" fill="url(#inner)">twice</text>)x")},
         {"deeply nested", doc(nested_groups)},
         {"many clips", doc(many_clips)},
     };
