@@ -1097,23 +1097,57 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         return terminated ? notSent(argv[2])
                           : failWith(CUPS_BACKEND_FAILED, "Cannot read the print job: %s", std::strerror(errno));
 
+    // The dashboard gives the slot of a client that sends nothing to a
+    // newcomer within seconds: everything the scheduler is asked goes before
+    // the dashboard is reached, and the first frame goes as the connection
+    // is made (a busy scheduler may take longer than that to answer).
+    const auto askScheduler = [&]() -> int {
+        // The scheduler cannot stop a delivery whose backend process was
+        // killed: it looks for itself before it sends the job.
+        if (::getppid() != parent) {
+            if (jobActive(argv[1]))
+                return -1;
+            jobGone = true;
+            return cancelledWhileWaiting();
+        }
+        // Jobs of this user printed before this one and held a while go first.
+        const int before = heldBeforeSeconds(argv[1], argv[2]);
+        char when[16];
+        if (before >= 0 && holdJob(jobNumber(argv[1]), argv[2], before + 1, when)) {
+            std::fprintf(stderr, "INFO: Jobs printed before this one are held or wait to be sent; the job waits until "
+                                 "%s UTC to go after them\n",
+                         when);
+            return CUPS_BACKEND_RETRY_CURRENT; // the job is held: the scheduler goes by that
+        }
+        return -1;
+    };
+    const std::string token = deliveryToken(argv[1], argv[5]);
     std::string path;
-    int fd = connectToDashboard(*user, wasUser, path);
-    if (fd < 0 && errno == ENAMETOOLONG)
-        return failWith(CUPS_BACKEND_FAILED, "Socket path too long: %s", path.c_str());
-    if (fd < 0) {
+    int fd = -1;
+    const auto start = std::chrono::steady_clock::now();
+    const auto until = start + std::chrono::seconds(dashboardWaitSeconds());
+    // With the backend process killed outright the scheduler takes the
+    // job for done and never runs it again: the job then waits here for
+    // the dashboard for up to a day.
+    const auto orphanedUntil = start + std::chrono::hours(24);
+    const auto waiting = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        return now < until || (::getppid() != parent && now < orphanedUntil);
+    };
+    bool toldWaiting = false;
+    for (;;) {
+        const int settled = askScheduler();
+        if (settled >= 0)
+            return settled;
+        fd = connectToDashboard(*user, wasUser, path);
+        if (fd >= 0)
+            break;
+        if (errno == ENAMETOOLONG)
+            return failWith(CUPS_BACKEND_FAILED, "Socket path too long: %s", path.c_str());
         // The dashboard is not running (yet): the job waits for it here.
-        std::fprintf(stderr, "INFO: Waiting for the Talvex dashboard of %s to start\n", argv[2]);
-        const auto start = std::chrono::steady_clock::now();
-        const auto until = start + std::chrono::seconds(dashboardWaitSeconds());
-        // With the backend process killed outright the scheduler takes the
-        // job for done and never runs it again: the job then waits here for
-        // the dashboard for up to a day.
-        const auto orphanedUntil = start + std::chrono::hours(24);
-        const auto waiting = [&] {
-            const auto now = std::chrono::steady_clock::now();
-            return now < until || (::getppid() != parent && now < orphanedUntil);
-        };
+        if (!toldWaiting)
+            std::fprintf(stderr, "INFO: Waiting for the Talvex dashboard of %s to start\n", argv[2]);
+        toldWaiting = true;
         // Other users' jobs behind this one are looked for every two seconds;
         // without the backend process, whether the job was cancelled.
         int round = 0;
@@ -1135,37 +1169,21 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         }
         if (makingWay)
             return CUPS_BACKEND_RETRY_CURRENT; // the job is held: the scheduler goes by that
-        // The scheduler cannot stop a delivery whose backend process was
-        // killed: it looks for itself before it sends the job.
-        if (fd >= 0 && ::getppid() != parent && !jobActive(argv[1])) {
-            ::close(fd);
-            jobGone = true;
-            return cancelledWhileWaiting();
+        if (fd < 0 && terminated)
+            return notSent(argv[2]);
+        if (fd < 0) {
+            // Still not running: CUPS runs the backend again at once, without
+            // counting a retry (the job would be aborted after a few).
+            std::fprintf(stderr, "ERROR: The Talvex dashboard of %s is not running (%s); the job waits for it\n",
+                         argv[2], std::strerror(errno));
+            return CUPS_BACKEND_RETRY_CURRENT;
         }
-    }
-    if (fd < 0 && terminated)
-        return notSent(argv[2]);
-    if (fd < 0) {
-        // Still not running: CUPS runs the backend again at once, without
-        // counting a retry (the job would be aborted after a few).
-        std::fprintf(stderr, "ERROR: The Talvex dashboard of %s is not running (%s); the job waits for it\n", argv[2],
-                     std::strerror(errno));
-        return CUPS_BACKEND_RETRY_CURRENT;
-    }
-    // Jobs of this user printed before this one and held a while go first.
-    if (::getppid() == parent) {
-        const int before = heldBeforeSeconds(argv[1], argv[2]);
-        char when[16];
-        if (before >= 0 && holdJob(jobNumber(argv[1]), argv[2], before + 1, when)) {
-            ::close(fd);
-            std::fprintf(stderr, "INFO: Jobs printed before this one are held or wait to be sent; the job waits until "
-                                 "%s UTC to go after them\n",
-                         when);
-            return CUPS_BACKEND_RETRY_CURRENT; // the job is held: the scheduler goes by that
-        }
+        // It runs now: the scheduler is asked again (jobs may have been held
+        // meanwhile) before the connection that sends the job is made.
+        ::close(fd);
+        fd = -1;
     }
     std::fprintf(stderr, "INFO: Sending the job to the Talvex dashboard\n");
-    const std::string token = deliveryToken(argv[1], argv[5]);
     if (!sendFrame(fd, token.data(), token.size(), "PrintJobId"))
         return sendFailed(argv[2]);
 

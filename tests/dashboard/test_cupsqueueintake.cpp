@@ -20,6 +20,7 @@
 #include "tests/support/testprograms.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -2733,6 +2734,85 @@ TEST_F(CupsQueueIntake, AJobRefusedWhileEveryConnectionIsTakenWaitsForOne)
     senders.clear();
     ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 120000));
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Waits for a connection"), 4}}, 120000));
+}
+
+// Clients that connected to the print-data socket and sent nothing hold
+// every connection it serves: jobs printed then are each stored once,
+// whole, in the order they were printed, long before the minute after
+// which the dashboard gives up on a silent sender.
+TEST_F(CupsQueueIntake, JobsPrintedWhileSilentClientsHoldEveryConnectionArriveInOrderWithinTheMinute)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    std::vector<int> silent;
+    const auto closeAll = qScopeGuard([&] {
+        for (int fd : silent)
+            ::close(fd);
+    });
+    for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
+        const int fd = stalledConnection(false);
+        ASSERT_GE(fd, 0);
+        silent.push_back(fd);
+    }
+    QElapsedTimer took;
+    took.start();
+    QMap<QString, int> lines;
+    QStringList order;
+    QList<int> printed;
+    for (int k = 0; k < 3; ++k) {
+        const QString title = QStringLiteral("Past silent holders %1").arg(k);
+        lines.insert(title, 2 + k);
+        order << title;
+        printed << lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("silent%1.ps").arg(k), linesJob(title, 2 + k)),
+                      {QStringLiteral("-o"), QStringLiteral("raw")});
+    }
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 120000));
+    const qint64 ms = took.elapsed();
+    std::cout << "[figures] three jobs past ten silent holders completed in " << ms << " ms" << std::endl;
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
+    EXPECT_EQ(auditedOrder().join(QLatin1String(" | ")).toStdString(), order.join(QLatin1String(" | ")).toStdString());
+    // The silent holders would have kept every job out for the minute.
+    EXPECT_LT(ms, 45000) << output().right(3000).toStdString();
+}
+
+// A backend whose scheduler is slow to answer it (stopped for a while)
+// while every other connection of the print-data socket is held by a silent
+// client, and a newcomer comes meanwhile: the backend keeps the connection
+// it sends on, and the job goes in its first run, once.
+TEST_F(CupsQueueIntake, ABackendWhoseSchedulerIsBusyKeepsItsConnectionBesideSilentClients)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    std::vector<int> silent;
+    const auto closeAll = qScopeGuard([&] {
+        for (int fd : silent)
+            ::close(fd);
+    });
+    for (int i = 0; i < LocalServer::kMaximumClients - 1; ++i) {
+        const int fd = stalledConnection(false);
+        ASSERT_GE(fd, 0);
+        silent.push_back(fd);
+    }
+    const QString title = QStringLiteral("Busy scheduler");
+    const int job = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("busy.ps"), linesJob(title, 3)),
+                       {QStringLiteral("-o"), QStringLiteral("raw")});
+    ASSERT_EVENTUALLY(backendRuns(job) >= 1, 60000) << jobLog(job).join('\n').toStdString();
+    const pid_t scheduler = pid_t(cupsd.processId());
+    ASSERT_EQ(::kill(scheduler, SIGSTOP), 0);
+    const auto resume = qScopeGuard([&] { ::kill(scheduler, SIGCONT); });
+    // The scheduler stays busy for longer than a client may hold a
+    // connection without a frame; a newcomer comes then.
+    QTest::qWait(LocalServer::kProvingTime + 1000);
+    const int newcomer = stalledConnection(false);
+    ASSERT_GE(newcomer, 0);
+    silent.push_back(newcomer);
+    QTest::qWait(1000);
+    ::kill(scheduler, SIGCONT);
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 120000));
+    EXPECT_EQ(backendRuns(job), 1) << jobLog(job).join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{title, 3}}, 120000));
 }
 
 namespace {

@@ -43,6 +43,8 @@ public:
     QByteArray run(const QString &program, const QStringList &args, int timeoutMs = 30000);
 
     QString socket() const { return m_socket; }
+    // The scheduler's process (a test stops it to make it a busy one).
+    qint64 processId() const { return m_cupsd.processId(); }
     QString folder() const { return m_dir.path(); }
     QString error() const { return m_error; }
     // The end of the scheduler's error log.

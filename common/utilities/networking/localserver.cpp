@@ -260,17 +260,35 @@ bool LocalServer::handOverSilentClientSlot()
     // How long the chosen one must have made no frame whole to give its slot up.
     qint64 needed = interval;
     if (m_commandType == 1) {
+        // A sender of print data connects once it has its job to send, and
+        // sends its first frame at once: one that has made no frame whole
+        // for the proving time is no sender, and gives its slot up first
+        // (of those, the one that came last). Held for the interval, ten
+        // such holders kept every print job out for a minute.
+        needed = qMin<qint64>(interval, kProvingTime);
+        for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
+            const ConnectionProgress &progress = *it.value().progress;
+            if (progress.frameDelivered.load() || progress.idleFor() < needed)
+                continue;
+            if (!chosen || it.value().admitted > chosenClient->admitted) {
+                chosen = it.key();
+                chosenClient = &it.value();
+            }
+        }
         // A raw client inside its transfer has a cut of its own for silence;
         // one that has ended its transfer may still wait for its answer, but
         // not for longer than the interval (nor send one frame all along:
         // nothing cuts it for that after its end).
-        for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
-            const ConnectionProgress &progress = *it.value().progress;
-            if (!progress.transferEnded.load() || progress.idleFor() < interval)
-                continue;
-            if (!chosen || progress.idleFor() > chosenClient->progress->idleFor()) {
-                chosen = it.key();
-                chosenClient = &it.value();
+        if (!chosen) {
+            needed = interval;
+            for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
+                const ConnectionProgress &progress = *it.value().progress;
+                if (!progress.transferEnded.load() || progress.idleFor() < interval)
+                    continue;
+                if (!chosen || progress.idleFor() > chosenClient->progress->idleFor()) {
+                    chosen = it.key();
+                    chosenClient = &it.value();
+                }
             }
         }
     } else {

@@ -35,7 +35,10 @@ class LocalSocketWorker;
 //   between commands, and a run of clients that came after it, however
 //   silent, takes no slot but their own. A client stopped inside a frame is
 //   cut after the interval.
-// - A raw server cuts a client silent inside its transfer itself; a client
+// - On a raw server, a client that has sent no whole frame for the proving
+//   time goes first (of those, the one that came last): a sender of print
+//   data sends its first frame as it connects. A raw server cuts a client
+//   silent inside its transfer itself; a client
 //   that has sent the end of its transfer and then stays, silent (or
 //   sending no whole frame), for the interval (its answer long sent) gives
 //   up its slot (of those, the one silent longest).
@@ -88,7 +91,8 @@ public:
     static constexpr int kAcceptPause = 100;
     // On a command server, how long a client has to show that it is a link
     // (to send a command, or to take what it is told) before it counts as
-    // a holder that neither speaks nor listens (at most the inactivity
+    // a holder that neither speaks nor listens, and on a raw server how long
+    // it has to send its first whole frame (at most the inactivity
     // interval).
     static constexpr int kProvingTime = 3000;
 

@@ -49,7 +49,7 @@ void Socket::setMaximumFrameSize(quint64 bytes) { maximumFrameBytes.store(bytes)
 quint64 Socket::maximumFrameSize() { return maximumFrameBytes.load(); }
 quint64 Socket::frameLimit(int commandType)
 {
-    return commandType == 0 ? qMin(maximumFrameSize(), kMaximumCommandFrameSize) : maximumFrameSize();
+    return qMin(maximumFrameSize(), commandType == 0 ? kMaximumCommandFrameSize : kMaximumRawFrameSize);
 }
 void Socket::setInactivityInterval(int milliseconds) { inactivityMilliseconds.store(milliseconds); }
 int Socket::inactivityInterval() { return inactivityMilliseconds.load(); }

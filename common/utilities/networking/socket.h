@@ -111,6 +111,11 @@ public:
     // every client of a command server could make it hold several copies
     // of 64 MiB at once (the buffered frame, its fields, its arguments).
     static constexpr quint64 kMaximumCommandFrameSize = 1024 * 1024;
+    // A raw frame carries a command of a few bytes and at most 64 KiB of
+    // print data, or a token of a few hundred bytes: the bound leaves room
+    // for that and no more. Held to the print data's own limit, ten clients
+    // could each make the server buffer a frame of 64 MiB and more.
+    static constexpr quint64 kMaximumRawFrameSize = 64 * 1024 + 4096;
     // The longest frame a connection of the command type takes.
     static quint64 frameLimit(int commandType);
     static void setInactivityInterval(int milliseconds);

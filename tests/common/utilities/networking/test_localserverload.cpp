@@ -519,6 +519,42 @@ QByteArray rawFrame(const QByteArray &command, const QByteArray &data)
     return length + command + '\0' + data;
 }
 
+// The print-data server takes the largest frames the backend sends (64 KiB
+// of data, a long token) whole, and cuts a client at the length of any
+// frame beyond that, before it buffers the body: ten same-user clients
+// could otherwise make it hold a frame of up to 64 MiB each.
+TEST(LocalServerLoad, PrintDataFramesLongerThanTheBackendSendsCutTheirClients)
+{
+    const QString name = uniqueName();
+    LocalServer server(name);
+    server.setByteOrder(QDataStream::LittleEndian);
+    server.setCommandType(1);
+    QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    const int sender = connectTo(path);
+    ASSERT_GE(sender, 0);
+    const auto closeSender = qScopeGuard([&] { ::close(sender); });
+    const QByteArray token(300, '7');
+    const QByteArray data(64 * 1024, 'a');
+    sendSome(sender, rawFrame("PrintJobOutcome", token) + rawFrame("PrintData", data) + rawFrame("PrintData", "\x04"));
+    ASSERT_EVENTUALLY_EQ(blocks.count(), 3, 10000);
+    EXPECT_EQ(blocks.at(0).at(2).toByteArray(), token);
+    EXPECT_EQ(blocks.at(1).at(2).toByteArray(), data);
+    for (const quint64 length : {quint64(64 * 1024 + 4097), quint64(1) << 20, quint64(48) << 20}) {
+        const int fd = connectTo(path);
+        ASSERT_GE(fd, 0);
+        QByteArray frame(8, '\0');
+        qToLittleEndian<quint64>(length, frame.data());
+        sendSome(fd, frame + "PrintData" + '\0' + QByteArray(64 * 1024, 'b'));
+        ASSERT_EVENTUALLY(closedByPeer(fd, 0), 10000) << length;
+        ::close(fd);
+    }
+    EXPECT_EQ(blocks.count(), 3);
+    EXPECT_FALSE(closedByPeer(sender, 0));
+}
+
 // Print-data clients that have each sent a whole job and its end, and then
 // neither read their answers nor close, hold every slot of the print-data
 // server: a job that comes then is taken once they have rested for the
