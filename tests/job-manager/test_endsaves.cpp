@@ -72,7 +72,7 @@ void nameAndSave(const DialogFrameDriver &d, QQuickItem *dialog, const QString &
     QQuickItem *save = d.areaButton(false, QStringLiteral("saveButton"));
     ASSERT_TRUE(save);
     ASSERT_EVENTUALLY(save->isEnabled(), 10000) << "Save cannot be clicked";
-    d.click(save);
+    d.clickAndGoOn(save);
 }
 
 // The jobs of that name as stored, and how many of them have their drawing

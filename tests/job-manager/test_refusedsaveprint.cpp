@@ -85,7 +85,9 @@ TEST(QuickPrintAfterARefusedSave, IsNotAskedOfTheDashboardAndTheOperatorIsTold)
         if (!QTest::qWaitFor([&] { return save->isEnabled() && dialog->property("saveEnable").toBool(); }, 20000))
             return ::testing::AssertionFailure() << "Save is not offered";
         nameField->setProperty("text", name);
-        d.click(save);
+        // Escape and Quick Print wait behind the click, as the operator's
+        // keys do: a save quick to write is still on its way when they come.
+        d.clickAndGoOn(save);
         if (!jobs->backgroundSaveRunning())
             return ::testing::AssertionFailure() << "the save did not start in the background";
         d.escape();

@@ -190,24 +190,45 @@ void DialogFrameDriver::click(QQuickItem *item) const
 
 void DialogFrameDriver::clickAt(QQuickItem *item, const QPointF &point) const
 {
+    if (const std::optional<QPoint> at = pointerOnto(item, point))
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, *at);
+}
+
+void DialogFrameDriver::clickAndGoOn(QQuickItem *item) const
+{
+    const std::optional<QPoint> at = pointerOnto(item, QPointF(-1, -1));
+    if (!at)
+        return;
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, *at);
+    // The release is handled at once, and nothing after it: QTest's own
+    // release lets the event loop run, which applies a background save that
+    // the click started and that was quick to write.
+    QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, false);
+    qt_handleMouseEvent(m_window, *at, m_window->mapToGlobal(*at), QTestPrivate::qtestMouseButtons, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, Qt::NoModifier, ++QTest::lastMouseTimestamp);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
+std::optional<QPoint> DialogFrameDriver::pointerOnto(QQuickItem *item, const QPointF &point) const
+{
     // A dialog just closed or asked for is put in or taken out on the
     // frame's next turn: until then the frame still covers the window and
     // takes the click, as the operator sees it still there.
     const QPointer<QQuickItem> target(item);
     waitFor([this] { return idle(); }, 5000);
     if (!target)
-        return;
+        return std::nullopt;
     item = settledOnScreen(target.data());
     if (!item)
-        return;
+        return std::nullopt;
     const QPointF local = point.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : point;
-    const QPointF centre = item->mapToScene(local);
+    const QPoint centre = item->mapToScene(local).toPoint();
     // The pointer moves there first, as a real one does, so that what it
     // leaves knows: a button pressed with no hover before stays hovered once
     // the pointer has gone, and its tool tip then shows over a dialog opened
     // above it and takes the clicks meant for the dialog.
-    QTest::mouseMove(m_window, centre.toPoint());
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::mouseMove(m_window, centre);
+    return centre;
 }
 
 void DialogFrameDriver::escape() const

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -69,12 +71,20 @@ public:
     void click(QQuickItem *item) const;
     // The same at a point of the item (in its own coordinates).
     void clickAt(QQuickItem *item, const QPointF &point) const;
+    // A click on the item whose release returns as soon as it is handled:
+    // what it started in the background (a save) is still on its way, as
+    // when the operator's next action is already waiting behind the click.
+    void clickAndGoOn(QQuickItem *item) const;
     void escape() const;
     // Saves what the window shows under test-artifacts/<area>/<name>.png; the path.
     QString screenshot(const QString &folder, const QString &name) const;
     int shownType(bool secondary) const;
 
 private:
+    // The pointer moved onto the item (see click); where it stands, or none
+    // when the item went meanwhile.
+    std::optional<QPoint> pointerOnto(QQuickItem *item, const QPointF &point) const;
+
     QQuickWindow *m_window;
     QQuickItem *m_root;
     QObject *m_frame;
