@@ -871,7 +871,11 @@ std::string differences(const QList<QMap<QString, QString>> &got, const QList<QM
     driver().click(importIt);
     if (!dialogShown(true, DialogTypes::DialogImportJobSettings))
         return ::testing::AssertionFailure() << "no Load Job Settings Item dialog";
-    const int folderId = stored(QStringLiteral("SELECT FolderID FROM Settings WHERE Name='%1'").arg(QString(name).replace("'", "''"))).toInt();
+    // Other tests store rows of the same name (materials, sets of their
+    // own): the set is the one of that name the test stored last.
+    const int folderId = stored(QStringLiteral("SELECT FolderID FROM Settings WHERE Name='%1' ORDER BY ID DESC LIMIT 1")
+                                    .arg(QString(name).replace("'", "''")))
+                             .toInt();
     QmlMaterialFolderModel *folders = ListManager::inst()->jobSettingsLibraryFolderModel();
     QQuickItem *folderList = findItem(driver().area(true), QStringLiteral("importFolders"));
     int folderRow = -1;
