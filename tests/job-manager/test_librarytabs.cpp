@@ -871,7 +871,11 @@ std::string differences(const QList<QMap<QString, QString>> &got, const QList<QM
     driver().click(importIt);
     if (!dialogShown(true, DialogTypes::DialogImportJobSettings))
         return ::testing::AssertionFailure() << "no Load Job Settings Item dialog";
-    const int folderId = stored(QStringLiteral("SELECT FolderID FROM Settings WHERE Name='%1'").arg(QString(name).replace("'", "''"))).toInt();
+    // Other tests store rows of the same name (materials, sets of their
+    // own): the set is the one of that name the test stored last.
+    const int folderId = stored(QStringLiteral("SELECT FolderID FROM Settings WHERE Name='%1' ORDER BY ID DESC LIMIT 1")
+                                    .arg(QString(name).replace("'", "''")))
+                             .toInt();
     QmlMaterialFolderModel *folders = ListManager::inst()->jobSettingsLibraryFolderModel();
     QQuickItem *folderList = findItem(driver().area(true), QStringLiteral("importFolders"));
     int folderRow = -1;
@@ -1206,7 +1210,7 @@ TEST(LibraryTabs, OrganizeJobsFilesThePickedJobsIntoTheGroupItWasOpenedFrom)
     driver().click(orders);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
     ASSERT_TRUE(openGroup(QStringLiteral("Box")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfItemWithId(boxed) >= 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfRow(boxed, false) >= 0; }, 5000));
 
     QQuickItem *fromUncategorized = shown(QStringLiteral("addFromUncategorized"), nullptr, {});
     ASSERT_TRUE(fromUncategorized);
@@ -1223,7 +1227,7 @@ TEST(LibraryTabs, OrganizeJobsFilesThePickedJobsIntoTheGroupItWasOpenedFrom)
         if (!row)
             return ::testing::AssertionFailure() << "the dialog shows no row " << name.toStdString();
         driver().clickAt(row, QPointF(std::min(180.0, row->width() / 3), 16));
-        const int at = uncat->indexOfItemWithId(loose.at(name));
+        const int at = uncat->indexOfRow(loose.at(name), false);
         if (!QTest::qWaitFor([&] { return picked(name) == pickedAfter; }, 5000)
             || uncat->dataAtIndex(at, "Selected").toBool() != pickedAfter)
             return ::testing::AssertionFailure() << "a click on " << name.toStdString() << " leaves it "
@@ -1239,7 +1243,7 @@ TEST(LibraryTabs, OrganizeJobsFilesThePickedJobsIntoTheGroupItWasOpenedFrom)
     // The dashboard files a job into the folder's other group and says so.
     const int arrived = addJob("Arrived order", folder, inbox);
     program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfRow(arrived, false) >= 0; }, 10000))
         << "the job list does not show the job that arrived";
     ASSERT_EQ(driver().shownType(false), int(DialogTypes::DialogAddFromUncat)) << "the dialog closed meanwhile";
 
@@ -1302,7 +1306,7 @@ TEST(LibraryTabs, OrganizeJobsScrolledByThePointerPicksOnlyTheJobsClicked)
     driver().click(fromUncategorized);
     ASSERT_TRUE(dialogShown(false, DialogTypes::DialogAddFromUncat));
 
-    const auto picked = [&](int id) { return uncat->dataAtIndex(uncat->indexOfItemWithId(id), "Selected").toBool(); };
+    const auto picked = [&](int id) { return uncat->dataAtIndex(uncat->indexOfRow(id, false), "Selected").toBool(); };
     QQuickItem *row = shown(QStringLiteral("itemRow"), "name", QStringLiteral("Loose clicked"));
     ASSERT_TRUE(row);
     driver().clickAt(row, QPointF(std::min(180.0, row->width() / 3), 16));
@@ -1380,7 +1384,7 @@ TEST(LibraryTabs, ADeleteAnsweredWhileAJobArrivesDeletesTheJobAskedAbout)
     YesOnceMeanwhile question([&] {
         arrived = addJob("Arrived order", arrivals);
         program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
-        if (!QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
+        if (!QTest::qWaitFor([&] { return jobs->indexOfRow(arrived, false) >= 0; }, 10000))
             ADD_FAILURE() << "the job list does not show the job that arrived";
     });
     QQuickItem *del = headerButton("deleteItem");
@@ -1393,8 +1397,8 @@ TEST(LibraryTabs, ADeleteAnsweredWhileAJobArrivesDeletesTheJobAskedAbout)
     EXPECT_EQ(count("Settings", QStringLiteral("ID = %1").arg(doomedSettings)), "0");
     EXPECT_EQ(count("JobData", QStringLiteral("ID = %1").arg(doomedData)), "0");
     EXPECT_EQ(count("Jobs", QStringLiteral("ID IN (%1, %2)").arg(kept).arg(arrived)), "2");
-    EXPECT_LT(jobs->indexOfItemWithId(doomed), 0) << "the deleted job is still listed";
-    EXPECT_GE(jobs->indexOfItemWithId(arrived), 0);
+    EXPECT_LT(jobs->indexOfRow(doomed, false), 0) << "the deleted job is still listed";
+    EXPECT_GE(jobs->indexOfRow(arrived, false), 0);
 }
 
 // A job chosen and deleted with the list's Delete: while the question is
@@ -1455,7 +1459,7 @@ TEST(LibraryTabs, ADeleteAnsweredWhileItsPrintIsRecordedTakesTheSettingsItWentOn
             ADD_FAILURE() << "the print was not recorded: " << sql.lastError().text().toStdString();
         wentOnWith = stored(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(doomed));
         program().dashboard->write(QStringLiteral("20"), QVariantList{});
-        if (!QTest::qWaitFor([&] { return jobs->dataAtIndex(jobs->indexOfItemWithId(doomed), "SettingsID").toString()
+        if (!QTest::qWaitFor([&] { return jobs->dataAtIndex(jobs->indexOfRow(doomed, false), "SettingsID").toString()
                                           == wentOnWith; },
                              10000))
             ADD_FAILURE() << "the job list does not show the print";
@@ -1471,7 +1475,7 @@ TEST(LibraryTabs, ADeleteAnsweredWhileItsPrintIsRecordedTakesTheSettingsItWentOn
     EXPECT_EQ(count("Settings", QStringLiteral("ID = %1").arg(wentOnWith)), 0)
         << "the settings the job went on with are left, named by nothing";
     EXPECT_EQ(count("Settings", QStringLiteral("ID = %1").arg(settingsId)), 1) << "the print's record was deleted";
-    EXPECT_LT(jobs->indexOfItemWithId(doomed), 0) << "the deleted job is still listed";
+    EXPECT_LT(jobs->indexOfRow(doomed, false), 0) << "the deleted job is still listed";
 }
 
 // A group deleted with its own Delete button: while the question is open
@@ -1508,7 +1512,7 @@ TEST(LibraryTabs, AGroupDeletedWhileAJobArrivesAboveItIsTheOneGoneFromTheList)
     driver().click(warehouse);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
     ASSERT_TRUE(openGroup(QStringLiteral("Old stock")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfItemWithId(old) >= 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfRow(old, false) >= 0; }, 5000));
     QQuickItem *group = shown(QStringLiteral("groupRow"), "name", QStringLiteral("Old stock"));
     ASSERT_TRUE(group);
     QList<QQuickItem *> buttons;
@@ -1522,7 +1526,7 @@ TEST(LibraryTabs, AGroupDeletedWhileAJobArrivesAboveItIsTheOneGoneFromTheList)
     YesOnceMeanwhile question([&] {
         arrived = addJob("Arrived order", above);
         program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
-        if (!QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
+        if (!QTest::qWaitFor([&] { return jobs->indexOfRow(arrived, false) >= 0; }, 10000))
             ADD_FAILURE() << "the job list does not show the job that arrived";
     });
     driver().click(del);
@@ -1538,7 +1542,7 @@ TEST(LibraryTabs, AGroupDeletedWhileAJobArrivesAboveItIsTheOneGoneFromTheList)
                          .arg(jobs->dataAtIndex(i, "Name").toString());
     EXPECT_FALSE(shownRows.contains(QStringLiteral("[Old stock]"))) << shownRows.join(", ").toStdString();
     EXPECT_TRUE(shownRows.contains(QStringLiteral("[Incoming]"))) << shownRows.join(", ").toStdString();
-    EXPECT_LT(jobs->indexOfItemWithId(old), 0) << shownRows.join(", ").toStdString();
+    EXPECT_LT(jobs->indexOfRow(old, false), 0) << shownRows.join(", ").toStdString();
     for (int i = 0; i < jobs->count(); ++i)
         if (!jobs->isFolderRow(i))
             EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1")
@@ -1547,7 +1551,7 @@ TEST(LibraryTabs, AGroupDeletedWhileAJobArrivesAboveItIsTheOneGoneFromTheList)
                 << "listed, not stored: " << shownRows.at(i).toStdString();
     // The group above is opened again by a click, with its jobs.
     ASSERT_TRUE(openGroup(QStringLiteral("Incoming")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0 && jobs->indexOfItemWithId(waiting) >= 0; },
+    EXPECT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfRow(arrived, false) >= 0 && jobs->indexOfRow(waiting, false) >= 0; },
                                 5000));
 }
 
@@ -1740,7 +1744,7 @@ TEST(LibraryTabs, OrganizeJobsAfterAPickedJobOrItsGroupWasRemovedFilesNothingWro
         driver().click(crates);
         ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
         ASSERT_TRUE(openGroup(QStringLiteral("Lid")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfItemWithId(lidJob) >= 0; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfRow(lidJob, false) >= 0; }, 5000));
         QQuickItem *fromUncategorized = shown(QStringLiteral("addFromUncategorized"), nullptr, {});
         ASSERT_TRUE(fromUncategorized);
         driver().click(fromUncategorized);
@@ -1778,7 +1782,7 @@ TEST(LibraryTabs, OrganizeJobsAfterAPickedJobOrItsGroupWasRemovedFilesNothingWro
             EXPECT_EQ(filedAt(kept), QStringLiteral("%1/%2").arg(folder).arg(lid));
             EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(gone)), "0")
                 << "the removed job was written again";
-            EXPECT_LT(jobs->indexOfItemWithId(gone), 0) << "the removed job is listed";
+            EXPECT_LT(jobs->indexOfRow(gone, false), 0) << "the removed job is listed";
         } else {
             // Nothing filed into a group that is gone: both stay loose.
             EXPECT_EQ(filedAt(kept), QStringLiteral("0/0")) << "filed into a removed group";
@@ -1895,7 +1899,7 @@ TEST(LibraryTabs, AnUnsavedChangeAnsweredWhileAJobArrivesIsTheEditedJobs)
                                                  {"SettingsID", settingsId}, {"JobDataID", dataId}, {"Printed", "0"}});
                 arrivedRow = rowOf(arrived);
                 program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
-                if (!QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
+                if (!QTest::qWaitFor([&] { return jobs->indexOfRow(arrived, false) >= 0; }, 10000))
                     ADD_FAILURE() << "the job list does not show the job that arrived";
             },
             c.answer);
@@ -1929,7 +1933,7 @@ TEST(LibraryTabs, AnUnsavedChangeAnsweredWhileAJobArrivesIsTheEditedJobs)
                   coasterRefs);
         ASSERT_GT(arrived, 0);
         EXPECT_EQ(rowOf(arrived), arrivedRow) << "the job that arrived was changed";
-        EXPECT_GE(jobs->indexOfItemWithId(arrived), 0) << "the job that arrived is not listed";
+        EXPECT_GE(jobs->indexOfRow(arrived, false), 0) << "the job that arrived is not listed";
 
         MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
         driver().closeAll();
@@ -2080,7 +2084,7 @@ TEST(LibraryTabs, ARevertAnsweredNoOrYesIsKeptUntilTheOperatorSaysOtherwise)
                     arrivedJobs << arrived;
                     arrivedRow = rowOf(arrived);
                     program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
-                    if (!QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
+                    if (!QTest::qWaitFor([&] { return jobs->indexOfRow(arrived, false) >= 0; }, 10000))
                         ADD_FAILURE() << "the job list does not show the job that arrived";
                 },
                 c.revertAnswer);
