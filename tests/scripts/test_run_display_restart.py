@@ -35,6 +35,27 @@ def ours(program, started=False):
     return processes_of(program, runtime, "--start" if started else None)
 
 
+def process_state(pid):
+    """The state letter of a process ("T" when stopped by a signal), or None
+    once it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0]
+    except (OSError, IndexError):
+        return None
+
+
+def how_it_stands(pid):
+    """What a program that does not end is doing: its state and the stacks of
+    all its threads, for the failure message."""
+    try:
+        stacks = subprocess.run(["gdb", "-nx", "-batch", "-p", str(pid), "-ex", "thread apply all bt"],
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120).stdout
+    except subprocess.TimeoutExpired:
+        stacks = b"(the debugger took no stacks within 120 s)"
+    return "state %s; stacks:\n%s" % (process_state(pid), stacks.decode(errors="replace")[-12000:])
+
+
 def wait_for(condition, seconds, what):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -84,8 +105,21 @@ try:
         raise
     if b"ptrace: Operation not permitted" in attach.stdout:
         raise NoDebugger(attach.stdout.decode(errors="replace"))
-    wait_for(lambda: first not in ours(dashboard), 120,
-             "the first dashboard ended (debugger: %s)" % attach.stdout.decode(errors="replace")[-600:])
+    # A debugger that detaches while a stop it sent to a thread is still on
+    # its way leaves the whole program stopped (the stop may land just after
+    # the detach, on a loaded machine): that is the debugger's doing, not the
+    # program's, so it is set going again.
+    def first_ended():
+        if process_state(first) == "T":
+            print("the debugger left the first dashboard stopped; it is continued")
+            os.kill(first, signal.SIGCONT)
+        return first not in ours(dashboard)
+
+    try:
+        wait_for(first_ended, 120, "the first dashboard ended")
+    except AssertionError as late:
+        raise AssertionError("%s (debugger: %s) %s" % (late, attach.stdout.decode(errors="replace")[-600:],
+                                                       how_it_stands(first)))
     second = wait_for(lambda: [p for p in ours(dashboard) if p != first], 120, "a new dashboard runs")
     wait_for(lambda: [p for p in ours(job_manager, True) if p != first_jm], 120, "a new job manager runs")
     # Both stay up on the display the run command made.
