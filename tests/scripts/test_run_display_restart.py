@@ -87,12 +87,17 @@ try:
     with open(f"/proc/{first}/maps") as maps:
         if "libasan" in maps.read():
             raise NoDebugger("the dashboard is an AddressSanitizer build")
-    # The call is made where the dashboard's main thread delivers its next
-    # event (its timers give it one), not wherever the debugger happens to
-    # stop it.
+    # The call is made where the dashboard's main thread next takes up its
+    # events (its timers wake it), not wherever the debugger happens to stop
+    # it: there it holds no event yet, as where the settings page's click
+    # asks for the restart. At the start of an event's delivery the call
+    # would run between the dispatch and the delivery, and a receiver that
+    # the restart's own end takes down (the job manager's link) would be
+    # handed that event after the call, freed: the dashboard crashed there
+    # now and then on a loaded machine, or did not end.
     attach = subprocess.Popen(
         ["gdb", "-nx", "-batch", "-p", str(first),
-         "-ex", "break _ZN16QCoreApplication15notifyInternal2EP7QObjectP6QEvent thread 1",
+         "-ex", "break _ZN20QEventDispatcherGlib13processEventsE6QFlagsIN10QEventLoop17ProcessEventsFlagEE thread 1",
          "-ex", "continue", "-ex", "delete",
          "-ex", "call (void)_ZN20QmlWindowApplication14restartProgramEv("
                 "*(void**)&_ZN16QCoreApplication4selfE)",
@@ -105,18 +110,8 @@ try:
         raise
     if b"ptrace: Operation not permitted" in attach.stdout:
         raise NoDebugger(attach.stdout.decode(errors="replace"))
-    # A debugger that detaches while a stop it sent to a thread is still on
-    # its way leaves the whole program stopped (the stop may land just after
-    # the detach, on a loaded machine): that is the debugger's doing, not the
-    # program's, so it is set going again.
-    def first_ended():
-        if process_state(first) == "T":
-            print("the debugger left the first dashboard stopped; it is continued")
-            os.kill(first, signal.SIGCONT)
-        return first not in ours(dashboard)
-
     try:
-        wait_for(first_ended, 120, "the first dashboard ended")
+        wait_for(lambda: first not in ours(dashboard), 120, "the first dashboard ended")
     except AssertionError as late:
         raise AssertionError("%s (debugger: %s) %s" % (late, attach.stdout.decode(errors="replace")[-600:],
                                                        how_it_stands(first)))
