@@ -35,6 +35,27 @@ def ours(program, started=False):
     return processes_of(program, runtime, "--start" if started else None)
 
 
+def process_state(pid):
+    """The state letter of a process ("T" when stopped by a signal), or None
+    once it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0]
+    except (OSError, IndexError):
+        return None
+
+
+def how_it_stands(pid):
+    """What a program that does not end is doing: its state and the stacks of
+    all its threads, for the failure message."""
+    try:
+        stacks = subprocess.run(["gdb", "-nx", "-batch", "-p", str(pid), "-ex", "thread apply all bt"],
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120).stdout
+    except subprocess.TimeoutExpired:
+        stacks = b"(the debugger took no stacks within 120 s)"
+    return "state %s; stacks:\n%s" % (process_state(pid), stacks.decode(errors="replace")[-12000:])
+
+
 def wait_for(condition, seconds, what):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -66,12 +87,17 @@ try:
     with open(f"/proc/{first}/maps") as maps:
         if "libasan" in maps.read():
             raise NoDebugger("the dashboard is an AddressSanitizer build")
-    # The call is made where the dashboard's main thread delivers its next
-    # event (its timers give it one), not wherever the debugger happens to
-    # stop it.
+    # The call is made where the dashboard's main thread next takes up its
+    # events (its timers wake it), not wherever the debugger happens to stop
+    # it: there it holds no event yet, as where the settings page's click
+    # asks for the restart. At the start of an event's delivery the call
+    # would run between the dispatch and the delivery, and a receiver that
+    # the restart's own end takes down (the job manager's link) would be
+    # handed that event after the call, freed: the dashboard crashed there
+    # now and then on a loaded machine, or did not end.
     attach = subprocess.Popen(
         ["gdb", "-nx", "-batch", "-p", str(first),
-         "-ex", "break _ZN16QCoreApplication15notifyInternal2EP7QObjectP6QEvent thread 1",
+         "-ex", "break _ZN20QEventDispatcherGlib13processEventsE6QFlagsIN10QEventLoop17ProcessEventsFlagEE thread 1",
          "-ex", "continue", "-ex", "delete",
          "-ex", "call (void)_ZN20QmlWindowApplication14restartProgramEv("
                 "*(void**)&_ZN16QCoreApplication4selfE)",
@@ -84,8 +110,11 @@ try:
         raise
     if b"ptrace: Operation not permitted" in attach.stdout:
         raise NoDebugger(attach.stdout.decode(errors="replace"))
-    wait_for(lambda: first not in ours(dashboard), 120,
-             "the first dashboard ended (debugger: %s)" % attach.stdout.decode(errors="replace")[-600:])
+    try:
+        wait_for(lambda: first not in ours(dashboard), 120, "the first dashboard ended")
+    except AssertionError as late:
+        raise AssertionError("%s (debugger: %s) %s" % (late, attach.stdout.decode(errors="replace")[-600:],
+                                                       how_it_stands(first)))
     second = wait_for(lambda: [p for p in ours(dashboard) if p != first], 120, "a new dashboard runs")
     wait_for(lambda: [p for p in ours(job_manager, True) if p != first_jm], 120, "a new job manager runs")
     # Both stay up on the display the run command made.
