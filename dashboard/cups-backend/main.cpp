@@ -1101,6 +1101,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     // newcomer within seconds: everything the scheduler is asked goes before
     // the dashboard is reached, and the first frame goes as the connection
     // is made (a busy scheduler may take longer than that to answer).
+    bool dashboardSeen = false;
     const auto askScheduler = [&]() -> int {
         // The scheduler cannot stop a delivery whose backend process was
         // killed: it looks for itself before it sends the job.
@@ -1110,7 +1111,12 @@ int deliverJob(int argc, char *argv[], pid_t parent)
             jobGone = true;
             return cancelledWhileWaiting();
         }
-        // Jobs of this user printed before this one and held a while go first.
+        // Jobs of this user printed before this one and held a while go first
+        // once the dashboard runs; while it does not, a job held to make way
+        // for other users' is not one to go after (the job waiting for the
+        // dashboard stays ahead of it).
+        if (!dashboardSeen)
+            return -1;
         const int before = heldBeforeSeconds(argv[1], argv[2]);
         char when[16];
         if (before >= 0 && holdJob(jobNumber(argv[1]), argv[2], before + 1, when)) {
@@ -1140,8 +1146,16 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         if (settled >= 0)
             return settled;
         fd = connectToDashboard(*user, wasUser, path);
-        if (fd >= 0)
+        if (fd >= 0 && dashboardSeen)
             break;
+        if (fd >= 0) {
+            // It runs: the scheduler is asked about held jobs before the
+            // connection that sends the job is made.
+            dashboardSeen = true;
+            ::close(fd);
+            fd = -1;
+            continue;
+        }
         if (errno == ENAMETOOLONG)
             return failWith(CUPS_BACKEND_FAILED, "Socket path too long: %s", path.c_str());
         // The dashboard is not running (yet): the job waits for it here.
@@ -1180,6 +1194,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         }
         // It runs now: the scheduler is asked again (jobs may have been held
         // meanwhile) before the connection that sends the job is made.
+        dashboardSeen = true;
         ::close(fd);
         fd = -1;
     }
