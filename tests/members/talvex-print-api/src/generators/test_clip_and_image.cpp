@@ -416,6 +416,45 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
 
+// A job whose process takes one colour of the drawing prints what librsvg
+// draws of that colour alone, in every family: text filled and stroked with
+// patterns whose tiles are black, red, or both (a span of its own among
+// them) gives each process the letters its colour's tiles paint, and none
+// of the other colour's.
+TEST_F(ClipAndImageCuts, PatternTextIsTakenByTheColoursOfItsTiles)
+{
+    const std::string svg = read_fixture("pattern_text_colours.svg");
+    struct Taken {
+        const char* color;
+        const char* other;
+    };
+    for (const Taken& taken : {Taken{"#000", "#f00"}, Taken{"#f00", "#000"}}) {
+        SCOPED_TRACE(taken.color);
+        std::string alone = svg;
+        for (size_t at; (at = alone.find(std::string("\"") + taken.other + "\"")) != std::string::npos;)
+            alone.replace(at, std::strlen(taken.other) + 2, "\"none\"");
+        const InkMask ref = reference(alone, kDotsPerInch / 96);
+        ASSERT_GT(ref.width, 0);
+        const auto by_colour = [&](std::string settings) {
+            const std::string all = R"("filter":{"_of":"all_filter"})";
+            settings.replace(settings.find(all), all.size(),
+                std::string(R"("filter":{"_of":"color_filter","colors":[")") + taken.color + "\"]}");
+            return settings;
+        };
+        for (const Family& family : kFamilies) {
+            SCOPED_TRACE(family.name);
+            if (!family.engrave.empty()) {
+                const auto engraved = run(by_colour(family.engrave), svg, family.model);
+                ASSERT_EQ(engraved.error, "");
+                compare_engraving(engraved.bytes, ref, "engrave");
+            }
+            const auto hatched = run(by_colour(family.hatch), svg, family.model);
+            ASSERT_EQ(hatched.error, "");
+            compare_hatching(hatched.bytes, family.hpgl_units_per_inch, ref, "hatch");
+        }
+    }
+}
+
 // A job of one vector process cutting every element, for each family, with
 // the family's HP-GL units to the inch.
 struct VectorFamily {

@@ -507,6 +507,53 @@ TEST(ProcessFilters, ColorFilterTakesStrokeAndOptionallyFill)
         "Unknown color: invalid color\n");
 }
 
+// The colours of a pattern's tiles on a text are taken as a shape's tiles
+// are: each process of the job gets the letters with the tiles of its
+// colours, and what is left stays for the processes after it.
+TEST(ProcessFilters, ColorFilterPartsTheTilesOfATextsPattern)
+{
+    auto p = prepare(R"X(<defs><pattern id="mixed" patternUnits="userSpaceOnUse" width="10" height="10">)X"
+                     R"X(<rect width="5" height="10" fill="#000"/><rect x="5" width="5" height="10" fill="#f00"/></pattern>)X"
+                     R"X(<pattern id="dark" patternUnits="userSpaceOnUse" width="10" height="10">)X"
+                     R"X(<rect width="5" height="10" fill="none" stroke="#000"/></pattern></defs>)X"
+                     R"X(<text x="5" y="50" font-size="40" fill="url(#mixed)">A<tspan fill="url(#dark)">B</tspan></text>)X");
+    // The colours that paint the tiles of each span of a text, in span order.
+    const auto tile_colours = [](const svg::Node& text) {
+        std::vector<std::string> out;
+        for (const auto& chunk : text.content().chunks)
+            for (const auto& span : chunk.spans) {
+                std::string c;
+                if (span.fill && span.fill->paint.pattern && span.fill->paint.pattern->content)
+                    for (const auto& tile_part : leaves(svg::Tree{span.fill->paint.pattern->content}))
+                        c += tile_part->fill ? "f" + std::to_string(tile_part->fill->paint.color.r)
+                                             : "s" + std::to_string(tile_part->stroke->paint.color.r);
+                out.push_back(span.fill ? c : "-");
+            }
+        return out;
+    };
+    auto black = filter_tree(p, color_filter({"#000"}), true, false);
+    ASSERT_TRUE(black.ok()) << black.error();
+    ASSERT_EQ(leaves(*black).size(), 1u);
+    EXPECT_EQ(tile_colours(*leaves(*black)[0]), (std::vector<std::string>{"f0", "s0"}));
+    // The red tiles are left, on the first letter alone.
+    ASSERT_EQ(leaves(p.tree).size(), 1u);
+    EXPECT_EQ(tile_colours(*leaves(p.tree)[0]), (std::vector<std::string>{"f255", "-"}));
+    // Without fills taken, only the stroked tiles go.
+    auto q = prepare(R"X(<defs><pattern id="dark" patternUnits="userSpaceOnUse" width="10" height="10">)X"
+                     R"X(<rect width="5" height="10" fill="#000" stroke="#000"/></pattern></defs>)X"
+                     R"X(<text x="5" y="50" font-size="40" fill="url(#dark)">A</text>)X");
+    auto strokes = filter_tree(q, color_filter({"#000"}), false, false);
+    ASSERT_TRUE(strokes.ok());
+    EXPECT_EQ(tile_colours(*leaves(*strokes)[0]), (std::vector<std::string>{"s0"}));
+    EXPECT_EQ(tile_colours(*leaves(q.tree)[0]), (std::vector<std::string>{"f0"}));
+    // The red process after it takes the rest, and nothing is left.
+    auto red = filter_tree(p, color_filter({"red"}), true, false);
+    ASSERT_TRUE(red.ok());
+    ASSERT_EQ(leaves(*red).size(), 1u);
+    EXPECT_EQ(tile_colours(*leaves(*red)[0]), (std::vector<std::string>{"f255", "-"}));
+    EXPECT_TRUE(leaves(p.tree).empty());
+}
+
 TEST(ProcessFilters, KeepWhiteCopiesWhiteFirst)
 {
     auto p = prepare(R"X(<path d="M0 0 L9 9" stroke="#000" fill="#fff"/>)X");
