@@ -393,7 +393,9 @@ TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 // and aligned in it), filled by gradients that take their stops from another
 // one (also given after its use), in hidden layers (whose definitions still
 // paint other parts), and painted, masked and clipped by definitions given
-// after the parts that use them.
+// after the parts that use them; gradients in the drawing's units whose
+// ends, centre and radius are in percent of the viewport, and text placed
+// in percent of it.
 INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
     ::testing::Combine(::testing::ValuesIn(kFamilies),
         ::testing::Values(DrawingCase{"ClipChildTransform", "clip_child_transform.svg"},
@@ -411,7 +413,8 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
             DrawingCase{"StrokeUnderUnevenScale", "stroke_uneven_scale.svg"},
             DrawingCase{"ExportedClasses", "exported_classes.svg"}, DrawingCase{"ExportedUnits", "exported_units.svg"},
             DrawingCase{"SymbolViewBox", "symbol_viewbox.svg"}, DrawingCase{"GradientLinks", "gradient_href.svg"},
-            DrawingCase{"HiddenLayers", "hidden_layers.svg"}, DrawingCase{"LaterDefinitions", "later_definitions.svg"})),
+            DrawingCase{"HiddenLayers", "hidden_layers.svg"}, DrawingCase{"LaterDefinitions", "later_definitions.svg"},
+            DrawingCase{"PercentInUserSpace", "percent_in_user_space.svg"})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
