@@ -564,7 +564,9 @@ TEST_F(ClipAndImageCuts, TheJobAreaReachesTheTipsAndCornersOfStrokes)
 // or whose content is stroked: a light ring through the square's left side
 // or around its middle, a light slanted line beside it, a light angle whose
 // miter tip reaches it, light dashes along it whose gap lies at its middle,
-// a dark line across it over a light fill.
+// a light dashed outline whose sharp corner where it closes reaches it (the
+// corner drawn only where a dash runs on across it), a dark line across it
+// over a light fill.
 // Every point cut lies on ink librsvg draws, and where the mask shows the
 // square, its cut reaches along the square's left side.
 TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
@@ -614,6 +616,17 @@ TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
             drawing(space, R"(<path d="M-20 20L20 60L-20 100" fill="none" stroke="#fff" stroke-width="16"/>)"), true},
         {"LightDashesAlongTheLeftSide",
             drawing(space, R"(<path d="M10 0V120" stroke="#fff" stroke-width="6" stroke-dasharray="10 30"/>)"), false},
+        // a closed light outline whose sharp start reaches the left side
+        // with its miter only where the dash runs on round it
+        {"LightDashesJoinedWhereTheOutlineCloses",
+            drawing(space, R"(<path d="M6 60L-40 20V100Z" fill="none" stroke="#fff" stroke-width="8" stroke-dasharray="150 20"/>)"),
+            true},
+        {"LightDashGoingAllRound",
+            drawing(space, R"(<path d="M6 60L-40 20V100Z" fill="none" stroke="#fff" stroke-width="8" stroke-dasharray="300 10"/>)"),
+            true},
+        {"LightDashesApartWhereTheOutlineCloses",
+            drawing(space, R"(<path d="M6 60L-40 20V100Z" fill="none" stroke="#fff" stroke-width="8" stroke-dasharray="150 60"/>)"),
+            false},
         {"DarkStrokeAcrossTheLeftSide",
             drawing(space, R"(<rect width="200" height="120" fill="#fff"/><path d="M0 60H60" stroke="#000" stroke-width="20"/>)"),
             false},
