@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "members/talvex-print-api/src/svg_prep/ftoutline.h"
 
@@ -38,6 +39,7 @@ path::Point curve_point(path::Point from, const path::PathElement& e, double t)
 // The subpaths as polylines, curves in pieces of at most half a unit.
 struct Polyline {
     std::vector<path::Point> points;
+    bool closed = false; // ends in a close, back at its first point
 };
 
 std::vector<Polyline> polylines(const std::vector<path::PathElement>& elements)
@@ -59,6 +61,7 @@ std::vector<Polyline> polylines(const std::vector<path::PathElement>& elements)
         switch (e.kind) {
         case path::PathElement::Close:
             pts.push_back(start);
+            out.back().closed = true;
             at = start;
             open = false;
             break;
@@ -85,7 +88,10 @@ std::vector<Polyline> polylines(const std::vector<path::PathElement>& elements)
 // The dashes of a dashed stroke as open subpaths of lines, each subpath
 // starting the dash pattern again at the offset; none when the stroke is
 // not dashed (no dashes, a negative one or none of any length) or its
-// dashes would be too many to stroke.
+// dashes would be too many to stroke. On a closed subpath that is drawn
+// where it begins and where it ends, the last dash runs on into the first
+// across the closing point (a join there, not two caps); one drawn all the
+// way round stays closed.
 std::optional<std::vector<path::PathElement>> dashes_of(const std::vector<path::PathElement>& elements,
     const Stroke& stroke)
 {
@@ -115,6 +121,11 @@ std::optional<std::vector<path::PathElement>> dashes_of(const std::vector<path::
         }
         double remaining = dash[i] - skip;
         bool drawing = false;
+        const bool starts_on = i % 2 == 0;
+        // where this subpath's dashes begin in `out`, and where its first
+        // dash ends (none while it goes on)
+        const size_t first_begin = out.size();
+        std::optional<size_t> first_end;
         for (size_t k = 0; k + 1 < line.points.size(); ++k) {
             const path::Point a = line.points[k], b = line.points[k + 1];
             const double length = std::hypot(b.x - a.x, b.y - a.y);
@@ -132,6 +143,8 @@ std::optional<std::vector<path::PathElement>> dashes_of(const std::vector<path::
                 pos += step;
                 remaining -= step;
                 if (remaining <= 0) {
+                    if (drawing && !first_end)
+                        first_end = out.size();
                     i = (i + 1) % dash.size();
                     remaining = dash[i];
                     drawing = false;
@@ -140,6 +153,16 @@ std::optional<std::vector<path::PathElement>> dashes_of(const std::vector<path::
                     return std::nullopt;
             }
         }
+        if (!line.closed || !starts_on || !drawing || out.size() == first_begin)
+            continue;
+        if (!first_end) {
+            // Drawn all the way round: the subpath as it is, closed.
+            out.back() = path::PathElement::close();
+            continue;
+        }
+        // The first dash (after its move) goes on from the end of the last.
+        out.insert(out.end(), out.begin() + std::ptrdiff_t(first_begin) + 1, out.begin() + std::ptrdiff_t(*first_end));
+        out.erase(out.begin() + std::ptrdiff_t(first_begin), out.begin() + std::ptrdiff_t(*first_end));
     }
     return out;
 }

@@ -15,6 +15,7 @@
 #include "members/talvex-print-api/src/svg_prep/csscolor.h"
 #include "members/talvex-print-api/src/svg_prep/fontdatabase.h"
 #include "members/talvex-print-api/src/svg_prep/imagedecoder.h"
+#include "members/talvex-print-api/src/svg_prep/patternparts.h"
 #include "members/talvex-print-api/src/svg_prep/picturecheck.h"
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
 #include "members/talvex-print-api/src/svg_prep/svgwriter.h"
@@ -452,10 +453,16 @@ Status filter_leaf(const NodePtr& node, const settings::Filter& filter, bool inc
             return Status::failure(colors.error());
         if (!paintable)
             return {};
+        // A span painted with a pattern goes (with what is picked of its
+        // tiles) along with the strokes.
+        PatternParts patterns(filter, include_fills, keep_white);
+        if (auto s = patterns.part(*node); !s)
+            return s;
         auto stroke_copy = svg::deep_copy(*node);
         svg::visit_paints(*stroke_copy, [&](auto& fill, auto& stroke) {
-            fill.reset();
-            if (stroke && !plain_in(stroke->paint, *colors))
+            if (!patterns.take(fill, false))
+                fill.reset();
+            if (!patterns.take(stroke, false) && stroke && !plain_in(stroke->paint, *colors))
                 stroke.reset();
         });
         NodePtr fill_copy;
@@ -463,10 +470,15 @@ Status filter_leaf(const NodePtr& node, const settings::Filter& filter, bool inc
             fill_copy = svg::deep_copy(*node);
             svg::visit_paints(*fill_copy, [&](auto& fill, auto& stroke) {
                 stroke.reset();
-                if (fill && !plain_in(fill->paint, *colors))
+                if (fill && (fill->paint.pattern || !plain_in(fill->paint, *colors)))
                     fill.reset();
             });
         }
+        if (patterns.any_picked())
+            svg::visit_paints(*node, [&](auto& fill, auto& stroke) {
+                patterns.take(fill, true);
+                patterns.take(stroke, true);
+            });
         if (svg::has_paint(*stroke_copy)) {
             svg::append(out, stroke_copy);
             svg::visit_paints(*node, [&](auto&, auto& stroke) {

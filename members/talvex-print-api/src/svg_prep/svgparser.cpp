@@ -991,6 +991,9 @@ private:
     {
         if (auto it = gradients_.find(id); it != gradients_.end())
             return it->second;
+        if (const auto [vw, vh] = viewport(); !viewport_gradients_.empty())
+            if (auto it = viewport_gradients_.find({id, vw, vh}); it != viewport_gradients_.end())
+                return it->second;
         auto found = ids_.find(id);
         if (found == ids_.end())
             return nullptr;
@@ -1025,29 +1028,37 @@ private:
         }
         const std::string spread = attr("spreadMethod").value_or("pad");
         g->spread = spread == "reflect" ? Gradient::Spread::Reflect : spread == "repeat" ? Gradient::Spread::Repeat : Gradient::Spread::Pad;
-        auto coord = [&](const char* name, double fallback) {
+        // In the user space a percent is of the viewport of the part the
+        // gradient paints (across, down, or its normalised diagonal).
+        const float vw = viewport().first, vh = viewport().second;
+        bool of_viewport = false;
+        auto coord = [&](const char* name, double fallback, float whole) {
             auto v = attr(name);
             if (!v)
                 return fallback;
             std::string_view sv = trim(*v);
             if (!sv.empty() && sv.back() == '%') {
                 auto n = parse_length(sv.substr(0, sv.size() - 1), 12);
+                if (n && !g->bounding_box_units) {
+                    of_viewport = true;
+                    return *n / 100.0 * whole;
+                }
                 return n ? *n / 100.0 : fallback;
             }
             auto n = parse_length(sv, 12);
             return n ? static_cast<double>(*n) : fallback;
         };
         if (g->kind == Gradient::Kind::Linear) {
-            g->x1 = coord("x1", 0);
-            g->y1 = coord("y1", 0);
-            g->x2 = coord("x2", g->bounding_box_units ? 1 : 0);
-            g->y2 = coord("y2", 0);
+            g->x1 = coord("x1", 0, vw);
+            g->y1 = coord("y1", 0, vh);
+            g->x2 = coord("x2", g->bounding_box_units ? 1 : 0, vw);
+            g->y2 = coord("y2", 0, vh);
         } else {
-            g->cx = coord("cx", 0.5);
-            g->cy = coord("cy", 0.5);
-            g->r = coord("r", 0.5);
-            g->fx = coord("fx", g->cx);
-            g->fy = coord("fy", g->cy);
+            g->cx = coord("cx", 0.5, vw);
+            g->cy = coord("cy", 0.5, vh);
+            g->r = coord("r", 0.5, viewport_diagonal());
+            g->fx = coord("fx", g->cx, vw);
+            g->fy = coord("fy", g->cy, vh);
         }
         for (const auto& n : chain) {
             for (auto stop : n.children()) {
@@ -1074,6 +1085,8 @@ private:
             if (!g->stops.empty())
                 break;
         }
+        if (of_viewport)
+            return viewport_gradients_[{id, vw, vh}] = g;
         return gradients_[id] = g;
     }
 
@@ -1631,8 +1644,8 @@ private:
             n->id = own_id;
             n->transform = transform;
             TextChunk chunk;
-            chunk.x = attr_first(props, "x", st);
-            chunk.y = attr_first(props, "y", st);
+            chunk.x = attr_first(props, "x", st, true);
+            chunk.y = attr_first(props, "y", st, false);
             chunk.anchor = st.anchor;
             collect_text(e, st, n->content().chunks, chunk);
             if (!chunk.spans.empty())
@@ -1805,12 +1818,19 @@ private:
         return p;
     }
 
-    float attr_first(const std::map<std::string, std::string>& props, const char* key, const Style& st)
+    // The first length of a list of them (a text's x or y), in percent of
+    // the viewport across (`across`) or down.
+    float attr_first(const std::map<std::string, std::string>& props, const char* key, const Style& st, bool across)
     {
         auto it = props.find(key);
         if (it == props.end())
             return 0;
-        NumberReader r(it->second);
+        std::string_view list = trim(it->second);
+        const std::string_view first = list.substr(0, std::min(list.size(), list.find_first_of(" \t\r\n,")));
+        const auto [vw, vh] = viewport();
+        if (auto v = parse_length(first, st.font_size, across ? vw : vh))
+            return *v;
+        NumberReader r(list);
         auto v = r.number();
         return v ? static_cast<float>(*v) : 0.0f;
     }
@@ -1856,8 +1876,8 @@ private:
                 if (!chunk.spans.empty())
                     chunks.push_back(chunk);
                 TextChunk next;
-                next.x = props.count("x") ? attr_first(props, "x", sub) : chunk.x;
-                next.y = props.count("y") ? attr_first(props, "y", sub) : chunk.y;
+                next.x = props.count("x") ? attr_first(props, "x", sub, true) : chunk.x;
+                next.y = props.count("y") ? attr_first(props, "y", sub, false) : chunk.y;
                 next.anchor = sub.anchor;
                 chunk = next;
             }
@@ -1878,6 +1898,9 @@ private:
     std::set<std::string> using_;
     StyleSheet sheet_;
     std::map<std::string, std::shared_ptr<const Gradient>> gradients_;
+    // gradients in the user space with lengths in percent, by the viewport
+    // they were read for
+    std::map<std::tuple<std::string, float, float>, std::shared_ptr<const Gradient>> viewport_gradients_;
     size_t elements_ = 0;
     bool too_many_ = false;
     bool too_deep_ = false;

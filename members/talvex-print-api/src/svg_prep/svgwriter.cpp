@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace talvex::svg {
 
@@ -148,12 +149,16 @@ public:
     // the definitions of gradients and patterns, written before the clips
     std::string* gradient_defs = nullptr;
     std::map<const PatternTiles*, std::string>* pattern_ids = nullptr;
+    // The drawing's own ids that begin as the definitions' ids do, and the
+    // definitions' ids made so far: none when the drawing has no such id.
+    std::set<std::string>* taken_ids = nullptr;
 
     // A writer of content kept among the definitions, numbering on with
     // this one.
     Writer nested(int& counter) const
     {
         Writer w;
+        w.taken_ids = taken_ids;
         w.clip_counter = &counter;
         w.pictures = pictures;
         w.gradient_ids = gradient_ids;
@@ -167,12 +172,28 @@ public:
     // place and units, and the content of one tile. The paint's colour is
     // what a reader takes of a pattern's first stop, so a colour other than
     // black is kept as one.
+    // The id of a definition: `id`, or where the drawing (or a definition
+    // before) has it already, `id` with a number added that neither has.
+    std::string definition_id(std::string id) const
+    {
+        if (!taken_ids)
+            return id;
+        if (taken_ids->count(id))
+            for (int k = 2;; ++k)
+                if (std::string other = id + "-" + std::to_string(k); !taken_ids->count(other)) {
+                    id = std::move(other);
+                    break;
+                }
+        taken_ids->insert(id);
+        return id;
+    }
+
     std::string pattern_ref(const PatternTiles& p, const Rgb& color)
     {
         auto it = pattern_ids->find(&p);
         if (it != pattern_ids->end())
             return it->second;
-        const std::string id = "talvex-pattern-" + std::to_string(pattern_ids->size() + 1);
+        const std::string id = definition_id("talvex-pattern-" + std::to_string(pattern_ids->size() + 1));
         (*pattern_ids)[&p] = id;
         std::string d = "        <pattern id=\"" + id + "\" patternUnits=\""
             + (p.box_units ? "objectBoundingBox" : "userSpaceOnUse") + "\"";
@@ -206,7 +227,7 @@ public:
         auto it = gradient_ids->find(&g);
         if (it != gradient_ids->end())
             return it->second;
-        const std::string id = "talvex-gradient-" + std::to_string(gradient_ids->size() + 1);
+        const std::string id = definition_id("talvex-gradient-" + std::to_string(gradient_ids->size() + 1));
         (*gradient_ids)[&g] = id;
         std::string d = g.kind == Gradient::Kind::Linear ? "        <linearGradient" : "        <radialGradient";
         d += " id=\"" + id + "\" gradientUnits=\"" + (g.bounding_box_units ? "objectBoundingBox" : "userSpaceOnUse") + "\"";
@@ -246,7 +267,8 @@ public:
             if (n.clip_path) {
                 int& counter = clip_counter ? *clip_counter : clip_count;
                 const char* element = n.clip_is_mask ? "mask" : "clipPath";
-                const std::string id = clip_prefix + (n.clip_is_mask ? "mask-" : "clip-") + std::to_string(++counter);
+                const std::string id
+                    = definition_id(clip_prefix + (n.clip_is_mask ? "mask-" : "clip-") + std::to_string(++counter));
                 Writer w = nested(counter);
                 for (const auto& c : n.clip_path->children)
                     w.node(*c, 2);
@@ -385,6 +407,23 @@ std::string document_start(const Tree& tree)
     return s;
 }
 
+// The ids under `n` (its clips and its spans' patterns included) that
+// begin as the ids of the definitions do.
+void collect_definition_like_ids(const Node& n, std::set<std::string>& ids)
+{
+    if (n.id.starts_with("talvex-"))
+        ids.insert(n.id);
+    if (n.clip_path)
+        collect_definition_like_ids(*n.clip_path, ids);
+    for (const auto& chunk : n.content().chunks)
+        for (const auto& span : chunk.spans)
+            for (const Paint* p : {span.fill ? &span.fill->paint : nullptr, span.stroke ? &span.stroke->paint : nullptr})
+                if (p && p->pattern && p->pattern->content)
+                    collect_definition_like_ids(*p->pattern->content, ids);
+    for (const auto& c : n.children)
+        collect_definition_like_ids(*c, ids);
+}
+
 } // namespace
 
 std::string write_svg(const Tree& tree, PictureList* pictures)
@@ -413,11 +452,18 @@ std::string write_svg(const Tree& tree, PictureList* pictures)
         w.out += "</svg>\n";
         return std::move(w.out);
     }
+    std::set<std::string> taken_ids;
+    if (tree.root)
+        collect_definition_like_ids(*tree.root, taken_ids);
     Writer w;
     w.pictures = pictures;
     w.gradient_ids = &gradient_ids;
     w.gradient_defs = &gradient_defs;
     w.pattern_ids = &pattern_ids;
+    // The body is written again below under the root's transform: its
+    // clips are named anew from the drawing's ids alone, as the first time.
+    std::set<std::string> taken_again = taken_ids;
+    w.taken_ids = taken_ids.empty() ? nullptr : &taken_ids;
     if (tree.root)
         for (const auto& c : tree.root->children)
             w.node(*c, 1);
@@ -432,6 +478,7 @@ std::string write_svg(const Tree& tree, PictureList* pictures)
         inner.gradient_ids = &gradient_ids;
         inner.gradient_defs = &gradient_defs;
         inner.pattern_ids = &pattern_ids;
+        inner.taken_ids = taken_again.empty() ? nullptr : &taken_again;
         for (const auto& c : tree.root->children)
             inner.node(*c, 2);
         s += inner.out + "    </g>\n";

@@ -393,7 +393,9 @@ TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 // and aligned in it), filled by gradients that take their stops from another
 // one (also given after its use), in hidden layers (whose definitions still
 // paint other parts), and painted, masked and clipped by definitions given
-// after the parts that use them.
+// after the parts that use them; gradients in the drawing's units whose
+// ends, centre and radius are in percent of the viewport, and text placed
+// in percent of it.
 INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
     ::testing::Combine(::testing::ValuesIn(kFamilies),
         ::testing::Values(DrawingCase{"ClipChildTransform", "clip_child_transform.svg"},
@@ -411,10 +413,50 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
             DrawingCase{"StrokeUnderUnevenScale", "stroke_uneven_scale.svg"},
             DrawingCase{"ExportedClasses", "exported_classes.svg"}, DrawingCase{"ExportedUnits", "exported_units.svg"},
             DrawingCase{"SymbolViewBox", "symbol_viewbox.svg"}, DrawingCase{"GradientLinks", "gradient_href.svg"},
-            DrawingCase{"HiddenLayers", "hidden_layers.svg"}, DrawingCase{"LaterDefinitions", "later_definitions.svg"})),
+            DrawingCase{"HiddenLayers", "hidden_layers.svg"}, DrawingCase{"LaterDefinitions", "later_definitions.svg"},
+            DrawingCase{"PercentInUserSpace", "percent_in_user_space.svg"})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+// A job whose process takes one colour of the drawing prints what librsvg
+// draws of that colour alone, in every family: text filled and stroked with
+// patterns whose tiles are black, red, or both (a span of its own among
+// them) gives each process the letters its colour's tiles paint, and none
+// of the other colour's.
+TEST_F(ClipAndImageCuts, PatternTextIsTakenByTheColoursOfItsTiles)
+{
+    const std::string svg = read_fixture("pattern_text_colours.svg");
+    struct Taken {
+        const char* color;
+        const char* other;
+    };
+    for (const Taken& taken : {Taken{"#000", "#f00"}, Taken{"#f00", "#000"}}) {
+        SCOPED_TRACE(taken.color);
+        std::string alone = svg;
+        for (size_t at; (at = alone.find(std::string("\"") + taken.other + "\"")) != std::string::npos;)
+            alone.replace(at, std::strlen(taken.other) + 2, "\"none\"");
+        const InkMask ref = reference(alone, kDotsPerInch / 96);
+        ASSERT_GT(ref.width, 0);
+        const auto by_colour = [&](std::string settings) {
+            const std::string all = R"("filter":{"_of":"all_filter"})";
+            settings.replace(settings.find(all), all.size(),
+                std::string(R"("filter":{"_of":"color_filter","colors":[")") + taken.color + "\"]}");
+            return settings;
+        };
+        for (const Family& family : kFamilies) {
+            SCOPED_TRACE(family.name);
+            if (!family.engrave.empty()) {
+                const auto engraved = run(by_colour(family.engrave), svg, family.model);
+                ASSERT_EQ(engraved.error, "");
+                compare_engraving(engraved.bytes, ref, "engrave");
+            }
+            const auto hatched = run(by_colour(family.hatch), svg, family.model);
+            ASSERT_EQ(hatched.error, "");
+            compare_hatching(hatched.bytes, family.hpgl_units_per_inch, ref, "hatch");
+        }
+    }
+}
 
 // A job of one vector process cutting every element, for each family, with
 // the family's HP-GL units to the inch.
@@ -522,7 +564,9 @@ TEST_F(ClipAndImageCuts, TheJobAreaReachesTheTipsAndCornersOfStrokes)
 // or whose content is stroked: a light ring through the square's left side
 // or around its middle, a light slanted line beside it, a light angle whose
 // miter tip reaches it, light dashes along it whose gap lies at its middle,
-// a dark line across it over a light fill.
+// a light dashed outline whose sharp corner where it closes reaches it (the
+// corner drawn only where a dash runs on across it), a dark line across it
+// over a light fill.
 // Every point cut lies on ink librsvg draws, and where the mask shows the
 // square, its cut reaches along the square's left side.
 TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
@@ -572,6 +616,17 @@ TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
             drawing(space, R"(<path d="M-20 20L20 60L-20 100" fill="none" stroke="#fff" stroke-width="16"/>)"), true},
         {"LightDashesAlongTheLeftSide",
             drawing(space, R"(<path d="M10 0V120" stroke="#fff" stroke-width="6" stroke-dasharray="10 30"/>)"), false},
+        // a closed light outline whose sharp start reaches the left side
+        // with its miter only where the dash runs on round it
+        {"LightDashesJoinedWhereTheOutlineCloses",
+            drawing(space, R"(<path d="M6 60L-40 20V100Z" fill="none" stroke="#fff" stroke-width="8" stroke-dasharray="150 20"/>)"),
+            true},
+        {"LightDashGoingAllRound",
+            drawing(space, R"(<path d="M6 60L-40 20V100Z" fill="none" stroke="#fff" stroke-width="8" stroke-dasharray="300 10"/>)"),
+            true},
+        {"LightDashesApartWhereTheOutlineCloses",
+            drawing(space, R"(<path d="M6 60L-40 20V100Z" fill="none" stroke="#fff" stroke-width="8" stroke-dasharray="150 60"/>)"),
+            false},
         {"DarkStrokeAcrossTheLeftSide",
             drawing(space, R"(<rect width="200" height="120" fill="#fff"/><path d="M0 60H60" stroke="#000" stroke-width="20"/>)"),
             false},

@@ -507,6 +507,53 @@ TEST(ProcessFilters, ColorFilterTakesStrokeAndOptionallyFill)
         "Unknown color: invalid color\n");
 }
 
+// The colours of a pattern's tiles on a text are taken as a shape's tiles
+// are: each process of the job gets the letters with the tiles of its
+// colours, and what is left stays for the processes after it.
+TEST(ProcessFilters, ColorFilterPartsTheTilesOfATextsPattern)
+{
+    auto p = prepare(R"X(<defs><pattern id="mixed" patternUnits="userSpaceOnUse" width="10" height="10">)X"
+                     R"X(<rect width="5" height="10" fill="#000"/><rect x="5" width="5" height="10" fill="#f00"/></pattern>)X"
+                     R"X(<pattern id="dark" patternUnits="userSpaceOnUse" width="10" height="10">)X"
+                     R"X(<rect width="5" height="10" fill="none" stroke="#000"/></pattern></defs>)X"
+                     R"X(<text x="5" y="50" font-size="40" fill="url(#mixed)">A<tspan fill="url(#dark)">B</tspan></text>)X");
+    // The colours that paint the tiles of each span of a text, in span order.
+    const auto tile_colours = [](const svg::Node& text) {
+        std::vector<std::string> out;
+        for (const auto& chunk : text.content().chunks)
+            for (const auto& span : chunk.spans) {
+                std::string c;
+                if (span.fill && span.fill->paint.pattern && span.fill->paint.pattern->content)
+                    for (const auto& tile_part : leaves(svg::Tree{span.fill->paint.pattern->content}))
+                        c += tile_part->fill ? "f" + std::to_string(tile_part->fill->paint.color.r)
+                                             : "s" + std::to_string(tile_part->stroke->paint.color.r);
+                out.push_back(span.fill ? c : "-");
+            }
+        return out;
+    };
+    auto black = filter_tree(p, color_filter({"#000"}), true, false);
+    ASSERT_TRUE(black.ok()) << black.error();
+    ASSERT_EQ(leaves(*black).size(), 1u);
+    EXPECT_EQ(tile_colours(*leaves(*black)[0]), (std::vector<std::string>{"f0", "s0"}));
+    // The red tiles are left, on the first letter alone.
+    ASSERT_EQ(leaves(p.tree).size(), 1u);
+    EXPECT_EQ(tile_colours(*leaves(p.tree)[0]), (std::vector<std::string>{"f255", "-"}));
+    // Without fills taken, only the stroked tiles go.
+    auto q = prepare(R"X(<defs><pattern id="dark" patternUnits="userSpaceOnUse" width="10" height="10">)X"
+                     R"X(<rect width="5" height="10" fill="#000" stroke="#000"/></pattern></defs>)X"
+                     R"X(<text x="5" y="50" font-size="40" fill="url(#dark)">A</text>)X");
+    auto strokes = filter_tree(q, color_filter({"#000"}), false, false);
+    ASSERT_TRUE(strokes.ok());
+    EXPECT_EQ(tile_colours(*leaves(*strokes)[0]), (std::vector<std::string>{"s0"}));
+    EXPECT_EQ(tile_colours(*leaves(q.tree)[0]), (std::vector<std::string>{"f0"}));
+    // The red process after it takes the rest, and nothing is left.
+    auto red = filter_tree(p, color_filter({"red"}), true, false);
+    ASSERT_TRUE(red.ok());
+    ASSERT_EQ(leaves(*red).size(), 1u);
+    EXPECT_EQ(tile_colours(*leaves(*red)[0]), (std::vector<std::string>{"f255", "-"}));
+    EXPECT_TRUE(leaves(p.tree).empty());
+}
+
 TEST(ProcessFilters, KeepWhiteCopiesWhiteFirst)
 {
     auto p = prepare(R"X(<path d="M0 0 L9 9" stroke="#000" fill="#fff"/>)X");
@@ -746,6 +793,45 @@ TEST(LoadDrawing, APatternPaintedTextKeepsItsTilesThroughItsText)
     auto filtered = load_process_graphics(*again, settings::Filter{}, true, true);
     ASSERT_TRUE(from_filtered_text.ok() && filtered.ok());
     EXPECT_EQ(svg::write_svg(filtered->tree), svg::write_svg(from_filtered_text->tree));
+}
+
+// A drawing whose own ids are those the writer gives its definitions
+// (within a pattern's tiles, which are written among the definitions, and
+// elsewhere) is written with every id once, and reads back as it was drawn.
+TEST(LoadDrawing, TheDrawingsOwnIdsDoNotTakeThoseOfTheWrittenDefinitions)
+{
+    const std::string text = doc(R"X(<defs><pattern id="p" patternUnits="userSpaceOnUse" width="10" height="10">)X"
+        R"X(<rect id="talvex-clip-1" width="5" height="5"/><rect id="talvex-gradient-1" x="5" y="5" width="5" height="5"/>)X"
+        R"X(<rect id="talvex-mask-2" x="5" width="5" height="5" fill="#00f"/></pattern>)X"
+        R"X(<linearGradient id="g"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#0f0"/></linearGradient>)X"
+        R"X(<clipPath id="c"><rect width="50" height="100"/></clipPath>)X"
+        R"X(<mask id="m"><rect width="100" height="50" fill="#fff"/></mask></defs>)X"
+        R"X(<text id="talvex-pattern-1" x="5" y="40" font-size="40" font-family="DejaVu Sans" fill="url(#p)">Hi</text>)X"
+        R"X(<g clip-path="url(#c)"><rect id="talvex-clip-1-2" x="0" y="50" width="100" height="50" fill="url(#g)"/></g>)X"
+        R"X(<g mask="url(#m)"><circle id="talvex-mask-1" cx="50" cy="50" r="40" fill="#000"/></g>)X",
+        "width=\"100\" height=\"100\" viewBox=\"0 0 100 100\"");
+    auto prepared = prepare_svg(0, text, settings::SvgOrigin{}, kNoFonts, {});
+    ASSERT_TRUE(prepared.ok()) << prepared.error();
+    // As it stands, and under a transform of its root (whose body the
+    // writer writes once more within a group of its own).
+    svg::Tree moved = prepared->full_tree.deep_copied();
+    moved.root->transform = svg::Matrix::translate(3, 2);
+    for (const svg::Tree* tree : {static_cast<const svg::Tree*>(&prepared->full_tree), static_cast<const svg::Tree*>(&moved)}) {
+        SCOPED_TRACE(tree == &moved ? "root moved" : "as drawn");
+        const std::string written = svg::write_svg(*tree);
+        std::multiset<std::string> ids;
+        static const std::regex id_attribute(" id=\"([^\"]*)\"");
+        for (auto it = std::sregex_iterator(written.begin(), written.end(), id_attribute); it != std::sregex_iterator();
+             ++it)
+            ids.insert((*it)[1]);
+        EXPECT_GE(ids.size(), 9u);
+        for (const auto& id : ids)
+            EXPECT_EQ(ids.count(id), 1u) << id << " in\n" << written;
+        auto in_memory = load_tree(*tree, kNoFonts, {});
+        auto through_text = load_drawing(OffsetSvgText{written, 0, 0}, kNoFonts, {});
+        ASSERT_TRUE(in_memory.ok() && through_text.ok());
+        EXPECT_EQ(svg::write_svg(in_memory->tree), svg::write_svg(through_text->tree));
+    }
 }
 
 TEST(Pictures, KeptToTheBudgetAndDecodedOnlyWhereDrawn)

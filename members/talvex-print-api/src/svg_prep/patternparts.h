@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "members/talvex-common/src/erroror.h"
+#include "members/talvex-print-api/src/settings/records.h"
+#include "members/talvex-print-api/src/svg_prep/svgtree.h"
+
+namespace talvex::svg_prep {
+
+// The patterns that paint the spans of a text, parted by a colour filter as
+// a shape's tiles are: each tile's content is filtered with the filter's
+// colours and flags, what it picks paints the span in the picked copy of
+// the text and the rest stays with the text in the drawing.
+class PatternParts {
+public:
+    PatternParts(const settings::Filter& filter, bool include_fills, bool keep_white)
+        : filter_(filter), include_fills_(include_fills), keep_white_(keep_white)
+    {
+    }
+
+    // Parts every pattern that paints a span of `node` (each pattern once,
+    // however many spans it paints).
+    Status part(svg::Node& node);
+
+    // Whether the filter picked anything of a pattern.
+    bool any_picked() const;
+
+    // Sets a span's paint that is a parted pattern to the part picked (with
+    // `rest`: to the part left), none when that part is empty; false when
+    // the paint is no parted pattern, which is left as it is.
+    template <class Painted>
+    bool take(std::optional<Painted>& painted, bool rest) const
+    {
+        if (!painted || !painted->paint.pattern)
+            return false;
+        const auto it = parts_.find(painted->paint.pattern.get());
+        if (it == parts_.end())
+            return false;
+        if (const auto& part = rest ? it->second.rest : it->second.picked)
+            painted->paint.pattern = part;
+        else
+            painted.reset();
+        return true;
+    }
+
+private:
+    struct Part {
+        std::shared_ptr<const svg::PatternTiles> picked; // none: nothing picked
+        std::shared_ptr<const svg::PatternTiles> rest;   // none: nothing left
+    };
+
+    Status part_of(const std::shared_ptr<const svg::PatternTiles>& pattern);
+
+    const settings::Filter& filter_;
+    bool include_fills_, keep_white_;
+    std::map<const svg::PatternTiles*, Part> parts_;
+};
+
+} // namespace talvex::svg_prep
