@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>無法儲存此設定。其他程式可能正在使用組態；請重試。</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>無法儲存此設定。磁碟可能已滿；請騰出空間後重試。</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>De instelling kon niet worden opgeslagen. Mogelijk gebruikt een ander programma de configuratie; probeer het opnieuw.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>De instelling kon niet worden opgeslagen. De schijf is mogelijk vol; maak ruimte vrij en probeer het opnieuw.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Le réglage n'a pas pu être enregistré. Un autre programme utilise peut-être la configuration ; veuillez réessayer.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Le réglage n'a pas pu être enregistré. Le disque est peut-être plein ; libérez de l'espace et réessayez.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

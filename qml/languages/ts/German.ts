@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Die Einstellung konnte nicht gespeichert werden. Möglicherweise verwendet ein anderes Programm die Konfiguration; bitte versuchen Sie es erneut.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Die Einstellung konnte nicht gespeichert werden. Möglicherweise ist der Datenträger voll; bitte schaffen Sie Platz und versuchen Sie es erneut.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

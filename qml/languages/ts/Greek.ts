@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Δεν ήταν δυνατή η αποθήκευση της ρύθμισης. Ίσως κάποιο άλλο πρόγραμμα χρησιμοποιεί τη διαμόρφωση· δοκιμάστε ξανά.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Δεν ήταν δυνατή η αποθήκευση της ρύθμισης. Ο δίσκος ίσως είναι πλήρης· ελευθερώστε χώρο και δοκιμάστε ξανά.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Pengaturan tidak dapat disimpan. Program lain mungkin sedang menggunakan konfigurasi; silakan coba lagi.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Pengaturan tidak dapat disimpan. Disk mungkin penuh; kosongkan ruang lalu coba lagi.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Non è stato possibile salvare l'impostazione. Un altro programma potrebbe usare la configurazione; riprovare.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Non è stato possibile salvare l'impostazione. Il disco potrebbe essere pieno; liberare spazio e riprovare.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

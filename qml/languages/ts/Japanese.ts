@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>設定を保存できませんでした。別のプログラムが構成を使用している可能性があります。もう一度お試しください。</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>設定を保存できませんでした。ディスクがいっぱいの可能性があります。空き領域を確保してから、もう一度お試しください。</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>설정을 저장할 수 없습니다. 다른 프로그램이 구성을 사용 중일 수 있습니다. 다시 시도하십시오.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>설정을 저장할 수 없습니다. 디스크가 가득 찼을 수 있습니다. 공간을 확보한 후 다시 시도하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Não foi possível salvar a configuração. Outro programa pode estar usando a configuração; tente novamente.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Não foi possível salvar a configuração. O disco pode estar cheio; libere espaço e tente novamente.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Не удалось сохранить параметр. Возможно, конфигурацию использует другая программа; повторите попытку.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Не удалось сохранить параметр. Возможно, диск заполнен; освободите место и повторите попытку.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

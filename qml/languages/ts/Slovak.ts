@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Nastavenie sa nepodarilo uložiť. Konfiguráciu možno používa iný program; skúste to znova.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Nastavenie sa nepodarilo uložiť. Disk môže byť plný; uvoľnite miesto a skúste to znova.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>No se pudo guardar el ajuste. Puede que otro programa esté usando la configuración; inténtelo de nuevo.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>No se pudo guardar el ajuste. Puede que el disco esté lleno; libere espacio e inténtelo de nuevo.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

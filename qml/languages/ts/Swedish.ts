@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Inställningen kunde inte sparas. Ett annat program kanske använder konfigurationen; försök igen.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Inställningen kunde inte sparas. Disken kan vara full; frigör utrymme och försök igen.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

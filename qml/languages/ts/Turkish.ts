@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Ayar kaydedilemedi. Yapılandırmayı başka bir program kullanıyor olabilir; lütfen yeniden deneyin.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Ayar kaydedilemedi. Disk dolu olabilir; lütfen yer açıp yeniden deneyin.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

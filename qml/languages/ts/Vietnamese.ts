@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Không thể lưu thiết lập. Có thể một chương trình khác đang dùng cấu hình; vui lòng thử lại.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Không thể lưu thiết lập. Ổ đĩa có thể đã đầy; vui lòng giải phóng dung lượng rồi thử lại.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>»The setting could not be saved. Another program may be using the configuration; please try again.«</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>»The setting could not be saved. The disk may be full; please make room and try again.«</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
