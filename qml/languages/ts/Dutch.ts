@@ -4363,6 +4363,10 @@
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>Het bijwerken van de database is mislukt. De database is hersteld naar de toestand van vóór het bijwerken, maar de instellingen die het bijwerken wijzigde konden nog niet worden teruggezet; dat wordt bij de volgende start opnieuw geprobeerd.</translation>
         </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>De schijf met de database is vol, waardoor de database niet kan worden gelezen. Maak ruimte vrij op de schijf en start het dashboard opnieuw. De database is ongewijzigd gelaten.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

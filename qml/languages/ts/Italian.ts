@@ -4363,6 +4363,10 @@
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>L'aggiornamento del database non è riuscito. Il database è stato ripristinato allo stato precedente all'aggiornamento, ma le impostazioni modificate dall'aggiornamento non è stato ancora possibile ripristinarle; si riproverà al prossimo avvio.</translation>
         </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>Il disco che contiene il database è pieno, quindi il database non può essere letto. Liberare spazio sul disco e avviare di nuovo la dashboard. Il database è stato lasciato invariato.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4363,6 +4363,10 @@
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>A atualização da base de dados falhou. A base de dados foi restaurada ao estado anterior à atualização, mas as definições alteradas pela atualização ainda não puderam ser repostas; será feita uma nova tentativa no próximo arranque.</translation>
         </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>O disco que contém a base de dados está cheio, pelo que a base de dados não pode ser lida. Liberte espaço no disco e inicie novamente o painel. A base de dados foi mantida como estava.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
