@@ -243,6 +243,7 @@ bool Config::set(const QString &column, const QVariant &value)
         return false;
     }
     bool ok = false;
+    bool held = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         // What this program holds may be older than the file: the other
@@ -260,16 +261,22 @@ bool Config::set(const QString &column, const QVariant &value)
                                                WHERE_EQUAL);
         // A value that was not stored is not shown as the setting: it would
         // be gone at the next start.
-        if (!ok)
+        if (!ok) {
             m_entry.set(column, before);
+            held = m_table && m_table->lastStatementFoundDatabaseHeld();
+        }
     }
     if (!ok) {
         qWarning() << "Could not store the configuration value:" << column << value;
+        // Refused without another program holding the file: the disk is
+        // full, or the file cannot be written; no other program is to blame.
+        const QString why = held ? tr("The setting could not be saved. Another program may be using the "
+                                      "configuration; please try again.")
+                                 : tr("The setting could not be saved. The disk may be full; please make room and "
+                                      "try again.");
         if (MessageDialog *dialog = MessageDialog::inst())
-            dialog->showMessage(QMessageBox::Warning, tr("Warning"),
-                                tr("The setting could not be saved. Another program may be using the configuration; "
-                                   "please try again."),
-                                false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+            dialog->showMessage(QMessageBox::Warning, tr("Warning"), why, false, QDialogButtonBox::Ok,
+                                QDialogButtonBox::Ok);
     }
     emitSignalForProperty(column);
     return ok;

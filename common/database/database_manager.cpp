@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStorageInfo>
 
 #include <sqlite3.h>
 
@@ -86,6 +87,19 @@ QString DatabaseManager::headerProblem(const QString &path)
     return QString();
 }
 
+bool DatabaseManager::failedForWantOfRoom(int code, const QString &path)
+{
+    if (code == SQLITE_FULL)
+        return true;
+    // Without room for the index of the write-ahead log (its shared memory,
+    // 32 KiB and more), SQLite answers an I/O error: asked of the disk.
+    constexpr qint64 kRoomToRead = 64 * 1024;
+    if (code != SQLITE_IOERR)
+        return false;
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    return disk.isValid() && disk.bytesAvailable() < kRoomToRead;
+}
+
 QString DatabaseManager::integrityProblem()
 {
     QSqlQuery query(m_database);
@@ -94,6 +108,7 @@ QString DatabaseManager::integrityProblem()
         // every reader out until its commit: the file is in use, not damaged.
         const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
         m_heldElsewhere = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        m_wantedRoom = failedForWantOfRoom(code, m_path);
         return query.lastError().text();
     }
     const QString result = query.value(0).toString();
@@ -217,6 +232,11 @@ void DatabaseManager::open()
         return;
     if (m_heldElsewhere)
         closeRefused(QStringLiteral("The database file %1 is in use by another program (%2); it is left untouched.")
+                         .arg(QDir::toNativeSeparators(m_path), integrity),
+                     integrity);
+    else if (m_wantedRoom)
+        closeRefused(QStringLiteral("The database file %1 cannot be read: its disk is full (%2); it is left "
+                                    "untouched.")
                          .arg(QDir::toNativeSeparators(m_path), integrity),
                      integrity);
     else

@@ -44,6 +44,13 @@ public:
     // it (writing to a file in its rollback journal) past the busy time-out:
     // refused for now, never taken as damaged.
     bool refusedAsHeldElsewhere() const { return m_heldElsewhere; }
+    // The file could not be read when opened because its disk had no room
+    // (reading a file in the write-ahead log needs room for the log's
+    // index): refused for now, never taken as damaged.
+    bool refusedForWantOfRoom() const { return m_wantedRoom; }
+    // A statement on the file at `path` that failed with this SQLite result
+    // code (its primary code) failed because the file's disk is full.
+    static bool failedForWantOfRoom(int code, const QString &path);
     std::shared_ptr<Table> table(const QString &name) const;
     QVariant getPragmaValue(const QString &pragma);
     double compressablePercent();
@@ -117,4 +124,5 @@ private:
     bool m_closed = false;
     bool m_wantedDescriptors = false;
     bool m_heldElsewhere = false;
+    bool m_wantedRoom = false;
 };

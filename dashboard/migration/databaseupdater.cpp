@@ -303,9 +303,15 @@ bool DatabaseUpdater::mainHeldElsewhere() const
     return m_versionReadHeld || (m_main && m_main->refusedAsHeldElsewhere());
 }
 
+bool DatabaseUpdater::mainWithoutRoom() const
+{
+    return m_versionReadWithoutRoom || (m_main && m_main->refusedForWantOfRoom());
+}
+
 QString DatabaseUpdater::versionProblem()
 {
     m_versionReadHeld = false;
+    m_versionReadWithoutRoom = false;
     if (!m_main->isOpen())
         return m_main->lastError().text();
     QString text;
@@ -316,6 +322,7 @@ QString DatabaseUpdater::versionProblem()
             // Kept out past the busy time-out by another program's writer.
             const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
             m_versionReadHeld = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+            m_versionReadWithoutRoom = DatabaseManager::failedForWantOfRoom(code, m_main->path());
             return QStringLiteral("the Configuration table cannot be read: ") + q.lastError().text();
         }
         if (q.next())

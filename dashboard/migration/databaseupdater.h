@@ -72,6 +72,9 @@ public:
     // versionProblem), because another program held it: it may well be
     // sound, and is neither removed nor migrated.
     bool mainHeldElsewhere() const;
+    // The same because the disk that holds it is full: it may well be sound,
+    // and is neither removed nor migrated.
+    bool mainWithoutRoom() const;
     // Why the job database is not in the form the migration from its version
     // expects: a table whose schema entry names it otherwise, or a table or
     // column the steps read that is missing. Empty when it is.
@@ -204,6 +207,8 @@ private:
     QString m_progressText;
     // The last version read was kept out by another program holding the file.
     bool m_versionReadHeld = false;
+    // The last version read found no room on the file's disk.
+    bool m_versionReadWithoutRoom = false;
     // The running step has a transaction open on the configuration database.
     bool m_configInStep = false;
 };

@@ -98,6 +98,17 @@ DatabaseUpdateResult MigrationDriver::checkForUpdates()
         reportDatabaseError(m_hooks.ask, inUseText(), versionProblem);
         return {true, 0, Version(m_hooks.configVersion ? m_hooks.configVersion() : QString())};
     }
+    // Nor is one whose disk is too full to read it: it is left for a start
+    // with room on the disk.
+    if (m_updater.mainWithoutRoom()) {
+        reportDatabaseError(m_hooks.ask,
+                            QCoreApplication::translate("QmlWindowApplication", "The disk that holds the database "
+                                                        "is full, so the database cannot be read. Make room on the "
+                                                        "disk and start the dashboard again. The database was left "
+                                                        "as it is."),
+                            versionProblem);
+        return {true, 1, Version(m_hooks.configVersion ? m_hooks.configVersion() : QString())};
+    }
     if (const QString &problem = versionProblem; !problem.isEmpty()) {
         qCritical().noquote() << "The version of the job database cannot be read:" << problem;
         const Version previous(m_hooks.configVersion ? m_hooks.configVersion() : QString());

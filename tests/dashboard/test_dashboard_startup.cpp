@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -756,4 +757,45 @@ TEST(DashboardStartup, AServerOfAnotherUserAtItsNameIsReplacedAndTheDashboardRun
         << log.right(4000).toStdString();
     EXPECT_TRUE(log.contains("Server: TalvexDashboardService")) << log.right(4000).toStdString();
     EXPECT_FALSE(log.contains("already running")) << log.right(4000).toStdString();
+}
+
+// A disk so full that the job database cannot even be read (the index of its
+// write-ahead log finds no room) was taken for a damaged database: the
+// operator was offered to back it up and remove it, a sound database. The
+// start now tells that the disk is full and ends with a failure code, the
+// database as it was; once there is room again, the dashboard starts over it.
+TEST(DashboardStartup, ADiskTooFullToReadTheDatabaseIsToldAndTheDatabaseKept)
+{
+    Installation install("2.2.18.0");
+    // The operator's earlier day: the databases as the programs leave them.
+    ASSERT_EQ(install.run("No", "Server: TalvexDriver"), 0);
+    const QString data = install.root.path() + "/data";
+    const QString aside = install.root.path() + "/aside";
+    ASSERT_EQ(QProcess::execute("cp", {"-a", data, aside}), 0);
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=4m", "tmpfs", data}) != 0)
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {"-l", data}); });
+    ASSERT_EQ(QProcess::execute("cp", {"-a", aside + "/.", data + "/"}), 0);
+    ASSERT_EQ(DbTest::sqlite(install.mainFile(), "PRAGMA journal_mode"), "wal");
+    const QString before = install.state();
+    const QString filler = data + "/filler";
+    QProcess::execute("dd", {"if=/dev/zero", "of=" + filler, "bs=4k"});
+    ASSERT_LT(QStorageInfo(data).bytesAvailable(), 4096);
+
+    install.output.clear();
+    EXPECT_EQ(install.run("No"), 1);
+    const QString log = QString::fromUtf8(install.output);
+    EXPECT_TRUE(log.contains("Message answered automatically: \"Database Error\" \"The disk that holds the "
+                             "database is full"))
+        << log.right(4000).toStdString();
+    EXPECT_FALSE(log.contains("Unreadable Database")) << log.right(4000).toStdString();
+    EXPECT_FALSE(log.contains("is damaged or is not a database")) << log.right(4000).toStdString();
+    EXPECT_FALSE(log.contains("TalvexDriver"));
+
+    ASSERT_TRUE(QFile::remove(filler));
+    EXPECT_EQ(install.state(), before);
+    install.output.clear();
+    EXPECT_EQ(install.run("No", "Server: TalvexDriver"), 0);
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(install.state(), before);
 }

@@ -9,6 +9,7 @@
 #include "job-manager/troubleshooting/troubleshooter.h"
 #include "tests/job-manager/troubleshooting/httpsuploadserver.h"
 #include "tests/support/dialogframedriver.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
 
@@ -21,6 +22,9 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 using namespace DashboardAppTest;
 using namespace TroubleshootingPageTest;
@@ -317,14 +321,32 @@ QString storedConfiguration(const QString &column)
                                            QStringLiteral("SELECT %1 FROM Configuration").arg(column)});
 }
 
-// Another program holds the configuration past the busy time-out while a
-// switch is clicked: the switch does not stay at a value that was never
-// stored (it would be gone at the next start), and the operator is told.
+// A switch clicked while its value cannot be stored (another program holds
+// the configuration past the busy time-out, or the disk is full): the switch
+// does not stay at a value that was never stored (it would be gone at the
+// next start), and the operator is told why as far as it is known: a full
+// disk is not blamed on another program.
 TEST(ProgramSettings, ASwitchThatCouldNotBeStoredShowsTheStoredValue)
 {
+    const struct
+    {
+        const char *name;
+        std::function<std::shared_ptr<void>()> refuse; // what refuses the write while it is held
+        const char *told;
+        const char *notTold;
+    } obstacles[] = {
+        {"held by another program",
+         [] {
+             auto held = std::make_shared<DatabaseHeldElsewhere>(DatabaseNames::configDatabasePath());
+             EXPECT_TRUE(held->held());
+             return std::shared_ptr<void>(held);
+         },
+         "Another program may be using the configuration", "The disk may be full"},
+        {"disk full", [] { return std::shared_ptr<void>(std::make_shared<FullDisk>(0)); }, "The disk may be full",
+         "Another program"},
+    };
     DashboardWindows &w = windows();
     Config &config = Config::inst();
-    ASSERT_TRUE(config.setAutoDiscardAfterPrint(false));
     w.showProgramSettingsWindow();
     QWindow *window = w.programSettingsWindow();
     ASSERT_EVENTUALLY(window && window->isVisible(), 10000);
@@ -336,28 +358,34 @@ TEST(ProgramSettings, ASwitchThatCouldNotBeStoredShowsTheStoredValue)
     ASSERT_EVENTUALLY(row->isVisible(), 10000);
     QQuickItem *toggle = toggleOf(row);
     ASSERT_TRUE(toggle);
+    for (const auto &o : obstacles) {
+        SCOPED_TRACE(o.name);
+        ASSERT_TRUE(config.setAutoDiscardAfterPrint(false));
+        ASSERT_EVENTUALLY(!row->property("checked").toBool(), 5000);
 
-    // The switch works while nobody holds the configuration.
-    click(toggle);
-    ASSERT_TRUE(row->property("checked").toBool());
-    EXPECT_TRUE(config.autoDiscardAfterPrint());
-    EXPECT_EQ(storedConfiguration("AutoDiscardAfterPrint"), "1");
-
-    LogCapture messages;
-    {
-        DatabaseHeldElsewhere held(DatabaseNames::configDatabasePath());
-        ASSERT_TRUE(held.held());
+        // The switch works while nothing is in the way.
         click(toggle);
-    }
-    EXPECT_EQ(storedConfiguration("AutoDiscardAfterPrint"), "1");
-    EXPECT_TRUE(config.autoDiscardAfterPrint());
-    EXPECT_TRUE(row->property("checked").toBool());
-    EXPECT_TRUE(messages.contains(QStringLiteral("The setting could not be saved.")));
+        ASSERT_TRUE(row->property("checked").toBool());
+        EXPECT_TRUE(config.autoDiscardAfterPrint());
+        EXPECT_EQ(storedConfiguration("AutoDiscardAfterPrint"), "1");
 
-    // Once the other program lets go, the click is stored.
-    click(toggle);
-    EXPECT_FALSE(row->property("checked").toBool());
-    EXPECT_EQ(storedConfiguration("AutoDiscardAfterPrint"), "0");
+        LogCapture messages;
+        {
+            const std::shared_ptr<void> obstacle = o.refuse();
+            click(toggle);
+        }
+        EXPECT_EQ(storedConfiguration("AutoDiscardAfterPrint"), "1");
+        EXPECT_TRUE(config.autoDiscardAfterPrint());
+        EXPECT_TRUE(row->property("checked").toBool());
+        EXPECT_TRUE(messages.contains(QStringLiteral("The setting could not be saved.")));
+        EXPECT_TRUE(messages.contains(QString::fromLatin1(o.told))) << messages.lines().join('\n').toStdString();
+        EXPECT_FALSE(messages.contains(QString::fromLatin1(o.notTold))) << messages.lines().join('\n').toStdString();
+
+        // Once it is out of the way, the click is stored.
+        click(toggle);
+        EXPECT_FALSE(row->property("checked").toBool());
+        EXPECT_EQ(storedConfiguration("AutoDiscardAfterPrint"), "0");
+    }
     w.hideProgramSettingsWindow();
 }
 

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>無法儲存此設定。其他程式可能正在使用組態；請重試。</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>無法儲存此設定。磁碟可能已滿；請騰出空間後重試。</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>資料庫更新失敗。資料庫已還原至更新前的狀態，但更新所變更的設定尚無法復原；下次啟動時將再次嘗試。</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>存放数据库的磁盘已满，因此无法读取数据库。请在磁盘上腾出空间，然后重新启动仪表板。数据库保持原样。</translation>
         </message>
     </context>
     <context>

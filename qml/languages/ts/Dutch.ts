@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>De instelling kon niet worden opgeslagen. Mogelijk gebruikt een ander programma de configuratie; probeer het opnieuw.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>De instelling kon niet worden opgeslagen. De schijf is mogelijk vol; maak ruimte vrij en probeer het opnieuw.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>Het bijwerken van de database is mislukt. De database is hersteld naar de toestand van vóór het bijwerken, maar de instellingen die het bijwerken wijzigde konden nog niet worden teruggezet; dat wordt bij de volgende start opnieuw geprobeerd.</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>De schijf met de database is vol, waardoor de database niet kan worden gelezen. Maak ruimte vrij op de schijf en start het dashboard opnieuw. De database is ongewijzigd gelaten.</translation>
         </message>
     </context>
     <context>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Le réglage n'a pas pu être enregistré. Un autre programme utilise peut-être la configuration ; veuillez réessayer.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Le réglage n'a pas pu être enregistré. Le disque est peut-être plein ; libérez de l'espace et réessayez.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>La mise à jour de la base de données a échoué. La base de données a été restaurée dans son état d'avant la mise à jour, mais les paramètres modifiés par la mise à jour n'ont pas encore pu être rétablis ; une nouvelle tentative aura lieu au prochain démarrage.</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>Le disque contenant la base de données est plein, la base de données ne peut donc pas être lue. Libérez de l'espace sur le disque et redémarrez le tableau de bord. La base de données a été laissée telle quelle.</translation>
         </message>
     </context>
     <context>

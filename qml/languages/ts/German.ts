@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Die Einstellung konnte nicht gespeichert werden. Möglicherweise verwendet ein anderes Programm die Konfiguration; bitte versuchen Sie es erneut.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Die Einstellung konnte nicht gespeichert werden. Möglicherweise ist der Datenträger voll; bitte schaffen Sie Platz und versuchen Sie es erneut.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>Die Aktualisierung der Datenbank ist fehlgeschlagen. Die Datenbank wurde auf ihren Stand vor der Aktualisierung zurückgesetzt, die von der Aktualisierung geänderten Einstellungen konnten jedoch noch nicht zurückgesetzt werden; dies wird beim nächsten Start erneut versucht.</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>Der Datenträger mit der Datenbank ist voll, daher kann die Datenbank nicht gelesen werden. Schaffen Sie Platz auf dem Datenträger und starten Sie das Dashboard erneut. Die Datenbank wurde unverändert gelassen.</translation>
         </message>
     </context>
     <context>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Δεν ήταν δυνατή η αποθήκευση της ρύθμισης. Ίσως κάποιο άλλο πρόγραμμα χρησιμοποιεί τη διαμόρφωση· δοκιμάστε ξανά.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Δεν ήταν δυνατή η αποθήκευση της ρύθμισης. Ο δίσκος ίσως είναι πλήρης· ελευθερώστε χώρο και δοκιμάστε ξανά.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>Η ενημέρωση της βάσης δεδομένων απέτυχε. Η βάση δεδομένων επαναφέρθηκε στην κατάστασή της πριν από την ενημέρωση, αλλά οι ρυθμίσεις που άλλαξε η ενημέρωση δεν ήταν ακόμη δυνατό να επαναφερθούν· θα γίνει νέα προσπάθεια στην επόμενη εκκίνηση.</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>Ο δίσκος που περιέχει τη βάση δεδομένων είναι πλήρης, οπότε η βάση δεδομένων δεν μπορεί να διαβαστεί. Ελευθερώστε χώρο στον δίσκο και ξεκινήστε ξανά τον πίνακα ελέγχου. Η βάση δεδομένων έμεινε ως είχε.</translation>
         </message>
     </context>
     <context>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Pengaturan tidak dapat disimpan. Program lain mungkin sedang menggunakan konfigurasi; silakan coba lagi.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Pengaturan tidak dapat disimpan. Disk mungkin penuh; kosongkan ruang lalu coba lagi.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>Pembaruan basis data gagal. Basis data telah dipulihkan ke keadaannya sebelum pembaruan, tetapi pengaturan yang diubah oleh pembaruan belum dapat dikembalikan; hal itu akan dicoba lagi pada permulaan berikutnya.</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>Disk yang menyimpan basis data penuh, sehingga basis data tidak dapat dibaca. Kosongkan ruang pada disk dan jalankan kembali dasbor. Basis data dibiarkan seperti semula.</translation>
         </message>
     </context>
     <context>

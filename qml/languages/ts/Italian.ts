@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Non è stato possibile salvare l'impostazione. Un altro programma potrebbe usare la configurazione; riprovare.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Non è stato possibile salvare l'impostazione. Il disco potrebbe essere pieno; liberare spazio e riprovare.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>L'aggiornamento del database non è riuscito. Il database è stato ripristinato allo stato precedente all'aggiornamento, ma le impostazioni modificate dall'aggiornamento non è stato ancora possibile ripristinarle; si riproverà al prossimo avvio.</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>Il disco che contiene il database è pieno, quindi il database non può essere letto. Liberare spazio sul disco e avviare di nuovo la dashboard. Il database è stato lasciato invariato.</translation>
         </message>
     </context>
     <context>

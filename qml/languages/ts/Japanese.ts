@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>設定を保存できませんでした。別のプログラムが構成を使用している可能性があります。もう一度お試しください。</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>設定を保存できませんでした。ディスクがいっぱいの可能性があります。空き領域を確保してから、もう一度お試しください。</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>データベースの更新に失敗しました。データベースは更新前の状態に復元されましたが、更新によって変更された設定はまだ元に戻せませんでした。次回の起動時に再試行します。</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>データベースを保存しているディスクがいっぱいのため、データベースを読み取れません。ディスクの空き領域を確保してから、ダッシュボードを再度起動してください。データベースは変更されていません。</translation>
         </message>
     </context>
     <context>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>설정을 저장할 수 없습니다. 다른 프로그램이 구성을 사용 중일 수 있습니다. 다시 시도하십시오.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>설정을 저장할 수 없습니다. 디스크가 가득 찼을 수 있습니다. 공간을 확보한 후 다시 시도하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>데이터베이스 업데이트에 실패했습니다. 데이터베이스는 업데이트 전 상태로 복원되었지만, 업데이트로 변경된 설정은 아직 되돌리지 못했습니다. 다음 시작 시 다시 시도합니다.</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>데이터베이스가 있는 디스크가 가득 차서 데이터베이스를 읽을 수 없습니다. 디스크 공간을 확보한 후 대시보드를 다시 시작하십시오. 데이터베이스는 그대로 유지되었습니다.</translation>
         </message>
     </context>
     <context>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Não foi possível salvar a configuração. Outro programa pode estar usando a configuração; tente novamente.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Não foi possível salvar a configuração. O disco pode estar cheio; libere espaço e tente novamente.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>A atualização da base de dados falhou. A base de dados foi restaurada ao estado anterior à atualização, mas as definições alteradas pela atualização ainda não puderam ser repostas; será feita uma nova tentativa no próximo arranque.</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>O disco que contém a base de dados está cheio, pelo que a base de dados não pode ser lida. Liberte espaço no disco e inicie novamente o painel. A base de dados foi mantida como estava.</translation>
         </message>
     </context>
     <context>

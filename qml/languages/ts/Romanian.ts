@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4357,6 +4361,10 @@
         </message>
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Не удалось сохранить параметр. Возможно, конфигурацию использует другая программа; повторите попытку.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Не удалось сохранить параметр. Возможно, диск заполнен; освободите место и повторите попытку.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>Не удалось обновить базу данных. База данных восстановлена в состоянии до обновления, но изменённые обновлением настройки пока не удалось вернуть; это будет повторено при следующем запуске.</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>Диск, на котором находится база данных, заполнен, поэтому базу данных невозможно прочитать. Освободите место на диске и снова запустите панель управления. База данных оставлена без изменений.</translation>
         </message>
     </context>
     <context>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Nastavenie sa nepodarilo uložiť. Konfiguráciu možno používa iný program; skúste to znova.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Nastavenie sa nepodarilo uložiť. Disk môže byť plný; uvoľnite miesto a skúste to znova.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>Aktualizácia databázy zlyhala. Databáza bola obnovená do stavu pred aktualizáciou, ale nastavenia, ktoré aktualizácia zmenila, sa zatiaľ nepodarilo vrátiť; skúsi sa to znova pri ďalšom spustení.</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>Disk s databázou je plný, preto databázu nemožno prečítať. Uvoľnite miesto na disku a znova spustite ovládací panel. Databáza zostala nezmenená.</translation>
         </message>
     </context>
     <context>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>No se pudo guardar el ajuste. Puede que otro programa esté usando la configuración; inténtelo de nuevo.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>No se pudo guardar el ajuste. Puede que el disco esté lleno; libere espacio e inténtelo de nuevo.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>La actualización de la base de datos ha fallado. La base de datos se ha restaurado a su estado anterior a la actualización, pero aún no se han podido restablecer los ajustes que cambió la actualización; se volverá a intentar en el próximo inicio.</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>El disco que contiene la base de datos está lleno, por lo que no se puede leer la base de datos. Libere espacio en el disco e inicie de nuevo el panel. La base de datos se ha dejado tal como estaba.</translation>
         </message>
     </context>
     <context>

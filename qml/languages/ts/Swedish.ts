@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Inställningen kunde inte sparas. Ett annat program kanske använder konfigurationen; försök igen.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Inställningen kunde inte sparas. Disken kan vara full; frigör utrymme och försök igen.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>Uppdateringen av databasen misslyckades. Databasen återställdes till sitt tillstånd före uppdateringen, men inställningarna som uppdateringen ändrade kunde ännu inte återställas; det försöks igen vid nästa start.</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>Disken som innehåller databasen är full, så databasen kan inte läsas. Frigör utrymme på disken och starta instrumentpanelen igen. Databasen lämnades oförändrad.</translation>
         </message>
     </context>
     <context>

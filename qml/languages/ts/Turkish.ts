@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Ayar kaydedilemedi. Yapılandırmayı başka bir program kullanıyor olabilir; lütfen yeniden deneyin.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Ayar kaydedilemedi. Disk dolu olabilir; lütfen yer açıp yeniden deneyin.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>Veritabanı güncellemesi başarısız oldu. Veritabanı güncellemeden önceki durumuna geri yüklendi, ancak güncellemenin değiştirdiği ayarlar henüz geri alınamadı; bu, bir sonraki başlatmada yeniden denenecek.</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>Veritabanının bulunduğu disk dolu olduğundan veritabanı okunamıyor. Diskte yer açın ve panoyu yeniden başlatın. Veritabanı olduğu gibi bırakıldı.</translation>
         </message>
     </context>
     <context>

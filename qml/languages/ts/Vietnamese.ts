@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>Không thể lưu thiết lập. Có thể một chương trình khác đang dùng cấu hình; vui lòng thử lại.</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>Không thể lưu thiết lập. Ổ đĩa có thể đã đầy; vui lòng giải phóng dung lượng rồi thử lại.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>Cập nhật cơ sở dữ liệu thất bại. Cơ sở dữ liệu đã được khôi phục về trạng thái trước khi cập nhật, nhưng các thiết lập mà bản cập nhật đã thay đổi chưa thể đặt lại; việc này sẽ được thử lại ở lần khởi động tiếp theo.</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>Ổ đĩa chứa cơ sở dữ liệu đã đầy nên không thể đọc cơ sở dữ liệu. Hãy giải phóng dung lượng trên ổ đĩa và khởi động lại bảng điều khiển. Cơ sở dữ liệu được giữ nguyên.</translation>
         </message>
     </context>
     <context>

@@ -564,6 +564,10 @@
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
             <translation>»The setting could not be saved. Another program may be using the configuration; please try again.«</translation>
         </message>
+        <message>
+            <source>The setting could not be saved. The disk may be full; please make room and try again.</source>
+            <translation>»The setting could not be saved. The disk may be full; please make room and try again.«</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -4358,6 +4362,10 @@
         <message>
             <source>The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.</source>
             <translation>»The database update failed. The database was restored to its state before the update, but the settings the update changed could not be put back yet; that is tried again at the next start.«</translation>
+        </message>
+        <message>
+            <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation>»The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.«</translation>
         </message>
     </context>
     <context>

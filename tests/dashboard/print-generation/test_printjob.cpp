@@ -20,8 +20,10 @@
 
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/liveqobjects.h"
 #include "tests/support/listedmachine.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/rawlistener.h"
 #include "tests/support/tablerows.h"
@@ -313,6 +315,45 @@ TEST_F(PrintJobTest, APrintIsRecordedOnlyOnceTheMachineHasItWhole)
     const QString jobHistory = machines->get(QStringLiteral("JobHistory")).toString();
     EXPECT_EQ(jobHistory.count(QStringLiteral("Recorded once")), 1) << jobHistory.toStdString();
     EXPECT_EQ(errors.count(), errorsBefore);
+}
+
+// A print asked for while the dashboard's disk is full (no file can grow:
+// the print files kept for troubleshooting, the job database) still reaches
+// the machine whole; only its record is refused, whole, and logged. With
+// room again, the next print of the job is recorded once.
+TEST_F(PrintJobTest, APrintOnAFullDiskReachesTheMachineAndOnlyItsRecordIsRefused)
+{
+    ASSERT_TRUE(testMachineMadeCurrent());
+    const StoredJob job = storeJob(QStringLiteral("Printed on a full disk"), false);
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    RawListener machine;
+    sendTo(machine.port);
+    const QString before = printRecord(job.jobId);
+    {
+        LogCapture log;
+        FullDisk disk(0);
+        manager.printJob(job.jobId, kMachineId, QTransform());
+        ASSERT_EVENTUALLY(machine.received().size() == 1u, 60000);
+        ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 10000);
+        ASSERT_EVENTUALLY(log.contains(QStringLiteral("was sent but could not be recorded")), 10000);
+    }
+    const PrintFileDecoder::Decoded full = PrintFileDecoder::decode(QByteArray::fromStdString(machine.received().front()));
+    EXPECT_TRUE(full.problems.isEmpty()) << full.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(full.strokes.size(), 1u);
+    EXPECT_TRUE(full.pjl.contains(QStringLiteral("@PJL JOB NAME=Printed on a full disk"))) << full.pjl.join('\n').toStdString();
+    EXPECT_EQ(printRecord(job.jobId), before) << "a refused record wrote part of itself";
+    EXPECT_EQ(errors.count(), 0);
+
+    manager.printJob(job.jobId, kMachineId, QTransform());
+    ASSERT_EVENTUALLY(machine.received().size() == 2u, 60000);
+    const PrintFileDecoder::Decoded roomy = PrintFileDecoder::decode(QByteArray::fromStdString(machine.received().back()));
+    ASSERT_EQ(roomy.strokes.size(), 1u);
+    EXPECT_EQ(roomy.strokes.front(), full.strokes.front());
+    ASSERT_EVENTUALLY(printRecord(job.jobId) != before, 10000);
+    const auto machines = DBMain::inst().machineTable();
+    ASSERT_TRUE(machines->selectFirst(QStringLiteral("ID"), kMachineId, WHERE_EQUAL));
+    EXPECT_EQ(machines->get(QStringLiteral("JobHistory")).toString().count(QStringLiteral("Printed on a full disk")), 1);
 }
 
 // A job renamed by the other program while its print waits (alone, or with
