@@ -502,13 +502,22 @@ Status filter_leaf(const NodePtr& node, const settings::Filter& filter, bool inc
         const std::optional<float> threshold = (t > 0 && std::isfinite(t)) ? std::optional<float>(t) : std::nullopt;
         if (!paintable)
             return {};
+        // A span filled with a pattern goes with the strokes of its tiles
+        // that the filter takes, as a shape's tiles do; a span's stroke goes
+        // by its own width, its pattern whole.
+        PatternParts patterns(filter, include_fills, keep_white);
+        if (auto s = patterns.part(*node, false); !s)
+            return s;
         auto copy = svg::deep_copy(*node);
         svg::visit_paints(*copy, [&](auto& fill, auto& stroke) {
-            fill.reset();
+            if (!patterns.take(fill, false))
+                fill.reset();
             if (stroke && !stroke_matches(stroke->width, threshold, filter.stroke.op))
                 stroke.reset();
         });
-        if (svg::has_stroke(*copy)) {
+        if (patterns.any_picked())
+            svg::visit_paints(*node, [&](auto& fill, auto&) { patterns.take(fill, true); });
+        if (svg::has_paint(*copy)) {
             svg::append(out, copy);
             svg::visit_paints(*node, [&](auto&, auto& stroke) {
                 if (stroke && stroke_matches(stroke->width, threshold, filter.stroke.op))

@@ -458,6 +458,46 @@ TEST_F(ClipAndImageCuts, PatternTextIsTakenByTheColoursOfItsTiles)
     }
 }
 
+// A job whose process takes the strokes of one width range prints what
+// librsvg draws of those strokes alone, in every family: a text filled with
+// a pattern gives the process the letters where its tiles' strokes of that
+// width lie, as a shape filled with the same pattern does, and none of the
+// tiles' other strokes or fills.
+TEST_F(ClipAndImageCuts, PatternTextIsTakenByTheWidthsOfItsTilesStrokes)
+{
+    const std::string svg = read_fixture("pattern_text_strokes.svg");
+    struct Taken {
+        const char* op;
+        const char* other; // the stroke width the filter leaves
+    };
+    for (const Taken& taken : {Taken{">", "1.5"}, Taken{"<", "6"}}) {
+        SCOPED_TRACE(taken.op);
+        std::string alone = std::regex_replace(svg,
+            std::regex(std::string("stroke=\"#000\" stroke-width=\"") + taken.other + "\""), "stroke=\"none\"");
+        alone = std::regex_replace(alone, std::regex("fill=\"#000\""), "fill=\"none\"");
+        ASSERT_NE(alone, svg);
+        const InkMask ref = reference(alone, kDotsPerInch / 96);
+        ASSERT_GT(ref.width, 0);
+        const auto by_width = [&](std::string settings) {
+            const std::string all = R"("filter":{"_of":"all_filter"})";
+            settings.replace(settings.find(all), all.size(),
+                std::string(R"("filter":{"_of":"stroke_filter","width":1,"op":")") + taken.op + "\"}");
+            return settings;
+        };
+        for (const Family& family : kFamilies) {
+            SCOPED_TRACE(family.name);
+            if (!family.engrave.empty()) {
+                const auto engraved = run(by_width(family.engrave), svg, family.model);
+                ASSERT_EQ(engraved.error, "");
+                compare_engraving(engraved.bytes, ref, "engrave");
+            }
+            const auto hatched = run(by_width(family.hatch), svg, family.model);
+            ASSERT_EQ(hatched.error, "");
+            compare_hatching(hatched.bytes, family.hpgl_units_per_inch, ref, "hatch");
+        }
+    }
+}
+
 // A job of one vector process cutting every element, for each family, with
 // the family's HP-GL units to the inch.
 struct VectorFamily {

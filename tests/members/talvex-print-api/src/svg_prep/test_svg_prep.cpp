@@ -554,6 +554,62 @@ TEST(ProcessFilters, ColorFilterPartsTheTilesOfATextsPattern)
     EXPECT_TRUE(leaves(p.tree).empty());
 }
 
+// A stroke filter takes the stroked tiles of a text's pattern fill by their
+// widths, as it takes a shape's tiles: the tiles' fills and other strokes
+// stay with the letters for the processes after it. A span's stroke goes by
+// its own width, with its pattern whole.
+TEST(ProcessFilters, StrokeFilterPartsTheTilesOfATextsPatternFill)
+{
+    auto p = prepare(R"X(<defs><pattern id="lines" patternUnits="userSpaceOnUse" width="10" height="10">)X"
+                     R"X(<path d="M0 5 H10" fill="none" stroke="#000" stroke-width="4"/><path d="M5 0 V10" fill="none" stroke="#000" stroke-width="1"/>)X"
+                     R"X(<rect width="2" height="2" fill="#000"/></pattern></defs>)X"
+                     R"X(<text x="5" y="50" font-size="40" fill="url(#lines)">A</text>)X"
+                     R"X(<text x="5" y="90" font-size="40" fill="none" stroke="url(#lines)" stroke-width="4">B</text>)X");
+    // The tiles that fill each span of a text, in span order: "f" a fill,
+    // else the stroke's width.
+    const auto fill_tiles = [](const svg::Node& text) {
+        std::vector<std::string> out;
+        for (const auto& chunk : text.content().chunks)
+            for (const auto& span : chunk.spans) {
+                std::string c;
+                if (span.fill && span.fill->paint.pattern && span.fill->paint.pattern->content)
+                    for (const auto& tile_part : leaves(svg::Tree{span.fill->paint.pattern->content}))
+                        c += tile_part->fill ? "f" : "s" + std::to_string(int(tile_part->stroke->width));
+                out.push_back(span.fill ? c : "-");
+            }
+        return out;
+    };
+    Filter thick;
+    thick.kind = Filter::Kind::Stroke;
+    thick.stroke = settings::StrokeFilter{0.5f, settings::StrokeFilterOp::Greater};
+    auto taken = filter_tree(p, thick, true, false);
+    ASSERT_TRUE(taken.ok()) << taken.error();
+    const auto picked = leaves(*taken);
+    ASSERT_EQ(picked.size(), 2u);
+    EXPECT_EQ(fill_tiles(*picked[0]), (std::vector<std::string>{"s4"}));
+    const auto& stroked = picked[1]->content().chunks.at(0).spans.at(0);
+    ASSERT_TRUE(stroked.stroke && stroked.stroke->paint.pattern && stroked.stroke->paint.pattern->content);
+    EXPECT_EQ(leaves(svg::Tree{stroked.stroke->paint.pattern->content}).size(), 3u);
+    // The thin stroke and the fill of the tiles are left, on the first text
+    // alone, and a later process takes them.
+    ASSERT_EQ(leaves(p.tree).size(), 1u);
+    EXPECT_EQ(fill_tiles(*leaves(p.tree)[0]), (std::vector<std::string>{"s1f"}));
+    auto rest = filter_tree(p, all_filter(), true, false);
+    ASSERT_TRUE(rest.ok());
+    ASSERT_EQ(leaves(*rest).size(), 1u);
+    EXPECT_EQ(fill_tiles(*leaves(*rest)[0]), (std::vector<std::string>{"s1f"}));
+    EXPECT_TRUE(leaves(p.tree).empty());
+    // A pattern with no stroke the filter takes leaves the text as it was.
+    auto q = prepare(R"X(<defs><pattern id="dots" patternUnits="userSpaceOnUse" width="10" height="10">)X"
+                     R"X(<rect width="2" height="2" fill="#000" stroke="#000" stroke-width="1"/></pattern></defs>)X"
+                     R"X(<text x="5" y="50" font-size="40" fill="url(#dots)">A</text>)X");
+    auto none = filter_tree(q, thick, true, false);
+    ASSERT_TRUE(none.ok());
+    EXPECT_TRUE(leaves(*none).empty());
+    ASSERT_EQ(leaves(q.tree).size(), 1u);
+    EXPECT_EQ(fill_tiles(*leaves(q.tree)[0]), (std::vector<std::string>{"f"}));
+}
+
 TEST(ProcessFilters, KeepWhiteCopiesWhiteFirst)
 {
     auto p = prepare(R"X(<path d="M0 0 L9 9" stroke="#000" fill="#fff"/>)X");
