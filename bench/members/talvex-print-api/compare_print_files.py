@@ -98,6 +98,12 @@ SETTINGS["vector_kerf_flipped"] = ('{"_of":"vector_process","name":"V","filter":
                                    '"right_hand_rule"},"kerf":{"offset":0.5,"line_join":{"_of":"miter"}},'
                                    '"overrides":{"_of":"color_filter","colors":["#000000"]}}}')
 SETTINGS["hatch_isolated_apart"] = (_ISOLATED, ',"debug":{"flags":["no_combine_in_isolate_shapes"]}')
+# Engraving only the strokes wider than 0.2 mm (of shapes, of texts and of
+# the tiles of their patterns).
+SETTINGS["engrave600_wide_strokes"] = engrave('"resolution":600,"engrave_direction":"down","dithering":"none",'
+                                              '"operations":[],"precision_sync":false,"unidirectional":true'
+                                              ).replace('{"_of":"all_filter"}',
+                                                        '{"_of":"stroke_filter","width":0.2,"op":">"}')
 
 
 def settings_text(name):

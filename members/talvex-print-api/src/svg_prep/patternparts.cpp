@@ -17,13 +17,13 @@ bool has_leaf(const svg::Node& n)
 
 } // namespace
 
-Status PatternParts::part(svg::Node& node)
+Status PatternParts::part(svg::Node& node, bool strokes)
 {
     Status status;
     svg::visit_paints(node, [&](auto& fill, auto& stroke) {
         if (status && fill)
             status = part_of(fill->paint.pattern);
-        if (status && stroke)
+        if (status && strokes && stroke)
             status = part_of(stroke->paint.pattern);
     });
     return status;

@@ -10,10 +10,10 @@
 
 namespace talvex::svg_prep {
 
-// The patterns that paint the spans of a text, parted by a colour filter as
-// a shape's tiles are: each tile's content is filtered with the filter's
-// colours and flags, what it picks paints the span in the picked copy of
-// the text and the rest stays with the text in the drawing.
+// The patterns that paint the spans of a text, parted by a process filter as
+// a shape's tiles are: each tile's content is filtered with the filter and
+// its flags, what it picks paints the span in the picked copy of the text
+// and the rest stays with the text in the drawing.
 class PatternParts {
 public:
     PatternParts(const settings::Filter& filter, bool include_fills, bool keep_white)
@@ -22,8 +22,9 @@ public:
     }
 
     // Parts every pattern that paints a span of `node` (each pattern once,
-    // however many spans it paints).
-    Status part(svg::Node& node);
+    // however many spans it paints); with `strokes` false only the patterns
+    // of fills.
+    Status part(svg::Node& node, bool strokes = true);
 
     // Whether the filter picked anything of a pattern.
     bool any_picked() const;

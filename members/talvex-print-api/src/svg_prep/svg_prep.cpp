@@ -299,10 +299,46 @@ PreparedSvg prepared_from_tree(const PreparedSvg& prepared, const svg::Tree& tre
 
 // ---- attribute filters ----------------------------------------------------------
 
+namespace {
+
+// Whether an entry for `attribute` concerns `node` at all: the tiles of a
+// shape's pattern are its fill or its stroke alone (the tiles of a shape
+// without a stroke are the whole shape), and a shape whose fill is laid as
+// tiles has no fill of its own to be found.
+bool attribute_concerns(const Node& node, settings::AttributeType attribute)
+{
+    using A = settings::AttributeType;
+    using T = Node::Tiled;
+    if (node.is_group() && node.tiled != T::None)
+        return node.tiled == T::FillAlone || attribute == A::All
+            || attribute == (node.tiled == T::Fill ? A::Fill : A::Stroke);
+    return !(node.tiled == T::Fill && attribute == A::Fill);
+}
+
+// Whether the tiles of a shape's pattern are what an entry for `attribute`
+// takes.
+bool tiles_taken(const Node& tiles, settings::AttributeType attribute)
+{
+    using A = settings::AttributeType;
+    return attribute == A::All || attribute == (tiles.tiled == Node::Tiled::Stroke ? A::Stroke : A::Fill);
+}
+
+} // namespace
+
 bool apply_attribute_filter(const NodePtr& node, const settings::AttributeFilter& filter, bool keep_white,
     const NodePtr& out_parent)
 {
     using A = settings::AttributeType;
+    if (node->tiled != Node::Tiled::None && node->is_group()) {
+        // A shape's pattern goes whole with its fill (stroke), as a text's.
+        if (!tiles_taken(*node, filter.attribute))
+            return false;
+        auto copy = svg::deep_copy(*node);
+        svg::detach(*node);
+        if (!copy->children.empty())
+            svg::append(out_parent, copy);
+        return true;
+    }
     if (node->is_group()) {
         if (filter.attribute == A::All) {
             auto copy = svg::deep_copy(*node);
@@ -360,7 +396,7 @@ Status apply_attribute_filters(const NodePtr& node, const std::vector<settings::
     std::string errors;
     const std::string id = node->id;
     for (const auto& f : filters) {
-        if (f.id != id)
+        if (f.id != id || !attribute_concerns(*node, f.attribute))
             continue;
         if (apply_attribute_filter(node, f, keep_white, out_parent))
             continue;
@@ -502,13 +538,22 @@ Status filter_leaf(const NodePtr& node, const settings::Filter& filter, bool inc
         const std::optional<float> threshold = (t > 0 && std::isfinite(t)) ? std::optional<float>(t) : std::nullopt;
         if (!paintable)
             return {};
+        // A span filled with a pattern goes with the strokes of its tiles
+        // that the filter takes, as a shape's tiles do; a span's stroke goes
+        // by its own width, its pattern whole.
+        PatternParts patterns(filter, include_fills, keep_white);
+        if (auto s = patterns.part(*node, false); !s)
+            return s;
         auto copy = svg::deep_copy(*node);
         svg::visit_paints(*copy, [&](auto& fill, auto& stroke) {
-            fill.reset();
+            if (!patterns.take(fill, false))
+                fill.reset();
             if (stroke && !stroke_matches(stroke->width, threshold, filter.stroke.op))
                 stroke.reset();
         });
-        if (svg::has_stroke(*copy)) {
+        if (patterns.any_picked())
+            svg::visit_paints(*node, [&](auto& fill, auto&) { patterns.take(fill, true); });
+        if (svg::has_paint(*copy)) {
             svg::append(out, copy);
             svg::visit_paints(*node, [&](auto&, auto& stroke) {
                 if (stroke && stroke_matches(stroke->width, threshold, filter.stroke.op))

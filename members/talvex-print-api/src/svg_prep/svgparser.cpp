@@ -1667,8 +1667,11 @@ private:
         if (NodePtr tiles = pattern_paint(*n, st, false)) {
             append(target, tiles);
             n->fill.reset();
-            if (!n->stroke)
+            n->tiled = Node::Tiled::Fill;
+            if (!n->stroke) {
+                tiles->tiled = Node::Tiled::FillAlone;
                 return;
+            }
         }
         NodePtr stroke_tiles = pattern_paint(*n, st, true);
         // The line stays for cutting and for choosing by its colour; its
@@ -1788,6 +1791,9 @@ private:
             return nullptr;
         auto out = Node::make_group();
         out->transform = shape.transform;
+        // Chosen by the shape's id as its fill (stroke).
+        out->id = shape.id;
+        out->tiled = stroke ? Node::Tiled::Stroke : Node::Tiled::Fill;
         if (using_.count(server_id) || clip_depth_ > 4)
             return out;
         const auto layout = PatternLayout::of(pattern_attributes(chain, st), shape, stroke);

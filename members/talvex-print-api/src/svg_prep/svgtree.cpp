@@ -60,6 +60,7 @@ NodePtr shallow_copy(const Node& node)
     n->clip_even_odd = node.clip_even_odd;
     n->clip_is_mask = node.clip_is_mask;
     n->mask_region = node.mask_region;
+    n->tiled = node.tiled;
     n->data = node.data;
     n->fill = node.fill;
     n->stroke = node.stroke;

@@ -146,6 +146,13 @@ public:
     // nothing shows outside it (none: no bound)
     std::optional<path::Rect> mask_region;
 
+    // A shape's paint laid as a pattern's tiles: on the group of the tiles,
+    // which carries the shape's id, the paint of the shape they are
+    // (`FillAlone`: the fill of a shape without a stroke, which stands for
+    // the shape); on the shape, `Fill` when its fill is laid so.
+    enum class Tiled : uint8_t { None, Fill, FillAlone, Stroke };
+    Tiled tiled = Tiled::None;
+
     // path
     PathData data;
     std::optional<Fill> fill;

@@ -332,7 +332,32 @@ struct DrawingCase {
 void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
 void PrintTo(const DrawingCase& d, std::ostream* os) { *os << d.name; }
 
-class ClipAndImageCuts : public printfile_test::PrintFileRun {};
+class ClipAndImageCuts : public printfile_test::PrintFileRun {
+protected:
+    // In every family, a job of one engrave (one hatch) process whose filter
+    // is `filter` (its JSON) prints `svg` as librsvg draws `alone`.
+    void expect_filtered_as(const std::string& svg, const std::string& filter, const std::string& alone)
+    {
+        const InkMask ref = reference(alone, kDotsPerInch / 96);
+        ASSERT_GT(ref.width, 0);
+        const auto filtered = [&](std::string settings) {
+            const std::string all = R"({"_of":"all_filter"})";
+            settings.replace(settings.find(all), all.size(), filter);
+            return settings;
+        };
+        for (const Family& family : kFamilies) {
+            SCOPED_TRACE(family.name);
+            if (!family.engrave.empty()) {
+                const auto engraved = run(filtered(family.engrave), svg, family.model);
+                ASSERT_EQ(engraved.error, "");
+                compare_engraving(engraved.bytes, ref, "engrave");
+            }
+            const auto hatched = run(filtered(family.hatch), svg, family.model);
+            ASSERT_EQ(hatched.error, "");
+            compare_hatching(hatched.bytes, family.hpgl_units_per_inch, ref, "hatch");
+        }
+    }
+};
 
 class ClipAndImage : public printfile_test::PrintFileRun,
                      public ::testing::WithParamInterface<std::tuple<Family, DrawingCase>> {};
@@ -436,25 +461,60 @@ TEST_F(ClipAndImageCuts, PatternTextIsTakenByTheColoursOfItsTiles)
         std::string alone = svg;
         for (size_t at; (at = alone.find(std::string("\"") + taken.other + "\"")) != std::string::npos;)
             alone.replace(at, std::strlen(taken.other) + 2, "\"none\"");
-        const InkMask ref = reference(alone, kDotsPerInch / 96);
-        ASSERT_GT(ref.width, 0);
-        const auto by_colour = [&](std::string settings) {
-            const std::string all = R"("filter":{"_of":"all_filter"})";
-            settings.replace(settings.find(all), all.size(),
-                std::string(R"("filter":{"_of":"color_filter","colors":[")") + taken.color + "\"]}");
-            return settings;
-        };
-        for (const Family& family : kFamilies) {
-            SCOPED_TRACE(family.name);
-            if (!family.engrave.empty()) {
-                const auto engraved = run(by_colour(family.engrave), svg, family.model);
-                ASSERT_EQ(engraved.error, "");
-                compare_engraving(engraved.bytes, ref, "engrave");
-            }
-            const auto hatched = run(by_colour(family.hatch), svg, family.model);
-            ASSERT_EQ(hatched.error, "");
-            compare_hatching(hatched.bytes, family.hpgl_units_per_inch, ref, "hatch");
+        expect_filtered_as(svg, std::string(R"({"_of":"color_filter","colors":[")") + taken.color + "\"]}", alone);
+    }
+}
+
+// A job whose process takes the strokes of one width range prints what
+// librsvg draws of those strokes alone, in every family: a text filled with
+// a pattern gives the process the letters where its tiles' strokes of that
+// width lie, as a shape filled with the same pattern does, and none of the
+// tiles' other strokes or fills.
+TEST_F(ClipAndImageCuts, PatternTextIsTakenByTheWidthsOfItsTilesStrokes)
+{
+    const std::string svg = read_fixture("pattern_text_strokes.svg");
+    struct Taken {
+        const char* op;
+        const char* other; // the stroke width the filter leaves
+    };
+    for (const Taken& taken : {Taken{">", "1.5"}, Taken{"<", "6"}}) {
+        SCOPED_TRACE(taken.op);
+        std::string alone = std::regex_replace(svg,
+            std::regex(std::string("stroke=\"#000\" stroke-width=\"") + taken.other + "\""), "stroke=\"none\"");
+        alone = std::regex_replace(alone, std::regex("fill=\"#000\""), "fill=\"none\"");
+        ASSERT_NE(alone, svg);
+        expect_filtered_as(svg, std::string(R"({"_of":"stroke_filter","width":1,"op":")") + taken.op + "\"}", alone);
+    }
+}
+
+// A job whose process takes parts by their ids prints what librsvg draws of
+// those parts' fills (or strokes) alone, in every family: shapes filled or
+// stroked with patterns go with their pattern's tiles, as a text filled with
+// one does, and the job does not fail for a pattern-filled shape that has a
+// stroke as well.
+TEST_F(ClipAndImageCuts, PatternPaintedPartsAreTakenByTheirIds)
+{
+    const std::string svg = read_fixture("pattern_by_id.svg");
+    struct Taken {
+        const char* name;
+        const char* entries;
+        std::vector<const char*> left; // the paints the entries leave
+    };
+    const Taken cases[] = {
+        {"fills", R"([{"id":"logo","attribute":"fill"},{"id":"badge","attribute":"fill"},{"id":"word","attribute":"fill"}])",
+            {R"(fill="#111")", R"(stroke="#222")", R"X(stroke="url(#bars)")X"}},
+        {"strokes", R"([{"id":"logo","attribute":"stroke"},{"id":"frame","attribute":"stroke"}])",
+            {R"(fill="#111")", R"X(fill="url(#checks)")X"}},
+    };
+    for (const Taken& taken : cases) {
+        SCOPED_TRACE(taken.name);
+        std::string alone = svg;
+        for (const std::string left : taken.left) {
+            const std::string none = left.substr(0, left.find('=')) + "=\"none\"";
+            for (size_t at; (at = alone.find(left)) != std::string::npos;)
+                alone.replace(at, left.size(), none);
         }
+        expect_filtered_as(svg, std::string(R"({"_of":"attribute_filter","attributes":)") + taken.entries + "}", alone);
     }
 }
 

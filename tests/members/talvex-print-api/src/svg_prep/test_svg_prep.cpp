@@ -507,6 +507,24 @@ TEST(ProcessFilters, ColorFilterTakesStrokeAndOptionallyFill)
         "Unknown color: invalid color\n");
 }
 
+// What fills each span of a text with a pattern, in span order: the texts
+// `describe` gives of the parts of the pattern's tiles, joined; "-" for a
+// span without a fill.
+template <class Describe>
+std::vector<std::string> span_fill_tiles(const svg::Node& text, Describe describe)
+{
+    std::vector<std::string> out;
+    for (const auto& chunk : text.content().chunks)
+        for (const auto& span : chunk.spans) {
+            std::string c;
+            if (span.fill && span.fill->paint.pattern && span.fill->paint.pattern->content)
+                for (const auto& tile_part : leaves(svg::Tree{span.fill->paint.pattern->content}))
+                    c += describe(*tile_part);
+            out.push_back(span.fill ? c : "-");
+        }
+    return out;
+}
+
 // The colours of a pattern's tiles on a text are taken as a shape's tiles
 // are: each process of the job gets the letters with the tiles of its
 // colours, and what is left stays for the processes after it.
@@ -519,17 +537,10 @@ TEST(ProcessFilters, ColorFilterPartsTheTilesOfATextsPattern)
                      R"X(<text x="5" y="50" font-size="40" fill="url(#mixed)">A<tspan fill="url(#dark)">B</tspan></text>)X");
     // The colours that paint the tiles of each span of a text, in span order.
     const auto tile_colours = [](const svg::Node& text) {
-        std::vector<std::string> out;
-        for (const auto& chunk : text.content().chunks)
-            for (const auto& span : chunk.spans) {
-                std::string c;
-                if (span.fill && span.fill->paint.pattern && span.fill->paint.pattern->content)
-                    for (const auto& tile_part : leaves(svg::Tree{span.fill->paint.pattern->content}))
-                        c += tile_part->fill ? "f" + std::to_string(tile_part->fill->paint.color.r)
-                                             : "s" + std::to_string(tile_part->stroke->paint.color.r);
-                out.push_back(span.fill ? c : "-");
-            }
-        return out;
+        return span_fill_tiles(text, [](const svg::Node& tile_part) {
+            return tile_part.fill ? "f" + std::to_string(tile_part.fill->paint.color.r)
+                                  : "s" + std::to_string(tile_part.stroke->paint.color.r);
+        });
     };
     auto black = filter_tree(p, color_filter({"#000"}), true, false);
     ASSERT_TRUE(black.ok()) << black.error();
@@ -552,6 +563,55 @@ TEST(ProcessFilters, ColorFilterPartsTheTilesOfATextsPattern)
     ASSERT_EQ(leaves(*red).size(), 1u);
     EXPECT_EQ(tile_colours(*leaves(*red)[0]), (std::vector<std::string>{"f255", "-"}));
     EXPECT_TRUE(leaves(p.tree).empty());
+}
+
+// A stroke filter takes the stroked tiles of a text's pattern fill by their
+// widths, as it takes a shape's tiles: the tiles' fills and other strokes
+// stay with the letters for the processes after it. A span's stroke goes by
+// its own width, with its pattern whole.
+TEST(ProcessFilters, StrokeFilterPartsTheTilesOfATextsPatternFill)
+{
+    auto p = prepare(R"X(<defs><pattern id="lines" patternUnits="userSpaceOnUse" width="10" height="10">)X"
+                     R"X(<path d="M0 5 H10" fill="none" stroke="#000" stroke-width="4"/><path d="M5 0 V10" fill="none" stroke="#000" stroke-width="1"/>)X"
+                     R"X(<rect width="2" height="2" fill="#000"/></pattern></defs>)X"
+                     R"X(<text x="5" y="50" font-size="40" fill="url(#lines)">A</text>)X"
+                     R"X(<text x="5" y="90" font-size="40" fill="none" stroke="url(#lines)" stroke-width="4">B</text>)X");
+    // The tiles that fill each span of a text, in span order: "f" a fill,
+    // else the stroke's width.
+    const auto fill_tiles = [](const svg::Node& text) {
+        return span_fill_tiles(text, [](const svg::Node& tile_part) {
+            return tile_part.fill ? std::string("f") : "s" + std::to_string(int(tile_part.stroke->width));
+        });
+    };
+    Filter thick;
+    thick.kind = Filter::Kind::Stroke;
+    thick.stroke = settings::StrokeFilter{0.5f, settings::StrokeFilterOp::Greater};
+    auto taken = filter_tree(p, thick, true, false);
+    ASSERT_TRUE(taken.ok()) << taken.error();
+    const auto picked = leaves(*taken);
+    ASSERT_EQ(picked.size(), 2u);
+    EXPECT_EQ(fill_tiles(*picked[0]), (std::vector<std::string>{"s4"}));
+    const auto& stroked = picked[1]->content().chunks.at(0).spans.at(0);
+    ASSERT_TRUE(stroked.stroke && stroked.stroke->paint.pattern && stroked.stroke->paint.pattern->content);
+    EXPECT_EQ(leaves(svg::Tree{stroked.stroke->paint.pattern->content}).size(), 3u);
+    // The thin stroke and the fill of the tiles are left, on the first text
+    // alone, and a later process takes them.
+    ASSERT_EQ(leaves(p.tree).size(), 1u);
+    EXPECT_EQ(fill_tiles(*leaves(p.tree)[0]), (std::vector<std::string>{"s1f"}));
+    auto rest = filter_tree(p, all_filter(), true, false);
+    ASSERT_TRUE(rest.ok());
+    ASSERT_EQ(leaves(*rest).size(), 1u);
+    EXPECT_EQ(fill_tiles(*leaves(*rest)[0]), (std::vector<std::string>{"s1f"}));
+    EXPECT_TRUE(leaves(p.tree).empty());
+    // A pattern with no stroke the filter takes leaves the text as it was.
+    auto q = prepare(R"X(<defs><pattern id="dots" patternUnits="userSpaceOnUse" width="10" height="10">)X"
+                     R"X(<rect width="2" height="2" fill="#000" stroke="#000" stroke-width="1"/></pattern></defs>)X"
+                     R"X(<text x="5" y="50" font-size="40" fill="url(#dots)">A</text>)X");
+    auto none = filter_tree(q, thick, true, false);
+    ASSERT_TRUE(none.ok());
+    EXPECT_TRUE(leaves(*none).empty());
+    ASSERT_EQ(leaves(q.tree).size(), 1u);
+    EXPECT_EQ(fill_tiles(*leaves(q.tree)[0]), (std::vector<std::string>{"f"}));
 }
 
 TEST(ProcessFilters, KeepWhiteCopiesWhiteFirst)
@@ -610,6 +670,60 @@ TEST(AttributeFilters, StrokeThenFillAndErrors)
     ASSERT_TRUE(moved.ok());
     ASSERT_FALSE(leaves(*moved).empty());
     EXPECT_TRUE(leaves(*moved)[0]->stroke.has_value()); // white paint included
+}
+
+// A shape filled or stroked with a pattern is chosen by its id as a text
+// painted with one is: its fill (stroke) goes with the pattern's tiles, and
+// an entry for a paint the shape lacks is not found.
+TEST(AttributeFilters, PatternPaintedShapesByTheirIds)
+{
+    const std::string body = R"X(<defs><pattern id="d" patternUnits="userSpaceOnUse" width="10" height="10">)X"
+                             R"X(<rect width="5" height="5" fill="#000"/></pattern></defs>)X"
+                             R"X(<rect id="a" width="20" height="20" fill="url(#d)"/>)X"
+                             R"X(<rect id="b" x="30" width="20" height="20" fill="url(#d)" stroke="#000"/>)X"
+                             R"X(<rect id="c" x="60" width="20" height="20" fill="none" stroke="url(#d)" stroke-width="4"/>)X"
+                             R"X(<g id="g"><rect x="90" width="20" height="20" fill="url(#d)" stroke="#000"/></g>)X";
+    using A = settings::AttributeType;
+    struct Case {
+        const char* name;
+        settings::AttributeFilter entry;
+        const char* error; // empty: found
+        bool fills;        // the tiles of a fill are taken
+        bool line;         // the shape's line is taken
+    };
+    const Case cases[] = {
+        {"fill alone", {"a", A::Fill}, "", true, false},
+        {"all of a fill alone", {"a", A::All}, "", true, false},
+        {"no stroke", {"a", A::Stroke}, "Error with attribute filter: Unable to find stroke on id: a\n", false, false},
+        {"fill of a stroked shape", {"b", A::Fill}, "", true, false},
+        {"stroke of a filled shape", {"b", A::Stroke}, "", false, true},
+        {"stroke with its tiles", {"c", A::Stroke}, "", true, true},
+        {"no fill beside a pattern stroke", {"c", A::Fill}, "Error with attribute filter: Unable to find fill on id: c\n",
+            false, false},
+        {"fill within a group", {"g", A::Fill}, "", true, false},
+        {"stroke within a group", {"g", A::Stroke}, "", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = prepare(body);
+        const size_t before = leaves(p.tree).size();
+        Filter f;
+        f.kind = Filter::Kind::Attribute;
+        f.attributes = {c.entry};
+        auto t = filter_tree(p, f, true, false);
+        if (*c.error) {
+            EXPECT_EQ(t.ok() ? "" : t.error(), c.error);
+            continue;
+        }
+        ASSERT_TRUE(t.ok()) << t.error();
+        const auto picked = leaves(*t);
+        const auto fills = std::count_if(picked.begin(), picked.end(), [](const auto& n) { return n->fill.has_value(); });
+        const auto lines = std::count_if(picked.begin(), picked.end(), [](const auto& n) { return n->stroke.has_value(); });
+        EXPECT_EQ(fills > 0, c.fills);
+        EXPECT_EQ(lines, c.line ? 1 : 0);
+        // Whatever is taken leaves the drawing.
+        EXPECT_EQ(leaves(p.tree).size() + picked.size(), before);
+    }
 }
 
 // A colour given by fractions ("rgb(50.5%, ...)") is read with its decimal
