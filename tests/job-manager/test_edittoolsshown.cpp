@@ -261,32 +261,50 @@ struct WhiteKeptApart
     ~WhiteKeptApart() { Config::inst().setSeparateWhitespaceFromNewJobs(before); }
 };
 
-// A white patch on a black ground, duplicated (Ctrl+D) or cut and pasted in
-// place (Ctrl+X, Ctrl+Shift+V), and the copy nudged to another place on the
+// A white patch on a black ground, duplicated (Ctrl+D), cut and pasted in
+// place (Ctrl+X, Ctrl+Shift+V), or copied from another job and pasted in
+// place onto the ground, and the copy nudged to another place on the
 // ground: the print leaves the copy's place bare, as the view shows it,
-// with white artwork kept apart or not.
+// with white artwork kept apart or not (not kept apart, white artwork of
+// another job is an ordinary part of the process of pasted items, which
+// leaves bare nothing of another process).
 TEST_F(EditThenPrint, AWhitePartCopiedOntoABlackOneLeavesItsPlaceBareInThePrint)
 {
     const QRectF ground(1.0, 1.0, 3.0, 1.5), patch(1.3, 1.3, 0.5, 0.5);
+    using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+    const Keys pasteInPlace{{Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier}};
     const struct {
         const char *name;
-        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
-    } copies[] = {{"duplicated", {{Qt::Key_D, Qt::ControlModifier}}},
-                  {"cut and pasted in place",
-                   {{Qt::Key_X, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier}}}};
+        bool fromAnotherJob;
+        Keys keys;
+    } copies[] = {{"duplicated", false, {{Qt::Key_D, Qt::ControlModifier}}},
+                  {"cut and pasted in place", false, {{Qt::Key_X, Qt::ControlModifier}, pasteInPlace.front()}},
+                  {"copied from another job and pasted in place", true, pasteInPlace}};
     for (const bool apart : {true, false})
         for (const auto &copy : copies) {
+            if (copy.fromAnotherJob && !apart)
+                continue;
             SCOPED_TRACE(std::string(copy.name) + (apart ? ", white kept apart" : ", white not kept apart"));
             WhiteKeptApart setting(apart);
+            const QString name = QStringLiteral("White patch %1 %2").arg(QLatin1String(copy.name)).arg(apart);
+            const QByteArray patched = rect(ground, "ground") + bareRect(patch, "patch");
+            if (copy.fromAnotherJob) {
+                EditAndPrint source;
+                ASSERT_NO_FATAL_FAILURE(source.open(name + QStringLiteral(", source"),
+                                                    page(rect(QRectF(5, 5, 1, 1), "other") + bareRect(patch, "patch")),
+                                                    QStringLiteral("<list/>")));
+                source.choose(patch.center());
+                source.key(Qt::Key_C, Qt::ControlModifier);
+            }
             EditAndPrint m;
-            ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("White patch %1 %2").arg(QLatin1String(copy.name)).arg(apart),
-                                           page(rect(ground, "ground") + bareRect(patch, "patch")),
+            ASSERT_NO_FATAL_FAILURE(m.open(name, page(copy.fromAnotherJob ? rect(ground, "ground") : patched),
                                            QStringLiteral("<list/>")));
             {
                 SCOPED_TRACE("as drawn");
                 expectPrintedAsShown(m, m.quickPrint(), QStringLiteral("patch-drawn"));
             }
-            m.choose(patch.center());
+            if (!copy.fromAnotherJob)
+                m.choose(patch.center());
             for (const auto &[key, modifiers] : copy.keys)
                 m.key(key, modifiers);
             ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
