@@ -312,3 +312,27 @@ TEST_F(EditThenPrint, AWhitePartCopiedOntoABlackOneLeavesItsPlaceBareInThePrint)
             expectPrintedAsShownThroughUndoAndReopen(m);
         }
 }
+
+// A black panel with a white window on it, and the panel alone made a
+// process of its own by the preview's selection button: the print leaves
+// the window bare, as the view shows it, with white artwork kept apart or
+// not.
+TEST_F(EditThenPrint, APartUnderAWhiteOneMadeAProcessOfItsOwnLeavesTheWhiteBare)
+{
+    const QRectF panel(1.0, 1.0, 3.0, 1.5), window(1.8, 1.3, 0.6, 0.6);
+    for (const bool apart : {true, false}) {
+        SCOPED_TRACE(apart ? "white kept apart" : "white not kept apart");
+        WhiteKeptApart setting(apart);
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Panel of its own %1").arg(apart),
+                                       page(rect(panel, "panel") + bareRect(window, "window")),
+                                       QStringLiteral("<list/>")));
+        m.choose(panel.topLeft() + QPointF(0.2, 0.2));
+        QObject *processes = m.dialog->property("processModel").value<QObject *>();
+        ASSERT_TRUE(processes);
+        const int before = processes->property("count").toInt();
+        click(named("selectionButton", m.dialog));
+        ASSERT_EVENTUALLY(processes->property("count").toInt() == before + 1, 5000);
+        expectPrintedAsShownThroughUndoAndReopen(m);
+    }
+}
