@@ -185,8 +185,9 @@ TEST_F(EditThenPrint, LaidOverPartsLetteringAndPicturesArePrintedAsShownThroughT
         names.sort();
         return names.join(',').toStdString();
     };
-    // A band drawn from its bottom right corner (the view's buttons lie
-    // over the top left of the table).
+    // A band drawn from its bottom right corner (the fitted view shows the
+    // drawing, not the table's top edge above it, where a press would miss
+    // the view).
     const auto band = [&](const QRectF &inches) {
         drag(m.at(inches.bottomRight()).toPoint(), (m.at(inches.topLeft()) - m.at(inches.bottomRight())).toPoint());
     };
@@ -336,3 +337,4 @@ TEST_F(EditThenPrint, APartUnderAWhiteOneMadeAProcessOfItsOwnLeavesTheWhiteBare)
         expectPrintedAsShownThroughUndoAndReopen(m);
     }
 }
+
