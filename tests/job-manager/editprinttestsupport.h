@@ -451,9 +451,11 @@ struct OperatorUnit
 
 // What the dialog's view shows of the drawing, nothing chosen: each dark
 // window pixel of its canvas where it lies on the table, in inches, as ink
-// (engraved: the view does not tell a cut apart). Grabbed once two grabs
-// in a row are alike (the repaints have settled).
-inline std::vector<Ink> shownInk(EditAndPrint &m, QImage &image)
+// (engraved: the view does not tell a cut apart), and with `cutLines` each
+// red one too (the thin lines the view draws the parts of vector processes
+// by). Grabbed once two grabs in a row are alike (the repaints have
+// settled).
+inline std::vector<Ink> shownInk(EditAndPrint &m, QImage &image, bool cutLines = false)
 {
     std::vector<Ink> ink;
     m.deselect();
@@ -476,7 +478,9 @@ inline std::vector<Ink> shownInk(EditAndPrint &m, QImage &image)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QPointF inWindow = QPointF(x + 0.5, y + 0.5) / ratio;
-            if (canvas.contains(inWindow) && qGray(image.pixel(x, y)) < 90)
+            const QRgb pixel = image.pixel(x, y);
+            const bool red = cutLines && qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) > 60;
+            if (canvas.contains(inWindow) && (qGray(pixel) < 90 || red))
                 ink.push_back({(inWindow - origin) / perInch, false, -1});
         }
     return ink;

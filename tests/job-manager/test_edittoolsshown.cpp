@@ -77,26 +77,31 @@ void expectPrintedAsShown(EditAndPrint &m, const QByteArray &file, const QString
 {
     ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
     QImage image;
-    const std::set<Cell> shown = cellsOf(shownInk(m, image));
-    // Of the print, what lies where the view shows the table.
-    QRectF seen;
+    const std::vector<Ink> seenInk = shownInk(m, image, true);
+    // Where the view shows the table, and that less a margin: ink is held
+    // against the other's only where the other could show it.
+    QRectF canvas;
     for (QQuickItem *child : m.display->childItems())
         if (child->inherits("ZGraphicsView")) {
             const QRectF r = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
             const QPointF origin = m.at({0, 0});
             const double perInch = QLineF(origin, m.at({1, 0})).length();
-            seen = QRectF((r.topLeft() - origin) / perInch, (r.bottomRight() - origin) / perInch)
-                       .adjusted(3 * kCell, 3 * kCell, -3 * kCell, -3 * kCell);
+            canvas = QRectF((r.topLeft() - origin) / perInch, (r.bottomRight() - origin) / perInch);
         }
-    ASSERT_FALSE(seen.isEmpty());
-    std::vector<Ink> ink;
-    for (const Ink &i : decodedInk(file))
-        if (seen.contains(i.at))
-            ink.push_back(i);
-    const std::set<Cell> printed = cellsOf(ink);
+    ASSERT_FALSE(canvas.isEmpty());
+    const QRectF inner = canvas.adjusted(3 * kCell, 3 * kCell, -3 * kCell, -3 * kCell);
+    const auto within = [](const std::vector<Ink> &ink, const QRectF &area) {
+        std::vector<Ink> kept;
+        for (const Ink &i : ink)
+            if (area.contains(i.at))
+                kept.push_back(i);
+        return cellsOf(kept);
+    };
+    const std::vector<Ink> printedInk = decodedInk(file);
+    const std::set<Cell> shown = within(seenInk, canvas), printed = within(printedInk, canvas);
     ASSERT_FALSE(shown.empty()) << "the view shows nothing";
-    const auto [unshown, unshownAt] = missing(printed, shown);
-    const auto [unprinted, unprintedAt] = missing(shown, printed);
+    const auto [unshown, unshownAt] = missing(within(printedInk, inner), shown);
+    const auto [unprinted, unprintedAt] = missing(within(seenInk, inner), printed);
     EXPECT_EQ(unshown, 0) << "printed where the view shows nothing, within (" << unshownAt.left() << ", "
                           << unshownAt.top() << ") to (" << unshownAt.right() << ", " << unshownAt.bottom() << ")";
     EXPECT_EQ(unprinted, 0) << "shown but not printed, within (" << unprintedAt.left() << ", " << unprintedAt.top()
@@ -338,3 +343,56 @@ TEST_F(EditThenPrint, APartUnderAWhiteOneMadeAProcessOfItsOwnLeavesTheWhiteBare)
     }
 }
 
+
+// Lettering cut by a vector process (its outline) and lettering engraved,
+// each sized by a typed width with the link on, flipped by the tools'
+// buttons and turned by a typed angle, the engraved word duplicated and its
+// copy nudged: the cut follows the letters where the view shows them.
+TEST_F(EditThenPrint, LetteringCutAndEngravedIsPrintedAsShownThroughTheTools)
+{
+    const QPointF cutAt(1.0, 2.5), engravedAt(1.0, 4.0);
+    const QByteArray drawing =
+        page("<text id=\"cut\" x=\"" + u(cutAt.x()) + "\" y=\"" + u(cutAt.y())
+             + "\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"" + u(0.8)
+             + "\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"3\">CUT</text>"
+             + lettering(engravedAt, 0.5, "engraved", "ENGRAVE"));
+    const QString processes = QStringLiteral(
+        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"40\">"
+        "<objects><processPage page=\"0\"><object id=\"engraved\"/></processPage></objects></process>"
+        "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"30\" vectorPower=\"70\"><objects>"
+        "<processPage page=\"0\"><object id=\"cut\"/></processPage></objects></process></list>");
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Lettering cut and engraved"), drawing, processes));
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    const auto frame = [&] { return m.info->property("selectionRectInInches").toRectF(); };
+    const auto angle = [&] { return m.info->property("selectionAngle").toDouble(); };
+    {
+        SCOPED_TRACE("as drawn");
+        expectPrintedAsShown(m, m.quickPrint(), QStringLiteral("lettering-drawn"));
+    }
+    ASSERT_FALSE(HasFailure()) << "the drawing is not printed as shown";
+    const auto band = [&](const QRectF &inches) {
+        drag(m.at(inches.bottomRight()).toPoint(), (m.at(inches.topLeft()) - m.at(inches.bottomRight())).toPoint());
+    };
+    const auto sizeFlipAndTurn = [&](const QRectF &around, const char *field, double size, const char *flip,
+                                     double degrees) {
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+        band(around);
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+        ASSERT_NO_FATAL_FAILURE(setLinked(tools, true));
+        m.type(field, size);
+        const bool width = QByteArray(field) == "widthField";
+        ASSERT_EVENTUALLY(std::abs((width ? frame().width() : frame().height()) - size) < 0.01, 5000);
+        click(named(flip, tools));
+        m.type("angleField", degrees);
+        ASSERT_EVENTUALLY(std::abs(std::abs(angle()) - degrees * M_PI / 180) < 1e-3, 5000);
+    };
+    sizeFlipAndTurn(QRectF(cutAt + QPointF(-0.3, -1.0), cutAt + QPointF(2.6, 0.3)), "widthField", 2.0,
+                    "flipHorizontalButton", 20);
+    sizeFlipAndTurn(QRectF(engravedAt + QPointF(-0.3, -0.7), engravedAt + QPointF(3.2, 0.2)), "heightField", 0.6,
+                    "flipVerticalButton", 90);
+    m.key(Qt::Key_D, Qt::ControlModifier);
+    m.nudge(Qt::Key_Right, int(std::lround(1.5 * m.pixel)));
+    expectPrintedAsShownThroughUndoAndReopen(m);
+}
