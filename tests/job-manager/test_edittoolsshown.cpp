@@ -268,8 +268,9 @@ struct WhiteKeptApart
 };
 
 // A white patch on a black ground, duplicated (Ctrl+D), cut and pasted in
-// place (Ctrl+X, Ctrl+Shift+V), or copied from another job and pasted in
-// place onto the ground, and the copy nudged to another place on the
+// place (Ctrl+X, Ctrl+Shift+V), copied from another job and pasted in place
+// onto the ground, or grouped with the ground and the group duplicated, and
+// the copy nudged to another place on the
 // ground: the print leaves the copy's place bare, as the view shows it,
 // with white artwork kept apart or not (not kept apart, white artwork of
 // another job is an ordinary part of the process of pasted items, which
@@ -285,7 +286,10 @@ TEST_F(EditThenPrint, AWhitePartCopiedOntoABlackOneLeavesItsPlaceBareInThePrint)
         Keys keys;
     } copies[] = {{"duplicated", false, {{Qt::Key_D, Qt::ControlModifier}}},
                   {"cut and pasted in place", false, {{Qt::Key_X, Qt::ControlModifier}, pasteInPlace.front()}},
-                  {"copied from another job and pasted in place", true, pasteInPlace}};
+                  {"copied from another job and pasted in place", true, pasteInPlace},
+                  {"grouped with the ground and the group duplicated",
+                   false,
+                   {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_G, Qt::ControlModifier}, {Qt::Key_D, Qt::ControlModifier}}}};
     for (const bool apart : {true, false})
         for (const auto &copy : copies) {
             if (copy.fromAnotherJob && !apart)
