@@ -449,6 +449,43 @@ struct OperatorUnit
     double multiply() const { return units ? units->property("unitMultiply").toDouble() : 0; }
 };
 
+// What the dialog's view shows of the drawing, nothing chosen: each dark
+// window pixel of its canvas where it lies on the table, in inches, as ink
+// (engraved: the view does not tell a cut apart), and with `cutLines` each
+// red one too (the thin lines the view draws the parts of vector processes
+// by). Grabbed once two grabs in a row are alike (the repaints have
+// settled).
+inline std::vector<Ink> shownInk(EditAndPrint &m, QImage &image, bool cutLines = false)
+{
+    std::vector<Ink> ink;
+    m.deselect();
+    QImage last;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            image = view()->grabWindow();
+            return !image.isNull() && std::exchange(last, image) == image;
+        },
+        5000);
+    EXPECT_TRUE(settled) << "the view did not settle";
+    QRectF canvas;
+    for (QQuickItem *child : m.display->childItems())
+        if (child->inherits("ZGraphicsView"))
+            canvas = child->mapRectToScene(QRectF(0, 0, child->width(), child->height())).adjusted(2, 2, -2, -2);
+    EXPECT_FALSE(canvas.isEmpty());
+    const double ratio = image.devicePixelRatio();
+    const QPointF origin = m.at({0, 0});
+    const double perInch = QLineF(origin, m.at({1, 0})).length();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPointF inWindow = QPointF(x + 0.5, y + 0.5) / ratio;
+            const QRgb pixel = image.pixel(x, y);
+            const bool red = cutLines && qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) > 60;
+            if (canvas.contains(inWindow) && (qGray(pixel) < 90 || red))
+                ink.push_back({(inWindow - origin) / perInch, false, -1});
+        }
+    return ink;
+}
+
 class EditThenPrint : public ::testing::Test
 {
 protected:

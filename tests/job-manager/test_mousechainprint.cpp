@@ -91,39 +91,6 @@ void wheelDuringDrag(const QPoint &at, int delta, Qt::KeyboardModifiers modifier
     QCoreApplication::sendEvent(view(), &wheel);
 }
 
-// What the dialog's view shows of the drawing, nothing chosen: each dark
-// window pixel of its canvas where it lies on the table, in inches, as ink
-// (engraved: the view does not tell a cut apart). Grabbed once two grabs
-// in a row are alike (the repaints have settled).
-std::vector<Ink> shownInk(EditAndPrint &m, QImage &image)
-{
-    std::vector<Ink> ink;
-    m.deselect();
-    QImage last;
-    const bool settled = QTest::qWaitFor(
-        [&] {
-            image = view()->grabWindow();
-            return !image.isNull() && std::exchange(last, image) == image;
-        },
-        5000);
-    EXPECT_TRUE(settled) << "the view did not settle";
-    QRectF canvas;
-    for (QQuickItem *child : m.display->childItems())
-        if (child->inherits("ZGraphicsView"))
-            canvas = child->mapRectToScene(QRectF(0, 0, child->width(), child->height())).adjusted(2, 2, -2, -2);
-    EXPECT_FALSE(canvas.isEmpty());
-    const double ratio = image.devicePixelRatio();
-    const QPointF origin = m.at({0, 0});
-    const double perInch = QLineF(origin, m.at({1, 0})).length();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QPointF inWindow = QPointF(x + 0.5, y + 0.5) / ratio;
-            if (canvas.contains(inWindow) && qGray(image.pixel(x, y)) < 90)
-                ink.push_back({(inWindow - origin) / perInch, false, -1});
-        }
-    return ink;
-}
-
 // The parts where the dialog's view shows them against `expected` (each
 // one's box to a pixel and a half), nothing shown elsewhere; the grab kept
 // as an artefact when it is not so.

@@ -326,9 +326,30 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
         }
         SNode::allGraphicsNodes(nodes, whiteNodes, separateWhiteNodes, item);
     }
-    if (nodes.empty()) {
-        renewPastedIds(items, doc.get(), nodes, whiteNodes);
-        return;
+    // White artwork is printed by every process over what lies below it
+    // (it leaves that bare): pasted, it joins the white parts of every
+    // process, as the white parts of the page are. A copy of a part that the
+    // processes hold as white is white too, whichever way this paste sorts
+    // white artwork: in a process's ordinary parts it would leave nothing
+    // bare, and in no process it would be shown and never printed.
+    std::set<SNode *> whiteCopies = whiteNodes;
+    if (fromJobDataId == toJobDataId && !nodes.empty()) {
+        std::set<QString> heldWhite, heldOrdinary;
+        for (const auto &p : processes()) {
+            for (SNode *n : p->allWhiteSvgNodes())
+                heldWhite.insert(n->getStyle().id());
+            for (SNode *n : p->allSvgNodes())
+                heldOrdinary.insert(n->getStyle().id());
+        }
+        for (auto it = nodes.begin(); it != nodes.end();) {
+            const QString id = (*it)->getStyle().id();
+            if (heldWhite.count(id) && !heldOrdinary.count(id)) {
+                whiteCopies.insert(*it);
+                it = nodes.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
     // What is pasted from another job goes to the process of pasted items;
     // so does a copy of this job whose original is no longer in it (cut or
@@ -400,12 +421,16 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
     }
     for (SNode *n : nodes)
         n->assignId(doc->getNewObjectId());
-    for (SNode *n : whiteNodes)
+    for (SNode *n : whiteCopies)
         n->assignId(doc->getNewObjectId());
-    renewPastedIds(items, doc.get(), nodes, whiteNodes);
+    renewPastedIds(items, doc.get(), nodes, whiteCopies);
     const auto onPage = doc->graphicsNodesOnPage(page, separateWhiteNodes);
-    for (const auto &p : processes())
+    for (const auto &p : processes()) {
         p->addWhiteSvgNodes(page, onPage.second);
+        p->addWhiteSvgNodes(page, whiteCopies);
+    }
+    if (nodes.empty() && !whiteCopies.empty())
+        endProcessListChange();
 }
 
 bool QmlProcessModel::hasPastedItemsProcess() const

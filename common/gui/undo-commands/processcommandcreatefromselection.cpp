@@ -51,7 +51,18 @@ void ProcessCommandCreateFromSelection::doRedo()
     for (int page = 0; page < pageCount(); ++page) {
         const auto [normal, white] = document->graphicsNodesOnPage(page, separateWhiteNodes);
         process->setSvgNodes(page, intersection(nodes, normal));
-        process->setWhiteSvgNodes(page, intersection(whiteNodes, white));
+        // Like every process, it knows the white parts of its pages (what
+        // it prints below them is left bare): those the other processes
+        // hold apart too, which the setting of the moment may not sort out
+        // as white (a job whose white artwork was kept apart when it came).
+        std::set<SNode *> bare = intersection(whiteNodes, white);
+        for (const auto &other : processes(processModel)) {
+            const auto held = other->whiteSvgNodes(page);
+            for (SNode *n : held)
+                if (!nodes.count(n) || white.count(n))
+                    bare.insert(n);
+        }
+        process->setWhiteSvgNodes(page, bare);
     }
     // Taken from every process that holds them: a part two processes print
     // names only the later of them as its process (whose settings the new
