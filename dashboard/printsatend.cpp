@@ -14,10 +14,17 @@ namespace {
 std::atomic<int> finishMs{PrintsAtEnd::kFinishMs};
 } // namespace
 
-QString PrintsAtEnd::named(const QString &jobName, const QString &machineName)
+QString PrintsAtEnd::named(const QString &jobName, const QString &machineName, int pagesReached, int pageCount)
 {
-    return machineName.isEmpty() ? QStringLiteral("\"%1\"").arg(jobName)
-                                 : QStringLiteral("\"%1\" (%2)").arg(jobName, machineName);
+    const QString name = machineName.isEmpty() ? QStringLiteral("\"%1\"").arg(jobName)
+                                               : QStringLiteral("\"%1\" (%2)").arg(jobName, machineName);
+    if (pagesReached <= 0 || pagesReached >= pageCount)
+        return name;
+    return name + QStringLiteral(": ")
+           + (pagesReached == 1 ? tr("page 1 of %1 reached the machine, the rest did not").arg(pageCount)
+                                : tr("pages 1 to %1 of %2 reached the machine, the rest did not")
+                                      .arg(pagesReached)
+                                      .arg(pageCount));
 }
 
 void PrintsAtEnd::setFinishTime(int ms)
@@ -28,13 +35,14 @@ void PrintsAtEnd::setFinishTime(int ms)
 PrintsAtEnd::PrintsAtEnd(PrintingManager &printing) : m_printing(printing)
 {
     connect(&printing, &PrintingManager::printEnded, this,
-            [this](QString printId, QString jobName, QString machineName, bool sent) {
+            [this](QString printId, QString jobName, QString machineName, bool sent, int pagesReached,
+                   int pageCount) {
                 // One given up may have reached its machine whole all the
                 // same, as it was being given up.
                 if (sent)
                     m_notSent.remove(printId);
                 else
-                    m_notSent.insert(printId, named(jobName, machineName));
+                    m_notSent.insert(printId, named(jobName, machineName, pagesReached, pageCount));
             });
     connect(&printing, &PrintingManager::printRefusedAtEnd, this, [this](QString printName) {
         m_refused << named(printName, QString());

@@ -406,14 +406,16 @@ void QmlWindowApplication::setupLocalServer()
         },
         Qt::DirectConnection);
     connect(&printing, &PrintingManager::printEnded, this,
-            [this](QString printId, QString jobName, QString machineName, bool sent) {
+            [this](QString printId, QString jobName, QString machineName, bool sent, int pagesReached,
+                   int pageCount) {
                 const auto asked = m_jobManagerPrints.constFind(printId);
                 if (asked == m_jobManagerPrints.cend())
                     return;
                 const int jobId = asked.value();
                 m_jobManagerPrints.erase(asked);
                 if (!sent && m_printsEnding)
-                    sendToJobManager(14, {jobId, PrintsAtEnd::notSentText({PrintsAtEnd::named(jobName, machineName)})});
+                    sendToJobManager(14, {jobId, PrintsAtEnd::notSentText({PrintsAtEnd::named(
+                                                     jobName, machineName, pagesReached, pageCount)})});
             });
     // A print of no job is told as read with the id -1, as each job's is
     // with its id: a job manager that loses its link names those it asked

@@ -430,6 +430,10 @@ void DataTransmitter::run()
         handleError(tr("The print file \"%1\" is empty. Nothing was sent to %2.").arg(m_jobName, m_printerLocation));
         succeeded = false;
     }
+    // The machine has the pages before the one that failed, each as a job
+    // of its own: whoever tells of the print says so.
+    if (!succeeded && anySent)
+        emit signal_partlySent(m_printId, int(m_currentPage - 1), int(m_pageCount));
     // A failure has ended the row already: it is finished once.
     if (!m_rowEnded)
         emit signal_removeMessage(m_printId);

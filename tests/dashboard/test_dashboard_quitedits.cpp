@@ -18,6 +18,7 @@
 #include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/mannermachine.h"
+#include "tests/support/tablerows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -704,6 +705,97 @@ TEST(DashboardQuitEdits, AJobManagersPrintFileGivenUpAsTheRunEndsIsAnsweredToIt)
     EXPECT_TRUE(told.startsWith(QLatin1String("The program ended before these prints had reached their machines.")))
         << told.toStdString();
     EXPECT_TRUE(told.endsWith(QStringLiteral("\"FirmwareUpload\" (Bench laser)"))) << told.toStdString();
+}
+
+namespace {
+
+// A stored job of two pages for the active machine: the first cuts one
+// rectangle, the second `many` of them (a print too large for a slow
+// machine's buffers).
+int storeTwoPageJob(const QString &name, int many)
+{
+    const Machine *machine = Machines::inst().activeMachine();
+    if (!machine)
+        return -1;
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
+                     "<pageSet><page x=\"0\" y=\"0\"><rect id=\"a\" x=\"10\" y=\"10\" width=\"40\" height=\"24\" "
+                     "fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/></page><page x=\"0\" y=\"0\">";
+    QString second;
+    for (int i = 0; i < many; ++i) {
+        svg += "<rect id=\"b" + QByteArray::number(i) + "\" x=\"" + QByteArray::number(10 + i % 150) + "\" y=\""
+               + QByteArray::number(10 + (i / 150) % 70) + "\" width=\"" + QByteArray::number(5 + i % 7)
+               + "\" height=\"3\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>";
+        second += QStringLiteral("<object id=\"b%1\"/>").arg(i);
+    }
+    svg += "</page></pageSet></svg>";
+    const int data = addRow(QStringLiteral("JobData"), {{QStringLiteral("JobData"), svg},
+                                                        {QStringLiteral("OriginalJobData"), QByteArray("")}});
+    const int settings = addRow(
+        QStringLiteral("Settings"),
+        {{QStringLiteral("Name"), QString("")},
+         {QStringLiteral("ProcessSettings"),
+          QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                         "<objects><processPage page=\"0\"><object id=\"a\"/></processPage><processPage "
+                         "page=\"1\">%1</processPage></objects></process></list>")
+              .arg(second)},
+         {QStringLiteral("GlobalSettings"), QString()}});
+    return addRow(QStringLiteral("Jobs"),
+                  {{QStringLiteral("Name"), name},
+                   {QStringLiteral("SettingsID"), settings},
+                   {QStringLiteral("JobDataID"), data},
+                   {QStringLiteral("MachineTypeAtLastSave"), int(machine->type())},
+                   {QStringLiteral("TableSizeAtLastSave"),
+                    Machines::getTableSizeStringForDatabase(machine->currentTableSize())},
+                   {QStringLiteral("Version"), QStringLiteral("3.0.0.0")},
+                   {QStringLiteral("DeleteAfterPrint"), 0}});
+}
+
+} // namespace
+
+// The job manager's print of a job of two pages as the run ends: the first
+// page reached the machine whole, the second was on its way to it slowly and
+// is given up at the end's bound. The operator's message and the job
+// manager's answer say that the first page reached the machine and the
+// second did not, so that the print is not sent again whole (the first page
+// a second time). Before, both said the print had not been sent at all.
+TEST(DashboardQuitEdits, APrintWhoseFirstPageWentAsTheRunEndsIsToldWithThePagesThatWent)
+{
+    const QString name = QStringLiteral("Two pages as the run ended");
+    std::atomic<bool> secondPage{false};
+    MannerMachine machine{"127.0.0.1", 0,
+                          [&secondPage](int connection, int index, std::string &kept) {
+                              if (index == 0)
+                                  return readWholeSlowly(connection, 65536, std::chrono::milliseconds(0), kept);
+                              secondPage = true;
+                              return readWholeSlowly(connection, 64, std::chrono::milliseconds(500), kept);
+                          },
+                          2048};
+    ASSERT_GT(machine.port(), 0);
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(s.machine));
+    const int jobId = storeTwoPageJob(name, 600);
+    ASSERT_GT(jobId, 0);
+    sendingTo(machine.port());
+    PrintsAtEnd::setFinishTime(3000);
+    Peer jm("TalvexDriver");
+    ASSERT_TRUE(jm.isConnected());
+    const int answers = jm.count(14);
+    LogCapture log;
+    jm.send(8, {jobId, Machines::inst().activeMachine()->databaseId(), QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(secondPage && machine.jobs().size() == 1, 120000) << "the second page was not on its way";
+    runUntil(End::SessionEnd);
+    ASSERT_EVENTUALLY(jm.count(14) == answers + 1, 30000) << "the job manager was not answered";
+    EXPECT_EQ(jm.last(14)->value(0).toInt(), jobId);
+    const QString pages = QStringLiteral("\"%1\" (Bench laser): page 1 of 2 reached the machine, the rest did not").arg(name);
+    EXPECT_TRUE(jm.last(14)->value(1).toString().endsWith(pages)) << jm.last(14)->value(1).toString().toStdString();
+    const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
+    ASSERT_EQ(told.size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    // (The log quotes the text.)
+    EXPECT_TRUE(told.front().contains(QString(pages).replace(QLatin1String("\""), QLatin1String("\\\""))))
+        << told.front().toStdString();
+    // The first page is at the machine, whole; the second is not.
+    EXPECT_EQ(machine.jobs().size(), 1u);
+    EXPECT_FALSE(sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE Name = 'Bench laser'")).contains(name));
 }
 
 // The operator clears the dashboard's jobs from the Database page while the
