@@ -18,7 +18,6 @@
 #include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/mannermachine.h"
-#include "tests/support/tablerows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -728,26 +727,12 @@ int storeTwoPageJob(const QString &name, int many)
         second += QStringLiteral("<object id=\"b%1\"/>").arg(i);
     }
     svg += "</page></pageSet></svg>";
-    const int data = addRow(QStringLiteral("JobData"), {{QStringLiteral("JobData"), svg},
-                                                        {QStringLiteral("OriginalJobData"), QByteArray("")}});
-    const int settings = addRow(
-        QStringLiteral("Settings"),
-        {{QStringLiteral("Name"), QString("")},
-         {QStringLiteral("ProcessSettings"),
-          QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
-                         "<objects><processPage page=\"0\"><object id=\"a\"/></processPage><processPage "
-                         "page=\"1\">%1</processPage></objects></process></list>")
-              .arg(second)},
-         {QStringLiteral("GlobalSettings"), QString()}});
-    return addRow(QStringLiteral("Jobs"),
-                  {{QStringLiteral("Name"), name},
-                   {QStringLiteral("SettingsID"), settings},
-                   {QStringLiteral("JobDataID"), data},
-                   {QStringLiteral("MachineTypeAtLastSave"), int(machine->type())},
-                   {QStringLiteral("TableSizeAtLastSave"),
-                    Machines::getTableSizeStringForDatabase(machine->currentTableSize())},
-                   {QStringLiteral("Version"), QStringLiteral("3.0.0.0")},
-                   {QStringLiteral("DeleteAfterPrint"), 0}});
+    return DashboardAppTest::storeJobFor(
+        *machine, name, svg,
+        QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                       "<objects><processPage page=\"0\"><object id=\"a\"/></processPage><processPage "
+                       "page=\"1\">%1</processPage></objects></process></list>")
+            .arg(second));
 }
 
 } // namespace
