@@ -36,10 +36,11 @@ PrintsAtEnd::PrintsAtEnd(PrintingManager &printing) : m_printing(printing)
 {
     connect(&printing, &PrintingManager::printEnded, this,
             [this](QString printId, QString jobName, QString machineName, bool sent, int pagesReached,
-                   int pageCount) {
+                   int pageCount, bool cancelled) {
                 // One given up may have reached its machine whole all the
-                // same, as it was being given up.
-                if (sent)
+                // same, as it was being given up; one the operator cancelled
+                // is not to be printed again.
+                if (sent || cancelled)
                     m_notSent.remove(printId);
                 else
                     m_notSent.insert(printId, named(jobName, machineName, pagesReached, pageCount));
@@ -69,7 +70,8 @@ bool PrintsAtEnd::finish(PrintingManager &printing)
         // The names as they are now: a print given up that does not stop
         // in time is not sent all the same.
         for (const PrintingManager::OpenPrint &print : printing.openPrints())
-            end.m_notSent.insert(print.printId, named(print.jobName, print.machineName));
+            if (!print.cancelled)
+                end.m_notSent.insert(print.printId, named(print.jobName, print.machineName));
         printing.giveUpOpenPrints();
         if (!end.letPrintsEnd(kGiveUpMs))
             qCritical() << "A print given up did not stop in time";

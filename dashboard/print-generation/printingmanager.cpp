@@ -588,7 +588,7 @@ void PrintingManager::closePrint(const QString &printId, bool sent)
         m_openPrints.erase(it);
     }
     emit printEnded(print.printId, print.jobName, print.machineName, sent, sent ? 0 : print.pagesReached,
-                    print.pageCount);
+                    print.pageCount, !sent && print.cancelled);
 }
 
 void PrintingManager::notePartlySent(QString printId, int pagesReached, int pageCount)
@@ -946,8 +946,14 @@ bool PrintingManager::printFirmwareFile(int machineId, QString fileLocation)
 
 void PrintingManager::cancelPrintJob(QString jobId)
 {
-    if (m_jobQueue->cancelPrintJob(jobId))
-        m_cancelledRows.insert(jobId);
+    if (!m_jobQueue->cancelPrintJob(jobId))
+        return;
+    m_cancelledRows.insert(jobId);
+    // Not a print the end of the run tells as not sent: the operator
+    // stopped it.
+    QMutexLocker lock(&m_openLock);
+    if (const auto it = m_openPrints.find(jobId); it != m_openPrints.end())
+        it->second.cancelled = true;
 }
 
 QPair<bool, QString> PrintingManager::getIpOfDriver(QString driverName, QmlModel *model)

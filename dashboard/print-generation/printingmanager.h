@@ -79,6 +79,8 @@ public:
         // the machine all the same (0 when none had), and of how many.
         int pagesReached = 0;
         int pageCount = 0;
+        // The operator cancelled it: it ends unsent, as asked.
+        bool cancelled = false;
     };
     std::vector<OpenPrint> openPrints() const;
     // The end of the program's run waits for the prints asked for (see
@@ -124,9 +126,9 @@ signals:
     void triggerAddQueueEntry(QString printId, int jobId, QString jobName, QString machineName);
     // A print asked for has ended, sent to its machine or not (GUI thread);
     // one not sent may have had its first `pagesReached` pages of
-    // `pageCount` reach the machine.
+    // `pageCount` reach the machine, or have been cancelled by the operator.
     void printEnded(QString printId, QString jobName, QString machineName, bool sent, int pagesReached,
-                    int pageCount);
+                    int pageCount, bool cancelled);
     // A print asked for was refused as the run ends (see refuseNewPrints):
     // how the operator knows it (GUI thread).
     void printRefusedAtEnd(QString printName);

@@ -12,6 +12,7 @@
 
 #include "common/messages/messagedialogprivate.h"
 #include "common/qmlmodels/qmljobmaterialfoldermodel.h"
+#include "common/qmlmodels/qmlmodel.h"
 #include "common/utilities/common/terminationsignals.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "dashboard/printsatend.h"
@@ -781,6 +782,63 @@ TEST(DashboardQuitEdits, APrintWhoseFirstPageWentAsTheRunEndsIsToldWithThePagesT
     // The first page is at the machine, whole; the second is not.
     EXPECT_EQ(machine.jobs().size(), 1u);
     EXPECT_FALSE(sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE Name = 'Bench laser'")).contains(name));
+}
+
+// Two prints asked for in the dashboard: one whose making takes minutes (the
+// travel of 2000 squares cut 100 times on one spot sorted), and one behind
+// it that the operator cancels while it waits. The run ends before the first
+// is made: the message of the prints not sent names it and not the one the
+// operator cancelled (told to print that again, the operator would print
+// what they had stopped). Nothing reaches the machine.
+TEST(DashboardQuitEdits, APrintTheOperatorCancelledIsNotAmongThePrintsToldAsNotSent)
+{
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(s.machine));
+    const Machine *machine = Machines::inst().activeMachine();
+    ASSERT_TRUE(machine);
+    QString squares, cut;
+    for (int i = 0; i < 2000; ++i) {
+        squares += QStringLiteral("<rect id=\"s%1\" x=\"40\" y=\"40\" width=\"4\" height=\"4\" fill=\"none\" "
+                                  "stroke=\"#000000\" stroke-width=\"1\"/>").arg(i);
+        cut += QStringLiteral("<object id=\"s%1\"/>").arg(i);
+    }
+    const QString page = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" "
+                                        "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\">%1</page></pageSet></svg>");
+    const QString processes = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"%1\" "
+                                             "optimizeVectorPasses=\"1\" vectorSort=\"2\" vectorSpeed=\"50\"><objects>"
+                                             "<processPage page=\"0\">%2</processPage></objects></process></list>");
+    const int slow = DashboardAppTest::storeJobFor(*machine, QStringLiteral("Long to make"), page.arg(squares).toUtf8(),
+                                                   processes.arg(100).arg(cut));
+    const int small = DashboardAppTest::storeJobFor(*machine, QStringLiteral("Cancelled while it waited"),
+                                                    page.arg(squares.left(squares.indexOf(QLatin1String("/>")) + 2)).toUtf8(),
+                                                    processes.arg(1).arg(cut.left(cut.indexOf(QLatin1String("/>")) + 2)));
+    ASSERT_GT(slow, 0);
+    ASSERT_GT(small, 0);
+    LogCapture log;
+    PrintingManager &printing = PrintingManager::inst();
+    printing.printJob(slow, machine->databaseId());
+    printing.printJob(small, machine->databaseId());
+    QString waiting;
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("Sort Optimize")), 120000) << "the first print's sort never began";
+    QmlModel *rows = printing.printQueueModel();
+    ASSERT_EVENTUALLY(
+        [&] {
+            for (int i = 0; i < rows->count(); ++i)
+                if (rows->dataAtIndex(i, "Name").toString() == QLatin1String("Cancelled while it waited")
+                    && rows->dataAtIndex(i, "ShowCancelButton").toBool())
+                    waiting = rows->dataAtIndex(i, "ID").toString();
+            return !waiting.isEmpty();
+        }(),
+        30000);
+    // As its row's cancel button does.
+    printing.cancelPrintJob(waiting);
+    PrintsAtEnd::setFinishTime(3000);
+    runUntil(End::SessionEnd);
+    const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
+    ASSERT_EQ(told.size(), 1) << log.lines().filter(QStringLiteral("ended")).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("Long to make"))) << told.front().toStdString();
+    EXPECT_FALSE(told.front().contains(QStringLiteral("Cancelled while it waited"))) << told.front().toStdString();
+    EXPECT_TRUE(s.machine.received().empty()) << "a print was sent";
 }
 
 // The operator clears the dashboard's jobs from the Database page while the
