@@ -14,10 +14,17 @@ namespace {
 std::atomic<int> finishMs{PrintsAtEnd::kFinishMs};
 } // namespace
 
-QString PrintsAtEnd::named(const QString &jobName, const QString &machineName)
+QString PrintsAtEnd::named(const QString &jobName, const QString &machineName, int pagesReached, int pageCount)
 {
-    return machineName.isEmpty() ? QStringLiteral("\"%1\"").arg(jobName)
-                                 : QStringLiteral("\"%1\" (%2)").arg(jobName, machineName);
+    const QString name = machineName.isEmpty() ? QStringLiteral("\"%1\"").arg(jobName)
+                                               : QStringLiteral("\"%1\" (%2)").arg(jobName, machineName);
+    if (pagesReached <= 0 || pagesReached >= pageCount)
+        return name;
+    return name + QStringLiteral(": ")
+           + (pagesReached == 1 ? tr("page 1 of %1 reached the machine, the rest did not").arg(pageCount)
+                                : tr("pages 1 to %1 of %2 reached the machine, the rest did not")
+                                      .arg(pagesReached)
+                                      .arg(pageCount));
 }
 
 void PrintsAtEnd::setFinishTime(int ms)
@@ -28,13 +35,15 @@ void PrintsAtEnd::setFinishTime(int ms)
 PrintsAtEnd::PrintsAtEnd(PrintingManager &printing) : m_printing(printing)
 {
     connect(&printing, &PrintingManager::printEnded, this,
-            [this](QString printId, QString jobName, QString machineName, bool sent) {
+            [this](QString printId, QString jobName, QString machineName, bool sent, int pagesReached,
+                   int pageCount, bool cancelled) {
                 // One given up may have reached its machine whole all the
-                // same, as it was being given up.
-                if (sent)
+                // same, as it was being given up; one the operator cancelled
+                // is not to be printed again.
+                if (sent || cancelled)
                     m_notSent.remove(printId);
                 else
-                    m_notSent.insert(printId, named(jobName, machineName));
+                    m_notSent.insert(printId, named(jobName, machineName, pagesReached, pageCount));
             });
     connect(&printing, &PrintingManager::printRefusedAtEnd, this, [this](QString printName) {
         m_refused << named(printName, QString());
@@ -61,7 +70,8 @@ bool PrintsAtEnd::finish(PrintingManager &printing)
         // The names as they are now: a print given up that does not stop
         // in time is not sent all the same.
         for (const PrintingManager::OpenPrint &print : printing.openPrints())
-            end.m_notSent.insert(print.printId, named(print.jobName, print.machineName));
+            if (!print.cancelled)
+                end.m_notSent.insert(print.printId, named(print.jobName, print.machineName));
         printing.giveUpOpenPrints();
         if (!end.letPrintsEnd(kGiveUpMs))
             qCritical() << "A print given up did not stop in time";

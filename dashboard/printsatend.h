@@ -38,8 +38,11 @@ public:
     static void showNotSent(const QStringList &names);
     // Its text.
     static QString notSentText(const QStringList &names);
-    // A print file or a job printed to a machine as the message names it.
-    static QString named(const QString &jobName, const QString &machineName);
+    // A print file or a job printed to a machine as the message names it;
+    // one whose first `pagesReached` pages of `pageCount` reached the
+    // machine says so (it is printed again from the page that did not).
+    static QString named(const QString &jobName, const QString &machineName, int pagesReached = 0,
+                         int pageCount = 0);
 
 private:
     explicit PrintsAtEnd(PrintingManager &printing);

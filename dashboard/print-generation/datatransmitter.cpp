@@ -430,6 +430,10 @@ void DataTransmitter::run()
         handleError(tr("The print file \"%1\" is empty. Nothing was sent to %2.").arg(m_jobName, m_printerLocation));
         succeeded = false;
     }
+    // The machine has the pages before the one that failed, each as a job
+    // of its own: whoever tells of the print says so.
+    if (!succeeded && anySent)
+        emit signal_partlySent(m_printId, int(m_currentPage - 1), int(m_pageCount));
     // A failure has ended the row already: it is finished once.
     if (!m_rowEnded)
         emit signal_removeMessage(m_printId);
@@ -632,11 +636,17 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
         pollfd p{fd, POLLIN, 0};
         int rc;
         const QDeadlineTimer wait(waitMs);
+        // Given up, the wait ends as if its time were up: the receiver has
+        // every byte of the data, and without a refusal the print is
+        // delivered (a reset now would tell the operator to print again what
+        // the machine prints all the same).
+        bool gaveUp = false;
         do {
             rc = ::poll(&p, 1, int(qBound<qint64>(0, wait.remainingTime(), kGiveUpCheckMs)));
-            if (rc == 0 && givingUp())
-                return Ack::Invalid;
-        } while ((rc < 0 && errno == EINTR) || (rc == 0 && !wait.hasExpired()));
+            gaveUp = rc == 0 && givingUp();
+        } while (!gaveUp && ((rc < 0 && errno == EINTR) || (rc == 0 && !wait.hasExpired())));
+        if (gaveUp)
+            qWarning() << "The wait for the answer to the data is given up: the receiver has all of it";
         if (rc == 0)
             break;
         const ssize_t r = rc < 0 ? -1 : ::recv(fd, reply, sizeof reply, MSG_DONTWAIT);

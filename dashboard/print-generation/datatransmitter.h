@@ -119,6 +119,10 @@ signals:
     void signal_finished();
     // At the end of run: whether every page reached the destination.
     void signal_transmissionEnded(QString id, bool succeeded);
+    // Before that, for a print that did not reach it whole although some of
+    // its pages did: the pages before page `pagesReached` + 1 of
+    // `pageCount` reached it (each page is a job of its own at the machine).
+    void signal_partlySent(QString id, int pagesReached, int pageCount);
     void signal_error(QString title, QString error);
     void signal_warning(QString title, QString warning);
     void signal_removeMessage(QString id);

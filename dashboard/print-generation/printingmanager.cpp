@@ -587,7 +587,18 @@ void PrintingManager::closePrint(const QString &printId, bool sent)
         print = it->second;
         m_openPrints.erase(it);
     }
-    emit printEnded(print.printId, print.jobName, print.machineName, sent);
+    emit printEnded(print.printId, print.jobName, print.machineName, sent, sent ? 0 : print.pagesReached,
+                    print.pageCount, !sent && print.cancelled);
+}
+
+void PrintingManager::notePartlySent(QString printId, int pagesReached, int pageCount)
+{
+    QMutexLocker lock(&m_openLock);
+    const auto it = m_openPrints.find(printId);
+    if (it == m_openPrints.end())
+        return;
+    it->second.pagesReached = pagesReached;
+    it->second.pageCount = pageCount;
 }
 
 std::vector<PrintingManager::OpenPrint> PrintingManager::openPrints() const
@@ -935,8 +946,14 @@ bool PrintingManager::printFirmwareFile(int machineId, QString fileLocation)
 
 void PrintingManager::cancelPrintJob(QString jobId)
 {
-    if (m_jobQueue->cancelPrintJob(jobId))
-        m_cancelledRows.insert(jobId);
+    if (!m_jobQueue->cancelPrintJob(jobId))
+        return;
+    m_cancelledRows.insert(jobId);
+    // Not a print the end of the run tells as not sent: the operator
+    // stopped it.
+    QMutexLocker lock(&m_openLock);
+    if (const auto it = m_openPrints.find(jobId); it != m_openPrints.end())
+        it->second.cancelled = true;
 }
 
 QPair<bool, QString> PrintingManager::getIpOfDriver(QString driverName, QmlModel *model)
@@ -1018,6 +1035,8 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     connect(transmitter, &DataTransmitter::signal_updateProgress, this, &PrintingManager::updatePrintQueueProgress);
     connect(transmitter, &DataTransmitter::signal_showCancelButton, this, &PrintingManager::showCancelButton);
     connect(transmitter, &DataTransmitter::signal_hideCancelButton, this, &PrintingManager::hideCancelButton);
+    // Delivered before the end of the transmission, on this thread.
+    connect(transmitter, &DataTransmitter::signal_partlySent, this, &PrintingManager::notePartlySent);
     connect(transmitter, &DataTransmitter::signal_transmissionEnded, this, &PrintingManager::transmissionEnded);
     if (machineId > 0) {
         const Destination asked{directPrint, printerLocation};

@@ -75,6 +75,12 @@ public:
         QString printId;
         QString jobName;
         QString machineName;
+        // Of a print that ends unsent: how many of its pages had reached
+        // the machine all the same (0 when none had), and of how many.
+        int pagesReached = 0;
+        int pageCount = 0;
+        // The operator cancelled it: it ends unsent, as asked.
+        bool cancelled = false;
     };
     std::vector<OpenPrint> openPrints() const;
     // The end of the program's run waits for the prints asked for (see
@@ -118,8 +124,11 @@ signals:
     void printJobCreated(int id);
     void printJobFinished(int id);
     void triggerAddQueueEntry(QString printId, int jobId, QString jobName, QString machineName);
-    // A print asked for has ended, sent to its machine or not (GUI thread).
-    void printEnded(QString printId, QString jobName, QString machineName, bool sent);
+    // A print asked for has ended, sent to its machine or not (GUI thread);
+    // one not sent may have had its first `pagesReached` pages of
+    // `pageCount` reach the machine, or have been cancelled by the operator.
+    void printEnded(QString printId, QString jobName, QString machineName, bool sent, int pagesReached,
+                    int pageCount, bool cancelled);
     // A print asked for was refused as the run ends (see refuseNewPrints):
     // how the operator knows it (GUI thread).
     void printRefusedAtEnd(QString printName);
@@ -171,6 +180,7 @@ public slots:
 
 private slots:
     void transmissionEnded(QString printId, bool succeeded);
+    void notePartlySent(QString printId, int pagesReached, int pageCount);
     void forgetDeletion(QString printId);
 
 private:

@@ -8,6 +8,7 @@
 //     int main(int argc, char **argv) { return DashboardAppTest::run(argc, argv); }
 #include "common/database/config.h"
 #include "common/database/databasenames.h"
+#include "common/machine-control/machinelist/machines.h"
 #include "common/dialogtypes.h"
 #include "common/messages/messagedialog.h"
 #include "common/qmlmodels/listmanager.h"
@@ -21,6 +22,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/failurerecap.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/tablerows.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
@@ -57,6 +59,26 @@ inline QString sql(const QString &query)
     p.closeWriteChannel();
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// A job of the library stored for the machine (last saved for its model and
+// table), of that drawing and those processes; its ID, or -1.
+inline int storeJobFor(const Machine &machine, const QString &name, const QByteArray &svg, const QString &processes)
+{
+    const int data = addRow(QStringLiteral("JobData"),
+                            {{QStringLiteral("JobData"), svg}, {QStringLiteral("OriginalJobData"), QByteArray("")}});
+    const int settings = addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), QString("")},
+                                                             {QStringLiteral("ProcessSettings"), processes},
+                                                             {QStringLiteral("GlobalSettings"), QString()}});
+    return addRow(QStringLiteral("Jobs"),
+                  {{QStringLiteral("Name"), name},
+                   {QStringLiteral("SettingsID"), settings},
+                   {QStringLiteral("JobDataID"), data},
+                   {QStringLiteral("MachineTypeAtLastSave"), int(machine.type())},
+                   {QStringLiteral("TableSizeAtLastSave"),
+                    Machines::getTableSizeStringForDatabase(machine.currentTableSize())},
+                   {QStringLiteral("Version"), QStringLiteral("3.0.0.0")},
+                   {QStringLiteral("DeleteAfterPrint"), 0}});
 }
 
 inline QmlWindowApplication &app()

@@ -346,6 +346,104 @@ TEST(DashboardKilledWithPrintsQueued, TheJobManagerTellsThatThePrintsMayNotHaveB
     held.letGo();
 }
 
+// An LPD machine of the older series that takes the whole data file and
+// never answers it (its print still comes: such machines exist, and a
+// print whose data they took counts as sent), at `address` on the
+// machines' port. Keeps the data file of each print it took whole, and
+// whether the sender ended that connection in order.
+class SilentAfterDataMachine
+{
+public:
+    explicit SilentAfterDataMachine(const char *address)
+        : m_machine(address, 515, [this](int c, int, std::string &kept) { return serve(c, kept); }, 0)
+    {
+    }
+    std::uint16_t port() const { return m_machine.port(); }
+    std::vector<ShopMachine::Job> jobs() { return m_machine.jobs(); }
+    bool tookData() const { return m_tookData; }
+    int endedInOrder() const { return m_inOrder; }
+
+private:
+    bool serve(int c, std::string &kept)
+    {
+        const auto ack = [c] { return ::write(c, "", 1) == 1; };
+        std::string line, control;
+        bool ok = ShopMachine::readLine(c, line) && line.rfind("\x02", 0) == 0 && ack()
+                  && ShopMachine::readLine(c, line) && line.rfind("\x02", 0) == 0 && ack();
+        const size_t controlSize = ok ? std::stoul(line.substr(1)) : 0;
+        ok = ok && ShopMachine::readExactly(c, control, controlSize + 1) && ack()
+             && ShopMachine::readLine(c, line) && line.rfind("\x03", 0) == 0 && ack();
+        const size_t dataSize = ok ? std::stoul(line.substr(1)) : 0;
+        ok = ok && ShopMachine::readExactly(c, kept, dataSize);
+        m_tookData = m_tookData || ok;
+        // No answer; the connection is read until the sender ends it.
+        char b[256];
+        ssize_t r;
+        for (;;) {
+            pollfd p{c, POLLIN, 0};
+            if (::poll(&p, 1, 120000) <= 0) {
+                r = -1;
+                break;
+            }
+            if ((r = ::read(c, b, sizeof b)) <= 0 && !(r < 0 && errno == EINTR))
+                break;
+        }
+        if (ok && r == 0)
+            ++m_inOrder;
+        ::close(c);
+        return ok;
+    }
+    std::atomic<bool> m_tookData{false};
+    std::atomic<int> m_inOrder{0};
+    MannerMachine m_machine;
+};
+
+// The dashboard ended (logout's SIGTERM) while its print to an LPD machine
+// that never answers the data file waits for that answer: the machine has
+// the whole print. The end's bound passes and what is still on its way is
+// given up, but this print was delivered: it is not named as not sent (nor
+// answered so to the job manager), and its connection ends in order.
+// Before, it was reset and the operator was told to print it again, which
+// the machine then printed a second time.
+TEST(DashboardEndingGivingUp, APrintWhoseDataTheMachineTookIsNotToldAsNotSent)
+{
+    SilentAfterDataMachine machine("127.0.0.137");
+    if (machine.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.137 at the machines' port 515";
+    QTemporaryDir files;
+    QFile file(files.filePath(QStringLiteral("ready.prn")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray data = "@PJL JOB NAME=\"Taken\"\n" + QByteArray(200 * 1024, 'p') + "@PJL EOJ\n";
+    file.write(data);
+    file.close();
+
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    const int id = addMachine(QStringLiteral("Quiet LPD laser"), 2 /* an LPD series */, QStringLiteral("127.0.0.137"));
+    ASSERT_GT(id, 0);
+    {
+        JobManagerLink jm;
+        ASSERT_TRUE(jm.isConnected());
+        jm.send(19);
+        jm.send(10, {id, file.fileName()});
+        ASSERT_EVENTUALLY(machine.tookData(), 60000) << dashboard.console().right(4000).toStdString();
+        ASSERT_EQ(::kill(pid_t(dashboard.pid()), SIGTERM), 0);
+        ASSERT_TRUE(dashboard.process().waitForFinished(240000));
+        QTest::qWait(1000); // what the link got before it closed is read
+        EXPECT_EQ(jm.count(14), 0) << "the job manager was told that the print was not sent";
+    }
+    const QByteArray all = dashboard.console();
+    const QByteArray log = all.mid(all.indexOf("Received signal"));
+    EXPECT_TRUE(log.contains("End Program 0")) << log.right(4000).toStdString();
+    EXPECT_TRUE(log.contains("Prints not sent in time as the program ends")) << "the end did not give up: "
+                                                                              << log.right(4000).toStdString();
+    EXPECT_FALSE(log.contains("Not sent, the program is ending: FirmwareUpload_")) << log.right(4000).toStdString();
+    EXPECT_FALSE(log.contains("They were not sent")) << log.right(4000).toStdString();
+    ASSERT_EVENTUALLY(machine.jobs().size() == 1, 30000);
+    EXPECT_TRUE(machine.jobs().front().data == data.toStdString());
+    EXPECT_EQ(machine.endedInOrder(), 1) << "the connection of the print delivered was reset";
+}
+
 namespace {
 
 // A galvo job stored as the job manager stores it, last saved for a field of

@@ -32,30 +32,14 @@ int storeCutJob(const QString &name, int machineId)
     const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(machineId);
     if (!machine)
         return -1;
-    const int data = addRow(
-        QStringLiteral("JobData"),
-        {{QStringLiteral("JobData"),
-          QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
-                     "<pageSet><page x=\"0\" y=\"0\"><rect id=\"r1\" x=\"10\" y=\"10\" width=\"40\" height=\"24\" "
-                     "fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/></page></pageSet></svg>")},
-         {QStringLiteral("OriginalJobData"), QByteArray("")}});
-    const int settings = addRow(
-        QStringLiteral("Settings"),
-        {{QStringLiteral("Name"), QString("")},
-         {QStringLiteral("ProcessSettings"),
-          QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
-                         "<objects><processPage page=\"0\"><object id=\"r1\"/></processPage></objects></process>"
-                         "</list>")},
-         {QStringLiteral("GlobalSettings"), QString()}});
-    return addRow(QStringLiteral("Jobs"),
-                  {{QStringLiteral("Name"), name},
-                   {QStringLiteral("SettingsID"), settings},
-                   {QStringLiteral("JobDataID"), data},
-                   {QStringLiteral("MachineTypeAtLastSave"), int(machine->type())},
-                   {QStringLiteral("TableSizeAtLastSave"),
-                    Machines::getTableSizeStringForDatabase(machine->currentTableSize())},
-                   {QStringLiteral("Version"), QStringLiteral("3.0.0.0")},
-                   {QStringLiteral("DeleteAfterPrint"), 0}});
+    return DashboardAppTest::storeJobFor(
+        *machine, name,
+        QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
+                   "<pageSet><page x=\"0\" y=\"0\"><rect id=\"r1\" x=\"10\" y=\"10\" width=\"40\" height=\"24\" "
+                   "fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/></page></pageSet></svg>"),
+        QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                       "<objects><processPage page=\"0\"><object id=\"r1\"/></processPage></objects></process>"
+                       "</list>"));
 }
 
 // The message windows on show, the last opened last.

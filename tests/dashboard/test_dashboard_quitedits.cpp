@@ -12,6 +12,7 @@
 
 #include "common/messages/messagedialogprivate.h"
 #include "common/qmlmodels/qmljobmaterialfoldermodel.h"
+#include "common/qmlmodels/qmlmodel.h"
 #include "common/utilities/common/terminationsignals.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "dashboard/printsatend.h"
@@ -704,6 +705,140 @@ TEST(DashboardQuitEdits, AJobManagersPrintFileGivenUpAsTheRunEndsIsAnsweredToIt)
     EXPECT_TRUE(told.startsWith(QLatin1String("The program ended before these prints had reached their machines.")))
         << told.toStdString();
     EXPECT_TRUE(told.endsWith(QStringLiteral("\"FirmwareUpload\" (Bench laser)"))) << told.toStdString();
+}
+
+namespace {
+
+// A stored job of two pages for the active machine: the first cuts one
+// rectangle, the second `many` of them (a print too large for a slow
+// machine's buffers).
+int storeTwoPageJob(const QString &name, int many)
+{
+    const Machine *machine = Machines::inst().activeMachine();
+    if (!machine)
+        return -1;
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
+                     "<pageSet><page x=\"0\" y=\"0\"><rect id=\"a\" x=\"10\" y=\"10\" width=\"40\" height=\"24\" "
+                     "fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/></page><page x=\"0\" y=\"0\">";
+    QString second;
+    for (int i = 0; i < many; ++i) {
+        svg += "<rect id=\"b" + QByteArray::number(i) + "\" x=\"" + QByteArray::number(10 + i % 150) + "\" y=\""
+               + QByteArray::number(10 + (i / 150) % 70) + "\" width=\"" + QByteArray::number(5 + i % 7)
+               + "\" height=\"3\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>";
+        second += QStringLiteral("<object id=\"b%1\"/>").arg(i);
+    }
+    svg += "</page></pageSet></svg>";
+    return DashboardAppTest::storeJobFor(
+        *machine, name, svg,
+        QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                       "<objects><processPage page=\"0\"><object id=\"a\"/></processPage><processPage "
+                       "page=\"1\">%1</processPage></objects></process></list>")
+            .arg(second));
+}
+
+} // namespace
+
+// The job manager's print of a job of two pages as the run ends: the first
+// page reached the machine whole, the second was on its way to it slowly and
+// is given up at the end's bound. The operator's message and the job
+// manager's answer say that the first page reached the machine and the
+// second did not, so that the print is not sent again whole (the first page
+// a second time). Before, both said the print had not been sent at all.
+TEST(DashboardQuitEdits, APrintWhoseFirstPageWentAsTheRunEndsIsToldWithThePagesThatWent)
+{
+    const QString name = QStringLiteral("Two pages as the run ended");
+    std::atomic<bool> secondPage{false};
+    MannerMachine machine{"127.0.0.1", 0,
+                          [&secondPage](int connection, int index, std::string &kept) {
+                              if (index == 0)
+                                  return readWholeSlowly(connection, 65536, std::chrono::milliseconds(0), kept);
+                              secondPage = true;
+                              return readWholeSlowly(connection, 64, std::chrono::milliseconds(500), kept);
+                          },
+                          2048};
+    ASSERT_GT(machine.port(), 0);
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(s.machine));
+    const int jobId = storeTwoPageJob(name, 600);
+    ASSERT_GT(jobId, 0);
+    sendingTo(machine.port());
+    PrintsAtEnd::setFinishTime(3000);
+    Peer jm("TalvexDriver");
+    ASSERT_TRUE(jm.isConnected());
+    const int answers = jm.count(14);
+    LogCapture log;
+    jm.send(8, {jobId, Machines::inst().activeMachine()->databaseId(), QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(secondPage && machine.jobs().size() == 1, 120000) << "the second page was not on its way";
+    runUntil(End::SessionEnd);
+    ASSERT_EVENTUALLY(jm.count(14) == answers + 1, 30000) << "the job manager was not answered";
+    EXPECT_EQ(jm.last(14)->value(0).toInt(), jobId);
+    const QString pages = QStringLiteral("\"%1\" (Bench laser): page 1 of 2 reached the machine, the rest did not").arg(name);
+    EXPECT_TRUE(jm.last(14)->value(1).toString().endsWith(pages)) << jm.last(14)->value(1).toString().toStdString();
+    const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
+    ASSERT_EQ(told.size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    // (The log quotes the text.)
+    EXPECT_TRUE(told.front().contains(QString(pages).replace(QLatin1String("\""), QLatin1String("\\\""))))
+        << told.front().toStdString();
+    // The first page is at the machine, whole; the second is not.
+    EXPECT_EQ(machine.jobs().size(), 1u);
+    EXPECT_FALSE(sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE Name = 'Bench laser'")).contains(name));
+}
+
+// Two prints asked for in the dashboard: one whose making takes minutes (the
+// travel of 2000 squares cut 100 times on one spot sorted), and one behind
+// it that the operator cancels while it waits. The run ends before the first
+// is made: the message of the prints not sent names it and not the one the
+// operator cancelled (told to print that again, the operator would print
+// what they had stopped). Nothing reaches the machine.
+TEST(DashboardQuitEdits, APrintTheOperatorCancelledIsNotAmongThePrintsToldAsNotSent)
+{
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(s.machine));
+    const Machine *machine = Machines::inst().activeMachine();
+    ASSERT_TRUE(machine);
+    QString squares, cut;
+    for (int i = 0; i < 2000; ++i) {
+        squares += QStringLiteral("<rect id=\"s%1\" x=\"40\" y=\"40\" width=\"4\" height=\"4\" fill=\"none\" "
+                                  "stroke=\"#000000\" stroke-width=\"1\"/>").arg(i);
+        cut += QStringLiteral("<object id=\"s%1\"/>").arg(i);
+    }
+    const QString page = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" "
+                                        "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\">%1</page></pageSet></svg>");
+    const QString processes = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"%1\" "
+                                             "optimizeVectorPasses=\"1\" vectorSort=\"2\" vectorSpeed=\"50\"><objects>"
+                                             "<processPage page=\"0\">%2</processPage></objects></process></list>");
+    const int slow = DashboardAppTest::storeJobFor(*machine, QStringLiteral("Long to make"), page.arg(squares).toUtf8(),
+                                                   processes.arg(100).arg(cut));
+    const int small = DashboardAppTest::storeJobFor(*machine, QStringLiteral("Cancelled while it waited"),
+                                                    page.arg(squares.left(squares.indexOf(QLatin1String("/>")) + 2)).toUtf8(),
+                                                    processes.arg(1).arg(cut.left(cut.indexOf(QLatin1String("/>")) + 2)));
+    ASSERT_GT(slow, 0);
+    ASSERT_GT(small, 0);
+    LogCapture log;
+    PrintingManager &printing = PrintingManager::inst();
+    printing.printJob(slow, machine->databaseId());
+    printing.printJob(small, machine->databaseId());
+    QString waiting;
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("Sort Optimize")), 120000) << "the first print's sort never began";
+    QmlModel *rows = printing.printQueueModel();
+    ASSERT_EVENTUALLY(
+        [&] {
+            for (int i = 0; i < rows->count(); ++i)
+                if (rows->dataAtIndex(i, "Name").toString() == QLatin1String("Cancelled while it waited")
+                    && rows->dataAtIndex(i, "ShowCancelButton").toBool())
+                    waiting = rows->dataAtIndex(i, "ID").toString();
+            return !waiting.isEmpty();
+        }(),
+        30000);
+    // As its row's cancel button does.
+    printing.cancelPrintJob(waiting);
+    PrintsAtEnd::setFinishTime(3000);
+    runUntil(End::SessionEnd);
+    const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
+    ASSERT_EQ(told.size(), 1) << log.lines().filter(QStringLiteral("ended")).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("Long to make"))) << told.front().toStdString();
+    EXPECT_FALSE(told.front().contains(QStringLiteral("Cancelled while it waited"))) << told.front().toStdString();
+    EXPECT_TRUE(s.machine.received().empty()) << "a print was sent";
 }
 
 // The operator clears the dashboard's jobs from the Database page while the

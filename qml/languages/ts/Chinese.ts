@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>程序在这些打印到达其机器之前已结束。它们未被发送；请重新打印：</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>第 1 页（共 %1 页）已送达机器，其余页面未送达</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>第 1 至 %1 页（共 %2 页）已送达机器，其余页面未送达</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

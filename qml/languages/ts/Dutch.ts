@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>Het programma is beëindigd voordat deze afdrukken hun machines hadden bereikt. Ze zijn niet verzonden; druk ze opnieuw af:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>pagina 1 van %1 heeft de machine bereikt, de rest niet</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>pagina's 1 tot en met %1 van %2 hebben de machine bereikt, de rest niet</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

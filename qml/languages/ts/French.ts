@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>Le programme s’est arrêté avant que ces impressions n’atteignent leurs machines. Elles n’ont pas été envoyées ; imprimez-les à nouveau :</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>la page 1 sur %1 a atteint la machine, les autres non</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>les pages 1 à %1 sur %2 ont atteint la machine, les autres non</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>Das Programm wurde beendet, bevor diese Drucke ihre Maschinen erreicht hatten. Sie wurden nicht gesendet; drucken Sie sie erneut:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>Seite 1 von %1 hat die Maschine erreicht, der Rest nicht</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>Seiten 1 bis %1 von %2 haben die Maschine erreicht, der Rest nicht</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

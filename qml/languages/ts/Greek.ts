@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>Το πρόγραμμα τερματίστηκε πριν αυτές οι εκτυπώσεις φτάσουν στα μηχανήματά τους. Δεν στάλθηκαν· εκτυπώστε τες ξανά:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>η σελίδα 1 από %1 έφτασε στο μηχάνημα, οι υπόλοιπες όχι</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>οι σελίδες 1 έως %1 από %2 έφτασαν στο μηχάνημα, οι υπόλοιπες όχι</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

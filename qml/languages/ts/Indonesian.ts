@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>Program berakhir sebelum cetakan-cetakan ini mencapai mesinnya. Cetakan tersebut tidak dikirim; cetak ulang:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>halaman 1 dari %1 sampai ke mesin, sisanya tidak</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>halaman 1 sampai %1 dari %2 sampai ke mesin, sisanya tidak</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>Il programma è terminato prima che queste stampe raggiungessero le loro macchine. Non sono state inviate; stamparle di nuovo:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>la pagina 1 di %1 ha raggiunto la macchina, le altre no</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>le pagine da 1 a %1 di %2 hanno raggiunto la macchina, le altre no</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>これらの印刷がマシンに届く前にプログラムが終了しました。送信されていません。もう一度印刷してください:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>%1 ページ中 1 ページ目は機械に届きましたが、残りは届きませんでした</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>%2 ページ中 1～%1 ページ目は機械に届きましたが、残りは届きませんでした</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

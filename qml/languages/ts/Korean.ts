@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>이 인쇄가 기계에 도달하기 전에 프로그램이 종료되었습니다. 전송되지 않았습니다. 다시 인쇄하십시오:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>%1페이지 중 1페이지는 기계에 도달했고 나머지는 도달하지 않았습니다</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>%2페이지 중 1~%1페이지는 기계에 도달했고 나머지는 도달하지 않았습니다</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

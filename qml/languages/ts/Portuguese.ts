@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>O programa terminou antes de estas impressões chegarem às suas máquinas. Não foram enviadas; imprima-as novamente:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>a página 1 de %1 chegou à máquina, as restantes não</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>as páginas 1 a %1 de %2 chegaram à máquina, as restantes não</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

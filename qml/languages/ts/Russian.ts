@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>Программа завершилась до того, как эти печати дошли до своих станков. Они не были отправлены; напечатайте их снова:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>страница 1 из %1 дошла до станка, остальные нет</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>страницы с 1 по %1 из %2 дошли до станка, остальные нет</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

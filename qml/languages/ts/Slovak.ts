@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>Program sa ukončil skôr, než tieto tlače dorazili na svoje stroje. Neboli odoslané; vytlačte ich znova:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>strana 1 z %1 sa dostala do stroja, ostatné nie</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>strany 1 až %1 z %2 sa dostali do stroja, ostatné nie</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

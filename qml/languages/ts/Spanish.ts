@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>El programa terminó antes de que estas impresiones llegaran a sus máquinas. No se enviaron; vuelva a imprimirlas:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>la página 1 de %1 llegó a la máquina, el resto no</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>las páginas 1 a %1 de %2 llegaron a la máquina, el resto no</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

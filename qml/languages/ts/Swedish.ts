@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>Programmet avslutades innan dessa utskrifter hade nått sina maskiner. De skickades inte; skriv ut dem igen:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>sida 1 av %1 nådde maskinen, resten gjorde det inte</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>sidorna 1 till %1 av %2 nådde maskinen, resten gjorde det inte</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>Program, bu baskılar makinelerine ulaşmadan önce sona erdi. Gönderilmediler; onları yeniden yazdırın:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>%1 sayfanın 1. sayfası makineye ulaştı, geri kalanı ulaşmadı</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>%2 sayfanın 1. ile %1. sayfaları makineye ulaştı, geri kalanı ulaşmadı</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

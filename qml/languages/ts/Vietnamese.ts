@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>Chương trình đã kết thúc trước khi các bản in này đến được máy của chúng. Chúng chưa được gửi; hãy in lại:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>trang 1 trên %1 đã đến máy, phần còn lại thì không</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>các trang 1 đến %1 trên %2 đã đến máy, phần còn lại thì không</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3208,6 +3208,14 @@
             <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
             <translation>»The program ended before these prints had reached their machines. They were not sent; print them again:«</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>»page 1 of %1 reached the machine, the rest did not«</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>»pages 1 to %1 of %2 reached the machine, the rest did not«</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
