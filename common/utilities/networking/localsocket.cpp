@@ -9,6 +9,7 @@
 #include <atomic>
 #include <utility>
 #include <cerrno>
+#include <poll.h>
 #include <sys/socket.h>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
@@ -181,8 +182,15 @@ qint64 LocalSocket::bytesUnreadByPeer()
         return -1;
     // What a local stream socket has sent stays counted against it until
     // the peer has read it.
+    const int fd = int(m_socket->socketDescriptor());
     int unread = 0;
-    if (::ioctl(int(m_socket->socketDescriptor()), SIOCOUTQ, &unread) != 0)
+    if (::ioctl(fd, SIOCOUTQ, &unread) != 0)
+        return -1;
+    // A peer that closed its end without reading (a server turning a link
+    // away) has its unread bytes thrown away: none count then, though none
+    // were read. Its end shows once they are gone.
+    pollfd ended{fd, POLLRDHUP, 0};
+    if (::poll(&ended, 1, 0) != 0)
         return -1;
     return qint64(unread) + m_socket->bytesToWrite();
 }

@@ -299,7 +299,8 @@ void Socket::writeFramesBeforeConnect()
         }
         dev->write(frame);
     }
-    dev->waitForBytesWritten(1000);
+    if (dev->bytesToWrite() > 0)
+        dev->waitForBytesWritten(1000);
 }
 
 void Socket::keepUntilTaken(const QByteArray &frame)
