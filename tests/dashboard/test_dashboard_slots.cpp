@@ -616,6 +616,67 @@ TEST_F(DashboardProgram, TheJobManagerStartedAfterHoldersThatNeitherSpeakNorList
     EXPECT_EQ(dashboard.state(), QProcess::Running);
 }
 
+// The same holders, and the job manager's link and a second dashboard's
+// made at once after them, while the holders are still within their
+// proving time: each is turned away for now, makes itself again and gets
+// a slot as a holder gives way; what each sent first is answered once, and
+// the links stand. (They were turned away for good: the job manager ended
+// with the link error although a slot came free a moment later.)
+TEST_F(DashboardProgram, LinksMadeAtOnceAfterHoldersThatNeitherSpeakNorListenGetIn)
+{
+    const QString driver = pathOf(kServers[1]);
+    const QString loopback = pathOf(kServers[2]);
+    ASSERT_EQ(settledFreeSlots(driver), LocalServer::kMaximumClients);
+    ASSERT_EQ(settledFreeSlots(loopback), LocalServer::kMaximumClients);
+    const QByteArray served = "Print File 1 to machine \"/no/such.prn\"";
+    const int servedBefore = log().count(served);
+    std::vector<int> holders;
+    const auto closeHolders = qScopeGuard([&] {
+        for (int fd : holders)
+            ::close(fd);
+    });
+    for (const QString &path : {driver, loopback}) {
+        for (int i = 0; i < 50; ++i) {
+            holders.push_back(connectTo(path));
+            ASSERT_GE(holders.back(), 0);
+        }
+    }
+    ASSERT_EVENTUALLY_EQ(int(std::count_if(holders.begin(), holders.end(), [](int fd) { return closedByPeer(fd, 0); })),
+                         80, 30000);
+
+    LocalSocketWorker jobManager;
+    LocalSocketWorker secondDashboard;
+    int lost = 0;
+    int counts = 0;
+    int answers = 0;
+    for (LocalSocketWorker *link : {&jobManager, &secondDashboard})
+        QObject::connect(link, &LocalSocketWorker::signal_disconnected, [&] { ++lost; });
+    QObject::connect(&jobManager, &LocalSocketWorker::signal_commandReady,
+                     [&](QString, QString command, QVariantList) { counts += command == QLatin1String("15"); });
+    QObject::connect(&secondDashboard, &LocalSocketWorker::signal_commandReady,
+                     [&](QString, QString command, QVariantList) { answers += command == QLatin1String("27"); });
+    jobManager.connectToServer(QStringLiteral("TalvexDriver") + backendUserName(), QDataStream::BigEndian, 0);
+    secondDashboard.connectToServer(QStringLiteral("TalvexDashboardService") + backendUserName(),
+                                    QDataStream::BigEndian, 0);
+    ASSERT_TRUE(jobManager.write(QStringLiteral("10"), QVariantList{QVariant(1), QVariant(QStringLiteral("/no/such.prn"))}));
+    ASSERT_TRUE(secondDashboard.write(QStringLiteral("25"), QVariantList{QVariant(0)}));
+    ASSERT_EVENTUALLY((counts > 0 && answers > 0) || lost > 0, 60000);
+    ASSERT_EQ(lost, 0) << "a link was turned away for good";
+    ASSERT_EVENTUALLY(log().count(served) - servedBefore >= 1, 30000);
+    // Each holder that gave way gave one slot.
+    EXPECT_EQ(int(std::count_if(holders.begin(), holders.end(), [](int fd) { return closedByPeer(fd, 0); })), 82);
+    // Asked once more: a first request sent twice would have come before.
+    ASSERT_TRUE(jobManager.write(QStringLiteral("10"), QVariantList{QVariant(1), QVariant(QStringLiteral("/no/such.prn"))}));
+    ASSERT_TRUE(secondDashboard.write(QStringLiteral("25"), QVariantList{QVariant(0)}));
+    ASSERT_EVENTUALLY(log().count(served) - servedBefore >= 2 && answers >= 2, 30000);
+    EXPECT_EQ(log().count(served) - servedBefore, 2);
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(jobManager.lastError(), -2);
+    EXPECT_EQ(secondDashboard.lastError(), -2);
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+}
+
 // Every server of the dashboard hammered at once by every kind of failing
 // peer (more clients than slots, silent and half-frame holders, frames cut
 // off, oversized and garbage lengths, tight reconnects, peers that read

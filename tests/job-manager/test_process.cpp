@@ -267,6 +267,42 @@ INSTANTIATE_TEST_SUITE_P(When, JobManagerLinkBroken, testing::Bool(), [](const t
     return std::string(info.param ? "WhileStarting" : "OnceRunning");
 });
 
+// The dashboard's command server is full as the job manager starts, and a
+// slot comes free a moment later: it turns the link away with the notice of
+// that (an empty frame before the close), twice, and then takes it. The job
+// manager makes its link again and runs on it; the operator is told of no
+// link error. (It ended with the link error at the first refusal.)
+TEST_F(JobManagerProcess, ALinkTurnedAwayForNowIsMadeAgainAndTheProgramRuns)
+{
+    listenAsDashboard();
+    QProcess process;
+    prepare(process);
+    process.setArguments({QStringLiteral("--start"), QStringLiteral("--ignore-opengl")});
+    process.start();
+    ASSERT_TRUE(process.waitForStarted(10000));
+    int link = -1;
+    for (int refusal = 0; refusal < 3; ++refusal) {
+        pollfd incoming{m_dashboard, POLLIN, 0};
+        ASSERT_EQ(::poll(&incoming, 1, 60000), 1) << allLogs().toStdString();
+        link = ::accept(m_dashboard, nullptr, nullptr);
+        ASSERT_GE(link, 0);
+        if (refusal == 2)
+            break;
+        const char notice[8] = {};
+        ASSERT_EQ(::send(link, notice, sizeof notice, MSG_NOSIGNAL), 8);
+        ::close(link);
+    }
+    ASSERT_TRUE(waitForLog(QStringLiteral("JM window activated"), 60000)) << allLogs().toStdString();
+    EXPECT_FALSE(process.waitForFinished(2000));
+    EXPECT_EQ(process.state(), QProcess::Running);
+    EXPECT_FALSE(allLogs().contains(QStringLiteral("Communication Link Error"))) << allLogs().toStdString();
+    ::close(link);
+    // The link taken then lost is the link error, as ever.
+    ASSERT_TRUE(process.waitForFinished(60000)) << allLogs().toStdString();
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(allLogs().contains(QStringLiteral("Communication Link Error")));
+}
+
 class JobManagerSignal : public JobManagerProcess, public testing::WithParamInterface<int>
 {
 };

@@ -49,4 +49,8 @@ struct ConnectionProgress {
     // (Kept by the owner's thread as much as by the reader's.)
     mutable std::atomic<qint64> untakenBytes{0};
     mutable std::atomic<bool> waitingForOwner{false};
+    // Set by the reader from the moment it waits for the owner until its
+    // silence counts again (the peer is not silent meanwhile: this end
+    // does not read it).
+    std::atomic<bool> readingHeld{false};
 };

@@ -10,6 +10,7 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <fcntl.h>
@@ -27,6 +28,12 @@ constexpr int kDescriptorsForAConnection = 4;
 int openReserveDescriptor()
 {
     return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+
+// A command-server client that has sent a command, or reads what it is sent.
+bool isLink(const ConnectionProgress &progress)
+{
+    return progress.frameDelivered.load() || progress.readsWhatItIsSent.load();
 }
 
 } // namespace
@@ -88,6 +95,8 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
         }
         if (!m_clientSlots.tryAcquire() && !handOverSilentClientSlot()) {
             qDebug() << "Local Server Out of sockets";
+            if (slotComesFreeSoon())
+                tellToLinkAgain(socketDescriptor);
             refuse(socketDescriptor);
             return;
         }
@@ -252,6 +261,27 @@ void LocalServer::clientEnded(LocalSocketWorker *worker, const QString &id)
     emit signal_socketDisconnected(id);
 }
 
+bool LocalServer::slotComesFreeSoon() const
+{
+    // On a command server a holder that has shown no sign of a link gives
+    // its slot up once it has shown none for the proving time.
+    if (m_commandType != 0)
+        return false;
+    return std::any_of(m_clients.cbegin(), m_clients.cend(),
+                       [](const Client &client) { return !isLink(*client.progress); });
+}
+
+void LocalServer::tellToLinkAgain(quintptr socketDescriptor)
+{
+    // An empty frame, the only thing a client turned away is sent: nothing a
+    // link that was taken ever receives. A fresh connection has room for it.
+    static const char notice[8] = {};
+    ssize_t sent = 0;
+    do {
+        sent = ::send(int(socketDescriptor), notice, sizeof notice, MSG_DONTWAIT | MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+}
+
 bool LocalServer::handOverSilentClientSlot()
 {
     const qint64 interval = Socket::inactivityInterval();
@@ -291,15 +321,31 @@ bool LocalServer::handOverSilentClientSlot()
                 }
             }
         }
+        // A sender inside its transfer whose data is slow to come sends a
+        // frame at least every third of the interval (the backend's
+        // keepalive); one that has sent none for two thirds has let a whole
+        // keepalive pass, and would be cut at the interval anyway. Held to
+        // the interval, ten such holders kept every print job out for as
+        // long. One whose frames wait for this end is not silent.
+        if (!chosen) {
+            needed = interval * 2 / 3;
+            for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
+                const ConnectionProgress &progress = *it.value().progress;
+                if (!progress.frameDelivered.load() || progress.transferEnded.load() || progress.readingHeld.load()
+                    || progress.idleFor() < needed)
+                    continue;
+                if (!chosen || progress.idleFor() > chosenClient->progress->idleFor()) {
+                    chosen = it.key();
+                    chosenClient = &it.value();
+                }
+            }
+        }
     } else {
         // A client that has sent a command, or reads what it is sent, is
         // given up only when every client has: one that neither speaks nor
         // listens is no link a program relies on. (The job manager's link
         // may send nothing for long, but it reads what every client is told;
         // made after such holders, it would otherwise go first.)
-        const auto isLink = [](const ConnectionProgress &progress) {
-            return progress.frameDelivered.load() || progress.readsWhatItIsSent.load();
-        };
         bool anyNeverSpoke = false;
         for (const Client &client : qAsConst(m_clients))
             anyNeverSpoke = anyNeverSpoke || !isLink(*client.progress);

@@ -34,14 +34,20 @@ class LocalSocketWorker;
 //   silent for the interval: a link a program relies on rests for hours
 //   between commands, and a run of clients that came after it, however
 //   silent, takes no slot but their own. A client stopped inside a frame is
-//   cut after the interval.
+//   cut after the interval. A newcomer turned away while a holder that never
+//   showed a link holds a slot is told so (an empty frame before the close):
+//   a slot comes free within the proving time, and a client link made again
+//   then gets it.
 // - On a raw server, a client that has sent no whole frame for the proving
 //   time goes first (of those, the one that came last): a sender of print
 //   data sends its first frame as it connects. A raw server cuts a client
 //   silent inside its transfer itself; a client
 //   that has sent the end of its transfer and then stays, silent (or
 //   sending no whole frame), for the interval (its answer long sent) gives
-//   up its slot (of those, the one silent longest).
+//   up its slot (of those, the one silent longest); failing those, a client
+//   inside its transfer that has sent no whole frame for two thirds of the
+//   interval (a sender whose data is slow to come sends one every third)
+//   gives up its slot (of those, the one silent longest).
 class LocalServer : public QLocalServer
 {
     Q_OBJECT
@@ -133,6 +139,11 @@ private:
     // for the inactivity interval, and hands its slot over; false when none
     // is.
     bool handOverSilentClientSlot();
+    // Whether a slot is given up to a newcomer within the proving time (a
+    // client turned away now then gets in when it tries again).
+    bool slotComesFreeSoon() const;
+    // Tells a client about to be turned away that a slot comes free soon.
+    static void tellToLinkAgain(quintptr socketDescriptor);
 
     QSemaphore m_clientSlots{kMaximumClients};
     QString m_serverName;

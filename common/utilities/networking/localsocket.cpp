@@ -2,11 +2,14 @@
 
 #include "common/utilities/networking/localsocketpath.h"
 
+#include <QDebug>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
+#include <utility>
 #include <cerrno>
+#include <poll.h>
 #include <sys/socket.h>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
@@ -53,10 +56,27 @@ QIODevice *LocalSocket::device()
             // taken as one, it failed every later write of a sound link.
             if (error == QLocalSocket::SocketTimeoutError)
                 return;
+            if (m_linkingAgain && error != QLocalSocket::PeerClosedError) {
+                // The new link could not be made: the link has ended.
+                m_linkingAgain = false;
+                emit signal_error(error);
+                emit signal_disconnected();
+                readChannelFinished();
+                return;
+            }
+            // The end of a link turned away for now is no error: it is made
+            // again.
+            if (error == QLocalSocket::PeerClosedError && !m_serverSide
+                && (m_linkingAgain || m_turnedAway || (m_turnedAway = turnedAwayForNow() && linkTimeLeft())))
+                return;
             emit signal_error(error);
         });
-        connect(m_socket, &QLocalSocket::connected, this, &LocalSocket::writeFramesBeforeConnect);
-        connect(m_socket, &QLocalSocket::connected, this, &LocalSocket::signal_connected);
+        connect(m_socket, &QLocalSocket::connected, this, [this] {
+            m_linkingAgain = false;
+            writeFramesBeforeConnect();
+            if (!std::exchange(m_connectedTold, true))
+                emit signal_connected();
+        });
         // A link that waits for a full server is retried by the socket layer
         // for as long as it is not made, without a word: past a while it is
         // given up as an error of the link, so that the owner hears of it and
@@ -76,6 +96,7 @@ QIODevice *LocalSocket::device()
                         return;
                     qWarning() << "Local socket link not made: the server took no new link within"
                                << kConnectWaitMilliseconds << "ms" << m_id;
+                    m_linkingAgain = false;
                     m_socket->abort();
                     emit signal_error(QLocalSocket::SocketTimeoutError);
                     emit signal_disconnected();
@@ -83,12 +104,50 @@ QIODevice *LocalSocket::device()
             }
             m_connectWait->start();
         });
-        connect(m_socket, &QLocalSocket::disconnected, this, &LocalSocket::signal_disconnected);
-        // A connection that is gone has ended, even where no end of its read
-        // channel was reported.
-        connect(m_socket, &QLocalSocket::disconnected, this, &Socket::readChannelFinished);
+        connect(m_socket, &QLocalSocket::disconnected, this, &LocalSocket::linkEnded);
     }
     return m_socket;
+}
+
+void LocalSocket::linkEnded()
+{
+    if (linkAgain())
+        return;
+    emit signal_disconnected();
+    // A connection that is gone has ended, even where no end of its read
+    // channel was reported.
+    readChannelFinished();
+}
+
+bool LocalSocket::linkTimeLeft() const
+{
+    return m_linking.isValid() && m_linking.elapsed() < kConnectWaitMilliseconds;
+}
+
+bool LocalSocket::linkAgain()
+{
+    if (m_serverSide || !m_socket)
+        return false;
+    if (m_linkingAgain)
+        return true;
+    if (!m_turnedAway && !(turnedAwayForNow() && linkTimeLeft()))
+        return false;
+    // Every slot of the server is held, one of them by a client that will
+    // give way: a program's link started just then would otherwise end at
+    // once with the link error.
+    m_turnedAway = false;
+    m_linkingAgain = true;
+    qDebug() << "Local socket link turned away for now by a full server; linking again" << m_id;
+    prepareForNewLink();
+    QTimer::singleShot(kLinkAgainPauseMilliseconds, this, [this] {
+        if (!m_socket || !m_linkingAgain)
+            return;
+        // What the link that was turned away still holds goes with it.
+        m_socket->abort();
+        m_socket->setServerName(LocalSocketPath::fullPath(m_serverName));
+        m_socket->connectToServer(QIODevice::ReadWrite);
+    });
+    return true;
 }
 
 bool LocalSocket::openDevice()
@@ -104,6 +163,8 @@ bool LocalSocket::openDevice()
         m_id = QStringLiteral("%1.%2").arg(m_socketDescriptor).arg(connections.fetch_add(1) + 1);
         return true;
     }
+    m_linking.start();
+    setKeepsFramesUntilTaken(true);
     socket->setServerName(LocalSocketPath::fullPath(m_serverName));
     socket->connectToServer(QIODevice::ReadWrite);
     m_id = m_serverName;
@@ -112,7 +173,7 @@ bool LocalSocket::openDevice()
 
 bool LocalSocket::deviceConnecting() const
 {
-    return m_socket && m_socket->state() == QLocalSocket::ConnectingState;
+    return m_socket && (m_linkingAgain || m_socket->state() == QLocalSocket::ConnectingState);
 }
 
 qint64 LocalSocket::bytesUnreadByPeer()
@@ -121,8 +182,15 @@ qint64 LocalSocket::bytesUnreadByPeer()
         return -1;
     // What a local stream socket has sent stays counted against it until
     // the peer has read it.
+    const int fd = int(m_socket->socketDescriptor());
     int unread = 0;
-    if (::ioctl(int(m_socket->socketDescriptor()), SIOCOUTQ, &unread) != 0)
+    if (::ioctl(fd, SIOCOUTQ, &unread) != 0)
+        return -1;
+    // A peer that closed its end without reading (a server turning a link
+    // away) has its unread bytes thrown away: none count then, though none
+    // were read. Its end shows once they are gone.
+    pollfd ended{fd, POLLRDHUP, 0};
+    if (::poll(&ended, 1, 0) != 0)
         return -1;
     return qint64(unread) + m_socket->bytesToWrite();
 }

@@ -4,6 +4,7 @@
 
 #include "common/utilities/networking/localsocketerror.h"
 
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QPointer>
 
@@ -30,11 +31,17 @@ public:
     bool deviceConnecting() const override;
     qint64 bytesUnreadByPeer() override;
     qint64 sendWithoutWaiting(const QByteArray &frame) override;
+    bool linkAgain() override;
 
     static QString errorText(QLocalSocket::LocalSocketError error);
     // How long a link waits for a server that takes no new link (its queue
     // of waiting links full) before it is the link's error.
     static constexpr int kConnectWaitMilliseconds = 30000;
+    // A link that a full server turns away for now (a slot comes free once
+    // a holder that has shown no sign of a link gives way) is made again
+    // after this pause, for as long as the link has been in the making for
+    // less than kConnectWaitMilliseconds.
+    static constexpr int kLinkAgainPauseMilliseconds = 250;
 
 signals:
     void signal_error(QLocalSocket::LocalSocketError error);
@@ -47,4 +54,10 @@ private:
     QString m_serverName;
     bool m_serverSide = false;
     QTimer *m_connectWait = nullptr; // how long a link waits for its server
+    QElapsedTimer m_linking; // since the link was first asked for
+    bool m_turnedAway = false; // told so; the link is made again as the end comes
+    bool m_linkingAgain = false; // from the end of a link turned away until the new one is made
+    bool m_connectedTold = false;
+    void linkEnded();
+    bool linkTimeLeft() const;
 };

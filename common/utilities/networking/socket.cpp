@@ -201,11 +201,15 @@ void Socket::write(QString command, QByteArray data)
         m_framesBeforeConnect.append(frame);
         return;
     }
+    // A server that has read all that was sent before has taken the link.
+    if (m_keepsFramesUntilTaken && !m_framesUntaken.isEmpty() && bytesUnreadByPeer() == 0)
+        linkTaken();
     // A frame that joins others still waiting for the peer does not wait
     // itself: the peer is behind, and every write queued here would wait in
     // turn while the frames behind it pile up unseen.
     const bool othersWaiting = dev->bytesToWrite() > 0;
     QByteArray frame = buildFrame(command, data);
+    keepUntilTaken(frame);
     // Straight to the system while nothing waits before it. Through the
     // device, a write to a peer that has just closed its end (a client that
     // sent its command and left, answered or told something meanwhile) fails
@@ -281,9 +285,70 @@ void Socket::writeFramesBeforeConnect()
     QIODevice *dev = device();
     if (!dev || !dev->isWritable() || frames.isEmpty())
         return;
-    for (const QByteArray &frame : frames)
+    for (QByteArray frame : frames) {
+        keepUntilTaken(frame);
+        // Straight to the system while nothing waits before it, as any
+        // write: a server that has just turned the link away would make the
+        // device's own write fail, and the device drop its notice unread.
+        if (dev->bytesToWrite() == 0) {
+            const qint64 sent = sendWithoutWaiting(frame);
+            if (sent == kPeerGone || sent == frame.size())
+                continue;
+            if (sent > 0)
+                frame.remove(0, int(sent));
+        }
         dev->write(frame);
-    dev->waitForBytesWritten(1000);
+    }
+    if (dev->bytesToWrite() > 0)
+        dev->waitForBytesWritten(1000);
+}
+
+void Socket::keepUntilTaken(const QByteArray &frame)
+{
+    if (!m_keepsFramesUntilTaken)
+        return;
+    m_bytesUntaken += quint64(frame.size());
+    if (m_bytesUntaken > maximumPendingBytes()) {
+        // Too much to send again: a link turned away now is a lost link.
+        m_framesNotKept = true;
+        linkTaken();
+        return;
+    }
+    m_framesUntaken.append(frame);
+}
+
+void Socket::linkTaken()
+{
+    m_keepsFramesUntilTaken = false;
+    m_framesUntaken.clear();
+    m_bytesUntaken = 0;
+}
+
+bool Socket::turnedAwayForNow()
+{
+    if (!m_keepsFramesUntilTaken || m_framesNotKept || m_cut)
+        return false;
+    QIODevice *dev = device();
+    if (!dev)
+        return false;
+    // Read by now, or still waiting to be read.
+    if (m_received == Received::OnlyEmptyFrames)
+        return dev->bytesAvailable() == 0;
+    return m_received == Received::Nothing && dev->bytesAvailable() == 8 && dev->peek(8) == QByteArray(8, '\0');
+}
+
+void Socket::prepareForNewLink()
+{
+    QList<QByteArray> frames = std::exchange(m_framesUntaken, {});
+    frames.append(std::exchange(m_framesBeforeConnect, {}));
+    m_framesBeforeConnect = frames;
+    m_bytesBeforeConnect += std::exchange(m_bytesUntaken, 0);
+    m_received = Received::Nothing;
+    m_blockSize = 0;
+    m_bytesLeftUnread = 0;
+    QIODevice *dev = device();
+    if (dev && dev->isOpen())
+        dev->readAll(); // the notice
 }
 
 void Socket::readyRead()
@@ -319,6 +384,7 @@ bool Socket::waitingForOwner()
     // finds it told (and asks to go on) or is seen here.
     m_progress->waitingForOwner = true;
     if (m_progress->untakenBytes.load() >= kMaximumUntakenBytes) {
+        m_progress->readingHeld = true;
         // Frames taken where nobody can ask this reader to go on are looked
         // for meanwhile.
         if (!m_ownerLook) {
@@ -368,6 +434,10 @@ void Socket::resumeReading()
     if (m_inactivityHeld) {
         m_inactivityHeld = false;
         m_inactivityTimer->start(); // the peer's silence counts from now
+    }
+    if (m_progress->readingHeld.load()) {
+        m_progress->lastActivity = ConnectionProgress::now(); // and for its slot too
+        m_progress->readingHeld = false;
     }
     readyRead();
     if (m_peerEnded && (m_cut || !m_progress->waitingForOwner.load()))
@@ -429,11 +499,16 @@ bool Socket::readOneFrame(QIODevice *dev)
         if (length == 0) {
             // An empty frame carries nothing, nor tells of a peer at work:
             // one that sends only such frames is as silent as one that sends
-            // nothing (and gives its slot up as one).
+            // nothing (and gives its slot up as one). (Sent alone by a server
+            // that turns a client away for now.)
             m_emptyFrameBytes += qint64(prefix.size());
+            if (m_received == Received::Nothing)
+                m_received = Received::OnlyEmptyFrames;
             return moreFramesBuffered(dev);
         }
         m_blockSize = length;
+        m_received = Received::Frames;
+        linkTaken(); // a server that turns a client away sends no such frame
     }
     if (quint64(dev->bytesAvailable()) < m_blockSize)
         return false;
@@ -553,6 +628,8 @@ void Socket::readChannelFinished()
     // back here, and ends the connection there); what waits for the owner to
     // take the frames before it is read once it has.
     readyRead();
+    if (linkAgain())
+        return;
     if (!m_cut && m_progress->waitingForOwner.load()) {
         m_peerEnded = true;
         return;

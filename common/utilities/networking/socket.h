@@ -52,6 +52,9 @@ public:
     // True while the device is still being linked to its peer (a server whose
     // queue of waiting links is full takes the link a moment later).
     virtual bool deviceConnecting() const { return false; }
+    // Called as the peer's end closes: true when a new link is being made in
+    // place of this one (the connection has not ended then).
+    virtual bool linkAgain() { return false; }
     // Bytes sent that the peer has not read yet (in the device and below it,
     // in the system's buffers); -1 when that cannot be told.
     virtual qint64 bytesUnreadByPeer() { return -1; }
@@ -171,6 +174,18 @@ protected:
     // To be called as the device becomes linked: the frames written while it
     // was being linked go out first, in order.
     void writeFramesBeforeConnect();
+    // Set as a client's link is opened: the frames sent on it are kept until
+    // the server shows that it took the link (it sent a frame, or read what
+    // it was sent), so that they can go again on a new link if it turns this
+    // one away.
+    void setKeepsFramesUntilTaken(bool keeps) { m_keepsFramesUntilTaken = keeps; }
+    // Whether all the peer sent, before it closed its end, was the notice of
+    // a server turning a client away for now (an empty frame, and nothing
+    // else), and nothing sent on the link is lost if it is made again.
+    bool turnedAwayForNow();
+    // A new link is to be made in place of one turned away: the frames sent
+    // on that one wait for the new link, before those written meanwhile.
+    void prepareForNewLink();
 
     QString m_id;
 
@@ -210,4 +225,13 @@ private:
     bool m_cut = false; // a broken frame ended the connection: read nothing more
     QList<QByteArray> m_framesBeforeConnect; // written while the device was being linked
     quint64 m_bytesBeforeConnect = 0;
+    // What the peer sent on the link so far.
+    enum class Received { Nothing, OnlyEmptyFrames, Frames };
+    Received m_received = Received::Nothing;
+    bool m_keepsFramesUntilTaken = false;
+    bool m_framesNotKept = false; // more was sent than is kept: none may go again
+    QList<QByteArray> m_framesUntaken; // sent on a link its server has not shown it took
+    quint64 m_bytesUntaken = 0;
+    void keepUntilTaken(const QByteArray &frame);
+    void linkTaken();
 };

@@ -4,6 +4,7 @@
 #include "tests/support/leftovercopy.h"
 #include "tests/support/peakmemory.h"
 #include "common/utilities/networking/localserver.h"
+#include "common/utilities/networking/localsocket.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/localsocketworker.h"
 #include "common/utilities/networking/socket.h"
@@ -20,6 +21,7 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -34,6 +36,7 @@
 #include <sys/wait.h>
 #include <csignal>
 #include <unistd.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -1150,4 +1153,60 @@ TEST(LocalSocketWorker, ALinkThatAFullServerNeverTakesIsTheLinkError)
     EXPECT_EQ(quit.first().at(0).toString(), "Communication Link Error");
     EXPECT_FALSE(worker.write("7", QVariant(6)));
     EXPECT_EQ(quit.count(), 1);
+}
+
+// A server that turns every link away for now (the notice of a slot coming
+// free, then the close) and never takes one: the link is made again and
+// again, and once it has been in the making for the link's time that is the
+// link error, told once, with writes refused from then on; it never hangs.
+TEST(LocalSocketWorker, ALinkTurnedAwayForNowAgainAndAgainIsTheLinkErrorInTime)
+{
+    const QString name = uniqueName();
+    const QString path = LocalSocketPath::fullPath(name);
+    const struct sockaddr_un address = addressOf(path);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    const auto closeListener = qScopeGuard([&] {
+        ::close(listener);
+        QFile::remove(path);
+    });
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 16), 0);
+    std::atomic<bool> done{false};
+    std::atomic<int> turnedAway{0};
+    std::thread server([&] {
+        while (!done.load()) {
+            pollfd watched{listener, POLLIN, 0};
+            if (::poll(&watched, 1, 50) != 1)
+                continue;
+            const int link = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (link < 0)
+                continue;
+            const char notice[8] = {};
+            ::send(link, notice, sizeof notice, MSG_NOSIGNAL);
+            ::close(link);
+            ++turnedAway;
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        server.join();
+    });
+
+    LocalSocketWorker worker;
+    QSignalSpy quit(&worker, &LocalSocketWorker::signal_showErrorAndQuit);
+    QSignalSpy lost(&worker, &LocalSocketWorker::signal_disconnected);
+    worker.connectToServer(name, 0, 0);
+    EXPECT_TRUE(worker.write("7", QVariant(5)));
+    ASSERT_EVENTUALLY(turnedAway.load() >= 3, 20000);
+    EXPECT_EQ(quit.count(), 0) << "ended while the link was still in the making";
+    ASSERT_EVENTUALLY_EQ(quit.count(), 1, 3 * LocalSocket::kConnectWaitMilliseconds);
+    EXPECT_GE(turnedAway.load(), 10) << "the link was given up before its time";
+    EXPECT_EQ(quit.first().at(0).toString(), "Communication Link Error");
+    EXPECT_FALSE(worker.write("7", QVariant(6)));
+    EXPECT_EQ(quit.count(), 1);
+    EXPECT_EQ(lost.count(), 1);
+    const int links = turnedAway.load();
+    QTest::qWait(3 * LocalSocket::kLinkAgainPauseMilliseconds);
+    EXPECT_EQ(turnedAway.load(), links) << "still linking after the link error";
 }

@@ -644,6 +644,101 @@ INSTANTIATE_TEST_SUITE_P(Rests, EndedPrintDataClients,
                              return std::string(info.param == AfterTheEnd::Rest ? "Rest" : "DripANewFrame");
                          });
 
+// Print-data clients that each sent the first frame of a job and then
+// nothing more hold nine slots; the tenth is held by a sender whose data is
+// slow to come and that sends a keepalive (an empty data frame) every third
+// of the inactivity interval, as the backend does. A job that comes then is
+// taken in the slot of a silent one once it has let a whole keepalive pass,
+// before the interval cuts them all; the sender between its keepalives keeps
+// its slot however many newcomers knock meanwhile. (The job waited the
+// whole interval.)
+TEST(LocalServerLoad, PrintDataClientsSilentInsideTheirJobGiveWayBeforeTheCutButNoSenderBetweenKeepalives)
+{
+    constexpr int kInterval = 6000;
+    Socket::setInactivityInterval(kInterval);
+    const auto restore = qScopeGuard([] { Socket::setInactivityInterval(Socket::kDefaultInactivityInterval); });
+    const QString name = uniqueName();
+    LocalServer server(name);
+    server.setByteOrder(QDataStream::LittleEndian);
+    server.setCommandType(1);
+    QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    std::vector<int> silent;
+    const auto closeSilent = qScopeGuard([&] {
+        for (int fd : silent)
+            ::close(fd);
+    });
+    for (int i = 0; i < LocalServer::kMaximumClients - 1; ++i) {
+        silent.push_back(connectTo(path));
+        ASSERT_GE(silent.back(), 0);
+        sendSome(silent.back(), rawFrame("PrintJobId", QByteArray::number(i)));
+    }
+    const int sender = connectTo(path);
+    ASSERT_GE(sender, 0);
+    const auto closeSender = qScopeGuard([&] { ::close(sender); });
+    sendSome(sender, rawFrame("PrintJobId", "keepalive") + rawFrame("PrintData", "%!PS-Adobe-3.0\n"));
+    ASSERT_EVENTUALLY_EQ(blocks.count(), LocalServer::kMaximumClients + 1, 10000);
+    ASSERT_EQ(server.freeClientSlots(), 0);
+    std::atomic<bool> done{false};
+    std::thread keepalives([&] {
+        while (!done.load()) {
+            for (int slice = 0; slice < kInterval / 3 / 50 && !done.load(); ++slice)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!done.load())
+                ::send(sender, rawFrame("PrintData", QByteArray()).constData(), 18, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        keepalives.join();
+    });
+    const auto closedSilent = [&] {
+        return int(std::count_if(silent.begin(), silent.end(), [](int fd) { return closedByPeer(fd, 0); }));
+    };
+
+    // The next job, sent again as its sender is turned away.
+    int next = -1;
+    const auto closeNext = qScopeGuard([&] {
+        if (next >= 0)
+            ::close(next);
+    });
+    const QByteArray job = rawFrame("PrintJobId", "99") + rawFrame("PrintData", "%!PS-Adobe-3.0\n")
+        + rawFrame("PrintData", "\x04");
+    const auto taken = [&] {
+        return std::any_of(blocks.cbegin(), blocks.cend(),
+                           [](const QList<QVariant> &block) { return block.at(2).toByteArray() == "99"; });
+    };
+    ASSERT_EVENTUALLY(([&] {
+                          if (taken())
+                              return true;
+                          if (next < 0 || closedByPeer(next, 0)) {
+                              if (next >= 0)
+                                  ::close(next);
+                              next = connectTo(path);
+                              sendSome(next, job);
+                          }
+                          return false;
+                      }()),
+                      30000);
+    EXPECT_EQ(closedSilent(), 1) << "the job waited for the silent clients to be cut";
+    EXPECT_FALSE(closedByPeer(sender, 0));
+
+    // Newcomers keep knocking for an interval, while the silent ones give
+    // way and are cut: the sender between its keepalives stands.
+    QElapsedTimer knocking;
+    knocking.start();
+    while (knocking.elapsed() < kInterval && !closedByPeer(sender, 0)) {
+        const int knocker = connectTo(path);
+        QTest::qWait(100);
+        if (knocker >= 0)
+            ::close(knocker);
+    }
+    EXPECT_FALSE(closedByPeer(sender, 0)) << "a sender between its keepalives was cut";
+    EXPECT_EQ(closedSilent(), LocalServer::kMaximumClients - 1);
+}
+
 // Sends a command "2" whose one argument is a text of the given number of
 // bytes (UTF-16), as one frame, from a small buffer: the sender holds none
 // of it.
@@ -1193,10 +1288,18 @@ struct ServerTellingEachNewcomer {
 
 // Clients that take every slot of a command server and then neither send a
 // command nor read what they are told (with the inactivity interval as it is
-// in the programs): the job manager, started a few seconds after them, makes
-// its link once and is served on it. Made with the interval's wait, it was
-// turned away and ended at once with the link error.
-TEST(LocalServerLoad, HoldersThatNeitherSpeakNorListenLetALinkMadeSoonAfterIn)
+// in the programs): the job manager, started a few seconds after them or
+// at once, links once and is served on it, and what it sent first arrives
+// once. Made with the interval's wait, it was turned away and ended at once
+// with the link error; started while the holders were within their proving
+// time, it still was, though a slot came free a moment later.
+enum class LinkMade { AtOnce, AfterTheProvingTime };
+
+class SilentHolders : public ::testing::TestWithParam<LinkMade>
+{
+};
+
+TEST_P(SilentHolders, LetALinkMadeSoonAfterIn)
 {
     ASSERT_EQ(Socket::inactivityInterval(), Socket::kDefaultInactivityInterval);
     const QString name = uniqueName();
@@ -1218,9 +1321,11 @@ TEST(LocalServerLoad, HoldersThatNeitherSpeakNorListenLetALinkMadeSoonAfterIn)
     ASSERT_EVENTUALLY_EQ(int(std::count_if(held.begin(), held.end(), [](int fd) { return closedByPeer(fd, 0); })),
                          40, 10000);
 
-    // The job manager starts a few seconds later and links once.
-    QTest::qWait(LocalServer::kProvingTime + 500);
+    // The job manager starts and links once.
+    if (GetParam() == LinkMade::AfterTheProvingTime)
+        QTest::qWait(LocalServer::kProvingTime + 500);
     LocalSocketWorker jobManager;
+    QSignalSpy quit(&jobManager, &LocalSocketWorker::signal_showErrorAndQuit);
     QSignalSpy lost(&jobManager, &LocalSocketWorker::signal_disconnected);
     QSignalSpy told(&jobManager, &LocalSocketWorker::signal_commandReady);
     jobManager.connectToServer(name, 0, 0);
@@ -1235,8 +1340,14 @@ TEST(LocalServerLoad, HoldersThatNeitherSpeakNorListenLetALinkMadeSoonAfterIn)
     ASSERT_EVENTUALLY_EQ(commands.count(), 2, 10000);
     EXPECT_EQ(commands.last().at(2).toList(), QVariantList{8});
     EXPECT_EQ(lost.count(), 0);
+    EXPECT_EQ(quit.count(), 0);
     EXPECT_EQ(jobManager.lastError(), -2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, SilentHolders, ::testing::Values(LinkMade::AtOnce, LinkMade::AfterTheProvingTime),
+                         [](const ::testing::TestParamInfo<LinkMade> &info) {
+                             return std::string(info.param == LinkMade::AtOnce ? "AtOnce" : "AfterTheProvingTime");
+                         });
 
 // The job manager links after nine holders that neither speak nor listen,
 // while clients keep coming and going, each told the print queue's count as
