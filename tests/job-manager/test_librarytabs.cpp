@@ -138,10 +138,36 @@ QQuickItem *headerButton(const char *name)
     return all.isEmpty() ? nullptr : settledOnScreen(all.last());
 }
 
+// The visible row or group bar of that name (see `shown`), brought wholly
+// into the drawn part of its list first, as the operator scrolls to it: a
+// row of a long group can lie below the list's bottom edge, where a click
+// meets whatever is drawn there instead.
+QQuickItem *shownInView(const QString &objectName, const QString &name, int timeoutMs = 10000)
+{
+    QQuickItem *item = shown(objectName, "name", name, timeoutMs);
+    QQuickItem *view = item;
+    while (view && !view->inherits("QQuickListView"))
+        view = view->parentItem();
+    if (!view)
+        return item;
+    const auto inView = [view](QQuickItem *i) {
+        return view->mapRectToScene(QRectF(0, 0, view->width(), view->height()))
+            .contains(i->mapRectToScene(QRectF(0, 0, i->width(), i->height())));
+    };
+    if (inView(item))
+        return item;
+    enum { ListViewContain = 4 };
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, item->property("listIndex").toInt()),
+                              Q_ARG(int, ListViewContain));
+    QQuickItem *found = nullptr;
+    (void)QTest::qWaitFor([&] { return (found = shown(objectName, "name", name, 1000)) && inView(found); }, timeoutMs);
+    return found;
+}
+
 // A group of the list opened by a click on its bar.
 ::testing::AssertionResult openGroup(const QString &name)
 {
-    QQuickItem *group = shown(QStringLiteral("groupRow"), "name", name);
+    QQuickItem *group = shownInView(QStringLiteral("groupRow"), name);
     if (!group)
         return ::testing::AssertionFailure() << "the list shows no group " << name.toStdString();
     if (!group->property("isSelected").toBool())
@@ -158,7 +184,7 @@ QQuickItem *headerButton(const char *name)
 // the choice) is not clicked: a second click lets go of it.
 ::testing::AssertionResult chooseRow(QmlJobMaterialModel *list, const QString &name)
 {
-    QQuickItem *row = shown(QStringLiteral("itemRow"), "name", name);
+    QQuickItem *row = shownInView(QStringLiteral("itemRow"), name);
     if (!row)
         return ::testing::AssertionFailure() << "the list shows no row " << name.toStdString();
     if (!row->property("isSelected").toBool() || list->currentItemName() != name)
