@@ -63,7 +63,9 @@ QQuickItem *editor()
 }
 
 // The machine tab shown and the machine of that id chosen by a click on its
-// row in the selector; the editor shows it.
+// row in the selector, scrolled to it first as the operator scrolls (the
+// machines that other cases stored may fill more than the selector shows);
+// the editor shows it.
 void chooseInTheSelector(int machineId)
 {
     QObject *tabs = root()->property("tabView").value<QObject *>();
@@ -73,15 +75,31 @@ void chooseInTheSelector(int machineId)
     const int row = list.indexOfItemWithId(machineId);
     ASSERT_GE(row, 0) << "machine " << machineId << " is not listed";
     const QString name = list.dataAtIndex(row, QStringLiteral("Name")).toString();
-    QQuickItem *item = nullptr;
-    ASSERT_EVENTUALLY((item = firstItem(root(), [&](QQuickItem *i) {
-                           return i->isVisible() && i->property("title").toString() == name
-                                  && i->property("bottomText").isValid();
+    QQuickItem *selector = nullptr;
+    ASSERT_EVENTUALLY((selector = firstItem(root(), [&](QQuickItem *i) {
+                           return i->isVisible() && i->inherits("QQuickListView")
+                                  && i->property("model").value<QObject *>() == &list;
                        })) != nullptr,
-                      10000);
-    click(item);
+                      10000)
+        << "the machine tab shows no selector";
+    enum { ListViewContain = 4 };
+    QMetaObject::invokeMethod(selector, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, ListViewContain));
+    const QRectF shownPart = selector->mapRectToScene(QRectF(0, 0, selector->width(), selector->height()));
+    QQuickItem *item = nullptr;
+    ASSERT_EVENTUALLY((item = firstItem(selector, [&](QQuickItem *i) {
+                           return i->isVisible() && i->property("title").toString() == name
+                                  && i->property("bottomText").isValid()
+                                  && shownPart.adjusted(-0.5, -0.5, 0.5, 0.5)
+                                         .contains(i->mapRectToScene(QRectF(0, 0, i->width(), i->height())));
+                       })) != nullptr,
+                      10000)
+        << "the selector does not show " << name.toStdString();
+    click(settledOnScreen(item));
     ASSERT_EVENTUALLY(list.currentMachine() && list.currentMachine()->databaseId() == machineId, 5000);
     ASSERT_EVENTUALLY(editor()->property("machineId").toInt() == machineId, 5000);
+    // Its rows laid out for it (another model has other rows): a click
+    // meant for one of them meets that row, not one of the machine before.
+    settledOnScreen(editor());
 }
 
 void clickSave()
