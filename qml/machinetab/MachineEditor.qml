@@ -23,12 +23,15 @@ Item {
     property int printerType: 0
     property string printerName: ""
     property string printerIP: ""
-    // What a save would have stored of the machine as it was shown (see
-    // valuesToSave): a save stores only what differs from it, so that a
-    // value changed elsewhere meanwhile (the address the machine announced
-    // at another place, the field its lens reported to the dashboard) is not
-    // set back by a save of other changes.
+    // The machine's columns as they were when the editor showed it (texts;
+    // "TableSizeOption" the option of its field, -1 for none): a save stores
+    // only what the editor holds otherwise, so that a value changed
+    // elsewhere meanwhile (the address the machine announced at another
+    // place, the field its lens reported to the dashboard) is not set back
+    // by a save of other changes.
     property var shownValues: ({})
+    readonly property var savedColumns: ["Name", "PrintingType", "PrinterName", "IPAddress", "SerialNumber", "Type",
+                                         "LaserType_1", "LaserPower_1", "LaserType_2", "LaserPower_2", "CameraEnabled"]
     property string serialNumber: ""
     property int machineSeries: machs.seriesFromType(machineType)
     property int machineDriver: machs.driverFromType(machineType)
@@ -166,6 +169,9 @@ Item {
     function updateMachineInfo() {
         loadingNewMachine = true
         var row = machs.currentItem
+        var shown = {}
+        for (var i = 0; i < savedColumns.length; ++i)
+            shown[savedColumns[i]] = rowText(row, savedColumns[i])
         machineId = Number(row.get("ID"))
         machineName = "-->"
         machineName = rowText(row, "Name")
@@ -203,7 +209,8 @@ Item {
         fieldSizeChosen = false
         printerBox.currentIndex = printerIndex(printerName)
         printerBox.placeholderChosen = false
-        shownValues = valuesToSave()
+        shown.TableSizeOption = String(optionIndexOf(tableSize))
+        shownValues = shown
         hasUpdates = false
         loadingNewMachine = false
     }
@@ -262,10 +269,12 @@ Item {
     function save() {
         var row = machs.currentItem
         var values = valuesToSave()
-        for (var column in values)
-            if (column !== "TableSizeOption" && values[column] !== shownValues[column])
+        for (var i = 0; i < savedColumns.length; ++i) {
+            var column = savedColumns[i]
+            if (String(values[column]) !== shownValues[column])
                 row.set(column, values[column])
-        if (values.TableSizeOption >= 0 && values.TableSizeOption !== shownValues.TableSizeOption)
+        }
+        if (values.TableSizeOption >= 0 && String(values.TableSizeOption) !== shownValues.TableSizeOption)
             machs.setTableSizeIndexForItem(row, machineType, values.TableSizeOption)
         if (!machs.requestDatabaseSave()) {
             // Refused, and the operator told why: the machine is stored as
