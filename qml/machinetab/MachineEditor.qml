@@ -23,10 +23,15 @@ Item {
     property int printerType: 0
     property string printerName: ""
     property string printerIP: ""
-    // The address as the machine was shown: one the machine announced at
-    // another place meanwhile (and the list took over) is not set back by a
-    // save of other changes.
-    property string shownIP: ""
+    // The machine's columns as they were when the editor showed it (texts;
+    // "TableSizeOption" the option of its field, -1 for none): a save stores
+    // only what the editor holds otherwise, so that a value changed
+    // elsewhere meanwhile (the address the machine announced at another
+    // place, the field its lens reported to the dashboard) is not set back
+    // by a save of other changes.
+    property var shownValues: ({})
+    readonly property var savedColumns: ["Name", "PrintingType", "PrinterName", "IPAddress", "SerialNumber", "Type",
+                                         "LaserType_1", "LaserPower_1", "LaserType_2", "LaserPower_2", "CameraEnabled"]
     property string serialNumber: ""
     property int machineSeries: machs.seriesFromType(machineType)
     property int machineDriver: machs.driverFromType(machineType)
@@ -164,6 +169,9 @@ Item {
     function updateMachineInfo() {
         loadingNewMachine = true
         var row = machs.currentItem
+        var shown = {}
+        for (var i = 0; i < savedColumns.length; ++i)
+            shown[savedColumns[i]] = rowText(row, savedColumns[i])
         machineId = Number(row.get("ID"))
         machineName = "-->"
         machineName = rowText(row, "Name")
@@ -174,7 +182,6 @@ Item {
         printerType = isRpcType ? 0 : Number(row.get("PrintingType"))
         printerName = rowText(row, "PrinterName")
         printerIP = rowText(row, "IPAddress")
-        shownIP = printerIP
         var active = machs.activeMachine
         tableSize = active ? active.currentTableSize : machs.defaultTableSizeFromType(machineType)
         cameraBox.checked = Number(row.get("CameraEnabled")) === 1 || (active !== null && active.camEnabled)
@@ -202,6 +209,8 @@ Item {
         fieldSizeChosen = false
         printerBox.currentIndex = printerIndex(printerName)
         printerBox.placeholderChosen = false
+        shown.TableSizeOption = String(optionIndexOf(tableSize))
+        shownValues = shown
         hasUpdates = false
         loadingNewMachine = false
     }
@@ -228,31 +237,45 @@ Item {
         return 0
     }
 
+    // The columns a save stores, from what the editor shows; "TableSizeOption"
+    // is the field-size option to store, -1 for none.
+    function valuesToSave() {
+        var second = isDualSource && power2.model.length > 0
+        return {
+            "Name": machineName,
+            "PrintingType": printerType,
+            // The placeholder row is no printer: a queue that is not offered
+            // (it is missing, or not a machine queue) keeps its stored name
+            // until another printer is chosen.
+            "PrinterName": printerBox.currentIndex > 0 ? printerBox.currentText
+                                                       : (printerBox.placeholderChosen ? "" : printerName),
+            "IPAddress": printerIP,
+            "SerialNumber": serialNumber,
+            "Type": machineType,
+            "LaserType_1": keptSource1 ? keptSource1.type : laserKinds.length > 0 ? laserKinds[kind1.currentIndex] : "",
+            "LaserPower_1": keptSource1 ? keptSource1.power
+                                        : power1.currentIndex >= 0 && power1.model.length > 0 ? power1.model[power1.currentIndex].value : "",
+            "LaserType_2": second ? (keptSource2 ? keptSource2.type : secondKinds[0]) : "",
+            "LaserPower_2": second ? (keptSource2 ? keptSource2.power : power2.model[power2.currentIndex].value) : "",
+            "CameraEnabled": showsCameraSwitch && cameraBox.checked ? 1 : 0,
+            // A field size that is none of the model's options (as the
+            // machine's lens reported it, or the add dialog took it from the
+            // machine) is kept unless another one was chosen: a rename is no
+            // change of field.
+            "TableSizeOption": fieldSizeChosen || optionIndexOf(tableSize) >= 0 ? fieldSize.currentIndex : -1
+        }
+    }
+
     function save() {
         var row = machs.currentItem
-        row.set("Name", machineName)
-        row.set("PrintingType", printerType)
-        // The placeholder row is no printer: a queue that is not offered
-        // (it is missing, or not a machine queue) keeps its stored name
-        // until another printer is chosen.
-        row.set("PrinterName", printerBox.currentIndex > 0 ? printerBox.currentText
-                                                          : (printerBox.placeholderChosen ? "" : printerName))
-        if (printerIP !== shownIP)
-            row.set("IPAddress", printerIP)
-        row.set("SerialNumber", serialNumber)
-        row.set("Type", machineType)
-        row.set("LaserType_1", keptSource1 ? keptSource1.type : laserKinds.length > 0 ? laserKinds[kind1.currentIndex] : "")
-        row.set("LaserPower_1", keptSource1 ? keptSource1.power
-                                            : power1.currentIndex >= 0 && power1.model.length > 0 ? power1.model[power1.currentIndex].value : "")
-        var second = isDualSource && power2.model.length > 0
-        row.set("LaserType_2", second ? (keptSource2 ? keptSource2.type : secondKinds[0]) : "")
-        row.set("LaserPower_2", second ? (keptSource2 ? keptSource2.power : power2.model[power2.currentIndex].value) : "")
-        row.set("CameraEnabled", showsCameraSwitch && cameraBox.checked ? 1 : 0)
-        // A field size that is none of the model's options (as the machine's
-        // lens reported it, or the add dialog took it from the machine) is
-        // kept unless another one was chosen: a rename is no change of field.
-        if (fieldSizeChosen || optionIndexOf(tableSize) >= 0)
-            machs.setTableSizeIndexForItem(row, machineType, fieldSize.currentIndex)
+        var values = valuesToSave()
+        for (var i = 0; i < savedColumns.length; ++i) {
+            var column = savedColumns[i]
+            if (String(values[column]) !== shownValues[column])
+                row.set(column, values[column])
+        }
+        if (values.TableSizeOption >= 0 && String(values.TableSizeOption) !== shownValues.TableSizeOption)
+            machs.setTableSizeIndexForItem(row, machineType, values.TableSizeOption)
         if (!machs.requestDatabaseSave()) {
             // Refused, and the operator told why: the machine is stored as
             // it was, so the edit stays pending, to be saved again or

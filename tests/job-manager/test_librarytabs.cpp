@@ -89,6 +89,8 @@ DialogFrameDriver &driver()
     return *instance;
 }
 
+void visibleMatching(QQuickItem *from, const std::function<bool(QQuickItem *)> &matches, QList<QQuickItem *> &out);
+
 // Every visible item of that object name below `from`, in tree order.
 void visibleNamed(QQuickItem *from, const QString &name, QList<QQuickItem *> &out)
 {
@@ -101,21 +103,97 @@ void visibleNamed(QQuickItem *from, const QString &name, QList<QQuickItem *> &ou
     }
 }
 
-// The visible item of that name whose property `property` reads `value`.
+// The list view that an item is drawn in, if any.
+QQuickItem *listViewOf(QQuickItem *item)
+{
+    QQuickItem *view = item ? item->parentItem() : nullptr;
+    while (view && !view->inherits("QQuickListView"))
+        view = view->parentItem();
+    return view;
+}
+
+bool wholeInView(QQuickItem *view, QQuickItem *item)
+{
+    return view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).adjusted(-0.5, -0.5, 0.5, 0.5)
+        .contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+}
+
+enum { ListViewContain = 4 };
+
+// The lists on show scrolled, as the operator scrolls them, to a row that
+// their model names `name` (the `turn`th of them where several are): a
+// list draws only the rows near the part on show.
+void scrollToRowsNamed(const QString &name, int turn)
+{
+    QList<QQuickItem *> views;
+    visibleMatching(root(), [](QQuickItem *i) { return i->inherits("QQuickListView"); }, views);
+    for (QQuickItem *view : views) {
+        QObject *model = view->property("model").value<QObject *>();
+        if (!model || model->metaObject()->indexOfMethod("dataAtIndex(int,QString)") < 0)
+            continue;
+        QList<int> rows;
+        for (int i = 0, n = model->property("count").toInt(); i < n; ++i) {
+            QVariant rowName;
+            QMetaObject::invokeMethod(model, "dataAtIndex", Q_RETURN_ARG(QVariant, rowName), Q_ARG(int, i),
+                                      Q_ARG(QString, QStringLiteral("Name")));
+            if (rowName.toString() == name)
+                rows << i;
+        }
+        if (!rows.isEmpty())
+            QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, rows.at(turn % rows.size())),
+                                      Q_ARG(int, ListViewContain));
+    }
+}
+
+// The item of that name below `from` whose property `property` reads
+// `value` (the last in tree order), visible; none when there is none.
+QQuickItem *visibleWith(const QString &name, const char *property, const QVariant &value)
+{
+    QList<QQuickItem *> all;
+    visibleNamed(root(), name, all);
+    QQuickItem *found = nullptr;
+    for (QQuickItem *item : all)
+        if (!property || item->property(property) == value)
+            found = item;
+    return found;
+}
+
+// The visible item of that name whose property `property` reads `value`;
+// where none is drawn, the lists on show are scrolled to a row of that name
+// (not while the pointer holds a button: a row is being carried).
 QQuickItem *shown(const QString &name, const char *property, const QVariant &value, int timeoutMs = 10000)
 {
+    const bool scroll = QGuiApplication::mouseButtons() == Qt::NoButton && property && value.type() == QVariant::String;
     QQuickItem *found = nullptr;
+    int turn = 0;
     (void)QTest::qWaitFor(
         [&] {
-            QList<QQuickItem *> all;
-            visibleNamed(root(), name, all);
-            found = nullptr;
-            for (QQuickItem *item : all)
-                if (!property || item->property(property) == value)
-                    found = item;
+            found = visibleWith(name, property, value);
+            if (!found && scroll)
+                scrollToRowsNamed(value.toString(), turn++);
             return found != nullptr;
         },
         timeoutMs);
+    return found ? settledOnScreen(found) : nullptr;
+}
+
+// The same, brought wholly into the part of its list on show, as the
+// operator scrolls before a click: a row beyond the list's edge (the rows
+// that other cases stored may fill more than the list shows) is not where
+// the click lands.
+QQuickItem *shownToClick(const QString &name, const char *property, const QVariant &value, int timeoutMs = 10000)
+{
+    QQuickItem *found = shown(name, property, value, timeoutMs);
+    QQuickItem *view = listViewOf(found);
+    if (!view || wholeInView(view, found))
+        return found;
+    const QPointF centre = found->mapToItem(view->property("contentItem").value<QQuickItem *>(),
+                                            QPointF(found->width() / 2, found->height() / 2));
+    int row = -1;
+    QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, centre.x()), Q_ARG(qreal, centre.y()));
+    if (row >= 0)
+        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, ListViewContain));
+    (void)QTest::qWaitFor([&] { return (found = visibleWith(name, property, value)) && wholeInView(view, found); }, 5000);
     return found ? settledOnScreen(found) : nullptr;
 }
 
@@ -141,7 +219,7 @@ QQuickItem *headerButton(const char *name)
 // A group of the list opened by a click on its bar.
 ::testing::AssertionResult openGroup(const QString &name)
 {
-    QQuickItem *group = shown(QStringLiteral("groupRow"), "name", name);
+    QQuickItem *group = shownToClick(QStringLiteral("groupRow"), "name", name);
     if (!group)
         return ::testing::AssertionFailure() << "the list shows no group " << name.toStdString();
     if (!group->property("isSelected").toBool())
@@ -158,7 +236,7 @@ QQuickItem *headerButton(const char *name)
 // the choice) is not clicked: a second click lets go of it.
 ::testing::AssertionResult chooseRow(QmlJobMaterialModel *list, const QString &name)
 {
-    QQuickItem *row = shown(QStringLiteral("itemRow"), "name", name);
+    QQuickItem *row = shownToClick(QStringLiteral("itemRow"), "name", name);
     if (!row)
         return ::testing::AssertionFailure() << "the list shows no row " << name.toStdString();
     if (!row->property("isSelected").toBool() || list->currentItemName() != name)
@@ -323,7 +401,7 @@ int addMaterial(const QString &name)
     lists->jobSettingsModel()->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
     // Rows the test wrote are read as the program reads them again.
     lists->populateJobSettingsFolderList(lists->jobSettingsFolderModel(), 0);
-    QQuickItem *presets = shown(QStringLiteral("folderName"), "text", QStringLiteral("Presets"));
+    QQuickItem *presets = shownToClick(QStringLiteral("folderName"), "text", QStringLiteral("Presets"));
     if (!presets)
         return ::testing::AssertionFailure() << "the folder column shows no Presets";
     driver().click(presets);
@@ -637,7 +715,7 @@ TEST(LibraryTabs, AFolderOrSubfolderTheDatabaseRefusesIsToldAndCanBeAddedAgain)
                           {{"Name", "Shelf"}, {"Subfolders", Table::intListToXmlString({bin})}});
             ASSERT_TRUE(clickTab(1));
             lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-            QQuickItem *shelf = shown(QStringLiteral("folderName"), "text", QStringLiteral("Shelf"));
+            QQuickItem *shelf = shownToClick(QStringLiteral("folderName"), "text", QStringLiteral("Shelf"));
             ASSERT_TRUE(shelf);
             driver().click(shelf);
             ASSERT_TRUE(QTest::qWaitFor([&] { return folderList->currentId() == host; }, 5000));
@@ -1205,7 +1283,7 @@ TEST(LibraryTabs, OrganizeJobsFilesThePickedJobsIntoTheGroupItWasOpenedFrom)
     jobs->setSearchText(QString());
     jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
     lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-    QQuickItem *orders = shown(QStringLiteral("folderName"), "text", QStringLiteral("Orders"));
+    QQuickItem *orders = shownToClick(QStringLiteral("folderName"), "text", QStringLiteral("Orders"));
     ASSERT_TRUE(orders) << "the folder column shows no Orders";
     driver().click(orders);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
@@ -1296,7 +1374,7 @@ TEST(LibraryTabs, OrganizeJobsScrolledByThePointerPicksOnlyTheJobsClicked)
     jobs->setSearchText(QString());
     jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
     lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-    QQuickItem *racks = shown(QStringLiteral("folderName"), "text", QStringLiteral("Racks %1").arg(rack));
+    QQuickItem *racks = shownToClick(QStringLiteral("folderName"), "text", QStringLiteral("Racks %1").arg(rack));
     ASSERT_TRUE(racks);
     driver().click(racks);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
@@ -1369,7 +1447,7 @@ TEST(LibraryTabs, ADeleteAnsweredWhileAJobArrivesDeletesTheJobAskedAbout)
     jobs->setSearchText(QString());
     jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
     lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-    QQuickItem *deliveries = shown(QStringLiteral("folderName"), "text", QStringLiteral("Deliveries"));
+    QQuickItem *deliveries = shownToClick(QStringLiteral("folderName"), "text", QStringLiteral("Deliveries"));
     ASSERT_TRUE(deliveries);
     driver().click(deliveries);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
@@ -1430,7 +1508,7 @@ TEST(LibraryTabs, ADeleteAnsweredWhileItsPrintIsRecordedTakesTheSettingsItWentOn
     jobs->setSearchText(QString());
     jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
     lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-    QQuickItem *place = shown(QStringLiteral("folderName"), "text", QStringLiteral("Printed meanwhile"));
+    QQuickItem *place = shownToClick(QStringLiteral("folderName"), "text", QStringLiteral("Printed meanwhile"));
     ASSERT_TRUE(place);
     driver().click(place);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
@@ -1507,7 +1585,7 @@ TEST(LibraryTabs, AGroupDeletedWhileAJobArrivesAboveItIsTheOneGoneFromTheList)
     jobs->setSearchText(QString());
     jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
     lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-    QQuickItem *warehouse = shown(QStringLiteral("folderName"), "text", QStringLiteral("Warehouse"));
+    QQuickItem *warehouse = shownToClick(QStringLiteral("folderName"), "text", QStringLiteral("Warehouse"));
     ASSERT_TRUE(warehouse);
     driver().click(warehouse);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
@@ -1586,7 +1664,7 @@ TEST(LibraryTabs, AFolderDeletedWhileASaveEndsElsewhereIsTheOneAskedAbout)
     lists->jobsModel()->setSearchText(QString());
     lists->jobsModel()->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
     lists->populateJobFolderList(folders, 0, true);
-    QQuickItem *leftovers = shown(QStringLiteral("folderName"), "text", QStringLiteral("Leftovers"));
+    QQuickItem *leftovers = shownToClick(QStringLiteral("folderName"), "text", QStringLiteral("Leftovers"));
     ASSERT_TRUE(leftovers);
     driver().click(leftovers);
     ASSERT_TRUE(QTest::qWaitFor([&] { return folders->currentId() == emptiedFolder; }, 5000));
@@ -1656,7 +1734,7 @@ TEST(LibraryTabs, AJobReorderedAmongAllFoldersStaysInItsSubfolder)
     };
     const auto showAllFolders = [&]() -> ::testing::AssertionResult {
         lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-        QQuickItem *all = shown(QStringLiteral("folderName"), "text", QStringLiteral("All Job Folders"));
+        QQuickItem *all = shownToClick(QStringLiteral("folderName"), "text", QStringLiteral("All Job Folders"));
         if (!all)
             return ::testing::AssertionFailure() << "no All Job Folders";
         driver().click(all);
@@ -1739,7 +1817,7 @@ TEST(LibraryTabs, OrganizeJobsAfterAPickedJobOrItsGroupWasRemovedFilesNothingWro
         jobs->setSearchText(QString());
         jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
         lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-        QQuickItem *crates = shown(QStringLiteral("folderName"), "text", folderName);
+        QQuickItem *crates = shownToClick(QStringLiteral("folderName"), "text", folderName);
         ASSERT_TRUE(crates);
         driver().click(crates);
         ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
@@ -2454,7 +2532,7 @@ TEST(LibraryTabs, AJobMovedToAnotherFolderWhileSortedIsShownInItsGroupThere)
         jobs->setSearchText(QString());
         jobs->setSortTypeInt(int(c.sort));
         lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-        QQuickItem *shelf = shown(QStringLiteral("folderName"), "text", from);
+        QQuickItem *shelf = shownToClick(QStringLiteral("folderName"), "text", from);
         ASSERT_TRUE(shelf);
         driver().click(shelf);
         ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == fromId; }, 5000));
@@ -2742,7 +2820,7 @@ TEST(LibraryTabs, ARowDroppedWhileTheListIsReadAgainGoesWhereItWasDropped)
                     QMetaObject::invokeMethod(column, "positionViewAtIndex",
                                               Q_ARG(int, lists->jobFolderModel()->indexOfItemWithId(jobFolder)),
                                               Q_ARG(int, 1));
-            QQuickItem *bench = shown(QStringLiteral("folderName"), "text", prefix + " bench");
+            QQuickItem *bench = shownToClick(QStringLiteral("folderName"), "text", prefix + " bench");
             ASSERT_TRUE(bench);
             driver().click(bench);
             ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == jobFolder; }, 5000));

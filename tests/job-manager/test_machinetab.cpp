@@ -63,7 +63,9 @@ QQuickItem *editor()
 }
 
 // The machine tab shown and the machine of that id chosen by a click on its
-// row in the selector; the editor shows it.
+// row in the selector, scrolled to it first as the operator scrolls (the
+// machines that other cases stored may fill more than the selector shows);
+// the editor shows it.
 void chooseInTheSelector(int machineId)
 {
     QObject *tabs = root()->property("tabView").value<QObject *>();
@@ -73,15 +75,31 @@ void chooseInTheSelector(int machineId)
     const int row = list.indexOfItemWithId(machineId);
     ASSERT_GE(row, 0) << "machine " << machineId << " is not listed";
     const QString name = list.dataAtIndex(row, QStringLiteral("Name")).toString();
-    QQuickItem *item = nullptr;
-    ASSERT_EVENTUALLY((item = firstItem(root(), [&](QQuickItem *i) {
-                           return i->isVisible() && i->property("title").toString() == name
-                                  && i->property("bottomText").isValid();
+    QQuickItem *selector = nullptr;
+    ASSERT_EVENTUALLY((selector = firstItem(root(), [&](QQuickItem *i) {
+                           return i->isVisible() && i->inherits("QQuickListView")
+                                  && i->property("model").value<QObject *>() == &list;
                        })) != nullptr,
-                      10000);
-    click(item);
+                      10000)
+        << "the machine tab shows no selector";
+    enum { ListViewContain = 4 };
+    QMetaObject::invokeMethod(selector, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, ListViewContain));
+    const QRectF shownPart = selector->mapRectToScene(QRectF(0, 0, selector->width(), selector->height()));
+    QQuickItem *item = nullptr;
+    ASSERT_EVENTUALLY((item = firstItem(selector, [&](QQuickItem *i) {
+                           return i->isVisible() && i->property("title").toString() == name
+                                  && i->property("bottomText").isValid()
+                                  && shownPart.adjusted(-0.5, -0.5, 0.5, 0.5)
+                                         .contains(i->mapRectToScene(QRectF(0, 0, i->width(), i->height())));
+                       })) != nullptr,
+                      10000)
+        << "the selector does not show " << name.toStdString();
+    click(settledOnScreen(item));
     ASSERT_EVENTUALLY(list.currentMachine() && list.currentMachine()->databaseId() == machineId, 5000);
     ASSERT_EVENTUALLY(editor()->property("machineId").toInt() == machineId, 5000);
+    // Its rows laid out for it (another model has other rows): a click
+    // meant for one of them meets that row, not one of the machine before.
+    settledOnScreen(editor());
 }
 
 void clickSave()
@@ -606,4 +624,50 @@ TEST_F(MachineTab, AMachineThatMovedIsFollowedToItsNewAddress)
         << "the print did not reach the machine at its new address";
     EXPECT_TRUE(PrintFileDecoder::valuesOf(PrintFileDecoder::decode(QByteArray::fromStdString(got.front())), "*rS").size() > 0);
     EXPECT_TRUE(dashboard.machine.received().empty()) << "a print went to the old address";
+}
+
+// A galvo machine's editor with the operator's rename pending while the
+// dashboard learns the field of the machine's lens, stores it and tells the
+// job manager to read its machines again: Save stores the rename and keeps
+// the field the dashboard stored, and the editor then shows that field.
+// Read again with nothing edited, the editor shows the stored machine and
+// offers no Save. (Save wrote the field the editor had shown before, the
+// one the machine no longer has, over the dashboard's.)
+TEST_F(MachineTab, AFieldTheDashboardStoredUnderAPendingRenameIsKept)
+{
+    const QString smaller = Machine::getTableSizeStringForDatabase(QSizeF(4, 4));
+    const QString larger = Machine::getTableSizeStringForDatabase(QSizeF(6, 6));
+    const int galvo = storeMachine(QStringLiteral("Field galvo"), Machine::SORVEK_GALVO_K700,
+                                   QStringLiteral("127.0.0.1"), smaller);
+    window().updateMachineList();
+    Machines &list = Machines::inst();
+    // The dashboard's side: the lens's field stored on its own connection,
+    // then its notice that the machines changed.
+    const auto dashboardStores = [&](const QString &field) {
+        QSqlQuery query(DBMain::inst().database());
+        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE Machines SET TableSize = '%1' WHERE ID = %2").arg(field).arg(galvo)));
+        program().dashboard->write(QStringLiteral("19"), QVariantList{});
+        ASSERT_EVENTUALLY(list.machineFromId(galvo) && list.machineFromId(galvo)->currentTableSize()
+                                                           == Machine::getTableSizeFromString(field),
+                          10000)
+            << "the machines were not read again";
+        settleDeferredCalls();
+    };
+    const auto fieldShown = [] {
+        return named("machinePictureItem", editor())->property("extraTag").toString().toStdString();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(chooseInTheSelector(galvo));
+    EXPECT_EQ(fieldShown().substr(0, 11), "4.00 x 4.00");
+    ASSERT_NO_FATAL_FAILURE(dashboardStores(larger));
+    EXPECT_EQ(fieldShown().substr(0, 11), "6.00 x 6.00");
+    EXPECT_FALSE(named("saveButton", editor())->isVisible()) << "Save offered for what the operator never touched";
+
+    typeInto(editor(), "nameField", QStringLiteral("Field galvo 2"));
+    ASSERT_NO_FATAL_FAILURE(dashboardStores(smaller));
+    ASSERT_NO_FATAL_FAILURE(clickSave());
+    EXPECT_EQ(storedColumn(galvo, "Name").toStdString(), "Field galvo 2");
+    EXPECT_EQ(storedColumn(galvo, "TableSize").toStdString(), smaller.toStdString())
+        << "the field the editor showed before was saved over the dashboard's";
+    EXPECT_EQ(fieldShown().substr(0, 11), "4.00 x 4.00");
 }
