@@ -994,6 +994,24 @@ double storedEngravePower(int settingsId)
     return engravePowerIn(sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(settingsId)));
 }
 
+// A large print file sent to the machine, a good twenty seconds on its way
+// to one that takes it slowly: prints asked for meanwhile wait in the
+// dashboard's print queue. `large` is what was sent.
+void sendALargeFileAhead(LpdMachine &machine, const QString &fileName, QByteArray *large)
+{
+    *large = QByteArray(512 << 10, 'F');
+    const QString path = RoadShared::workPath() + QLatin1Char('/') + fileName;
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(*large), large->size());
+    }
+    const int logged = RoadShared::dashboardOutput().size();
+    jobManager()->printFileToMachine(path);
+    ASSERT_EVENTUALLY(machine.connections() >= 1, 60000)
+        << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+}
+
 } // namespace
 
 // Three jobs printed from the job list one right after another while a large
@@ -1050,17 +1068,10 @@ TEST(PrintBurstRoad, JobsEditedOrDeletedWhileTheirPrintsWaitArePrintedAsAskedAnd
     const int deletedData = sql(QStringLiteral("SELECT JobDataID FROM Jobs WHERE ID = %1").arg(ids[2])).toInt();
     const int deletedSettings = settingsOf(ids[2]);
 
-    // A large print file ahead of them, a good twenty seconds on its way.
-    const QByteArray large(512 << 10, 'F');
-    const QString largeFile = RoadShared::workPath() + QStringLiteral("/slow-ahead.prn");
-    {
-        QFile f(largeFile);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(large), large.size());
-    }
+    // A large print file ahead of them.
     const int logged = RoadShared::dashboardOutput().size();
-    jobManager()->printFileToMachine(largeFile);
-    ASSERT_EVENTUALLY(machine.connections() >= 1, 60000) << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    QByteArray large;
+    ASSERT_NO_FATAL_FAILURE(sendALargeFileAhead(machine, QStringLiteral("slow-ahead.prn"), &large));
 
     // Quick Print of each in the job list, as fast as the button allows.
     JobManagerOperator op;
@@ -1226,17 +1237,10 @@ TEST(PrintBurstRoad, AJobEditedInItsDialogWhileItsPrintWaitsIsPrintedFirstAsAske
     };
     const double askedPower = storedEngravePower(settingsOf());
 
-    // A large print file ahead of the job, a good twenty seconds on its way.
-    const QByteArray large(512 << 10, 'F');
-    const QString largeFile = RoadShared::workPath() + QStringLiteral("/slow-ahead-open.prn");
-    {
-        QFile f(largeFile);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(large), large.size());
-    }
+    // A large print file ahead of the job.
     const int logged = RoadShared::dashboardOutput().size();
-    jobManager()->printFileToMachine(largeFile);
-    ASSERT_EVENTUALLY(machine.connections() >= 1, 60000) << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    QByteArray large;
+    ASSERT_NO_FATAL_FAILURE(sendALargeFileAhead(machine, QStringLiteral("slow-ahead-open.prn"), &large));
 
     JobManagerOperator op;
     op.d.closeAll();
@@ -1275,6 +1279,7 @@ TEST(PrintBurstRoad, AJobEditedInItsDialogWhileItsPrintWaitsIsPrintedFirstAsAske
     keepLog(QStringLiteral("edited-in-open-dialog-dashboard.log"), log);
     ASSERT_TRUE(editedInTime) << "the print went before the edit was saved";
     ASSERT_EQ(machine.taken().size(), 3u) << log.right(4000).toStdString();
+    EXPECT_TRUE(machine.taken().front() == large.toStdString()) << "the large print file did not arrive first, whole";
     for (size_t i = 1; i < files.size(); ++i) {
         QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/edited-in-open-dialog-%1.prn").arg(i));
         if (keep.open(QIODevice::WriteOnly))
