@@ -2116,10 +2116,9 @@ void QmlJobMaterialModel::removeColor()
 void QmlJobMaterialModel::createHistoryModel()
 {
     m_historyModel.reset(new QmlModel());
-    const auto pairs = m_columns.history.isEmpty()
-                           ? QList<QPair<QString, QString>>()
-                           : Table::xmlStringToStringPairList(m_currentListItem->get(m_columns.history).toString());
-    populateHistoryModel(pairs);
+    m_historyShown = m_columns.history.isEmpty() ? QString() : m_currentListItem->get(m_columns.history).toString();
+    populateHistoryModel(m_columns.history.isEmpty() ? QList<QPair<QString, QString>>()
+                                                     : Table::xmlStringToStringPairList(m_historyShown));
     if (qmlEngine())
         qmlEngine()->rootContext()->setContextProperty(modelName() + QStringLiteral("_history"),
                                                        m_historyModel.get());
@@ -2161,6 +2160,24 @@ void QmlJobMaterialModel::populateHistoryModel(const QList<QPair<QString, QStrin
     }
     if (added > 0)
         m_historyModel->finalizeListAdd(first, added);
+}
+
+void QmlJobMaterialModel::readHistoryAgain()
+{
+    if (!m_historyModel || m_columns.history.isEmpty())
+        return;
+    // The prints are recorded by the program that sent them, into the
+    // stored row: the item being edited still holds the history it was
+    // opened with.
+    const std::shared_ptr<Table> items = table();
+    const QVariant id = m_currentListItem->get(kId);
+    if (!items || id.toInt() <= 0 || !items->selectFirst(kId, id, WHERE_EQUAL))
+        return;
+    const QString stored = items->get(m_columns.history).toString();
+    if (stored == m_historyShown)
+        return;
+    m_historyShown = stored;
+    populateHistoryModel(Table::xmlStringToStringPairList(stored));
 }
 
 void QmlJobMaterialModel::destroyHistoryModel()

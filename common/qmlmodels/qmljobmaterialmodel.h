@@ -287,6 +287,9 @@ public:
     Q_INVOKABLE void removeColor();
     Q_INVOKABLE void createHistoryModel();
     void populateHistoryModel(const QList<QPair<QString, QString>> &history);
+    // The history list of the item being edited read again from its stored
+    // row, when prints were recorded for it since the list was made.
+    void readHistoryAgain();
     Q_INVOKABLE void destroyHistoryModel();
     Q_INVOKABLE static bool settingsHaveRegistrationMarks(const QString &colorSettingsValue);
     Q_INVOKABLE bool itemHasRegistrationMarks(QmlStructure *entry) const;
@@ -389,6 +392,8 @@ private:
 
     std::shared_ptr<QmlProcessModel> m_processModel;
     std::unique_ptr<QmlModel, void (*)(QmlModel *)> m_historyModel{nullptr, [](QmlModel *m) { m->deleteLater(); }};
+    // The history text the history list was made from.
+    QString m_historyShown;
     bool m_isUncat = false;
     bool m_canMultiSelect = false;
     Columns m_columns;

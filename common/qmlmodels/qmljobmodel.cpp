@@ -152,6 +152,8 @@ void QmlJobModel::takeStoredPrintRecords()
         if (item->get(printed) != before)
             update(i);
     }
+    // An edit dialog open meanwhile lists the prints of its job too.
+    readHistoryAgain();
 }
 
 // ---- save, add, remove, move ---------------------------------------------------------

@@ -3202,6 +3202,55 @@ TEST(OperatorRoad, ANetworkedMachineGetsTheJobThumbnail)
     printed.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/square-printed-thumbnail.png"));
     EXPECT_EQ(printed.convertToFormat(QImage::Format_ARGB32), r.thumbnail.convertToFormat(QImage::Format_ARGB32));
     EXPECT_TRUE(decoded.pjl.contains(QStringLiteral("@PJL JOB NAME=Square and frame")));
+
+    // A job of the library saved, then duplicated in its dialog and printed
+    // at once with Quick Print on that machine: the machine shows the
+    // picture of the edited drawing, as the save stored it, not the one
+    // before.
+    DrawnJob moved;
+    int movedId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("thumbnail-moved.ps"), QStringLiteral("thumbnail moved"),
+                                                   moved, &movedId));
+    const int shop = moved.machineId;
+    const auto back = qScopeGuard([shop] { makeCurrentMachine(shop); });
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+    RoadSteps::CloseAfterSave closingAtSave;
+    ASSERT_TRUE(closingAtSave.set(false));
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, movedId, editor));
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save);
+    op.d.click(save);
+    QImage before;
+    ASSERT_EVENTUALLY(!(before = storedJobThumbnail(movedId)).isNull(), 20000) << "no job thumbnail after the save";
+    // Everything duplicated and the copy moved aside: the job's picture
+    // (of its artwork) shows both.
+    ASSERT_TRUE(selectEverything(op, editor));
+    displayKey(op, editor, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000) << "Ctrl+D did nothing";
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 5.75));
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    ASSERT_EVENTUALLY(printPort.received().size() >= 2, 120000) << "the edited job's print did not arrive";
+    const QByteArray movedFile = QByteArray::fromStdString(printPort.received().back());
+    op.d.closeAll();
+    QFile keepMoved(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/edited-networked.prn"));
+    if (keepMoved.open(QIODevice::WriteOnly))
+        keepMoved.write(movedFile);
+    const PrintFileDecoder::Decoded movedDecoded = PrintFileDecoder::decode(movedFile);
+    const QStringList movedLines = movedDecoded.pjl.filter(QRegularExpression(QStringLiteral("^@PJL THUMBNAIL_JOB=")));
+    ASSERT_EQ(movedLines.size(), 1) << movedDecoded.pjl.join(QLatin1Char('|')).left(2000).toStdString();
+    const QImage movedPrinted = QImage::fromData(
+        QByteArray::fromBase64(movedLines.front().mid(int(qstrlen("@PJL THUMBNAIL_JOB="))).toLatin1()), "PNG");
+    ASSERT_FALSE(movedPrinted.isNull()) << "the edited job's thumbnail is no PNG picture";
+    movedPrinted.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/edited-printed-thumbnail.png"));
+    const QImage after = storedJobThumbnail(movedId);
+    ASSERT_FALSE(after.isNull());
+    EXPECT_NE(after.convertToFormat(QImage::Format_ARGB32), before.convertToFormat(QImage::Format_ARGB32))
+        << "the stored thumbnail did not follow the edit";
+    EXPECT_EQ(movedPrinted.convertToFormat(QImage::Format_ARGB32), after.convertToFormat(QImage::Format_ARGB32))
+        << "the machine got another picture than the one stored with the edit";
+    EXPECT_NE(movedPrinted.convertToFormat(QImage::Format_ARGB32), before.convertToFormat(QImage::Format_ARGB32))
+        << "the machine got the picture of the drawing before the edit";
 }
 
 namespace {

@@ -977,16 +977,39 @@ std::vector<double> engravePowers(const QByteArray &file)
     return powers;
 }
 
-// The engrave power a job's settings row holds; -1 when it holds none.
-double storedEngravePower(int settingsId)
+// The engrave power of a process list; -1 when it holds none.
+double engravePowerIn(const QString &processes)
 {
-    const QString processes = sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(settingsId));
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("processType=\"1\"[^>]*rasterPower=\"([0-9.]+)\"|rasterPower=\"([0-9.]+)\"[^>]*processType=\"1\""))
             .match(processes);
     if (!m.hasMatch())
         return -1;
     return (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).toDouble();
+}
+
+// The engrave power a job's settings row holds; -1 when it holds none.
+double storedEngravePower(int settingsId)
+{
+    return engravePowerIn(sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(settingsId)));
+}
+
+// A large print file sent to the machine, a good twenty seconds on its way
+// to one that takes it slowly: prints asked for meanwhile wait in the
+// dashboard's print queue. `large` is what was sent.
+void sendALargeFileAhead(LpdMachine &machine, const QString &fileName, QByteArray *large)
+{
+    *large = QByteArray(512 << 10, 'F');
+    const QString path = RoadShared::workPath() + QLatin1Char('/') + fileName;
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(*large), large->size());
+    }
+    const int logged = RoadShared::dashboardOutput().size();
+    jobManager()->printFileToMachine(path);
+    ASSERT_EVENTUALLY(machine.connections() >= 1, 60000)
+        << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
 }
 
 } // namespace
@@ -1045,17 +1068,10 @@ TEST(PrintBurstRoad, JobsEditedOrDeletedWhileTheirPrintsWaitArePrintedAsAskedAnd
     const int deletedData = sql(QStringLiteral("SELECT JobDataID FROM Jobs WHERE ID = %1").arg(ids[2])).toInt();
     const int deletedSettings = settingsOf(ids[2]);
 
-    // A large print file ahead of them, a good twenty seconds on its way.
-    const QByteArray large(512 << 10, 'F');
-    const QString largeFile = RoadShared::workPath() + QStringLiteral("/slow-ahead.prn");
-    {
-        QFile f(largeFile);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(large), large.size());
-    }
+    // A large print file ahead of them.
     const int logged = RoadShared::dashboardOutput().size();
-    jobManager()->printFileToMachine(largeFile);
-    ASSERT_EVENTUALLY(machine.connections() >= 1, 60000) << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    QByteArray large;
+    ASSERT_NO_FATAL_FAILURE(sendALargeFileAhead(machine, QStringLiteral("slow-ahead.prn"), &large));
 
     // Quick Print of each in the job list, as fast as the button allows.
     JobManagerOperator op;
@@ -1183,6 +1199,208 @@ TEST(PrintBurstRoad, JobsEditedOrDeletedWhileTheirPrintsWaitArePrintedAsAskedAnd
     ASSERT_EQ(again.size(), 1u);
     expectTheDrawing(again.front(), jobs[1]);
     EXPECT_EQ(engravePowers(again.front()), std::vector<double>{savedPower}) << "the power saved while it waited";
+}
+
+// A job printed with Quick Print in its dialog while a large print file goes
+// slowly to its machine, so that the print waits in the dashboard's print
+// queue; in the dialog, still open, the job is then moved, given another
+// engrave power and saved, and printed again, to the same machine or to the
+// shop's laser (which then gets it, and records it, first). The machines
+// get the first print as the job was when it was asked for and the second
+// as saved, each whole; each print is recorded once, in the order the
+// machines got them, with the power it was printed with, and the open
+// dialog's History tab lists both so. The dialog, still open, saves a third
+// power into the job and not into a print's record, and the next Quick
+// Print engraves with it.
+TEST(PrintBurstRoad, AJobEditedInItsDialogWhileItsPrintWaitsIsPrintedFirstAsAskedThenAsSaved)
+{
+    ASSERT_BURST_ROAD_READY();
+    ASSERT_TRUE(jobManager());
+    struct Row {
+        const char *name, *address, *machineName;
+        bool againOnTheShopLaser;
+    };
+    const Row rows[] = {{"again-on-the-same-machine", "127.0.0.98", "Open dialog bench", false},
+                        {"again-on-another-machine", "127.0.0.99", "Open dialog bench 2", true}};
+    const int shop = shopLaserId();
+    ASSERT_GT(shop, 0);
+    const auto back = qScopeGuard([shop] { makeCurrentMachine(shop); });
+    RoadSteps::CloseAfterPrint closingAtPrint;
+    RoadSteps::CloseAfterSave closingAtSave;
+    ASSERT_TRUE(closingAtPrint.set(false) && closingAtSave.set(false));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        using A = LpdMachine::Answer;
+        LpdMachine machine(row.address, {A::TakeSlowly, A::Take});
+        if (!machine.listening())
+            GTEST_SKIP() << "cannot listen on " << row.address
+                         << " at the LPD port 515 (it takes the right to bind privileged ports)";
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(RoadSteps::libraryJobOfTheDrawing(QStringLiteral("%1.ps").arg(row.name),
+                                                                  QString::fromLatin1(row.name), job, &jobId));
+        const QString benchName = QString::fromLatin1(row.machineName);
+        const int bench = directMachine(benchName, QString::fromLatin1(row.address));
+        ASSERT_GT(bench, 0);
+        ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
+        ASSERT_TRUE(makeCurrentMachine(bench));
+        const int second = row.againOnTheShopLaser ? shop : bench;
+        const auto settingsOf = [jobId] {
+            return sql(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(jobId)).toInt();
+        };
+        const double askedPower = storedEngravePower(settingsOf());
+
+        // A large print file ahead of the job.
+        const int logged = RoadShared::dashboardOutput().size();
+        QByteArray large;
+        ASSERT_NO_FATAL_FAILURE(sendALargeFileAhead(machine, QStringLiteral("%1-ahead.prn").arg(row.name), &large));
+
+        JobManagerOperator op;
+        op.d.closeAll();
+        OpenedEditor editor;
+        ASSERT_TRUE(RoadSteps::openTheEditor(op, jobId, editor));
+        ASSERT_TRUE(RoadSteps::clickQuickPrint(op, editor));
+        ASSERT_EVENTUALLY(RoadShared::dashboardOutput().mid(logged).count("Adding job to queue") >= 1, 30000)
+            << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+
+        // While it waits: moved and given another power in the same dialog, saved.
+        QRectF before;
+        ASSERT_TRUE(RoadSteps::moveAllAcross(op, editor, 5.5, &before));
+        const QPointF shift((5.5 - before.center().x()) * 72.0, 0);
+        ASSERT_TRUE(RoadSteps::showEditTab(op, editor, 1));
+        const double savedPower = RoadSteps::setProcessValueByClick(
+            op, editor, 0, QStringLiteral("Power"), QStringLiteral("rasterPower"), askedPower > 0 && askedPower < 50 ? 0.8 : 0.15);
+        ASSERT_GT(savedPower, 0);
+        ASSERT_NE(savedPower, askedPower);
+        QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+        ASSERT_TRUE(save);
+        op.d.click(save);
+        ASSERT_EVENTUALLY(storedEngravePower(settingsOf()) == savedPower, 10000)
+            << "the new power is not stored: " << storedEngravePower(settingsOf());
+        ASSERT_EVENTUALLY(
+            !RoadSteps::sameRect(RoadSteps::drawingBounds(RoadSteps::savedDrawing(jobId), job.stroked), job.frame, 1.0), 10000)
+            << "the move was not saved";
+        const bool editedInTime = machine.taken().empty();
+        if (row.againOnTheShopLaser)
+            ASSERT_TRUE(makeCurrentMachine(shop));
+        // Quick Print is on the Preview tab's bar.
+        ASSERT_TRUE(RoadSteps::showEditTab(op, editor, 0));
+        RoadSteps::NextPrint onTheShopLaser;
+        ASSERT_TRUE(RoadSteps::clickQuickPrint(op, editor));
+
+        // What the machines got: the large file and the print as asked, and
+        // the print as saved where it was sent.
+        const QByteArray asSaved = row.againOnTheShopLaser
+                                       ? onTheShopLaser.take(job.stored.name, QStringLiteral("%1-shop").arg(row.name))
+                                       : QByteArray();
+        const size_t onBench = row.againOnTheShopLaser ? 2 : 3;
+        const std::vector<QByteArray> files = takenSince(machine, 0, onBench);
+        QTest::qWait(3000); // a print arriving twice would come now
+        const QByteArray log = RoadShared::dashboardOutput().mid(logged);
+        keepLog(QStringLiteral("%1-dashboard.log").arg(row.name), log);
+        ASSERT_TRUE(editedInTime) << "the print went before the edit was saved";
+        ASSERT_EQ(machine.taken().size(), onBench) << log.right(4000).toStdString();
+        EXPECT_TRUE(machine.taken().front() == large.toStdString()) << "the large print file did not arrive first, whole";
+        for (size_t i = 1; i < files.size(); ++i) {
+            QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1-%2.prn").arg(row.name).arg(i));
+            if (keep.open(QIODevice::WriteOnly))
+                keep.write(files[i]);
+        }
+        {
+            SCOPED_TRACE("the print asked for before the edit");
+            expectTheDrawing(files[1], job);
+            const std::vector<double> powers = engravePowers(files[1]);
+            ASSERT_EQ(powers.size(), 1u);
+            if (askedPower > 0) {
+                EXPECT_EQ(powers.front(), askedPower);
+            }
+            EXPECT_NE(powers.front(), savedPower);
+        }
+        {
+            SCOPED_TRACE("the print asked for after the save");
+            const QByteArray &file = row.againOnTheShopLaser ? asSaved : files[2];
+            EXPECT_TRUE(arrived(file.toStdString()).whole);
+            RoadSteps::expectFrameAndSquareMoved(file, job, shift);
+            EXPECT_EQ(engravePowers(file), std::vector<double>{savedPower});
+        }
+
+        // Both recorded once, as the machines got them, each with the power
+        // it went with.
+        const auto prints = [jobId] {
+            return Table::xmlStringToStringPairList(
+                sql(QStringLiteral("SELECT SettingsHistory FROM Jobs WHERE ID = %1").arg(jobId)));
+        };
+        const auto machineHistory = [](int machineId) {
+            return sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(machineId));
+        };
+        ASSERT_EVENTUALLY(prints().size() >= 2, 20000)
+            << sql(QStringLiteral("SELECT SettingsHistory FROM Jobs WHERE ID = %1").arg(jobId)).toStdString();
+        QTest::qWait(1000);
+        const auto records = prints();
+        ASSERT_EQ(records.size(), 2) << "the job's prints";
+        // The print that arrived first is recorded first.
+        const int first = row.againOnTheShopLaser ? 1 : 0;
+        EXPECT_EQ(records[first].first, QString::number(bench));
+        EXPECT_EQ(records[1 - first].first, QString::number(second));
+        const int askedRecord = records[first].second.toInt(), savedRecord = records[1 - first].second.toInt();
+        if (askedPower > 0) {
+            EXPECT_EQ(storedEngravePower(askedRecord), askedPower) << "the first print's record";
+        }
+        EXPECT_NE(storedEngravePower(askedRecord), savedPower) << "the first print's record holds the power saved after it";
+        EXPECT_EQ(storedEngravePower(savedRecord), savedPower) << "the second print's record";
+        const QString inHistory = QStringLiteral("val1=\"%1\"").arg(jobId);
+        EXPECT_EQ(machineHistory(bench).count(inHistory), row.againOnTheShopLaser ? 1 : 2) << machineHistory(bench).toStdString();
+        if (row.againOnTheShopLaser) {
+            EXPECT_EQ(machineHistory(shop).count(inHistory), 1) << machineHistory(shop).toStdString();
+        }
+        EXPECT_NE(settingsOf(), askedRecord);
+        EXPECT_NE(settingsOf(), savedRecord);
+
+        // The dialog's History tab, open all along, lists both prints, each
+        // under its machine and with the power it went with (prints of the
+        // same second in either order).
+        ASSERT_TRUE(RoadSteps::showEditTab(op, editor, 4));
+        const QString secondName = row.againOnTheShopLaser ? QStringLiteral("Shop laser") : benchName;
+        std::map<QString, std::vector<double>> listed;
+        for (int i = 0; i < 2; ++i) {
+            QQuickItem *history = RoadSteps::shownBelow(editor.dialog, QStringLiteral("historyRow%1").arg(i));
+            if (i == 1)
+                op.shot(QStringLiteral("%1-history").arg(row.name));
+            ASSERT_TRUE(history) << "the History tab does not list both prints";
+            listed[history->property("pName").toString()].push_back(
+                engravePowerIn(history->property("pProcessInfo").toString()));
+        }
+        for (auto &[name, powers] : listed)
+            std::sort(powers.begin(), powers.end());
+        std::map<QString, std::vector<double>> expected;
+        expected[benchName].push_back(storedEngravePower(askedRecord));
+        expected[secondName].push_back(savedPower);
+        for (auto &[name, powers] : expected)
+            std::sort(powers.begin(), powers.end());
+        EXPECT_EQ(listed, expected) << "the History tab's prints by machine and power";
+        EXPECT_FALSE(RoadSteps::shownBelow(editor.dialog, QStringLiteral("historyRow2"))) << "a print listed twice";
+
+        // The dialog, open all along, saves a third power into the job.
+        ASSERT_TRUE(RoadSteps::showEditTab(op, editor, 1));
+        const double thirdPower = RoadSteps::setProcessValueByClick(op, editor, 0, QStringLiteral("Power"),
+                                                                    QStringLiteral("rasterPower"), 0.45);
+        ASSERT_GT(thirdPower, 0);
+        ASSERT_NE(thirdPower, savedPower);
+        op.d.click(save);
+        ASSERT_EVENTUALLY(storedEngravePower(settingsOf()) == thirdPower, 10000)
+            << "the third power is not stored: " << storedEngravePower(settingsOf());
+        EXPECT_EQ(prints(), records) << "the save changed the job's print history";
+        EXPECT_EQ(storedEngravePower(savedRecord), savedPower) << "the save wrote into the second print's record";
+        EXPECT_NE(storedEngravePower(askedRecord), thirdPower) << "the save wrote into the first print's record";
+        ASSERT_TRUE(makeCurrentMachine(bench));
+        ASSERT_TRUE(RoadSteps::showEditTab(op, editor, 0));
+        ASSERT_TRUE(RoadSteps::clickQuickPrint(op, editor));
+        const std::vector<QByteArray> again = takenSince(machine, onBench);
+        ASSERT_EQ(again.size(), 1u);
+        RoadSteps::expectFrameAndSquareMoved(again.front(), job, shift);
+        EXPECT_EQ(engravePowers(again.front()), std::vector<double>{thirdPower}) << "the power saved after both prints";
+        op.d.closeAll();
+    }
 }
 
 // The dashboard killed while prints wait in its print queue for a machine
