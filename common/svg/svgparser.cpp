@@ -186,19 +186,21 @@ QRectF viewBoxOf(const QXmlStreamAttributes &attributes)
                   finiteOrZero(parts[2].toDouble()), finiteOrZero(parts[3].toDouble()));
 }
 
-// A presentation property that the style record does not keep: the
-// attribute, else its declaration in the "style" attribute.
+// A presentation property that the style record does not keep: its
+// declaration in the "style" attribute (the last one), which wins, else the
+// attribute.
 QString ownProperty(const QXmlStreamAttributes &attributes, const char *name)
 {
-    if (attributes.hasAttribute(QLatin1String(name)))
-        return attributes.value(QLatin1String(name)).toString().trimmed();
     const QString styleText = attributes.value(QLatin1String("style")).toString();
+    QString declared;
     for (const QString &declaration : styleText.split(QLatin1Char(';'))) {
         const int colon = declaration.indexOf(QLatin1Char(':'));
         if (colon > 0 && declaration.left(colon).trimmed() == QLatin1String(name))
-            return declaration.mid(colon + 1).trimmed();
+            declared = declaration.mid(colon + 1).trimmed();
     }
-    return QString();
+    if (!declared.isEmpty() || !attributes.hasAttribute(QLatin1String(name)))
+        return declared;
+    return attributes.value(QLatin1String(name)).toString().trimmed();
 }
 
 // The element's own opacity (from 0 to 1, a percent too); 1 when it gives
@@ -845,6 +847,8 @@ void SvgParser::prepare(const QByteArray &data)
     masks.clear();
     pendingMasks.clear();
     pendingOpacities.clear();
+    translucentWrappers.clear();
+    drawingOpacity = 1.0;
     inheritedPaint.clear();
     drawnBy.clear();
     drawnBeside.clear();
@@ -953,8 +957,10 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
         }
     }
     const bool done = xml.atEnd() || svgEnded;
-    if (done)
+    if (done) {
         placePendingUses();
+        fadeDrawing();
+    }
     return done;
 }
 
@@ -1390,7 +1396,23 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
     }
     if (name == QLatin1String("svg") && svgOpen > 1) {
         SNode *node = top ? createNestedDrawing(top, attributes) : nullptr;
+        if (node) {
+            applyMask(node, attributes);
+            awaitOpacity(node, attributes);
+        }
         nodeStack.push_back(node ? node : top);
+        return true;
+    }
+    if (top && !textNode && (name == QLatin1String("a") || name == QLatin1String("switch"))) {
+        // A link or a switch makes no node, but what it holds is drawn as
+        // translucent as it is.
+        const double level = opacityOf(attributes);
+        if (level < 1.0) {
+            const std::vector<SNode *> &children = top->childList();
+            translucentWrappers.push_back(
+                {top, int(nodeStack.size()) + 1, level, QSet<const SNode *>(children.begin(), children.end())});
+        }
+        nodeStack.push_back(top);
         return true;
     }
     if (name == QLatin1String("svg")) {
@@ -1407,6 +1429,8 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             const double hp = finiteOrZero(lengthToPixels(h, u));
             doc->setSize(QSizeF(wp, hp));
             resolveStyle(doc.get(), name, attributes, false);
+            // The drawing translucent as a whole fades once it is read.
+            drawingOpacity = opacityOf(attributes);
             // The root's clip would be written on its own tag, ahead of the
             // definitions it refers to, where no reader finds it: the
             // drawing is not clipped as a whole (a clip there can only refer
@@ -2023,8 +2047,8 @@ bool SvgParser::fadeable(const SNode *node) const
 // that the part is written and read back as translucent.
 void SvgParser::awaitOpacity(SNode *node, const QXmlStreamAttributes &attributes)
 {
-    // A text fades as its letters, once it ends; a picture keeps its pixels.
-    if (node->getType() == SNode::TypeText || node->getType() == SNode::TypeImage)
+    // A text fades as its letters, once it ends.
+    if (node->getType() == SNode::TypeText)
         return;
     const double level = opacityOf(attributes);
     if (level < 1.0)
@@ -2036,6 +2060,14 @@ void SvgParser::applyOpacity(SNode *node, double level)
     for (auto by = drawnBy.constFind(node); by != drawnBy.constEnd(); by = drawnBy.constFind(node))
         node = by.value();
     fade(node, level);
+    // Uses inside it still waiting for what they use fade once drawn.
+    if (pendingHolders.contains(node))
+        for (PendingUse &use : pendingUses)
+            for (const SNode *up = use.place; up; up = up->getParent())
+                if (up == node) {
+                    use.opacity *= level;
+                    break;
+                }
     // A use of the part lends its paint to the copy as faint.
     const auto faint = fadedLevels.find(node);
     if (faint != fadedLevels.end())
@@ -2059,8 +2091,12 @@ void SvgParser::fade(SNode *root, double level)
 // The pen and the brush of one shape made so much more translucent.
 void SvgParser::fadeShape(SNode *node, double level)
 {
+    if (node->getType() == SNode::TypeImage) {
+        fadePicture(static_cast<ImageNode *>(node), level);
+        return;
+    }
     GraphicsNode *g = Nodes::asGraphicsNode(node);
-    if (!g || node->getType() == SNode::TypeImage)
+    if (!g)
         return;
     const auto faded = [level](QColor c) {
         c.setAlphaF(c.alphaF() * level);
@@ -2083,6 +2119,38 @@ void SvgParser::fadeShape(SNode *node, double level)
         brush.setColor(faded(brush.color()));
     }
     g->setBrush(brush);
+}
+
+// A picture made so much more translucent: the fade is kept in its pixels
+// (a photo is then kept as PNG), so that it is written and read back as
+// faint as it is drawn.
+void SvgParser::fadePicture(ImageNode *picture, double level)
+{
+    QImage image = picture->getImage();
+    if (image.isNull())
+        return;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const int alpha = std::clamp(int(std::lround(level * 256)), 0, 256);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qRgba(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), (qAlpha(row[x]) * alpha) >> 8);
+    }
+    picture->setImage(image);
+    picture->requestUpdate();
+}
+
+// The parts of the drawing, once it is read, as translucent as the drawing
+// is as a whole (its definitions are drawn only by what uses them, which
+// fades as it is drawn).
+void SvgParser::fadeDrawing()
+{
+    const double level = std::exchange(drawingOpacity, 1.0);
+    if (level >= 1.0 || !doc)
+        return;
+    for (SNode *child : doc->getChildren())
+        if (child->getType() != SNode::TypeDefs)
+            applyOpacity(child, level);
 }
 
 // A copy made of a part read keeps knowing which paint each of its nodes
@@ -2270,7 +2338,7 @@ QString SvgParser::linkedId(const QXmlStreamAttributes &attributes)
 SNode *SvgParser::deferUse(SNode *parent, const QXmlStreamAttributes &attributes)
 {
     auto *place = new GroupNode(parent, true);
-    pendingUses.push_back({place, attributes, viewportSize(), doc->idRegistration()});
+    pendingUses.push_back({place, attributes, viewportSize(), doc->idRegistration(), 1.0});
     for (const SNode *n = place; n && !pendingHolders.contains(n); n = n->getParent())
         pendingHolders.insert(n);
     return place;
@@ -2355,7 +2423,7 @@ void SvgParser::placeUse(const PendingUse &use)
     if (node) {
         order[size_t(at)] = node;
         parent->orderChildren(order);
-        const double level = opacityOf(use.attributes);
+        const double level = opacityOf(use.attributes) * use.opacity;
         if (level < 1.0)
             applyOpacity(node, level);
     }
@@ -2827,6 +2895,15 @@ void SvgParser::endElement()
             pendingOpacities.erase(translucent);
             applyOpacity(top, level);
         }
+        if (!translucentWrappers.empty() && translucentWrappers.back().depth == int(nodeStack.size())) {
+            const TranslucentWrapper wrapper = std::move(translucentWrappers.back());
+            translucentWrappers.pop_back();
+            // What was made inside it (a copy of what stands inside it).
+            const std::vector<SNode *> made = wrapper.parent->getChildren();
+            for (SNode *child : made)
+                if (!wrapper.before.contains(child))
+                    applyOpacity(child, wrapper.level);
+        }
     }
     if (!nodeStack.isEmpty())
         nodeStack.pop_back();
@@ -3034,10 +3111,11 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
         }
     }
     for (const auto &pair : classPairs)
-        classStyle.fillFrom(styleForClass(doc->styleSheet, pair.first, pair.second));
+        fillFromRule(classStyle, styleForClass(doc->styleSheet, pair.first, pair.second));
     }
-    Style own(attributes);
-    own.fillFrom(classStyle);
+    // As in every viewer: the "style" declarations win over the class
+    // rules, and those over the presentation attributes.
+    Style own(attributes, classStyle);
     const QString ownTransform = own[Style::Transform];
     const QString ownRotation = own[Style::Rotation];
     // The paint fields the element does not give itself: a use of it lends

@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class ImageNode;
 class SNode;
 class SvgDoc;
 
@@ -118,6 +119,8 @@ private:
     void awaitOpacity(SNode *node, const QXmlStreamAttributes &attributes);
     void applyOpacity(SNode *node, double level);
     static void fadeShape(SNode *node, double level);
+    static void fadePicture(ImageNode *picture, double level);
+    void fadeDrawing();
     void noteCopy(const SNode *original, const SNode *copy);
     void fillWithPattern(SNode *node);
     SNode *patternOf(const SNode *node, Style::Field paint) const;
@@ -261,6 +264,8 @@ private:
         QXmlStreamAttributes attributes;
         QSizeF viewport;
         bool registering;
+        // How translucent what holds it made it.
+        double opacity;
     };
     std::vector<PendingUse> pendingUses;
     // The places of waiting uses and every part that holds one.
@@ -282,6 +287,18 @@ private:
     // Parts translucent as a whole, until their content is read: the
     // opacity, and how many elements are open where the part is.
     QHash<SNode *, std::pair<double, int>> pendingOpacities;
+    // Links and switches translucent as a whole, which make no node: where
+    // what they hold is drawn, how many elements are open where they are,
+    // their opacity and what stood there before them.
+    struct TranslucentWrapper {
+        SNode *parent;
+        int depth;
+        double level;
+        QSet<const SNode *> before;
+    };
+    std::vector<TranslucentWrapper> translucentWrappers;
+    // The opacity of the drawing as a whole, applied once it is read.
+    double drawingOpacity = 1.0;
     // The paint fields (bits by field) each node read takes from its parent.
     QHash<const SNode *, quint64> inheritedPaint;
 

@@ -75,6 +75,42 @@ inline void expectBurnedAsRendered(const QByteArray &file, const QByteArray &svg
     }
 }
 
+// How densely the print burns within each box (inches) held against how
+// dark librsvg draws it there: a part drawn faint is burned as sparsely as
+// it is dark, to `within`. The print is kept when it is not.
+inline void expectBurnedShadesAsRendered(const QByteArray &file, const QByteArray &svg, const char *what,
+                                         const std::vector<QRectF> &boxes, double within, const char *area)
+{
+    SCOPED_TRACE(what);
+    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    ASSERT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+    ASSERT_GT(d.resolution, 0);
+    const QImage drawn = rsvgPicture(plain(svg), QSizeF(9.5 * 96, 9 * 96), d.resolution);
+    ASSERT_FALSE(drawn.isNull());
+    const BurnedDots printed = BurnedDots::ofRows(d.rows, drawn.width(), drawn.height());
+    bool alike = true;
+    for (const QRectF &box : boxes) {
+        const QRect dots = QRectF(box.topLeft() * d.resolution, box.size() * d.resolution).toRect()
+                               .intersected(drawn.rect());
+        double dark = 0;
+        qint64 burned = 0;
+        for (int y = dots.top(); y <= dots.bottom(); ++y)
+            for (int x = dots.left(); x <= dots.right(); ++x) {
+                dark += 1.0 - qGray(drawn.pixel(x, y)) / 255.0;
+                burned += printed.at(x, y);
+            }
+        const double n = double(dots.width()) * dots.height();
+        ASSERT_GT(n, 100);
+        EXPECT_NEAR(burned / n, dark / n, within)
+            << "share of dots burned in the box at " << box.x() << ", " << box.y() << " inches";
+        alike = alike && std::abs(burned / n - dark / n) <= within;
+    }
+    if (!alike)
+        printed.image().save(testArtefactDir(QString::fromLatin1(area)) + '/' + QString::fromLatin1(what).replace(' ', '-')
+                             + QStringLiteral("-shades-printed.png"));
+}
+
 // The job's view grabbed from the window, nothing chosen.
 inline void grabView(EditAndPrint &m, QImage &image)
 {

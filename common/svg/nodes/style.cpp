@@ -135,11 +135,35 @@ Style::Style(const QString &styleText)
     readStyleText(*this, styleText);
 }
 
-Style::Style(const QXmlStreamAttributes &attributes)
+namespace {
+// What a rule or a "style" text gives wins over what the record holds, the
+// way style sheets cascade over presentation attributes: every field it
+// gives replaces the record's, but the id and the gradient's units, which
+// only attributes give.
+void overrideWith(Style &style, const Style &winner)
+{
+    if (winner.sharesFieldsWith(Style()))
+        return;
+    for (int i = 0; i < Style::FieldCount; ++i) {
+        const auto field = Style::Field(i);
+        if (field == Style::Id || field == Style::GradientUnits)
+            continue;
+        const QString &value = winner[field];
+        if (!value.isEmpty())
+            style[field] = value;
+    }
+}
+} // namespace
+
+Style::Style(const QXmlStreamAttributes &attributes) : Style(attributes, Style())
+{
+}
+
+Style::Style(const QXmlStreamAttributes &attributes, const Style &classRules)
 {
     // The same as applying attributePairs(attributes), without the copies:
-    // the last "style" attribute is read in place and fills what the
-    // attributes left empty.
+    // the last "style" attribute is read in place. Its declarations win
+    // over the class rules, which win over the presentation attributes.
     bool haveStyle = false;
     QStringView styleText;
     QString unused;
@@ -152,10 +176,11 @@ Style::Style(const QXmlStreamAttributes &attributes)
             applyProperty(name, a.value(), unused, haveStyle);
         }
     }
+    overrideWith(*this, classRules);
     if (haveStyle) {
         Style fromText;
         readStyleText(fromText, styleText);
-        fillFrom(fromText);
+        overrideWith(*this, fromText);
     }
 }
 
@@ -245,7 +270,7 @@ void Style::applyProperties(const PropertyPairs &pairs)
     for (const auto &pair : pairs)
         applyProperty(pair.first, pair.second, styleText, haveStyle);
     if (haveStyle)
-        fillFrom(Style(styleText));
+        overrideWith(*this, Style(styleText));
 }
 
 QString *Style::own()
@@ -345,10 +370,18 @@ void parseStyleSheet(StyleSheet &sheet, const QString &text)
     }
 }
 
+void fillFromRule(Style &style, const Style &rule)
+{
+    style.fillFrom(rule);
+    const QString &clip = rule[Style::ClipPath];
+    if (!clip.isEmpty() && std::as_const(style)[Style::ClipPath].isEmpty())
+        style[Style::ClipPath] = clip;
+}
+
 Style styleForClass(const StyleSheet &sheet, const QString &elementName, const QString &className)
 {
     Style result = sheet.value(elementName + QLatin1Char('.') + className);
-    result.fillFrom(sheet.value(QLatin1Char('.') + className));
+    fillFromRule(result, sheet.value(QLatin1Char('.') + className));
     return result;
 }
 

@@ -581,13 +581,20 @@ TEST(SvgReader, StyleElementsAndDeclarationsAsExported)
 {
     auto doc = read(wrap("<defs><style type=\"text/css\"><![CDATA[\n\t.st0{fill:#FF0000;}\n"
                          "\t.st1{fill:none;stroke:#0000FF;stroke-width:8;stroke-linejoin:round;}\n"
-                         "\trect.wide{stroke-width:3;}\n]]></style></defs>"
+                         "\t.cut{fill:#000000;clip-path:url(#half);}\n"
+                         "\trect.wide{stroke-width:3;}\n]]></style><clipPath id=\"half\"><rect width=\"5\" height=\"10\"/></clipPath></defs>"
                          "<rect id=\"red\" class=\"st0\" width=\"10\" height=\"10\"/>"
                          "<circle id=\"ring\" class=\"st1\" r=\"5\"/>"
                          "<rect id=\"both\" class=\"st1 wide\" width=\"10\" height=\"10\"/>"
                          "<rect id=\"spaced\" width=\"10\" height=\"10\" style=\"fill: #00ff00 ; stroke: none ;\"/>"
                          "<rect id=\"marked\" width=\"10\" height=\"10\" "
-                         "style=\"fill:none !important;stroke:#000000 !important;stroke-linecap:round \"/>"));
+                         "style=\"fill:none !important;stroke:#000000 !important;stroke-linecap:round \"/>"
+                         "<rect id=\"overclass\" class=\"st0\" fill=\"#0000ff\" width=\"10\" height=\"10\"/>"
+                         "<rect id=\"overall\" class=\"st0\" fill=\"#0000ff\" style=\"fill:#00ff00\" width=\"10\" "
+                         "height=\"10\"/>"
+                         "<rect id=\"overattribute\" fill=\"#0000ff\" style=\"fill:#ff0000;clip-path:url(#half)\" "
+                         "width=\"10\" height=\"10\"/>"
+                         "<rect id=\"classclipped\" class=\"cut\" width=\"10\" height=\"10\"/>"));
     for (const bool writtenAndRead : {false, true}) {
         SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
         auto d = writtenAndRead ? read(write(doc)) : doc;
@@ -609,6 +616,17 @@ TEST(SvgReader, StyleElementsAndDeclarationsAsExported)
         EXPECT_EQ(shape("marked")->getBrush().color().alpha(), 0);
         EXPECT_EQ(shape("marked")->getPen().color(), QColor(Qt::black));
         EXPECT_EQ(shape("marked")->getPen().capStyle(), Qt::RoundCap);
+        // As every viewer paints them: the rules of a class win over the
+        // presentation attributes, the "style" declarations over both, a
+        // clip path given in either counts.
+        EXPECT_EQ(shape("overclass")->getBrush().color(), QColor(Qt::red));
+        EXPECT_EQ(shape("overall")->getBrush().color(), QColor(Qt::green));
+        EXPECT_EQ(shape("overattribute")->getBrush().color(), QColor(Qt::red));
+        for (const char *id : {"overattribute", "classclipped"}) {
+            const QPainterPath *clip = shape(id)->getClipPath();
+            ASSERT_TRUE(clip) << id;
+            EXPECT_EQ(clip->boundingRect(), QRectF(0, 0, 5, 10)) << id;
+        }
     }
 }
 
@@ -770,6 +788,65 @@ TEST(SvgReader, PartsTranslucentAsAWholeAreDrawnFaint)
         for (size_t i = 0; i < fills.size(); ++i)
             EXPECT_NEAR(fills[i], expected[i], 0.01) << i;
         EXPECT_NEAR(strokes[1], 0.5, 0.01);
+    }
+}
+
+// What holds parts without a node of its own (a link, a switch), a drawing
+// nested in the drawing, pictures (translucent themselves or in a
+// translucent group, and a use of one) and the drawing as a whole fade what
+// they hold by their opacity, as viewers draw them; the fade is kept
+// through a write and a read.
+TEST(SvgReader, LinksSwitchesNestedDrawingsPicturesAndTheDrawingFadeAsAWhole)
+{
+    QImage black(4, 4, QImage::Format_ARGB32);
+    black.fill(Qt::black);
+    const QByteArray picture = "width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,"
+                               + SvgTestSupport::pngBytes(black).toBase64() + "\"";
+    const QByteArray square = "width=\"4\" height=\"4\" fill=\"#000000\"";
+    auto doc = read(wrap("<a xlink:href=\"https://example.com/\" opacity=\"0.5\"><rect id=\"linked\" " + square
+                         + "/><g><rect id=\"inlink\" " + square + "/></g></a>"
+                         "<switch style=\"opacity:0.25\"><rect id=\"switched\" " + square + "/></switch>"
+                         "<a opacity=\"0.5\"><use id=\"usedlater\" xlink:href=\"#later\" x=\"10\"/></a>"
+                         "<svg x=\"20\" y=\"0\" width=\"10\" height=\"10\" opacity=\"0.5\"><rect id=\"nested\" "
+                         + square + "/></svg>"
+                         "<image id=\"faintpicture\" opacity=\"0.5\" " + picture + "/>"
+                         "<g opacity=\"0.25\"><image id=\"picturein\" " + picture + "/></g>"
+                         "<use id=\"pictureused\" xlink:href=\"#faintpicture\" x=\"50\"/>"
+                         "<rect id=\"later\" " + square + "/>"
+                         "<rect id=\"solid\" " + square + "/>"));
+    QByteArray faintDrawing = wrap("<rect id=\"whole\" " + square + " fill-opacity=\"0.5\"/><image id=\"wholepicture\" "
+                                   + picture + "/>");
+    faintDrawing.replace("<svg ", "<svg opacity=\"0.5\" ");
+    const auto faintWhole = read(faintDrawing);
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        for (const auto &[d, id, expected] : std::vector<std::tuple<std::shared_ptr<SvgDoc>, const char *, double>>{
+                 {doc, "linked", 0.5}, {doc, "inlink", 0.5}, {doc, "switched", 0.25}, {doc, "nested", 0.5},
+                 {doc, "faintpicture", 0.5}, {doc, "picturein", 0.25}, {doc, "later", 1.0}, {doc, "solid", 1.0},
+                 {faintWhole, "whole", 0.25}, {faintWhole, "wholepicture", 0.5}}) {
+            SCOPED_TRACE(id);
+            auto drawn = writtenAndRead ? read(write(d)) : d;
+            SNode *n = drawn->nodeForId(QString::fromLatin1(id));
+            ASSERT_NE(n, nullptr);
+            if (n->getType() == SNode::TypeImage)
+                EXPECT_NEAR(qAlpha(static_cast<ImageNode *>(n)->getImage().pixel(1, 1)) / 255.0, expected, 0.01);
+            else
+                EXPECT_NEAR(static_cast<GraphicsNode *>(n)->getBrush().color().alphaF(), expected, 0.01);
+        }
+        // The use of the later part in the translucent link, and the use
+        // of the translucent picture, are as faint.
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        std::vector<double> rects, pictures;
+        walk(d->page(0), [&](SNode *n) {
+            if (n->getType() == SNode::TypeRect && QLineF(Nodes::sceneTransform(n).map(QPointF()), QPointF(10, 0)).length() < 0.01)
+                rects.push_back(static_cast<GraphicsNode *>(n)->getBrush().color().alphaF());
+            if (n->getType() == SNode::TypeImage)
+                pictures.push_back(qAlpha(static_cast<ImageNode *>(n)->getImage().pixel(1, 1)) / 255.0);
+        });
+        ASSERT_EQ(rects.size(), 1u);
+        EXPECT_NEAR(rects[0], 0.5, 0.01);
+        ASSERT_EQ(pictures.size(), 3u);
+        EXPECT_NEAR(pictures[2], 0.5, 0.01);
     }
 }
 

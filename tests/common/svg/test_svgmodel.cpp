@@ -421,10 +421,11 @@ TEST(SvgStyle, AttributesStyleTextAndClassRules)
     attrs.append(QStringLiteral("style"), QStringLiteral("fill:blue;stroke:green;clip-path:url(#c1)"));
     attrs.append(QStringLiteral("clip-rule"), QStringLiteral("evenodd"));
     attrs.append(QStringLiteral("stroke-foo"), QStringLiteral("1"));
+    // The declarations win over the attributes, as in every viewer.
     const Style s(attrs);
-    EXPECT_EQ(s[Style::Fill], QStringLiteral("red"));
+    EXPECT_EQ(s[Style::Fill], QStringLiteral("blue"));
     EXPECT_EQ(s[Style::Stroke], QStringLiteral("green"));
-    EXPECT_TRUE(s[Style::ClipPath].isEmpty());
+    EXPECT_EQ(s[Style::ClipPath], QStringLiteral("url(#c1)"));
     EXPECT_EQ(s[Style::FillRule], QStringLiteral("evenodd"));
 
     const Style text(QStringLiteral("font-family: Arial Black ; fill:#00FF00"));
