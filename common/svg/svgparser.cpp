@@ -203,14 +203,13 @@ QString ownProperty(const QXmlStreamAttributes &attributes, const char *name)
     return attributes.value(QLatin1String(name)).toString().trimmed();
 }
 
-// The element's own opacity (from 0 to 1, a percent too); 1 when it gives
-// none or none that can be read.
-double opacityOf(const QXmlStreamAttributes &attributes)
+// An opacity (from 0 to 1, a percent too); 1 for none or none that can be
+// read.
+double opacityLevel(QString text)
 {
-    if (!attributes.hasAttribute(QLatin1String("opacity"))
-        && !attributes.value(QLatin1String("style")).contains(QLatin1String("opacity")))
+    text = text.trimmed();
+    if (text.isEmpty())
         return 1.0;
-    QString text = ownProperty(attributes, "opacity");
     const bool percent = text.endsWith(QLatin1Char('%'));
     if (percent)
         text.chop(1);
@@ -1390,7 +1389,7 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             nodesById.insert(id, node);
         // A deferred use fades once it is drawn.
         if (node && !deferred)
-            awaitOpacity(node, attributes);
+            awaitOpacity(node, name, attributes);
         nodeStack.push_back(node ? node : top);
         return true;
     }
@@ -1398,7 +1397,7 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         SNode *node = top ? createNestedDrawing(top, attributes) : nullptr;
         if (node) {
             applyMask(node, attributes);
-            awaitOpacity(node, attributes);
+            awaitOpacity(node, name, attributes);
         }
         nodeStack.push_back(node ? node : top);
         return true;
@@ -1406,7 +1405,7 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
     if (top && !textNode && (name == QLatin1String("a") || name == QLatin1String("switch"))) {
         // A link or a switch makes no node, but what it holds is drawn as
         // translucent as it is.
-        const double level = opacityOf(attributes);
+        const double level = elementOpacity(name, attributes);
         if (level < 1.0) {
             const std::vector<SNode *> &children = top->childList();
             translucentWrappers.push_back(
@@ -1430,7 +1429,7 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             doc->setSize(QSizeF(wp, hp));
             resolveStyle(doc.get(), name, attributes, false);
             // The drawing translucent as a whole fades once it is read.
-            drawingOpacity = opacityOf(attributes);
+            drawingOpacity = elementOpacity(name, attributes);
             // The root's clip would be written on its own tag, ahead of the
             // definitions it refers to, where no reader finds it: the
             // drawing is not clipped as a whole (a clip there can only refer
@@ -1467,16 +1466,16 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         make(f, top, 1);
         if (node) {
             applyMask(node, attributes);
-            awaitOpacity(node, attributes);
+            awaitOpacity(node, name, attributes);
         }
     } else if (Factory f = lookup(shapeTable, name)) {
         make(f, top, 2);
         if (node) {
             applyMask(node, attributes);
-            awaitOpacity(node, attributes);
+            awaitOpacity(node, name, attributes);
             if (node->getType() == SNode::TypeText) {
                 textNode = node;
-                textOpacity = opacityOf(attributes);
+                textOpacity = elementOpacity(name, attributes);
                 textRuns.clear();
                 textSpans.clear();
                 openSpans.clear();
@@ -2045,12 +2044,12 @@ bool SvgParser::fadeable(const SNode *node) const
 // of what draws it in its place, fades by the opacity (overlapping parts
 // inside it show through one another). The fade is kept in the paint, so
 // that the part is written and read back as translucent.
-void SvgParser::awaitOpacity(SNode *node, const QXmlStreamAttributes &attributes)
+void SvgParser::awaitOpacity(SNode *node, const QString &name, const QXmlStreamAttributes &attributes)
 {
     // A text fades as its letters, once it ends.
     if (node->getType() == SNode::TypeText)
         return;
-    const double level = opacityOf(attributes);
+    const double level = elementOpacity(name, attributes);
     if (level < 1.0)
         pendingOpacities.insert(node, {level, int(nodeStack.size()) + 1});
 }
@@ -2423,7 +2422,7 @@ void SvgParser::placeUse(const PendingUse &use)
     if (node) {
         order[size_t(at)] = node;
         parent->orderChildren(order);
-        const double level = opacityOf(use.attributes) * use.opacity;
+        const double level = elementOpacity(QStringLiteral("use"), use.attributes) * use.opacity;
         if (level < 1.0)
             applyOpacity(node, level);
     }
@@ -3091,12 +3090,14 @@ bool SvgParser::addStop(SNode *target, const QXmlStreamAttributes &attributes)
     return true;
 }
 
-void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamAttributes &attributes, bool newId)
+// The class rules of the document's style sheet that the element names,
+// an earlier class's winning.
+Style SvgParser::classRules(const QString &name, const QXmlStreamAttributes &attributes) const
 {
     Style classStyle;
-    // Class rules come only from the document's style sheet; with none there
-    // is nothing to look up.
-    if (doc && !doc->styleSheet.isEmpty()) {
+    // With no style sheet there is nothing to look up.
+    if (!doc || doc->styleSheet.isEmpty())
+        return classStyle;
     QList<QPair<QString, QString>> classPairs;
     const QString lowerName = name.toLower();
     const QStringList classes = attributes.value(QLatin1String("class")).toString().simplified().toLower().split(
@@ -3112,7 +3113,22 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
     }
     for (const auto &pair : classPairs)
         fillFromRule(classStyle, styleForClass(doc->styleSheet, pair.first, pair.second));
-    }
+    return classStyle;
+}
+
+// The element's own opacity: its declaration or attribute, else that of the
+// class rules it names (as exporters write translucent parts).
+double SvgParser::elementOpacity(const QString &name, const QXmlStreamAttributes &attributes) const
+{
+    const QString own = ownProperty(attributes, "opacity");
+    if (!own.isEmpty() || !doc || doc->styleSheet.isEmpty())
+        return opacityLevel(own);
+    return opacityLevel(classRules(name, attributes)[Style::Opacity]);
+}
+
+void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamAttributes &attributes, bool newId)
+{
+    const Style classStyle = classRules(name, attributes);
     // As in every viewer: the "style" declarations win over the class
     // rules, and those over the presentation attributes.
     Style own(attributes, classStyle);

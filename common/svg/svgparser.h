@@ -116,7 +116,9 @@ private:
     void applyMask(SNode *node, const SNode *mask, const QRectF *box = nullptr);
     bool fadeable(const SNode *node) const;
     static void fade(SNode *root, double level);
-    void awaitOpacity(SNode *node, const QXmlStreamAttributes &attributes);
+    void awaitOpacity(SNode *node, const QString &name, const QXmlStreamAttributes &attributes);
+    Style classRules(const QString &name, const QXmlStreamAttributes &attributes) const;
+    double elementOpacity(const QString &name, const QXmlStreamAttributes &attributes) const;
     void applyOpacity(SNode *node, double level);
     static void fadeShape(SNode *node, double level);
     static void fadePicture(ImageNode *picture, double level);

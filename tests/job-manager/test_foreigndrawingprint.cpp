@@ -706,7 +706,7 @@ QByteArray blackPicture(const QRectF &r, const QByteArray &attributes)
 // clipped and masked by declarations alone; and parts faded as a whole by
 // what holds them without a part of its own (a link, a switch), by a
 // drawing nested in the drawing, and pictures faded themselves or by their
-// group.
+// group (translucent by a class rule).
 const std::vector<std::pair<QByteArray, QByteArray>> &cascadedParts()
 {
     static const std::vector<std::pair<QByteArray, QByteArray>> p{
@@ -724,7 +724,7 @@ const std::vector<std::pair<QByteArray, QByteArray>> &cascadedParts()
         {"faintnested", "<svg id=\"faintnested\" x=\"72\" y=\"504\" width=\"144\" height=\"144\" viewBox=\"0 0 10 10\" "
                         "opacity=\"0.4\"><rect width=\"10\" height=\"10\" fill=\"#000000\"/></svg>"},
         {"faintpicture", blackPicture({4.0, 7.0, 2.0, 2.0}, "id=\"faintpicture\" opacity=\"0.4\"")},
-        {"faintgroup", "<g id=\"faintgroup\" opacity=\"0.4\">" + blackPicture({7.0, 7.0, 2.0, 2.0}, "") + "</g>"},
+        {"faintgroup", "<g id=\"faintgroup\" class=\"st2\">" + blackPicture({7.0, 7.0, 2.0, 2.0}, "") + "</g>"},
     };
     return p;
 }
@@ -734,7 +734,7 @@ QByteArray cascadedDrawing(const std::map<QByteArray, QPointF> &moved = {})
     const QByteArray content = partsMoved(cascadedParts(), moved);
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
            "height=\"9in\" viewBox=\"0 0 684 648\"><style type=\"text/css\">\n\t.st0{fill:#000000;}\n"
-           "\t.st1{fill:none;}\n</style><defs><clipPath id=\"lefthalf\"><rect x=\"504\" y=\"72\" width=\"72\" "
+           "\t.st1{fill:none;}\n\t.st2{opacity:0.4;}\n</style><defs><clipPath id=\"lefthalf\"><rect x=\"504\" y=\"72\" width=\"72\" "
            "height=\"144\"/></clipPath><mask id=\"tophalf\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" "
            "height=\"648\"><rect x=\"72\" y=\"288\" width=\"144\" height=\"72\" fill=\"#ffffff\"/></mask></defs>"
            "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + content + "</page></pageSet></svg>";

@@ -793,8 +793,9 @@ TEST(SvgReader, PartsTranslucentAsAWholeAreDrawnFaint)
 
 // What holds parts without a node of its own (a link, a switch), a drawing
 // nested in the drawing, pictures (translucent themselves or in a
-// translucent group, and a use of one) and the drawing as a whole fade what
-// they hold by their opacity, as viewers draw them; the fade is kept
+// translucent group, and a use of one), parts translucent by a class rule
+// and the drawing as a whole fade what they hold by their opacity, as
+// viewers draw them; the fade is kept
 // through a write and a read.
 TEST(SvgReader, LinksSwitchesNestedDrawingsPicturesAndTheDrawingFadeAsAWhole)
 {
@@ -813,7 +814,10 @@ TEST(SvgReader, LinksSwitchesNestedDrawingsPicturesAndTheDrawingFadeAsAWhole)
                          "<g opacity=\"0.25\"><image id=\"picturein\" " + picture + "/></g>"
                          "<use id=\"pictureused\" xlink:href=\"#faintpicture\" x=\"50\"/>"
                          "<rect id=\"later\" " + square + "/>"
-                         "<rect id=\"solid\" " + square + "/>"));
+                         "<rect id=\"solid\" " + square + "/>"
+                         "<style type=\"text/css\">.half{opacity:0.5;}</style>"
+                         "<rect id=\"classfaint\" class=\"half\" " + square + "/>"
+                         "<g class=\"half\"><image id=\"classpicture\" " + picture + "/></g>"));
     QByteArray faintDrawing = wrap("<rect id=\"whole\" " + square + " fill-opacity=\"0.5\"/><image id=\"wholepicture\" "
                                    + picture + "/>");
     faintDrawing.replace("<svg ", "<svg opacity=\"0.5\" ");
@@ -823,6 +827,7 @@ TEST(SvgReader, LinksSwitchesNestedDrawingsPicturesAndTheDrawingFadeAsAWhole)
         for (const auto &[d, id, expected] : std::vector<std::tuple<std::shared_ptr<SvgDoc>, const char *, double>>{
                  {doc, "linked", 0.5}, {doc, "inlink", 0.5}, {doc, "switched", 0.25}, {doc, "nested", 0.5},
                  {doc, "faintpicture", 0.5}, {doc, "picturein", 0.25}, {doc, "later", 1.0}, {doc, "solid", 1.0},
+                 {doc, "classfaint", 0.5}, {doc, "classpicture", 0.5},
                  {faintWhole, "whole", 0.25}, {faintWhole, "wholepicture", 0.5}}) {
             SCOPED_TRACE(id);
             auto drawn = writtenAndRead ? read(write(d)) : d;
@@ -845,7 +850,7 @@ TEST(SvgReader, LinksSwitchesNestedDrawingsPicturesAndTheDrawingFadeAsAWhole)
         });
         ASSERT_EQ(rects.size(), 1u);
         EXPECT_NEAR(rects[0], 0.5, 0.01);
-        ASSERT_EQ(pictures.size(), 3u);
+        ASSERT_EQ(pictures.size(), 4u);
         EXPECT_NEAR(pictures[2], 0.5, 0.01);
     }
 }
