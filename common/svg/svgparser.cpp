@@ -846,7 +846,6 @@ void SvgParser::prepare(const QByteArray &data)
     masks.clear();
     pendingMasks.clear();
     pendingOpacities.clear();
-    translucentWrappers.clear();
     drawingOpacity = 1.0;
     inheritedPaint.clear();
     drawnBy.clear();
@@ -1402,18 +1401,6 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         nodeStack.push_back(node ? node : top);
         return true;
     }
-    if (top && !textNode && (name == QLatin1String("a") || name == QLatin1String("switch"))) {
-        // A link or a switch makes no node, but what it holds is drawn as
-        // translucent as it is.
-        const double level = elementOpacity(name, attributes);
-        if (level < 1.0) {
-            const std::vector<SNode *> &children = top->childList();
-            translucentWrappers.push_back(
-                {top, int(nodeStack.size()) + 1, level, QSet<const SNode *>(children.begin(), children.end())});
-        }
-        nodeStack.push_back(top);
-        return true;
-    }
     if (name == QLatin1String("svg")) {
         if (doc) {
             const QString viewBoxText = attributes.value(QLatin1String("viewBox")).toString().simplified();
@@ -1462,7 +1449,11 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
     if (Factory f = lookup(constructionTable, name)) {
         // Construction elements get no presentation attributes.
         make(f, nullptr, 0);
-    } else if (Factory f = lookup(groupTable, name)) {
+    } else if (Factory f = !textNode && (name == QLatin1String("a") || name == QLatin1String("switch"))
+                               ? &SvgParser::createGroup
+                               : lookup(groupTable, name)) {
+        // A link and a switch draw what they hold as a group does: placed,
+        // painted, clipped, masked and faded by them.
         make(f, top, 1);
         if (node) {
             applyMask(node, attributes);
@@ -2893,15 +2884,6 @@ void SvgParser::endElement()
             const double level = translucent->first;
             pendingOpacities.erase(translucent);
             applyOpacity(top, level);
-        }
-        if (!translucentWrappers.empty() && translucentWrappers.back().depth == int(nodeStack.size())) {
-            const TranslucentWrapper wrapper = std::move(translucentWrappers.back());
-            translucentWrappers.pop_back();
-            // What was made inside it (a copy of what stands inside it).
-            const std::vector<SNode *> made = wrapper.parent->getChildren();
-            for (SNode *child : made)
-                if (!wrapper.before.contains(child))
-                    applyOpacity(child, wrapper.level);
         }
     }
     if (!nodeStack.isEmpty())

@@ -289,16 +289,6 @@ private:
     // Parts translucent as a whole, until their content is read: the
     // opacity, and how many elements are open where the part is.
     QHash<SNode *, std::pair<double, int>> pendingOpacities;
-    // Links and switches translucent as a whole, which make no node: where
-    // what they hold is drawn, how many elements are open where they are,
-    // their opacity and what stood there before them.
-    struct TranslucentWrapper {
-        SNode *parent;
-        int depth;
-        double level;
-        QSet<const SNode *> before;
-    };
-    std::vector<TranslucentWrapper> translucentWrappers;
     // The opacity of the drawing as a whole, applied once it is read.
     double drawingOpacity = 1.0;
     // The paint fields (bits by field) each node read takes from its parent.

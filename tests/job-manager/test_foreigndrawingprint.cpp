@@ -703,9 +703,9 @@ QByteArray blackPicture(const QRectF &r, const QByteArray &attributes)
 
 // Parts as exporters write them: painted by class rules against their own
 // presentation attributes and by "style" declarations against both,
-// clipped and masked by declarations alone; and parts faded as a whole by
-// what holds them without a part of its own (a link, a switch), by a
-// drawing nested in the drawing, and pictures faded themselves or by their
+// clipped and masked by declarations alone; and parts placed and faded as
+// a whole by a link and a switch that hold them, by a drawing nested in
+// the drawing, and pictures faded themselves or by their
 // group (translucent by a class rule).
 const std::vector<std::pair<QByteArray, QByteArray>> &cascadedParts()
 {
@@ -717,10 +717,10 @@ const std::vector<std::pair<QByteArray, QByteArray>> &cascadedParts()
                          "style=\"clip-path:url(#lefthalf)\"/>"},
         {"stylemasked", "<rect id=\"stylemasked\" x=\"72\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\" "
                         "style=\"mask:url(#tophalf)\"/>"},
-        {"faintlink", "<a xlink:href=\"https://example.com/\" opacity=\"0.4\"><rect id=\"faintlink\" x=\"288\" y=\"288\" "
-                      "width=\"144\" height=\"144\" fill=\"#000000\"/></a>"},
-        {"faintswitch", "<switch style=\"opacity:0.4\"><rect id=\"faintswitch\" x=\"504\" y=\"288\" width=\"144\" "
-                        "height=\"144\" fill=\"#000000\"/></switch>"},
+        {"faintlink", "<a xlink:href=\"https://example.com/\" opacity=\"0.4\" transform=\"translate(216 0)\"><rect "
+                      "id=\"faintlink\" x=\"72\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\"/></a>"},
+        {"faintswitch", "<switch style=\"opacity:0.4\" transform=\"translate(0 216)\" fill=\"#000000\"><rect "
+                        "id=\"faintswitch\" x=\"504\" y=\"72\" width=\"144\" height=\"144\"/></switch>"},
         {"faintnested", "<svg id=\"faintnested\" x=\"72\" y=\"504\" width=\"144\" height=\"144\" viewBox=\"0 0 10 10\" "
                         "opacity=\"0.4\"><rect width=\"10\" height=\"10\" fill=\"#000000\"/></svg>"},
         {"faintpicture", blackPicture({4.0, 7.0, 2.0, 2.0}, "id=\"faintpicture\" opacity=\"0.4\"")},

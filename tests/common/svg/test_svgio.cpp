@@ -791,7 +791,7 @@ TEST(SvgReader, PartsTranslucentAsAWholeAreDrawnFaint)
     }
 }
 
-// What holds parts without a node of its own (a link, a switch), a drawing
+// A link and a switch (read as groups), a drawing
 // nested in the drawing, pictures (translucent themselves or in a
 // translucent group, and a use of one), parts translucent by a class rule
 // and the drawing as a whole fade what they hold by their opacity, as
@@ -817,7 +817,9 @@ TEST(SvgReader, LinksSwitchesNestedDrawingsPicturesAndTheDrawingFadeAsAWhole)
                          "<rect id=\"solid\" " + square + "/>"
                          "<style type=\"text/css\">.half{opacity:0.5;}</style>"
                          "<rect id=\"classfaint\" class=\"half\" " + square + "/>"
-                         "<g class=\"half\"><image id=\"classpicture\" " + picture + "/></g>"));
+                         "<g class=\"half\"><image id=\"classpicture\" " + picture + "/></g>"
+                         "<a transform=\"translate(100 0)\" stroke=\"#ff0000\"><rect id=\"movedlink\" " + square + "/></a>"
+                         "<switch transform=\"translate(0 100)\"><rect id=\"movedswitch\" " + square + "/></switch>"));
     QByteArray faintDrawing = wrap("<rect id=\"whole\" " + square + " fill-opacity=\"0.5\"/><image id=\"wholepicture\" "
                                    + picture + "/>");
     faintDrawing.replace("<svg ", "<svg opacity=\"0.5\" ");
@@ -852,6 +854,13 @@ TEST(SvgReader, LinksSwitchesNestedDrawingsPicturesAndTheDrawingFadeAsAWhole)
         EXPECT_NEAR(rects[0], 0.5, 0.01);
         ASSERT_EQ(pictures.size(), 4u);
         EXPECT_NEAR(pictures[2], 0.5, 0.01);
+        // A link and a switch place and paint what they hold as groups do.
+        SNode *link = d->nodeForId(QStringLiteral("movedlink"));
+        SNode *switched = d->nodeForId(QStringLiteral("movedswitch"));
+        ASSERT_TRUE(link && switched);
+        EXPECT_EQ(Nodes::sceneTransform(link).map(QPointF(1, 1)), QPointF(101, 1));
+        EXPECT_EQ(static_cast<GraphicsNode *>(link)->getPen().color(), QColor(Qt::red));
+        EXPECT_EQ(Nodes::sceneTransform(switched).map(QPointF(1, 1)), QPointF(1, 101));
     }
 }
 
