@@ -9,6 +9,7 @@
 // opened again and printed. Each print, and the dialog's view, is laid over
 // librsvg's rendering of the drawing as first stored, the moved parts moved
 // in it as they were moved.
+#include "tests/common/svg/svgtestsupport.h"
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
 
 #include <map>
@@ -692,10 +693,7 @@ QByteArray blackPicture(const QRectF &r, const QByteArray &attributes)
 {
     QImage image(16, 16, QImage::Format_RGB32);
     image.fill(Qt::black);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = SvgTestSupport::pngBytes(image);
     return "<image " + attributes + " x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\"" + u(r.width())
            + "\" height=\"" + u(r.height()) + "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,"
            + png.toBase64() + "\"/>";
