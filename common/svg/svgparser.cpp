@@ -963,16 +963,22 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
 }
 
 // Whether the element is a part of the drawing that is not displayed
-// ("display" none, as an attribute or a declaration). Definitions are
-// read whatever they say.
-bool SvgParser::notDisplayed(const QString &name, const QXmlStreamAttributes &attributes)
+// ("display" none, as an attribute, a declaration or a class rule, as
+// exporters write hidden layers). Definitions are read whatever they say.
+bool SvgParser::notDisplayed(const QString &name, const QXmlStreamAttributes &attributes) const
 {
     const QStringRef styleText = attributes.value(QLatin1String("style"));
-    if (!attributes.hasAttribute(QLatin1String("display")) && !styleText.contains(QLatin1String("display")))
+    const bool byRules = doc && !doc->styleSheet.isEmpty();
+    if (!byRules && !attributes.hasAttribute(QLatin1String("display")) && !styleText.contains(QLatin1String("display")))
         return false;
     const bool part = lookup(groupTable, name) || lookup(shapeTable, name) || name == QLatin1String("use")
-                      || name == QLatin1String("svg");
-    return part && name != QLatin1String("defs") && ownProperty(attributes, "display") == QLatin1String("none");
+                      || name == QLatin1String("svg") || name == QLatin1String("a") || name == QLatin1String("switch");
+    if (!part || name == QLatin1String("defs"))
+        return false;
+    QString display = ownProperty(attributes, "display");
+    if (display.isEmpty() && byRules)
+        display = classRules(name, attributes)[Style::Display].trimmed();
+    return display == QLatin1String("none");
 }
 
 void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace)

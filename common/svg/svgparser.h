@@ -101,7 +101,7 @@ private:
     void lendPaint(const SNode *original, SNode *copy);
     bool addStop(SNode *target, const QXmlStreamAttributes &attributes);
     void reportProgress(const QByteArray &data);
-    static bool notDisplayed(const QString &name, const QXmlStreamAttributes &attributes);
+    bool notDisplayed(const QString &name, const QXmlStreamAttributes &attributes) const;
     void openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace);
     bool closeElement(QStringView name, bool inPlace);
     void findLaterDefinitions(const QByteArray &data);

@@ -704,7 +704,8 @@ QByteArray blackPicture(const QRectF &r, const QByteArray &attributes)
 // clipped and masked by declarations alone; and parts placed and faded as
 // a whole by a link and a switch that hold them, by a drawing nested in
 // the drawing, and pictures faded themselves or by their
-// group (translucent by a class rule).
+// group (translucent by a class rule); layers hidden by a class rule or
+// a link not displayed.
 const std::vector<std::pair<QByteArray, QByteArray>> &cascadedParts()
 {
     static const std::vector<std::pair<QByteArray, QByteArray>> p{
@@ -723,6 +724,11 @@ const std::vector<std::pair<QByteArray, QByteArray>> &cascadedParts()
                         "opacity=\"0.4\"><rect width=\"10\" height=\"10\" fill=\"#000000\"/></svg>"},
         {"faintpicture", blackPicture({4.0, 7.0, 2.0, 2.0}, "id=\"faintpicture\" opacity=\"0.4\"")},
         {"faintgroup", "<g id=\"faintgroup\" class=\"st2\">" + blackPicture({7.0, 7.0, 2.0, 2.0}, "") + "</g>"},
+        // Hidden layers: by a class rule, and a link not displayed.
+        {"hiddenlayer", "<g id=\"hiddenlayer\" class=\"st3\"><rect x=\"223\" y=\"72\" width=\"58\" height=\"144\" "
+                        "fill=\"#000000\"/></g>"},
+        {"hiddenlink", "<a id=\"hiddenlink\" display=\"none\"><rect x=\"223\" y=\"288\" width=\"58\" "
+                       "height=\"144\" fill=\"#000000\"/></a>"},
     };
     return p;
 }
@@ -732,7 +738,7 @@ QByteArray cascadedDrawing(const std::map<QByteArray, QPointF> &moved = {})
     const QByteArray content = partsMoved(cascadedParts(), moved);
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
            "height=\"9in\" viewBox=\"0 0 684 648\"><style type=\"text/css\">\n\t.st0{fill:#000000;}\n"
-           "\t.st1{fill:none;}\n\t.st2{opacity:0.4;}\n</style><defs><clipPath id=\"lefthalf\"><rect x=\"504\" y=\"72\" width=\"72\" "
+           "\t.st1{fill:none;}\n\t.st2{opacity:0.4;}\n\t.st3{display:none;}\n</style><defs><clipPath id=\"lefthalf\"><rect x=\"504\" y=\"72\" width=\"72\" "
            "height=\"144\"/></clipPath><mask id=\"tophalf\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" "
            "height=\"648\"><rect x=\"72\" y=\"288\" width=\"144\" height=\"72\" fill=\"#ffffff\"/></mask></defs>"
            "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + content + "</page></pageSet></svg>";

@@ -924,16 +924,21 @@ TEST(SvgReader, PartsNotDisplayedAreNotRead)
                          "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#f00\"/></linearGradient></g>"
                          "<rect id=\"hidden\" width=\"10\" height=\"10\" display=\"none\"/>"
                          "<rect id=\"shown\" width=\"10\" height=\"10\" display=\"inline\" fill=\"url(#g)\"/>"
-                         "<g style=\"fill:red;display: none ;\"><circle id=\"spaced\" r=\"3\"/></g>"));
+                         "<g style=\"fill:red;display: none ;\"><circle id=\"spaced\" r=\"3\"/></g>"
+                         "<style type=\"text/css\">.st5{display:none;}</style>"
+                         "<g id=\"classlayer\" class=\"st5\"><rect id=\"inclasslayer\" width=\"10\" height=\"10\"/></g>"
+                         "<rect id=\"ownwins\" class=\"st5\" style=\"display:inline\" width=\"10\" height=\"10\"/>"
+                         "<a display=\"none\"><rect id=\"inlink\" width=\"10\" height=\"10\"/></a>"));
     for (const bool writtenAndRead : {false, true}) {
         SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
         auto d = writtenAndRead ? read(write(doc)) : doc;
-        for (const char *id : {"layer", "inlayer", "hidden", "spaced"})
+        EXPECT_NE(d->nodeForId(QStringLiteral("ownwins")), nullptr);
+        for (const char *id : {"layer", "inlayer", "hidden", "spaced", "classlayer", "inclasslayer", "inlink"})
             EXPECT_EQ(d->nodeForId(QString::fromLatin1(id)), nullptr) << id;
         SNode *shown = d->nodeForId(QStringLiteral("shown"));
         ASSERT_NE(shown, nullptr);
         EXPECT_NE(static_cast<GraphicsNode *>(shown)->getBrush().gradient(), nullptr);
-        EXPECT_EQ(nodesOfType(d->page(0), SNode::TypeRect).size(), 1u);
+        EXPECT_EQ(nodesOfType(d->page(0), SNode::TypeRect).size(), 2u);
     }
 }
 
