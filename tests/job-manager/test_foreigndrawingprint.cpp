@@ -699,8 +699,9 @@ QByteArray blackPicture(const QRectF &r, const QByteArray &attributes)
            + png.toBase64() + "\"/>";
 }
 
-// Parts as exporters write them: painted by class rules against their own
-// presentation attributes and by "style" declarations against both,
+// Parts as exporters write them: painted by class rules (of lists of
+// selectors, with blanks and comments) against their own presentation
+// attributes and by "style" declarations against both,
 // clipped and masked by declarations alone; and parts placed and faded as
 // a whole by a link and a switch that hold them, by a drawing nested in
 // the drawing, and pictures faded themselves or by their
@@ -709,7 +710,7 @@ QByteArray blackPicture(const QRectF &r, const QByteArray &attributes)
 const std::vector<std::pair<QByteArray, QByteArray>> &cascadedParts()
 {
     static const std::vector<std::pair<QByteArray, QByteArray>> p{
-        {"classed", "<rect id=\"classed\" class=\"st0\" x=\"72\" y=\"72\" width=\"144\" height=\"144\" fill=\"none\"/>"},
+        {"classed", "<rect id=\"classed\" class=\"cls-2\" x=\"72\" y=\"72\" width=\"144\" height=\"144\" fill=\"none\"/>"},
         {"styled", "<rect id=\"styled\" class=\"st1\" x=\"288\" y=\"72\" width=\"144\" height=\"144\" fill=\"none\" "
                    "style=\"fill:#000000\"/>"},
         {"styleclipped", "<rect id=\"styleclipped\" x=\"504\" y=\"72\" width=\"144\" height=\"144\" fill=\"#000000\" "
@@ -737,7 +738,7 @@ QByteArray cascadedDrawing(const std::map<QByteArray, QPointF> &moved = {})
 {
     const QByteArray content = partsMoved(cascadedParts(), moved);
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
-           "height=\"9in\" viewBox=\"0 0 684 648\"><style type=\"text/css\">\n\t.st0{fill:#000000;}\n"
+           "height=\"9in\" viewBox=\"0 0 684 648\"><style type=\"text/css\">\n\t/* exported */ .cls-1, .cls-2 { fill: #000000; }\n"
            "\t.st1{fill:none;}\n\t.st2{opacity:0.4;}\n\t.st3{display:none;}\n</style><defs><clipPath id=\"lefthalf\"><rect x=\"504\" y=\"72\" width=\"72\" "
            "height=\"144\"/></clipPath><mask id=\"tophalf\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" "
            "height=\"648\"><rect x=\"72\" y=\"288\" width=\"144\" height=\"72\" fill=\"#ffffff\"/></mask></defs>"

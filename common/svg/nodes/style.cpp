@@ -1,6 +1,5 @@
 #include "common/svg/nodes/style.h"
 
-#include <QRegularExpression>
 
 namespace {
 
@@ -356,17 +355,84 @@ Style::PropertyPairs attributePairs(const QXmlStreamAttributes &attributes)
     return pairs;
 }
 
+namespace {
+// The key of a simple selector ("rect", ".st0", "rect.st0", "#logo" as a
+// class), lower-cased as the reader asks; empty for selectors of other
+// kinds (descendants, pseudo-classes, attributes), which no key names.
+QString selectorKey(QStringView selector)
+{
+    const auto isIdentChar = [](QChar c) { return isWordChar(c) || c == QLatin1Char('-'); };
+    int i = 0;
+    const int n = int(selector.size());
+    while (i < n && isIdentChar(selector[i]))
+        ++i;
+    const QStringView element = selector.left(i);
+    QStringView cls;
+    if (i < n && (selector[i] == QLatin1Char('.') || selector[i] == QLatin1Char('#'))) {
+        const int start = ++i;
+        while (i < n && isIdentChar(selector[i]))
+            ++i;
+        cls = selector.mid(start, i - start);
+        if (cls.isEmpty())
+            return QString();
+    }
+    if (i != n || (element.isEmpty() && cls.isEmpty()))
+        return QString();
+    return (element.toString() + QLatin1Char('.') + cls.toString()).toLower();
+}
+
+// Where the block that opens at `open` ends (after its closing brace),
+// blocks nested in it included; the end of the text when it does not.
+int blockEnd(QStringView text, int open)
+{
+    int depth = 0;
+    for (int i = open; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('{'))
+            ++depth;
+        else if (text[i] == QLatin1Char('}') && --depth == 0)
+            return i + 1;
+    }
+    return int(text.size());
+}
+} // namespace
+
 void parseStyleSheet(StyleSheet &sheet, const QString &text)
 {
     if (blankFreeIsEmpty(text))
         return;
-    static const QRegularExpression re(
-        QStringLiteral("\\s*(\\w*).{0,1}(\\w*)\\s*\\{\\s*([\\(\\)\\w:;.#-]*)\\s*\\}"));
-    auto it = re.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const QString key = m.captured(1) + QLatin1Char('.') + m.captured(2);
-        sheet[key] = Style(m.captured(3));
+    // Rules as style sheets give them: lists of selectors, blanks anywhere,
+    // comments; a later rule for the same selector wins in what it gives
+    // and keeps what it does not give from the earlier ones. At-rules
+    // (media queries and the like) are passed over whole.
+    QString css = text;
+    for (int at = css.indexOf(QLatin1String("/*")); at >= 0; at = css.indexOf(QLatin1String("/*"), at)) {
+        const int end = css.indexOf(QLatin1String("*/"), at + 2);
+        css.remove(at, end < 0 ? css.size() - at : end + 2 - at);
+    }
+    const QStringView all(css);
+    int pos = 0;
+    while (pos < all.size()) {
+        const int open = css.indexOf(QLatin1Char('{'), pos);
+        if (open < 0)
+            break;
+        const QStringView selectors = all.mid(pos, open - pos).trimmed();
+        if (selectors.startsWith(QLatin1Char('@')) || selectors.contains(QLatin1Char('}'))) {
+            pos = blockEnd(all, open);
+            continue;
+        }
+        const int close = css.indexOf(QLatin1Char('}'), open);
+        const int end = close < 0 ? int(all.size()) : close;
+        const Style rule(all.mid(open + 1, end - open - 1).toString());
+        pos = end + 1;
+        for (int from = 0; from <= selectors.size();) {
+            int comma = int(selectors.indexOf(QLatin1Char(','), from));
+            if (comma < 0)
+                comma = int(selectors.size());
+            const QString key = selectorKey(selectors.mid(from, comma - from).trimmed());
+            if (!key.isEmpty())
+                overrideWith(sheet[key], rule);
+            from = comma + 1;
+        }
     }
 }
 

@@ -582,6 +582,7 @@ TEST(SvgReader, StyleElementsAndDeclarationsAsExported)
     auto doc = read(wrap("<defs><style type=\"text/css\"><![CDATA[\n\t.st0{fill:#FF0000;}\n"
                          "\t.st1{fill:none;stroke:#0000FF;stroke-width:8;stroke-linejoin:round;}\n"
                          "\t.cut{fill:#000000;clip-path:url(#half);}\n"
+                         "\t.cls-1, .cls-2 { fill: none; }\n\t.cls-1{ stroke: #0000ff; }\n"
                          "\trect.wide{stroke-width:3;}\n]]></style><clipPath id=\"half\"><rect width=\"5\" height=\"10\"/></clipPath></defs>"
                          "<rect id=\"red\" class=\"st0\" width=\"10\" height=\"10\"/>"
                          "<circle id=\"ring\" class=\"st1\" r=\"5\"/>"
@@ -594,7 +595,8 @@ TEST(SvgReader, StyleElementsAndDeclarationsAsExported)
                          "height=\"10\"/>"
                          "<rect id=\"overattribute\" fill=\"#0000ff\" style=\"fill:#ff0000;clip-path:url(#half)\" "
                          "width=\"10\" height=\"10\"/>"
-                         "<rect id=\"classclipped\" class=\"cut\" width=\"10\" height=\"10\"/>"));
+                         "<rect id=\"classclipped\" class=\"cut\" width=\"10\" height=\"10\"/>"
+                         "<rect id=\"exportedas\" class=\"cls-1\" fill=\"#ff0000\" width=\"10\" height=\"10\"/>"));
     for (const bool writtenAndRead : {false, true}) {
         SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
         auto d = writtenAndRead ? read(write(doc)) : doc;
@@ -622,6 +624,10 @@ TEST(SvgReader, StyleElementsAndDeclarationsAsExported)
         EXPECT_EQ(shape("overclass")->getBrush().color(), QColor(Qt::red));
         EXPECT_EQ(shape("overall")->getBrush().color(), QColor(Qt::green));
         EXPECT_EQ(shape("overattribute")->getBrush().color(), QColor(Qt::red));
+        // Rules with blanks, lists of selectors and names with dashes, a
+        // later rule adding to an earlier one.
+        EXPECT_EQ(shape("exportedas")->getBrush().color().alpha(), 0);
+        EXPECT_EQ(shape("exportedas")->getPen().color(), QColor(Qt::blue));
         for (const char *id : {"overattribute", "classclipped"}) {
             const QPainterPath *clip = shape(id)->getClipPath();
             ASSERT_TRUE(clip) << id;
