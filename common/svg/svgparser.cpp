@@ -3283,6 +3283,14 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
         else if (graphics)
             graphics->setVectorCut(v != 0);
     }
+    // A part not visible (itself or by what holds it, unless it is made
+    // visible again) takes its place but paints nothing, as in viewers.
+    const QString visibility = s[Style::Visibility].trimmed();
+    const bool invisible = visibility == QLatin1String("hidden") || visibility == QLatin1String("collapse");
+    if (invisible)
+        pen.setColor(Qt::transparent);
+    if (invisible && node->getType() == SNode::TypeImage)
+        fadePicture(static_cast<ImageNode *>(node), 0.0);
     if (graphics) {
         // Nodes read with equal pens share one.
         if (parser)
@@ -3311,6 +3319,8 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
     }
     if (!s[Style::FillOpacity].isEmpty())
         brush.setColor(withOpacity(brush.color(), s[Style::FillOpacity], "Not an acceptable value for fill-opacity:"));
+    if (invisible)
+        brush = QBrush(Qt::transparent, Qt::SolidPattern);
     if (graphics) {
         if (parser)
             brush = parser->recentBrushes.shared(brush);

@@ -706,7 +706,7 @@ QByteArray blackPicture(const QRectF &r, const QByteArray &attributes)
 // a whole by a link and a switch that hold them, by a drawing nested in
 // the drawing, and pictures faded themselves or by their
 // group (translucent by a class rule); layers hidden by a class rule or
-// a link not displayed.
+// a link not displayed, and a part not visible.
 const std::vector<std::pair<QByteArray, QByteArray>> &cascadedParts()
 {
     static const std::vector<std::pair<QByteArray, QByteArray>> p{
@@ -730,6 +730,10 @@ const std::vector<std::pair<QByteArray, QByteArray>> &cascadedParts()
                         "fill=\"#000000\"/></g>"},
         {"hiddenlink", "<a id=\"hiddenlink\" display=\"none\"><rect x=\"223\" y=\"288\" width=\"58\" "
                        "height=\"144\" fill=\"#000000\"/></a>"},
+        // A part not visible but for what is made visible again in it.
+        {"invisible", "<g id=\"invisible\" visibility=\"hidden\"><rect x=\"223\" y=\"504\" width=\"58\" "
+                      "height=\"144\" fill=\"#000000\"/><rect x=\"439\" y=\"72\" width=\"58\" height=\"144\" "
+                      "fill=\"#000000\" visibility=\"visible\"/></g>"},
     };
     return p;
 }

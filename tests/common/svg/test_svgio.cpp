@@ -946,6 +946,31 @@ TEST(SvgReader, PartsNotDisplayedAreNotRead)
         EXPECT_NE(static_cast<GraphicsNode *>(shown)->getBrush().gradient(), nullptr);
         EXPECT_EQ(nodesOfType(d->page(0), SNode::TypeRect).size(), 2u);
     }
+
+    // Parts not visible keep their place but paint nothing; a part made
+    // visible again inside a hidden one paints.
+    auto invisible = read(wrap("<g visibility=\"hidden\" stroke=\"#000000\"><rect id=\"unseen\" width=\"10\" "
+                               "height=\"10\" fill=\"#000000\"/><rect id=\"seen\" visibility=\"visible\" width=\"10\" "
+                               "height=\"10\" fill=\"#000000\"/></g><rect id=\"collapsed\" style=\"visibility:collapse\" "
+                               "width=\"10\" height=\"10\" fill=\"url(#g)\"/><defs><linearGradient id=\"g\"><stop "
+                               "offset=\"0\" stop-color=\"#000\"/></linearGradient></defs>"
+                               "<image id=\"unseenpicture\" visibility=\"hidden\" width=\"4\" height=\"4\" "
+                               "xlink:href=\"data:image/png;base64,"
+                               + SvgTestSupport::pngBytes(QImage(4, 4, QImage::Format_RGB32)).toBase64() + "\"/>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(invisible)) : invisible;
+        for (const auto &[id, painted] : std::vector<std::pair<const char *, bool>>{
+                 {"unseen", false}, {"collapsed", false}, {"seen", true}}) {
+            const auto *shape = static_cast<GraphicsNode *>(d->nodeForId(QString::fromLatin1(id)));
+            ASSERT_NE(shape, nullptr) << id;
+            EXPECT_EQ(shape->getBrush().gradient() == nullptr && shape->getBrush().color().alpha() == 0, !painted) << id;
+            EXPECT_EQ(shape->getPen().color().alpha() == 0, !painted) << id;
+        }
+        const auto *picture = static_cast<ImageNode *>(d->nodeForId(QStringLiteral("unseenpicture")));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(qAlpha(picture->getImage().pixel(1, 1)), 0);
+    }
 }
 
 // A use of a shape or group read before it draws a copy of it, placed by
