@@ -2915,7 +2915,8 @@ void SvgParser::startTextSpan(const QXmlStreamAttributes &attributes, bool onPat
     TextSpan span;
     if (!openSpans.isEmpty()) {
         span.parent = openSpans.back();
-        span.style = Style(attributes);
+        // A span is painted by its class rules too, as exporters write text.
+        span.style = Style(attributes, classRules(onPath ? QStringLiteral("textPath") : QStringLiteral("tspan"), attributes));
         span.style[Style::Id] = QString();
         span.style[Style::Transform] = QString();
         span.style.fillFrom(textSpans[span.parent].style);

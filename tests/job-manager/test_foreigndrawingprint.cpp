@@ -706,7 +706,8 @@ QByteArray blackPicture(const QRectF &r, const QByteArray &attributes)
 // a whole by a link and a switch that hold them, by a drawing nested in
 // the drawing, and pictures faded themselves or by their
 // group (translucent by a class rule); layers hidden by a class rule or
-// a link not displayed, and a part not visible.
+// a link not displayed, a part not visible, and a span of letters
+// painted by its class.
 const std::vector<std::pair<QByteArray, QByteArray>> &cascadedParts()
 {
     static const std::vector<std::pair<QByteArray, QByteArray>> p{
@@ -730,6 +731,9 @@ const std::vector<std::pair<QByteArray, QByteArray>> &cascadedParts()
                         "fill=\"#000000\"/></g>"},
         {"hiddenlink", "<a id=\"hiddenlink\" display=\"none\"><rect x=\"223\" y=\"288\" width=\"58\" "
                        "height=\"144\" fill=\"#000000\"/></a>"},
+        // Letters painted only where a class rule paints their span.
+        {"classedspan", "<text id=\"classedspan\" x=\"288\" y=\"270\" font-family=\"DejaVu Sans\" "
+                        "font-weight=\"bold\" font-size=\"48\" fill=\"none\">AB<tspan class=\"st4\">CD</tspan></text>"},
         // A part not visible but for what is made visible again in it.
         {"invisible", "<g id=\"invisible\" visibility=\"hidden\"><rect x=\"223\" y=\"504\" width=\"58\" "
                       "height=\"144\" fill=\"#000000\"/><rect x=\"439\" y=\"72\" width=\"58\" height=\"144\" "
@@ -743,7 +747,7 @@ QByteArray cascadedDrawing(const std::map<QByteArray, QPointF> &moved = {})
     const QByteArray content = partsMoved(cascadedParts(), moved);
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
            "height=\"9in\" viewBox=\"0 0 684 648\"><style type=\"text/css\">\n\t/* exported */ .cls-1, .cls-2 { fill: #000000; }\n"
-           "\t.st1{fill:none;}\n\t.st2{opacity:0.4;}\n\t.st3{display:none;}\n</style><defs><clipPath id=\"lefthalf\"><rect x=\"504\" y=\"72\" width=\"72\" "
+           "\t.st1{fill:none;}\n\t.st2{opacity:0.4;}\n\t.st3{display:none;}\n\t.st4{fill:#000000;}\n</style><defs><clipPath id=\"lefthalf\"><rect x=\"504\" y=\"72\" width=\"72\" "
            "height=\"144\"/></clipPath><mask id=\"tophalf\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" "
            "height=\"648\"><rect x=\"72\" y=\"288\" width=\"144\" height=\"72\" fill=\"#ffffff\"/></mask></defs>"
            "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + content + "</page></pageSet></svg>";

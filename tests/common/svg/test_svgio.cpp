@@ -596,7 +596,9 @@ TEST(SvgReader, StyleElementsAndDeclarationsAsExported)
                          "<rect id=\"overattribute\" fill=\"#0000ff\" style=\"fill:#ff0000;clip-path:url(#half)\" "
                          "width=\"10\" height=\"10\"/>"
                          "<rect id=\"classclipped\" class=\"cut\" width=\"10\" height=\"10\"/>"
-                         "<rect id=\"exportedas\" class=\"cls-1\" fill=\"#ff0000\" width=\"10\" height=\"10\"/>"));
+                         "<rect id=\"exportedas\" class=\"cls-1\" fill=\"#ff0000\" width=\"10\" height=\"10\"/>"
+                         "<text x=\"0\" y=\"50\" font-family=\"DejaVu Sans\" font-size=\"20\" "
+                         "fill=\"#000000\">A<tspan class=\"st0\">B</tspan></text>"));
     for (const bool writtenAndRead : {false, true}) {
         SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
         auto d = writtenAndRead ? read(write(doc)) : doc;
@@ -628,6 +630,15 @@ TEST(SvgReader, StyleElementsAndDeclarationsAsExported)
         // later rule adding to an earlier one.
         EXPECT_EQ(shape("exportedas")->getBrush().color().alpha(), 0);
         EXPECT_EQ(shape("exportedas")->getPen().color(), QColor(Qt::blue));
+        // A span of a text painted by its class: its letters in that paint.
+        std::vector<QColor> letters;
+        ASSERT_NE(d->page(0), nullptr);
+        walk(d->page(0), [&](SNode *n) {
+            if (n->getType() == SNode::TypePath)
+                letters.push_back(static_cast<GraphicsNode *>(n)->getBrush().color());
+        });
+        std::sort(letters.begin(), letters.end(), [](const QColor &a, const QColor &b) { return a.rgba() < b.rgba(); });
+        EXPECT_EQ(letters, (std::vector<QColor>{QColor(Qt::black), QColor(Qt::red)}));
         for (const char *id : {"overattribute", "classclipped"}) {
             const QPainterPath *clip = shape(id)->getClipPath();
             ASSERT_TRUE(clip) << id;
