@@ -49,16 +49,23 @@ struct Match {
     int share = 500;
 };
 
+// The print file the machine got, decoded whole.
+inline void decodePrint(const QByteArray &file, PrintFileDecoder::Decoded &d)
+{
+    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
+    d = PrintFileDecoder::decode(file);
+    ASSERT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+    ASSERT_GT(d.resolution, 0);
+}
+
 // The engraving of the print laid over librsvg's picture of the drawing
 // (on a page of 9.5 by 9 inches) at the print's resolution: every dot the
 // picture inks is burned and nothing else.
 inline void expectBurnedAsRendered(const QByteArray &file, const QByteArray &svg, const char *what, const Match &match)
 {
     SCOPED_TRACE(what);
-    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
-    ASSERT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
-    ASSERT_GT(d.resolution, 0);
+    PrintFileDecoder::Decoded d;
+    ASSERT_NO_FATAL_FAILURE(decodePrint(file, d));
     const BurnedDots drawn = rsvgMask(plain(svg), QSizeF(9.5 * 96, 9 * 96), d.resolution);
     const BurnedDots printed = BurnedDots::ofRows(d.rows, drawn.width, drawn.height);
     const qint64 ink = drawn.count();
@@ -82,10 +89,8 @@ inline void expectBurnedShadesAsRendered(const QByteArray &file, const QByteArra
                                          const std::vector<QRectF> &boxes, double within, const char *area)
 {
     SCOPED_TRACE(what);
-    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
-    ASSERT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
-    ASSERT_GT(d.resolution, 0);
+    PrintFileDecoder::Decoded d;
+    ASSERT_NO_FATAL_FAILURE(decodePrint(file, d));
     const QImage drawn = rsvgPicture(plain(svg), QSizeF(9.5 * 96, 9 * 96), d.resolution);
     ASSERT_FALSE(drawn.isNull());
     const BurnedDots printed = BurnedDots::ofRows(d.rows, drawn.width(), drawn.height());
