@@ -3100,6 +3100,10 @@ Style SvgParser::classRules(const QString &name, const QXmlStreamAttributes &att
                 classPairs.append({parts[0].isEmpty() ? lowerName : parts[0].toLower(), parts[1].toLower()});
         }
     }
+    // A rule for the element's id wins over those of its classes.
+    const QString id = attributes.value(QLatin1String("id")).toString().trimmed().toLower();
+    if (!id.isEmpty())
+        classStyle = doc->styleSheet.value(QLatin1Char('#') + id);
     for (const auto &pair : classPairs)
         fillFromRule(classStyle, styleForClass(doc->styleSheet, pair.first, pair.second));
     return classStyle;

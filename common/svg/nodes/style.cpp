@@ -356,8 +356,8 @@ Style::PropertyPairs attributePairs(const QXmlStreamAttributes &attributes)
 }
 
 namespace {
-// The key of a simple selector ("rect", ".st0", "rect.st0", "#logo" as a
-// class), lower-cased as the reader asks; empty for selectors of other
+// The key of a simple selector ("rect.", ".st0", "rect.st0", "#logo"),
+// lower-cased as the reader asks; empty for selectors of other
 // kinds (descendants, pseudo-classes, attributes), which no key names.
 QString selectorKey(QStringView selector)
 {
@@ -368,7 +368,9 @@ QString selectorKey(QStringView selector)
         ++i;
     const QStringView element = selector.left(i);
     QStringView cls;
-    if (i < n && (selector[i] == QLatin1Char('.') || selector[i] == QLatin1Char('#'))) {
+    // An id selector is kept under "#" and the id, for the element of that id.
+    const bool byId = i < n && selector[i] == QLatin1Char('#');
+    if (i < n && (selector[i] == QLatin1Char('.') || byId)) {
         const int start = ++i;
         while (i < n && isIdentChar(selector[i]))
             ++i;
@@ -378,7 +380,7 @@ QString selectorKey(QStringView selector)
     }
     if (i != n || (element.isEmpty() && cls.isEmpty()))
         return QString();
-    return (element.toString() + QLatin1Char('.') + cls.toString()).toLower();
+    return (element.toString() + QLatin1Char(byId ? '#' : '.') + cls.toString()).toLower();
 }
 
 // Where the block that opens at `open` ends (after its closing brace),

@@ -582,7 +582,7 @@ TEST(SvgReader, StyleElementsAndDeclarationsAsExported)
     auto doc = read(wrap("<defs><style type=\"text/css\"><![CDATA[\n\t.st0{fill:#FF0000;}\n"
                          "\t.st1{fill:none;stroke:#0000FF;stroke-width:8;stroke-linejoin:round;}\n"
                          "\t.cut{fill:#000000;clip-path:url(#half);}\n"
-                         "\t.cls-1, .cls-2 { fill: none; }\n\t.cls-1{ stroke: #0000ff; }\n"
+                         "\t.cls-1, .cls-2 { fill: none; }\n\t.cls-1{ stroke: #0000ff; }\n\t#Logo{fill:#0000ff;}\n"
                          "\trect.wide{stroke-width:3;}\n]]></style><clipPath id=\"half\"><rect width=\"5\" height=\"10\"/></clipPath></defs>"
                          "<rect id=\"red\" class=\"st0\" width=\"10\" height=\"10\"/>"
                          "<circle id=\"ring\" class=\"st1\" r=\"5\"/>"
@@ -597,6 +597,8 @@ TEST(SvgReader, StyleElementsAndDeclarationsAsExported)
                          "width=\"10\" height=\"10\"/>"
                          "<rect id=\"classclipped\" class=\"cut\" width=\"10\" height=\"10\"/>"
                          "<rect id=\"exportedas\" class=\"cls-1\" fill=\"#ff0000\" width=\"10\" height=\"10\"/>"
+                         "<rect id=\"Logo\" class=\"st0\" width=\"10\" height=\"10\"/>"
+                         "<rect id=\"notlogo\" class=\"logo\" fill=\"#ff0000\" width=\"10\" height=\"10\"/>"
                          "<text x=\"0\" y=\"50\" font-family=\"DejaVu Sans\" font-size=\"20\" "
                          "fill=\"#000000\">A<tspan class=\"st0\">B</tspan></text>"));
     for (const bool writtenAndRead : {false, true}) {
@@ -630,6 +632,9 @@ TEST(SvgReader, StyleElementsAndDeclarationsAsExported)
         // later rule adding to an earlier one.
         EXPECT_EQ(shape("exportedas")->getBrush().color().alpha(), 0);
         EXPECT_EQ(shape("exportedas")->getPen().color(), QColor(Qt::blue));
+        // A rule for an id paints the element of that id, over its classes.
+        EXPECT_EQ(shape("Logo")->getBrush().color(), QColor(Qt::blue));
+        EXPECT_EQ(shape("notlogo")->getBrush().color(), QColor(Qt::red));
         // A span of a text painted by its class: its letters in that paint.
         std::vector<QColor> letters;
         ASSERT_NE(d->page(0), nullptr);

@@ -442,9 +442,9 @@ TEST(SvgStyle, AttributesStyleTextAndClassRules)
     // selectors of other kinds name no key.
     parseStyleSheet(sheet, QStringLiteral(".st1 { fill: #FFFFFF; }\n/* a comment {} */ .cls-1, .cls-2,rect.Big"
                                           "{stroke:#123456;} @media print { .st9{fill:red} } g > .st8, .st7:hover{fill:red}"));
-    for (const char *key : {".st0", "path.red", ".logo", "rect.", ".red", ".st1", ".cls-1", ".cls-2", "rect.big"})
+    for (const char *key : {".st0", "path.red", "#logo", "rect.", ".red", ".st1", ".cls-1", ".cls-2", "rect.big"})
         EXPECT_TRUE(sheet.contains(QLatin1String(key))) << key;
-    for (const char *key : {".st9", ".st8", ".st7", ".st7:hover", "g.", ".a", ".comment"})
+    for (const char *key : {".st9", ".st8", ".st7", ".st7:hover", "g.", ".a", ".comment", ".logo"})
         EXPECT_FALSE(sheet.contains(QLatin1String(key))) << key;
     EXPECT_EQ(sheet.value(QStringLiteral(".st1"))[Style::Fill], QStringLiteral("#FFFFFF"));
     EXPECT_EQ(sheet.value(QStringLiteral(".cls-2"))[Style::Stroke], QStringLiteral("#123456"));
