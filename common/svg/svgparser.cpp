@@ -186,29 +186,30 @@ QRectF viewBoxOf(const QXmlStreamAttributes &attributes)
                   finiteOrZero(parts[2].toDouble()), finiteOrZero(parts[3].toDouble()));
 }
 
-// A presentation property that the style record does not keep: the
-// attribute, else its declaration in the "style" attribute.
+// A presentation property that the style record does not keep: its
+// declaration in the "style" attribute (the last one), which wins, else the
+// attribute.
 QString ownProperty(const QXmlStreamAttributes &attributes, const char *name)
 {
-    if (attributes.hasAttribute(QLatin1String(name)))
-        return attributes.value(QLatin1String(name)).toString().trimmed();
     const QString styleText = attributes.value(QLatin1String("style")).toString();
+    QString declared;
     for (const QString &declaration : styleText.split(QLatin1Char(';'))) {
         const int colon = declaration.indexOf(QLatin1Char(':'));
         if (colon > 0 && declaration.left(colon).trimmed() == QLatin1String(name))
-            return declaration.mid(colon + 1).trimmed();
+            declared = declaration.mid(colon + 1).trimmed();
     }
-    return QString();
+    if (!declared.isEmpty() || !attributes.hasAttribute(QLatin1String(name)))
+        return declared;
+    return attributes.value(QLatin1String(name)).toString().trimmed();
 }
 
-// The element's own opacity (from 0 to 1, a percent too); 1 when it gives
-// none or none that can be read.
-double opacityOf(const QXmlStreamAttributes &attributes)
+// An opacity (from 0 to 1, a percent too); 1 for none or none that can be
+// read.
+double opacityLevel(QString text)
 {
-    if (!attributes.hasAttribute(QLatin1String("opacity"))
-        && !attributes.value(QLatin1String("style")).contains(QLatin1String("opacity")))
+    text = text.trimmed();
+    if (text.isEmpty())
         return 1.0;
-    QString text = ownProperty(attributes, "opacity");
     const bool percent = text.endsWith(QLatin1Char('%'));
     if (percent)
         text.chop(1);
@@ -845,6 +846,7 @@ void SvgParser::prepare(const QByteArray &data)
     masks.clear();
     pendingMasks.clear();
     pendingOpacities.clear();
+    drawingOpacity = 1.0;
     inheritedPaint.clear();
     drawnBy.clear();
     drawnBeside.clear();
@@ -953,22 +955,30 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
         }
     }
     const bool done = xml.atEnd() || svgEnded;
-    if (done)
+    if (done) {
         placePendingUses();
+        fadeDrawing();
+    }
     return done;
 }
 
 // Whether the element is a part of the drawing that is not displayed
-// ("display" none, as an attribute or a declaration). Definitions are
-// read whatever they say.
-bool SvgParser::notDisplayed(const QString &name, const QXmlStreamAttributes &attributes)
+// ("display" none, as an attribute, a declaration or a class rule, as
+// exporters write hidden layers). Definitions are read whatever they say.
+bool SvgParser::notDisplayed(const QString &name, const QXmlStreamAttributes &attributes) const
 {
     const QStringRef styleText = attributes.value(QLatin1String("style"));
-    if (!attributes.hasAttribute(QLatin1String("display")) && !styleText.contains(QLatin1String("display")))
+    const bool byRules = doc && !doc->styleSheet.isEmpty();
+    if (!byRules && !attributes.hasAttribute(QLatin1String("display")) && !styleText.contains(QLatin1String("display")))
         return false;
     const bool part = lookup(groupTable, name) || lookup(shapeTable, name) || name == QLatin1String("use")
-                      || name == QLatin1String("svg");
-    return part && name != QLatin1String("defs") && ownProperty(attributes, "display") == QLatin1String("none");
+                      || name == QLatin1String("svg") || name == QLatin1String("a") || name == QLatin1String("switch");
+    if (!part || name == QLatin1String("defs"))
+        return false;
+    QString display = ownProperty(attributes, "display");
+    if (display.isEmpty() && byRules)
+        display = classRules(name, attributes)[Style::Display].trimmed();
+    return display == QLatin1String("none");
 }
 
 void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace)
@@ -1384,12 +1394,16 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             nodesById.insert(id, node);
         // A deferred use fades once it is drawn.
         if (node && !deferred)
-            awaitOpacity(node, attributes);
+            awaitOpacity(node, name, attributes);
         nodeStack.push_back(node ? node : top);
         return true;
     }
     if (name == QLatin1String("svg") && svgOpen > 1) {
         SNode *node = top ? createNestedDrawing(top, attributes) : nullptr;
+        if (node) {
+            applyMask(node, attributes);
+            awaitOpacity(node, name, attributes);
+        }
         nodeStack.push_back(node ? node : top);
         return true;
     }
@@ -1407,6 +1421,8 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             const double hp = finiteOrZero(lengthToPixels(h, u));
             doc->setSize(QSizeF(wp, hp));
             resolveStyle(doc.get(), name, attributes, false);
+            // The drawing translucent as a whole fades once it is read.
+            drawingOpacity = elementOpacity(name, attributes);
             // The root's clip would be written on its own tag, ahead of the
             // definitions it refers to, where no reader finds it: the
             // drawing is not clipped as a whole (a clip there can only refer
@@ -1439,20 +1455,24 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
     if (Factory f = lookup(constructionTable, name)) {
         // Construction elements get no presentation attributes.
         make(f, nullptr, 0);
-    } else if (Factory f = lookup(groupTable, name)) {
+    } else if (Factory f = !textNode && (name == QLatin1String("a") || name == QLatin1String("switch"))
+                               ? &SvgParser::createGroup
+                               : lookup(groupTable, name)) {
+        // A link and a switch draw what they hold as a group does: placed,
+        // painted, clipped, masked and faded by them.
         make(f, top, 1);
         if (node) {
             applyMask(node, attributes);
-            awaitOpacity(node, attributes);
+            awaitOpacity(node, name, attributes);
         }
     } else if (Factory f = lookup(shapeTable, name)) {
         make(f, top, 2);
         if (node) {
             applyMask(node, attributes);
-            awaitOpacity(node, attributes);
+            awaitOpacity(node, name, attributes);
             if (node->getType() == SNode::TypeText) {
                 textNode = node;
-                textOpacity = opacityOf(attributes);
+                textOpacity = elementOpacity(name, attributes);
                 textRuns.clear();
                 textSpans.clear();
                 openSpans.clear();
@@ -2021,12 +2041,12 @@ bool SvgParser::fadeable(const SNode *node) const
 // of what draws it in its place, fades by the opacity (overlapping parts
 // inside it show through one another). The fade is kept in the paint, so
 // that the part is written and read back as translucent.
-void SvgParser::awaitOpacity(SNode *node, const QXmlStreamAttributes &attributes)
+void SvgParser::awaitOpacity(SNode *node, const QString &name, const QXmlStreamAttributes &attributes)
 {
-    // A text fades as its letters, once it ends; a picture keeps its pixels.
-    if (node->getType() == SNode::TypeText || node->getType() == SNode::TypeImage)
+    // A text fades as its letters, once it ends.
+    if (node->getType() == SNode::TypeText)
         return;
-    const double level = opacityOf(attributes);
+    const double level = elementOpacity(name, attributes);
     if (level < 1.0)
         pendingOpacities.insert(node, {level, int(nodeStack.size()) + 1});
 }
@@ -2036,6 +2056,14 @@ void SvgParser::applyOpacity(SNode *node, double level)
     for (auto by = drawnBy.constFind(node); by != drawnBy.constEnd(); by = drawnBy.constFind(node))
         node = by.value();
     fade(node, level);
+    // Uses inside it still waiting for what they use fade once drawn.
+    if (pendingHolders.contains(node))
+        for (PendingUse &use : pendingUses)
+            for (const SNode *up = use.place; up; up = up->getParent())
+                if (up == node) {
+                    use.opacity *= level;
+                    break;
+                }
     // A use of the part lends its paint to the copy as faint.
     const auto faint = fadedLevels.find(node);
     if (faint != fadedLevels.end())
@@ -2059,8 +2087,12 @@ void SvgParser::fade(SNode *root, double level)
 // The pen and the brush of one shape made so much more translucent.
 void SvgParser::fadeShape(SNode *node, double level)
 {
+    if (node->getType() == SNode::TypeImage) {
+        fadePicture(static_cast<ImageNode *>(node), level);
+        return;
+    }
     GraphicsNode *g = Nodes::asGraphicsNode(node);
-    if (!g || node->getType() == SNode::TypeImage)
+    if (!g)
         return;
     const auto faded = [level](QColor c) {
         c.setAlphaF(c.alphaF() * level);
@@ -2083,6 +2115,38 @@ void SvgParser::fadeShape(SNode *node, double level)
         brush.setColor(faded(brush.color()));
     }
     g->setBrush(brush);
+}
+
+// A picture made so much more translucent: the fade is kept in its pixels
+// (a photo is then kept as PNG), so that it is written and read back as
+// faint as it is drawn.
+void SvgParser::fadePicture(ImageNode *picture, double level)
+{
+    QImage image = picture->getImage();
+    if (image.isNull())
+        return;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const int alpha = std::clamp(int(std::lround(level * 256)), 0, 256);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qRgba(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), (qAlpha(row[x]) * alpha) >> 8);
+    }
+    picture->setImage(image);
+    picture->requestUpdate();
+}
+
+// The parts of the drawing, once it is read, as translucent as the drawing
+// is as a whole (its definitions are drawn only by what uses them, which
+// fades as it is drawn).
+void SvgParser::fadeDrawing()
+{
+    const double level = std::exchange(drawingOpacity, 1.0);
+    if (level >= 1.0 || !doc)
+        return;
+    for (SNode *child : doc->getChildren())
+        if (child->getType() != SNode::TypeDefs)
+            applyOpacity(child, level);
 }
 
 // A copy made of a part read keeps knowing which paint each of its nodes
@@ -2270,7 +2334,7 @@ QString SvgParser::linkedId(const QXmlStreamAttributes &attributes)
 SNode *SvgParser::deferUse(SNode *parent, const QXmlStreamAttributes &attributes)
 {
     auto *place = new GroupNode(parent, true);
-    pendingUses.push_back({place, attributes, viewportSize(), doc->idRegistration()});
+    pendingUses.push_back({place, attributes, viewportSize(), doc->idRegistration(), 1.0});
     for (const SNode *n = place; n && !pendingHolders.contains(n); n = n->getParent())
         pendingHolders.insert(n);
     return place;
@@ -2355,7 +2419,7 @@ void SvgParser::placeUse(const PendingUse &use)
     if (node) {
         order[size_t(at)] = node;
         parent->orderChildren(order);
-        const double level = opacityOf(use.attributes);
+        const double level = elementOpacity(QStringLiteral("use"), use.attributes) * use.opacity;
         if (level < 1.0)
             applyOpacity(node, level);
     }
@@ -2851,7 +2915,8 @@ void SvgParser::startTextSpan(const QXmlStreamAttributes &attributes, bool onPat
     TextSpan span;
     if (!openSpans.isEmpty()) {
         span.parent = openSpans.back();
-        span.style = Style(attributes);
+        // A span is painted by its class rules too, as exporters write text.
+        span.style = Style(attributes, classRules(onPath ? QStringLiteral("textPath") : QStringLiteral("tspan"), attributes));
         span.style[Style::Id] = QString();
         span.style[Style::Transform] = QString();
         span.style.fillFrom(textSpans[span.parent].style);
@@ -3014,12 +3079,14 @@ bool SvgParser::addStop(SNode *target, const QXmlStreamAttributes &attributes)
     return true;
 }
 
-void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamAttributes &attributes, bool newId)
+// The class rules of the document's style sheet that the element names,
+// an earlier class's winning.
+Style SvgParser::classRules(const QString &name, const QXmlStreamAttributes &attributes) const
 {
     Style classStyle;
-    // Class rules come only from the document's style sheet; with none there
-    // is nothing to look up.
-    if (doc && !doc->styleSheet.isEmpty()) {
+    // With no style sheet there is nothing to look up.
+    if (!doc || doc->styleSheet.isEmpty())
+        return classStyle;
     QList<QPair<QString, QString>> classPairs;
     const QString lowerName = name.toLower();
     const QStringList classes = attributes.value(QLatin1String("class")).toString().simplified().toLower().split(
@@ -3033,11 +3100,31 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
                 classPairs.append({parts[0].isEmpty() ? lowerName : parts[0].toLower(), parts[1].toLower()});
         }
     }
+    // A rule for the element's id wins over those of its classes.
+    const QString id = attributes.value(QLatin1String("id")).toString().trimmed().toLower();
+    if (!id.isEmpty())
+        classStyle = doc->styleSheet.value(QLatin1Char('#') + id);
     for (const auto &pair : classPairs)
-        classStyle.fillFrom(styleForClass(doc->styleSheet, pair.first, pair.second));
-    }
-    Style own(attributes);
-    own.fillFrom(classStyle);
+        fillFromRule(classStyle, styleForClass(doc->styleSheet, pair.first, pair.second));
+    return classStyle;
+}
+
+// The element's own opacity: its declaration or attribute, else that of the
+// class rules it names (as exporters write translucent parts).
+double SvgParser::elementOpacity(const QString &name, const QXmlStreamAttributes &attributes) const
+{
+    const QString own = ownProperty(attributes, "opacity");
+    if (!own.isEmpty() || !doc || doc->styleSheet.isEmpty())
+        return opacityLevel(own);
+    return opacityLevel(classRules(name, attributes)[Style::Opacity]);
+}
+
+void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamAttributes &attributes, bool newId)
+{
+    const Style classStyle = classRules(name, attributes);
+    // As in every viewer: the "style" declarations win over the class
+    // rules, and those over the presentation attributes.
+    Style own(attributes, classStyle);
     const QString ownTransform = own[Style::Transform];
     const QString ownRotation = own[Style::Rotation];
     // The paint fields the element does not give itself: a use of it lends
@@ -3201,6 +3288,14 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
         else if (graphics)
             graphics->setVectorCut(v != 0);
     }
+    // A part not visible (itself or by what holds it, unless it is made
+    // visible again) takes its place but paints nothing, as in viewers.
+    const QString visibility = s[Style::Visibility].trimmed();
+    const bool invisible = visibility == QLatin1String("hidden") || visibility == QLatin1String("collapse");
+    if (invisible)
+        pen.setColor(Qt::transparent);
+    if (invisible && node->getType() == SNode::TypeImage)
+        fadePicture(static_cast<ImageNode *>(node), 0.0);
     if (graphics) {
         // Nodes read with equal pens share one.
         if (parser)
@@ -3229,6 +3324,8 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
     }
     if (!s[Style::FillOpacity].isEmpty())
         brush.setColor(withOpacity(brush.color(), s[Style::FillOpacity], "Not an acceptable value for fill-opacity:"));
+    if (invisible)
+        brush = QBrush(Qt::transparent, Qt::SolidPattern);
     if (graphics) {
         if (parser)
             brush = parser->recentBrushes.shared(brush);

@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class ImageNode;
 class SNode;
 class SvgDoc;
 
@@ -100,7 +101,7 @@ private:
     void lendPaint(const SNode *original, SNode *copy);
     bool addStop(SNode *target, const QXmlStreamAttributes &attributes);
     void reportProgress(const QByteArray &data);
-    static bool notDisplayed(const QString &name, const QXmlStreamAttributes &attributes);
+    bool notDisplayed(const QString &name, const QXmlStreamAttributes &attributes) const;
     void openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace);
     bool closeElement(QStringView name, bool inPlace);
     void findLaterDefinitions(const QByteArray &data);
@@ -115,9 +116,13 @@ private:
     void applyMask(SNode *node, const SNode *mask, const QRectF *box = nullptr);
     bool fadeable(const SNode *node) const;
     static void fade(SNode *root, double level);
-    void awaitOpacity(SNode *node, const QXmlStreamAttributes &attributes);
+    void awaitOpacity(SNode *node, const QString &name, const QXmlStreamAttributes &attributes);
+    Style classRules(const QString &name, const QXmlStreamAttributes &attributes) const;
+    double elementOpacity(const QString &name, const QXmlStreamAttributes &attributes) const;
     void applyOpacity(SNode *node, double level);
     static void fadeShape(SNode *node, double level);
+    static void fadePicture(ImageNode *picture, double level);
+    void fadeDrawing();
     void noteCopy(const SNode *original, const SNode *copy);
     void fillWithPattern(SNode *node);
     SNode *patternOf(const SNode *node, Style::Field paint) const;
@@ -261,6 +266,8 @@ private:
         QXmlStreamAttributes attributes;
         QSizeF viewport;
         bool registering;
+        // How translucent what holds it made it.
+        double opacity;
     };
     std::vector<PendingUse> pendingUses;
     // The places of waiting uses and every part that holds one.
@@ -282,6 +289,8 @@ private:
     // Parts translucent as a whole, until their content is read: the
     // opacity, and how many elements are open where the part is.
     QHash<SNode *, std::pair<double, int>> pendingOpacities;
+    // The opacity of the drawing as a whole, applied once it is read.
+    double drawingOpacity = 1.0;
     // The paint fields (bits by field) each node read takes from its parent.
     QHash<const SNode *, quint64> inheritedPaint;
 

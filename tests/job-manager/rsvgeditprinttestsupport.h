@@ -49,16 +49,23 @@ struct Match {
     int share = 500;
 };
 
+// The print file the machine got, decoded whole.
+inline void decodePrint(const QByteArray &file, PrintFileDecoder::Decoded &d)
+{
+    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
+    d = PrintFileDecoder::decode(file);
+    ASSERT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+    ASSERT_GT(d.resolution, 0);
+}
+
 // The engraving of the print laid over librsvg's picture of the drawing
 // (on a page of 9.5 by 9 inches) at the print's resolution: every dot the
 // picture inks is burned and nothing else.
 inline void expectBurnedAsRendered(const QByteArray &file, const QByteArray &svg, const char *what, const Match &match)
 {
     SCOPED_TRACE(what);
-    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
-    ASSERT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
-    ASSERT_GT(d.resolution, 0);
+    PrintFileDecoder::Decoded d;
+    ASSERT_NO_FATAL_FAILURE(decodePrint(file, d));
     const BurnedDots drawn = rsvgMask(plain(svg), QSizeF(9.5 * 96, 9 * 96), d.resolution);
     const BurnedDots printed = BurnedDots::ofRows(d.rows, drawn.width, drawn.height);
     const qint64 ink = drawn.count();
@@ -73,6 +80,40 @@ inline void expectBurnedAsRendered(const QByteArray &file, const QByteArray &svg
         drawn.image().save(name + QStringLiteral("-drawn.png"));
         printed.image().save(name + QStringLiteral("-printed.png"));
     }
+}
+
+// How densely the print burns within each box (inches) held against how
+// dark librsvg draws it there: a part drawn faint is burned as sparsely as
+// it is dark, to `within`. The print is kept when it is not.
+inline void expectBurnedShadesAsRendered(const QByteArray &file, const QByteArray &svg, const char *what,
+                                         const std::vector<QRectF> &boxes, double within, const char *area)
+{
+    SCOPED_TRACE(what);
+    PrintFileDecoder::Decoded d;
+    ASSERT_NO_FATAL_FAILURE(decodePrint(file, d));
+    const QImage drawn = rsvgPicture(plain(svg), QSizeF(9.5 * 96, 9 * 96), d.resolution);
+    ASSERT_FALSE(drawn.isNull());
+    const BurnedDots printed = BurnedDots::ofRows(d.rows, drawn.width(), drawn.height());
+    bool alike = true;
+    for (const QRectF &box : boxes) {
+        const QRect dots = QRectF(box.topLeft() * d.resolution, box.size() * d.resolution).toRect()
+                               .intersected(drawn.rect());
+        double dark = 0;
+        qint64 burned = 0;
+        for (int y = dots.top(); y <= dots.bottom(); ++y)
+            for (int x = dots.left(); x <= dots.right(); ++x) {
+                dark += 1.0 - qGray(drawn.pixel(x, y)) / 255.0;
+                burned += printed.at(x, y);
+            }
+        const double n = double(dots.width()) * dots.height();
+        ASSERT_GT(n, 100);
+        EXPECT_NEAR(burned / n, dark / n, within)
+            << "share of dots burned in the box at " << box.x() << ", " << box.y() << " inches";
+        alike = alike && std::abs(burned / n - dark / n) <= within;
+    }
+    if (!alike)
+        printed.image().save(testArtefactDir(QString::fromLatin1(area)) + '/' + QString::fromLatin1(what).replace(' ', '-')
+                             + QStringLiteral("-shades-printed.png"));
 }
 
 // The job's view grabbed from the window, nothing chosen.

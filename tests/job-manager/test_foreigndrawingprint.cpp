@@ -9,6 +9,7 @@
 // opened again and printed. Each print, and the dialog's view, is laid over
 // librsvg's rendering of the drawing as first stored, the moved parts moved
 // in it as they were moved.
+#include "tests/common/svg/svgtestsupport.h"
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
 
 #include <map>
@@ -683,4 +684,141 @@ TEST_F(EditThenPrint, UsesOfSymbolsOfSeveralPartsOfLaterPartsAndTranslucentParts
     const QByteArray file = m.quickPrint();
     expectBurnedAsRendered(file, usedAheadDrawing(moved), "used ahead saved and opened again", foreign);
     expectBurnedAsRendered(file, storedDrawing(m.name), "used ahead against the stored job", foreign);
+}
+
+namespace {
+
+// A black picture of 16 pixels square filling the box (inches).
+QByteArray blackPicture(const QRectF &r, const QByteArray &attributes)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const QByteArray png = SvgTestSupport::pngBytes(image);
+    return "<image " + attributes + " x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\"" + u(r.width())
+           + "\" height=\"" + u(r.height()) + "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,"
+           + png.toBase64() + "\"/>";
+}
+
+// Parts as exporters write them: painted by class rules (of lists of
+// selectors, with blanks and comments) against their own presentation
+// attributes and by "style" declarations against both,
+// clipped and masked by declarations alone; and parts placed and faded as
+// a whole by a link and a switch that hold them, by a drawing nested in
+// the drawing, and pictures faded themselves or by their
+// group (translucent by a class rule); layers hidden by a class rule or
+// a link not displayed, a part not visible, and a span of letters
+// painted by its class.
+const std::vector<std::pair<QByteArray, QByteArray>> &cascadedParts()
+{
+    static const std::vector<std::pair<QByteArray, QByteArray>> p{
+        {"classed", "<rect id=\"classed\" class=\"cls-2\" x=\"72\" y=\"72\" width=\"144\" height=\"144\" fill=\"none\"/>"},
+        {"styled", "<rect id=\"styled\" class=\"st1\" x=\"288\" y=\"72\" width=\"144\" height=\"144\" fill=\"none\" "
+                   "style=\"fill:#000000\"/>"},
+        {"styleclipped", "<rect id=\"styleclipped\" x=\"504\" y=\"72\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                         "style=\"clip-path:url(#lefthalf)\"/>"},
+        {"stylemasked", "<rect id=\"stylemasked\" x=\"72\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\" "
+                        "style=\"mask:url(#tophalf)\"/>"},
+        {"faintlink", "<a xlink:href=\"https://example.com/\" opacity=\"0.4\" transform=\"translate(216 0)\"><rect "
+                      "id=\"faintlink\" x=\"72\" y=\"288\" width=\"144\" height=\"144\" fill=\"#000000\"/></a>"},
+        {"faintswitch", "<switch style=\"opacity:0.4\" transform=\"translate(0 216)\" fill=\"#000000\"><rect "
+                        "id=\"faintswitch\" x=\"504\" y=\"72\" width=\"144\" height=\"144\"/></switch>"},
+        {"faintnested", "<svg id=\"faintnested\" x=\"72\" y=\"504\" width=\"144\" height=\"144\" viewBox=\"0 0 10 10\" "
+                        "opacity=\"0.4\"><rect width=\"10\" height=\"10\" fill=\"#000000\"/></svg>"},
+        {"faintpicture", blackPicture({4.0, 7.0, 2.0, 2.0}, "id=\"faintpicture\" opacity=\"0.4\"")},
+        {"faintgroup", "<g id=\"faintgroup\" class=\"st2\">" + blackPicture({7.0, 7.0, 2.0, 2.0}, "") + "</g>"},
+        // Hidden layers: by a class rule, and a link not displayed.
+        {"hiddenlayer", "<g id=\"hiddenlayer\" class=\"st3\"><rect x=\"223\" y=\"72\" width=\"58\" height=\"144\" "
+                        "fill=\"#000000\"/></g>"},
+        {"hiddenlink", "<a id=\"hiddenlink\" display=\"none\"><rect x=\"223\" y=\"288\" width=\"58\" "
+                       "height=\"144\" fill=\"#000000\"/></a>"},
+        // Letters painted only where a class rule paints their span.
+        {"classedspan", "<text id=\"classedspan\" x=\"288\" y=\"270\" font-family=\"DejaVu Sans\" "
+                        "font-weight=\"bold\" font-size=\"48\" fill=\"none\">AB<tspan class=\"st4\">CD</tspan></text>"},
+        // A part not visible but for what is made visible again in it.
+        {"invisible", "<g id=\"invisible\" visibility=\"hidden\"><rect x=\"223\" y=\"504\" width=\"58\" "
+                      "height=\"144\" fill=\"#000000\"/><rect x=\"439\" y=\"72\" width=\"58\" height=\"144\" "
+                      "fill=\"#000000\" visibility=\"visible\"/></g>"},
+    };
+    return p;
+}
+
+QByteArray cascadedDrawing(const std::map<QByteArray, QPointF> &moved = {})
+{
+    const QByteArray content = partsMoved(cascadedParts(), moved);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\"><style type=\"text/css\">\n\t/* exported */ .cls-1, .cls-2 { fill: #000000; }\n"
+           "\t.st1{fill:none;}\n\t.st2{opacity:0.4;}\n\t.st3{display:none;}\n\t.st4{fill:#000000;}\n</style><defs><clipPath id=\"lefthalf\"><rect x=\"504\" y=\"72\" width=\"72\" "
+           "height=\"144\"/></clipPath><mask id=\"tophalf\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" "
+           "height=\"648\"><rect x=\"72\" y=\"288\" width=\"144\" height=\"72\" fill=\"#ffffff\"/></mask></defs>"
+           "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + content + "</page></pageSet></svg>";
+}
+
+// Well inside each faded part (inches), the solid square's too.
+std::vector<QRectF> fadedBoxes(const std::map<QByteArray, QPointF> &moved = {})
+{
+    const std::vector<std::pair<QByteArray, QRectF>> boxes{
+        {"classed", {1.25, 1.25, 1.5, 1.5}},     {"faintlink", {4.25, 4.25, 1.5, 1.5}},
+        {"faintswitch", {7.25, 4.25, 1.5, 1.5}}, {"faintnested", {1.25, 7.25, 1.5, 1.5}},
+        {"faintpicture", {4.25, 7.25, 1.5, 1.5}}, {"faintgroup", {7.25, 7.25, 1.5, 1.5}}};
+    std::vector<QRectF> out;
+    for (const auto &[id, box] : boxes) {
+        const auto m = moved.find(id);
+        out.push_back(m == moved.end() ? box : box.translated(m->second));
+    }
+    return out;
+}
+
+} // namespace
+
+// Parts painted, clipped and masked by class rules and declarations, and
+// parts faded by a link, a switch, a nested drawing, pictures faded
+// themselves or by their group: shown and printed as librsvg draws them
+// (the faded ones burned as sparsely as they are dark), two moved, saved,
+// opened again and printed (the stored job places its pictures as this
+// suite does, which librsvg does not read alike: it is held against the
+// print of the job opened again).
+TEST_F(EditThenPrint, ClassRulesDeclarationsAndFadedPartsPrintAsDrawn)
+{
+    const std::vector<QRectF> boxes{{0.9, 0.9, 2.2, 2.2}, {3.9, 0.9, 2.2, 2.2}, {6.9, 0.9, 2.2, 2.2},
+                                    {0.9, 3.9, 2.2, 2.2}};
+    const std::vector<QPointF> shades{{5.0, 5.0}, {8.0, 5.0}, {2.0, 8.0}, {5.0, 8.0}, {8.0, 8.0}};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Cascaded parts"), cascadedDrawing(), QStringLiteral("<list/>")));
+    expectShownAsRendered(m, cascadedDrawing(), "cascaded shown as stored", boxes, foreign);
+    expectShadesShownAsRendered(m, cascadedDrawing(), "cascaded shades shown as stored", shades, foreign.area);
+    QByteArray file = m.quickPrint();
+    expectBurnedAsRendered(file, cascadedDrawing(), "cascaded as stored", foreign);
+    expectBurnedShadesAsRendered(file, cascadedDrawing(), "cascaded as stored", fadedBoxes(), 0.1, foreign.area);
+
+    std::map<QByteArray, QPointF> moved;
+    ASSERT_NO_FATAL_FAILURE(m.choose({2.0, 2.0}));
+    moved["classed"] = m.nudge(Qt::Key_Down, 6);
+    ASSERT_NO_FATAL_FAILURE(m.choose({5.0, 8.0}));
+    moved["faintpicture"] = m.nudge(Qt::Key_Left, 5);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShownAsRendered(m, cascadedDrawing(moved), "cascaded shown saved and opened again", boxes, foreign);
+    expectShadesShownAsRendered(m, cascadedDrawing(moved), "cascaded shades shown saved and opened again", shades,
+                                foreign.area);
+    file = m.quickPrint();
+    expectBurnedAsRendered(file, cascadedDrawing(moved), "cascaded saved and opened again", foreign);
+    expectBurnedShadesAsRendered(file, cascadedDrawing(moved), "cascaded saved and opened again", fadedBoxes(moved),
+                                 0.1, foreign.area);
+}
+
+// A drawing translucent as a whole, a square and a picture in it: printed
+// as faint as librsvg draws it, saved, opened again and printed alike.
+TEST_F(EditThenPrint, ADrawingTranslucentAsAWholePrintsFaint)
+{
+    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                               "width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\" opacity=\"0.4\"><pageSet><page "
+                               "ignore=\"0\" x=\"0\" y=\"0\">" + rect({1.0, 1.0, 2.0, 2.0}, "square")
+                               + blackPicture({4.0, 1.0, 2.0, 2.0}, "id=\"photo\"") + "</page></pageSet></svg>";
+    const std::vector<QRectF> inside{{1.25, 1.25, 1.5, 1.5}, {4.25, 1.25, 1.5, 1.5}};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Faint drawing"), drawing, QStringLiteral("<list/>")));
+    expectBurnedShadesAsRendered(m.quickPrint(), drawing, "faint drawing as stored", inside, 0.1, foreign.area);
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    const QByteArray file = m.quickPrint();
+    expectBurnedShadesAsRendered(file, drawing, "faint drawing saved and opened again", inside, 0.1, foreign.area);
 }

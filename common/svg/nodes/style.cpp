@@ -1,6 +1,5 @@
 #include "common/svg/nodes/style.h"
 
-#include <QRegularExpression>
 
 namespace {
 
@@ -135,11 +134,35 @@ Style::Style(const QString &styleText)
     readStyleText(*this, styleText);
 }
 
-Style::Style(const QXmlStreamAttributes &attributes)
+namespace {
+// What a rule or a "style" text gives wins over what the record holds, the
+// way style sheets cascade over presentation attributes: every field it
+// gives replaces the record's, but the id and the gradient's units, which
+// only attributes give.
+void overrideWith(Style &style, const Style &winner)
+{
+    if (winner.sharesFieldsWith(Style()))
+        return;
+    for (int i = 0; i < Style::FieldCount; ++i) {
+        const auto field = Style::Field(i);
+        if (field == Style::Id || field == Style::GradientUnits)
+            continue;
+        const QString &value = winner[field];
+        if (!value.isEmpty())
+            style[field] = value;
+    }
+}
+} // namespace
+
+Style::Style(const QXmlStreamAttributes &attributes) : Style(attributes, Style())
+{
+}
+
+Style::Style(const QXmlStreamAttributes &attributes, const Style &classRules)
 {
     // The same as applying attributePairs(attributes), without the copies:
-    // the last "style" attribute is read in place and fills what the
-    // attributes left empty.
+    // the last "style" attribute is read in place. Its declarations win
+    // over the class rules, which win over the presentation attributes.
     bool haveStyle = false;
     QStringView styleText;
     QString unused;
@@ -152,10 +175,11 @@ Style::Style(const QXmlStreamAttributes &attributes)
             applyProperty(name, a.value(), unused, haveStyle);
         }
     }
+    overrideWith(*this, classRules);
     if (haveStyle) {
         Style fromText;
         readStyleText(fromText, styleText);
-        fillFrom(fromText);
+        overrideWith(*this, fromText);
     }
 }
 
@@ -245,7 +269,7 @@ void Style::applyProperties(const PropertyPairs &pairs)
     for (const auto &pair : pairs)
         applyProperty(pair.first, pair.second, styleText, haveStyle);
     if (haveStyle)
-        fillFrom(Style(styleText));
+        overrideWith(*this, Style(styleText));
 }
 
 QString *Style::own()
@@ -331,24 +355,101 @@ Style::PropertyPairs attributePairs(const QXmlStreamAttributes &attributes)
     return pairs;
 }
 
+namespace {
+// The key of a simple selector ("rect.", ".st0", "rect.st0", "#logo"),
+// lower-cased as the reader asks; empty for selectors of other
+// kinds (descendants, pseudo-classes, attributes), which no key names.
+QString selectorKey(QStringView selector)
+{
+    const auto isIdentChar = [](QChar c) { return isWordChar(c) || c == QLatin1Char('-'); };
+    int i = 0;
+    const int n = int(selector.size());
+    while (i < n && isIdentChar(selector[i]))
+        ++i;
+    const QStringView element = selector.left(i);
+    QStringView cls;
+    // An id selector is kept under "#" and the id, for the element of that id.
+    const bool byId = i < n && selector[i] == QLatin1Char('#');
+    if (i < n && (selector[i] == QLatin1Char('.') || byId)) {
+        const int start = ++i;
+        while (i < n && isIdentChar(selector[i]))
+            ++i;
+        cls = selector.mid(start, i - start);
+        if (cls.isEmpty())
+            return QString();
+    }
+    if (i != n || (element.isEmpty() && cls.isEmpty()))
+        return QString();
+    return (element.toString() + QLatin1Char(byId ? '#' : '.') + cls.toString()).toLower();
+}
+
+// Where the block that opens at `open` ends (after its closing brace),
+// blocks nested in it included; the end of the text when it does not.
+int blockEnd(QStringView text, int open)
+{
+    int depth = 0;
+    for (int i = open; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('{'))
+            ++depth;
+        else if (text[i] == QLatin1Char('}') && --depth == 0)
+            return i + 1;
+    }
+    return int(text.size());
+}
+} // namespace
+
 void parseStyleSheet(StyleSheet &sheet, const QString &text)
 {
     if (blankFreeIsEmpty(text))
         return;
-    static const QRegularExpression re(
-        QStringLiteral("\\s*(\\w*).{0,1}(\\w*)\\s*\\{\\s*([\\(\\)\\w:;.#-]*)\\s*\\}"));
-    auto it = re.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const QString key = m.captured(1) + QLatin1Char('.') + m.captured(2);
-        sheet[key] = Style(m.captured(3));
+    // Rules as style sheets give them: lists of selectors, blanks anywhere,
+    // comments; a later rule for the same selector wins in what it gives
+    // and keeps what it does not give from the earlier ones. At-rules
+    // (media queries and the like) are passed over whole.
+    QString css = text;
+    for (int at = css.indexOf(QLatin1String("/*")); at >= 0; at = css.indexOf(QLatin1String("/*"), at)) {
+        const int end = css.indexOf(QLatin1String("*/"), at + 2);
+        css.remove(at, end < 0 ? css.size() - at : end + 2 - at);
     }
+    const QStringView all(css);
+    int pos = 0;
+    while (pos < all.size()) {
+        const int open = css.indexOf(QLatin1Char('{'), pos);
+        if (open < 0)
+            break;
+        const QStringView selectors = all.mid(pos, open - pos).trimmed();
+        if (selectors.startsWith(QLatin1Char('@')) || selectors.contains(QLatin1Char('}'))) {
+            pos = blockEnd(all, open);
+            continue;
+        }
+        const int close = css.indexOf(QLatin1Char('}'), open);
+        const int end = close < 0 ? int(all.size()) : close;
+        const Style rule(all.mid(open + 1, end - open - 1).toString());
+        pos = end + 1;
+        for (int from = 0; from <= selectors.size();) {
+            int comma = int(selectors.indexOf(QLatin1Char(','), from));
+            if (comma < 0)
+                comma = int(selectors.size());
+            const QString key = selectorKey(selectors.mid(from, comma - from).trimmed());
+            if (!key.isEmpty())
+                overrideWith(sheet[key], rule);
+            from = comma + 1;
+        }
+    }
+}
+
+void fillFromRule(Style &style, const Style &rule)
+{
+    style.fillFrom(rule);
+    const QString &clip = rule[Style::ClipPath];
+    if (!clip.isEmpty() && std::as_const(style)[Style::ClipPath].isEmpty())
+        style[Style::ClipPath] = clip;
 }
 
 Style styleForClass(const StyleSheet &sheet, const QString &elementName, const QString &className)
 {
     Style result = sheet.value(elementName + QLatin1Char('.') + className);
-    result.fillFrom(sheet.value(QLatin1Char('.') + className));
+    fillFromRule(result, sheet.value(QLatin1Char('.') + className));
     return result;
 }
 

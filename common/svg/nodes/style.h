@@ -28,7 +28,10 @@ struct Style {
     Style() = default;
     explicit Style(const PropertyPairs &pairs);
     explicit Style(const QString &styleText);
+    // An element's properties: its "style" declarations win over the class
+    // rules given, which win over its presentation attributes.
     explicit Style(const QXmlStreamAttributes &attributes);
+    Style(const QXmlStreamAttributes &attributes, const Style &classRules);
 
     QString &operator[](Field f) { return f == Id ? idText : own()[f]; }
     const QString &operator[](Field f) const { return f == Id ? idText : shared ? shared->fields[f] : nullText(); }
@@ -68,5 +71,8 @@ Style mergeStyles(const Style &a, const Style &b, const Style &c);
 Style::PropertyPairs parseStyleDeclarations(const QString &text);
 Style::PropertyPairs attributePairs(const QXmlStreamAttributes &attributes);
 void parseStyleSheet(StyleSheet &sheet, const QString &text);
+// Rules of style sheets combined: as fillFrom, and a clip path the record
+// does not give is taken from the rule as well.
+void fillFromRule(Style &style, const Style &rule);
 Style styleForClass(const StyleSheet &sheet, const QString &elementName, const QString &className);
 bool hasStyleForClass(const StyleSheet &sheet, const QString &elementName, const QString &className);

@@ -581,13 +581,26 @@ TEST(SvgReader, StyleElementsAndDeclarationsAsExported)
 {
     auto doc = read(wrap("<defs><style type=\"text/css\"><![CDATA[\n\t.st0{fill:#FF0000;}\n"
                          "\t.st1{fill:none;stroke:#0000FF;stroke-width:8;stroke-linejoin:round;}\n"
-                         "\trect.wide{stroke-width:3;}\n]]></style></defs>"
+                         "\t.cut{fill:#000000;clip-path:url(#half);}\n"
+                         "\t.cls-1, .cls-2 { fill: none; }\n\t.cls-1{ stroke: #0000ff; }\n\t#Logo{fill:#0000ff;}\n"
+                         "\trect.wide{stroke-width:3;}\n]]></style><clipPath id=\"half\"><rect width=\"5\" height=\"10\"/></clipPath></defs>"
                          "<rect id=\"red\" class=\"st0\" width=\"10\" height=\"10\"/>"
                          "<circle id=\"ring\" class=\"st1\" r=\"5\"/>"
                          "<rect id=\"both\" class=\"st1 wide\" width=\"10\" height=\"10\"/>"
                          "<rect id=\"spaced\" width=\"10\" height=\"10\" style=\"fill: #00ff00 ; stroke: none ;\"/>"
                          "<rect id=\"marked\" width=\"10\" height=\"10\" "
-                         "style=\"fill:none !important;stroke:#000000 !important;stroke-linecap:round \"/>"));
+                         "style=\"fill:none !important;stroke:#000000 !important;stroke-linecap:round \"/>"
+                         "<rect id=\"overclass\" class=\"st0\" fill=\"#0000ff\" width=\"10\" height=\"10\"/>"
+                         "<rect id=\"overall\" class=\"st0\" fill=\"#0000ff\" style=\"fill:#00ff00\" width=\"10\" "
+                         "height=\"10\"/>"
+                         "<rect id=\"overattribute\" fill=\"#0000ff\" style=\"fill:#ff0000;clip-path:url(#half)\" "
+                         "width=\"10\" height=\"10\"/>"
+                         "<rect id=\"classclipped\" class=\"cut\" width=\"10\" height=\"10\"/>"
+                         "<rect id=\"exportedas\" class=\"cls-1\" fill=\"#ff0000\" width=\"10\" height=\"10\"/>"
+                         "<rect id=\"Logo\" class=\"st0\" width=\"10\" height=\"10\"/>"
+                         "<rect id=\"notlogo\" class=\"logo\" fill=\"#ff0000\" width=\"10\" height=\"10\"/>"
+                         "<text x=\"0\" y=\"50\" font-family=\"DejaVu Sans\" font-size=\"20\" "
+                         "fill=\"#000000\">A<tspan class=\"st0\">B</tspan></text>"));
     for (const bool writtenAndRead : {false, true}) {
         SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
         auto d = writtenAndRead ? read(write(doc)) : doc;
@@ -609,6 +622,33 @@ TEST(SvgReader, StyleElementsAndDeclarationsAsExported)
         EXPECT_EQ(shape("marked")->getBrush().color().alpha(), 0);
         EXPECT_EQ(shape("marked")->getPen().color(), QColor(Qt::black));
         EXPECT_EQ(shape("marked")->getPen().capStyle(), Qt::RoundCap);
+        // As every viewer paints them: the rules of a class win over the
+        // presentation attributes, the "style" declarations over both, a
+        // clip path given in either counts.
+        EXPECT_EQ(shape("overclass")->getBrush().color(), QColor(Qt::red));
+        EXPECT_EQ(shape("overall")->getBrush().color(), QColor(Qt::green));
+        EXPECT_EQ(shape("overattribute")->getBrush().color(), QColor(Qt::red));
+        // Rules with blanks, lists of selectors and names with dashes, a
+        // later rule adding to an earlier one.
+        EXPECT_EQ(shape("exportedas")->getBrush().color().alpha(), 0);
+        EXPECT_EQ(shape("exportedas")->getPen().color(), QColor(Qt::blue));
+        // A rule for an id paints the element of that id, over its classes.
+        EXPECT_EQ(shape("Logo")->getBrush().color(), QColor(Qt::blue));
+        EXPECT_EQ(shape("notlogo")->getBrush().color(), QColor(Qt::red));
+        // A span of a text painted by its class: its letters in that paint.
+        std::vector<QColor> letters;
+        ASSERT_NE(d->page(0), nullptr);
+        walk(d->page(0), [&](SNode *n) {
+            if (n->getType() == SNode::TypePath)
+                letters.push_back(static_cast<GraphicsNode *>(n)->getBrush().color());
+        });
+        std::sort(letters.begin(), letters.end(), [](const QColor &a, const QColor &b) { return a.rgba() < b.rgba(); });
+        EXPECT_EQ(letters, (std::vector<QColor>{QColor(Qt::black), QColor(Qt::red)}));
+        for (const char *id : {"overattribute", "classclipped"}) {
+            const QPainterPath *clip = shape(id)->getClipPath();
+            ASSERT_TRUE(clip) << id;
+            EXPECT_EQ(clip->boundingRect(), QRectF(0, 0, 5, 10)) << id;
+        }
     }
 }
 
@@ -773,6 +813,79 @@ TEST(SvgReader, PartsTranslucentAsAWholeAreDrawnFaint)
     }
 }
 
+// A link and a switch (read as groups), a drawing
+// nested in the drawing, pictures (translucent themselves or in a
+// translucent group, and a use of one), parts translucent by a class rule
+// and the drawing as a whole fade what they hold by their opacity, as
+// viewers draw them; the fade is kept
+// through a write and a read.
+TEST(SvgReader, LinksSwitchesNestedDrawingsPicturesAndTheDrawingFadeAsAWhole)
+{
+    QImage black(4, 4, QImage::Format_ARGB32);
+    black.fill(Qt::black);
+    const QByteArray picture = "width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,"
+                               + SvgTestSupport::pngBytes(black).toBase64() + "\"";
+    const QByteArray square = "width=\"4\" height=\"4\" fill=\"#000000\"";
+    auto doc = read(wrap("<a xlink:href=\"https://example.com/\" opacity=\"0.5\"><rect id=\"linked\" " + square
+                         + "/><g><rect id=\"inlink\" " + square + "/></g></a>"
+                         "<switch style=\"opacity:0.25\"><rect id=\"switched\" " + square + "/></switch>"
+                         "<a opacity=\"0.5\"><use id=\"usedlater\" xlink:href=\"#later\" x=\"10\"/></a>"
+                         "<svg x=\"20\" y=\"0\" width=\"10\" height=\"10\" opacity=\"0.5\"><rect id=\"nested\" "
+                         + square + "/></svg>"
+                         "<image id=\"faintpicture\" opacity=\"0.5\" " + picture + "/>"
+                         "<g opacity=\"0.25\"><image id=\"picturein\" " + picture + "/></g>"
+                         "<use id=\"pictureused\" xlink:href=\"#faintpicture\" x=\"50\"/>"
+                         "<rect id=\"later\" " + square + "/>"
+                         "<rect id=\"solid\" " + square + "/>"
+                         "<style type=\"text/css\">.half{opacity:0.5;}</style>"
+                         "<rect id=\"classfaint\" class=\"half\" " + square + "/>"
+                         "<g class=\"half\"><image id=\"classpicture\" " + picture + "/></g>"
+                         "<a transform=\"translate(100 0)\" stroke=\"#ff0000\"><rect id=\"movedlink\" " + square + "/></a>"
+                         "<switch transform=\"translate(0 100)\"><rect id=\"movedswitch\" " + square + "/></switch>"));
+    QByteArray faintDrawing = wrap("<rect id=\"whole\" " + square + " fill-opacity=\"0.5\"/><image id=\"wholepicture\" "
+                                   + picture + "/>");
+    faintDrawing.replace("<svg ", "<svg opacity=\"0.5\" ");
+    const auto faintWhole = read(faintDrawing);
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        for (const auto &[d, id, expected] : std::vector<std::tuple<std::shared_ptr<SvgDoc>, const char *, double>>{
+                 {doc, "linked", 0.5}, {doc, "inlink", 0.5}, {doc, "switched", 0.25}, {doc, "nested", 0.5},
+                 {doc, "faintpicture", 0.5}, {doc, "picturein", 0.25}, {doc, "later", 1.0}, {doc, "solid", 1.0},
+                 {doc, "classfaint", 0.5}, {doc, "classpicture", 0.5},
+                 {faintWhole, "whole", 0.25}, {faintWhole, "wholepicture", 0.5}}) {
+            SCOPED_TRACE(id);
+            auto drawn = writtenAndRead ? read(write(d)) : d;
+            SNode *n = drawn->nodeForId(QString::fromLatin1(id));
+            ASSERT_NE(n, nullptr);
+            if (n->getType() == SNode::TypeImage)
+                EXPECT_NEAR(qAlpha(static_cast<ImageNode *>(n)->getImage().pixel(1, 1)) / 255.0, expected, 0.01);
+            else
+                EXPECT_NEAR(static_cast<GraphicsNode *>(n)->getBrush().color().alphaF(), expected, 0.01);
+        }
+        // The use of the later part in the translucent link, and the use
+        // of the translucent picture, are as faint.
+        auto d = writtenAndRead ? read(write(doc)) : doc;
+        std::vector<double> rects, pictures;
+        walk(d->page(0), [&](SNode *n) {
+            if (n->getType() == SNode::TypeRect && QLineF(Nodes::sceneTransform(n).map(QPointF()), QPointF(10, 0)).length() < 0.01)
+                rects.push_back(static_cast<GraphicsNode *>(n)->getBrush().color().alphaF());
+            if (n->getType() == SNode::TypeImage)
+                pictures.push_back(qAlpha(static_cast<ImageNode *>(n)->getImage().pixel(1, 1)) / 255.0);
+        });
+        ASSERT_EQ(rects.size(), 1u);
+        EXPECT_NEAR(rects[0], 0.5, 0.01);
+        ASSERT_EQ(pictures.size(), 4u);
+        EXPECT_NEAR(pictures[2], 0.5, 0.01);
+        // A link and a switch place and paint what they hold as groups do.
+        SNode *link = d->nodeForId(QStringLiteral("movedlink"));
+        SNode *switched = d->nodeForId(QStringLiteral("movedswitch"));
+        ASSERT_TRUE(link && switched);
+        EXPECT_EQ(Nodes::sceneTransform(link).map(QPointF(1, 1)), QPointF(101, 1));
+        EXPECT_EQ(static_cast<GraphicsNode *>(link)->getPen().color(), QColor(Qt::red));
+        EXPECT_EQ(Nodes::sceneTransform(switched).map(QPointF(1, 1)), QPointF(1, 101));
+    }
+}
+
 // Gradients as drawing programs write them: one holding the stops, and
 // gradients of their own points and units that link to it (or to one
 // that links to it in turn), given before or after it. Each takes the
@@ -833,16 +946,46 @@ TEST(SvgReader, PartsNotDisplayedAreNotRead)
                          "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#f00\"/></linearGradient></g>"
                          "<rect id=\"hidden\" width=\"10\" height=\"10\" display=\"none\"/>"
                          "<rect id=\"shown\" width=\"10\" height=\"10\" display=\"inline\" fill=\"url(#g)\"/>"
-                         "<g style=\"fill:red;display: none ;\"><circle id=\"spaced\" r=\"3\"/></g>"));
+                         "<g style=\"fill:red;display: none ;\"><circle id=\"spaced\" r=\"3\"/></g>"
+                         "<style type=\"text/css\">.st5{display:none;}</style>"
+                         "<g id=\"classlayer\" class=\"st5\"><rect id=\"inclasslayer\" width=\"10\" height=\"10\"/></g>"
+                         "<rect id=\"ownwins\" class=\"st5\" style=\"display:inline\" width=\"10\" height=\"10\"/>"
+                         "<a display=\"none\"><rect id=\"inlink\" width=\"10\" height=\"10\"/></a>"));
     for (const bool writtenAndRead : {false, true}) {
         SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
         auto d = writtenAndRead ? read(write(doc)) : doc;
-        for (const char *id : {"layer", "inlayer", "hidden", "spaced"})
+        EXPECT_NE(d->nodeForId(QStringLiteral("ownwins")), nullptr);
+        for (const char *id : {"layer", "inlayer", "hidden", "spaced", "classlayer", "inclasslayer", "inlink"})
             EXPECT_EQ(d->nodeForId(QString::fromLatin1(id)), nullptr) << id;
         SNode *shown = d->nodeForId(QStringLiteral("shown"));
         ASSERT_NE(shown, nullptr);
         EXPECT_NE(static_cast<GraphicsNode *>(shown)->getBrush().gradient(), nullptr);
-        EXPECT_EQ(nodesOfType(d->page(0), SNode::TypeRect).size(), 1u);
+        EXPECT_EQ(nodesOfType(d->page(0), SNode::TypeRect).size(), 2u);
+    }
+
+    // Parts not visible keep their place but paint nothing; a part made
+    // visible again inside a hidden one paints.
+    auto invisible = read(wrap("<g visibility=\"hidden\" stroke=\"#000000\"><rect id=\"unseen\" width=\"10\" "
+                               "height=\"10\" fill=\"#000000\"/><rect id=\"seen\" visibility=\"visible\" width=\"10\" "
+                               "height=\"10\" fill=\"#000000\"/></g><rect id=\"collapsed\" style=\"visibility:collapse\" "
+                               "width=\"10\" height=\"10\" fill=\"url(#g)\"/><defs><linearGradient id=\"g\"><stop "
+                               "offset=\"0\" stop-color=\"#000\"/></linearGradient></defs>"
+                               "<image id=\"unseenpicture\" visibility=\"hidden\" width=\"4\" height=\"4\" "
+                               "xlink:href=\"data:image/png;base64,"
+                               + SvgTestSupport::pngBytes(QImage(4, 4, QImage::Format_RGB32)).toBase64() + "\"/>"));
+    for (const bool writtenAndRead : {false, true}) {
+        SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+        auto d = writtenAndRead ? read(write(invisible)) : invisible;
+        for (const auto &[id, painted] : std::vector<std::pair<const char *, bool>>{
+                 {"unseen", false}, {"collapsed", false}, {"seen", true}}) {
+            const auto *shape = static_cast<GraphicsNode *>(d->nodeForId(QString::fromLatin1(id)));
+            ASSERT_NE(shape, nullptr) << id;
+            EXPECT_EQ(shape->getBrush().gradient() == nullptr && shape->getBrush().color().alpha() == 0, !painted) << id;
+            EXPECT_EQ(shape->getPen().color().alpha() == 0, !painted) << id;
+        }
+        const auto *picture = static_cast<ImageNode *>(d->nodeForId(QStringLiteral("unseenpicture")));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(qAlpha(picture->getImage().pixel(1, 1)), 0);
     }
 }
 

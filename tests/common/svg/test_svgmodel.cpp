@@ -421,10 +421,11 @@ TEST(SvgStyle, AttributesStyleTextAndClassRules)
     attrs.append(QStringLiteral("style"), QStringLiteral("fill:blue;stroke:green;clip-path:url(#c1)"));
     attrs.append(QStringLiteral("clip-rule"), QStringLiteral("evenodd"));
     attrs.append(QStringLiteral("stroke-foo"), QStringLiteral("1"));
+    // The declarations win over the attributes, as in every viewer.
     const Style s(attrs);
-    EXPECT_EQ(s[Style::Fill], QStringLiteral("red"));
+    EXPECT_EQ(s[Style::Fill], QStringLiteral("blue"));
     EXPECT_EQ(s[Style::Stroke], QStringLiteral("green"));
-    EXPECT_TRUE(s[Style::ClipPath].isEmpty());
+    EXPECT_EQ(s[Style::ClipPath], QStringLiteral("url(#c1)"));
     EXPECT_EQ(s[Style::FillRule], QStringLiteral("evenodd"));
 
     const Style text(QStringLiteral("font-family: Arial Black ; fill:#00FF00"));
@@ -436,15 +437,25 @@ TEST(SvgStyle, AttributesStyleTextAndClassRules)
     StyleSheet sheet;
     parseStyleSheet(sheet, QStringLiteral(".st0{fill:#FFFFFF;} path.red{stroke:#FF0000;} #logo{fill:none;} "
                                           "rect{fill:none;} .red{fill:#00FF00;stroke:#0000FF;}"));
-    parseStyleSheet(sheet, QStringLiteral(".st1 { fill: #FFFFFF; }"));
-    for (const char *key : {".st0", "path.red", ".logo", "rect.", ".red"})
+    // Rules as exporters write them: blanks inside, lists of selectors,
+    // class names with dashes and capitals, comments; at-rules and
+    // selectors of other kinds name no key.
+    parseStyleSheet(sheet, QStringLiteral(".st1 { fill: #FFFFFF; }\n/* a comment {} */ .cls-1, .cls-2,rect.Big"
+                                          "{stroke:#123456;} @media print { .st9{fill:red} } g > .st8, .st7:hover{fill:red}"));
+    for (const char *key : {".st0", "path.red", "#logo", "rect.", ".red", ".st1", ".cls-1", ".cls-2", "rect.big"})
         EXPECT_TRUE(sheet.contains(QLatin1String(key))) << key;
-    EXPECT_FALSE(sheet.contains(QStringLiteral(".st1")));
+    for (const char *key : {".st9", ".st8", ".st7", ".st7:hover", "g.", ".a", ".comment", ".logo"})
+        EXPECT_FALSE(sheet.contains(QLatin1String(key))) << key;
+    EXPECT_EQ(sheet.value(QStringLiteral(".st1"))[Style::Fill], QStringLiteral("#FFFFFF"));
+    EXPECT_EQ(sheet.value(QStringLiteral(".cls-2"))[Style::Stroke], QStringLiteral("#123456"));
     const Style red = styleForClass(sheet, QStringLiteral("path"), QStringLiteral("red"));
     EXPECT_EQ(red[Style::Stroke], QStringLiteral("#FF0000"));
     EXPECT_EQ(red[Style::Fill], QStringLiteral("#00FF00"));
-    parseStyleSheet(sheet, QStringLiteral(".st0{stroke:#000000;}"));
-    EXPECT_TRUE(sheet.value(QStringLiteral(".st0"))[Style::Fill].isEmpty());
+    // A later rule for the same selector wins in what it gives and keeps
+    // the rest, as style sheets cascade.
+    parseStyleSheet(sheet, QStringLiteral(".st0{stroke:#000000;} .st0{fill:#000000}"));
+    EXPECT_EQ(sheet.value(QStringLiteral(".st0"))[Style::Fill], QStringLiteral("#000000"));
+    EXPECT_EQ(sheet.value(QStringLiteral(".st0"))[Style::Stroke], QStringLiteral("#000000"));
 }
 
 // Copies of a style share its fields but the id until one of them changes a
