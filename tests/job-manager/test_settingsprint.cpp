@@ -12,6 +12,8 @@
 #include "tests/support/eventually.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -276,3 +278,83 @@ TEST_F(EditThenPrint, TheAutoFocusChosenIsTheOneTheMachineIsTold)
     EXPECT_EQ(focusCommands(m.quickPrint()), off) << "off again";
 }
 
+
+// On a machine whose fiber source takes a pulse waveform, the "Wave" row of
+// each process at its highest and lowest: the engraving and the cut are
+// each given the waveform their row shows.
+TEST_F(EditThenPrint, TheWaveformOfEachProcessIsTheOneItsRowShows)
+{
+    EditAndPrint m;
+    GalvoBench::make(Machine::SORVEK_VANTA_24, {{"Fiber", "30*JPT"}});
+    auto restored = qScopeGuard([] {
+        closeTheDialog();
+        GalvoBench::make(Machine::SORVEK_VANTA_24, {{"CO2", "30"}});
+    });
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Waveforms"), engravedAndCut(), processesOf("50", "40", "30", "70")));
+    QQuickItem *values = chooseProcess(m, 0);
+    ASSERT_TRUE(values);
+    QQuickItem *wave = named("waveRow", values);
+    ASSERT_TRUE(wave && QTest::qWaitFor([&] { return wave->isVisible(); }, 5000)) << "a Wave row";
+    ASSERT_NO_FATAL_FAILURE(slideToEnd(values, "Wave", true));
+    const int highest = int(valueControl(values, "Wave")->property("value").toDouble());
+    ASSERT_GT(highest, 1);
+    values = chooseProcess(m, 1);
+    ASSERT_NO_FATAL_FAILURE(slideToEnd(values, "Wave", true));
+    ASSERT_NO_FATAL_FAILURE(slideToEnd(values, "Wave", false));
+    const int lowest = int(valueControl(values, "Wave")->property("value").toDouble());
+    m.dialog->setProperty("currentEditTab", 0);
+    const QByteArray file = m.quickPrint();
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    // The engraving's header gives its waveform as PCL "&y#W".
+    std::vector<double> engraved;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("\\x1b&y([0-9]+)W")).globalMatch(QString::fromLatin1(file));
+    while (it.hasNext())
+        engraved.push_back(it.next().captured(1).toDouble());
+    const std::vector<double> cut = PrintFileDecoder::valuesOf(d, "YW");
+    EXPECT_EQ(engraved, std::vector<double>{double(highest)}) << "engraved";
+    ASSERT_FALSE(cut.empty());
+    for (const double v : cut)
+        EXPECT_EQ(v, lowest) << "cut";
+}
+
+// A rotary chuck holding a thin work piece limits the cut's speed: the
+// cut's row shows the limit and the machine cuts at it, while the
+// engraving keeps its own speed; the cut's own value comes back when the
+// rotary is switched off again.
+TEST_F(EditThenPrint, ASpeedLimitedByTheChuckIsShownAndPrintedAsTheLimit)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Chuck limit"), engravedAndCut(), processesOf("80", "40", "100", "70")));
+    QQuickItem *page = AdvancedPageTest::advancedPage(m);
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::flip(page, "rotaryRow"));
+    ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::choose(page, "rotaryTypeRow", QStringLiteral("3-Jaw Chuck")));
+    typeInto(page, "rotaryDiameterRow", QStringLiteral("0,5"));
+    QQuickItem *values = chooseProcess(m, 1);
+    ASSERT_TRUE(values);
+    QObject *speed = valueControl(values, "Speed");
+    ASSERT_TRUE(speed);
+    ASSERT_EVENTUALLY(speed->property("value").toDouble() < 100, 5000) << "the chuck limits the cut's speed";
+    const double limit = speed->property("value").toDouble();
+    ASSERT_GT(limit, 0);
+    m.dialog->setProperty("currentEditTab", 0);
+    {
+        SCOPED_TRACE("limited");
+        const PrintedLasers p = lasersOf(m.quickPrint());
+        expectLasers(p.engraved, 80, 40, "engraved");
+        ASSERT_FALSE(p.cut.empty());
+        EXPECT_NEAR(p.cut.front().speed, limit, 1e-6) << "cut";
+    }
+    page = AdvancedPageTest::advancedPage(m);
+    ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::flip(page, "rotaryRow"));
+    values = chooseProcess(m, 1);
+    ASSERT_EVENTUALLY(valueControl(values, "Speed")->property("value").toDouble() == 100, 5000);
+    m.dialog->setProperty("currentEditTab", 0);
+    {
+        SCOPED_TRACE("rotary off");
+        const PrintedLasers p = lasersOf(m.quickPrint());
+        expectLasers(p.engraved, 80, 40, "engraved");
+        expectLasers(p.cut, 100, 70, "cut");
+    }
+}
