@@ -358,3 +358,34 @@ TEST_F(EditThenPrint, ASpeedLimitedByTheChuckIsShownAndPrintedAsTheLimit)
         expectLasers(p.cut, 100, 70, "cut");
     }
 }
+
+// A stored speed between two marks of its slider (10 and 15): one key press
+// steps to the neighbouring mark on that side, shown and printed (it stepped
+// from the mark the value was nearest to, skipping one, or changed nothing
+// where that mark was the neighbour).
+TEST_F(EditThenPrint, AKeyStepsAValueBetweenMarksToTheNeighbouringMark)
+{
+    struct Step {
+        const char *stored;
+        Qt::Key key;
+        double expected;
+    };
+    for (const Step &step : {Step{"12.5", Qt::Key_Left, 10}, Step{"12.5", Qt::Key_Right, 15},
+                             Step{"13.5", Qt::Key_Right, 15}, Step{"13.5", Qt::Key_Left, 10}}) {
+        const QString name = QStringLiteral("Between marks %1 %2")
+                                 .arg(QLatin1String(step.stored), step.key == Qt::Key_Left ? "left" : "right");
+        SCOPED_TRACE(name.toStdString());
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCut(), processesOf(step.stored, "33.3", "30", "70")));
+        QQuickItem *values = chooseProcess(m, 0);
+        QObject *speed = valueControl(values, "Speed");
+        ASSERT_TRUE(speed);
+        ASSERT_EQ(speed->property("value").toDouble(), QByteArray(step.stored).toDouble());
+        named("slider", titled(values, QStringLiteral("Speed")))->forceActiveFocus();
+        QTest::keyClick(view(), step.key);
+        EXPECT_EQ(speed->property("value").toDouble(), step.expected);
+        EXPECT_EQ(shownValue(values, "Speed").toStdString(), (QLocale().toString(step.expected, 'f', 1) + QStringLiteral(" %")).toStdString());
+        m.dialog->setProperty("currentEditTab", 0);
+        expectLasers(lasersOf(m.quickPrint()).engraved, step.expected, 33.3, "engraved");
+    }
+}
