@@ -92,6 +92,15 @@ CItem {
                 input.editableText = root.formattedText(value)
         }
         property bool pressedOrFocused: activeFocus
+        // The operator's move counts even where the snapped value stays (a
+        // value between two entries moved to the one it snapped to).
+        onMoved: {
+            if (!root.hasSetValue || root.currentValue === value)
+                return
+            root.currentValue = value
+            if (!input.activeFocus)
+                input.editableText = root.formattedText(value)
+        }
     }
     Item {
         id: valueArea

@@ -64,17 +64,28 @@ CItem {
         }
         return usableWidth
     }
+    // The operator put the slider at an entry (a press, a drag or a key):
+    // announced even when the snapped value stays, as it does when a value
+    // set between two entries is moved to the one it was shown at.
+    signal moved()
+    function moveTo(v) {
+        rawValue = v
+        moved()
+    }
     function step(direction) {
         var a = acceptableValueArray
-        var index = closestIndex(value)
+        // A value set between two entries steps to the neighbour on that
+        // side, not from the entry it snaps to.
+        var current = snapToValues ? Global.clamp(rawValue, minimumValue, maximumValue) : value
+        var index = closestIndex(current)
         if (index < 0)
             return
-        if (a[index] === value || !snapToValues)
+        if (a[index] === current || !snapToValues)
             index += direction
-        else if ((direction > 0) !== (a[index] > value))
+        else if ((direction > 0) !== (a[index] > current))
             index += direction
         if (index >= 0 && index < a.length)
-            rawValue = a[index]
+            moveTo(a[index])
     }
 
     activeFocusOnTab: true
@@ -116,8 +127,8 @@ CItem {
     MouseArea {
         id: trackArea
         anchors.fill: parent
-        onPressed: { root.forceActiveFocus(); root.rawValue = root.acceptableValueArray[root.indexAt(mouse.x)] }
-        onPositionChanged: if (pressed) root.rawValue = root.acceptableValueArray[root.indexAt(mouse.x)]
+        onPressed: { root.forceActiveFocus(); root.moveTo(root.acceptableValueArray[root.indexAt(mouse.x)]) }
+        onPositionChanged: if (pressed) root.moveTo(root.acceptableValueArray[root.indexAt(mouse.x)])
     }
     MouseArea {
         id: dragArea
@@ -128,6 +139,6 @@ CItem {
         drag.minimumX: 0
         drag.maximumX: root.usableWidth
         onPressed: root.forceActiveFocus()
-        onPositionChanged: if (drag.active) root.rawValue = root.acceptableValueArray[root.indexAt(handle.x + root.handleSize / 2)]
+        onPositionChanged: if (drag.active) root.moveTo(root.acceptableValueArray[root.indexAt(handle.x + root.handleSize / 2)])
     }
 }
