@@ -5,18 +5,25 @@
 // in the order asked, with its own job's drawing, power and number of
 // copies (announced and repeated); each is recorded once, and the machine's
 // print history lists them newest first with the settings they printed
-// with, also after the jobs were given other settings since.
+// with, also after the jobs were given other settings since. A job printed
+// again from its dialog after its copies were changed and saved: the machine
+// gets the copies saved, and the dialog's History tab shows each print with
+// the copies it printed.
 #include "common/database/machinetable.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmlmodel.h"
+#include "common/printing/printinghelper.h"
+#include "tests/job-manager/advancedpagetestsupport.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/librarytestsupport.h"
 #include "tests/job-manager/pagedjobtestsupport.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,6 +35,8 @@ namespace {
 using namespace EditSceneTest;
 using namespace EditPrintTest;
 using namespace PagedJobTest;
+using namespace AdvancedPageTest;
+using namespace LibraryTest;
 
 struct CopiesJob {
     QString name;
@@ -69,6 +78,12 @@ void quickPrintFromTheList(const QString &name, int folder)
         5000))
         << "the click never reached Quick Print";
     EXPECT_EQ(asked.count(), 1);
+}
+
+// The copies the print file announces, once per copy it sends.
+std::vector<double> announcedCopies(const QByteArray &file)
+{
+    return PrintFileDecoder::valuesOf(PrintFileDecoder::decode(file), "&cC");
 }
 
 int copiesOf(const QString &globalSettings)
@@ -171,4 +186,59 @@ TEST_F(EditThenPrint, JobsOfSeveralCopiesInABurstArriveEachWithItsOwnCopiesAndAr
                         .toString()
                         .contains(QStringLiteral("rasterPower=\"%1\"").arg(job.power)));
     }
+}
+
+TEST_F(EditThenPrint, AJobPrintedAgainAfterItsCopiesChangedGetsTheSavedCopiesAndItsHistoryShowsEachPrintsOwn)
+{
+    EditAndPrint m;
+    // Each print recorded is told to the job manager, as the dashboard tells it.
+    const QMetaObject::Connection told = QObject::connect(
+        PrintingHelper::inst(), &PrintingHelper::requestUpdateMachineHistory, program().dashboard.get(),
+        [] { program().dashboard->write(QStringLiteral("20"), QVariantList{}); });
+    const auto untell = qScopeGuard([&] { QObject::disconnect(told); });
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("History copies job"), pagesDrawing(1), pagesProcesses(1, 33)));
+    const QString machineName = Machines::inst().currentMachine()->name();
+    const std::vector<int> printed{3, 5};
+    for (size_t i = 0; i < printed.size(); ++i) {
+        SCOPED_TRACE("print " + std::to_string(i + 1));
+        QQuickItem *page = advancedPage(m);
+        ASSERT_TRUE(page);
+        typeInto(page, "copiesRow", QString::number(printed[i]));
+        ASSERT_EVENTUALLY(page->property("copies").toString() == QString::number(printed[i]), 5000);
+        ASSERT_NO_FATAL_FAILURE(m.save(false));
+        previewPage(m);
+        const QByteArray file = m.quickPrint();
+        expectPrinted(file, pagesAsDrawn<1>(33)[0], 0.05);
+        EXPECT_EQ(announcedCopies(file), std::vector<double>(size_t(printed[i]), double(printed[i])));
+        ASSERT_EVENTUALLY(Table::xmlStringToStringPairList(
+                              stored(QStringLiteral("SELECT SettingsHistory FROM Jobs WHERE Name = 'History copies job'")))
+                                  .size() == int(i + 1),
+                          30000)
+            << "the print was not recorded";
+    }
+
+    // The History tab: each print once, newest first, with its own copies.
+    driver().click(named("editTab4", m.dialog));
+    ASSERT_EVENTUALLY(m.dialog->property("currentEditTab").toInt() == 4, 5000);
+    std::vector<QQuickItem *> rows;
+    ASSERT_EVENTUALLY(named("historyRow1", m.dialog) != nullptr && named("historyRow2", m.dialog) == nullptr, 10000)
+        << "the History tab does not list the two prints: " << [&] {
+               std::string listed;
+               for (int i = 0; i < 5; ++i)
+                   if (QQuickItem *row = named(QStringLiteral("historyRow%1").arg(i).toLatin1().constData(), m.dialog))
+                       listed += " [" + row->property("pName").toString().toStdString() + " x"
+                                 + std::to_string(row->property("copies").toInt()) + "]";
+               return listed;
+           }();
+    for (int i = 0; i < 2; ++i)
+        rows.push_back(named(QStringLiteral("historyRow%1").arg(i).toLatin1().constData(), m.dialog));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("history row " + std::to_string(i));
+        EXPECT_EQ(rows[i]->property("pName").toString(), machineName);
+        EXPECT_EQ(rows[i]->property("copies").toInt(), printed[printed.size() - 1 - i]);
+        EXPECT_TRUE(rows[i]->property("pProcessInfo").toString().contains(QStringLiteral("rasterPower=\"33\"")));
+    }
+    driver().click(rows[0]);
+    ASSERT_EVENTUALLY(rows[0]->property("expanded").toBool(), 5000);
+    driver().screenshot(QStringLiteral("batchprint"), QStringLiteral("history-tab-copies"));
 }
