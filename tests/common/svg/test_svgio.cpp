@@ -541,6 +541,15 @@ const LaterDefinitionCase laterDefinitionCases[] = {
      "<clipPath id=\"c\" clipPathUnits=\"objectBoundingBox\"><rect width=\"0.5\" height=\"1\"/></clipPath>"},
     {"in-text", "<text id=\"r\" x=\"0\" y=\"40\" font-size=\"40\">A<tspan fill=\"url(#g)\">B</tspan></text>",
      "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#f00\"/></linearGradient>"},
+    // Named by class rules alone.
+    {"class-rule-paint", "<style>.f{fill:url(#g)}</style><rect id=\"r\" class=\"f\" width=\"100\" height=\"50\"/>",
+     "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#f00\"/></linearGradient>"},
+    {"class-rule-mask", "<style>.m { mask: url(#m) }</style><rect id=\"r\" class=\"m\" width=\"100\" height=\"50\" "
+                        "fill=\"#000\"/>",
+     "<mask id=\"m\" maskUnits=\"userSpaceOnUse\"><rect width=\"50\" height=\"50\" fill=\"#fff\"/></mask>"},
+    {"class-rule-group-clip", "<style>.c{clip-path:url(#c)}</style><g class=\"c\"><circle id=\"r\" cx=\"50\" "
+                              "cy=\"50\" r=\"40\"/></g>",
+     "<clipPath id=\"c\"><rect width=\"50\" height=\"100\"/></clipPath>"},
 };
 
 void PrintTo(const LaterDefinitionCase &c, std::ostream *os)
