@@ -1033,14 +1033,17 @@ bool conditionsHold(const QXmlStreamAttributes &attributes)
 void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace)
 {
     ++depth;
-    // A switch draws the first of its parts whose conditions hold, and
-    // nothing else it holds but for the definitions in it. What a foreign
-    // object holds is not drawn here: the part after it (the drawing an
+    // A part whose conditions do not hold is not drawn, nor what it holds
+    // but for the definitions in it. A switch draws the first of its parts
+    // whose conditions hold, and nothing else. What a foreign object holds
+    // is not drawn here: the part after it in a switch (the drawing an
     // exporter gives for other viewers) is.
-    if (!switches.empty() && switches.back().depth == depth - 1 && hiddenFrom == 0 && isSwitchChoice(name)) {
-        if (switches.back().chosen || name == QLatin1String("foreignObject") || !conditionsHold(attributes))
+    if (hiddenFrom == 0 && svgOpen > 0 && isSwitchChoice(name)) {
+        const bool inSwitch = !switches.empty() && switches.back().depth == depth - 1;
+        if ((inSwitch && (switches.back().chosen || name == QLatin1String("foreignObject")))
+            || !conditionsHold(attributes))
             hiddenFrom = depth;
-        else
+        else if (inSwitch)
             switches.back().chosen = true;
     }
     if (hiddenFrom == 0 && svgOpen > 0 && name == QLatin1String("switch"))

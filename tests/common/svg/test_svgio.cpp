@@ -1006,6 +1006,7 @@ TEST(SvgReader, PartsNotDisplayedAreNotRead)
 // exporter's own data, the fallback when no variant holds; titles and
 // comments before them are passed over, a switch inside a part it does
 // not draw draws nothing, and the choice is kept through a write and a read.
+// A part outside a switch whose conditions do not hold is not drawn either.
 TEST(SvgReader, SwitchesDrawTheFirstPartWhoseConditionsHold)
 {
     const QByteArray languages = "<switch><title>variants</title><rect id=\"de\" systemLanguage=\"de-DE\" width=\"1\" "
@@ -1022,7 +1023,10 @@ TEST(SvgReader, SwitchesDrawTheFirstPartWhoseConditionsHold)
           "requiredFeatures=\"http://www.w3.org/TR/SVG11/feature#Shape\" width=\"1\" height=\"1\"/></switch>"
           "<switch><foreignObject width=\"1\" height=\"1\"><rect id=\"html\" width=\"1\" height=\"1\"/>"
           "</foreignObject><rect id=\"label\" systemLanguage=\"\" width=\"1\" height=\"1\"/><rect id=\"fallback\" "
-          "width=\"1\" height=\"1\"/></switch><rect id=\"afterwards\" width=\"1\" height=\"1\"/>";
+          "width=\"1\" height=\"1\"/></switch><rect id=\"afterwards\" width=\"1\" height=\"1\"/>"
+          // Conditions outside a switch hold as well.
+          "<rect id=\"nolanguage\" systemLanguage=\"zz\" width=\"1\" height=\"1\"/><g requiredExtensions=\"x\">"
+          "<rect id=\"noextension\" width=\"1\" height=\"1\"/></g>";
     struct Case {
         const char *name;
         QLocale locale;
@@ -1044,7 +1048,7 @@ TEST(SvgReader, SwitchesDrawTheFirstPartWhoseConditionsHold)
                 EXPECT_NE(d->nodeForId(QString::fromLatin1(id)), nullptr) << id;
             EXPECT_EQ(nodesOfType(d->page(0), SNode::TypeRect).size(), 5u);
             for (const char *id : {"de", "en", "other", "privatedata", "innerother", "unreached",
-                                   "unknownfeature", "html", "label"})
+                                   "unknownfeature", "html", "label", "nolanguage", "noextension"})
                 if (std::string_view(id) != c.drawn)
                     EXPECT_EQ(d->nodeForId(QString::fromLatin1(id)), nullptr) << id;
         }
