@@ -25,6 +25,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QRegularExpression>
@@ -931,7 +932,7 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
                 if (waiting != laterAt.constEnd())
                     laterDefinitions.remove(waiting.value());
                 const QXmlStreamAttributes attributes = xml.attributes();
-                readDefinitionsFor(attributes);
+                readDefinitionsFor(xml.name().toString(), attributes);
                 if (elementLimitHit)
                     return true;
             }
@@ -981,9 +982,72 @@ bool SvgParser::notDisplayed(const QString &name, const QXmlStreamAttributes &at
     return display == QLatin1String("none");
 }
 
+namespace {
+
+// Whether the element is one a switch may choose to draw.
+bool isSwitchChoice(const QString &name)
+{
+    return lookup(groupTable, name) || lookup(shapeTable, name) || name == QLatin1String("use")
+           || name == QLatin1String("svg") || name == QLatin1String("a") || name == QLatin1String("switch")
+           || name == QLatin1String("foreignObject");
+}
+
+// Whether the conditions the element states hold here: no extension is
+// known, every feature of static drawings is, and a language holds when it
+// is that of the program.
+bool conditionsHold(const QXmlStreamAttributes &attributes)
+{
+    if (attributes.hasAttribute(QLatin1String("requiredExtensions")))
+        return false;
+    if (attributes.hasAttribute(QLatin1String("requiredFeatures"))) {
+        const QStringList features = attributes.value(QLatin1String("requiredFeatures")).toString().split(
+            QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (features.isEmpty())
+            return false;
+        for (const QString &feature : features)
+            if (!feature.startsWith(QLatin1String("http://www.w3.org/TR/SVG11/feature#")))
+                return false;
+    }
+    if (attributes.hasAttribute(QLatin1String("systemLanguage"))) {
+        // The primary language is what counts ("en" holds for "en-GB").
+        const auto primary = [](const QString &tag) {
+            return tag.trimmed().section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        };
+        QStringList own;
+        for (const QString &tag : QLocale().uiLanguages())
+            own << (tag == QLatin1String("C") ? QStringLiteral("en") : primary(tag));
+        const QStringList stated = attributes.value(QLatin1String("systemLanguage")).toString().split(
+            QLatin1Char(','), Qt::SkipEmptyParts);
+        const bool holds = std::any_of(stated.begin(), stated.end(), [&](const QString &tag) {
+            const QString language = primary(tag);
+            return !language.isEmpty() && own.contains(language);
+        });
+        if (!holds)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace)
 {
     ++depth;
+    // A part whose conditions do not hold is not drawn, nor what it holds
+    // but for the definitions in it. A switch draws the first of its parts
+    // whose conditions hold, and nothing else. What a foreign object holds
+    // is not drawn here: the part after it in a switch (the drawing an
+    // exporter gives for other viewers) is.
+    if (hiddenFrom == 0 && svgOpen > 0 && isSwitchChoice(name)) {
+        const bool inSwitch = !switches.empty() && switches.back().depth == depth - 1;
+        if ((inSwitch && (switches.back().chosen || name == QLatin1String("foreignObject")))
+            || !conditionsHold(attributes))
+            hiddenFrom = depth;
+        else if (inSwitch)
+            switches.back().chosen = true;
+    }
+    if (hiddenFrom == 0 && svgOpen > 0 && name == QLatin1String("switch"))
+        switches.push_back({depth, false});
     // A part not displayed (a hidden layer) is no part of the drawing, nor
     // is what it holds, but for the definitions in it.
     if (hiddenFrom == 0 && svgOpen > 0 && notDisplayed(name, attributes))
@@ -1006,6 +1070,8 @@ void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &att
 
 bool SvgParser::closeElement(QStringView name, bool inPlace)
 {
+    if (!switches.empty() && switches.back().depth == depth)
+        switches.pop_back();
     const bool passedOver = hiddenFrom > 0 && definingFrom == 0;
     if (definingFrom == depth)
         definingFrom = 0;
@@ -1176,6 +1242,7 @@ void SvgParser::findLaterDefinitions(const QByteArray &data)
     std::vector<int> open; // the start tokens of the definition's open elements
     int symbols = 0;
     int elements = 0;
+    qint64 styleAt = -1; // the style element being read: its rules refer from there
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
@@ -1211,9 +1278,12 @@ void SvgParser::findLaterDefinitions(const QByteArray &data)
             }
             if (name == QLatin1String("symbol") || symbols > 0)
                 ++symbols;
+            if (name == QLatin1String("style"))
+                styleAt = at;
             break;
         }
         case QXmlStreamReader::EndElement:
+            styleAt = -1;
             if (symbols > 0)
                 --symbols;
             if (!open.empty()) {
@@ -1229,6 +1299,13 @@ void SvgParser::findLaterDefinitions(const QByteArray &data)
         case QXmlStreamReader::Characters:
             if (!open.empty())
                 current.tokens.push_back({QXmlStreamReader::Characters, QString(), {}, reader.text().toString(), -1});
+            if (styleAt >= 0) {
+                QStringList refers;
+                addUrlReferences(reader.text(), refers);
+                for (const QString &id : std::as_const(refers))
+                    if (!firstReference.contains(id))
+                        firstReference.insert(id, styleAt);
+            }
             break;
         default:
             break;
@@ -1258,7 +1335,7 @@ void SvgParser::findLaterDefinitions(const QByteArray &data)
 
 // Reads ahead the definitions the element refers to that the file gives
 // only later.
-void SvgParser::readDefinitionsFor(const QXmlStreamAttributes &attributes)
+void SvgParser::readDefinitionsFor(const QString &name, const QXmlStreamAttributes &attributes)
 {
     if (svgOpen == 0)
         return;
@@ -1267,6 +1344,12 @@ void SvgParser::readDefinitionsFor(const QXmlStreamAttributes &attributes)
         const QStringRef value = attribute.value();
         if (value.contains(QLatin1String("url(")))
             addUrlReferences(value, ids);
+    }
+    // The paint, clip and mask its class rules give.
+    if (doc && !doc->styleSheet.isEmpty()) {
+        const Style rules = classRules(name, attributes);
+        for (const Style::Field field : {Style::Fill, Style::Stroke, Style::ClipPath, Style::Mask})
+            addUrlReferences(rules[field], ids);
     }
     QStringRef link = attributes.value(QLatin1String("xlink:href"));
     if (link.isEmpty())
@@ -1321,7 +1404,7 @@ void SvgParser::readDefinition(const LaterDefinition &definition)
                 i = size_t(token.end);
                 break;
             }
-            readDefinitionsFor(token.attributes);
+            readDefinitionsFor(token.name, token.attributes);
             if (elementLimitHit)
                 return;
             openElement(token.name, token.attributes, false);
@@ -1717,7 +1800,7 @@ SNode *SvgParser::createUse(SNode *parent, const QXmlStreamAttributes &attribute
     for (int f = 0; f < Style::FieldCount; ++f) {
         const auto field = Style::Field(f);
         if (f == Style::Id || f == Style::Transform || f == Style::Rotation || f == Style::ClipPath
-            || f == Style::IsVector || own[field].isEmpty())
+            || f == Style::Mask || f == Style::IsVector || own[field].isEmpty())
             continue;
         effective[field] = own[field];
     }
@@ -1823,7 +1906,10 @@ static qint64 subtreeSize(const SNode *root)
 // where the mask lets anything of it through.
 void SvgParser::applyMask(SNode *node, const QXmlStreamAttributes &attributes)
 {
-    const QString id = referencedId(ownProperty(attributes, "mask"));
+    // Its own mask, else the one its class rules give (resolved into its style).
+    QString id = referencedId(ownProperty(attributes, "mask"));
+    if (id.isEmpty())
+        id = referencedId(node->getStyle()[Style::Mask]);
     SNode *mask = id.isEmpty() ? nullptr : nodeFromId(id);
     if (!mask || !masks.contains(mask))
         return;

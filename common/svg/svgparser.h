@@ -105,7 +105,7 @@ private:
     void openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace);
     bool closeElement(QStringView name, bool inPlace);
     void findLaterDefinitions(const QByteArray &data);
-    void readDefinitionsFor(const QXmlStreamAttributes &attributes);
+    void readDefinitionsFor(const QString &name, const QXmlStreamAttributes &attributes);
     bool readSymbolContent(const QString &name, const QXmlStreamAttributes &attributes);
     void finishSymbol();
     SNode *openSymbolGroup(const QString &name, const QXmlStreamAttributes &attributes);
@@ -331,6 +331,13 @@ private:
     // and of the definition open inside it.
     int hiddenFrom = 0;
     int definingFrom = 0;
+    // The switches open (outermost first): where each stands, and whether it
+    // has chosen the part it draws.
+    struct OpenSwitch {
+        int depth;
+        bool chosen;
+    };
+    std::vector<OpenSwitch> switches;
     // The style element being read, and its text so far.
     bool styleOpen = false;
     QString styleText;

@@ -822,3 +822,74 @@ TEST_F(EditThenPrint, ADrawingTranslucentAsAWholePrintsFaint)
     const QByteArray file = m.quickPrint();
     expectBurnedShadesAsRendered(file, drawing, "faint drawing saved and opened again", inside, 0.1, foreign.area);
 }
+
+namespace {
+
+// Switches as exporters write them (the drawing after the exporter's own
+// data for other viewers, variants by language with a fallback after them,
+// a part for viewers of a feature), and parts masked and clipped by class
+// rules alone, two of them by definitions the file gives after them.
+const std::vector<std::pair<QByteArray, QByteArray>> &switchedParts()
+{
+    static const std::vector<std::pair<QByteArray, QByteArray>> p{
+        {"languages", "<switch id=\"languages\">" + rect({1.0, 1.0, 1.0, 1.0}, "nolanguage", "fill=\"#000000\" systemLanguage=\"zz\"")
+                          + "<g id=\"fallbackgroup\">" + rect({3.0, 1.0, 1.0, 1.0}, "fallback") + "</g>"
+                          + rect({5.0, 1.0, 1.0, 1.0}, "afterfallback") + "</switch>"},
+        {"exported", "<switch><foreignObject requiredExtensions=\"http://ns.adobe.com/AdobeIllustrator/10.0/\" "
+                     "x=\"0\" y=\"0\" width=\"1\" height=\"1\">" + rect({1.0, 3.0, 1.0, 1.0}, "privatedata")
+                         + "</foreignObject><g id=\"exported\" i:extraneous=\"self\">"
+                         + rect({3.0, 3.0, 1.0, 1.0}, "exporteddrawing") + "</g></switch>"},
+        {"features", "<switch><g requiredFeatures=\"http://example.com/unknown\">"
+                     + rect({5.0, 3.0, 1.0, 1.0}, "unknownfeature") + "</g>"
+                         + rect({7.0, 3.0, 1.0, 1.0}, "features",
+                                "fill=\"#000000\" requiredFeatures=\"http://www.w3.org/TR/SVG11/feature#Shape\"")
+                         + rect({7.0, 1.0, 1.0, 1.0}, "afterfeature") + "</switch>"},
+        {"classmasked", rect({1.0, 5.0, 2.0, 2.0}, "classmasked", "fill=\"#000000\" class=\"m\"")},
+        {"laterclipped", rect({4.0, 5.0, 2.0, 2.0}, "laterclipped", "fill=\"#000000\" class=\"c\"")},
+        {"latermasked", rect({7.0, 5.0, 1.5, 2.0}, "latermasked", "fill=\"#000000\" class=\"ml\"")},
+    };
+    return p;
+}
+
+QByteArray switchedDrawing(const std::map<QByteArray, QPointF> &moved = {})
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "xmlns:i=\"http://ns.adobe.com/AdobeIllustrator/10.0/\" width=\"9.5in\" height=\"9in\" "
+           "viewBox=\"0 0 684 648\"><defs><style>.m{mask:url(#tophalf)}.c{clip-path:url(#laterleft)}"
+           ".ml{mask:url(#laterbottom)}</style><mask id=\"tophalf\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" "
+           "width=\"684\" height=\"648\"><rect x=\"0\" y=\"360\" width=\"684\" height=\"72\" fill=\"#ffffff\"/>"
+           "</mask></defs><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + partsMoved(switchedParts(), moved)
+           + "</page></pageSet><defs><clipPath id=\"laterleft\"><rect x=\"288\" y=\"360\" width=\"72\" "
+             "height=\"144\"/></clipPath><mask id=\"laterbottom\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" "
+             "width=\"684\" height=\"648\"><rect x=\"0\" y=\"432\" width=\"684\" height=\"72\" "
+             "fill=\"#ffffff\"/></mask></defs></svg>";
+}
+
+} // namespace
+
+// Switches draw one part each, as librsvg does: the exported drawing once,
+// the fallback where no language variant holds, the part for viewers of a
+// feature; parts masked and clipped by class rules (by definitions given
+// before and after them) print as far as those let them through. Shown and
+// printed, two parts moved, saved, opened again and printed alike.
+TEST_F(EditThenPrint, SwitchesAndClassRuleMasksAndClipsPrintAsDrawn)
+{
+    const std::vector<QRectF> boxes{{0.9, 0.9, 5.2, 1.2}, {0.9, 2.9, 7.2, 1.2}, {0.9, 4.9, 7.7, 2.2}};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Switched parts"), switchedDrawing(), QStringLiteral("<list/>")));
+    expectShownAsRendered(m, switchedDrawing(), "switched shown as stored", boxes, foreign);
+    expectBurnedAsRendered(m.quickPrint(), switchedDrawing(), "switched as stored", foreign);
+
+    std::map<QByteArray, QPointF> moved;
+    ASSERT_NO_FATAL_FAILURE(m.choose({3.5, 1.5}));
+    moved["languages"] = m.nudge(Qt::Key_Down, 4);
+    ASSERT_NO_FATAL_FAILURE(m.choose({3.5, 3.5}));
+    moved["exported"] = m.nudge(Qt::Key_Right, 6);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    expectBurnedAsRendered(m.quickPrint(), switchedDrawing(moved), "switched moved", foreign);
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShownAsRendered(m, switchedDrawing(moved), "switched shown saved and opened again", boxes, foreign);
+    const QByteArray file = m.quickPrint();
+    expectBurnedAsRendered(file, switchedDrawing(moved), "switched saved and opened again", foreign);
+    expectBurnedAsRendered(file, storedDrawing(m.name), "switched against the stored job", foreign);
+}

@@ -6,7 +6,7 @@ namespace {
 // Fields that are not taken from another record by fillFrom.
 bool isInherited(int field)
 {
-    return field != Style::Id && field != Style::ClipPath && field != Style::GradientUnits;
+    return field != Style::Id && field != Style::ClipPath && field != Style::Mask && field != Style::GradientUnits;
 }
 
 struct NamedField {
@@ -18,7 +18,7 @@ struct NamedField {
 const NamedField plainNames[] = {
     {"color", Style::Color}, {"color-opacity", Style::ColorOpacity}, {"comp-op", Style::CompOp},
     {"clip-path", Style::ClipPath}, {"clip-rule", Style::FillRule}, {"display", Style::Display},
-    {"fill", Style::Fill}, {"fill-rule", Style::FillRule}, {"fill-opacity", Style::FillOpacity},
+    {"fill", Style::Fill}, {"mask", Style::Mask}, {"fill-rule", Style::FillRule}, {"fill-opacity", Style::FillOpacity},
     {"font-family", Style::FontFamily}, {"font-size", Style::FontSize},
     {"font-style", Style::FontStyle}, {"font-weight", Style::FontWeight},
     {"font-variant", Style::FontVariant}, {"gradientTransform", Style::GradientTransform},
@@ -441,9 +441,12 @@ void parseStyleSheet(StyleSheet &sheet, const QString &text)
 void fillFromRule(Style &style, const Style &rule)
 {
     style.fillFrom(rule);
-    const QString &clip = rule[Style::ClipPath];
-    if (!clip.isEmpty() && std::as_const(style)[Style::ClipPath].isEmpty())
-        style[Style::ClipPath] = clip;
+    // A clip and a mask are not inherited, but a rule still gives them.
+    for (const Style::Field field : {Style::ClipPath, Style::Mask}) {
+        const QString &value = rule[field];
+        if (!value.isEmpty() && std::as_const(style)[field].isEmpty())
+            style[field] = value;
+    }
 }
 
 Style styleForClass(const StyleSheet &sheet, const QString &elementName, const QString &className)

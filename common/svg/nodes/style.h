@@ -21,7 +21,7 @@ struct Style {
         GradientUnits, Offset, Opacity, Rotation, SpreadMethod, StopColor, StopOpacity,
         Stroke, StrokeDasharray, StrokeDashoffset, StrokeLinecap, StrokeLinejoin,
         StrokeMiterlimit, StrokeOpacity, StrokeWidth, TextAnchor, Transform, IsVector,
-        VectorEffect, Visibility, HasDashedPath, DashedPath, FieldCount
+        VectorEffect, Visibility, HasDashedPath, DashedPath, Mask, FieldCount
     };
     using PropertyPairs = QList<QPair<QString, QString>>;
 
@@ -71,7 +71,7 @@ Style mergeStyles(const Style &a, const Style &b, const Style &c);
 Style::PropertyPairs parseStyleDeclarations(const QString &text);
 Style::PropertyPairs attributePairs(const QXmlStreamAttributes &attributes);
 void parseStyleSheet(StyleSheet &sheet, const QString &text);
-// Rules of style sheets combined: as fillFrom, and a clip path the record
+// Rules of style sheets combined: as fillFrom, and a clip path or a mask the record
 // does not give is taken from the rule as well.
 void fillFromRule(Style &style, const Style &rule);
 Style styleForClass(const StyleSheet &sheet, const QString &elementName, const QString &className);

@@ -27,7 +27,9 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QLocale>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -41,6 +43,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -538,6 +541,15 @@ const LaterDefinitionCase laterDefinitionCases[] = {
      "<clipPath id=\"c\" clipPathUnits=\"objectBoundingBox\"><rect width=\"0.5\" height=\"1\"/></clipPath>"},
     {"in-text", "<text id=\"r\" x=\"0\" y=\"40\" font-size=\"40\">A<tspan fill=\"url(#g)\">B</tspan></text>",
      "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#f00\"/></linearGradient>"},
+    // Named by class rules alone.
+    {"class-rule-paint", "<style>.f{fill:url(#g)}</style><rect id=\"r\" class=\"f\" width=\"100\" height=\"50\"/>",
+     "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#f00\"/></linearGradient>"},
+    {"class-rule-mask", "<style>.m { mask: url(#m) }</style><rect id=\"r\" class=\"m\" width=\"100\" height=\"50\" "
+                        "fill=\"#000\"/>",
+     "<mask id=\"m\" maskUnits=\"userSpaceOnUse\"><rect width=\"50\" height=\"50\" fill=\"#fff\"/></mask>"},
+    {"class-rule-group-clip", "<style>.c{clip-path:url(#c)}</style><g class=\"c\"><circle id=\"r\" cx=\"50\" "
+                              "cy=\"50\" r=\"40\"/></g>",
+     "<clipPath id=\"c\"><rect width=\"50\" height=\"100\"/></clipPath>"},
 };
 
 void PrintTo(const LaterDefinitionCase &c, std::ostream *os)
@@ -986,6 +998,60 @@ TEST(SvgReader, PartsNotDisplayedAreNotRead)
         const auto *picture = static_cast<ImageNode *>(d->nodeForId(QStringLiteral("unseenpicture")));
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(qAlpha(picture->getImage().pixel(1, 1)), 0);
+    }
+}
+
+// A switch draws the first of its parts whose conditions hold: the
+// variant in the program's language, the part for other viewers after an
+// exporter's own data, the fallback when no variant holds; titles and
+// comments before them are passed over, a switch inside a part it does
+// not draw draws nothing, and the choice is kept through a write and a read.
+// A part outside a switch whose conditions do not hold is not drawn either.
+TEST(SvgReader, SwitchesDrawTheFirstPartWhoseConditionsHold)
+{
+    const QByteArray languages = "<switch><title>variants</title><rect id=\"de\" systemLanguage=\"de-DE\" width=\"1\" "
+                                 "height=\"1\"/><rect id=\"en\" systemLanguage=\"fr, en-GB\" width=\"1\" "
+                                 "height=\"1\"/><rect id=\"other\" width=\"1\" height=\"1\"/></switch>";
+    const QByteArray exported
+        = "<switch><foreignObject requiredExtensions=\"http://ns.adobe.com/AdobeIllustrator/10.0/\" width=\"1\" "
+          "height=\"1\"><rect id=\"privatedata\" width=\"1\" height=\"1\"/></foreignObject><g id=\"drawing\">"
+          "<switch><rect id=\"inner\" width=\"1\" height=\"1\"/><rect id=\"innerother\" width=\"1\" "
+          "height=\"1\"/></switch></g><g id=\"second\"><switch><rect id=\"unreached\" width=\"1\" "
+          "height=\"1\"/></switch></g></switch>"
+          "<switch><rect id=\"unknownfeature\" requiredFeatures=\"http://example.com/feature\" width=\"1\" "
+          "height=\"1\"/><rect id=\"shape\" "
+          "requiredFeatures=\"http://www.w3.org/TR/SVG11/feature#Shape\" width=\"1\" height=\"1\"/></switch>"
+          "<switch><foreignObject width=\"1\" height=\"1\"><rect id=\"html\" width=\"1\" height=\"1\"/>"
+          "</foreignObject><rect id=\"label\" systemLanguage=\"\" width=\"1\" height=\"1\"/><rect id=\"fallback\" "
+          "width=\"1\" height=\"1\"/></switch><rect id=\"afterwards\" width=\"1\" height=\"1\"/>"
+          // Conditions outside a switch hold as well.
+          "<rect id=\"nolanguage\" systemLanguage=\"zz\" width=\"1\" height=\"1\"/><g requiredExtensions=\"x\">"
+          "<rect id=\"noextension\" width=\"1\" height=\"1\"/></g>";
+    struct Case {
+        const char *name;
+        QLocale locale;
+        const char *drawn;
+    };
+    const QLocale before;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    for (const Case &c : {Case{"German", QLocale(QLocale::German, QLocale::Germany), "de"},
+                          Case{"English", QLocale(QLocale::English, QLocale::UnitedStates), "en"},
+                          Case{"Italian", QLocale(QLocale::Italian), "other"}}) {
+        SCOPED_TRACE(c.name);
+        QLocale::setDefault(c.locale);
+        auto doc = read(wrap(languages + exported));
+        for (const bool writtenAndRead : {false, true}) {
+            SCOPED_TRACE(writtenAndRead ? "written and read" : "read");
+            auto d = writtenAndRead ? read(write(doc)) : doc;
+            std::vector<const char *> drawn{c.drawn, "inner", "shape", "fallback", "afterwards"};
+            for (const char *id : drawn)
+                EXPECT_NE(d->nodeForId(QString::fromLatin1(id)), nullptr) << id;
+            EXPECT_EQ(nodesOfType(d->page(0), SNode::TypeRect).size(), 5u);
+            for (const char *id : {"de", "en", "other", "privatedata", "innerother", "unreached",
+                                   "unknownfeature", "html", "label", "nolanguage", "noextension"})
+                if (std::string_view(id) != c.drawn)
+                    EXPECT_EQ(d->nodeForId(QString::fromLatin1(id)), nullptr) << id;
+        }
     }
 }
 
