@@ -97,6 +97,11 @@ SETTINGS["vector_kerf_flipped"] = ('{"_of":"vector_process","name":"V","filter":
                                    '"laser_type":"co2","laser_side":{"closed":{"_of":"inside"},"open":{"_of":'
                                    '"right_hand_rule"},"kerf":{"offset":0.5,"line_join":{"_of":"miter"}},'
                                    '"overrides":{"_of":"color_filter","colors":["#000000"]}}}')
+# Cutting only what is red (shapes' lines, texts' lines and the tiles of
+# their patterns by their colours).
+SETTINGS["vector_red"] = ('{"_of":"vector_process","name":"V","filter":{"_of":"color_filter","colors":["#f00"]},'
+                          '"cycles":1,"vector_sorting":"off","beziers":false,"speed":50,"power":50,"frequency":50,'
+                          '"laser_type":"co2"}')
 SETTINGS["hatch_isolated_apart"] = (_ISOLATED, ',"debug":{"flags":["no_combine_in_isolate_shapes"]}')
 # Engraving only the strokes wider than 0.2 mm (of shapes, of texts and of
 # the tiles of their patterns).

@@ -398,8 +398,12 @@ bool append_painted(const svg::NodePtr& group, const svg::NodePtr& node, const s
         stroke_tiles = svg::Node::make_group();
         if (!pattern_tiles(*node->stroke->paint.pattern, *node, true, text_box, stroke_tiles, created))
             return false;
-        node->stroke->paint = svg::Paint{svg::Paint::Kind::Color, node->stroke->paint.color, nullptr, nullptr};
-        node->stroke->opacity = 0;
+        if (node->stroke->tiles_only) {
+            node->stroke.reset();
+        } else {
+            node->stroke->paint = svg::Paint{svg::Paint::Kind::Color, node->stroke->paint.color, nullptr, nullptr};
+            node->stroke->opacity = 0;
+        }
     }
     if (node->fill || node->stroke)
         svg::append(group, node);

@@ -47,6 +47,28 @@ public:
         return true;
     }
 
+    // A span's stroke that is a parted pattern, as `take` sets it, with its
+    // line: the picked part gives the tiles alone, the part left keeps the
+    // line (under no tiles when nothing is left), which goes where a
+    // shape's line goes.
+    bool take_stroke(std::optional<svg::Stroke>& stroke, bool rest) const
+    {
+        if (!stroke)
+            return false;
+        const svg::Stroke line = *stroke;
+        if (!take(stroke, rest))
+            return false;
+        if (!rest && stroke)
+            stroke->tiles_only = true;
+        if (rest && !stroke && !line.tiles_only) {
+            auto none = std::make_shared<svg::PatternTiles>(*line.paint.pattern);
+            none->content = nullptr;
+            stroke = line;
+            stroke->paint.pattern = std::move(none);
+        }
+        return true;
+    }
+
 private:
     struct Part {
         std::shared_ptr<const svg::PatternTiles> picked; // none: nothing picked

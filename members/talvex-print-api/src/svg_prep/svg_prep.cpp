@@ -490,7 +490,8 @@ Status filter_leaf(const NodePtr& node, const settings::Filter& filter, bool inc
         if (!paintable)
             return {};
         // A span painted with a pattern goes (with what is picked of its
-        // tiles) along with the strokes.
+        // tiles) along with the strokes; a pattern stroke's line is never
+        // taken by colour, as a shape's is not.
         PatternParts patterns(filter, include_fills, keep_white);
         if (auto s = patterns.part(*node); !s)
             return s;
@@ -498,7 +499,7 @@ Status filter_leaf(const NodePtr& node, const settings::Filter& filter, bool inc
         svg::visit_paints(*stroke_copy, [&](auto& fill, auto& stroke) {
             if (!patterns.take(fill, false))
                 fill.reset();
-            if (!patterns.take(stroke, false) && stroke && !plain_in(stroke->paint, *colors))
+            if (!patterns.take_stroke(stroke, false) && stroke && !plain_in(stroke->paint, *colors))
                 stroke.reset();
         });
         NodePtr fill_copy;
@@ -513,7 +514,7 @@ Status filter_leaf(const NodePtr& node, const settings::Filter& filter, bool inc
         if (patterns.any_picked())
             svg::visit_paints(*node, [&](auto& fill, auto& stroke) {
                 patterns.take(fill, true);
-                patterns.take(stroke, true);
+                patterns.take_stroke(stroke, true);
             });
         if (svg::has_paint(*stroke_copy)) {
             svg::append(out, stroke_copy);

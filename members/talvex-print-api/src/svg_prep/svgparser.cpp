@@ -387,6 +387,7 @@ struct Style {
     float letter_spacing = 0;
     bool visible = true;
     bool clip_even_odd = false;
+    bool stroke_tiles_only = false; // a written span's pattern stroke without its line
 };
 
 std::optional<float> parse_length(std::string_view s, float font_size, float percent_of = 100)
@@ -531,6 +532,8 @@ void apply_property(Style& st, std::string_view name, std::string_view value)
             while (auto v = r.number())
                 st.dash_array.push_back(static_cast<float>(*v));
         }
+    } else if (name == kStrokeTilesOnly) {
+        st.stroke_tiles_only = value == "none";
     } else if (name == "stroke-dashoffset") {
         if (auto v = parse_length(value, st.font_size)) st.dash_offset = *v;
     } else if (name == "color") {
@@ -790,6 +793,10 @@ std::optional<Style> element_style(const std::map<std::string, std::string>& pro
     for (const auto& n : kInherited)
         if (auto it = props.find(n); it != props.end())
             apply_property(st, n, it->second);
+    // Not inherited: it marks the one span it is written on.
+    st.stroke_tiles_only = false;
+    if (auto it = props.find(kStrokeTilesOnly); it != props.end())
+        apply_property(st, kStrokeTilesOnly, it->second);
     return st;
 }
 
@@ -1851,8 +1858,10 @@ private:
         s.stroke = tmp.stroke;
         if (s.fill)
             s.fill->paint.pattern = span_pattern(st, false);
-        if (s.stroke)
+        if (s.stroke) {
             s.stroke->paint.pattern = span_pattern(st, true);
+            s.stroke->tiles_only = st.stroke_tiles_only && s.stroke->paint.pattern;
+        }
         s.font_families = st.font_families;
         s.font_size = st.font_size;
         s.font_weight = st.font_weight;

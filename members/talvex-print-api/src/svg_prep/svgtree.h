@@ -73,6 +73,9 @@ struct Stroke {
     float miter_limit = 4.0f;
     std::vector<float> dash_array;
     float dash_offset = 0.0f;
+    // A span's stroke painted with a pattern that gives only its tiles: the
+    // line (kept for cutting) goes with another copy of the text.
+    bool tiles_only = false;
     bool operator==(const Stroke&) const = default;
 };
 

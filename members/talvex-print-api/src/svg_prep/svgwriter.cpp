@@ -113,6 +113,8 @@ std::string paint_attributes(Writer& w, const std::optional<Fill>& fill, const s
     if (stroke) {
         a += " stroke=\"" + paint_text(w, stroke->paint, span) + "\"";
         a += " stroke-width=\"" + number_text(stroke->width) + "\"";
+        if (span && stroke->tiles_only && stroke->paint.pattern)
+            a += " " + std::string(kStrokeTilesOnly) + "=\"none\"";
         if (stroke->opacity != 1)
             a += " stroke-opacity=\"" + number_text(stroke->opacity) + "\"";
         if (stroke->cap != Stroke::Cap::Butt)

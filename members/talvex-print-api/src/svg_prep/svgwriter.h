@@ -17,6 +17,10 @@ std::string write_svg(const Tree& tree, PictureList* pictures = nullptr);
 // How a picture reference of write_svg begins; its place in the list follows.
 inline constexpr std::string_view kPictureReference = "talvex-picture:";
 
+// The attribute that marks a written span whose stroke gives its pattern's
+// tiles without the line under them ("none").
+inline constexpr const char* kStrokeTilesOnly = "data-talvex-stroke-line";
+
 // A number with up to 12 significant digits, without exponent noise.
 std::string number_text(double v);
 

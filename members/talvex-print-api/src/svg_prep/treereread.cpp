@@ -253,6 +253,7 @@ private:
         for (auto& d : out.dash_array)
             d = reread_float(d);
         out.dash_offset = reread_float(s->dash_offset);
+        out.tiles_only = s->tiles_only && out.paint.pattern;
         return out;
     }
 

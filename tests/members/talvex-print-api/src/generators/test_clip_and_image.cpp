@@ -23,7 +23,9 @@
 #include <memory>
 #include <limits>
 #include <regex>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -516,6 +518,49 @@ TEST_F(ClipAndImageCuts, PatternPaintedPartsAreTakenByTheirIds)
         }
         expect_filtered_as(svg, std::string(R"({"_of":"attribute_filter","attributes":)") + taken.entries + "}", alone);
     }
+}
+
+// The line of a text stroked with a pattern is cut as a shape's is: a
+// process taking a colour cuts the tiles of that colour and never the
+// letter outlines, which the process taking the rest cuts once.
+TEST_F(ClipAndImageCuts, PatternStrokedTextLineIsCutOnceByWhatTakesAShapesLine)
+{
+    const std::string patterned = read_fixture("pattern_text_line.svg");
+    const std::string plain = std::regex_replace(patterned, std::regex("url\\(#two\\)"), "#000");
+    ASSERT_NE(plain, patterned);
+    const std::string job = R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)";
+    const auto vector = [](const std::string& name, const std::string& filter) {
+        return R"({"_of":"vector_process","name":")" + name + R"(","filter":)" + filter
+            + R"(,"cycles":1,"vector_sorting":"off","speed":50,"power":50,"frequency":50,"beziers":false,"laser_type":"co2"})";
+    };
+    const auto colour = [&](const char* name, const char* c) {
+        return vector(name, std::string(R"({"_of":"color_filter","colors":[")") + c + "\"]}");
+    };
+    const auto outline = run(job + vector("V", R"({"_of":"all_filter"})") + "]}", plain, 4);
+    ASSERT_EQ(outline.error, "");
+    using Move = std::tuple<double, double, double, double>;
+    std::multiset<Move> letters;
+    for (const auto& m : hpgl_test::pen_down_moves(outline.bytes))
+        letters.insert(Move{m.x0, m.y0, m.x1, m.y1});
+    ASSERT_FALSE(letters.empty());
+    const auto count_letters = [&](const std::string& bytes) {
+        size_t n = 0;
+        for (const auto& m : hpgl_test::pen_down_moves(bytes))
+            n += letters.count(Move{m.x0, m.y0, m.x1, m.y1}) > 0;
+        return n;
+    };
+    for (const char* c : {"#f00", "#00f"}) {
+        SCOPED_TRACE(c);
+        const auto alone = run(job + colour("C", c) + "]}", patterned, 4);
+        ASSERT_EQ(alone.error, "");
+        EXPECT_GT(hpgl_test::pen_down_moves(alone.bytes).size(), 0u) << "the tiles of the colour are cut";
+        EXPECT_EQ(count_letters(alone.bytes), 0u);
+    }
+    const auto all = run(job + colour("R", "#f00") + "," + colour("B", "#00f") + "," + vector("A", R"({"_of":"all_filter"})")
+            + "]}",
+        patterned, 4);
+    ASSERT_EQ(all.error, "");
+    EXPECT_EQ(count_letters(all.bytes), letters.size()) << "each letter outline is cut once";
 }
 
 // A job of one vector process cutting every element, for each family, with

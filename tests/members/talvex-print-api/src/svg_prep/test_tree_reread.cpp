@@ -100,7 +100,8 @@ public:
             paint(sa->paint, sb->paint, w + " stroke");
             check(same(sa->opacity, sb->opacity) && same(sa->width, sb->width) && sa->cap == sb->cap
                     && sa->join == sb->join && same(sa->miter_limit, sb->miter_limit)
-                    && same(sa->dash_offset, sb->dash_offset) && sa->dash_array.size() == sb->dash_array.size(),
+                    && same(sa->dash_offset, sb->dash_offset) && sa->dash_array.size() == sb->dash_array.size()
+                    && sa->tiles_only == sb->tiles_only,
                 w + " stroke fields");
             for (size_t i = 0; i < std::min(sa->dash_array.size(), sb->dash_array.size()); ++i)
                 check(same(sa->dash_array[i], sb->dash_array[i]), w + " dash");
