@@ -4152,13 +4152,16 @@ QByteArray handWrittenPdf(const QList<QByteArray> &objects)
 // error are kept, as a console run of Ghostscript keeps them), a PDF cut
 // short, a PDF locked by a password, a PDF of no pages, pages of 0 x 0
 // points and of 5 x 5 m, a picture of 20000 x 20000 pixels, a font the
-// machine does not have, and five hundred pages through the queue's
-// filters. A document that cannot be stored is cancelled with the
+// machine does not have, five hundred pages through the queue's filters,
+// and a page that runs past the converter's time limit. A document that cannot be stored is cancelled with the
 // dashboard's reason, which names what is wrong, and nothing of it is
 // stored; the others are completed and stored with their pages; every job
 // after them is stored whole. (A locked PDF was cancelled as empty.)
 TEST_F(CupsQueueIntake, BadDocumentsAreNeverCompletedUnstoredAndTheNextJobIsStored)
 {
+    // A run of the converter may take half a minute (two by default).
+    qputenv("TALVEX_CONVERTER_TIME_LIMIT", "30");
+    const auto unset = qScopeGuard([] { qunsetenv("TALVEX_CONVERTER_TIME_LIMIT"); });
     startDashboard();
     waitForDashboard();
     auditStoredPages();
@@ -4210,6 +4213,8 @@ TEST_F(CupsQueueIntake, BadDocumentsAreNeverCompletedUnstoredAndTheNextJobIsStor
              + line + "showpage\n",
          true, 1, 1, nullptr},
         {"five-hundred.ps", fiveHundred, false, 500, 500, nullptr},
+        {"too-long.ps", "%!PS-Adobe-3.0\n%%EndComments\n0 1 4000000000 { pop } for\n" + line + "showpage\n", true, 0,
+         0, "time limit of 30 seconds and was stopped"},
     };
     QList<int> jobs, after;
     for (int k = 0; k < int(std::size(cases)); ++k) {
@@ -4255,7 +4260,8 @@ TEST_F(CupsQueueIntake, BadDocumentsAreNeverCompletedUnstoredAndTheNextJobIsStor
         EXPECT_EQ(next[0].lines, 10 + k);
     }
     // Each stored once: no job of the cancelled ones, and nothing else.
-    EXPECT_EQ(stored.size(), int(std::size(cases)) * 2 - 3) << output().right(3000).toStdString();
+    const int cancelled = int(std::count_if(std::cbegin(cases), std::cend(cases), [](const auto &c) { return c.pages == 0; }));
+    EXPECT_EQ(stored.size(), int(std::size(cases)) * 2 - cancelled) << output().right(3000).toStdString();
     const QList<StoredJob> picture = storedAs(QStringLiteral("huge-picture.ps"));
     ASSERT_EQ(picture.size(), 1);
     EXPECT_TRUE(sql(QStringLiteral("SELECT instr(CAST(JobData AS TEXT), '<image') > 0 FROM JobData WHERE ID = %1")
