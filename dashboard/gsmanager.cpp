@@ -34,6 +34,16 @@ QString discarding()
     return GSManager::tr("Discarding the job now.");
 }
 
+// The converter's reason as the operator is shown it: from its start,
+// where the error is named, up to 1000 bytes.
+QString shownReason(const QByteArray &reason)
+{
+    constexpr int kMost = 1000;
+    if (reason.size() <= kMost)
+        return QString::fromLocal8Bit(reason);
+    return QString::fromLocal8Bit(reason.left(kMost)) + QChar(0x2026);
+}
+
 } // namespace
 
 GSManager::GSManager(const QString &jobId, const QString &spoolFile, QObject *parent)
@@ -180,7 +190,7 @@ void GSManager::finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus)
     if (data.isEmpty() && exitCode == ConverterLimits::kNoRoomExitCode) {
         emit signal_error(QStringLiteral("Dashboard Error"),
                           tr("The job could not be converted.")
-                              + MessageDialog::htmlUnorderedList({QString::fromLocal8Bit(reason.right(1000)).toHtmlEscaped()})
+                              + MessageDialog::htmlUnorderedList({shownReason(reason).toHtmlEscaped()})
                               + QLatin1Char('\n') + tr("The job is kept and taken in again as soon as there is room for it."));
         emit signal_keepJob(m_jobId);
         emit signal_terminateJob(m_jobId);
@@ -215,7 +225,7 @@ void GSManager::finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus)
     if (data.isEmpty() && exitCode != 0) {
         emit signal_error(QStringLiteral("Dashboard Error"),
                           tr("The job could not be converted.")
-                              + MessageDialog::htmlUnorderedList({QString::fromLocal8Bit(reason.right(1000)).toHtmlEscaped()})
+                              + MessageDialog::htmlUnorderedList({shownReason(reason).toHtmlEscaped()})
                               + QLatin1Char('\n') + discarding());
         emit signal_terminateJob(m_jobId);
         releasePermit();

@@ -607,6 +607,10 @@ int main(int argc, char *argv[])
     const bool showedNoPage = made == Step::Done && shownAt >= 0
         && gsSaid.mid(shownAt + 1 + shownPagesMark.size()).trimmed() == "0";
     if (showedNoPage && !bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use")) {
+        // Ghostscript opens no page of a PDF locked by a password, says so,
+        // and ends well: the job is not empty, it cannot be read.
+        if (gsSaid.contains("requires a password"))
+            return fail(QStringLiteral("the PDF is locked by a password and cannot be opened without it"));
         std::fprintf(stderr, "converter: the document has no page\n");
         return 0;
     }

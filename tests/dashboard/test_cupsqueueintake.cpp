@@ -4124,3 +4124,147 @@ TEST_F(CupsQueueIntake, AShopsBurstOfTwoOperatorsThroughARestartACancelAndABusyD
     for (const qint64 pid : processesOf(binary(QStringLiteral("job-manager/TalvexJobManager"))))
         ::kill(pid_t(pid), SIGKILL);
 }
+
+namespace {
+
+// A PDF written by hand: the objects given (numbered from 1, the first the
+// catalogue), with its cross-reference table.
+QByteArray handWrittenPdf(const QList<QByteArray> &objects)
+{
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const int xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (int offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    return pdf + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + QByteArray::number(xref) + "\n%%EOF\n";
+}
+
+} // namespace
+
+// Documents a shop's programs send or break, sent raw, each followed by a
+// good job: PostScript that fails half way (the pages shown before the
+// error are kept, as a console run of Ghostscript keeps them), a PDF cut
+// short, a PDF locked by a password, a PDF of no pages, pages of 0 x 0
+// points and of 5 x 5 m, a picture of 20000 x 20000 pixels, a font the
+// machine does not have, five hundred pages through the queue's filters,
+// and a page that runs past the converter's time limit. A document that cannot be stored is cancelled with the
+// dashboard's reason, which names what is wrong, and nothing of it is
+// stored; the others are completed and stored with their pages; every job
+// after them is stored whole. (A locked PDF was cancelled as empty.)
+TEST_F(CupsQueueIntake, BadDocumentsAreNeverCompletedUnstoredAndTheNextJobIsStored)
+{
+    // A run of the converter may take half a minute (two by default).
+    qputenv("TALVEX_CONVERTER_TIME_LIMIT", "30");
+    const auto unset = qScopeGuard([] { qunsetenv("TALVEX_CONVERTER_TIME_LIMIT"); });
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    const QString source = writeFile(QStringLiteral("three.ps"), pagesJob({{595, 842}, {595, 842}, {595, 842}}, 3));
+    const QString whole = dir.filePath(QStringLiteral("three.pdf"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), {source, whole}), 0);
+    const QString locked = dir.filePath(QStringLiteral("locked.pdf"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dBATCH"),
+                                                       QStringLiteral("-dNOPAUSE"), QStringLiteral("-dSAFER"),
+                                                       QStringLiteral("-sDEVICE=pdfwrite"),
+                                                       QStringLiteral("-sOwnerPassword=owner"),
+                                                       QStringLiteral("-sUserPassword=secret"),
+                                                       QStringLiteral("-dEncryptionR=3"), QStringLiteral("-dKeyLength=128"),
+                                                       QStringLiteral("-sOutputFile=") + locked, source}),
+              0);
+    QFile wholeFile(whole);
+    ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
+    const QByteArray pdf = wholeFile.readAll();
+    QByteArray fiveHundred = "%!PS-Adobe-3.0\n%%Pages: 500\n%%EndComments\n";
+    for (int p = 1; p <= 500; ++p)
+        fiveHundred += "%%Page: " + QByteArray::number(p) + " " + QByteArray::number(p)
+                       + "\n100 100 moveto 0 300 rlineto 2 setlinewidth stroke showpage\n";
+    const QByteArray line = "100 100 moveto 0 300 rlineto 2 setlinewidth stroke\n";
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool raw;
+        int pages, lines; // stored so, or pages 0: cancelled by the dashboard
+        const char *reason; // the dashboard's reason in CUPS
+    } cases[] = {
+        {"error-half-way.ps", "%!PS-Adobe-3.0\n%%EndComments\n" + line + "showpage\n/x undefinedname\n" + line + "showpage\n",
+         true, 1, 1, nullptr},
+        {"cut-short.pdf", pdf.left(pdf.size() / 2), true, 3, 9, nullptr},
+        {"locked.pdf", QByteArray(), true, 0, 0, "converter: the PDF is locked by a password"},
+        {"no-pages.pdf",
+         handWrittenPdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [] /Count 0 >>"}), true, 0, 0,
+         "Job data is empty!"},
+        {"zero-page.ps", "%!PS-Adobe-3.0\n%%EndComments\n<< /PageSize [0 0] >> setpagedevice\n" + line + "showpage\n",
+         true, 0, 0, "could not be converted. converter: gs failed (1): Error: /configurationerror in --setpagedevice--"},
+        {"five-metres.ps",
+         "%!PS-Adobe-3.0\n%%EndComments\n<< /PageSize [14173 14173] >> setpagedevice\n" + line + "showpage\n", true,
+         1, 1, nullptr},
+        {"huge-picture.ps",
+         "%!PS-Adobe-3.0\n%%EndComments\n/row 20000 string def\n72 72 translate 451 451 scale\n"
+         "20000 20000 8 [20000 0 0 20000 0 0] { row } image\nshowpage\n",
+         true, 1, 0, nullptr},
+        {"missing-font.ps",
+         "%!PS-Adobe-3.0\n%%EndComments\n/NoSuchFontAnywhere findfont 24 scalefont setfont 100 500 moveto (Hello) show\n"
+             + line + "showpage\n",
+         true, 1, 1, nullptr},
+        {"five-hundred.ps", fiveHundred, false, 500, 500, nullptr},
+        {"too-long.ps", "%!PS-Adobe-3.0\n%%EndComments\n0 1 4000000000 { pop } for\n" + line + "showpage\n", true, 0,
+         0, "time limit of 30 seconds and was stopped"},
+    };
+    QList<int> jobs, after;
+    for (int k = 0; k < int(std::size(cases)); ++k) {
+        const QString file = cases[k].bytes.isNull() ? locked : writeFile(QLatin1String(cases[k].name), cases[k].bytes);
+        QStringList options{QStringLiteral("-t"), QLatin1String(cases[k].name)};
+        if (cases[k].raw)
+            options << QStringLiteral("-o") << QStringLiteral("raw");
+        jobs << lp(QStringLiteral("TalvexLaser"), file, options);
+        after << lp(QStringLiteral("TalvexLaser"),
+                    writeFile(QStringLiteral("after%1.ps").arg(k), pagesJob({{595, 842}}, 10 + k)),
+                    {QStringLiteral("-t"), QStringLiteral("after %1").arg(QLatin1String(cases[k].name))});
+    }
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(after, 600000));
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000) << output().right(3000).toStdString();
+    const QList<StoredJob> stored = auditedPages();
+    const auto storedAs = [&stored](const QString &name) {
+        QList<StoredJob> found;
+        std::copy_if(stored.cbegin(), stored.cend(), std::back_inserter(found),
+                     [&name](const StoredJob &s) { return s.name == name; });
+        return found;
+    };
+    for (int k = 0; k < int(std::size(cases)); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        const QString log = jobLog(jobs[k]).join('\n');
+        // A raw PDF has no title of its own.
+        const QString name = QLatin1String(cases[k].name).endsWith(QLatin1String(".pdf")) && cases[k].raw
+            ? QString()
+            : QLatin1String(cases[k].name);
+        if (cases[k].pages == 0) {
+            ASSERT_NO_FATAL_FAILURE(expectCancelledByTheDashboard(jobs[k], 120000));
+            EXPECT_TRUE(log.contains(QLatin1String(cases[k].reason))) << log.toStdString();
+            EXPECT_FALSE(log.contains(QStringLiteral("stored the job"))) << log.toStdString();
+        } else {
+            ASSERT_NO_FATAL_FAILURE(expectCompleted({jobs[k]}, 120000));
+            const QList<StoredJob> found = storedAs(name);
+            ASSERT_EQ(found.size(), 1) << output().right(3000).toStdString();
+            EXPECT_EQ(found[0].pages, cases[k].pages);
+            EXPECT_EQ(found[0].lines, cases[k].lines);
+        }
+        const QList<StoredJob> next = storedAs(QStringLiteral("after %1").arg(QLatin1String(cases[k].name)));
+        ASSERT_EQ(next.size(), 1);
+        EXPECT_EQ(next[0].pages, 1);
+        EXPECT_EQ(next[0].lines, 10 + k);
+    }
+    // Each stored once: no job of the cancelled ones, and nothing else.
+    const int cancelled = int(std::count_if(std::cbegin(cases), std::cend(cases), [](const auto &c) { return c.pages == 0; }));
+    EXPECT_EQ(stored.size(), int(std::size(cases)) * 2 - cancelled) << output().right(3000).toStdString();
+    const QList<StoredJob> picture = storedAs(QStringLiteral("huge-picture.ps"));
+    ASSERT_EQ(picture.size(), 1);
+    EXPECT_TRUE(sql(QStringLiteral("SELECT instr(CAST(JobData AS TEXT), '<image') > 0 FROM JobData WHERE ID = %1")
+                        .arg(picture[0].drawing))
+                    .trimmed() == QStringLiteral("1"));
+}
