@@ -238,6 +238,14 @@ void GSManager::finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     }
 
+    // A document that stopped with an error after some of its pages is
+    // stored with the pages made before the error; the operator hears that
+    // the rest of it may be missing.
+    if (exitCode != 0)
+        emit signal_warning(QStringLiteral("Dashboard Error"),
+                            tr("The document ended with an error after some of its pages. The pages made before the "
+                               "error were kept; the rest of it may be missing.")
+                                + MessageDialog::htmlUnorderedList({shownReason(reason).toHtmlEscaped()}));
     emit signal_svgReady(m_jobId, data);
     AppDataFile copy(QStringLiteral("job.ps"), QString());
     if (copy.exists())

@@ -4149,7 +4149,8 @@ QByteArray handWrittenPdf(const QList<QByteArray> &objects)
 
 // Documents a shop's programs send or break, sent raw, each followed by a
 // good job: PostScript that fails half way (the pages shown before the
-// error are kept, as a console run of Ghostscript keeps them), a PDF cut
+// error are kept, as a console run of Ghostscript keeps them, and the
+// operator is told the rest may be missing), a PDF cut
 // short, a PDF locked by a password, a PDF of no pages, pages of 0 x 0
 // points and of 5 x 5 m, a picture of 20000 x 20000 pixels, a font the
 // machine does not have, five hundred pages through the queue's filters,
@@ -4259,6 +4260,11 @@ TEST_F(CupsQueueIntake, BadDocumentsAreNeverCompletedUnstoredAndTheNextJobIsStor
         EXPECT_EQ(next[0].pages, 1);
         EXPECT_EQ(next[0].lines, 10 + k);
     }
+    // The document that failed half way is stored with the pages made before
+    // the error, and the operator is told that the rest of it may be missing
+    // (it was stored as if whole, with a line in the log only).
+    EXPECT_TRUE(output().contains("The document ended with an error after some of its pages."))
+        << output().right(3000).toStdString();
     // Each stored once: no job of the cancelled ones, and nothing else.
     const int cancelled = int(std::count_if(std::cbegin(cases), std::cend(cases), [](const auto &c) { return c.pages == 0; }));
     EXPECT_EQ(stored.size(), int(std::size(cases)) * 2 - cancelled) << output().right(3000).toStdString();

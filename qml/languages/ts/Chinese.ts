@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>工作已保留，待有足夠空間時將立即重新接收。</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>文档在部分页面之后出错结束。出错前生成的页面已保留；其余部分可能缺失。</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>De opdracht wordt bewaard en opnieuw ingelezen zodra er ruimte voor is.</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Het document eindigde met een fout na een deel van de pagina's. De pagina's van vóór de fout zijn bewaard; de rest ervan kan ontbreken.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

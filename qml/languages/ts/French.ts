@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Le travail est conservé et sera repris dès qu'il y aura de la place pour lui.</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Le document s'est terminé par une erreur après une partie de ses pages. Les pages produites avant l'erreur ont été conservées ; le reste peut manquer.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Der Auftrag wird aufbewahrt und erneut übernommen, sobald Platz dafür ist.</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Das Dokument endete nach einigen seiner Seiten mit einem Fehler. Die vor dem Fehler erzeugten Seiten wurden behalten; der Rest kann fehlen.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

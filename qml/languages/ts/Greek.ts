@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Η εργασία διατηρείται και θα παραληφθεί ξανά μόλις υπάρξει χώρος για αυτήν.</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Το έγγραφο τερματίστηκε με σφάλμα μετά από ορισμένες σελίδες του. Οι σελίδες που δημιουργήθηκαν πριν από το σφάλμα διατηρήθηκαν· το υπόλοιπο ενδέχεται να λείπει.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Pekerjaan disimpan dan akan diambil lagi segera setelah ada ruang untuknya.</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Dokumen berakhir dengan galat setelah sebagian halamannya. Halaman yang dibuat sebelum galat disimpan; sisanya mungkin hilang.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Il lavoro viene conservato e ripreso non appena c'è spazio per esso.</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Il documento è terminato con un errore dopo alcune delle sue pagine. Le pagine create prima dell'errore sono state conservate; il resto potrebbe mancare.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>ジョブは保持され、空き容量ができ次第、再度取り込まれます。</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>ドキュメントは一部のページの後でエラーにより終了しました。エラー前に作成されたページは保持されましたが、残りが欠けている可能性があります。</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

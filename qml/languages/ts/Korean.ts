@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>작업은 보관되며 공간이 생기는 대로 다시 가져옵니다.</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>문서가 일부 페이지 이후 오류로 끝났습니다. 오류 전에 만들어진 페이지는 보존되었으며 나머지는 누락되었을 수 있습니다.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

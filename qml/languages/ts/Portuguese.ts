@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>O trabalho é mantido e será recebido novamente assim que houver espaço para ele.</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>O documento terminou com um erro após algumas das suas páginas. As páginas criadas antes do erro foram mantidas; o restante pode estar em falta.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

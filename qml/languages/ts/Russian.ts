@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Задание сохранено и будет принято снова, как только для него появится место.</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Документ завершился ошибкой после части своих страниц. Страницы, созданные до ошибки, сохранены; остальная часть может отсутствовать.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

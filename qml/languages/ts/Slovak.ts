@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Úloha sa ponechá a prevezme sa znova, hneď ako bude na ňu miesto.</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Dokument skončil chybou po niektorých svojich stranách. Strany vytvorené pred chybou sa zachovali; zvyšok môže chýbať.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

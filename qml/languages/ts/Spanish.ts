@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>El trabajo se conserva y se recibirá de nuevo en cuanto haya espacio para él.</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>El documento terminó con un error después de algunas de sus páginas. Se conservaron las páginas creadas antes del error; puede faltar el resto.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

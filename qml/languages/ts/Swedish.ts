@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Jobbet behålls och tas emot igen så snart det finns plats för det.</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Dokumentet avslutades med ett fel efter några av sina sidor. Sidorna som skapades före felet behölls; resten kan saknas.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>İş saklanır ve onun için yer açılır açılmaz yeniden alınır.</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Belge, sayfalarının bir kısmından sonra bir hatayla sona erdi. Hatadan önce oluşturulan sayfalar saklandı; geri kalanı eksik olabilir.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

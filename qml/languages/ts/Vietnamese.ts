@@ -1147,6 +1147,10 @@
             <source>The job is kept and taken in again as soon as there is room for it.</source>
             <translation>Công việc được giữ lại và sẽ được nhận lại ngay khi có đủ chỗ cho nó.</translation>
         </message>
+        <message>
+            <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Tài liệu kết thúc với lỗi sau một số trang. Các trang được tạo trước lỗi đã được giữ lại; phần còn lại có thể bị thiếu.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
