@@ -8,6 +8,7 @@
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/sorttypes.h"
+#include "tests/job-manager/joblistsqlite.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
@@ -25,23 +26,6 @@
 #include <set>
 
 namespace {
-
-// A script run by the sqlite3 tool on the job database file: true when it
-// ran without an error.
-bool runScript(const QString &script)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), DBMain::inst().path()});
-    if (!tool.waitForStarted(10000))
-        return false;
-    tool.write(script.toUtf8());
-    tool.closeWriteChannel();
-    if (!tool.waitForFinished(120000))
-        return false;
-    const QByteArray errors = tool.readAllStandardError();
-    EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
-    return tool.exitCode() == 0 && errors.isEmpty();
-}
 
 // The lines of the sqlite3 tool's answer.
 QStringList storedLines(const QString &sql)
@@ -75,7 +59,7 @@ const Shop &shop()
     script += QStringLiteral("INSERT INTO JobSubfolders (Name) VALUES ('Signs'), ('Boards'), ('Tags'), ('Gifts'), ('Shop B');\n");
     script += QStringLiteral("UPDATE JobSubfolders SET SortID = ID WHERE SortID IS NULL;\n");
     script += QStringLiteral("COMMIT;\n");
-    EXPECT_TRUE(runScript(script));
+    EXPECT_TRUE(sqliteScript(script));
     const QStringList subs = storedLines(QStringLiteral("SELECT ID FROM JobSubfolders ORDER BY ID DESC LIMIT 5"));
     EXPECT_EQ(subs.size(), 5);
     if (subs.size() != 5)
@@ -88,7 +72,7 @@ const Shop &shop()
                   .arg(xmlList(s.subfoldersA), xmlList(s.subfoldersB));
     script += QStringLiteral("UPDATE JobFolders SET SortID = ID WHERE SortID IS NULL;\n");
     script += QStringLiteral("COMMIT;\n");
-    EXPECT_TRUE(runScript(script));
+    EXPECT_TRUE(sqliteScript(script));
     const QStringList folders = storedLines(QStringLiteral("SELECT ID FROM JobFolders ORDER BY ID DESC LIMIT 2"));
     EXPECT_EQ(folders.size(), 2);
     if (folders.size() != 2)
@@ -134,7 +118,7 @@ const Shop &shop()
     script += QStringLiteral("UPDATE JobData SET SortID = ID WHERE SortID IS NULL;\n");
     script += QStringLiteral("UPDATE Jobs SET SortID = ID WHERE SortID IS NULL;\n");
     script += QStringLiteral("COMMIT;\n");
-    EXPECT_TRUE(runScript(script));
+    EXPECT_TRUE(sqliteScript(script));
     s.jobs = count;
     return s;
 }
@@ -158,16 +142,7 @@ DialogFrameDriver &driver()
     static std::unique_ptr<DialogFrameDriver> instance;
     if (instance)
         return *instance;
-    program();
-    // A machine chosen: the window then shows its library tabs.
-    EXPECT_NE(shopLaserChosen(), -1);
-    QObject *tabView = root()->property("tabView").value<QObject *>();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tabView->property("tabCount").toInt() == 4; }, 10000));
-    window().showNormal();
-    window().resize(1200, 900);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window().view()));
-    instance = std::make_unique<DialogFrameDriver>(window().view(), root(),
-                                                   root()->property("dialogFrame").value<QObject *>());
+    instance = libraryTabsShown();
     // The tab of the jobs.
     QQuickItem *tab = nullptr;
     EXPECT_TRUE(QTest::qWaitFor(
@@ -244,7 +219,7 @@ QQuickItem *onTheJobListsBar(const char *name)
 // (never printed, created now) and told over the dashboard's link; its id.
 int arrive(const QString &name, int folderId, int subfolderId)
 {
-    const bool written = runScript(QStringLiteral(
+    const bool written = sqliteScript(QStringLiteral(
         "BEGIN;\n"
         "INSERT INTO Settings (Name, ProcessSettings, GlobalSettings) VALUES ('', '<list/>', '');\n"
         "UPDATE Settings SET SortID = ID WHERE SortID IS NULL;\n"
@@ -289,16 +264,6 @@ QList<Group> groupsOf(QmlJobModel *jobs)
             groups.append({jobs->dataAtIndex(i, "ID").toInt(), jobs->dataAtIndex(i, "Name").toString(),
                            jobs->dataAtIndex(i, "ItemCount").toInt()});
     return groups;
-}
-
-// The ids of the jobs listed, top to bottom.
-QList<int> listedIds(QmlJobModel *jobs)
-{
-    QList<int> ids;
-    for (int i = 0; i < jobs->count(); ++i)
-        if (!jobs->isFolderRow(i))
-            ids << jobs->dataAtIndex(i, "ID").toInt();
-    return ids;
 }
 
 // The folder of that name clicked in the folder column.
@@ -414,7 +379,7 @@ TEST(JobListScale, EveryGroupOfEveryFolderAndSortListsWhatTheDatabaseHolds)
             for (const Group &g : groups) {
                 SCOPED_TRACE(g.name.toStdString());
                 ASSERT_TRUE(openGroup(jobs, g.id));
-                const QList<int> ids = listedIds(jobs);
+                const QList<int> ids = listedJobIds(jobs);
                 for (int id : ids)
                     ++seen[id];
                 // What the group stands for, asked of sqlite3.
@@ -517,7 +482,7 @@ TEST(JobListScale, ASearchListsEveryJobOfTheFolderThatHoldsTheText)
                                                                         QString::fromUtf8(c.matches));
                 const QString order = sort == SortTypes::Sort_Types::SortDefault ? QStringLiteral("SortID")
                                                                                  : listedDate(sort);
-                const int selected = expectListedAsStored(listedIds(jobs), where, order);
+                const int selected = expectListedAsStored(listedJobIds(jobs), where, order);
                 EXPECT_GT(selected, 0);
                 EXPECT_EQ(groups.first().count, selected) << "the heading's count";
             }
@@ -552,14 +517,14 @@ TEST(JobListScale, AJobThatArrivesWhileTheListIsSortedByADateIsShownInTodaysGrou
         // An older group opened, one of its jobs chosen, as the operator
         // may have it when the print comes in.
         ASSERT_TRUE(openGroup(jobs, 4));
-        const QList<int> older = listedIds(jobs);
+        const QList<int> older = listedJobIds(jobs);
         ASSERT_FALSE(older.isEmpty());
         ASSERT_TRUE(chooseListedJob(jobs, older.first()));
 
         const int arrived = arrive(QStringLiteral("Arrived %1").arg(QLatin1String(sort.entry)), -2, -2);
         ASSERT_GT(arrived, 0);
 
-        const auto listedOnce = [&] { return listedIds(jobs).count(arrived) == 1; };
+        const auto listedOnce = [&] { return listedJobIds(jobs).count(arrived) == 1; };
         EXPECT_TRUE(QTest::qWaitFor(listedOnce, 15000))
             << "the job that arrived is not listed; the open group is " << jobs->currentSubfolderId();
         EXPECT_EQ(jobs->currentSubfolderId(), 0) << "the list opened another group than Today";
@@ -585,7 +550,7 @@ TEST(JobListScale, AJobChosenWhileAnotherJobsPrintIsRecordedStaysChosen)
     ASSERT_TRUE(sortBy(QStringLiteral("Last Printed"), SortTypes::Sort_Types::SortPrint));
     const int withinSixMonths = 4;
     ASSERT_TRUE(openGroup(jobs, withinSixMonths));
-    const QList<int> listed = listedIds(jobs);
+    const QList<int> listed = listedJobIds(jobs);
     ASSERT_GE(listed.size(), 2);
     const int chosen = listed.at(listed.size() / 2), printed = listed.first();
     ASSERT_TRUE(chooseListedJob(jobs, chosen));
@@ -597,24 +562,24 @@ TEST(JobListScale, AJobChosenWhileAnotherJobsPrintIsRecordedStaysChosen)
     };
     const int before = todays();
 
-    ASSERT_TRUE(runScript(QStringLiteral("UPDATE Jobs SET Printed = strftime('%s', 'now') WHERE ID = %1;\n").arg(printed)));
+    ASSERT_TRUE(sqliteScript(QStringLiteral("UPDATE Jobs SET Printed = strftime('%s', 'now') WHERE ID = %1;\n").arg(printed)));
     lists->populateJobListIfPrintSort();
 
     EXPECT_EQ(jobs->currentItemId(), chosen) << "the chosen job is no longer chosen";
     EXPECT_EQ(jobs->currentSubfolderId(), withinSixMonths) << "the list opened another group";
     EXPECT_TRUE(jobs->isValidIndex(jobs->currentItemIndex()) && jobs->idAtIndex(jobs->currentItemIndex()) == chosen)
         << "the chosen job's row is not the list's chosen row";
-    EXPECT_EQ(listedIds(jobs).count(printed), 0) << "the printed job is still listed among the older jobs";
+    EXPECT_EQ(listedJobIds(jobs).count(printed), 0) << "the printed job is still listed among the older jobs";
     EXPECT_EQ(todays(), before + 1) << "the printed job is not counted among today's";
 
     // The chosen job printed: the list follows it to today's jobs, chosen.
-    ASSERT_TRUE(runScript(QStringLiteral("UPDATE Jobs SET Printed = strftime('%s', 'now') WHERE ID = %1;\n").arg(chosen)));
+    ASSERT_TRUE(sqliteScript(QStringLiteral("UPDATE Jobs SET Printed = strftime('%s', 'now') WHERE ID = %1;\n").arg(chosen)));
     lists->populateJobListIfPrintSort();
     EXPECT_EQ(jobs->currentSubfolderId(), 0) << "the list did not open today's jobs";
     EXPECT_EQ(jobs->currentItemId(), chosen) << "the printed job is no longer chosen";
     EXPECT_TRUE(jobs->isValidIndex(jobs->currentItemIndex()) && jobs->idAtIndex(jobs->currentItemIndex()) == chosen)
         << "the printed job's row is not the list's chosen row";
-    EXPECT_EQ(listedIds(jobs).count(printed), 1) << "the job printed first is not listed among today's";
+    EXPECT_EQ(listedJobIds(jobs).count(printed), 1) << "the job printed first is not listed among today's";
 }
 
 // A job chosen by the operator in the temporary jobs and in a folder's own
@@ -638,7 +603,7 @@ TEST(JobListScale, AJobChosenWhileAPrintArrivesInItsGroupStaysChosen)
         SCOPED_TRACE(place.folder.toStdString());
         ASSERT_TRUE(chooseFolder(place.folder, place.folderId));
         ASSERT_TRUE(sortBy(QStringLiteral("Standard"), SortTypes::Sort_Types::SortDefault));
-        const QList<int> ids = listedIds(jobs);
+        const QList<int> ids = listedJobIds(jobs);
         ASSERT_GE(ids.size(), 3);
         const int chosen = ids.at(2);
         const QString chosenName = stored(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(chosen));
@@ -646,7 +611,7 @@ TEST(JobListScale, AJobChosenWhileAPrintArrivesInItsGroupStaysChosen)
 
         const int arrived = arrive(QStringLiteral("Arrival in %1").arg(place.folder), place.folderId, place.subfolderId);
         ASSERT_GT(arrived, 0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return listedIds(jobs).count(arrived) == 1; }, 15000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listedJobIds(jobs).count(arrived) == 1; }, 15000))
             << "the job that arrived is not listed";
         EXPECT_EQ(jobs->currentItemId(), chosen) << "the chosen job is no longer chosen";
         EXPECT_TRUE(jobs->isValidIndex(jobs->currentItemIndex()) && jobs->idAtIndex(jobs->currentItemIndex()) == chosen)
@@ -689,7 +654,7 @@ TEST(JobListScale, AChosenJobStaysChosenWhenTheListIsReadAgain)
     {
         SCOPED_TRACE("a search typed and cleared");
         ASSERT_TRUE(chooseFolder(QStringLiteral("Shop A"), s.folderA));
-        const QList<int> ids = listedIds(jobs);
+        const QList<int> ids = listedJobIds(jobs);
         ASSERT_GE(ids.size(), 3);
         const int chosen = ids.at(1);
         ASSERT_TRUE(chooseListedJob(jobs, chosen));
@@ -702,13 +667,13 @@ TEST(JobListScale, AChosenJobStaysChosenWhenTheListIsReadAgain)
         SCOPED_TRACE("listed for all folders, a print filed into the open folder");
         ASSERT_TRUE(chooseFolder(QStringLiteral("All Job Folders"), -1));
         ASSERT_TRUE(openGroup(jobs, s.folderB));
-        const QList<int> ids = listedIds(jobs);
+        const QList<int> ids = listedJobIds(jobs);
         ASSERT_GE(ids.size(), 3);
         const int chosen = ids.at(1);
         ASSERT_TRUE(chooseListedJob(jobs, chosen));
         const int arrived = arrive(QStringLiteral("Arrival for Shop B"), s.folderB, s.subfoldersB[0]);
         ASSERT_GT(arrived, 0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return listedIds(jobs).count(arrived) == 1; }, 15000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listedJobIds(jobs).count(arrived) == 1; }, 15000))
             << "the job that arrived is not listed; the open group is " << jobs->currentSubfolderId();
         EXPECT_EQ(jobs->currentSubfolderId(), s.folderB) << "the list opened another group";
         EXPECT_TRUE(listedChosen(jobs, chosen));
@@ -716,7 +681,7 @@ TEST(JobListScale, AChosenJobStaysChosenWhenTheListIsReadAgain)
     {
         SCOPED_TRACE("the chosen job dropped on another folder");
         ASSERT_TRUE(chooseFolder(QStringLiteral("Shop A"), s.folderA));
-        const QList<int> ids = listedIds(jobs);
+        const QList<int> ids = listedJobIds(jobs);
         ASSERT_GE(ids.size(), 3);
         const int moved = ids.at(1);
         ASSERT_TRUE(chooseListedJob(jobs, moved));
@@ -725,7 +690,7 @@ TEST(JobListScale, AChosenJobStaysChosenWhenTheListIsReadAgain)
         EXPECT_EQ(stored(QStringLiteral("SELECT FolderID || ' ' || SubFolderID FROM Jobs WHERE ID = %1").arg(moved)),
                   QStringLiteral("%1 0").arg(s.folderB));
         EXPECT_EQ(folders->currentId(), s.folderB) << "the folder column shows another folder";
-        EXPECT_EQ(listedIds(jobs).count(moved), 1) << "the moved job is not listed";
+        EXPECT_EQ(listedJobIds(jobs).count(moved), 1) << "the moved job is not listed";
         EXPECT_TRUE(listedChosen(jobs, moved));
     }
 }
@@ -749,7 +714,7 @@ TEST(JobListScale, AnActionOnAJobTheTemporaryLimitRemovedChangesNothingStored)
     const auto restore = qScopeGuard([&] { Config::inst().setNoDelConfirmItems(asked); });
     Config::inst().setNoDelConfirmItems(true);
     const auto removeAsTheLimitDoes = [](int id) {
-        return runScript(QStringLiteral("BEGIN;\n"
+        return sqliteScript(QStringLiteral("BEGIN;\n"
                                         "DELETE FROM Settings WHERE ID = (SELECT SettingsID FROM Jobs WHERE ID = %1);\n"
                                         "DELETE FROM JobData WHERE ID = (SELECT JobDataID FROM Jobs WHERE ID = %1);\n"
                                         "DELETE FROM Jobs WHERE ID = %1;\n"
@@ -774,7 +739,7 @@ TEST(JobListScale, AnActionOnAJobTheTemporaryLimitRemovedChangesNothingStored)
         const QString action = QLatin1String(c.action);
         ASSERT_TRUE(chooseFolder(QStringLiteral("Temporary Jobs"), -2));
         ASSERT_TRUE(sortBy(QStringLiteral("Standard"), SortTypes::Sort_Types::SortDefault));
-        const QList<int> ids = listedIds(jobs);
+        const QList<int> ids = listedJobIds(jobs);
         ASSERT_GE(ids.size(), 40);
         const int chosen = ids.at(30), removed = ids.at(30 + c.removedAt);
         ASSERT_TRUE(chooseListedJob(jobs, chosen));
@@ -782,7 +747,7 @@ TEST(JobListScale, AnActionOnAJobTheTemporaryLimitRemovedChangesNothingStored)
         if (c.toldFirst) {
             const int arrived = arrive(QStringLiteral("Arrival over the limit %1").arg(++arrivals), -2, -2);
             ASSERT_GT(arrived, 0);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return listedIds(jobs).count(arrived) == 1; }, 15000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return listedJobIds(jobs).count(arrived) == 1; }, 15000));
         }
         const QString before = stored(everyJob);
         if (action == "delete")
@@ -797,7 +762,7 @@ TEST(JobListScale, AnActionOnAJobTheTemporaryLimitRemovedChangesNothingStored)
             jobs->moveItemToItemAtIndex(jobs->currentItemIndex(), jobs->currentItemIndex() + 3, false,
                                         int(ModelTypes::Model_Types::ForJobs));
         EXPECT_EQ(stored(everyJob), before) << "the jobs stored changed";
-        EXPECT_EQ(listedIds(jobs).count(removed), 0) << "the removed job is still listed";
+        EXPECT_EQ(listedJobIds(jobs).count(removed), 0) << "the removed job is still listed";
         if (removed == chosen)
             EXPECT_LE(jobs->currentItemId(), 0) << "another job is chosen in its place";
         else
@@ -857,7 +822,7 @@ TEST(JobListScale, TheJobChosenAfterADeleteUnderAnEmptiedGroupIsTheOneDrawnChose
         QStringList list;
         for (int id : ids)
             list << QString::number(id);
-        return runScript(QStringLiteral("BEGIN;\n"
+        return sqliteScript(QStringLiteral("BEGIN;\n"
                                         "DELETE FROM Settings WHERE ID IN (SELECT SettingsID FROM Jobs WHERE ID IN (%1));\n"
                                         "DELETE FROM JobData WHERE ID IN (SELECT JobDataID FROM Jobs WHERE ID IN (%1));\n"
                                         "DELETE FROM Jobs WHERE ID IN (%1);\n"
@@ -883,10 +848,10 @@ TEST(JobListScale, TheJobChosenAfterADeleteUnderAnEmptiedGroupIsTheOneDrawnChose
                 open = g;
         ASSERT_GE(open, 1);
         ASSERT_TRUE(openGroup(jobs, groups.at(open - 1).id));
-        const QList<int> above = listedIds(jobs);
+        const QList<int> above = listedJobIds(jobs);
         ASSERT_FALSE(above.isEmpty());
         ASSERT_TRUE(openGroup(jobs, groups.at(open).id));
-        const QList<int> ids = listedIds(jobs);
+        const QList<int> ids = listedJobIds(jobs);
         ASSERT_GE(ids.size(), 4);
         ASSERT_TRUE(chooseListedJob(jobs, ids.at(1)));
         ASSERT_TRUE(listedChosen(jobs, ids.at(1)));
@@ -974,7 +939,7 @@ TEST(JobListScale, AFolderRenamedIsNamedByItsNewNameOnTheRowsListed)
     const auto restore = qScopeGuard([&] {
         EXPECT_TRUE(searchFor(QString()));
         EXPECT_TRUE(sortBy(QStringLiteral("Standard"), SortTypes::Sort_Types::SortDefault));
-        EXPECT_TRUE(runScript(QStringLiteral("UPDATE JobFolders SET Name = 'Shop B' WHERE ID = %1;\n").arg(s.folderB)));
+        EXPECT_TRUE(sqliteScript(QStringLiteral("UPDATE JobFolders SET Name = 'Shop B' WHERE ID = %1;\n").arg(s.folderB)));
         ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), 0, true);
     });
     const auto rowsName = [&](const QString &folder) {
@@ -1016,14 +981,14 @@ TEST(JobListScale, AFolderRenamedIsNamedByItsNewNameOnTheRowsListed)
                 }
         }
         ASSERT_TRUE(rowsName(name));
-        const int listed = listedIds(jobs).size();
+        const int listed = listedJobIds(jobs).size();
 
         name = QStringLiteral("Shop Bee %1").arg(++renames);
         ASSERT_TRUE(renameTheChosenFolder(name));
         ASSERT_EVENTUALLY(stored(QStringLiteral("SELECT Name FROM JobFolders WHERE ID = %1").arg(s.folderB)) == name,
                           10000) << "the new name is not stored";
         EXPECT_EQ(ListManager::inst()->jobFolderModel()->currentId(), s.folderB);
-        EXPECT_EQ(listedIds(jobs).size(), listed) << "other jobs listed";
+        EXPECT_EQ(listedJobIds(jobs).size(), listed) << "other jobs listed";
         EXPECT_TRUE(rowsName(name));
         EXPECT_TRUE(QTest::qWaitFor([&] { return drawnName(name); }, 10000))
             << "the rows draw: " << drawnLocations().join(" | ").toStdString();
@@ -1051,7 +1016,7 @@ TEST(JobListScale, AFolderRenamedIsNamedByItsNewNameOnTheRowsListed)
     const int subfolder = s.subfoldersB[0];
     const QString oldSubfolderName = stored(QStringLiteral("SELECT Name FROM JobSubfolders WHERE ID = %1").arg(subfolder));
     const auto subfolderBack = qScopeGuard([&] {
-        EXPECT_TRUE(runScript(QStringLiteral("UPDATE JobSubfolders SET Name = '%1' WHERE ID = %2;\n")
+        EXPECT_TRUE(sqliteScript(QStringLiteral("UPDATE JobSubfolders SET Name = '%1' WHERE ID = %2;\n")
                                   .arg(oldSubfolderName).arg(subfolder)));
     });
     ASSERT_TRUE(openGroup(jobs, subfolder));
