@@ -86,12 +86,13 @@ public:
         t.width = reread_float(src.width);
         t.height = reread_float(src.height);
         // The view box is written as its corner and size (float sums) and
-        // read back as the corner and the corner plus the size (in double).
-        const float l = reread_float(src.view_box.left), top = reread_float(src.view_box.top);
-        const float w = reread_float(src.view_box.width()), h = reread_float(src.view_box.height());
+        // read back as the corner and the corner plus the size, summed in
+        // double from the numbers as written (not from the floats).
+        const double l = reread_number(src.view_box.left), top = reread_number(src.view_box.top);
+        const double w = reread_number(src.view_box.width()), h = reread_number(src.view_box.height());
         if (w > 0 && h > 0)
-            t.view_box = ViewBoxRect{l, top, static_cast<float>(double(l) + double(w)),
-                static_cast<float>(double(top) + double(h))};
+            t.view_box = ViewBoxRect{static_cast<float>(l), static_cast<float>(top), static_cast<float>(l + w),
+                static_cast<float>(top + h)};
         else
             t.view_box = ViewBoxRect{0, 0, t.width, t.height};
         t.preserve_aspect_ratio = src.preserve_aspect_ratio;
@@ -306,9 +307,10 @@ private:
         p->width = tile_length(src.width);
         p->height = tile_length(src.height);
         if (src.view_box) {
-            // Written as corner and size, read back as corner and far corner.
-            const double l = reread_float(src.view_box->left), t = reread_float(src.view_box->top);
-            const double w = reread_float(src.view_box->width()), h = reread_float(src.view_box->height());
+            // Written as corner and size, read back as corner and far corner
+            // (summed from the numbers as written).
+            const double l = reread_number(src.view_box->left), t = reread_number(src.view_box->top);
+            const double w = reread_number(src.view_box->width()), h = reread_number(src.view_box->height());
             if (w > 0 && h > 0)
                 p->view_box = ViewBoxRect{float(l), float(t), float(l + w), float(t + h)};
         }
