@@ -122,6 +122,35 @@ QByteArray notPrintData()
     return junk;
 }
 
+// A connection to the dashboard's print-data socket, as the backend makes
+// it (not blocking); the descriptor, or -1.
+int printDataConnection()
+{
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName()));
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= int(sizeof address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()) + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether a dashboard takes connections on the print-data socket (the file
+// of one killed before is left behind, and takes none).
+bool printDataTaken()
+{
+    const int fd = printDataConnection();
+    if (fd >= 0)
+        ::close(fd);
+    return fd >= 0;
+}
+
 class CupsQueueIntake : public ::testing::Test
 {
 protected:
@@ -184,8 +213,8 @@ protected:
 
     void waitForDashboard()
     {
-        const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName());
-        ASSERT_EVENTUALLY(QFileInfo::exists(laser), 60000) << output().right(3000).toStdString();
+        // The socket of this dashboard, not one a dashboard killed before left.
+        ASSERT_EVENTUALLY(printDataTaken(), 60000) << output().right(3000).toStdString();
         ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
     }
 
@@ -1771,18 +1800,9 @@ namespace {
 // and no more. The descriptor, or -1.
 int stalledConnection(bool partJob)
 {
-    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName()));
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= int(sizeof address.sun_path))
+    const int fd = printDataConnection();
+    if (fd < 0)
         return -1;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()) + 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-        if (fd >= 0)
-            ::close(fd);
-        return -1;
-    }
     if (partJob) {
         const QByteArray frames = IntakeTest::printDataFrame("PrintJobId", "stalled-" + QByteArray::number(fd))
             + IntakeTest::printDataFrame("PrintData", "%!PS-Adobe-3.0\n%%Title: Stalled\n%%EndComments\n")
