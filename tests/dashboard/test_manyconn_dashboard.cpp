@@ -332,6 +332,33 @@ bool closedNow(Manner manner)
     return manner == Manner::ClosesAtOnce || manner == Manner::ResetsInsideAFrame;
 }
 
+// `count` clients at once, spread over the four servers, each of its own
+// manner: the descriptors of those left open. A client whose connect a full
+// queue refuses counts in `refused` (its program would try again).
+std::vector<int> storm(int count, int &refused)
+{
+    std::vector<int> open;
+    for (int i = 0; i < count; ++i) {
+        const Manner manner = Manner(i % kManners);
+        const int fd = startClient(serverPath(kServers[(i / kManners) % kServers.size()]));
+        if (fd < 0) {
+            ++refused;
+            continue;
+        }
+        behave(fd, manner, i);
+        if (!closedNow(manner))
+            open.push_back(fd);
+    }
+    return open;
+}
+
+void closeAll(std::vector<int> &fds)
+{
+    for (int fd : fds)
+        ::close(fd);
+    fds.clear();
+}
+
 // A storm of 500 clients at once, spread over the four servers, of every
 // manner, while the dashboard runs under a limit of 64 open files: most of
 // them find no descriptor to be served with. While the storm holds, the
@@ -343,21 +370,10 @@ TEST_F(ManyConnDashboard, AStormOfClientsUnderALowDescriptorLimitLeavesEveryServ
 {
     startDashboard(64);
     const int residentBefore = ProcessReadings::residentKiB(pid());
-    std::vector<int> open;
     int refused = 0;
     const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
     for (int round = 0; round < 2; ++round) {
-        for (int i = 0; i < 500; ++i) {
-            const Manner manner = Manner(i % kManners);
-            const int fd = startClient(serverPath(kServers[(i / kManners) % kServers.size()]));
-            if (fd < 0) {
-                ++refused; // a full queue: the client's program tries again
-                continue;
-            }
-            behave(fd, manner, i);
-            if (!closedNow(manner))
-                open.push_back(fd);
-        }
+        std::vector<int> open = storm(500, refused);
         // The storm holds: the dashboard meets the clients it can, and waits
         // for descriptors for the rest.
         const long long ticksBefore = cpuTicksOf(pid());
@@ -370,10 +386,8 @@ TEST_F(ManyConnDashboard, AStormOfClientsUnderALowDescriptorLimitLeavesEveryServ
                   << " refused by full queues; " << cpuSeconds << " s CPU in " << wallSeconds << " s, "
                   << ProcessReadings::residentKiB(pid()) << " KiB resident" << std::endl;
         EXPECT_LT(cpuSeconds, wallSeconds * 0.25) << "the dashboard spins while it waits for descriptors";
+        closeAll(open);
         ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
-        for (int fd : open)
-            ::close(fd);
-        open.clear();
     }
     EXPECT_GT(output().count("too few file descriptors left"), 0) << "the storm never ran the dashboard short";
     for (const QString &server : kServers)
@@ -388,6 +402,38 @@ TEST_F(ManyConnDashboard, AStormOfClientsUnderALowDescriptorLimitLeavesEveryServ
     EXPECT_LT(double(cpuTicksOf(pid()) - ticksBefore) / double(ticksPerSecond), double(idle.elapsed()) / 1000.0 * 0.25);
     EXPECT_LT(ProcessReadings::residentKiB(pid()) - residentBefore, 100 * 1024);
     EXPECT_FALSE(output().contains("Crash"));
+}
+
+// A second dashboard started while the first one is flooded (its queues
+// full, its slots held, no descriptor left to take more) finds it running:
+// it hands its request over or tells its operator that it was not answered,
+// and ends within its bound, opening no server of its own. The first one
+// serves on once the flood is gone.
+TEST_F(ManyConnDashboard, ASecondDashboardStartedWhileTheFirstIsFloodedEndsAsTheSecond)
+{
+    startDashboard(64);
+    int refused = 0;
+    std::vector<int> open = storm(500, refused);
+    ASSERT_GT(refused, 0) << "the queues never filled";
+    ChildProcess second;
+    second.setProcessEnvironment(dashboard.processEnvironment());
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    const QString secondLog = logFolder.filePath(QStringLiteral("second.log"));
+    second.setStandardOutputFile(secondLog);
+    second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+    second.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+    ASSERT_TRUE(second.waitForStarted(30000));
+    const bool ended = QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 90000);
+    closeAll(open);
+    QFile secondOutput(secondLog);
+    const QByteArray said = secondOutput.open(QIODevice::ReadOnly) ? secondOutput.readAll() : QByteArray();
+    ASSERT_TRUE(ended) << said.right(3000).toStdString();
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(said.contains("The Dashboard is already running")) << said.right(3000).toStdString();
+    EXPECT_FALSE(said.contains("is up and Listening")) << said.right(3000).toStdString();
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    expectPrintAndLinkWork(QStringLiteral("After the second start"));
 }
 
 } // namespace
