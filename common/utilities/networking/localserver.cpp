@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <utility>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -61,6 +62,8 @@ void LocalServer::startServer()
     // file (its server gone) may be replaced.
     const bool occupied = LocalSocketPath::exists(path) && !LocalSocketPath::removeIfStale(path);
     if (!occupied && listen(path)) {
+        m_listeningFile = LocalSocketPath::identityOf(fullServerName());
+        m_nameTakenTold = false;
         if (m_reserveDescriptor < 0)
             m_reserveDescriptor = openReserveDescriptor();
         watchAccepts();
@@ -226,9 +229,24 @@ void LocalServer::checkListening()
 {
     // The socket file is the sign: the socket layer removes it as it closes
     // a listening socket that failed, and a server without it is out of reach
-    // whatever else removed it.
-    if (m_stopped || !isListening() || LocalSocketPath::exists(fullServerName()))
+    // whatever else removed it. So is one whose file was made anew by
+    // another process (a socket bound there, whose file stays when that
+    // process ends): clients reach that, and never this server again.
+    if (m_stopped || !isListening())
         return;
+    const QString path = fullServerName();
+    const LocalSocketPath::FileIdentity found = LocalSocketPath::identityOf(path);
+    if (found == m_listeningFile)
+        return;
+    // Only a file that serves nobody is taken back; a server that runs there
+    // keeps it (this server keeps its own socket meanwhile, and its clients).
+    if (found != LocalSocketPath::FileIdentity{0, 0} && !LocalSocketPath::removeIfStale(path)) {
+        if (!std::exchange(m_nameTakenTold, true))
+            qWarning() << QStringLiteral("Server: ") + m_serverName
+                              + QStringLiteral(" cannot be reached: something else was put at its socket file; it "
+                                               "listens again once that is gone");
+        return;
+    }
     m_watch.stop();
     qWarning() << QStringLiteral("Server: ") + m_serverName
                       + QStringLiteral(" stopped listening (%1); listening again").arg(errorString());

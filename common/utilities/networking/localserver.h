@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/utilities/networking/connectionprogress.h"
+#include "common/utilities/networking/localsocketpath.h"
 
 #include <QHash>
 #include <QLocalServer>
@@ -85,7 +86,8 @@ public:
     // left, say) is closed and its file removed by the socket layer, which
     // tells nobody and still reports the server as listening: the server
     // looks for its socket file at this interval and listens again when it
-    // is gone.
+    // is gone, or when another file was made in its place that serves
+    // nobody (a socket left by a process that took the name and ended).
     static constexpr int kWatchInterval = 1000;
     // With no descriptor left to accept a client with, the clients wait in
     // the listening socket's queue and the server looks again after this
@@ -164,4 +166,6 @@ private:
     bool m_shortageTold = false; // signal_shortOfDescriptors went out; no client was admitted since
     qint64 m_heldSince = 0; // when clients began to wait for descriptors; 0 while none waits
     int m_reserveDescriptor = -1; // given up for a moment to turn waiting clients away
+    LocalSocketPath::FileIdentity m_listeningFile; // the socket file made as the server began to listen
+    bool m_nameTakenTold = false; // logged that another file is at the socket file's place
 };

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 // Local-socket servers live as socket files in the user's runtime folder
 // (which only the user can enter; found by the rule the CUPS backend shares,
 // RuntimeFolder). A name that is already an absolute path is taken as it is.
@@ -24,6 +26,12 @@ QString whyNoServerCanListen(const QString &path);
 
 // Something (of any kind) is at the path.
 bool exists(const QString &path);
+
+// What is at the path, as its device and inode numbers: another file made
+// there in place of one (a socket bound anew) has other numbers. Both 0
+// when nothing is there.
+using FileIdentity = std::pair<quint64, quint64>;
+FileIdentity identityOf(const QString &path);
 
 // A server of this user runs at the path: a connection to it is accepted
 // (within a second), and the process that began to listen there still runs

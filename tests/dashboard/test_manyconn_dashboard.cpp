@@ -1,0 +1,439 @@
+// The running dashboard's per-user servers keep taking connections: when
+// their socket files are removed or replaced by another process, and through
+// a storm of hundreds of clients (some hostile) while the dashboard has few
+// file descriptors. After each, a print through the CUPS backend is stored
+// and a command of the job manager's link is answered, in normal time, and
+// the dashboard spends its CPU on no loop while it waits for descriptors.
+#include "common/utilities/networking/localsocketpath.h"
+#include "common/utilities/networking/socket.h"
+
+#include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/support/artefactdir.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/commandpeer.h"
+#include "tests/support/eventually.h"
+#include "tests/support/processreadings.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <iostream>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using IntakeTest::binary;
+using IntakeTest::printDataFrame;
+using IntakeTest::sql;
+
+const QStringList kServers{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexDriver"),
+                           QStringLiteral("TalvexDashboardService"), QStringLiteral("TalvexProcess")};
+
+QString serverPath(const QString &baseName)
+{
+    return LocalSocketPath::fullPath(baseName + backendUserName());
+}
+
+sockaddr_un addressOf(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), size_t(qMin(name.size(), int(sizeof address.sun_path) - 1)));
+    return address;
+}
+
+// A client socket of the server, not blocking, its connect begun: -1 when
+// the connect failed at once (a full queue, nobody listening).
+int startClient(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return -1;
+    const sockaddr_un address = addressOf(path);
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// The dashboard's CPU time (user and system) in clock ticks.
+long long cpuTicksOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1;
+}
+
+// Another program that takes a server's name: it removes the socket file
+// and binds a socket of its own there, in a process of its own. It listens
+// until it is ended; a kill leaves its file behind, as a program killed does.
+class NameTaker
+{
+public:
+    explicit NameTaker(const QString &path)
+    {
+        const sockaddr_un address = addressOf(path);
+        const QByteArray native = QFile::encodeName(path);
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::unlink(native.constData());
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+                || ::listen(fd, 5) != 0)
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+    }
+    ~NameTaker() { end(); }
+    bool started() const { return m_pid > 0; }
+    void end()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+};
+
+class ManyConnDashboard : public ::testing::Test
+{
+protected:
+    // With `descriptorLimit`, the dashboard starts under that limit of open
+    // files (prlimit runs it in its place).
+    void startDashboard(int descriptorLimit = 0)
+    {
+        ASSERT_TRUE(logFolder.isValid());
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
+        dashboard.setProcessEnvironment(env);
+        dashboard.setProcessChannelMode(QProcess::MergedChannels);
+        dashboard.setStandardOutputFile(logFolder.filePath(QStringLiteral("dashboard.log")), QIODevice::Append);
+        dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+        const QString program = binary(QStringLiteral("dashboard/TalvexDashboard"));
+        if (descriptorLimit > 0)
+            dashboard.start(QStringLiteral("prlimit"),
+                            {QStringLiteral("--nofile=%1:%1").arg(descriptorLimit), QStringLiteral("--"), program,
+                             QStringLiteral("--ignore-opengl")});
+        else
+            dashboard.start(program, {QStringLiteral("--ignore-opengl")});
+        ASSERT_TRUE(dashboard.waitForStarted(30000));
+        for (const QString &server : kServers)
+            ASSERT_EVENTUALLY(LocalSocketPath::isServed(serverPath(server)), 60000)
+                << server.toStdString() << "\n" << output().right(3000).toStdString();
+        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+            QString name = QLatin1String(info->test_suite_name()) + QLatin1Char('.') + QLatin1String(info->name());
+            name.replace(QLatin1Char('/'), QLatin1Char('_'));
+            const QString kept = testArtefactDir(QStringLiteral("manyconn")) + QLatin1Char('/') + name
+                                 + QStringLiteral(".log");
+            QFile::remove(kept);
+            QFile::copy(logFolder.filePath(QStringLiteral("dashboard.log")), kept);
+        }
+        if (dashboard.state() != QProcess::NotRunning) {
+            dashboard.terminate();
+            dashboard.waitForFinished(30000);
+        }
+    }
+
+    QByteArray output() const
+    {
+        QFile f(logFolder.filePath(QStringLiteral("dashboard.log")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    qint64 pid() const { return dashboard.processId(); }
+
+    // What the operator relies on after the event: a print through the CUPS
+    // backend is taken and stored, and the job manager's link is answered.
+    void expectPrintAndLinkWork(const QString &title)
+    {
+        const BackendRun run = runBackend(backendJobArguments(title),
+                                          "%!PS-Adobe-3.0\n%%Title: " + title.toUtf8()
+                                              + "\n%%EndComments\nnewpath 72 72 moveto 144 144 lineto stroke "
+                                                "showpage\n%%EOF\n");
+        EXPECT_EQ(run.code, kBackendOk) << run.err.toStdString() << "\n" << output().right(3000).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(title)) == "1"; },
+            120000))
+            << title.toStdString();
+        // A print asked for a job that is not stored is answered as read (12)
+        // and then as failed (14), with its job number.
+        CommandPeer jm(QStringLiteral("TalvexDriver") + backendUserName());
+        ASSERT_TRUE(jm.isConnected()) << output().right(3000).toStdString();
+        jm.send(8, {9901, 1, QVariant::fromValue(QTransform())});
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto read = jm.last(12);
+                return read && !read->isEmpty() && read->first().toInt() == 9901;
+            },
+            30000))
+            << output().right(3000).toStdString();
+        EXPECT_EQ(dashboard.state(), QProcess::Running);
+    }
+
+    QTemporaryDir logFolder;
+    ChildProcess dashboard;
+};
+
+// What happens to the socket files of the print-data server and of the job
+// manager's server while the dashboard runs.
+enum class FileFate { Removed, LeftByAProgramThatTookTheNameAndWasKilled, TakenByAProgramThatRunsAWhile };
+
+struct FateCase
+{
+    const char *name;
+    FileFate fate;
+};
+
+class ManyConnSocketFiles : public ManyConnDashboard, public ::testing::WithParamInterface<FateCase>
+{
+};
+
+// Whatever was put at the files, the servers listen again once it serves
+// nobody, and the prints and commands after it are taken. While another
+// program serves there its file is left to it. A socket left by a program
+// that had taken the name kept the print data and the job manager's link
+// out for as long as the dashboard ran: only a file gone was looked for.
+TEST_P(ManyConnSocketFiles, TheServersListenAgainOnceNothingElseServesThere)
+{
+    startDashboard();
+    const QStringList names{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexDriver")};
+    std::vector<std::unique_ptr<NameTaker>> takers;
+    std::vector<ino_t> dashboards;
+    for (const QString &name : names) {
+        const QString path = serverPath(name);
+        dashboards.push_back(inodeOf(path));
+        switch (GetParam().fate) {
+        case FileFate::Removed:
+            ASSERT_EQ(::unlink(QFile::encodeName(path).constData()), 0);
+            break;
+        case FileFate::LeftByAProgramThatTookTheNameAndWasKilled:
+        case FileFate::TakenByAProgramThatRunsAWhile:
+            takers.push_back(std::make_unique<NameTaker>(path));
+            ASSERT_TRUE(takers.back()->started());
+            break;
+        }
+    }
+    if (GetParam().fate == FileFate::TakenByAProgramThatRunsAWhile) {
+        // The dashboard notices, and leaves the other program's files as
+        // they are while it serves there.
+        std::vector<ino_t> theirs;
+        for (int i = 0; i < names.size(); ++i) {
+            ino_t made = 0;
+            ASSERT_EVENTUALLY((made = inodeOf(serverPath(names[i]))) != 0 && made != dashboards[size_t(i)], 10000);
+            theirs.push_back(made);
+        }
+        ASSERT_EVENTUALLY(output().count("something else was put at its socket file") >= names.size(), 30000)
+            << output().right(3000).toStdString();
+        for (int i = 0; i < names.size(); ++i)
+            EXPECT_EQ(inodeOf(serverPath(names[i])), theirs[size_t(i)]) << names[i].toStdString();
+    }
+    for (auto &taker : takers)
+        taker->end();
+    for (const QString &name : names)
+        ASSERT_EVENTUALLY(LocalSocketPath::isServed(serverPath(name)), 30000)
+            << name.toStdString() << " is not served again\n" << output().right(3000).toStdString();
+    expectPrintAndLinkWork(QStringLiteral("After the socket files were %1").arg(QLatin1String(GetParam().name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fates, ManyConnSocketFiles,
+                         ::testing::Values(FateCase{"removed", FileFate::Removed},
+                                           FateCase{"left by a killed program",
+                                                    FileFate::LeftByAProgramThatTookTheNameAndWasKilled},
+                                           FateCase{"taken by a program for a while",
+                                                    FileFate::TakenByAProgramThatRunsAWhile}),
+                         [](const ::testing::TestParamInfo<FateCase> &info) {
+                             switch (info.param.fate) {
+                             case FileFate::Removed:
+                                 return std::string("Removed");
+                             case FileFate::LeftByAProgramThatTookTheNameAndWasKilled:
+                                 return std::string("LeftByAKilledProgram");
+                             case FileFate::TakenByAProgramThatRunsAWhile:
+                                 return std::string("TakenForAWhile");
+                             }
+                             return std::string();
+                         });
+
+// What a client of the storm does once it is connected.
+enum class Manner { ClosesAtOnce, HugeLength, Garbage, ResetsInsideAFrame, HalfClosesInsideAFrame, HoldsSilent };
+constexpr int kManners = 6;
+
+void behave(int fd, Manner manner, int index)
+{
+    switch (manner) {
+    case Manner::ClosesAtOnce:
+        ::close(fd);
+        return;
+    case Manner::HugeLength: {
+        const QByteArray bytes(8, '\xff');
+        ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+        return;
+    }
+    case Manner::Garbage: {
+        QByteArray bytes(64 + index % 300, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((index * 131 + i * 17) & 0xff);
+        ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+        return;
+    }
+    case Manner::ResetsInsideAFrame:
+    case Manner::HalfClosesInsideAFrame: {
+        const QByteArray frame = printDataFrame("PrintJobId", "storm-" + QByteArray::number(index)).left(12);
+        ::send(fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL);
+        if (manner == Manner::HalfClosesInsideAFrame) {
+            ::shutdown(fd, SHUT_WR);
+            return;
+        }
+        const linger reset{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(fd);
+        return;
+    }
+    case Manner::HoldsSilent:
+        return;
+    }
+}
+
+bool closedNow(Manner manner)
+{
+    return manner == Manner::ClosesAtOnce || manner == Manner::ResetsInsideAFrame;
+}
+
+// `count` clients at once, spread over the four servers, each of its own
+// manner: the descriptors of those left open. A client whose connect a full
+// queue refuses counts in `refused` (its program would try again).
+std::vector<int> storm(int count, int &refused)
+{
+    std::vector<int> open;
+    for (int i = 0; i < count; ++i) {
+        const Manner manner = Manner(i % kManners);
+        const int fd = startClient(serverPath(kServers[(i / kManners) % kServers.size()]));
+        if (fd < 0) {
+            ++refused;
+            continue;
+        }
+        behave(fd, manner, i);
+        if (!closedNow(manner))
+            open.push_back(fd);
+    }
+    return open;
+}
+
+void closeAll(std::vector<int> &fds)
+{
+    for (int fd : fds)
+        ::close(fd);
+    fds.clear();
+}
+
+// A storm of 500 clients at once, spread over the four servers, of every
+// manner, while the dashboard runs under a limit of 64 open files: most of
+// them find no descriptor to be served with. While the storm holds, the
+// dashboard waits without spinning (its CPU time stays a small part of the
+// time passed), and once the clients are gone every server takes clients
+// again, a print comes in and the job manager's link is answered; memory
+// stays bounded.
+TEST_F(ManyConnDashboard, AStormOfClientsUnderALowDescriptorLimitLeavesEveryServerServingWithoutSpinning)
+{
+    startDashboard(64);
+    const int residentBefore = ProcessReadings::residentKiB(pid());
+    int refused = 0;
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    for (int round = 0; round < 2; ++round) {
+        std::vector<int> open = storm(500, refused);
+        // The storm holds: the dashboard meets the clients it can, and waits
+        // for descriptors for the rest.
+        const long long ticksBefore = cpuTicksOf(pid());
+        QElapsedTimer held;
+        held.start();
+        QTest::qWait(6000);
+        const double cpuSeconds = double(cpuTicksOf(pid()) - ticksBefore) / double(ticksPerSecond);
+        const double wallSeconds = double(held.elapsed()) / 1000.0;
+        std::cout << "round " << round << ": " << open.size() << " clients held, " << refused
+                  << " refused by full queues; " << cpuSeconds << " s CPU in " << wallSeconds << " s, "
+                  << ProcessReadings::residentKiB(pid()) << " KiB resident" << std::endl;
+        EXPECT_LT(cpuSeconds, wallSeconds * 0.25) << "the dashboard spins while it waits for descriptors";
+        closeAll(open);
+        ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    }
+    EXPECT_GT(output().count("too few file descriptors left"), 0) << "the storm never ran the dashboard short";
+    for (const QString &server : kServers)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return LocalSocketPath::isServed(serverPath(server)); }, 30000))
+            << server.toStdString();
+    expectPrintAndLinkWork(QStringLiteral("After the storm"));
+    // Idle again, nothing spins either.
+    const long long ticksBefore = cpuTicksOf(pid());
+    QElapsedTimer idle;
+    idle.start();
+    QTest::qWait(3000);
+    EXPECT_LT(double(cpuTicksOf(pid()) - ticksBefore) / double(ticksPerSecond), double(idle.elapsed()) / 1000.0 * 0.25);
+    EXPECT_LT(ProcessReadings::residentKiB(pid()) - residentBefore, 100 * 1024);
+    EXPECT_FALSE(output().contains("Crash"));
+}
+
+// A second dashboard started while the first one is flooded (its queues
+// full, its slots held, no descriptor left to take more) finds it running:
+// it hands its request over or tells its operator that it was not answered,
+// and ends within its bound, opening no server of its own. The first one
+// serves on once the flood is gone.
+TEST_F(ManyConnDashboard, ASecondDashboardStartedWhileTheFirstIsFloodedEndsAsTheSecond)
+{
+    startDashboard(64);
+    int refused = 0;
+    std::vector<int> open = storm(500, refused);
+    ASSERT_GT(refused, 0) << "the queues never filled";
+    ChildProcess second;
+    second.setProcessEnvironment(dashboard.processEnvironment());
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    const QString secondLog = logFolder.filePath(QStringLiteral("second.log"));
+    second.setStandardOutputFile(secondLog);
+    second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+    second.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+    ASSERT_TRUE(second.waitForStarted(30000));
+    const bool ended = QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 90000);
+    closeAll(open);
+    QFile secondOutput(secondLog);
+    const QByteArray said = secondOutput.open(QIODevice::ReadOnly) ? secondOutput.readAll() : QByteArray();
+    ASSERT_TRUE(ended) << said.right(3000).toStdString();
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(said.contains("The Dashboard is already running")) << said.right(3000).toStdString();
+    EXPECT_FALSE(said.contains("is up and Listening")) << said.right(3000).toStdString();
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    expectPrintAndLinkWork(QStringLiteral("After the second start"));
+}
+
+} // namespace
