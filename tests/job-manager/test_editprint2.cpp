@@ -1,0 +1,323 @@
+// A part moved on the second page of a job of two pages in the job edit
+// dialog, and the job then printed from the job list (its Quick Print in the
+// list's header), not from the dialog: after the dialog was closed with its
+// question answered Save or Discard, after a Save and then closing, after a
+// Save As (the copy and the job it was made from), and after a Save and the
+// program started again. The prints go through the dashboard's print queue
+// to a raw listener of the test on 127.0.0.1 and are decoded: each page
+// reaches the machine once, with the edit exactly where it was left (once,
+// not also where it was), or as stored where the edit was thrown away.
+//
+// Parts clipped or masked by the drawing's own clip paths and masks, a
+// group clipped as a whole, and a part turned by a typed angle, each moved
+// by the arrow keys; a part carried off the table by the keys and back:
+// what the machine gets is what the view shows.
+#include "common/database/dbmain.h"
+#include "common/messages/messagedialog.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/librarytestsupport.h"
+#include "tests/job-manager/pagedjobtestsupport.h"
+#include "tests/support/eventually.h"
+
+#include <QDialogButtonBox>
+#include <QLineF>
+#include <QTest>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+using namespace PagedJobTest;
+using namespace LibraryTest;
+
+constexpr int kPages = 2;
+constexpr int kPower = 31;
+using Pages = std::array<std::map<QString, Printed>, kPages>;
+
+int jobIdOf(const QString &name)
+{
+    return storedValue(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+}
+
+// The open dialog closed as the operator closes it, its question (asked
+// when the job has unsaved edits) answered so.
+void closeAnswering(QDialogButtonBox::StandardButton answer)
+{
+    MessageDialog::setAutoAnswer(true, answer);
+    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+    const bool closed = QTest::qWaitFor([] { return primaryQueueEmpty() && primaryDialog() == nullptr; }, 10000);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    ASSERT_TRUE(closed) << "the dialog stays open";
+}
+
+// The job printed from the list: the files of its pages, the first first.
+std::vector<QByteArray> printedFromTheList(EditAndPrint &m, const QString &name, int pages)
+{
+    const size_t before = m.machine.received().size();
+    quickPrintFromTheList(name, sceneFolder());
+    std::vector<QByteArray> files;
+    for (int p = 0; p < pages; ++p)
+        files.push_back(m.file(before + size_t(p)));
+    return files;
+}
+
+void expectPages(const std::vector<QByteArray> &files, const Pages &expected, double tolerance)
+{
+    ASSERT_EQ(files.size(), expected.size());
+    for (size_t p = 0; p < files.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        expectPrinted(files[p], expected[p], tolerance);
+    }
+}
+
+// How the edit is ended before the job is printed from the list.
+struct ListRoad {
+    const char *name;
+    // Ends the edit; the name of the job that holds it (empty: none does).
+    std::function<QString(EditAndPrint &)> end;
+    bool originalKeepsTheEdit;
+};
+
+QString closedAnsweredSave(EditAndPrint &m)
+{
+    closeAnswering(QDialogButtonBox::Save);
+    return m.name;
+}
+
+QString closedAnsweredDiscard(EditAndPrint &)
+{
+    closeAnswering(QDialogButtonBox::Discard);
+    return QString();
+}
+
+QString savedThenClosed(EditAndPrint &m)
+{
+    m.save(false);
+    closeAnswering(QDialogButtonBox::Discard);
+    return m.name;
+}
+
+QString savedAsACopy(EditAndPrint &m)
+{
+    QQuickItem *saveAs = driver().areaButton(false, QStringLiteral("saveAsButton"));
+    EXPECT_TRUE(saveAs);
+    if (!saveAs)
+        return QString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saveAs->isEnabled(); }, 10000));
+    driver().click(saveAs);
+    QQuickItem *saveCopy = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (saveCopy = driver().areaButton(true, QStringLiteral("saveButton"))) && saveCopy->isEnabled(); },
+        10000))
+        << "Save As asks nothing";
+    QQuickItem *secondary = qobject_cast<QQuickItem *>(frame()->property("secondaryItem").value<QObject *>());
+    QQuickItem *nameRow = secondary ? named("nameRow", secondary) : nullptr;
+    EXPECT_TRUE(saveCopy && nameRow);
+    if (!saveCopy || !nameRow)
+        return QString();
+    const QString copy = m.name + QStringLiteral(", the copy");
+    nameRow->setProperty("text", copy);
+    driver().click(saveCopy);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return jobIdOf(copy) > 0; }, 15000)) << "the copy was not stored";
+    EXPECT_TRUE(QTest::qWaitFor([] { return primaryQueueEmpty() && primaryDialog() == nullptr; }, 10000))
+        << "the dialog stays open after Save As";
+    return copy;
+}
+
+QString savedAndStartedAgain(EditAndPrint &m)
+{
+    m.save(false);
+    closeAnswering(QDialogButtonBox::Discard);
+    restartTheProgramAsTheDashboardAsks();
+    return m.name;
+}
+
+const ListRoad kRoads[] = {
+    {"ClosedWithItsQuestionAnsweredSave", closedAnsweredSave, true},
+    {"ClosedWithItsQuestionAnsweredDiscard", closedAnsweredDiscard, false},
+    {"SavedThenClosed", savedThenClosed, true},
+    {"SavedAsACopy", savedAsACopy, false},
+    {"SavedAndTheProgramStartedAgain", savedAndStartedAgain, true},
+};
+
+class EditThenPrintFromTheList : public EditThenPrint, public ::testing::WithParamInterface<ListRoad>
+{
+};
+
+} // namespace
+
+// The second page's black part nudged down by the arrow keys with the first
+// page shown again after it; the edit ended by the road, and the job (and a
+// copy it was saved as) printed from the list: every page once, the edited
+// page with its part where it was left and nowhere else.
+TEST_P(EditThenPrintFromTheList, TheEditIsPrintedOnceWhereItWasLeft)
+{
+    const ListRoad &road = GetParam();
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("List print, ") + QString::fromLatin1(road.name),
+                                   pagesDrawing(kPages), pagesProcesses(kPages, kPower)));
+    ASSERT_EQ(pageTabs(m.dialog).size(), size_t(kPages));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const Pages drawn = pagesAsDrawn<kPages>(kPower);
+    Pages edited = drawn;
+
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+    m.choose(blackBox(1).center());
+    const QPointF by = m.nudge(Qt::Key_Down, int(std::lround(0.7 * m.pixel)));
+    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().top() - blackBox(1).top() - by.y())
+                          < 0.02,
+                      5000)
+        << "the part did not move";
+    edited[1]["black"].box.translate(by);
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 0));
+
+    const QString holder = road.end(m);
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        SCOPED_TRACE("the job printed from the list");
+        expectPages(printedFromTheList(m, m.name, kPages), road.originalKeepsTheEdit ? edited : drawn, tolerance);
+    }
+    if (!holder.isEmpty() && holder != m.name) {
+        SCOPED_TRACE("the copy printed from the list");
+        expectPages(printedFromTheList(m, holder, kPages), edited, tolerance);
+    }
+    // Opened again, the job shows what it printed, and prints it so from its
+    // dialog too.
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    SCOPED_TRACE("opened again and printed from its dialog");
+    const std::vector<QByteArray> files = m.quickPrintPages(kPages);
+    expectPages(files, road.originalKeepsTheEdit ? edited : drawn, tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, EditThenPrintFromTheList, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<ListRoad> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// A drawing of parts that the drawing's own definitions cut down: a
+// rectangle under a clip path that keeps its left half, one under a mask
+// that keeps its top half, a group of two rectangles clipped as a whole to
+// a band across their middle, and a group turned by its own transform whose
+// part is clipped in the group's space; a plain part to turn, one to carry
+// off the table and back, and one that stays.
+QByteArray clippedDrawing()
+{
+    const QByteArray defs =
+        "<defs>"
+        "<clipPath id=\"leftHalf\" clipPathUnits=\"userSpaceOnUse\">"
+        + rect({1.0, 1.0, 0.5, 0.5}, "") + "</clipPath>"
+        + "<mask id=\"topHalf\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+        + rect({3.0, 1.0, 1.0, 0.25}, "", "fill=\"#ffffff\"") + "</mask>"
+        + "<clipPath id=\"band\">" + rect({5.0, 1.2, 2.0, 0.2}, "") + "</clipPath>"
+        + "<clipPath id=\"innerHalf\"><rect x=\"0\" y=\"0\" width=\"0.4\" height=\"0.3\"/></clipPath>"
+        + "</defs>";
+    const QByteArray content =
+        rect({1.0, 1.0, 1.0, 0.5}, "clipped", "fill=\"#000000\" clip-path=\"url(#leftHalf)\"")
+        + rect({3.0, 1.0, 1.0, 0.5}, "masked", "fill=\"#000000\" mask=\"url(#topHalf)\"")
+        + "<g id=\"clippedGroup\" clip-path=\"url(#band)\">" + rect({5.0, 1.0, 0.6, 0.6}, "bandA")
+        + rect({6.2, 1.0, 0.6, 0.6}, "bandB") + "</g>"
+        + "<g id=\"turnedGroup\" transform=\"translate(" + u(1.0) + "," + u(3.0) + ")\">"
+        + "<g transform=\"scale(72)\">"
+        + "<rect id=\"innerClipped\" x=\"0\" y=\"0\" width=\"0.8\" height=\"0.3\" fill=\"#000000\" "
+          "clip-path=\"url(#innerHalf)\"/></g></g>"
+        + rect({3.0, 3.0, 1.2, 0.3}, "turned") + rect({5.0, 3.0, 0.8, 0.4}, "carried")
+        + rect({8.0, 8.0, 1.0, 0.5}, "still");
+    QByteArray svg = page(content);
+    svg.replace("<pageSet>", defs + "<pageSet>");
+    return svg;
+}
+
+// What each part shows (and must print) as drawn.
+std::map<QString, Printed> clippedAsDrawn()
+{
+    return {{"clipped", {{1.0, 1.0, 0.5, 0.5}}},     {"masked", {{3.0, 1.0, 1.0, 0.25}}},
+            {"bandA", {{5.0, 1.2, 0.6, 0.2}}},       {"bandB", {{6.2, 1.2, 0.6, 0.2}}},
+            {"innerClipped", {{1.0, 3.0, 0.4, 0.3}}}, {"turned", {{3.0, 3.0, 1.2, 0.3}}},
+            {"carried", {{5.0, 3.0, 0.8, 0.4}}},     {"still", {{8.0, 8.0, 1.0, 0.5}}}};
+}
+
+// The ink that the view shows against the same parts as the print.
+void expectShown(EditAndPrint &m, const std::map<QString, Printed> &parts, double tolerance)
+{
+    QImage image;
+    expectInk(shownInk(m, image), parts, tolerance);
+}
+
+} // namespace
+
+// Each clipped, masked or turned part moved by the arrow keys (the clip
+// and the mask go with the part they cut), a turned part turned by a typed
+// angle and moved, and a part carried past the table's right edge by the
+// keys and back: printed as the view shows it, also after everything is
+// undone, redone, and the job saved, closed and opened again.
+TEST_F(EditThenPrint, ClippedMaskedAndTurnedPartsMovedByKeysArePrintedAsShown)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Clipped and masked parts"), clippedDrawing(), QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const std::map<QString, Printed> drawn = clippedAsDrawn();
+    ASSERT_NO_FATAL_FAILURE(expectShown(m, drawn, tolerance));
+    std::map<QString, Printed> expected = drawn;
+    const auto nudged = [&](const QPointF &chosenAt, Qt::Key arrow, int presses, std::initializer_list<const char *> ids) {
+        m.choose(chosenAt);
+        const QRectF before = m.info->property("selectionRectInInches").toRectF();
+        const QPointF by = m.nudge(arrow, presses);
+        ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(), before.topLeft() + by)
+                                  .length()
+                              < 0.02,
+                          5000)
+            << "the selection did not move";
+        for (const char *id : ids)
+            expected[QString::fromLatin1(id)].box.translate(by);
+    };
+    const std::vector<Edit> edits{
+        {"a clipped part nudged right and down",
+         [&] {
+             nudged({1.25, 1.25}, Qt::Key_Right, 20, {"clipped"});
+             nudged({1.6, 1.25}, Qt::Key_Down, 15, {"clipped"});
+         }},
+        {"a masked part nudged down", [&] { nudged({3.5, 1.1}, Qt::Key_Down, 25, {"masked"}); }},
+        {"a group clipped as a whole nudged down",
+         [&] { nudged({5.3, 1.3}, Qt::Key_Down, 30, {"bandA", "bandB"}); }},
+        {"a part clipped inside a group of its own transform nudged right",
+         [&] { nudged({1.2, 3.15}, Qt::Key_Right, 20, {"innerClipped"}); }},
+        {"a part turned by a typed angle, then nudged left and up",
+         [&] {
+             m.choose({3.6, 3.15});
+             m.type("angleField", 30);
+             ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 6) < 1e-3,
+                               5000);
+             const double turned = m.info->property("selectionAngle").toDouble() * 180 / M_PI;
+             expected["turned"].box = turnAbout(QPointF(3.6, 3.15), turned).mapRect(drawn.at("turned").box);
+             const QPointF by = m.nudge(Qt::Key_Left, 12) + m.nudge(Qt::Key_Up, 9);
+             expected["turned"].box.translate(by);
+         }},
+        {"a part carried past the table's right edge by the keys and back",
+         [&] {
+             m.choose({5.4, 3.2});
+             const int out = int(std::lround(20.0 * m.pixel));
+             for (int i = 0; i < out; ++i)
+                 m.key(Qt::Key_Right);
+             ASSERT_EVENTUALLY(m.info->property("selectionRectInInches").toRectF().left() > 24.0, 5000)
+                 << "the part did not leave the table";
+             for (int i = 0; i < out - 10; ++i)
+                 m.key(Qt::Key_Left);
+             ASSERT_EVENTUALLY(
+                 std::abs(m.info->property("selectionRectInInches").toRectF().left() - 5.0 - 10 / m.pixel) < 0.02,
+                 5000)
+                 << "the part did not come back";
+             expected["carried"].box.translate(10 / m.pixel, 0);
+         }},
+    };
+    makeEditsAndPrint(m, edits, drawn, expected, tolerance,
+                      [&](const std::map<QString, Printed> &parts) { expectShown(m, parts, tolerance); });
+}
