@@ -24,6 +24,8 @@
 
 #include <QDialogButtonBox>
 #include <QLineF>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <array>
@@ -320,4 +322,118 @@ TEST_F(EditThenPrint, ClippedMaskedAndTurnedPartsMovedByKeysArePrintedAsShown)
     };
     makeEditsAndPrint(m, edits, drawn, expected, tolerance,
                       [&](const std::map<QString, Printed> &parts) { expectShown(m, parts, tolerance); });
+}
+
+namespace {
+
+// The "Print Page" box on that page's tab clicked, as the operator clicks it.
+void clickPrintPage(EditAndPrint &m, int page, bool checked)
+{
+    const std::vector<QQuickItem *> tabs = pageTabs(m.dialog);
+    ASSERT_GT(tabs.size(), size_t(page));
+    QQuickItem *box = firstItem(tabs[size_t(page)], [](QQuickItem *i) {
+        return i->property("text").toString() == QLatin1String("Print Page") && i->property("checked").isValid();
+    });
+    ASSERT_TRUE(box) << "no Print Page box on the tab of page " << page + 1;
+    click(box);
+    ASSERT_EVENTUALLY(box->property("checked").toBool() == checked, 5000);
+}
+
+} // namespace
+
+// A job of three pages: the middle page left out by its tab's box and a part
+// moved on the last page, then saved as a copy. From the list the copy
+// prints the first and the last page (with the moved part), the job it was
+// made from all three as stored.
+TEST_F(EditThenPrint, ACopyOfAJobWithAPageLeftOutPrintsFromTheListAsItWasLeft)
+{
+    constexpr int pages = 3;
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Three pages, one left out, saved as a copy"), pagesDrawing(pages),
+                                   pagesProcesses(pages, kPower)));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const auto drawn = pagesAsDrawn<pages>(kPower);
+    auto edited = drawn;
+    ASSERT_NO_FATAL_FAILURE(clickPrintPage(m, 1, false));
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 2));
+    m.choose(redBox(2).center());
+    const QPointF by = m.nudge(Qt::Key_Right, int(std::lround(0.5 * m.pixel)));
+    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().left() - redBox(2).left() - by.x())
+                          < 0.02,
+                      5000)
+        << "the part did not move";
+    edited[2]["red"].box.translate(by);
+    const QString copy = savedAsACopy(m);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(copy.isEmpty());
+    {
+        SCOPED_TRACE("the copy");
+        const std::vector<QByteArray> files = printedFromTheList(m, copy, 2);
+        expectPages(files, {edited[0], edited[2]}, tolerance);
+    }
+    {
+        SCOPED_TRACE("the job it was made from");
+        const size_t before = m.machine.received().size();
+        quickPrintFromTheList(m.name, sceneFolder());
+        for (int p = 0; p < pages; ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            expectPrinted(m.file(before + size_t(p)), drawn[size_t(p)], tolerance);
+        }
+    }
+}
+
+// A part moved on the second page and the first page left out by its
+// tab's box, saved with the dialog open, then the drawing reverted (answered
+// Yes) with the second page shown: Quick Print sends both pages as the job
+// came in, and so does the list's print once the dialog is closed.
+TEST_F(EditThenPrint, ARevertAfterASavedEditOnTheSecondPagePrintsEveryPageAsItCameIn)
+{
+    EditAndPrint m;
+    // The job as it came in: its processes kept beside its drawing.
+    m.name = QStringLiteral("Two pages, saved and reverted");
+    const int settingsId =
+        std::get<1>(addJobRows(m.name, sceneFolder(), pagesDrawing(kPages), pagesProcesses(kPages, kPower)));
+    QSqlQuery keep(DBMain::inst().database());
+    keep.prepare(QStringLiteral("UPDATE Settings SET OriginalProcessSettings = ProcessSettings WHERE ID = ?"));
+    keep.addBindValue(settingsId);
+    ASSERT_TRUE(keep.exec()) << keep.lastError().text().toStdString();
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const Pages drawn = pagesAsDrawn<kPages>(kPower);
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+    m.choose(blackBox(1).center());
+    const QPointF by = m.nudge(Qt::Key_Down, int(std::lround(0.7 * m.pixel)));
+    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().top() - blackBox(1).top() - by.y())
+                          < 0.02,
+                      5000)
+        << "the part did not move";
+    ASSERT_NO_FATAL_FAILURE(clickPrintPage(m, 0, false));
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    {
+        SCOPED_TRACE("saved");
+        Pages edited = drawn;
+        edited[1]["black"].box.translate(by);
+        const std::vector<QByteArray> files = m.quickPrintPages(1);
+        expectPrinted(files[0], edited[1], tolerance);
+    }
+    QQuickItem *revert = named("revertButton", m.dialog);
+    ASSERT_TRUE(revert);
+    ASSERT_EVENTUALLY(revert->isVisible() && revert->isEnabled(), 5000);
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    click(revert);
+    ASSERT_EVENTUALLY(m.display->property("svgLoaded").toBool() && !revert->isEnabled(), 10000)
+        << "the drawing is not reverted";
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    ASSERT_EVENTUALLY(pageTabs(m.dialog).size() == size_t(kPages), 10000)
+        << "the reverted job shows " << pageTabs(m.dialog).size() << " page tabs";
+    {
+        SCOPED_TRACE("reverted, printed from the dialog");
+        expectPages(m.quickPrintPages(kPages), drawn, tolerance);
+    }
+    ASSERT_NO_FATAL_FAILURE(closeAnswering(QDialogButtonBox::Discard));
+    {
+        SCOPED_TRACE("closed, printed from the list");
+        expectPages(printedFromTheList(m, m.name, kPages), drawn, tolerance);
+    }
 }
