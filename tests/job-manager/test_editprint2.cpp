@@ -21,6 +21,7 @@
 #include "tests/job-manager/librarytestsupport.h"
 #include "tests/job-manager/pagedjobtestsupport.h"
 #include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
 
 #include <QDialogButtonBox>
 #include <QLineF>
@@ -435,5 +436,49 @@ TEST_F(EditThenPrint, ARevertAfterASavedEditOnTheSecondPagePrintsEveryPageAsItCa
     {
         SCOPED_TRACE("closed, printed from the list");
         expectPages(printedFromTheList(m, m.name, kPages), drawn, tolerance);
+    }
+}
+
+// The job printed from the list while the dashboard is slow to read its
+// requests; before it reads the print, the job is opened, a part moved on
+// its second page and the dialog saved and closed. The machine gets the job
+// as it was at the list's click (the save waits until the dashboard has read
+// the print); the next print from the list has the move, once.
+TEST_F(EditThenPrint, AnEditSavedWhileAPrintFromTheListWaitsReachesOnlyTheNextPrint)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Edited while its list print waits"), pagesDrawing(kPages),
+                                   pagesProcesses(kPages, kPower)));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const Pages drawn = pagesAsDrawn<kPages>(kPower);
+    ASSERT_NO_FATAL_FAILURE(closeAnswering(QDialogButtonBox::Discard));
+
+    m.holdCommands();
+    const size_t files = m.machine.received().size();
+    ASSERT_NO_FATAL_FAILURE(quickPrintFromTheList(m.name, sceneFolder()));
+    ASSERT_EVENTUALLY(m.printsHeld() == 1, 30000) << "the print was not asked";
+
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+    m.choose(blackBox(1).center());
+    const QPointF by = m.nudge(Qt::Key_Down, int(std::lround(0.7 * m.pixel)));
+    Pages edited = drawn;
+    edited[1]["black"].box.translate(by);
+    Config::inst().setAutoCloseAfterSaveJM(true);
+    const int saves = m.saved->count();
+    LogCapture log;
+    click(areaButton("saveButton"));
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("waits until the print asked of it has been read")), 10000)
+        << "the save does not wait for the print asked before it";
+    EXPECT_EQ(m.saved->count(), saves) << "stored before the print asked before it was read";
+    m.letCommandsThrough();
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 30000) << "the dialog stays open";
+    {
+        SCOPED_TRACE("the print asked before the edit");
+        expectPages({m.file(files), m.file(files + 1)}, drawn, tolerance);
+    }
+    {
+        SCOPED_TRACE("printed from the list after the save");
+        expectPages(printedFromTheList(m, m.name, kPages), edited, tolerance);
     }
 }
