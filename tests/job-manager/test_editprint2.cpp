@@ -482,3 +482,52 @@ TEST_F(EditThenPrint, AnEditSavedWhileAPrintFromTheListWaitsReachesOnlyTheNextPr
         expectPages(printedFromTheList(m, m.name, kPages), edited, tolerance);
     }
 }
+
+// On the second page a part duplicated (Ctrl+D) and the copy nudged, and a
+// part of the first page copied and pasted in place onto it; the job saved
+// as a copy and closed. From the list the copy prints the duplicate and the
+// pasted part on the second page beside the parts they came from (each
+// once), the job it was made from as stored; so does the copy opened again,
+// from its dialog.
+TEST_F(EditThenPrint, PartsDuplicatedAndPastedOnTheSecondPagePrintInACopyOfTheJob)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Duplicated and pasted, saved as a copy"), pagesDrawing(kPages),
+                                   pagesProcesses(kPages, kPower)));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const Pages drawn = pagesAsDrawn<kPages>(kPower);
+    Pages edited = drawn;
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+    m.choose(redBox(1).center());
+    m.key(Qt::Key_D, Qt::ControlModifier);
+    const QPointF by = m.nudge(Qt::Key_Right, int(std::lround(1.2 * m.pixel)));
+    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().left() - redBox(1).left() - by.x())
+                          < 0.02,
+                      5000)
+        << "the copy did not move";
+    edited[1]["the red part's duplicate"] = {redBox(1).translated(by), true, false, kPower};
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 0));
+    m.choose(blackBox(0).center());
+    m.key(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was pasted";
+    edited[1]["the first page's part"] = {blackBox(0), true, false, kPower};
+
+    const QString copy = savedAsACopy(m);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(copy.isEmpty());
+    {
+        SCOPED_TRACE("the copy printed from the list");
+        expectPages(printedFromTheList(m, copy, kPages), edited, tolerance);
+    }
+    {
+        SCOPED_TRACE("the job it was made from printed from the list");
+        expectPages(printedFromTheList(m, m.name, kPages), drawn, tolerance);
+    }
+    m.name = copy;
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    SCOPED_TRACE("the copy opened and printed from its dialog");
+    expectPages(m.quickPrintPages(kPages), edited, tolerance);
+}
