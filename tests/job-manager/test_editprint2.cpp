@@ -531,3 +531,56 @@ TEST_F(EditThenPrint, PartsDuplicatedAndPastedOnTheSecondPagePrintInACopyOfTheJo
     SCOPED_TRACE("the copy opened and printed from its dialog");
     expectPages(m.quickPrintPages(kPages), edited, tolerance);
 }
+
+namespace {
+
+// Parts placed by the stored drawing's own offsets (its "x" and "y" on a
+// group and on a path, after the path's turn).
+QByteArray offsetDrawing()
+{
+    return page("<g id=\"offsetGroup\" x=\"72\" y=\"36\">" + rect({1.0, 1.0, 1.0, 0.5}, "inOffsetGroup") + "</g>"
+                + "<path id=\"offsetPath\" x=\"36\" y=\"36\" transform=\"rotate(30, 252, 252)\" "
+                  "d=\"M 216 216 h 72 v 36 h -72 z\" fill=\"#000000\"/>"
+                + "<g id=\"nested\" x=\"36\" y=\"0\" transform=\"translate(72, 0)\"><g x=\"0\" y=\"72\">"
+                + rect({4.0, 5.0, 0.8, 0.4}, "inNested") + "</g></g>" + rect({8.0, 8.0, 1.0, 0.5}, "still"));
+}
+
+std::map<QString, Printed> offsetAsDrawn()
+{
+    return {{"inOffsetGroup", {{2.0, 1.5, 1.0, 0.5}}},
+            {"offsetPath", {turnAbout({3.5, 3.5}, 30).mapRect(QRectF(3.0, 3.0, 1.0, 0.5)).translated(0.5, 0.5)}},
+            {"inNested", {{5.5, 6.0, 0.8, 0.4}}},
+            {"still", {{8.0, 8.0, 1.0, 0.5}}}};
+}
+
+} // namespace
+
+// Parts placed by offsets of their own or of their groups (one of them
+// turned), moved by the arrow keys: printed where the view shows them.
+TEST_F(EditThenPrint, PartsPlacedByOffsetsMovedByKeysArePrintedAsShown)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Offset parts"), offsetDrawing(), QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const std::map<QString, Printed> drawn = offsetAsDrawn();
+    ASSERT_NO_FATAL_FAILURE(expectShown(m, drawn, tolerance));
+    std::map<QString, Printed> expected = drawn;
+    const auto nudge = [&](const char *id, Qt::Key arrow, int presses) {
+        m.choose(expected.at(QString::fromLatin1(id)).box.center());
+        const QRectF before = m.info->property("selectionRectInInches").toRectF();
+        const QPointF by = m.nudge(arrow, presses);
+        ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(), before.topLeft() + by)
+                                  .length()
+                              < 0.02,
+                          5000)
+            << "the selection did not move";
+        expected[QString::fromLatin1(id)].box.translate(by);
+    };
+    const std::vector<Edit> edits{
+        {"a group placed by its offset nudged down", [&] { nudge("inOffsetGroup", Qt::Key_Down, 30); }},
+        {"a turned path placed by its offset nudged right", [&] { nudge("offsetPath", Qt::Key_Right, 25); }},
+        {"a part in groups of offsets and a move nudged left", [&] { nudge("inNested", Qt::Key_Left, 20); }},
+    };
+    makeEditsAndPrint(m, edits, drawn, expected, tolerance,
+                      [&](const std::map<QString, Printed> &parts) { expectShown(m, parts, tolerance); });
+}
