@@ -259,9 +259,10 @@ void expectShown(EditAndPrint &m, const std::map<QString, Printed> &parts, doubl
 
 // Each clipped, masked or turned part moved by the arrow keys (the clip
 // and the mask go with the part they cut), a turned part turned by a typed
-// angle and moved, and a part carried past the table's right edge by the
-// keys and back: printed as the view shows it, also after everything is
-// undone, redone, and the job saved, closed and opened again.
+// angle and moved, a part carried past the table's right edge by the keys
+// and back, and one pushed half past the drawing's edge: printed as the
+// view shows it, also after everything is undone, redone, and the job
+// saved, closed and opened again.
 TEST_F(EditThenPrint, ClippedMaskedAndTurnedPartsMovedByKeysArePrintedAsShown)
 {
     EditAndPrint m;
@@ -319,6 +320,15 @@ TEST_F(EditThenPrint, ClippedMaskedAndTurnedPartsMovedByKeysArePrintedAsShown)
                  5000)
                  << "the part did not come back";
              expected["carried"].box.translate(10 / m.pixel, 0);
+         }},
+        {"a part pushed half past the drawing's right edge by the keys",
+         [&] {
+             m.choose({8.5, 8.25});
+             const QPointF by = m.nudge(Qt::Key_Right, int(std::lround(1.0 * m.pixel)));
+             ASSERT_EVENTUALLY(
+                 std::abs(m.info->property("selectionRectInInches").toRectF().left() - 8.0 - by.x()) < 0.02, 5000)
+                 << "the part did not move";
+             expected["still"].box.translate(by);
          }},
     };
     makeEditsAndPrint(m, edits, drawn, expected, tolerance,
