@@ -594,3 +594,41 @@ TEST_F(EditThenPrint, PartsPlacedByOffsetsMovedByKeysArePrintedAsShown)
     makeEditsAndPrint(m, edits, drawn, expected, tolerance,
                       [&](const std::map<QString, Printed> &parts) { expectShown(m, parts, tolerance); });
 }
+
+// A part moved on the second page and saved with the dialog open; the move
+// undone and the job printed from the dialog (the undone state saved with
+// the print); the move redone and the dialog closed, its question answered
+// Discard. From the list the job prints as it was when it last printed:
+// the move undone; opened again, it shows that, and redone steps are gone.
+TEST_F(EditThenPrint, AMoveUndoneAcrossASaveAndRedoneUnsavedPrintsFromTheListAsLastSaved)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Undone across a save"), pagesDrawing(kPages),
+                                   pagesProcesses(kPages, kPower)));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const Pages drawn = pagesAsDrawn<kPages>(kPower);
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+    m.choose(blackBox(1).center());
+    const QPointF by = m.nudge(Qt::Key_Down, int(std::lround(0.7 * m.pixel)));
+    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().top() - blackBox(1).top() - by.y())
+                          < 0.02,
+                      5000)
+        << "the part did not move";
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 0));
+    m.undoAll();
+    {
+        SCOPED_TRACE("undone after the save, printed from the dialog");
+        expectPages(m.quickPrintPages(kPages), drawn, tolerance);
+    }
+    m.redoAll();
+    ASSERT_NO_FATAL_FAILURE(closeAnswering(QDialogButtonBox::Discard));
+    {
+        SCOPED_TRACE("redone, closed discarding, printed from the list");
+        expectPages(printedFromTheList(m, m.name, kPages), drawn, tolerance);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    EXPECT_FALSE(UndoRedoManager::inst().allowRedo()) << "steps of the closed dialog are offered";
+    SCOPED_TRACE("opened again, printed from its dialog");
+    expectPages(m.quickPrintPages(kPages), drawn, tolerance);
+}
