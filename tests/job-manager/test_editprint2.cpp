@@ -25,6 +25,7 @@
 
 #include <QDialogButtonBox>
 #include <QLineF>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -631,4 +632,63 @@ TEST_F(EditThenPrint, AMoveUndoneAcrossASaveAndRedoneUnsavedPrintsFromTheListAsL
     EXPECT_FALSE(UndoRedoManager::inst().allowRedo()) << "steps of the closed dialog are offered";
     SCOPED_TRACE("opened again, printed from its dialog");
     expectPages(m.quickPrintPages(kPages), drawn, tolerance);
+}
+
+namespace {
+
+// The stored drawing of a job as another program (Debian's sqlite3, as the
+// dashboard is a program of its own) reads it from the database file.
+QString drawingReadElsewhere(int jobId)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("sqlite3"),
+               {DBMain::inst().path(),
+                QStringLiteral("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.ID = %1")
+                    .arg(jobId)});
+    return tool.waitForFinished(60000) ? QString::fromUtf8(tool.readAllStandardOutput()) : QString();
+}
+
+} // namespace
+
+// When the dashboard (another program, with a database connection of its
+// own) reads a print asked for by the dialog's Quick Print or by the list
+// just after the dialog closed with its question answered Save, the edit
+// is already in the database file.
+TEST_F(EditThenPrint, APrintIsAskedOnlyOnceItsEditIsInTheDatabaseFile)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Read by another program"), pagesDrawing(kPages),
+                                   pagesProcesses(kPages, kPower)));
+    const int jobId = jobIdOf(m.name);
+    ASSERT_GT(jobId, 0);
+    const QString asStored = drawingReadElsewhere(jobId);
+    std::vector<QString> seen;
+    const QMetaObject::Connection reading = QObject::connect(
+        &m.handler, &SocketCommandHandler::signal_requestPrint, &m.handler,
+        [&](int id, int, QTransform, QString) { seen.push_back(id == jobId ? drawingReadElsewhere(id) : QString()); });
+    const auto nudged = [&](int page, Qt::Key arrow) {
+        ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, page));
+        m.choose(blackBox(page).center());
+        const QRectF before = m.info->property("selectionRectInInches").toRectF();
+        const QPointF by = m.nudge(arrow, 30);
+        ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(), before.topLeft() + by)
+                                  .length()
+                              < 0.02,
+                          5000);
+    };
+    ASSERT_NO_FATAL_FAILURE(nudged(1, Qt::Key_Down));
+    m.quickPrintPages(kPages);
+    const QString afterQuickPrint = drawingReadElsewhere(jobId);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].toStdString(), afterQuickPrint.toStdString()) << "Quick Print was read before its save was stored";
+    EXPECT_NE(afterQuickPrint.toStdString(), asStored.toStdString()) << "Quick Print stored nothing";
+
+    ASSERT_NO_FATAL_FAILURE(nudged(0, Qt::Key_Right));
+    ASSERT_NO_FATAL_FAILURE(closeAnswering(QDialogButtonBox::Save));
+    printedFromTheList(m, m.name, kPages);
+    const QString afterListPrint = drawingReadElsewhere(jobId);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(afterListPrint.toStdString(), afterQuickPrint.toStdString()) << "the save at the close was not stored";
+    EXPECT_EQ(seen[1].toStdString(), afterListPrint.toStdString()) << "the list's print was read before the save";
+    QObject::disconnect(reading);
 }
