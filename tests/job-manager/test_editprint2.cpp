@@ -789,3 +789,67 @@ TEST_F(EditThenPrint, AnEditKeptWhenAnotherMachineIsChosenInTheDialogIsPrintedTh
     SCOPED_TRACE("saved, closed and opened again");
     expectPrinted(m.quickPrint(), expected, tolerance);
 }
+
+// A job of two pages, the second placed by an offset of its own (an inch
+// right, half an inch down): a part of the second page picked by a click
+// where it shows (and framed there) and nudged by the arrow keys. Each page
+// prints where the view shows it, the second with its offset and the nudge;
+// so too in the job saved, closed and opened again. (The editor picked and
+// framed the parts of such a page as if it had no offset: a click on a part
+// took nothing, the frame stood an inch to its left.)
+TEST_F(EditThenPrint, APartNudgedOnAPagePlacedByItsOffsetPrintsWhereTheViewShowsIt)
+{
+    QByteArray drawing = pagesDrawing(kPages);
+    const int second = drawing.lastIndexOf("<page ignore=\"0\" x=\"0\" y=\"0\">");
+    ASSERT_GT(second, 0);
+    drawing.replace(second, int(qstrlen("<page ignore=\"0\" x=\"0\" y=\"0\">")), "<page ignore=\"0\" x=\"72\" y=\"36\">");
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("A page placed by its offset"), drawing, pagesProcesses(kPages, kPower)));
+    {
+        // Opened and closed untouched, the job asks nothing.
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(closeAnswering(QDialogButtonBox::Discard));
+        EXPECT_EQ(log.lines().filter(QStringLiteral("Message answered automatically:")).size(), 0)
+            << log.lines().join('\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    }
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    Pages expected = pagesAsDrawn<kPages>(kPower);
+    for (auto &entry : expected[1])
+        entry.second.box.translate(1.0, 0.5);
+    const auto expectShownPage = [&](int page) {
+        SCOPED_TRACE("page " + std::to_string(page + 1) + " shown");
+        ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, page));
+        std::map<QString, Printed> parts = expected[size_t(page)];
+        for (auto &entry : parts)
+            entry.second.engravePower = -1;
+        QImage image;
+        expectInk(shownInk(m, image), parts, tolerance);
+    };
+    ASSERT_NO_FATAL_FAILURE(expectShownPage(1));
+    {
+        SCOPED_TRACE("as drawn");
+        expectPages(m.quickPrintPages(kPages), expected, tolerance);
+    }
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+    // Picked where it shows, and framed there.
+    m.choose(expected[1]["black"].box.center());
+    const QRectF before = m.info->property("selectionRectInInches").toRectF();
+    EXPECT_LT(QLineF(before.topLeft(), expected[1]["black"].box.topLeft()).length(), 0.02)
+        << "framed at (" << before.left() << ", " << before.top() << ")";
+    const QPointF by = m.nudge(Qt::Key_Down, 30) + m.nudge(Qt::Key_Right, 20);
+    ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(), before.topLeft() + by).length()
+                          < 0.02,
+                      5000)
+        << "the part did not move";
+    expected[1]["black"].box.translate(by);
+    ASSERT_NO_FATAL_FAILURE(expectShownPage(1));
+    {
+        SCOPED_TRACE("nudged");
+        expectPages(m.quickPrintPages(kPages), expected, tolerance);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    ASSERT_NO_FATAL_FAILURE(expectShownPage(1));
+    SCOPED_TRACE("saved, closed and opened again");
+    expectPages(m.quickPrintPages(kPages), expected, tolerance);
+}
