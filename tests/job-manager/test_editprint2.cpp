@@ -790,21 +790,47 @@ TEST_F(EditThenPrint, AnEditKeptWhenAnotherMachineIsChosenInTheDialogIsPrintedTh
     expectPrinted(m.quickPrint(), expected, tolerance);
 }
 
-// A job of two pages, the second placed by an offset of its own (an inch
-// right, half an inch down): a part of the second page picked by a click
-// where it shows (and framed there) and nudged by the arrow keys. Each page
-// prints where the view shows it, the second with its offset and the nudge;
-// so too in the job saved, closed and opened again. (The editor picked and
-// framed the parts of such a page as if it had no offset: a click on a part
-// took nothing, the frame stood an inch to its left.)
-TEST_F(EditThenPrint, APartNudgedOnAPagePlacedByItsOffsetPrintsWhereTheViewShowsIt)
+namespace {
+
+// How the second page of a job of two pages is placed by an attribute of
+// its own, and where that puts its parts: box * scale + shift.
+struct PagePlacement {
+    const char *name;
+    const char *attributes;
+    double scale;
+    QPointF shift;
+};
+
+const PagePlacement kPlacements[] = {
+    {"ByAnOffset", "x=\"72\" y=\"36\"", 1.0, {1.0, 0.5}},
+    {"ByATransformThatScales", "x=\"0\" y=\"0\" transform=\"matrix(0.8 0 0 0.8 36 18)\"", 0.8, {0.5, 0.25}},
+};
+
+class PagePlacedByItsOwnAttributes : public EditThenPrint, public ::testing::WithParamInterface<PagePlacement>
 {
+};
+
+} // namespace
+
+// A job of two pages, the second placed by an offset or a transform of its
+// own: a part of the second page picked by a click where it shows (and
+// framed there) and nudged by the arrow keys. Each page prints where the
+// view shows it, the second with its placement and the nudge; so too in the
+// job saved, closed and opened again, which asks nothing when closed
+// untouched. (The editor picked and framed the parts of such a page as if
+// it had no placement: a click on a part took nothing, the frame stood away
+// from it.)
+TEST_P(PagePlacedByItsOwnAttributes, APartNudgedThereIsPickedAndPrintedWhereTheViewShowsIt)
+{
+    const PagePlacement &placement = GetParam();
     QByteArray drawing = pagesDrawing(kPages);
-    const int second = drawing.lastIndexOf("<page ignore=\"0\" x=\"0\" y=\"0\">");
+    const QByteArray plain = "<page ignore=\"0\" x=\"0\" y=\"0\">";
+    const int second = drawing.lastIndexOf(plain);
     ASSERT_GT(second, 0);
-    drawing.replace(second, int(qstrlen("<page ignore=\"0\" x=\"0\" y=\"0\">")), "<page ignore=\"0\" x=\"72\" y=\"36\">");
+    drawing.replace(second, plain.size(), "<page ignore=\"0\" " + QByteArray(placement.attributes) + ">");
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("A page placed by its offset"), drawing, pagesProcesses(kPages, kPower)));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("A page placed ") + QString::fromLatin1(placement.name), drawing,
+                                   pagesProcesses(kPages, kPower)));
     {
         // Opened and closed untouched, the job asks nothing.
         LogCapture log;
@@ -815,8 +841,10 @@ TEST_F(EditThenPrint, APartNudgedOnAPagePlacedByItsOffsetPrintsWhereTheViewShows
     }
     const double tolerance = 1.5 / m.pixel + 0.03;
     Pages expected = pagesAsDrawn<kPages>(kPower);
-    for (auto &entry : expected[1])
-        entry.second.box.translate(1.0, 0.5);
+    for (auto &entry : expected[1]) {
+        const QRectF r = entry.second.box;
+        entry.second.box = QRectF(r.topLeft() * placement.scale + placement.shift, r.size() * placement.scale);
+    }
     const auto expectShownPage = [&](int page) {
         SCOPED_TRACE("page " + std::to_string(page + 1) + " shown");
         ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, page));
@@ -853,3 +881,6 @@ TEST_F(EditThenPrint, APartNudgedOnAPagePlacedByItsOffsetPrintsWhereTheViewShows
     SCOPED_TRACE("saved, closed and opened again");
     expectPages(m.quickPrintPages(kPages), expected, tolerance);
 }
+
+INSTANTIATE_TEST_SUITE_P(Placements, PagePlacedByItsOwnAttributes, ::testing::ValuesIn(kPlacements),
+                         [](const ::testing::TestParamInfo<PagePlacement> &info) { return std::string(info.param.name); });
