@@ -83,6 +83,23 @@ void expectPages(const std::vector<QByteArray> &files, const Pages &expected, do
     }
 }
 
+// The second page shown and its black part nudged down by the arrow keys,
+// 0.7 inch; how far it went.
+QPointF blackNudgedOnTheSecondPage(EditAndPrint &m)
+{
+    showPage(m.dialog, m.display, 1);
+    m.choose(blackBox(1).center());
+    const QPointF by = m.nudge(Qt::Key_Down, int(std::lround(0.7 * m.pixel)));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::abs(m.info->property("selectionRectInInches").toRectF().top() - blackBox(1).top() - by.y())
+                   < 0.02;
+        },
+        5000))
+        << "the part did not move";
+    return by;
+}
+
 // How the edit is ended before the job is printed from the list.
 struct ListRoad {
     const char *name;
@@ -174,13 +191,8 @@ TEST_P(EditThenPrintFromTheList, TheEditIsPrintedOnceWhereItWasLeft)
     const Pages drawn = pagesAsDrawn<kPages>(kPower);
     Pages edited = drawn;
 
-    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
-    m.choose(blackBox(1).center());
-    const QPointF by = m.nudge(Qt::Key_Down, int(std::lround(0.7 * m.pixel)));
-    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().top() - blackBox(1).top() - by.y())
-                          < 0.02,
-                      5000)
-        << "the part did not move";
+    QPointF by;
+    ASSERT_NO_FATAL_FAILURE(by = blackNudgedOnTheSecondPage(m));
     edited[1]["black"].box.translate(by);
     ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 0));
 
@@ -338,19 +350,6 @@ TEST_F(EditThenPrint, ClippedMaskedAndTurnedPartsMovedByKeysArePrintedAsShown)
 
 namespace {
 
-// The "Print Page" box on that page's tab clicked, as the operator clicks it.
-void clickPrintPage(EditAndPrint &m, int page, bool checked)
-{
-    const std::vector<QQuickItem *> tabs = pageTabs(m.dialog);
-    ASSERT_GT(tabs.size(), size_t(page));
-    QQuickItem *box = firstItem(tabs[size_t(page)], [](QQuickItem *i) {
-        return i->property("text").toString() == QLatin1String("Print Page") && i->property("checked").isValid();
-    });
-    ASSERT_TRUE(box) << "no Print Page box on the tab of page " << page + 1;
-    click(box);
-    ASSERT_EVENTUALLY(box->property("checked").toBool() == checked, 5000);
-}
-
 } // namespace
 
 // A job of three pages: the middle page left out by its tab's box and a part
@@ -412,13 +411,8 @@ TEST_F(EditThenPrint, ARevertAfterASavedEditOnTheSecondPagePrintsEveryPageAsItCa
     ASSERT_NO_FATAL_FAILURE(m.openAgain());
     const double tolerance = 1.5 / m.pixel + 0.03;
     const Pages drawn = pagesAsDrawn<kPages>(kPower);
-    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
-    m.choose(blackBox(1).center());
-    const QPointF by = m.nudge(Qt::Key_Down, int(std::lround(0.7 * m.pixel)));
-    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().top() - blackBox(1).top() - by.y())
-                          < 0.02,
-                      5000)
-        << "the part did not move";
+    QPointF by;
+    ASSERT_NO_FATAL_FAILURE(by = blackNudgedOnTheSecondPage(m));
     ASSERT_NO_FATAL_FAILURE(clickPrintPage(m, 0, false));
     ASSERT_NO_FATAL_FAILURE(m.save(false));
     {
@@ -470,9 +464,8 @@ TEST_F(EditThenPrint, AnEditSavedWhileAPrintFromTheListWaitsReachesOnlyTheNextPr
     ASSERT_EVENTUALLY(m.printsHeld() == 1, 30000) << "the print was not asked";
 
     ASSERT_NO_FATAL_FAILURE(m.openAgain());
-    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
-    m.choose(blackBox(1).center());
-    const QPointF by = m.nudge(Qt::Key_Down, int(std::lround(0.7 * m.pixel)));
+    QPointF by;
+    ASSERT_NO_FATAL_FAILURE(by = blackNudgedOnTheSecondPage(m));
     Pages edited = drawn;
     edited[1]["black"].box.translate(by);
     Config::inst().setAutoCloseAfterSaveJM(true);
@@ -608,13 +601,8 @@ TEST_F(EditThenPrint, AMoveUndoneAcrossASaveAndRedoneUnsavedPrintsFromTheListAsL
                                    pagesProcesses(kPages, kPower)));
     const double tolerance = 1.5 / m.pixel + 0.03;
     const Pages drawn = pagesAsDrawn<kPages>(kPower);
-    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
-    m.choose(blackBox(1).center());
-    const QPointF by = m.nudge(Qt::Key_Down, int(std::lround(0.7 * m.pixel)));
-    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().top() - blackBox(1).top() - by.y())
-                          < 0.02,
-                      5000)
-        << "the part did not move";
+    QPointF by;
+    ASSERT_NO_FATAL_FAILURE(by = blackNudgedOnTheSecondPage(m));
     ASSERT_NO_FATAL_FAILURE(m.save(false));
     ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 0));
     m.undoAll();
