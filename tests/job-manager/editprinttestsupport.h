@@ -115,6 +115,25 @@ inline QQuickItem *openJobDialog(const QString &name)
     return dialog;
 }
 
+// The job chosen in the list and its Quick Print clicked once; the header
+// may still move under the crumb trail, so a click that missed is made again.
+inline void quickPrintFromTheList(const QString &name, int folder)
+{
+    ASSERT_TRUE(chooseJobInTheList(name, folder)) << name.toStdString();
+    QQuickItem *button = nullptr;
+    ASSERT_EVENTUALLY((button = named("quickPrint")) && button->isVisible(), 5000);
+    QSignalSpy asked(jobs(), SIGNAL(signal_printCurrentJob(int)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (asked.isEmpty())
+                EditSceneTest::click(button);
+            return !asked.isEmpty();
+        },
+        5000))
+        << "the click never reached Quick Print";
+    EXPECT_EQ(asked.count(), 1);
+}
+
 // What a part is expected to be in a print: the box of its ink, and whether
 // it is engraved, cut, or both.
 struct Printed {

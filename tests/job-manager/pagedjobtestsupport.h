@@ -75,5 +75,19 @@ std::array<std::map<QString, Printed>, Pages> pagesAsDrawn(int power)
     return pages;
 }
 
+// The "Print Page" box on that page's tab clicked, as the operator clicks it.
+inline void clickPrintPage(EditPrintTest::EditAndPrint &m, int page, bool checked)
+{
+    using namespace EditSceneTest;
+    const std::vector<QQuickItem *> tabs = pageTabs(m.dialog);
+    ASSERT_GT(tabs.size(), size_t(page));
+    QQuickItem *box = firstItem(tabs[size_t(page)], [](QQuickItem *i) {
+        return i->property("text").toString() == QLatin1String("Print Page") && i->property("checked").isValid();
+    });
+    ASSERT_TRUE(box) << "no Print Page box on the tab of page " << page + 1;
+    click(box);
+    ASSERT_EVENTUALLY(box->property("checked").toBool() == checked, 5000);
+}
+
 } // namespace PagedJobTest
 } // namespace

@@ -61,25 +61,6 @@ void addCopiesJob(CopiesJob &job, int folder)
     }
 }
 
-// The job chosen in the list and its Quick Print clicked once; the header
-// may still move under the crumb trail, so a click that missed is made again.
-void quickPrintFromTheList(const QString &name, int folder)
-{
-    ASSERT_TRUE(chooseJobInTheList(name, folder)) << name.toStdString();
-    QQuickItem *button = nullptr;
-    ASSERT_EVENTUALLY((button = named("quickPrint")) && button->isVisible(), 5000);
-    QSignalSpy asked(ListManager::inst()->jobsModel(), SIGNAL(signal_printCurrentJob(int)));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (asked.isEmpty())
-                ::click(button);
-            return !asked.isEmpty();
-        },
-        5000))
-        << "the click never reached Quick Print";
-    EXPECT_EQ(asked.count(), 1);
-}
-
 // The copies the print file announces, once per copy it sends.
 std::vector<double> announcedCopies(const QByteArray &file)
 {

@@ -315,19 +315,6 @@ namespace {
 
 using MultiPagePrint = EditThenPrint;
 
-// The "Print Page" box on that page's tab clicked, as the operator clicks it.
-void clickPrintPage(EditAndPrint &m, int page, bool checked)
-{
-    const std::vector<QQuickItem *> tabs = pageTabs(m.dialog);
-    ASSERT_GT(tabs.size(), size_t(page));
-    QQuickItem *box = firstItem(tabs[size_t(page)], [](QQuickItem *i) {
-        return i->property("text").toString() == QLatin1String("Print Page") && i->property("checked").isValid();
-    });
-    ASSERT_TRUE(box) << "no Print Page box on the tab of page " << page + 1;
-    click(box);
-    ASSERT_EVENTUALLY(box->property("checked").toBool() == checked, 5000);
-}
-
 } // namespace
 
 // The middle page's "Print Page" box cleared, and Print clicked with that

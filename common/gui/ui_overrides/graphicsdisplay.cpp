@@ -48,6 +48,32 @@ QKeySequence sequenceOf(const QKeyEvent *event)
     const int modifiers = int(event->modifiers() & ~Qt::KeypadModifier);
     return QKeySequence(event->key() | modifiers);
 }
+
+// A page set or page placed by a transform or an offset of its own hands
+// that placement down to what it holds (and to its clip): the editor picks,
+// frames and moves the parts of a page in the page's coordinates, which are
+// then those of the drawing, where the page shows them. What is drawn and
+// printed stays where it was.
+void handPlacementDown(SNode *holder)
+{
+    if (!holder)
+        return;
+    const QTransform placement = holder->localTransform();
+    if (placement.isIdentity())
+        return;
+    const bool shiftOnly = placement.type() <= QTransform::TxTranslate;
+    for (SNode *child : holder->getChildren()) {
+        if (!child)
+            continue;
+        if (shiftOnly)
+            child->setOffset(child->getOffset() + QPointF(placement.dx(), placement.dy()));
+        else
+            child->setPlacement(child->localTransform() * placement, QPointF());
+    }
+    if (const QPainterPath *clip = holder->getClipPath())
+        holder->setClipPath(placement.map(*clip));
+    holder->setPlacement(QTransform(), QPointF());
+}
 } // namespace
 
 GraphicsDisplay::GraphicsDisplay(bool canInteractWithArtwork, bool constructionLines, QQuickItem *parent)
@@ -372,6 +398,11 @@ void GraphicsDisplay::finalizeLoadSvg(std::shared_ptr<SvgDoc> doc, QByteArray ba
         for (SNode *child : content)
             child->setParent(page);
         doc->setPageCount(1);
+    }
+    if (doc && doc->pageSet()) {
+        handPlacementDown(doc->pageSet());
+        for (int i = 0; i < doc->getPageCount(); ++i)
+            handPlacementDown(doc->page(i));
     }
     info->setSvgDoc(doc);
     if (auto shown = info->svgDoc()) {
