@@ -1,0 +1,250 @@
+// The real main window of the job manager while another program (the
+// dashboard, or a second job manager on the same files; its statements run
+// on a connection of its own) writes the rows the window lists: a machine's
+// print history paged through in the machine tab, a job folder deleted in
+// the job tab.
+#include "common/database/config.h"
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/database/machinetable.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmlmodel.h"
+#include "common/messages/messagedialog.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/machinehistorytestsupport.h"
+#include "tests/support/dialogframedriver.h"
+#include "tests/support/eventually.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace EditSceneTest;
+
+namespace {
+
+constexpr int kPrints = 300;
+constexpr qint64 kFirstPrint = 1700000000;
+
+using History = QList<std::tuple<QString, QString, QString>>;
+
+// The other program's statements, run on a connection of its own as the
+// dashboard writes the file.
+QSqlDatabase otherProgram()
+{
+    const QString name = QStringLiteral("the other program");
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(DBMain::inst().path());
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+    return db;
+}
+
+History storedHistory(int machineId)
+{
+    QSqlQuery query(otherProgram());
+    EXPECT_TRUE(query.exec(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(machineId))
+                && query.next());
+    return MachineTable::jobHistory(query.value(0).toString());
+}
+
+// The other program rewrites the machine's history in one transaction.
+void rewriteHistory(int machineId, const std::function<void(QSqlQuery &, History &)> &change)
+{
+    QSqlDatabase db = otherProgram();
+    ASSERT_TRUE(db.transaction());
+    QSqlQuery query(db);
+    History history = storedHistory(machineId);
+    change(query, history);
+    query.prepare(QStringLiteral("UPDATE Machines SET JobHistory = ? WHERE ID = ?"));
+    query.addBindValue(Table::stringTripletListToXmlString(history));
+    query.addBindValue(machineId);
+    ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    ASSERT_TRUE(db.commit());
+}
+
+// A machine of its own with `kPrints` prints ("Print 0" the oldest), chosen
+// as the current machine; its id.
+int machineWithAHistory()
+{
+    return machineWithHistory(otherProgram(), QStringLiteral("Shared laser"), kPrints, kFirstPrint);
+}
+
+// The names of the stored history, newest first.
+QStringList storedNames(int machineId)
+{
+    QStringList names;
+    const History history = storedHistory(machineId);
+    for (int i = history.size() - 1; i >= 0; --i)
+        names << std::get<2>(history.at(i));
+    return names;
+}
+
+struct Meanwhile {
+    const char *name;
+    std::function<void(QSqlQuery &, History &)> change;
+};
+
+} // namespace
+
+// The machine tab shows the 50 newest prints; the dashboard records five
+// prints, or removes five of those shown with their settings rows, without
+// telling the job manager yet; the operator scrolls to the end and clicks
+// "Show More". The 20 prints after the last one listed follow it (five were
+// listed twice, or five were skipped). Told (command 20), the job manager
+// lists the stored history's newest 70, each once.
+TEST(TwoWritersHistory, ShowMoreWhileTheDashboardWritesTheHistoryListsEachPrintOnce)
+{
+    showTheWindowWithoutItsNotice();
+    int next = kPrints;
+    const Meanwhile cases[] = {
+        {"five prints recorded",
+         [&](QSqlQuery &query, History &history) {
+             for (int i = 0; i < 5; ++i, ++next) {
+                 const QString name = QStringLiteral("Print %1").arg(next);
+                 history.append({QString::number(program().jobId), recordPrint(query, name, kFirstPrint + next * 60),
+                                 name});
+             }
+         }},
+        {"five prints listed removed",
+         [](QSqlQuery &query, History &history) {
+             // Rows 10 to 14 of those listed.
+             const int from = history.size() - 15;
+             for (int i = 0; i < 5; ++i) {
+                 EXPECT_TRUE(query.exec(QStringLiteral("DELETE FROM Settings WHERE ID = %1")
+                                            .arg(std::get<1>(history.at(from)))));
+                 history.removeAt(from);
+             }
+         }},
+    };
+    for (const Meanwhile &meanwhile : cases) {
+        SCOPED_TRACE(meanwhile.name);
+        const int machineId = machineWithAHistory();
+        QObject *tabs = tabView();
+        ASSERT_TRUE(tabs);
+        tabs->setProperty("currentTab", 0);
+        QmlModel *history = ListManager::inst()->printHistoryModel();
+        ASSERT_TRUE(history);
+        ASSERT_EVENTUALLY(history->count() == 50, 10000) << history->count();
+        QQuickItem *list = nullptr;
+        ASSERT_EVENTUALLY((list = named("printHistoryList")) != nullptr && list->isVisible(), 10000);
+        ASSERT_EQ(shownNames(history), printNames(kPrints - 1, kPrints - 50));
+        const QStringList listed = shownNames(history);
+
+        ASSERT_NO_FATAL_FAILURE(rewriteHistory(machineId, meanwhile.change));
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QQuickItem *more = nullptr;
+        ASSERT_EVENTUALLY((more = named("showMoreButton", list)) != nullptr && more->isVisible(), 10000);
+        click(settledOnScreen(more));
+        ASSERT_EVENTUALLY(history->count() == 70, 10000) << history->count();
+        EXPECT_EQ(shownNames(history).join(", ").toStdString(),
+                  (listed + printNames(kPrints - 51, kPrints - 70)).join(", ").toStdString());
+
+        program().dashboard->write(QStringLiteral("20"), QVariantList{});
+        const QStringList stored = storedNames(machineId).mid(0, 70);
+        ASSERT_EVENTUALLY(shownNames(history) == stored, 10000)
+            << shownNames(history).join(", ").toStdString() << "\nstored: " << stored.join(", ").toStdString();
+    }
+}
+
+namespace {
+
+// The visible, enabled item of that name in the window.
+QQuickItem *shownEnabled(const char *name)
+{
+    return firstItem(
+        root(), [&](QQuickItem *i) { return i->objectName() == QLatin1String(name) && i->isEnabled(); },
+        [](QQuickItem *i) { return i->isVisible(); });
+}
+
+QString count(const QString &table, const QString &where)
+{
+    QSqlQuery query(otherProgram());
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, where)) || !query.next())
+        return query.lastError().text();
+    return query.value(0).toString();
+}
+
+} // namespace
+
+// A job folder with a group and a job in it listed in the job tab; the other
+// program adds a second group to the folder, with a job of its own, without
+// the job manager being told; the operator deletes the folder (its button
+// clicked, the question answered Yes). The folder goes with both groups and
+// both jobs and their settings (the group the other program added, and its
+// job, were left behind in a folder that no longer exists: listed nowhere).
+TEST(TwoWritersLibrary, AFolderDeletedGoesWithTheGroupsAnotherProgramAddedToIt)
+{
+    program();
+    showTheBareWindow();
+    machineWithAHistory();
+    QObject *tabs = tabView();
+    ASSERT_TRUE(tabs);
+    tabs->setProperty("currentTab", 1);
+    DBMain &db = DBMain::inst();
+    const auto addJob = [&](QSqlQuery *other, const QString &name, int folder, int group) {
+        const QString settings = QStringLiteral("(Name, ProcessSettings) VALUES ('%1', '<list/>')").arg(name);
+        if (!other) {
+            const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", "<list/>"}});
+            return addRow(db.jobTable(), {{"Name", name}, {"FolderID", folder}, {"SubFolderID", group},
+                                          {"SettingsID", settingsId}, {"JobDataID", -1}});
+        }
+        EXPECT_TRUE(other->exec(QStringLiteral("INSERT INTO Settings") + settings));
+        const QString settingsId = other->lastInsertId().toString();
+        EXPECT_TRUE(other->exec(QStringLiteral("INSERT INTO Jobs(Name, FolderID, SubFolderID, SettingsID, JobDataID) "
+                                               "VALUES ('%1', %2, %3, %4, -1)")
+                                    .arg(name)
+                                    .arg(folder)
+                                    .arg(group)
+                                    .arg(settingsId)));
+        return other->lastInsertId().toInt();
+    };
+    const int listedGroup = addRow(db.table(QStringLiteral("JobSubfolders")), {{"Name", "Listed box"}});
+    const int folder = addRow(db.table(QStringLiteral("JobFolders")),
+                              {{"Name", "Shared shelf"}, {"Subfolders", Table::intListToXmlString({listedGroup})}});
+    const int listedJob = addJob(nullptr, QStringLiteral("Listed order"), folder, listedGroup);
+    ListManager *lists = ListManager::inst();
+    QmlJobFolderModel *folders = lists->jobFolderModel();
+    lists->populateJobFolderList(folders, folder, true);
+    ASSERT_EVENTUALLY(folders->currentId() == folder, 5000);
+
+    // The other program's group, filed in the folder, and its job.
+    QSqlDatabase other = otherProgram();
+    ASSERT_TRUE(other.transaction());
+    QSqlQuery query(other);
+    ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO JobSubfolders(Name) VALUES ('Added box')")));
+    const int addedGroup = query.lastInsertId().toInt();
+    ASSERT_TRUE(query.exec(QStringLiteral("UPDATE JobFolders SET Subfolders = '%1' WHERE ID = %2")
+                               .arg(Table::intListToXmlString({listedGroup, addedGroup}))
+                               .arg(folder)));
+    const int addedJob = addJob(&query, QStringLiteral("Added order"), folder, addedGroup);
+    ASSERT_TRUE(other.commit());
+
+    Config::inst().setNoDelConfirmFolders(false);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    QQuickItem *remove = nullptr;
+    ASSERT_EVENTUALLY((remove = shownEnabled("deleteFolder")) != nullptr, 10000);
+    click(settledOnScreen(remove));
+    ASSERT_EVENTUALLY(count(QStringLiteral("JobFolders"), QStringLiteral("ID = %1").arg(folder)) == "0", 10000)
+        << "the folder was not deleted";
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    EXPECT_EQ(count(QStringLiteral("Jobs"), QStringLiteral("FolderID = %1").arg(folder)).toStdString(), "0")
+        << "jobs are left in the deleted folder";
+    EXPECT_EQ(count(QStringLiteral("Jobs"), QStringLiteral("ID IN (%1, %2)").arg(listedJob).arg(addedJob)).toStdString(),
+              "0");
+    EXPECT_EQ(count(QStringLiteral("JobSubfolders"), QStringLiteral("ID IN (%1, %2)").arg(listedGroup).arg(addedGroup))
+                  .toStdString(),
+              "0")
+        << "groups of the deleted folder are left";
+    EXPECT_EQ(count(QStringLiteral("Settings"), QStringLiteral("Name IN ('Listed order', 'Added order')")).toStdString(),
+              "0")
+        << "settings of the deleted jobs are left";
+}
