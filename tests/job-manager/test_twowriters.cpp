@@ -165,6 +165,18 @@ QQuickItem *shownEnabled(const char *name)
         [](QQuickItem *i) { return i->isVisible(); });
 }
 
+// The ID:SortID pairs of the rows of the table with those ids.
+QString placesOf(const QString &table, const QList<int> &ids)
+{
+    QStringList text;
+    for (int id : ids)
+        text << QString::number(id);
+    QSqlQuery query(otherProgram());
+    query.exec(QStringLiteral("SELECT group_concat(ID || ':' || SortID) FROM %1 WHERE ID IN (%2)")
+                   .arg(table, text.join(QLatin1Char(','))));
+    return query.next() ? query.value(0).toString() : query.lastError().text();
+}
+
 QString count(const QString &table, const QString &where)
 {
     QSqlQuery query(otherProgram());
@@ -247,4 +259,106 @@ TEST(TwoWritersLibrary, AFolderDeletedGoesWithTheGroupsAnotherProgramAddedToIt)
     EXPECT_EQ(count(QStringLiteral("Settings"), QStringLiteral("Name IN ('Listed order', 'Added order')")).toStdString(),
               "0")
         << "settings of the deleted jobs are left";
+}
+
+namespace {
+
+// How many of the rows of the table with those ids come before the row of
+// that id.
+int placeOf(const QString &table, const QList<int> &ids, int id)
+{
+    QStringList text;
+    for (int each : ids)
+        text << QString::number(each);
+    return count(table, QStringLiteral("SortID < (SELECT SortID FROM %1 WHERE ID = %2) AND ID IN (%3)")
+                            .arg(table)
+                            .arg(id)
+                            .arg(text.join(QLatin1Char(','))))
+        .toInt();
+}
+
+// The other program exchanges the places of two rows (each row's place is
+// its id).
+void exchangePlaces(const QString &table, int a, int b)
+{
+    QSqlQuery query(otherProgram());
+    ASSERT_TRUE(query.exec(
+        QStringLiteral("UPDATE %1 SET SortID = CASE ID WHEN %2 THEN %3 ELSE %2 END WHERE ID IN (%2, %3)").arg(table).arg(a).arg(b)));
+}
+
+struct MoveCase {
+    const char *name;
+    QString table;
+    const char *button;
+    // Lists the three rows, the second chosen; their ids.
+    std::function<QList<int>()> listed;
+};
+
+} // namespace
+
+// Three job folders, or three jobs of a group, listed in the job tab; the
+// other program moves the third above the second, without the job manager
+// being told; the operator chooses the second and clicks Move Up. It goes
+// above the first, and no two of the three share a place (the places
+// written were those listed: the first took the place the other program had
+// given the third, and the two were listed in either order).
+TEST(TwoWritersLibrary, ARowMovedUpAfterAnotherProgramMovedOneKeepsEveryRowInAPlaceOfItsOwn)
+{
+    showTheWindowWithoutItsNotice();
+    machineWithAHistory();
+    QObject *tabs = tabView();
+    ASSERT_TRUE(tabs);
+    tabs->setProperty("currentTab", 1);
+    DBMain &db = DBMain::inst();
+    ListManager *lists = ListManager::inst();
+    const MoveCase cases[] = {
+        {"folders", QStringLiteral("JobFolders"), "moveUp",
+         [&] {
+             QList<int> ids;
+             for (const char *name : {"Upper rack", "Middle rack", "Lower rack"})
+                 ids << addRow(db.table(QStringLiteral("JobFolders")),
+                               {{"Name", name}, {"Subfolders", Table::intListToXmlString({})}});
+             lists->populateJobFolderList(lists->jobFolderModel(), ids.at(1), true);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == ids.at(1); }, 5000));
+             return ids;
+         }},
+        {"jobs", QStringLiteral("Jobs"), "moveItemUp",
+         [&] {
+             const int folder = addRow(db.table(QStringLiteral("JobFolders")),
+                                       {{"Name", "Stacked orders"}, {"Subfolders", Table::intListToXmlString({})}});
+             QList<int> ids;
+             for (const char *name : {"Upper order", "Middle order", "Lower order"}) {
+                 const int settings = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", "<list/>"}});
+                 ids << addRow(db.jobTable(), {{"Name", name}, {"FolderID", folder}, {"SubFolderID", 0},
+                                               {"SettingsID", settings}, {"JobDataID", -1}});
+             }
+             EXPECT_TRUE(chooseJobInTheList(QStringLiteral("Middle order"), folder));
+             return ids;
+         }},
+    };
+    for (const MoveCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<int> ids = c.listed();
+        ASSERT_FALSE(::testing::Test::HasFailure());
+        ASSERT_EQ(placeOf(c.table, ids, ids.at(1)), 1) << placesOf(c.table, ids).toStdString();
+        ASSERT_NO_FATAL_FAILURE(exchangePlaces(c.table, ids.at(1), ids.at(2)));
+        ASSERT_EQ(placeOf(c.table, ids, ids.at(2)), 1) << "the other program's move: " << placesOf(c.table, ids).toStdString();
+
+        QQuickItem *up = nullptr;
+        ASSERT_EVENTUALLY((up = shownEnabled(c.button)) != nullptr, 10000);
+        click(settledOnScreen(up));
+        ASSERT_EVENTUALLY(placeOf(c.table, ids, ids.at(1)) == 0, 10000)
+            << "not moved up: " << placesOf(c.table, ids).toStdString();
+        EXPECT_LT(placeOf(c.table, ids, ids.at(1)), placeOf(c.table, ids, ids.at(0)))
+            << "the row moved is not above the one it was listed under";
+        EXPECT_EQ(count(QStringLiteral("(SELECT DISTINCT SortID FROM %1 WHERE ID IN (%2, %3, %4))")
+                            .arg(c.table)
+                            .arg(ids.at(0))
+                            .arg(ids.at(1))
+                            .arg(ids.at(2)),
+                        QStringLiteral("1"))
+                      .toStdString(),
+                  "3")
+            << "two rows share a place: " << placesOf(c.table, ids).toStdString();
+    }
 }
