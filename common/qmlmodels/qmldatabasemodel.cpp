@@ -55,10 +55,11 @@ void QmlDatabaseModel::setTable(const QString &tableName, const QString &nameCol
 }
 
 QPair<EntryStructure, EntryStructure>
-QmlDatabaseModel::storedPlaces(const QPair<EntryStructure, EntryStructure> &moved) const
+QmlDatabaseModel::storedPlaces(const QPair<EntryStructure, EntryStructure> &moved,
+                               const std::shared_ptr<Table> &rows) const
 {
     const QString id = QStringLiteral("ID"), sortId = QStringLiteral("SortID");
-    const auto t = table();
+    const auto t = rows ? rows : table();
     const auto storedPlace = [&](const EntryStructure &row) -> std::optional<qlonglong> {
         if (!t || !row.has(id) || row.get(id).isNull() || !row.has(sortId)
             || !t->selectFirst(id, row.get(id), WHERE_EQUAL))

@@ -1403,7 +1403,8 @@ void QmlJobMaterialModel::saveMovedSubfolders(const QPair<EntryStructure, EntryS
     const int failures = storeFailures();
     if (begun) {
         setStoreFailuresShown(false);
-        for (const EntryStructure &entry : {moved.first, moved.second}) {
+        const auto placed = storedPlaces(moved, subfolderTable());
+        for (const EntryStructure &entry : {placed.first, placed.second}) {
             if (entry.isEmpty())
                 continue;
             auto stored = itemForDatabase(QmlStructure::create(tableRowOf(entry)));

@@ -296,12 +296,13 @@ struct MoveCase {
 
 } // namespace
 
-// Three job folders, or three jobs of a group, listed in the job tab; the
-// other program moves the third above the second, without the job manager
-// being told; the operator chooses the second and clicks Move Up. It goes
-// above the first, and no two of the three share a place (the places
-// written were those listed: the first took the place the other program had
-// given the third, and the two were listed in either order).
+// Three job folders, three jobs of a group or three groups of a folder
+// listed in the job tab; the other program moves the third above the
+// second, without the job manager being told; the operator chooses the
+// second (opens the group) and clicks Move Up. It goes above the first, and
+// no two of the three share a place (the places written were those listed:
+// the first took the place the other program had given the third, and the
+// two were listed in either order).
 TEST(TwoWritersLibrary, ARowMovedUpAfterAnotherProgramMovedOneKeepsEveryRowInAPlaceOfItsOwn)
 {
     showTheWindowWithoutItsNotice();
@@ -333,6 +334,32 @@ TEST(TwoWritersLibrary, ARowMovedUpAfterAnotherProgramMovedOneKeepsEveryRowInAPl
                                                {"SettingsID", settings}, {"JobDataID", -1}});
              }
              EXPECT_TRUE(chooseJobInTheList(QStringLiteral("Middle order"), folder));
+             return ids;
+         }},
+        {"groups", QStringLiteral("JobSubfolders"), "moveSubfolderUp",
+         [&] {
+             QList<int> ids;
+             for (const char *name : {"Upper box", "Middle box", "Lower box"})
+                 ids << addRow(db.table(QStringLiteral("JobSubfolders")), {{"Name", name}});
+             const int folder = addRow(db.table(QStringLiteral("JobFolders")),
+                                       {{"Name", "Boxed orders"}, {"Subfolders", Table::intListToXmlString(ids)}});
+             lists->populateJobFolderList(lists->jobFolderModel(), folder, true);
+             // The middle group opened by a click on its bar (the list
+             // draws its rows anew as it opens: looked for each time).
+             const auto middle = [] {
+                 return firstItem(
+                     root(),
+                     [](QQuickItem *i) {
+                         return i->objectName() == QLatin1String("groupRow")
+                             && i->property("name").toString() == QLatin1String("Middle box");
+                     },
+                     [](QQuickItem *i) { return i->isVisible(); });
+             };
+             QQuickItem *group = nullptr;
+             EXPECT_TRUE(QTest::qWaitFor([&] { return (group = middle()) != nullptr; }, 10000));
+             if ((group = group ? settledOnScreen(group) : nullptr))
+                 QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, group->mapToScene(QPointF(60, 30)).toPoint());
+             EXPECT_TRUE(QTest::qWaitFor([&] { return (group = middle()) && group->property("isSelected").toBool(); }, 5000));
              return ids;
          }},
     };
