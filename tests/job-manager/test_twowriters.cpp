@@ -1,8 +1,8 @@
 // The real main window of the job manager while another program (the
 // dashboard, or a second job manager on the same files; its statements run
 // on a connection of its own) writes the rows the window lists: a machine's
-// print history paged through in the machine tab, a job folder deleted in
-// the job tab.
+// print history paged through in the machine tab; in the job tab a job
+// folder deleted, and folders, jobs and groups moved up.
 #include "common/database/config.h"
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
