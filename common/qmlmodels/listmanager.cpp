@@ -1267,9 +1267,26 @@ void ListManager::populateMachineHistoryModel(bool clearList, int maxNewItems)
     if (clearList)
         m_printHistory->clear(true);
     const int existing = m_printHistory->count();
-    int skipped = 0, added = 0;
+    // More prints follow the last one listed in the history as stored now:
+    // the dashboard records prints and removes those of the jobs it drops
+    // while the list is shown, so counting off the prints listed from the
+    // newest would list some twice or skip others. (Each print has a
+    // settings row of its own.) One no longer stored is counted off.
+    int start = history.size() - 1;
+    int skipped = 0;
+    if (existing > 0) {
+        const QString last = m_printHistory->dataAtIndex(existing - 1, kId).toString();
+        for (int i = start; i >= 0; --i) {
+            if (std::get<1>(history.at(i)) == last) {
+                start = i - 1;
+                skipped = existing;
+                break;
+            }
+        }
+    }
+    int added = 0;
     bool full = false;
-    for (int i = history.size() - 1; i >= 0; --i) {
+    for (int i = start; i >= 0; --i) {
         const auto &[jobId, settingsId, jobName] = history.at(i);
         if (!settings->selectFirst(kId, settingsId, WHERE_EQUAL))
             continue;

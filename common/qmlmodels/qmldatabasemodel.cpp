@@ -4,6 +4,9 @@
 #include "common/database/dbmain.h"
 #include "common/messages/messagedialog.h"
 
+#include <algorithm>
+#include <optional>
+
 QmlDatabaseModel::QmlDatabaseModel(QObject *parent) : QmlModel(parent)
 {
     connect(this, &QmlModel::currentIndexChanged, this, &QmlDatabaseModel::indexChanged_);
@@ -49,6 +52,43 @@ void QmlDatabaseModel::setTable(const QString &tableName, const QString &nameCol
                 noteStoreFailure(*target, entryId);
         },
         Qt::DirectConnection);
+}
+
+QPair<EntryStructure, EntryStructure>
+QmlDatabaseModel::storedPlaces(const QPair<EntryStructure, EntryStructure> &moved,
+                               const std::shared_ptr<Table> &rows) const
+{
+    const QString id = QStringLiteral("ID"), sortId = QStringLiteral("SortID");
+    const auto t = rows ? rows : table();
+    const auto storedPlace = [&](const EntryStructure &row) -> std::optional<qlonglong> {
+        if (!t || !row.has(id) || row.get(id).isNull() || !row.has(sortId)
+            || !t->selectFirst(id, row.get(id), WHERE_EQUAL))
+            return std::nullopt;
+        return t->get(sortId).toLongLong();
+    };
+    const std::optional<qlonglong> first = storedPlace(moved.first), second = storedPlace(moved.second);
+    const qlonglong listedFirst = moved.first.get(sortId).toLongLong();
+    const qlonglong listedSecond = moved.second.get(sortId).toLongLong();
+    if (!first || !second || listedFirst == listedSecond)
+        return moved;
+    // The order the list now shows them in, in the places they hold.
+    const qlonglong low = std::min(*first, *second), high = std::max(*first, *second);
+    QPair<EntryStructure, EntryStructure> placed = moved;
+    placed.first.set(sortId, listedFirst < listedSecond ? low : high);
+    placed.second.set(sortId, listedFirst < listedSecond ? high : low);
+    return placed;
+}
+
+QPair<EntryStructure, EntryStructure> QmlDatabaseModel::placesToWrite(const QPair<EntryStructure, EntryStructure> &moved)
+{
+    const QPair<EntryStructure, EntryStructure> placed = storedPlaces(moved);
+    const QString id = QStringLiteral("ID"), sortId = QStringLiteral("SortID");
+    for (const EntryStructure &row : {placed.first, placed.second}) {
+        const int index = row.has(id) ? indexOfItemWithId(row.get(id).toInt()) : -1;
+        if (isValidIndex(index))
+            at(index)->set(sortId, row.get(sortId));
+    }
+    return placed;
 }
 
 void QmlDatabaseModel::noteStoreFailure(Table &table, int id)

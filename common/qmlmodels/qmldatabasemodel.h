@@ -65,6 +65,16 @@ protected:
     // Counts a save refused before any write (its transaction could not be
     // begun); the caller tells the operator.
     void countRefusedSave() { ++m_storeFailures; }
+    // The two rows of a move with the places they are stored in now,
+    // exchanged (the other program may have moved either since the list was
+    // read: written with the places listed, a third row could be left
+    // sharing a place with one of them). Of the two places the row the list
+    // put first takes the first. Rows not both stored keep what the list
+    // gave them. Looked up in `rows`, or in the model's own table.
+    QPair<EntryStructure, EntryStructure> storedPlaces(const QPair<EntryStructure, EntryStructure> &moved,
+                                                       const std::shared_ptr<Table> &rows = nullptr) const;
+    // The same, and the listed rows take those places too.
+    QPair<EntryStructure, EntryStructure> placesToWrite(const QPair<EntryStructure, EntryStructure> &moved) override;
 
 private:
     QString m_tableName;

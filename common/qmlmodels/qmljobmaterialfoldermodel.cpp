@@ -69,7 +69,13 @@ bool QmlJobMaterialFolderModel::requestDatabaseRemove()
     const int itemFailures = m_itemModel ? m_itemModel->storeFailures() : 0;
     const int failures = storeFailures();
     if (m_itemModel) {
-        QList<int> ids = Table::xmlStringToIntList(asked->get(m_subfoldersColumn).toString());
+        // The folder's subfolders as stored now: the other program may have
+        // added one since the folders were listed, and its items would be
+        // left in a folder that is gone, listed nowhere.
+        QString subfolders = asked->get(m_subfoldersColumn).toString();
+        if (table()->selectFirst(QStringLiteral("ID"), folderId, WHERE_EQUAL))
+            subfolders = table()->get(m_subfoldersColumn).toString();
+        QList<int> ids = Table::xmlStringToIntList(subfolders);
         ids.prepend(0);
         for (int id : ids)
             m_itemModel->removeSubfolder(-1, folderId, id, nullptr, true);

@@ -291,7 +291,8 @@ bool QmlJobMaterialModel::saveMovedRows(const QPair<EntryStructure, EntryStructu
     const bool begun = store.begin();
     if (begun) {
         setStoreFailuresShown(false);
-        for (const EntryStructure &row : {moved.first, moved.second}) {
+        const auto placed = storedPlaces(moved);
+        for (const EntryStructure &row : {placed.first, placed.second}) {
             if (!row.has(kId) || row.get(kId).isNull())
                 continue;
             emitSaveOfColumns(storedPartOfMovedRow(row), {QStringLiteral("SortID")});
@@ -1402,7 +1403,8 @@ void QmlJobMaterialModel::saveMovedSubfolders(const QPair<EntryStructure, EntryS
     const int failures = storeFailures();
     if (begun) {
         setStoreFailuresShown(false);
-        for (const EntryStructure &entry : {moved.first, moved.second}) {
+        const auto placed = storedPlaces(moved, subfolderTable());
+        for (const EntryStructure &entry : {placed.first, placed.second}) {
             if (entry.isEmpty())
                 continue;
             auto stored = itemForDatabase(QmlStructure::create(tableRowOf(entry)));

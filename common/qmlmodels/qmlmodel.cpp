@@ -693,7 +693,8 @@ void QmlModel::emitMovedRows(const QPair<EntryStructure, EntryStructure> &moved)
     // those would write nothing useful, or a row with a null key. Of the
     // others only the places are written: the rest of the list's copies may
     // be older than the stored rows.
-    for (const EntryStructure &entry : {moved.first, moved.second}) {
+    const auto placed = placesToWrite(moved);
+    for (const EntryStructure &entry : {placed.first, placed.second}) {
         if (entry.has(QStringLiteral("ID")) && !entry.get(QStringLiteral("ID")).isNull())
             emitSaveOfColumns(entry, {QStringLiteral("SortID")});
     }

@@ -222,6 +222,12 @@ protected:
     int insertCopy(const std::shared_ptr<QmlStructure> &entry, int index);
     // Saves the two rows of a move, leaving out rows without an "ID".
     void emitMovedRows(const QPair<EntryStructure, EntryStructure> &moved);
+    // The two rows of a move with the places they are to be written with;
+    // here those the list gave them.
+    virtual QPair<EntryStructure, EntryStructure> placesToWrite(const QPair<EntryStructure, EntryStructure> &moved)
+    {
+        return moved;
+    }
     // Removes a row that is not the current one: the current row stays
     // current, its index following it; nothing is chosen anew.
     void removeRowKeepingCurrent(int index);

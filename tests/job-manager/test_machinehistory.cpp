@@ -9,6 +9,7 @@
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmlmodel.h"
 #include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/machinehistorytestsupport.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
 
@@ -28,67 +29,20 @@ constexpr qint64 kFirstPrint = 1700000000;
 // each ("Print 0" the oldest), chosen as the current machine; its id.
 int machineWithALongHistory()
 {
-    DBMain &db = DBMain::inst();
-    QSqlDatabase store = db.database();
-    EXPECT_TRUE(store.transaction());
-    QSqlQuery query(store);
-    QList<std::tuple<QString, QString, QString>> history;
-    query.prepare(QStringLiteral("INSERT INTO Settings(Name, ProcessSettings, PrintDate) VALUES (?, '<list/>', ?)"));
-    for (int i = 0; i < kPrints; ++i) {
-        query.addBindValue(QStringLiteral("Print %1").arg(i));
-        query.addBindValue(kFirstPrint + i * 60);
-        EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
-        history.append({QString::number(program().jobId), query.lastInsertId().toString(),
-                        QStringLiteral("Print %1").arg(i)});
-    }
-    query.prepare(QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, JobHistory) VALUES "
-                                 "('Busy laser', 4, '127.0.0.1', ?)"));
-    query.addBindValue(Table::stringTripletListToXmlString(history));
-    EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
-    const int id = query.lastInsertId().toInt();
-    EXPECT_TRUE(store.commit());
-    window().updateMachineList();
-    Machines &list = Machines::inst();
-    const auto all = list.allMachines();
-    for (int i = 0; i < all.size(); ++i)
-        if (all[i]->databaseId() == id)
-            list.setCurrentIndex(i, true, false);
-    EXPECT_TRUE(list.currentMachine() && list.currentMachine()->databaseId() == id);
-    // What the application does when the current machine changes.
-    ListManager::inst()->populateMachineHistoryList();
-    return id;
-}
-
-QStringList shownNames(QmlModel *model)
-{
-    QStringList names;
-    for (int i = 0; i < model->count(); ++i)
-        names << model->dataAtIndex(i, QStringLiteral("Name")).toString();
-    return names;
+    return machineWithHistory(DBMain::inst().database(), QStringLiteral("Busy laser"), kPrints, kFirstPrint);
 }
 
 // The names the history should show, newest first, for its first `n` rows.
 QStringList newest(int n)
 {
-    QStringList names;
-    for (int i = kPrints - 1; i >= kPrints - n; --i)
-        names << QStringLiteral("Print %1").arg(i);
-    return names;
+    return printNames(kPrints - 1, kPrints - n);
 }
 
 // The bare window's machine tab showing the print history of a machine of
 // its own with a long history, its 50 newest prints listed.
 void historyOnShow(int &machineId, QmlModel *&history, QQuickItem *&list)
 {
-    program();
-    showTheBareWindow();
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-    // The window bare: the start-up notice the frame loads is closed.
-    ASSERT_EVENTUALLY(primaryQueueEmpty(), 5000);
-    if (primaryDialog()) {
-        QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
-        ASSERT_EVENTUALLY(primaryQueueEmpty() && primaryDialog() == nullptr, 5000);
-    }
+    showTheWindowWithoutItsNotice();
     machineId = machineWithALongHistory();
     QObject *tabs = tabView();
     ASSERT_TRUE(tabs);
