@@ -29,6 +29,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -171,15 +172,20 @@ protected:
         ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
         for (int q = 1; q <= 3; ++q) {
             queues << QStringLiteral("TalvexBurst%1").arg(q);
-            // As scripts/install-suite.sh makes a queue.
-            ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"),
-                                   {QStringLiteral("-p"), queues.last(), QStringLiteral("-E"), QStringLiteral("-v"),
-                                    QStringLiteral("talvex:/"), QStringLiteral("-m"),
-                                    QStringLiteral("drv:///sample.drv/generic.ppd"), QStringLiteral("-o"),
-                                    QStringLiteral("pdftops-renderer-default=pdftops")})
-                             .isNull())
-                << cupsd.error().toStdString();
+            ASSERT_NO_FATAL_FAILURE(addQueue(queues.last()));
         }
+    }
+
+    // A queue as scripts/install-suite.sh makes it.
+    void addQueue(const QString &name)
+    {
+        ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"),
+                               {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                                QStringLiteral("talvex:/"), QStringLiteral("-m"),
+                                QStringLiteral("drv:///sample.drv/generic.ppd"), QStringLiteral("-o"),
+                                QStringLiteral("pdftops-renderer-default=pdftops")})
+                         .isNull())
+            << cupsd.error().toStdString();
     }
 
     void TearDown() override
@@ -187,6 +193,7 @@ protected:
         for (auto &sender : senders)
             sender->kill();
         if (dashboard.state() != QProcess::NotRunning) {
+            ::kill(pid_t(dashboard.processId()), SIGCONT);
             dashboard.terminate();
             dashboard.waitForFinished(30000);
         }
@@ -194,6 +201,14 @@ protected:
         for (const qint64 pid : processesOf(binary(QStringLiteral("job-manager/TalvexJobManager"))))
             ::kill(pid_t(pid), SIGKILL);
         cupsd.stop();
+    }
+
+    // Audits the jobs stored from now on (the jobs of an earlier test of
+    // this program stay in the database).
+    void auditStored()
+    {
+        drawingsBefore = sql(QStringLiteral("SELECT ifnull(max(ID), 0) FROM JobData")).toInt();
+        sql(QLatin1String(kAuditStored));
     }
 
     void startDashboard(const QStringList &arguments = {})
@@ -320,14 +335,29 @@ protected:
 
     QString jobLog(int job) const { return cupsd.jobLog(job).join('\n'); }
 
+    // Each job's place among the first starts of the jobs' backends, in the
+    // scheduler's log.
+    QMap<int, int> firstSent() const
+    {
+        QFile file(cupsd.folder() + QStringLiteral("/log/error_log"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QRegularExpression started(QStringLiteral("\\[Job (\\d+)\\] Started backend"));
+        QMap<int, int> sent;
+        for (auto it = started.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
+            const int job = it.next().captured(1).toInt();
+            if (!sent.contains(job))
+                sent.insert(job, sent.size());
+        }
+        return sent;
+    }
+
     // Waits for every job to end in CUPS and for the dashboard to have
     // nothing left to store; then holds each job's end against what is
-    // stored. A job CUPS completed is stored once, whole, under its name;
-    // `mayEndOtherwise` names the jobs that may end cancelled or aborted,
-    // which are then stored whole once or not at all; every other job must
-    // be completed. Nothing else is stored, and the jobs of each queue are
-    // stored in the order the queue sent them.
-    void expectStoredAsCupsEnded(const QSet<int> &mayEndOtherwise = {}, const QSet<int> &neverStored = {})
+    // stored. Every job is completed and stored once, whole, under its name,
+    // but the jobs `notCompleted` names, which CUPS must not complete and
+    // nothing of which is stored. Nothing else is stored, and the jobs of
+    // each queue are stored in the order the queue sent them.
+    void expectStoredAsCupsEnded(const QSet<int> &notCompleted = {})
     {
         for (const Printed &job : printed)
             ASSERT_EVENTUALLY(jobState(job.job) > IPP_JSTATE_STOPPED, 900000)
@@ -364,33 +394,40 @@ protected:
         }
         for (const Printed &job : printed) {
             SCOPED_TRACE(job.title.toStdString() + " (job " + std::to_string(job.job) + ")");
-            const int state = jobState(job.job);
-            if (state == IPP_JSTATE_COMPLETED && !neverStored.contains(job.job))
-                EXPECT_EQ(seen.value(job.title), 1) << "completed, stored once\n" << jobLog(job.job).toStdString();
-            else
-                EXPECT_LE(seen.value(job.title), 1) << jobLog(job.job).toStdString();
-            if (neverStored.contains(job.job)) {
-                EXPECT_NE(state, IPP_JSTATE_COMPLETED) << jobLog(job.job).toStdString();
-                EXPECT_EQ(seen.value(job.title), 0);
-            } else if (!mayEndOtherwise.contains(job.job)) {
-                EXPECT_EQ(state, IPP_JSTATE_COMPLETED) << jobLog(job.job).toStdString();
-            }
+            const bool completes = !notCompleted.contains(job.job);
+            EXPECT_EQ(jobState(job.job) == IPP_JSTATE_COMPLETED, completes) << jobLog(job.job).toStdString();
+            EXPECT_EQ(seen.value(job.title), completes ? 1 : 0) << "stored\n" << jobLog(job.job).toStdString();
         }
         // What the job manager lists: the new jobs and those moved into its
         // folders, each once, with the drawing it was stored with.
         QMap<QString, QStringList> listed;
-        for (const QString &row : sql(QStringLiteral("SELECT hex(Name) || '|' || JobDataID FROM NewJobs UNION ALL "
-                                                     "SELECT hex(Name) || '|' || JobDataID FROM Jobs"))
+        for (const QString &row : sql(QStringLiteral("SELECT hex(Name) || '|' || JobDataID FROM (SELECT Name, JobDataID "
+                                                     "FROM NewJobs UNION ALL SELECT Name, JobDataID FROM Jobs) "
+                                                     "WHERE JobDataID > %1")
+                                          .arg(drawingsBefore))
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             listed[QString::fromUtf8(QByteArray::fromHex(row.section(QLatin1Char('|'), 0, 0).toLatin1()))]
                 << row.section(QLatin1Char('|'), 1, 1);
         for (const Stored &s : stored)
             EXPECT_EQ(listed.value(s.name), QStringList{s.drawingId}) << s.name.toStdString() << ": listed once";
         EXPECT_EQ(listed.size(), stored.size());
+        // A queue sends its jobs in the order their documents came in whole
+        // (which a job printed later may overtake): the order in which the
+        // scheduler first started a backend for each.
+        const QMap<int, int> sent = firstSent();
         for (auto it = orderOf.cbegin(); it != orderOf.cend(); ++it) {
             QList<int> sorted = it.value();
-            std::sort(sorted.begin(), sorted.end());
+            std::sort(sorted.begin(), sorted.end(),
+                      [&](int a, int b) { return sent.value(a, INT_MAX) < sent.value(b, INT_MAX); });
             EXPECT_EQ(it.value(), sorted) << it.key().toStdString() << ": stored in the order the queue sent them";
+            // The first job stored before one printed earlier: both jobs' logs.
+            for (int i = 0; i < it.value().size(); ++i) {
+                if (it.value()[i] != sorted[i]) {
+                    std::cout << "job " << it.value()[i] << ":\n" << jobLog(it.value()[i]).toStdString() << "\njob "
+                              << sorted[i] << ":\n" << jobLog(sorted[i]).toStdString() << std::endl;
+                    break;
+                }
+            }
         }
         std::cout << "[figures] " << printed.size() << " printed, " << completed << " completed, " << stored.size()
                   << " stored" << std::endl;
@@ -403,6 +440,7 @@ protected:
     QByteArray log;
     std::vector<std::unique_ptr<ChildProcess>> senders;
     QList<Printed> printed;
+    int drawingsBefore = 0;
 };
 
 } // namespace
@@ -413,7 +451,7 @@ protected:
 TEST_F(CupsBurst, AQuitAndAKillMidBurstLoseNoJobAndStoreNoneTwice)
 {
     startDashboard({QStringLiteral("--open-jm")});
-    sql(QLatin1String(kAuditStored));
+    auditStored();
     startSenders(6);
     // Quit, killed, quit and killed again, each once more jobs are stored.
     for (const int some : {10, 22, 34, 46}) {
@@ -444,33 +482,43 @@ int jobNamed(const PrivateCupsd &cupsd, const QString &title)
 
 } // namespace
 
-// Beside the same burst, large jobs are cancelled with `cancel` as their
-// backend sends them, and a sender goes away (its lp killed) while lp
-// spools its job to the scheduler: a job cancelled is stored whole once or
-// not at all, the job whose sender went away is neither completed nor
-// stored, and every other job is completed and stored once.
+// Beside the same burst, large jobs printed into a queue of their own are
+// cancelled with `cancel` while their backend sends them (the dashboard
+// stopped meanwhile, so that the cancel comes in the middle of the data),
+// and a sender goes away (its lp killed) while lp spools its job to the
+// scheduler: neither a job cancelled so nor the job whose sender went away
+// is completed or stored, in part or whole, and every other job is
+// completed and stored once.
 TEST_F(CupsBurst, CancelsAsJobsAreSentAndASenderGoneWhileSpoolingLeaveTheRestWhole)
 {
     startDashboard();
-    sql(QLatin1String(kAuditStored));
+    auditStored();
+    const QString largeQueue = QStringLiteral("TalvexBurstLarge");
+    ASSERT_NO_FATAL_FAILURE(addQueue(largeQueue));
     startSenders(3);
-    // Large jobs, each cancelled once its backend begins to send it.
-    QSet<int> cancelled;
-    QList<int> large;
+    QSet<int> neverStored;
     for (int c = 0; c < 3; ++c) {
         Printed job;
-        job.queue = queues[c];
+        job.queue = largeQueue;
         job.title = QStringLiteral("Cancelled as sent %1").arg(c);
         job.pages = {{3 + c, 0}};
         QByteArray ps = document({3 + c});
-        ps.insert(ps.indexOf("%%EndComments\n") + 14, QByteArray("% padding of a large job, as pictures make it\n").repeated(800000));
+        ps.insert(ps.indexOf("%%EndComments\n") + 14,
+                  QByteArray("% padding of a large job, as pictures make it\n").repeated(400000));
         const QString file = writeFile(QStringLiteral("large%1.ps").arg(c), ps);
+        ::kill(pid_t(dashboard.processId()), SIGSTOP);
         const QByteArray said = cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), job.queue, QStringLiteral("-o"),
                                                                   QStringLiteral("raw"), QStringLiteral("-t"), job.title, file});
         ASSERT_FALSE(said.isNull()) << cupsd.error().toStdString();
         job.job = jobNamed(cupsd, job.title);
         ASSERT_GT(job.job, 0);
-        large << job.job;
+        ASSERT_EVENTUALLY(jobLog(job.job).contains(QStringLiteral("Sending the job to the Talvex dashboard")), 120000)
+            << jobLog(job.job).toStdString();
+        ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(job.job)}).isNull())
+            << cupsd.error().toStdString();
+        ASSERT_EVENTUALLY(jobState(job.job) == IPP_JSTATE_CANCELED, 60000) << jobLog(job.job).toStdString();
+        ::kill(pid_t(dashboard.processId()), SIGCONT);
+        neverStored.insert(job.job);
         printed.append(job);
     }
     // A sender whose lp is killed while it spools the job from its input.
@@ -489,20 +537,9 @@ TEST_F(CupsBurst, CancelsAsJobsAreSentAndASenderGoneWhileSpoolingLeaveTheRestWho
     ::kill(pid_t(lp.processId()), SIGKILL);
     ASSERT_TRUE(lp.waitForFinished(30000));
     printed.append(gone);
-    for (int job : large) {
-        // Cancelled as soon as the backend sends it (or, when the queue was
-        // quicker, as soon as it is seen to be sent).
-        ASSERT_EVENTUALLY(jobLog(job).contains(QStringLiteral("Sending the job to the Talvex dashboard"))
-                              || jobState(job) > IPP_JSTATE_STOPPED,
-                          300000)
-            << jobLog(job).toStdString();
-        cupsd.run(QStringLiteral("cancel"), {QString::number(job)});
-        cancelled.insert(job);
-    }
+    neverStored.insert(gone.job);
     ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
-    expectStoredAsCupsEnded(cancelled, {gone.job});
-    for (int job : large)
-        std::cout << "[figures] large job " << job << " ended " << jobState(job) << std::endl;
+    expectStoredAsCupsEnded(neverStored);
 }
 
 // A program's own PostScript printed raw whose header names no title but
@@ -513,7 +550,7 @@ TEST_F(CupsBurst, CancelsAsJobsAreSentAndASenderGoneWhileSpoolingLeaveTheRestWho
 TEST_F(CupsBurst, UntitledRawJobsWithLongHeadersAreStoredUnderTheirCupsNames)
 {
     startDashboard();
-    sql(QLatin1String(kAuditStored));
+    auditStored();
     for (const int fonts : {0, 3000, 20000}) {
         Printed job;
         job.queue = queues[fonts % 2];
