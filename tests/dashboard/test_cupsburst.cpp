@@ -213,40 +213,27 @@ protected:
 
     void startDashboard(const QStringList &arguments = {})
     {
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
-        dashboard.setProcessEnvironment(env);
-        dashboard.setProcessChannelMode(QProcess::MergedChannels);
-        dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-        dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")),
-                        QStringList{QStringLiteral("--ignore-opengl")} + arguments);
-        ASSERT_TRUE(dashboard.waitForStarted(30000));
+        ASSERT_TRUE(startDashboardProgram(dashboard, arguments));
         ASSERT_EVENTUALLY(printDataTaken(), 60000) << output().right(3000).toStdString();
         ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
     }
 
+    // What the dashboard said so far.
+    QByteArray output() { return log += dashboard.readAll(); }
+
     // Ends the dashboard as the operator quits it, or kills it outright.
     void endDashboard(bool kill)
     {
-        if (kill)
-            dashboard.kill();
-        else
-            dashboard.terminate();
+        ::kill(pid_t(dashboard.processId()), kill ? SIGKILL : SIGTERM);
         ASSERT_TRUE(dashboard.waitForFinished(60000));
         output();
     }
 
-    QByteArray output()
-    {
-        log += dashboard.readAll();
-        return log;
-    }
-
+    // A file of the test's folder with the bytes: its path.
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
         QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
         return f.fileName();
     }
 
@@ -321,33 +308,52 @@ protected:
     // The job's state as the scheduler tells it, 0 when it has no such job.
     int jobState(int job) const
     {
+        const auto found = schedulerJobs();
+        const auto it = std::find_if(found.cbegin(), found.cend(), [job](const SchedulerJob &j) { return j.id == job; });
+        return it == found.cend() ? 0 : it->state;
+    }
+
+    // The scheduler's number of the job of the title, or 0 while it has none.
+    int jobNamed(const QString &title) const
+    {
+        const auto found = schedulerJobs();
+        const auto it =
+            std::find_if(found.cbegin(), found.cend(), [&title](const SchedulerJob &j) { return j.title == title; });
+        return it == found.cend() ? 0 : it->id;
+    }
+
+    // Every job the test's scheduler has, ended or not.
+    struct SchedulerJob {
+        int id = 0;
+        int state = 0;
+        QString title;
+    };
+    QList<SchedulerJob> schedulerJobs() const
+    {
         cupsSetServer(QFile::encodeName(cupsd.socket()).constData());
         cups_job_t *jobs = nullptr;
         const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
-        int state = 0;
-        for (int i = 0; i < count; ++i) {
-            if (jobs[i].id == job)
-                state = int(jobs[i].state);
-        }
+        QList<SchedulerJob> found;
+        for (int i = 0; i < count; ++i)
+            found.append({jobs[i].id, int(jobs[i].state), QString::fromUtf8(jobs[i].title ? jobs[i].title : "")});
         cupsFreeJobs(count, jobs);
-        return state;
+        return found;
     }
 
     QString jobLog(int job) const { return cupsd.jobLog(job).join('\n'); }
 
-    // Each job's place among the first starts of the jobs' backends, in the
-    // scheduler's log.
-    QMap<int, int> firstSent() const
+    // Each job's place among the last starts of the jobs' backends in the
+    // scheduler's log: the run that delivered it (a queue sends one job at a
+    // time).
+    QMap<int, int> lastSent() const
     {
         QFile file(cupsd.folder() + QStringLiteral("/log/error_log"));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         const QRegularExpression started(QStringLiteral("\\[Job (\\d+)\\] Started backend"));
         QMap<int, int> sent;
-        for (auto it = started.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
-            const int job = it.next().captured(1).toInt();
-            if (!sent.contains(job))
-                sent.insert(job, sent.size());
-        }
+        int at = 0;
+        for (auto it = started.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();)
+            sent.insert(it.next().captured(1).toInt(), at++);
         return sent;
     }
 
@@ -411,10 +417,10 @@ protected:
         for (const Stored &s : stored)
             EXPECT_EQ(listed.value(s.name), QStringList{s.drawingId}) << s.name.toStdString() << ": listed once";
         EXPECT_EQ(listed.size(), stored.size());
-        // A queue sends its jobs in the order their documents came in whole
-        // (which a job printed later may overtake): the order in which the
-        // scheduler first started a backend for each.
-        const QMap<int, int> sent = firstSent();
+        // A queue sends its jobs one at a time, in the order their documents
+        // came in whole (a job printed later may overtake one still coming
+        // in) or, where the backend holds a job back, in the order printed.
+        const QMap<int, int> sent = lastSent();
         for (auto it = orderOf.cbegin(); it != orderOf.cend(); ++it) {
             QList<int> sorted = it.value();
             std::sort(sorted.begin(), sorted.end(),
@@ -463,25 +469,6 @@ TEST_F(CupsBurst, AQuitAndAKillMidBurstLoseNoJobAndStoreNoneTwice)
     expectStoredAsCupsEnded();
 }
 
-namespace {
-
-// The scheduler's number of the job of the title, or 0 while it has none.
-int jobNamed(const PrivateCupsd &cupsd, const QString &title)
-{
-    cupsSetServer(QFile::encodeName(cupsd.socket()).constData());
-    cups_job_t *jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
-    int job = 0;
-    for (int i = 0; i < count; ++i) {
-        if (jobs[i].title && QString::fromUtf8(jobs[i].title) == title)
-            job = jobs[i].id;
-    }
-    cupsFreeJobs(count, jobs);
-    return job;
-}
-
-} // namespace
-
 // Beside the same burst, large jobs printed into a queue of their own are
 // cancelled with `cancel` while their backend sends them (the dashboard
 // stopped meanwhile, so that the cancel comes in the middle of the data),
@@ -510,7 +497,7 @@ TEST_F(CupsBurst, CancelsAsJobsAreSentAndASenderGoneWhileSpoolingLeaveTheRestWho
         const QByteArray said = cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), job.queue, QStringLiteral("-o"),
                                                                   QStringLiteral("raw"), QStringLiteral("-t"), job.title, file});
         ASSERT_FALSE(said.isNull()) << cupsd.error().toStdString();
-        job.job = jobNamed(cupsd, job.title);
+        job.job = jobNamed(job.title);
         ASSERT_GT(job.job, 0);
         ASSERT_EVENTUALLY(jobLog(job.job).contains(QStringLiteral("Sending the job to the Talvex dashboard")), 120000)
             << jobLog(job.job).toStdString();
@@ -533,7 +520,7 @@ TEST_F(CupsBurst, CancelsAsJobsAreSentAndASenderGoneWhileSpoolingLeaveTheRestWho
     ASSERT_TRUE(lp.waitForStarted(10000));
     const QByteArray goneJob = document({7});
     lp.write(goneJob.left(goneJob.size() / 2));
-    ASSERT_EVENTUALLY((gone.job = jobNamed(cupsd, gone.title)) > 0, 60000);
+    ASSERT_EVENTUALLY((gone.job = jobNamed(gone.title)) > 0, 60000);
     ::kill(pid_t(lp.processId()), SIGKILL);
     ASSERT_TRUE(lp.waitForFinished(30000));
     printed.append(gone);
@@ -566,7 +553,7 @@ TEST_F(CupsBurst, UntitledRawJobsWithLongHeadersAreStoredUnderTheirCupsNames)
             cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), job.queue, QStringLiteral("-o"), QStringLiteral("raw"),
                                              QStringLiteral("-t"), job.title, file});
         ASSERT_FALSE(said.isNull()) << cupsd.error().toStdString();
-        job.job = jobNamed(cupsd, job.title);
+        job.job = jobNamed(job.title);
         ASSERT_GT(job.job, 0);
         printed.append(job);
     }
