@@ -192,7 +192,7 @@ protected:
     {
         for (auto &sender : senders)
             sender->kill();
-        if (dashboard.state() != QProcess::NotRunning) {
+        if (dashboard.state() != QProcess::NotRunning && dashboard.processId() > 0) {
             ::kill(pid_t(dashboard.processId()), SIGCONT);
             dashboard.terminate();
             dashboard.waitForFinished(30000);
@@ -216,6 +216,16 @@ protected:
         ASSERT_TRUE(startDashboardProgram(dashboard, arguments));
         ASSERT_EVENTUALLY(printDataTaken(), 60000) << output().right(3000).toStdString();
         ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
+        // The dashboard started here, not one that handed over to another.
+        ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(6000).toStdString();
+    }
+
+    // Holds the running dashboard still (SIGSTOP), or lets it go on.
+    void holdDashboard(bool hold)
+    {
+        ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(6000).toStdString();
+        ASSERT_GT(dashboard.processId(), 0);
+        ::kill(pid_t(dashboard.processId()), hold ? SIGSTOP : SIGCONT);
     }
 
     // What the dashboard said so far.
@@ -456,7 +466,7 @@ protected:
 // killed outright and started again, both in the middle of the burst.
 TEST_F(CupsBurst, AQuitAndAKillMidBurstLoseNoJobAndStoreNoneTwice)
 {
-    startDashboard({QStringLiteral("--open-jm")});
+    ASSERT_NO_FATAL_FAILURE(startDashboard({QStringLiteral("--open-jm")}));
     auditStored();
     startSenders(6);
     // Quit, killed, quit and killed again, each once more jobs are stored.
@@ -478,7 +488,7 @@ TEST_F(CupsBurst, AQuitAndAKillMidBurstLoseNoJobAndStoreNoneTwice)
 // completed and stored once.
 TEST_F(CupsBurst, CancelsAsJobsAreSentAndASenderGoneWhileSpoolingLeaveTheRestWhole)
 {
-    startDashboard();
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
     auditStored();
     const QString largeQueue = QStringLiteral("TalvexBurstLarge");
     ASSERT_NO_FATAL_FAILURE(addQueue(largeQueue));
@@ -493,7 +503,7 @@ TEST_F(CupsBurst, CancelsAsJobsAreSentAndASenderGoneWhileSpoolingLeaveTheRestWho
         ps.insert(ps.indexOf("%%EndComments\n") + 14,
                   QByteArray("% padding of a large job, as pictures make it\n").repeated(400000));
         const QString file = writeFile(QStringLiteral("large%1.ps").arg(c), ps);
-        ::kill(pid_t(dashboard.processId()), SIGSTOP);
+        ASSERT_NO_FATAL_FAILURE(holdDashboard(true));
         const QByteArray said = cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), job.queue, QStringLiteral("-o"),
                                                                   QStringLiteral("raw"), QStringLiteral("-t"), job.title, file});
         ASSERT_FALSE(said.isNull()) << cupsd.error().toStdString();
@@ -504,7 +514,7 @@ TEST_F(CupsBurst, CancelsAsJobsAreSentAndASenderGoneWhileSpoolingLeaveTheRestWho
         ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(job.job)}).isNull())
             << cupsd.error().toStdString();
         ASSERT_EVENTUALLY(jobState(job.job) == IPP_JSTATE_CANCELED, 60000) << jobLog(job.job).toStdString();
-        ::kill(pid_t(dashboard.processId()), SIGCONT);
+        ASSERT_NO_FATAL_FAILURE(holdDashboard(false));
         neverStored.insert(job.job);
         printed.append(job);
     }
@@ -536,7 +546,7 @@ TEST_F(CupsBurst, CancelsAsJobsAreSentAndASenderGoneWhileSpoolingLeaveTheRestWho
 // look for a title was sent on unnamed, and the job stored without a name.)
 TEST_F(CupsBurst, UntitledRawJobsWithLongHeadersAreStoredUnderTheirCupsNames)
 {
-    startDashboard();
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
     auditStored();
     for (const int fonts : {0, 3000, 20000}) {
         Printed job;
