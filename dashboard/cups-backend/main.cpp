@@ -138,6 +138,9 @@
 namespace {
 
 constexpr std::size_t kChunk = 65536;
+// How much of a job's header is read to find whether it names a title (a
+// comment for each font a document needs can make it long).
+constexpr std::size_t kLongestHeader = std::size_t(1) << 20;
 // How long the dashboard may take to answer once it has the whole job.
 constexpr int kAnswerSeconds = 120;
 // How long the dashboard may leave the job's end untold before the job is
@@ -1233,9 +1236,12 @@ int deliverJob(int argc, char *argv[], pid_t parent)
             // Nothing is held meanwhile: the header is read whole first.
             head.append(buffer.data(), std::size_t(n));
             header = readHeader(head, n == 0, titleAt);
-            if (header == Header::Undecided && head.size() < kChunk)
+            if (header == Header::Undecided && head.size() < kLongestHeader)
                 continue;
-            if (header == Header::Unnamed && argv[3][0])
+            // A header of comments longer than that has named no title in
+            // them: the job is named all the same (left unnamed, it would be
+            // stored without a name).
+            if (header != Header::Leave && titleAt > 0 && argv[3][0])
                 head.insert(titleAt, titleComment(argv[3]));
             header = Header::Leave;
             if (head.size() >= 2 * kKept) {

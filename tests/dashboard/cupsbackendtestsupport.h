@@ -48,6 +48,21 @@ inline QString sql(const QString &query)
 }
 } // namespace IntakeTest
 
+// Starts the dashboard as the operator does, with the program's own
+// arguments beside --ignore-opengl; its messages answer themselves and its
+// output is merged. False when it did not start.
+inline bool startDashboardProgram(QProcess &dashboard, const QStringList &arguments = {})
+{
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
+    dashboard.setProcessEnvironment(env);
+    dashboard.setProcessChannelMode(QProcess::MergedChannels);
+    dashboard.setWorkingDirectory(IntakeTest::binary(QStringLiteral("dashboard")));
+    dashboard.start(IntakeTest::binary(QStringLiteral("dashboard/TalvexDashboard")),
+                    QStringList{QStringLiteral("--ignore-opengl")} + arguments);
+    return dashboard.waitForStarted(30000);
+}
+
 inline QString backendUserName()
 {
     return QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);

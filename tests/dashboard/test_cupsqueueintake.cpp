@@ -202,13 +202,7 @@ protected:
 
     void startDashboard(const QStringList &arguments = {})
     {
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
-        dashboard.setProcessEnvironment(env);
-        dashboard.setProcessChannelMode(QProcess::MergedChannels);
-        dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-        dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), QStringList{QStringLiteral("--ignore-opengl")} + arguments);
-        ASSERT_TRUE(dashboard.waitForStarted(30000));
+        ASSERT_TRUE(startDashboardProgram(dashboard, arguments));
     }
 
     void waitForDashboard()

@@ -1,0 +1,571 @@
+// Bursts of prints with lp into three queues of a private CUPS scheduler of
+// the test at once, four senders to a queue printing as fast as lp returns,
+// into the real dashboard (and its job manager) through the suite's CUPS
+// backend: jobs of one page, of fifty pages and of a big picture, some in
+// copies, under names of odd characters. Meanwhile the dashboard is ended
+// and started again, killed outright, jobs are cancelled as they are sent
+// and a sender goes away while lp spools its job. What CUPS reports for each
+// job is held against the job database (sqlite3): a job CUPS completed is
+// stored once, whole, under its name with each of its pages as it was
+// drawn, in the order its queue sent it; no job is stored twice, and none
+// that CUPS did not complete is stored in part.
+#include "common/database/databasenames.h"
+#include "common/utilities/networking/localsocketpath.h"
+#include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
+#include "tests/support/privatecupsd.h"
+#include "tests/support/testprograms.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <iostream>
+#include <memory>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+using IntakeTest::binary;
+using IntakeTest::sql;
+
+// Records every new job as it is stored, in the order of storing: its name,
+// its drawing's row and the drawing itself.
+const char kAuditStored[] =
+    "DROP TABLE IF EXISTS BurstStored; CREATE TABLE BurstStored (Seq INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "Name TEXT, DrawingId INTEGER, Drawing TEXT);"
+    "CREATE TRIGGER IF NOT EXISTS BurstStoredJob AFTER INSERT ON NewJobs BEGIN "
+    "INSERT INTO BurstStored (Name, DrawingId, Drawing) SELECT new.Name, new.JobDataID, CAST(d.JobData AS TEXT) "
+    "FROM JobData d WHERE d.ID = new.JobDataID; END;";
+
+// A page of a stored drawing as the test reads it back: the lines it
+// strokes and the pictures it holds.
+struct StoredPage {
+    int lines = 0;
+    int pictures = 0;
+    bool operator==(const StoredPage &o) const { return lines == o.lines && pictures == o.pictures; }
+};
+
+QList<StoredPage> pagesOf(const QByteArray &drawing)
+{
+    QList<StoredPage> pages;
+    for (int at = drawing.indexOf("<page "); at >= 0;) {
+        const int next = drawing.indexOf("<page ", at + 6);
+        const QByteArray page = drawing.mid(at, next < 0 ? -1 : next - at);
+        pages.append({int(page.count("stroke-width=")), int(page.count("<image"))});
+        at = next;
+    }
+    if (pages.isEmpty() && !drawing.isEmpty())
+        pages.append({int(drawing.count("stroke-width=")), int(drawing.count("<image"))});
+    return pages;
+}
+
+struct Stored {
+    QString name;
+    QString drawingId;
+    QList<StoredPage> pages;
+};
+
+QList<Stored> storedInOrder()
+{
+    QList<Stored> jobs;
+    const QString rows =
+        sql(QStringLiteral("SELECT hex(Name) || '|' || DrawingId || '|' || hex(Drawing) FROM BurstStored ORDER BY Seq"));
+    for (const QString &row : rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        jobs.append({QString::fromUtf8(QByteArray::fromHex(row.section(QLatin1Char('|'), 0, 0).toLatin1())),
+                     row.section(QLatin1Char('|'), 1, 1),
+                     pagesOf(QByteArray::fromHex(row.section(QLatin1Char('|'), 2, 2).toLatin1()))});
+    return jobs;
+}
+
+int storedCount()
+{
+    return sql(QStringLiteral("SELECT COUNT(*) FROM BurstStored")).toInt();
+}
+
+// A document of A4 pages without a title of its own (CUPS names it): page p
+// strokes lines[p] short lines, and a page with a picture holds one of
+// side x side RGB samples written as binary, as design programs write them.
+QByteArray document(const QList<int> &lines, int pictureSide = 0)
+{
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Pages: " + QByteArray::number(lines.size()) + "\n%%EndComments\n";
+    QByteArray samples(pictureSide * pictureSide * 3, '\0');
+    for (int i = 0; i < samples.size(); ++i)
+        samples[i] = char((i * 31 + i / 997) & 0xff);
+    for (int p = 0; p < lines.size(); ++p) {
+        const QByteArray n = QByteArray::number(p + 1);
+        ps += "%%Page: " + n + " " + n + "\n";
+        if (pictureSide > 0) {
+            const QByteArray side = QByteArray::number(pictureSide);
+            ps += "gsave 60 300 translate 400 400 scale\n/row " + QByteArray::number(pictureSide * 3) + " string def\n"
+                  + side + " " + side + " 8 [" + side + " 0 0 -" + side + " 0 " + side
+                  + "] {currentfile row readstring pop} false 3 colorimage\n" + samples + "\ngrestore\n";
+        }
+        for (int i = 0; i < lines[p]; ++i)
+            ps += QByteArray::number(40 + 12 * (i % 40)) + " " + QByteArray::number(760 - 50 * (i / 40))
+                  + " moveto 0 30 rlineto 2 setlinewidth stroke\n";
+        ps += "showpage\n";
+    }
+    return ps + "%%EOF\n";
+}
+
+// Whether a dashboard takes connections on its print-data socket (the file
+// of one killed before stays behind and takes none).
+bool printDataTaken()
+{
+    const QByteArray path =
+        QFile::encodeName(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName()));
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= int(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()) + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const bool taken = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return taken;
+}
+
+// What a job is, what it should be stored as, and what became of it.
+struct Printed {
+    QString title;           // as lp is given it, unique to the job
+    QString queue;
+    QList<StoredPage> pages; // as drawn
+    int job = 0;             // the scheduler's number
+};
+
+class CupsBurst : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Jobs sent again later are retried every second, jobs the dashboard
+        // could not keep held for three seconds, and a backend waits two
+        // seconds at a time for a dashboard that is not running.
+        cupsd.addSetting("JobRetryInterval 1");
+        cupsd.addSetting("MaxLogSize 0");
+        // A job whose sender went away before its document was whole is
+        // given up after five seconds (five minutes by default).
+        cupsd.addSetting("MultipleOperationTimeout 5");
+        cupsd.setEnvironment("TALVEX_BACKEND_RETRY_SECONDS", "3");
+        cupsd.setEnvironment("TALVEX_BACKEND_WAIT_SECONDS", "2");
+        cupsd.setEnvironment("TALVEX_BACKEND_MAKE_WAY_SECONDS", "3");
+        cupsd.setEnvironment("XDG_RUNTIME_DIR",
+                             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
+        ASSERT_TRUE(cupsd.addBackend(QStringLiteral("talvex"), binary(QStringLiteral("dashboard/cups-backend/talvex"))));
+        ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+        for (int q = 1; q <= 3; ++q) {
+            queues << QStringLiteral("TalvexBurst%1").arg(q);
+            ASSERT_NO_FATAL_FAILURE(addQueue(queues.last()));
+        }
+    }
+
+    // A queue as scripts/install-suite.sh makes it.
+    void addQueue(const QString &name)
+    {
+        ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"),
+                               {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                                QStringLiteral("talvex:/"), QStringLiteral("-m"),
+                                QStringLiteral("drv:///sample.drv/generic.ppd"), QStringLiteral("-o"),
+                                QStringLiteral("pdftops-renderer-default=pdftops")})
+                         .isNull())
+            << cupsd.error().toStdString();
+    }
+
+    void TearDown() override
+    {
+        for (auto &sender : senders)
+            sender->kill();
+        if (dashboard.state() != QProcess::NotRunning && dashboard.processId() > 0) {
+            ::kill(pid_t(dashboard.processId()), SIGCONT);
+            dashboard.terminate();
+            dashboard.waitForFinished(30000);
+        }
+        // The job manager the dashboard opened.
+        for (const qint64 pid : processesOf(binary(QStringLiteral("job-manager/TalvexJobManager"))))
+            ::kill(pid_t(pid), SIGKILL);
+        cupsd.stop();
+    }
+
+    // Audits the jobs stored from now on (the jobs of an earlier test of
+    // this program stay in the database).
+    void auditStored()
+    {
+        drawingsBefore = sql(QStringLiteral("SELECT ifnull(max(ID), 0) FROM JobData")).toInt();
+        sql(QLatin1String(kAuditStored));
+    }
+
+    void startDashboard(const QStringList &arguments = {})
+    {
+        ASSERT_TRUE(startDashboardProgram(dashboard, arguments));
+        ASSERT_EVENTUALLY(printDataTaken(), 60000) << output().right(3000).toStdString();
+        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
+        // The dashboard started here, not one that handed over to another.
+        ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(6000).toStdString();
+    }
+
+    // Holds the running dashboard still (SIGSTOP), or lets it go on.
+    void holdDashboard(bool hold)
+    {
+        ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(6000).toStdString();
+        ASSERT_GT(dashboard.processId(), 0);
+        ::kill(pid_t(dashboard.processId()), hold ? SIGSTOP : SIGCONT);
+    }
+
+    // What the dashboard said so far.
+    QByteArray output() { return log += dashboard.readAll(); }
+
+    // Ends the dashboard as the operator quits it, or kills it outright.
+    void endDashboard(bool kill)
+    {
+        ::kill(pid_t(dashboard.processId()), kill ? SIGKILL : SIGTERM);
+        ASSERT_TRUE(dashboard.waitForFinished(60000));
+        output();
+    }
+
+    // A file of the test's folder with the bytes: its path.
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
+        return f.fileName();
+    }
+
+    // The burst's jobs: sender s of queue q prints `perSender` jobs, one
+    // after the other as fast as lp returns; job k of a sender is of one
+    // page, but every fifth of fifty pages and every seventh a big picture,
+    // some in copies, some through the queue's filters and the rest raw.
+    void startSenders(int perSender)
+    {
+        for (int q = 0; q < queues.size(); ++q) {
+            for (int s = 0; s < 4; ++s) {
+                QByteArray script;
+                for (int k = 0; k < perSender; ++k) {
+                    const int n = int(printed.size());
+                    Printed job;
+                    job.queue = queues[q];
+                    job.title = QStringLiteral("Burst %1 «%2» \"q%3\" 's%4' (k%5 \\ 100%) #%1")
+                                    .arg(n)
+                                    .arg(QChar(0x4e00 + n))
+                                    .arg(q)
+                                    .arg(s)
+                                    .arg(k);
+                    QList<int> lines;
+                    int picture = 0;
+                    if (n % 5 == 3) {
+                        for (int p = 0; p < 50; ++p)
+                            lines << 1 + (n + 3 * p) % 47;
+                    } else if (n % 7 == 5) {
+                        lines << 1 + n % 9;
+                        picture = 700; // about 1.5 MB of samples
+                    } else {
+                        lines << 1 + n % 59;
+                    }
+                    for (int l : lines)
+                        job.pages.append({l, picture ? 1 : 0});
+                    QStringList options{QStringLiteral("-d"), job.queue};
+                    if (n % 3 != 1)
+                        options << QStringLiteral("-o") << QStringLiteral("raw");
+                    if (n % 4 == 2)
+                        options << QStringLiteral("-n") << QStringLiteral("%1").arg(2 + n % 2);
+                    const QString file = writeFile(QStringLiteral("job%1.ps").arg(n), document(lines, picture));
+                    QString quoted = job.title;
+                    quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
+                    script += "printf 'job" + QByteArray::number(n) + " '; lp " + options.join(' ').toUtf8() + " -t '"
+                              + quoted.toUtf8() + "' '" + file.toUtf8() + "' 2>&1 || echo failed\n";
+                    printed.append(job);
+                }
+                senders.push_back(std::make_unique<ChildProcess>());
+                senders.back()->setProcessChannelMode(QProcess::MergedChannels);
+                senders.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+            }
+        }
+    }
+
+    // Waits for the senders to end, and notes each job's number.
+    void collectJobNumbers()
+    {
+        const QRegularExpression id(QStringLiteral("job(\\d+) request id is \\S+-(\\d+) "));
+        for (auto &sender : senders) {
+            ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 300000);
+            const QString said = QString::fromLocal8Bit(sender->readAll());
+            EXPECT_FALSE(said.contains(QStringLiteral("failed"))) << said.toStdString();
+            for (auto it = id.globalMatch(said); it.hasNext();) {
+                const auto match = it.next();
+                printed[match.captured(1).toInt()].job = match.captured(2).toInt();
+            }
+        }
+        for (const Printed &job : printed)
+            ASSERT_GT(job.job, 0) << job.title.toStdString();
+    }
+
+    // The job's state as the scheduler tells it, 0 when it has no such job.
+    int jobState(int job) const
+    {
+        const auto found = schedulerJobs();
+        const auto it = std::find_if(found.cbegin(), found.cend(), [job](const SchedulerJob &j) { return j.id == job; });
+        return it == found.cend() ? 0 : it->state;
+    }
+
+    // The scheduler's number of the job of the title, or 0 while it has none.
+    int jobNamed(const QString &title) const
+    {
+        const auto found = schedulerJobs();
+        const auto it =
+            std::find_if(found.cbegin(), found.cend(), [&title](const SchedulerJob &j) { return j.title == title; });
+        return it == found.cend() ? 0 : it->id;
+    }
+
+    // Every job the test's scheduler has, ended or not.
+    struct SchedulerJob {
+        int id = 0;
+        int state = 0;
+        QString title;
+    };
+    QList<SchedulerJob> schedulerJobs() const
+    {
+        cupsSetServer(QFile::encodeName(cupsd.socket()).constData());
+        cups_job_t *jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        QList<SchedulerJob> found;
+        for (int i = 0; i < count; ++i)
+            found.append({jobs[i].id, int(jobs[i].state), QString::fromUtf8(jobs[i].title ? jobs[i].title : "")});
+        cupsFreeJobs(count, jobs);
+        return found;
+    }
+
+    QString jobLog(int job) const { return cupsd.jobLog(job).join('\n'); }
+
+    // Each job's place among the last starts of the jobs' backends in the
+    // scheduler's log: the run that delivered it (a queue sends one job at a
+    // time).
+    QMap<int, int> lastSent() const
+    {
+        QFile file(cupsd.folder() + QStringLiteral("/log/error_log"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QRegularExpression started(QStringLiteral("\\[Job (\\d+)\\] Started backend"));
+        QMap<int, int> sent;
+        int at = 0;
+        for (auto it = started.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();)
+            sent.insert(it.next().captured(1).toInt(), at++);
+        return sent;
+    }
+
+    // Waits for every job to end in CUPS and for the dashboard to have
+    // nothing left to store; then holds each job's end against what is
+    // stored. Every job is completed and stored once, whole, under its name,
+    // but the jobs `notCompleted` names, which CUPS must not complete and
+    // nothing of which is stored. Nothing else is stored, and the jobs of
+    // each queue are stored in the order the queue sent them.
+    void expectStoredAsCupsEnded(const QSet<int> &notCompleted = {})
+    {
+        for (const Printed &job : printed)
+            ASSERT_EVENTUALLY(jobState(job.job) > IPP_JSTATE_STOPPED, 900000)
+                << job.title.toStdString() << "\n" << jobLog(job.job).toStdString();
+        const QString spool = DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps");
+        int completed = 0;
+        for (const Printed &job : printed)
+            completed += jobState(job.job) == IPP_JSTATE_COMPLETED ? 1 : 0;
+        ASSERT_EVENTUALLY(storedCount() >= completed
+                              && QDir(spool).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty(),
+                          600000)
+            << output().right(3000).toStdString();
+        QTest::qWait(2000); // a job stored twice would be stored by now
+        const QList<Stored> stored = storedInOrder();
+        QMap<QString, int> seen;
+        QSet<QString> drawings;
+        QMap<QString, QList<int>> orderOf; // by queue: the jobs' numbers in the order stored
+        QMap<QString, const Printed *> byTitle;
+        for (const Printed &job : printed)
+            byTitle.insert(job.title, &job);
+        for (const Stored &s : stored) {
+            SCOPED_TRACE(s.name.toStdString());
+            ++seen[s.name];
+            EXPECT_FALSE(drawings.contains(s.drawingId)) << "the drawing of another job";
+            drawings.insert(s.drawingId);
+            const Printed *job = byTitle.value(s.name);
+            if (!job) {
+                ADD_FAILURE() << "a job that was not printed, of " << s.pages.size() << " pages";
+                continue;
+            }
+            EXPECT_EQ(s.pages.size(), job->pages.size());
+            EXPECT_TRUE(s.pages == job->pages) << "pages as drawn";
+            orderOf[job->queue] << job->job;
+        }
+        for (const Printed &job : printed) {
+            SCOPED_TRACE(job.title.toStdString() + " (job " + std::to_string(job.job) + ")");
+            const bool completes = !notCompleted.contains(job.job);
+            EXPECT_EQ(jobState(job.job) == IPP_JSTATE_COMPLETED, completes) << jobLog(job.job).toStdString();
+            EXPECT_EQ(seen.value(job.title), completes ? 1 : 0) << "stored\n" << jobLog(job.job).toStdString();
+        }
+        // What the job manager lists: the new jobs and those moved into its
+        // folders, each once, with the drawing it was stored with.
+        QMap<QString, QStringList> listed;
+        for (const QString &row : sql(QStringLiteral("SELECT hex(Name) || '|' || JobDataID FROM (SELECT Name, JobDataID "
+                                                     "FROM NewJobs UNION ALL SELECT Name, JobDataID FROM Jobs) "
+                                                     "WHERE JobDataID > %1")
+                                          .arg(drawingsBefore))
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            listed[QString::fromUtf8(QByteArray::fromHex(row.section(QLatin1Char('|'), 0, 0).toLatin1()))]
+                << row.section(QLatin1Char('|'), 1, 1);
+        for (const Stored &s : stored)
+            EXPECT_EQ(listed.value(s.name), QStringList{s.drawingId}) << s.name.toStdString() << ": listed once";
+        EXPECT_EQ(listed.size(), stored.size());
+        // A queue sends its jobs one at a time, in the order their documents
+        // came in whole (a job printed later may overtake one still coming
+        // in) or, where the backend holds a job back, in the order printed.
+        const QMap<int, int> sent = lastSent();
+        for (auto it = orderOf.cbegin(); it != orderOf.cend(); ++it) {
+            QList<int> sorted = it.value();
+            std::sort(sorted.begin(), sorted.end(),
+                      [&](int a, int b) { return sent.value(a, INT_MAX) < sent.value(b, INT_MAX); });
+            EXPECT_EQ(it.value(), sorted) << it.key().toStdString() << ": stored in the order the queue sent them";
+            // The first job stored before one printed earlier: both jobs' logs.
+            for (int i = 0; i < it.value().size(); ++i) {
+                if (it.value()[i] != sorted[i]) {
+                    std::cout << "job " << it.value()[i] << ":\n" << jobLog(it.value()[i]).toStdString() << "\njob "
+                              << sorted[i] << ":\n" << jobLog(sorted[i]).toStdString() << std::endl;
+                    break;
+                }
+            }
+        }
+        std::cout << "[figures] " << printed.size() << " printed, " << completed << " completed, " << stored.size()
+                  << " stored" << std::endl;
+    }
+
+    PrivateCupsd cupsd;
+    QStringList queues;
+    QTemporaryDir dir;
+    ChildProcess dashboard;
+    QByteArray log;
+    std::vector<std::unique_ptr<ChildProcess>> senders;
+    QList<Printed> printed;
+    int drawingsBefore = 0;
+};
+
+} // namespace
+
+// Twelve senders into three queues while the job manager is open; the
+// dashboard is ended as the operator quits it and started again, and later
+// killed outright and started again, both in the middle of the burst.
+TEST_F(CupsBurst, AQuitAndAKillMidBurstLoseNoJobAndStoreNoneTwice)
+{
+    ASSERT_NO_FATAL_FAILURE(startDashboard({QStringLiteral("--open-jm")}));
+    auditStored();
+    startSenders(6);
+    // Quit, killed, quit and killed again, each once more jobs are stored.
+    for (const int some : {10, 22, 34, 46}) {
+        ASSERT_EVENTUALLY(storedCount() >= some, 300000) << output().right(3000).toStdString();
+        ASSERT_NO_FATAL_FAILURE(endDashboard(some == 22 || some == 46));
+        ASSERT_NO_FATAL_FAILURE(startDashboard());
+    }
+    ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
+    expectStoredAsCupsEnded();
+}
+
+// Beside the same burst, large jobs printed into a queue of their own are
+// cancelled with `cancel` while their backend sends them (the dashboard
+// stopped meanwhile, so that the cancel comes in the middle of the data),
+// and a sender goes away (its lp killed) while lp spools its job to the
+// scheduler: neither a job cancelled so nor the job whose sender went away
+// is completed or stored, in part or whole, and every other job is
+// completed and stored once.
+TEST_F(CupsBurst, CancelsAsJobsAreSentAndASenderGoneWhileSpoolingLeaveTheRestWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    auditStored();
+    const QString largeQueue = QStringLiteral("TalvexBurstLarge");
+    ASSERT_NO_FATAL_FAILURE(addQueue(largeQueue));
+    startSenders(3);
+    QSet<int> neverStored;
+    for (int c = 0; c < 3; ++c) {
+        Printed job;
+        job.queue = largeQueue;
+        job.title = QStringLiteral("Cancelled as sent %1").arg(c);
+        job.pages = {{3 + c, 0}};
+        QByteArray ps = document({3 + c});
+        ps.insert(ps.indexOf("%%EndComments\n") + 14,
+                  QByteArray("% padding of a large job, as pictures make it\n").repeated(400000));
+        const QString file = writeFile(QStringLiteral("large%1.ps").arg(c), ps);
+        ASSERT_NO_FATAL_FAILURE(holdDashboard(true));
+        const QByteArray said = cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), job.queue, QStringLiteral("-o"),
+                                                                  QStringLiteral("raw"), QStringLiteral("-t"), job.title, file});
+        ASSERT_FALSE(said.isNull()) << cupsd.error().toStdString();
+        job.job = jobNamed(job.title);
+        ASSERT_GT(job.job, 0);
+        ASSERT_EVENTUALLY(jobLog(job.job).contains(QStringLiteral("Sending the job to the Talvex dashboard")), 120000)
+            << jobLog(job.job).toStdString();
+        ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(job.job)}).isNull())
+            << cupsd.error().toStdString();
+        ASSERT_EVENTUALLY(jobState(job.job) == IPP_JSTATE_CANCELED, 60000) << jobLog(job.job).toStdString();
+        ASSERT_NO_FATAL_FAILURE(holdDashboard(false));
+        neverStored.insert(job.job);
+        printed.append(job);
+    }
+    // A sender whose lp is killed while it spools the job from its input.
+    Printed gone;
+    gone.queue = queues[1];
+    gone.title = QStringLiteral("Sender gone while spooling");
+    gone.pages = {{7, 0}};
+    ChildProcess lp;
+    lp.setProcessChannelMode(QProcess::MergedChannels);
+    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), gone.queue, QStringLiteral("-o"), QStringLiteral("raw"),
+                                    QStringLiteral("-t"), gone.title});
+    ASSERT_TRUE(lp.waitForStarted(10000));
+    const QByteArray goneJob = document({7});
+    lp.write(goneJob.left(goneJob.size() / 2));
+    ASSERT_EVENTUALLY((gone.job = jobNamed(gone.title)) > 0, 60000);
+    ::kill(pid_t(lp.processId()), SIGKILL);
+    ASSERT_TRUE(lp.waitForFinished(30000));
+    printed.append(gone);
+    neverStored.insert(gone.job);
+    ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
+    expectStoredAsCupsEnded(neverStored);
+}
+
+// A program's own PostScript printed raw whose header names no title but
+// runs long (a comment for each of the hundreds of fonts it needs, before
+// its end of comments), among jobs of short headers: each is stored under
+// the name CUPS holds for it. (A header longer than the backend reads to
+// look for a title was sent on unnamed, and the job stored without a name.)
+TEST_F(CupsBurst, UntitledRawJobsWithLongHeadersAreStoredUnderTheirCupsNames)
+{
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    auditStored();
+    for (const int fonts : {0, 3000, 20000}) {
+        Printed job;
+        job.queue = queues[fonts % 2];
+        job.title = QStringLiteral("Header of %1 fonts «long» (a) \\ 'q'").arg(fonts);
+        job.pages = {{2 + fonts % 7, 0}};
+        QByteArray needed = "%%DocumentNeededResources: font Font0\n";
+        for (int f = 1; f < fonts; ++f)
+            needed += "%%+ font DesignFont-Regular-" + QByteArray::number(f) + "\n";
+        QByteArray ps = document({job.pages[0].lines});
+        ps.insert(ps.indexOf("%%EndComments\n"), needed);
+        const QString file = writeFile(QStringLiteral("fonts%1.ps").arg(fonts), ps);
+        const QByteArray said =
+            cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), job.queue, QStringLiteral("-o"), QStringLiteral("raw"),
+                                             QStringLiteral("-t"), job.title, file});
+        ASSERT_FALSE(said.isNull()) << cupsd.error().toStdString();
+        job.job = jobNamed(job.title);
+        ASSERT_GT(job.job, 0);
+        printed.append(job);
+    }
+    expectStoredAsCupsEnded();
+}
