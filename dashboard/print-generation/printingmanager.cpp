@@ -542,8 +542,14 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
         QMutexLocker lock(&m_machineLock);
         forgetPrintMachine(printId);
     }
-    if (succeeded && record.jobId > 0)
-        recordPrint(record);
+    // The print went all the same: a record the database refused is told
+    // as a warning, naming the print as the operator knows it.
+    if (succeeded && record.jobId > 0 && !recordPrint(record))
+        tellWarning(tr("Print Not Recorded"),
+                    tr("The job \"%1\" was sent to the machine \"%2\", but the print was not recorded in the "
+                       "job's print history and the machine's job history. The disk may be full, or another "
+                       "program may be using the database.")
+                        .arg(record.jobName, machineOfPrint(printId)));
     if (const int jobId = printOfDeletedJobEnded(printId, succeeded); jobId > 0)
         deleteStoredJob(jobId);
     closePrint(printId, succeeded);
@@ -639,18 +645,36 @@ void PrintingManager::endOfRunWaited()
 
 void PrintingManager::tellError(const QString &title, const QString &text)
 {
+    tell(&PrintingManager::signal_error, "Print Error", title, text);
+}
+
+void PrintingManager::tellWarning(const QString &title, const QString &text)
+{
+    tell(&PrintingManager::signal_warning, "Print Warning", title, text);
+}
+
+void PrintingManager::tell(void (PrintingManager::*told)(QString, QString), const char *kind, const QString &title,
+                           const QString &text)
+{
     if (m_ending->load() != DataTransmitter::Ending::No) {
-        qCritical().noquote() << "Print Error (the program is ending):" << text;
+        qCritical().noquote() << kind << "(the program is ending):" << text;
         return;
     }
-    // Decided as it is raised, shown on the GUI thread: an error raised
+    // Decided as it is raised, shown on the GUI thread: a message raised
     // while the run ends is not shown should the wait be over when it
     // would arrive.
     if (QThread::currentThread() == thread())
-        emit signal_error(title, text);
+        emit(this->*told)(title, text);
     else
         QMetaObject::invokeMethod(
-            this, [this, title, text] { emit signal_error(title, text); }, Qt::QueuedConnection);
+            this, [this, told, title, text] { emit(this->*told)(title, text); }, Qt::QueuedConnection);
+}
+
+QString PrintingManager::machineOfPrint(const QString &printId) const
+{
+    QMutexLocker lock(&m_openLock);
+    const auto it = m_openPrints.find(printId);
+    return it == m_openPrints.end() ? QString() : it->second.machineName;
 }
 
 int PrintingManager::printOfDeletedJobEnded(const QString &printId, bool sent)
@@ -669,7 +693,7 @@ int PrintingManager::printOfDeletedJobEnded(const QString &printId, bool sent)
     return m_sentJobsToDelete.remove(jobId) ? jobId : 0;
 }
 
-void PrintingManager::recordPrint(const PrintRecord &record)
+bool PrintingManager::recordPrint(const PrintRecord &record)
 {
     DBMain &db = DBMain::inst();
     std::shared_ptr<JobTable> jobs;
@@ -682,19 +706,21 @@ void PrintingManager::recordPrint(const PrintRecord &record)
     // Removed from its list while the print waited (the print went, as it
     // was asked for): the machine's history still lists it.
     if (jobs && jobs->countEntries(QStringLiteral("ID"), record.jobId, WHERE_EQUAL) == 0) {
-        if (!PrintingHelper::inst()->recordPrintOfRemovedJob(record.jobId, record.jobName, record.printedSettings,
-                                                             record.machineId))
-            qCritical() << "The print of the removed job" << record.jobId << "in" << record.jobsTableName
-                        << "was sent but could not be recorded";
-        return;
+        if (PrintingHelper::inst()->recordPrintOfRemovedJob(record.jobId, record.jobName, record.printedSettings,
+                                                            record.machineId))
+            return true;
+        qCritical() << "The print of the removed job" << record.jobId << "in" << record.jobsTableName
+                    << "was sent but could not be recorded";
+        return false;
     }
     // Saved anew while the print waited: the job's settings row now holds
     // the operator's later save, not what the machine got.
     if (jobs && !record.printedSettings.isEmpty() && !stillHoldsThePrinted(record, jobs)) {
-        if (!recordPrintOfResavedJob(record, jobs))
-            qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
-                        << "was sent but could not be recorded";
-        return;
+        if (recordPrintOfResavedJob(record, jobs))
+            return true;
+        qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
+                    << "was sent but could not be recorded";
+        return false;
     }
     // Checked again under the record's write lock: the job manager may save
     // the job anew between the look above and the record.
@@ -715,6 +741,7 @@ void PrintingManager::recordPrint(const PrintRecord &record)
     if (!recorded)
         qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
                     << "was sent but could not be recorded";
+    return recorded;
 }
 
 namespace {

@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>列印「%1」未傳送：無法啟動傳送它的執行緒（系統資源不足）。請重新列印此工作。</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>列印未記錄</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>工作「%1」已傳送到機器「%2」，但此次列印未記錄在工作的列印歷史與機器的工作歷史中。磁碟可能已滿，或其他程式正在使用資料庫。</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

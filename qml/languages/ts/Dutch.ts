@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>De afdruk „%1” is niet verstuurd: er kon geen thread worden gestart om hem te versturen (het systeem heeft te weinig middelen). Druk de taak opnieuw af.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Afdruk niet vastgelegd</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>De taak "%1" is naar de machine "%2" verzonden, maar de afdruk is niet vastgelegd in de afdrukgeschiedenis van de taak en de taakgeschiedenis van de machine. Mogelijk is de schijf vol of gebruikt een ander programma de database.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>L’impression « %1 » n’a pas été envoyée : aucun thread n’a pu être démarré pour l’envoyer (le système manque de ressources). Imprimez à nouveau le travail.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Impression non enregistrée</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Le travail « %1 » a été envoyé à la machine « %2 », mais l'impression n'a pas été enregistrée dans l'historique d'impression du travail ni dans l'historique des travaux de la machine. Le disque est peut-être plein, ou un autre programme utilise peut-être la base de données.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>Der Druck „%1“ wurde nicht gesendet: Es konnte kein Thread zum Senden gestartet werden (dem System fehlen Ressourcen). Drucken Sie den Auftrag erneut.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Druck nicht erfasst</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Der Auftrag „%1“ wurde an die Maschine „%2“ gesendet, aber der Druck wurde weder im Druckverlauf des Auftrags noch im Auftragsverlauf der Maschine erfasst. Möglicherweise ist der Datenträger voll, oder ein anderes Programm verwendet die Datenbank.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

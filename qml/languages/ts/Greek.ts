@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>Η εκτύπωση «%1» δεν στάλθηκε: δεν ήταν δυνατή η εκκίνηση νήματος για την αποστολή της (το σύστημα δεν έχει αρκετούς πόρους). Εκτυπώστε ξανά την εργασία.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Η εκτύπωση δεν καταγράφηκε</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Η εργασία «%1» στάλθηκε στο μηχάνημα «%2», αλλά η εκτύπωση δεν καταγράφηκε στο ιστορικό εκτυπώσεων της εργασίας ούτε στο ιστορικό εργασιών του μηχανήματος. Ο δίσκος μπορεί να είναι πλήρης ή κάποιο άλλο πρόγραμμα να χρησιμοποιεί τη βάση δεδομένων.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

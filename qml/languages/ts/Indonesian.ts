@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>Cetakan "%1" tidak dikirim: tidak ada thread yang dapat dimulai untuk mengirimnya (sumber daya sistem kurang). Cetak ulang pekerjaan.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Pencetakan tidak tercatat</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Pekerjaan "%1" telah dikirim ke mesin "%2", tetapi pencetakan tidak tercatat dalam riwayat cetak pekerjaan maupun riwayat pekerjaan mesin. Disk mungkin penuh, atau program lain mungkin sedang menggunakan basis data.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>La stampa "%1" non è stata inviata: non è stato possibile avviare un thread per inviarla (il sistema non ha risorse sufficienti). Stampare di nuovo il lavoro.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Stampa non registrata</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Il lavoro "%1" è stato inviato alla macchina "%2", ma la stampa non è stata registrata nella cronologia di stampa del lavoro né nella cronologia dei lavori della macchina. Il disco potrebbe essere pieno oppure un altro programma potrebbe usare il database.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

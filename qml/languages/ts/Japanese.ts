@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>印刷「%1」は送信されませんでした：送信用のスレッドを開始できませんでした（システムのリソースが不足しています）。ジョブをもう一度印刷してください。</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>印刷が記録されていません</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>ジョブ「%1」はマシン「%2」に送信されましたが、この印刷はジョブの印刷履歴とマシンのジョブ履歴に記録されませんでした。ディスクがいっぱいか、別のプログラムがデータベースを使用している可能性があります。</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>인쇄 "%1"이(가) 전송되지 않았습니다: 전송할 스레드를 시작할 수 없습니다(시스템 리소스 부족). 작업을 다시 인쇄하십시오.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>인쇄가 기록되지 않음</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>작업 "%1"이(가) 기계 "%2"(으)로 전송되었지만, 인쇄가 작업의 인쇄 기록과 기계의 작업 기록에 기록되지 않았습니다. 디스크가 가득 찼거나 다른 프로그램이 데이터베이스를 사용하고 있을 수 있습니다.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>A impressão "%1" não foi enviada: não foi possível iniciar uma thread para enviá-la (o sistema está sem recursos). Imprima o trabalho novamente.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Impressão não registada</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>O trabalho "%1" foi enviado para a máquina "%2", mas a impressão não foi registada no histórico de impressão do trabalho nem no histórico de trabalhos da máquina. O disco pode estar cheio, ou outro programa pode estar a usar a base de dados.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>Печать «%1» не отправлена: не удалось запустить поток для её отправки (системе не хватает ресурсов). Напечатайте задание ещё раз.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Печать не записана</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Задание «%1» отправлено на станок «%2», но печать не записана ни в историю печати задания, ни в историю заданий станка. Возможно, диск заполнен или базу данных использует другая программа.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>Tlač „%1“ sa neodoslala: nepodarilo sa spustiť vlákno na jej odoslanie (systému chýbajú prostriedky). Vytlačte úlohu znova.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Tlač nebola zaznamenaná</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Úloha „%1“ bola odoslaná do stroja „%2“, ale tlač nebola zaznamenaná v histórii tlače úlohy ani v histórii úloh stroja. Disk môže byť plný alebo databázu používa iný program.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

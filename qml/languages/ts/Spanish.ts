@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>La impresión "%1" no se envió: no se pudo iniciar un hilo para enviarla (el sistema no tiene recursos suficientes). Vuelva a imprimir el trabajo.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Impresión no registrada</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>El trabajo «%1» se envió a la máquina «%2», pero la impresión no se registró en el historial de impresión del trabajo ni en el historial de trabajos de la máquina. Puede que el disco esté lleno o que otro programa esté usando la base de datos.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>Utskriften ”%1” skickades inte: ingen tråd kunde startas för att skicka den (systemet har för lite resurser). Skriv ut jobbet igen.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Utskriften registrerades inte</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Jobbet "%1" skickades till maskinen "%2", men utskriften registrerades inte i jobbets utskriftshistorik och maskinens jobbhistorik. Disken kan vara full, eller så använder ett annat program databasen.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

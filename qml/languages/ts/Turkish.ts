@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>"%1" baskısı gönderilmedi: göndermek için bir iş parçacığı başlatılamadı (sistemin kaynakları yetersiz). İşi yeniden yazdırın.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Yazdırma kaydedilmedi</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>"%1" işi "%2" makinesine gönderildi, ancak yazdırma işin yazdırma geçmişine ve makinenin iş geçmişine kaydedilmedi. Disk dolu olabilir ya da veritabanını başka bir program kullanıyor olabilir.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

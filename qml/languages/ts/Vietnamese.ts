@@ -3205,6 +3205,14 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>Bản in "%1" chưa được gửi: không thể khởi động luồng để gửi (hệ thống thiếu tài nguyên). Hãy in lại lệnh.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Lần in không được ghi lại</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Công việc "%1" đã được gửi đến máy "%2", nhưng lần in không được ghi vào lịch sử in của công việc và lịch sử công việc của máy. Có thể ổ đĩa đã đầy hoặc một chương trình khác đang dùng cơ sở dữ liệu.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
