@@ -137,3 +137,88 @@ TEST(NotToldRecords, APrintTheFullDiskCannotRecordIsToldAndStillReachesTheMachin
     ASSERT_TRUE(dashboard.process().waitForFinished(60000));
     EXPECT_EQ(warningsIn(dashboard.console()).size(), 1) << dashboard.console().right(4000).toStdString();
 }
+
+namespace {
+
+// The material library the dashboard finds at its start on a full disk.
+struct LibraryBefore {
+    const char *name;
+    // The working library of an earlier version (smaller than the one the
+    // program comes with), or none yet.
+    bool older;
+};
+
+class NotToldLibrary : public ::testing::TestWithParam<LibraryBefore>
+{
+};
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What a copy left in the library's folder beside the library itself.
+QStringList copiesLeftIn(const QString &folder)
+{
+    QStringList left;
+    for (const QString &name : QDir(folder).entryList(QDir::Files))
+        if (name != QLatin1String("MaterialLibrary.db3") && name != QLatin1String("filler"))
+            left << name;
+    return left;
+}
+
+} // namespace
+
+// The dashboard puts the material library it comes with in place of the
+// working one at every start. On a disk too full for the whole copy the
+// library found stays as it was (none stays none, with no part of a copy
+// left; an older one stays whole, for the machines added meanwhile), the
+// start goes on, and the operator is told. With room again the next start
+// puts the library in place, with no word.
+TEST_P(NotToldLibrary, ALibraryTheFullDiskCannotTakeLeavesTheOneFoundAndIsTold)
+{
+    const QString data = DatabaseNames::appDataDataFolder();
+    SmallDisk disk(data, QStringLiteral("8m"));
+    if (!disk.mounted())
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    const QString library = DatabaseNames::materialLibraryPath();
+    const QByteArray shipped = bytesOf(binary(QStringLiteral("dashboard/")
+                                              + QLatin1String(DatabaseNames::baseMaterialLibraryName)));
+    ASSERT_FALSE(shipped.isEmpty());
+    if (GetParam().older) {
+        QProcess::execute(QStringLiteral("sqlite3"),
+                          {library, QStringLiteral("CREATE TABLE Folders(ID INTEGER PRIMARY KEY, Name TEXT); "
+                                                   "INSERT INTO Folders(Name) VALUES ('Of the older version');")});
+        ASSERT_LT(bytesOf(library).size(), shipped.size());
+    }
+    const QByteArray before = bytesOf(library);
+    ASSERT_TRUE(disk.fill());
+
+    const auto startAndEnd = [](QByteArray *console) {
+        Dashboard dashboard;
+        ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+        ::kill(pid_t(dashboard.pid()), SIGTERM);
+        ASSERT_TRUE(dashboard.process().waitForFinished(60000));
+        *console = dashboard.console();
+    };
+    QByteArray console;
+    ASSERT_NO_FATAL_FAILURE(startAndEnd(&console));
+    ASSERT_TRUE(console.contains("Copying library files")) << console.right(4000).toStdString();
+    const QStringList warnings = warningsIn(console);
+    ASSERT_EQ(warnings.size(), 1) << console.right(4000).toStdString();
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("material library"))) << warnings.front().toStdString();
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("disk may be full"))) << warnings.front().toStdString();
+    EXPECT_TRUE(bytesOf(library) == before) << "the library found was not kept as it was";
+    EXPECT_EQ(QFileInfo::exists(library), GetParam().older);
+    EXPECT_EQ(copiesLeftIn(data), QStringList()) << "a part of the copy was left";
+
+    ASSERT_TRUE(disk.empty());
+    ASSERT_NO_FATAL_FAILURE(startAndEnd(&console));
+    EXPECT_TRUE(bytesOf(library) == shipped) << "the library that comes with the program is not in place";
+    EXPECT_EQ(warningsIn(console), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Found, NotToldLibrary,
+                         ::testing::Values(LibraryBefore{"None", false}, LibraryBefore{"Older", true}),
+                         [](const ::testing::TestParamInfo<LibraryBefore> &info) { return std::string(info.param.name); });

@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>存放数据库的磁盘已满，因此无法读取数据库。请在磁盘上腾出空间，然后重新启动仪表板。数据库保持原样。</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>材料庫</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>無法以程式隨附的材料庫取代目前使用中的材料庫，將繼續使用現有的材料庫。</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>無法放置程式隨附的材料庫：現在新增的機器將不會取得其中任何材料設定。</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>程式的安裝可能已損壞：請重新安裝。</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>磁碟可能已滿：請騰出空間後重新啟動 Dashboard。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>De schijf met de database is vol, waardoor de database niet kan worden gelezen. Maak ruimte vrij op de schijf en start het dashboard opnieuw. De database is ongewijzigd gelaten.</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Materiaalbibliotheek</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>De materiaalbibliotheek die bij het programma hoort, kon niet in de plaats komen van de gebruikte bibliotheek; die blijft in gebruik.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>De materiaalbibliotheek die bij het programma hoort, kon niet worden geplaatst: machines die nu worden toegevoegd, krijgen geen van de materiaalinstellingen ervan.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>De installatie van het programma is mogelijk beschadigd: installeer het opnieuw.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Mogelijk is de schijf vol: maak ruimte vrij en start het Dashboard opnieuw.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

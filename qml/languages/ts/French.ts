@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Le disque contenant la base de données est plein, la base de données ne peut donc pas être lue. Libérez de l'espace sur le disque et redémarrez le tableau de bord. La base de données a été laissée telle quelle.</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Bibliothèque de matériaux</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>La bibliothèque de matériaux fournie avec le programme n'a pas pu remplacer celle en usage, qui reste utilisée.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>La bibliothèque de matériaux fournie avec le programme n'a pas pu être mise en place : les machines ajoutées maintenant n'en reçoivent aucun réglage de matériau.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>L'installation du programme est peut-être endommagée : réinstallez-le.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Le disque est peut-être plein : libérez de la place et redémarrez le Dashboard.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

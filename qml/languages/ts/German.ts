@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Der Datenträger mit der Datenbank ist voll, daher kann die Datenbank nicht gelesen werden. Schaffen Sie Platz auf dem Datenträger und starten Sie das Dashboard erneut. Die Datenbank wurde unverändert gelassen.</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Materialbibliothek</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Die mit dem Programm gelieferte Materialbibliothek konnte nicht an die Stelle der verwendeten gesetzt werden; diese bleibt in Gebrauch.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Die mit dem Programm gelieferte Materialbibliothek konnte nicht bereitgestellt werden: Jetzt hinzugefügte Maschinen erhalten keine ihrer Materialeinstellungen.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Die Installation des Programms ist möglicherweise beschädigt: Installieren Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Möglicherweise ist der Datenträger voll: Schaffen Sie Platz und starten Sie das Dashboard erneut.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Ο δίσκος που περιέχει τη βάση δεδομένων είναι πλήρης, οπότε η βάση δεδομένων δεν μπορεί να διαβαστεί. Ελευθερώστε χώρο στον δίσκο και ξεκινήστε ξανά τον πίνακα ελέγχου. Η βάση δεδομένων έμεινε ως είχε.</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Βιβλιοθήκη υλικών</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Η βιβλιοθήκη υλικών που συνοδεύει το πρόγραμμα δεν μπόρεσε να αντικαταστήσει αυτήν που χρησιμοποιείται, η οποία παραμένει σε χρήση.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Η βιβλιοθήκη υλικών που συνοδεύει το πρόγραμμα δεν μπόρεσε να τοποθετηθεί: τα μηχανήματα που προστίθενται τώρα δεν λαμβάνουν καμία από τις ρυθμίσεις υλικών της.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Η εγκατάσταση του προγράμματος μπορεί να είναι κατεστραμμένη: εγκαταστήστε το ξανά.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Ο δίσκος μπορεί να είναι πλήρης: ελευθερώστε χώρο και εκκινήστε ξανά το Dashboard.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

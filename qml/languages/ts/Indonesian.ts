@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Disk yang menyimpan basis data penuh, sehingga basis data tidak dapat dibaca. Kosongkan ruang pada disk dan jalankan kembali dasbor. Basis data dibiarkan seperti semula.</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Pustaka material</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Pustaka material yang disertakan dengan program tidak dapat menggantikan pustaka yang sedang dipakai, yang tetap digunakan.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Pustaka material yang disertakan dengan program tidak dapat dipasang: mesin yang ditambahkan sekarang tidak mendapat satu pun pengaturan materialnya.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Instalasi program mungkin rusak: pasang ulang program.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Disk mungkin penuh: kosongkan ruang lalu mulai Dashboard lagi.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Il disco che contiene il database è pieno, quindi il database non può essere letto. Liberare spazio sul disco e avviare di nuovo la dashboard. Il database è stato lasciato invariato.</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Libreria dei materiali</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>La libreria dei materiali fornita con il programma non ha potuto sostituire quella in uso, che resta in uso.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>La libreria dei materiali fornita con il programma non ha potuto essere installata: le macchine aggiunte ora non ricevono nessuna delle sue impostazioni dei materiali.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>L'installazione del programma potrebbe essere danneggiata: installalo di nuovo.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Il disco potrebbe essere pieno: libera spazio e avvia di nuovo il Dashboard.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>データベースを保存しているディスクがいっぱいのため、データベースを読み取れません。ディスクの空き領域を確保してから、ダッシュボードを再度起動してください。データベースは変更されていません。</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>素材ライブラリ</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>プログラムに付属の素材ライブラリを使用中のライブラリと置き換えられませんでした。使用中のライブラリを引き続き使用します。</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>プログラムに付属の素材ライブラリを配置できませんでした。今追加するマシンには、その素材設定が一切入りません。</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>プログラムのインストールが破損している可能性があります。再インストールしてください。</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>ディスクがいっぱいの可能性があります。空き容量を確保してから Dashboard を再起動してください。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>데이터베이스가 있는 디스크가 가득 차서 데이터베이스를 읽을 수 없습니다. 디스크 공간을 확보한 후 대시보드를 다시 시작하십시오. 데이터베이스는 그대로 유지되었습니다.</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>재료 라이브러리</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>프로그램과 함께 제공되는 재료 라이브러리로 사용 중인 라이브러리를 대체할 수 없었습니다. 사용 중인 라이브러리를 계속 사용합니다.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>프로그램과 함께 제공되는 재료 라이브러리를 배치할 수 없었습니다. 지금 추가하는 기계에는 그 재료 설정이 전혀 들어가지 않습니다.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>프로그램 설치가 손상되었을 수 있습니다. 다시 설치하십시오.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>디스크가 가득 찼을 수 있습니다. 공간을 확보한 후 Dashboard를 다시 시작하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>O disco que contém a base de dados está cheio, pelo que a base de dados não pode ser lida. Liberte espaço no disco e inicie novamente o painel. A base de dados foi mantida como estava.</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Biblioteca de materiais</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>A biblioteca de materiais fornecida com o programa não pôde substituir a que está em uso, que continua a ser usada.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>A biblioteca de materiais fornecida com o programa não pôde ser colocada no lugar: as máquinas adicionadas agora não recebem nenhuma das suas definições de material.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>A instalação do programa pode estar danificada: instale-o novamente.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>O disco pode estar cheio: liberte espaço e inicie o Dashboard novamente.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

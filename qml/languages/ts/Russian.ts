@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Диск, на котором находится база данных, заполнен, поэтому базу данных невозможно прочитать. Освободите место на диске и снова запустите панель управления. База данных оставлена без изменений.</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Библиотека материалов</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Библиотеку материалов, поставляемую с программой, не удалось поставить на место используемой; используемая остаётся в работе.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Библиотеку материалов, поставляемую с программой, не удалось установить: станки, добавленные сейчас, не получат ни одной из её настроек материалов.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Возможно, установка программы повреждена: установите её заново.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Возможно, диск заполнен: освободите место и запустите Dashboard снова.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Disk s databázou je plný, preto databázu nemožno prečítať. Uvoľnite miesto na disku a znova spustite ovládací panel. Databáza zostala nezmenená.</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Knižnica materiálov</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Knižnicu materiálov dodávanú s programom sa nepodarilo dať na miesto používanej; používaná zostáva v použití.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Knižnicu materiálov dodávanú s programom sa nepodarilo umiestniť: stroje pridané teraz nedostanú žiadne z jej nastavení materiálov.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Inštalácia programu môže byť poškodená: nainštalujte ho znova.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Disk môže byť plný: uvoľnite miesto a spustite Dashboard znova.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>El disco que contiene la base de datos está lleno, por lo que no se puede leer la base de datos. Libere espacio en el disco e inicie de nuevo el panel. La base de datos se ha dejado tal como estaba.</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Biblioteca de materiales</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>La biblioteca de materiales que incluye el programa no pudo ponerse en lugar de la que está en uso, que se sigue usando.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>La biblioteca de materiales que incluye el programa no pudo colocarse: las máquinas que se añadan ahora no recibirán ninguno de sus ajustes de material.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Puede que la instalación del programa esté dañada: vuelva a instalarlo.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Puede que el disco esté lleno: libere espacio y vuelva a iniciar el Dashboard.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

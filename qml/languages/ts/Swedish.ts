@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Disken som innehåller databasen är full, så databasen kan inte läsas. Frigör utrymme på disken och starta instrumentpanelen igen. Databasen lämnades oförändrad.</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Materialbibliotek</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Materialbiblioteket som följer med programmet kunde inte ersätta det som används, och det används fortsatt.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Materialbiblioteket som följer med programmet kunde inte läggas på plats: maskiner som läggs till nu får inga av dess materialinställningar.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Programmets installation kan vara skadad: installera det igen.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Disken kan vara full: frigör utrymme och starta Dashboard igen.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Veritabanının bulunduğu disk dolu olduğundan veritabanı okunamıyor. Diskte yer açın ve panoyu yeniden başlatın. Veritabanı olduğu gibi bırakıldı.</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Malzeme kitaplığı</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Programla gelen malzeme kitaplığı kullanılan kitaplığın yerine konamadı; kullanılan kitaplık kullanılmaya devam ediyor.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Programla gelen malzeme kitaplığı yerine konamadı: şimdi eklenen makineler onun malzeme ayarlarından hiçbirini almaz.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Programın kurulumu bozulmuş olabilir: programı yeniden kurun.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Disk dolu olabilir: yer açın ve Dashboard'u yeniden başlatın.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Ổ đĩa chứa cơ sở dữ liệu đã đầy nên không thể đọc cơ sở dữ liệu. Hãy giải phóng dung lượng trên ổ đĩa và khởi động lại bảng điều khiển. Cơ sở dữ liệu được giữ nguyên.</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Thư viện vật liệu</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Không thể đặt thư viện vật liệu đi kèm chương trình vào chỗ thư viện đang dùng; thư viện đang dùng vẫn được giữ lại.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Không thể đặt thư viện vật liệu đi kèm chương trình vào chỗ: các máy được thêm bây giờ sẽ không nhận được thiết lập vật liệu nào của nó.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Bản cài đặt của chương trình có thể bị hỏng: hãy cài đặt lại.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Có thể ổ đĩa đã đầy: hãy giải phóng dung lượng rồi khởi động lại Dashboard.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4387,6 +4387,26 @@
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>»The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.«</translation>
         </message>
+        <message>
+            <source>Material Library</source>
+            <translation>»Material Library«</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>»The material library that comes with the program could not be put in place of the one in use, which stays in use.«</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>»The material library that comes with the program could not be put in place: machines added now get none of its material settings.«</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>»The program's installation may be damaged: install it again.«</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>»The disk may be full: make room on it and start the Dashboard again.«</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
