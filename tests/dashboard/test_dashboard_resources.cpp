@@ -10,6 +10,7 @@
 #include "common/utilities/networking/socket.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/dashboard/dashboardprogram.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
@@ -48,6 +49,7 @@
 
 namespace {
 
+using DashboardProgram::addGalvo;
 using ProcessReadings::entriesOf;
 using ProcessReadings::residentKiB;
 
@@ -242,19 +244,6 @@ int storeGalvoPicturesJob(const QString &name)
                      .toUtf8());
     script.close();
     return sql(QStringLiteral(".read '%1'").arg(script.fileName())).toInt();
-}
-
-// A small galvo of 4 inches with its fiber source, printed to at that address.
-int addGalvo(const QString &address)
-{
-    const int id =
-        sql(QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, TableSize, SortID) VALUES "
-                           "('Small galvo', 24, '%1', 0, '%2', (SELECT IFNULL(MAX(SortID), 0) + 1 FROM "
-                           "Machines)); SELECT MAX(ID) FROM Machines;")
-                .arg(address, Table::realListToXmlString({4, 4})))
-            .toInt();
-    sql(QStringLiteral("UPDATE Machines SET LaserType_1 = 'Fiber', LaserPower_1 = '30*JPT' WHERE ID = %1").arg(id));
-    return id;
 }
 
 class DashboardResources : public ::testing::Test
