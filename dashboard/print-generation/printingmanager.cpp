@@ -543,13 +543,13 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
         forgetPrintMachine(printId);
     }
     // The print went all the same: a record the database refused is told
-    // as a warning, naming the print as the operator knows it.
-    if (succeeded && record.jobId > 0 && !recordPrint(record))
-        tellWarning(tr("Print Not Recorded"),
-                    tr("The job \"%1\" was sent to the machine \"%2\", but the print was not recorded in the "
-                       "job's print history and the machine's job history. The disk may be full, or another "
-                       "program may be using the database.")
-                        .arg(record.jobName, machineOfPrint(printId)));
+    // as a warning once the prints on their way have ended (a burst on a
+    // full disk is told in one message, not in a window each).
+    if (succeeded && record.jobId > 0 && !recordPrint(record)) {
+        QMutexLocker lock(&m_openLock);
+        const auto it = m_openPrints.find(printId);
+        m_notRecorded.push_back({record.jobName, it == m_openPrints.end() ? QString() : it->second.machineName});
+    }
     if (const int jobId = printOfDeletedJobEnded(printId, succeeded); jobId > 0)
         deleteStoredJob(jobId);
     closePrint(printId, succeeded);
@@ -585,6 +585,7 @@ void PrintingManager::announcePrint(const QString &printId, int jobId, const QSt
 void PrintingManager::closePrint(const QString &printId, bool sent)
 {
     OpenPrint print;
+    std::vector<std::pair<QString, QString>> notRecorded;
     {
         QMutexLocker lock(&m_openLock);
         const auto it = m_openPrints.find(printId);
@@ -592,9 +593,34 @@ void PrintingManager::closePrint(const QString &printId, bool sent)
             return;
         print = it->second;
         m_openPrints.erase(it);
+        if (m_openPrints.empty())
+            notRecorded.swap(m_notRecorded);
     }
     emit printEnded(print.printId, print.jobName, print.machineName, sent, sent ? 0 : print.pagesReached,
                     print.pageCount, !sent && print.cancelled);
+    tellNotRecorded(notRecorded);
+}
+
+void PrintingManager::tellNotRecorded(const std::vector<std::pair<QString, QString>> &prints)
+{
+    if (prints.empty())
+        return;
+    if (prints.size() == 1) {
+        tellWarning(tr("Print Not Recorded"),
+                    tr("The job \"%1\" was sent to the machine \"%2\", but the print was not recorded in the "
+                       "job's print history and the machine's job history. The disk may be full, or another "
+                       "program may be using the database.")
+                        .arg(prints.front().first, prints.front().second));
+        return;
+    }
+    QStringList names;
+    for (const auto &[job, machine] : prints)
+        names << QStringLiteral("\"%1\" (%2)").arg(job, machine);
+    tellWarning(tr("Print Not Recorded"),
+                tr("These jobs were sent to their machines, but the prints were not recorded in the jobs' print "
+                   "histories and the machines' job histories. The disk may be full, or another program may be "
+                   "using the database.")
+                    + QStringLiteral("\n\n") + names.join(QLatin1Char('\n')));
 }
 
 void PrintingManager::notePartlySent(QString printId, int pagesReached, int pageCount)
@@ -668,13 +694,6 @@ void PrintingManager::tell(void (PrintingManager::*told)(QString, QString), cons
     else
         QMetaObject::invokeMethod(
             this, [this, told, title, text] { emit(this->*told)(title, text); }, Qt::QueuedConnection);
-}
-
-QString PrintingManager::machineOfPrint(const QString &printId) const
-{
-    QMutexLocker lock(&m_openLock);
-    const auto it = m_openPrints.find(printId);
-    return it == m_openPrints.end() ? QString() : it->second.machineName;
 }
 
 int PrintingManager::printOfDeletedJobEnded(const QString &printId, bool sent)

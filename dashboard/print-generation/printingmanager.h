@@ -231,14 +231,16 @@ private:
     void tellWarning(const QString &title, const QString &text);
     void tell(void (PrintingManager::*told)(QString, QString), const char *kind, const QString &title,
               const QString &text);
-    // The machine an open print goes to, as listed; empty once it is closed.
-    QString machineOfPrint(const QString &printId) const;
 
     // The print's row is asked for, and the print is open until it ends.
     void announcePrint(const QString &printId, int jobId, const QString &jobName, const QString &machineName);
     void closePrint(const QString &printId, bool sent);
     mutable QMutex m_openLock;
     std::map<QString, OpenPrint> m_openPrints;
+    // Prints that reached their machines but whose record the database
+    // refused (job and machine name), told once no print is open.
+    std::vector<std::pair<QString, QString>> m_notRecorded;
+    void tellNotRecorded(const std::vector<std::pair<QString, QString>> &prints);
 
     // How far the sending has ended, shared with every transmitter.
     const std::shared_ptr<DataTransmitter::EndingState> m_ending =

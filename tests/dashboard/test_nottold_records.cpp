@@ -6,6 +6,7 @@
 #include "tests/dashboard/dashboardprogram.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
+#include "tests/support/mannermachine.h"
 #include "tests/support/shopmachine.h"
 
 #include <QDir>
@@ -15,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 using namespace DashboardProgram;
 
@@ -136,6 +140,78 @@ TEST(NotToldRecords, APrintTheFullDiskCannotRecordIsToldAndStillReachesTheMachin
     ::kill(pid_t(dashboard.pid()), SIGTERM);
     ASSERT_TRUE(dashboard.process().waitForFinished(60000));
     EXPECT_EQ(warningsIn(dashboard.console()).size(), 1) << dashboard.console().right(4000).toStdString();
+}
+
+// Three jobs printed at once while the disk of the job database is full, to
+// a machine that takes nothing of the first print until all three wait:
+// each reaches the machine whole, and the operator is told in one warning,
+// which names all three, that their prints were not recorded (not in a
+// window each).
+TEST(NotToldRecords, ABurstOfPrintsTheFullDiskCannotRecordIsToldInOneWarning)
+{
+    std::atomic<bool> open{false};
+    MannerMachine galvo(
+        "127.0.0.229", 515,
+        [&open](int c, int, std::string &kept) {
+            for (int i = 0; i < 12000 && !open; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
+        },
+        2048);
+    if (galvo.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.229 at the machines' port 515";
+    SmallDisk disk(DatabaseNames::appDataFolder(), QStringLiteral("32m"));
+    if (!disk.mounted())
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    const int galvoId = addGalvo(QStringLiteral("127.0.0.229"));
+    ASSERT_GT(galvoId, 0);
+    // Some hundred cuts each: a print far larger than the machine's buffer.
+    QString rects, objects;
+    for (int i = 0; i < 400; ++i) {
+        rects += QStringLiteral("<rect id=\"r%1\" x=\"%2\" y=\"%3\" width=\"8\" height=\"4\" fill=\"none\" "
+                                "stroke=\"#000000\" stroke-width=\"1\"/>")
+                     .arg(i)
+                     .arg(10 + (i % 20) * 16)
+                     .arg(10 + (i / 20) * 16);
+        objects += QStringLiteral("<object id=\"r%1\"/>").arg(i);
+    }
+    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" "
+                                       "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\">%1</page></pageSet></svg>")
+                            .arg(rects);
+    const QString processes = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
+                                             "vectorSpeed=\"50\"><objects><processPage page=\"0\">%1</processPage>"
+                                             "</objects></process></list>")
+                                  .arg(objects);
+    const QStringList names{QStringLiteral("Burst one"), QStringLiteral("Burst two"), QStringLiteral("Burst three")};
+    QList<int> jobs;
+    for (const QString &name : names) {
+        jobs << storeGalvoJob(name, 4, svg, processes);
+        ASSERT_GT(jobs.back(), 0);
+    }
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19); // the machine list changed
+    sql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);"));
+    ASSERT_TRUE(disk.fill());
+    for (const int job : jobs)
+        jm.send(8, {job, galvoId, QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(jm.printQueueCount() == 3, 120000)
+        << dashboard.console().right(4000).toStdString();
+    open = true;
+    ASSERT_EVENTUALLY(galvo.jobs().size() == 3u, 120000) << dashboard.console().right(4000).toStdString();
+    ASSERT_EVENTUALLY(jm.printQueueCount() == 0, 60000) << dashboard.console().right(4000).toStdString();
+    ASSERT_TRUE(disk.empty());
+    ::kill(pid_t(dashboard.pid()), SIGTERM);
+    ASSERT_TRUE(dashboard.process().waitForFinished(60000));
+    const QStringList warnings = warningsIn(dashboard.console());
+    ASSERT_EQ(warnings.size(), 1) << dashboard.console().right(6000).toStdString();
+    for (const QString &name : names)
+        EXPECT_TRUE(warnings.front().contains(QStringLiteral("\"%1\" (Small galvo)").arg(name)))
+            << warnings.front().toStdString();
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("not recorded"))) << warnings.front().toStdString();
+    EXPECT_FALSE(dashboard.console().contains("Error message recieved:")) << dashboard.console().right(4000).toStdString();
 }
 
 namespace {

@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation>工作「%1」已傳送到機器「%2」，但此次列印未記錄在工作的列印歷史與機器的工作歷史中。磁碟可能已滿，或其他程式正在使用資料庫。</translation>
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>這些工作已傳送到各自的機器，但這些列印未記錄在工作的列印歷史與機器的工作歷史中。磁碟可能已滿，或其他程式正在使用資料庫。</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation>De taak "%1" is naar de machine "%2" verzonden, maar de afdruk is niet vastgelegd in de afdrukgeschiedenis van de taak en de taakgeschiedenis van de machine. Mogelijk is de schijf vol of gebruikt een ander programma de database.</translation>
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Deze taken zijn naar hun machines verzonden, maar de afdrukken zijn niet vastgelegd in de afdrukgeschiedenis van de taken en de taakgeschiedenis van de machines. Mogelijk is de schijf vol of gebruikt een ander programma de database.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

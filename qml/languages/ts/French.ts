@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation>Le travail « %1 » a été envoyé à la machine « %2 », mais l'impression n'a pas été enregistrée dans l'historique d'impression du travail ni dans l'historique des travaux de la machine. Le disque est peut-être plein, ou un autre programme utilise peut-être la base de données.</translation>
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Ces travaux ont été envoyés à leurs machines, mais les impressions n'ont pas été enregistrées dans les historiques d'impression des travaux ni dans les historiques des travaux des machines. Le disque est peut-être plein, ou un autre programme utilise peut-être la base de données.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation>Der Auftrag „%1“ wurde an die Maschine „%2“ gesendet, aber der Druck wurde weder im Druckverlauf des Auftrags noch im Auftragsverlauf der Maschine erfasst. Möglicherweise ist der Datenträger voll, oder ein anderes Programm verwendet die Datenbank.</translation>
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Diese Aufträge wurden an ihre Maschinen gesendet, aber die Drucke wurden weder in den Druckverläufen der Aufträge noch in den Auftragsverläufen der Maschinen erfasst. Möglicherweise ist der Datenträger voll, oder ein anderes Programm verwendet die Datenbank.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

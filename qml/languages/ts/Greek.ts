@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation>Η εργασία «%1» στάλθηκε στο μηχάνημα «%2», αλλά η εκτύπωση δεν καταγράφηκε στο ιστορικό εκτυπώσεων της εργασίας ούτε στο ιστορικό εργασιών του μηχανήματος. Ο δίσκος μπορεί να είναι πλήρης ή κάποιο άλλο πρόγραμμα να χρησιμοποιεί τη βάση δεδομένων.</translation>
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Αυτές οι εργασίες στάλθηκαν στα μηχανήματά τους, αλλά οι εκτυπώσεις δεν καταγράφηκαν στα ιστορικά εκτυπώσεων των εργασιών ούτε στα ιστορικά εργασιών των μηχανημάτων. Ο δίσκος μπορεί να είναι πλήρης ή κάποιο άλλο πρόγραμμα να χρησιμοποιεί τη βάση δεδομένων.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

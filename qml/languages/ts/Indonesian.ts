@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation>Pekerjaan "%1" telah dikirim ke mesin "%2", tetapi pencetakan tidak tercatat dalam riwayat cetak pekerjaan maupun riwayat pekerjaan mesin. Disk mungkin penuh, atau program lain mungkin sedang menggunakan basis data.</translation>
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Pekerjaan ini telah dikirim ke mesinnya, tetapi pencetakannya tidak tercatat dalam riwayat cetak pekerjaan maupun riwayat pekerjaan mesin. Disk mungkin penuh, atau program lain mungkin sedang menggunakan basis data.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

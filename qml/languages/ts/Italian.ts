@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation>Il lavoro "%1" è stato inviato alla macchina "%2", ma la stampa non è stata registrata nella cronologia di stampa del lavoro né nella cronologia dei lavori della macchina. Il disco potrebbe essere pieno oppure un altro programma potrebbe usare il database.</translation>
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Questi lavori sono stati inviati alle loro macchine, ma le stampe non sono state registrate nelle cronologie di stampa dei lavori né nelle cronologie dei lavori delle macchine. Il disco potrebbe essere pieno oppure un altro programma potrebbe usare il database.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation>ジョブ「%1」はマシン「%2」に送信されましたが、この印刷はジョブの印刷履歴とマシンのジョブ履歴に記録されませんでした。ディスクがいっぱいか、別のプログラムがデータベースを使用している可能性があります。</translation>
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>これらのジョブはそれぞれのマシンに送信されましたが、印刷はジョブの印刷履歴とマシンのジョブ履歴に記録されませんでした。ディスクがいっぱいか、別のプログラムがデータベースを使用している可能性があります。</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation>작업 "%1"이(가) 기계 "%2"(으)로 전송되었지만, 인쇄가 작업의 인쇄 기록과 기계의 작업 기록에 기록되지 않았습니다. 디스크가 가득 찼거나 다른 프로그램이 데이터베이스를 사용하고 있을 수 있습니다.</translation>
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>이 작업들은 각 기계로 전송되었지만, 인쇄가 작업의 인쇄 기록과 기계의 작업 기록에 기록되지 않았습니다. 디스크가 가득 찼거나 다른 프로그램이 데이터베이스를 사용하고 있을 수 있습니다.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation>O trabalho "%1" foi enviado para a máquina "%2", mas a impressão não foi registada no histórico de impressão do trabalho nem no histórico de trabalhos da máquina. O disco pode estar cheio, ou outro programa pode estar a usar a base de dados.</translation>
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Estes trabalhos foram enviados para as suas máquinas, mas as impressões não foram registadas nos históricos de impressão dos trabalhos nem nos históricos de trabalhos das máquinas. O disco pode estar cheio, ou outro programa pode estar a usar a base de dados.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

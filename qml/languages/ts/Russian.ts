@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation>Задание «%1» отправлено на станок «%2», но печать не записана ни в историю печати задания, ни в историю заданий станка. Возможно, диск заполнен или базу данных использует другая программа.</translation>
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Эти задания отправлены на свои станки, но печать не записана ни в историю печати заданий, ни в историю заданий станков. Возможно, диск заполнен или базу данных использует другая программа.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

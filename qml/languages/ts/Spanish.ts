@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation>El trabajo «%1» se envió a la máquina «%2», pero la impresión no se registró en el historial de impresión del trabajo ni en el historial de trabajos de la máquina. Puede que el disco esté lleno o que otro programa esté usando la base de datos.</translation>
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Estos trabajos se enviaron a sus máquinas, pero las impresiones no se registraron en los historiales de impresión de los trabajos ni en los historiales de trabajos de las máquinas. Puede que el disco esté lleno o que otro programa esté usando la base de datos.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation>Jobbet "%1" skickades till maskinen "%2", men utskriften registrerades inte i jobbets utskriftshistorik och maskinens jobbhistorik. Disken kan vara full, eller så använder ett annat program databasen.</translation>
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Dessa jobb skickades till sina maskiner, men utskrifterna registrerades inte i jobbens utskriftshistorik och maskinernas jobbhistorik. Disken kan vara full, eller så använder ett annat program databasen.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation>"%1" işi "%2" makinesine gönderildi, ancak yazdırma işin yazdırma geçmişine ve makinenin iş geçmişine kaydedilmedi. Disk dolu olabilir ya da veritabanını başka bir program kullanıyor olabilir.</translation>
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Bu işler makinelerine gönderildi, ancak yazdırmalar işlerin yazdırma geçmişlerine ve makinelerin iş geçmişlerine kaydedilmedi. Disk dolu olabilir ya da veritabanını başka bir program kullanıyor olabilir.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3213,6 +3213,10 @@
             <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
             <translation>Công việc "%1" đã được gửi đến máy "%2", nhưng lần in không được ghi vào lịch sử in của công việc và lịch sử công việc của máy. Có thể ổ đĩa đã đầy hoặc một chương trình khác đang dùng cơ sở dữ liệu.</translation>
         </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Các công việc này đã được gửi đến máy của chúng, nhưng các lần in không được ghi vào lịch sử in của công việc và lịch sử công việc của máy. Có thể ổ đĩa đã đầy hoặc một chương trình khác đang dùng cơ sở dữ liệu.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
