@@ -159,6 +159,31 @@ inline int storeGalvoJob(const QString &name, double field, QPointF at)
     return storeGalvoJob(name, field, svg, processes);
 }
 
+// A drawing of some hundred cuts on the small galvo's field, and its one
+// vector process: a print far larger than a small receive buffer holds.
+struct ManyCuts {
+    QString svg, processes;
+};
+inline ManyCuts manyCuts()
+{
+    QString rects, objects;
+    for (int i = 0; i < 400; ++i) {
+        rects += QStringLiteral("<rect id=\"r%1\" x=\"%2\" y=\"%3\" width=\"8\" height=\"4\" fill=\"none\" "
+                                "stroke=\"#000000\" stroke-width=\"1\"/>")
+                     .arg(i)
+                     .arg(10 + (i % 20) * 16)
+                     .arg(10 + (i / 20) * 16);
+        objects += QStringLiteral("<object id=\"r%1\"/>").arg(i);
+    }
+    return {QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" "
+                           "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\">%1</page></pageSet></svg>")
+                .arg(rects),
+            QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
+                           "vectorSpeed=\"50\"><objects><processPage page=\"0\">%1</processPage>"
+                           "</objects></process></list>")
+                .arg(objects)};
+}
+
 // A small galvo of 4 inches, printed to at that address.
 inline int addGalvo(const QString &address)
 {

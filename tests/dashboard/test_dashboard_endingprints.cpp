@@ -424,23 +424,7 @@ TEST(DashboardDeleteAfterPrint, AJobGoesWholeOnceSentUnlessTheOperatorKeptItMean
     const int galvoId = addGalvo(QStringLiteral("127.0.0.144"));
     ASSERT_GT(galvoId, 0);
     // Some hundred cuts: a print far larger than what the galvo's buffer holds.
-    QString rects;
-    for (int i = 0; i < 400; ++i)
-        rects += QStringLiteral("<rect id=\"r%1\" x=\"%2\" y=\"%3\" width=\"8\" height=\"4\" fill=\"none\" "
-                                "stroke=\"#000000\" stroke-width=\"1\"/>")
-                     .arg(i)
-                     .arg(10 + (i % 20) * 16)
-                     .arg(10 + (i / 20) * 16);
-    QString objects;
-    for (int i = 0; i < 400; ++i)
-        objects += QStringLiteral("<object id=\"r%1\"/>").arg(i);
-    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" "
-                                       "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\">%1</page></pageSet></svg>")
-                            .arg(rects);
-    const QString processes = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
-                                             "vectorSpeed=\"50\"><objects><processPage page=\"0\">%1</processPage>"
-                                             "</objects></process></list>")
-                                  .arg(objects);
+    const auto [svg, processes] = manyCuts();
     const int kept = storeGalvoJob(QStringLiteral("Kept"), 4, svg, processes);
     const int goes = storeGalvoJob(QStringLiteral("Goes"), 4, svg, processes);
     ASSERT_GT(kept, 0);

@@ -189,17 +189,7 @@ int storeGalvoJob(const QString &name)
     const QString processes = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
                                              "vectorSpeed=\"50\"><objects><processPage page=\"0\"><object "
                                              "id=\"r1\"/></processPage></objects></process></list>");
-    // One write transaction: the dashboard adds settings rows of its own
-    // meanwhile (a print recorded), which MAX(ID) would pick up otherwise.
-    return sql(QStringLiteral("BEGIN IMMEDIATE;"
-                              "INSERT INTO JobData(JobData, OriginalJobData) VALUES (CAST('%1' AS BLOB), '');"
-                              "INSERT INTO Settings(Name, ProcessSettings, GlobalSettings) VALUES ('', '%2', '');"
-                              "INSERT INTO Jobs(Name, SettingsID, JobDataID, MachineTypeAtLastSave, "
-                              "TableSizeAtLastSave, Version, DeleteAfterPrint) VALUES ('%3', (SELECT MAX(ID) FROM "
-                              "Settings), (SELECT MAX(ID) FROM JobData), 24, '%4', '3.0.0.0', 0);"
-                              "SELECT MAX(ID) FROM Jobs; COMMIT;")
-                   .arg(svg, processes, name, Table::realListToXmlString({4, 4})))
-        .toInt();
+    return DashboardProgram::storeGalvoJob(name, 4, svg, processes);
 }
 
 // A job of the job store for the small galvo: sixteen black pictures of a

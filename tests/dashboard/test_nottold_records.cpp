@@ -168,26 +168,11 @@ TEST(NotToldRecords, ABurstOfPrintsTheFullDiskCannotRecordIsToldInOneWarning)
     const int galvoId = addGalvo(QStringLiteral("127.0.0.229"));
     ASSERT_GT(galvoId, 0);
     // Some hundred cuts each: a print far larger than the machine's buffer.
-    QString rects, objects;
-    for (int i = 0; i < 400; ++i) {
-        rects += QStringLiteral("<rect id=\"r%1\" x=\"%2\" y=\"%3\" width=\"8\" height=\"4\" fill=\"none\" "
-                                "stroke=\"#000000\" stroke-width=\"1\"/>")
-                     .arg(i)
-                     .arg(10 + (i % 20) * 16)
-                     .arg(10 + (i / 20) * 16);
-        objects += QStringLiteral("<object id=\"r%1\"/>").arg(i);
-    }
-    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" "
-                                       "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\">%1</page></pageSet></svg>")
-                            .arg(rects);
-    const QString processes = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
-                                             "vectorSpeed=\"50\"><objects><processPage page=\"0\">%1</processPage>"
-                                             "</objects></process></list>")
-                                  .arg(objects);
+    const ManyCuts cuts = manyCuts();
     const QStringList names{QStringLiteral("Burst one"), QStringLiteral("Burst two"), QStringLiteral("Burst three")};
     QList<int> jobs;
     for (const QString &name : names) {
-        jobs << storeGalvoJob(name, 4, svg, processes);
+        jobs << storeGalvoJob(name, 4, cuts.svg, cuts.processes);
         ASSERT_GT(jobs.back(), 0);
     }
     JobManagerLink jm;
