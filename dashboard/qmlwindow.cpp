@@ -60,6 +60,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -1211,14 +1212,33 @@ void QmlWindowApplication::setupLibrary()
     // The library that comes with the program, beside it.
     const QString source = QDir(QCoreApplication::applicationDirPath())
                                .filePath(QLatin1String(DatabaseNames::baseMaterialLibraryName));
-    QFile target(DatabaseNames::materialLibraryPath());
-    if (target.exists() && !target.remove())
-        qWarning() << "Could not remove library file" << target.errorString() << target.fileName();
-    if (!target.exists()) {
-        QFile base(source);
-        if (!base.copy(target.fileName()))
-            qWarning() << "Could not copy library file" << base.error() << base.errorString() << base.fileName();
+    const QString target = DatabaseNames::materialLibraryPath();
+    // Copied beside the working library and put in its place only once
+    // whole: a disk that cannot take all of it keeps the library found (one
+    // removed first was lost, and a copy cut short left none).
+    QFile base(source);
+    QSaveFile copy(target);
+    bool copied = base.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly);
+    while (copied && !base.atEnd()) {
+        const QByteArray block = base.read(1 << 16);
+        copied = !block.isEmpty() && copy.write(block) == block.size();
     }
+    copied = copied && base.error() == QFileDevice::NoError && copy.commit();
+    if (copied)
+        return;
+    const bool unread = !base.isOpen() || base.error() != QFileDevice::NoError;
+    qWarning() << "Could not copy library file" << (unread ? base.errorString() : copy.errorString()) << source
+               << "to" << target;
+    copy.cancelWriting();
+    showWarningMessage(tr("Material Library"),
+                       (QFileInfo::exists(target)
+                            ? tr("The material library that comes with the program could not be put in place of the "
+                                 "one in use, which stays in use.")
+                            : tr("The material library that comes with the program could not be put in place: "
+                                 "machines added now get none of its material settings."))
+                           + QStringLiteral("\n\n")
+                           + (unread ? tr("The program's installation may be damaged: install it again.")
+                                     : tr("The disk may be full: make room on it and start the Dashboard again.")));
 }
 
 void QmlWindowApplication::updateCurrentMachine(int machineIndex)

@@ -542,8 +542,14 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
         QMutexLocker lock(&m_machineLock);
         forgetPrintMachine(printId);
     }
-    if (succeeded && record.jobId > 0)
-        recordPrint(record);
+    // The print went all the same: a record the database refused is told
+    // as a warning once the prints on their way have ended (a burst on a
+    // full disk is told in one message, not in a window each).
+    if (succeeded && record.jobId > 0 && !recordPrint(record)) {
+        QMutexLocker lock(&m_openLock);
+        const auto it = m_openPrints.find(printId);
+        m_notRecorded.push_back({record.jobName, it == m_openPrints.end() ? QString() : it->second.machineName});
+    }
     if (const int jobId = printOfDeletedJobEnded(printId, succeeded); jobId > 0)
         deleteStoredJob(jobId);
     closePrint(printId, succeeded);
@@ -579,6 +585,7 @@ void PrintingManager::announcePrint(const QString &printId, int jobId, const QSt
 void PrintingManager::closePrint(const QString &printId, bool sent)
 {
     OpenPrint print;
+    std::vector<std::pair<QString, QString>> notRecorded;
     {
         QMutexLocker lock(&m_openLock);
         const auto it = m_openPrints.find(printId);
@@ -586,9 +593,34 @@ void PrintingManager::closePrint(const QString &printId, bool sent)
             return;
         print = it->second;
         m_openPrints.erase(it);
+        if (m_openPrints.empty())
+            notRecorded.swap(m_notRecorded);
     }
     emit printEnded(print.printId, print.jobName, print.machineName, sent, sent ? 0 : print.pagesReached,
                     print.pageCount, !sent && print.cancelled);
+    tellNotRecorded(notRecorded);
+}
+
+void PrintingManager::tellNotRecorded(const std::vector<std::pair<QString, QString>> &prints)
+{
+    if (prints.empty())
+        return;
+    if (prints.size() == 1) {
+        tellWarning(tr("Print Not Recorded"),
+                    tr("The job \"%1\" was sent to the machine \"%2\", but the print was not recorded in the "
+                       "job's print history and the machine's job history. The disk may be full, or another "
+                       "program may be using the database.")
+                        .arg(prints.front().first, prints.front().second));
+        return;
+    }
+    QStringList names;
+    for (const auto &[job, machine] : prints)
+        names << QStringLiteral("\"%1\" (%2)").arg(job, machine);
+    tellWarning(tr("Print Not Recorded"),
+                tr("These jobs were sent to their machines, but the prints were not recorded in the jobs' print "
+                   "histories and the machines' job histories. The disk may be full, or another program may be "
+                   "using the database.")
+                    + QStringLiteral("\n\n") + names.join(QLatin1Char('\n')));
 }
 
 void PrintingManager::notePartlySent(QString printId, int pagesReached, int pageCount)
@@ -639,18 +671,29 @@ void PrintingManager::endOfRunWaited()
 
 void PrintingManager::tellError(const QString &title, const QString &text)
 {
+    tell(&PrintingManager::signal_error, "Print Error", title, text);
+}
+
+void PrintingManager::tellWarning(const QString &title, const QString &text)
+{
+    tell(&PrintingManager::signal_warning, "Print Warning", title, text);
+}
+
+void PrintingManager::tell(void (PrintingManager::*told)(QString, QString), const char *kind, const QString &title,
+                           const QString &text)
+{
     if (m_ending->load() != DataTransmitter::Ending::No) {
-        qCritical().noquote() << "Print Error (the program is ending):" << text;
+        qCritical().noquote() << kind << "(the program is ending):" << text;
         return;
     }
-    // Decided as it is raised, shown on the GUI thread: an error raised
+    // Decided as it is raised, shown on the GUI thread: a message raised
     // while the run ends is not shown should the wait be over when it
     // would arrive.
     if (QThread::currentThread() == thread())
-        emit signal_error(title, text);
+        emit(this->*told)(title, text);
     else
         QMetaObject::invokeMethod(
-            this, [this, title, text] { emit signal_error(title, text); }, Qt::QueuedConnection);
+            this, [this, told, title, text] { emit(this->*told)(title, text); }, Qt::QueuedConnection);
 }
 
 int PrintingManager::printOfDeletedJobEnded(const QString &printId, bool sent)
@@ -669,7 +712,7 @@ int PrintingManager::printOfDeletedJobEnded(const QString &printId, bool sent)
     return m_sentJobsToDelete.remove(jobId) ? jobId : 0;
 }
 
-void PrintingManager::recordPrint(const PrintRecord &record)
+bool PrintingManager::recordPrint(const PrintRecord &record)
 {
     DBMain &db = DBMain::inst();
     std::shared_ptr<JobTable> jobs;
@@ -682,19 +725,21 @@ void PrintingManager::recordPrint(const PrintRecord &record)
     // Removed from its list while the print waited (the print went, as it
     // was asked for): the machine's history still lists it.
     if (jobs && jobs->countEntries(QStringLiteral("ID"), record.jobId, WHERE_EQUAL) == 0) {
-        if (!PrintingHelper::inst()->recordPrintOfRemovedJob(record.jobId, record.jobName, record.printedSettings,
-                                                             record.machineId))
-            qCritical() << "The print of the removed job" << record.jobId << "in" << record.jobsTableName
-                        << "was sent but could not be recorded";
-        return;
+        if (PrintingHelper::inst()->recordPrintOfRemovedJob(record.jobId, record.jobName, record.printedSettings,
+                                                            record.machineId))
+            return true;
+        qCritical() << "The print of the removed job" << record.jobId << "in" << record.jobsTableName
+                    << "was sent but could not be recorded";
+        return false;
     }
     // Saved anew while the print waited: the job's settings row now holds
     // the operator's later save, not what the machine got.
     if (jobs && !record.printedSettings.isEmpty() && !stillHoldsThePrinted(record, jobs)) {
-        if (!recordPrintOfResavedJob(record, jobs))
-            qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
-                        << "was sent but could not be recorded";
-        return;
+        if (recordPrintOfResavedJob(record, jobs))
+            return true;
+        qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
+                    << "was sent but could not be recorded";
+        return false;
     }
     // Checked again under the record's write lock: the job manager may save
     // the job anew between the look above and the record.
@@ -715,6 +760,7 @@ void PrintingManager::recordPrint(const PrintRecord &record)
     if (!recorded)
         qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
                     << "was sent but could not be recorded";
+    return recorded;
 }
 
 namespace {

@@ -202,7 +202,8 @@ private:
                        MachineRpcCapabilities machineCapabilities, QList<QPair<QString, QString>> lasers,
                        QString forcedLaserType, QTransform transform, bool stitchLines, bool directPrint,
                        QString printLoction, QString version, bool deleteAfterPrint);
-    static void recordPrint(const PrintRecord &record);
+    // False when the database refused it (the disk full, the database held).
+    static bool recordPrint(const PrintRecord &record);
     // Whether the job's settings row still holds what its print was made
     // of (a placement used up since aside); true when it cannot be read.
     static bool stillHoldsThePrinted(const PrintRecord &record, const std::shared_ptr<JobTable> &jobs);
@@ -226,12 +227,20 @@ private:
     // An error for the operator, from any thread: a message box unless the
     // run is ending, when it is logged.
     void tellError(const QString &title, const QString &text);
+    // The same for a warning (what went, but not all as it should).
+    void tellWarning(const QString &title, const QString &text);
+    void tell(void (PrintingManager::*told)(QString, QString), const char *kind, const QString &title,
+              const QString &text);
 
     // The print's row is asked for, and the print is open until it ends.
     void announcePrint(const QString &printId, int jobId, const QString &jobName, const QString &machineName);
     void closePrint(const QString &printId, bool sent);
     mutable QMutex m_openLock;
     std::map<QString, OpenPrint> m_openPrints;
+    // Prints that reached their machines but whose record the database
+    // refused (job and machine name), told once no print is open.
+    std::vector<std::pair<QString, QString>> m_notRecorded;
+    void tellNotRecorded(const std::vector<std::pair<QString, QString>> &prints);
 
     // How far the sending has ended, shared with every transmitter.
     const std::shared_ptr<DataTransmitter::EndingState> m_ending =

@@ -10,6 +10,7 @@
 #include "common/utilities/networking/localsocketpath.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/dashboard/dashboardprogram.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/commandpeer.h"
@@ -48,13 +49,7 @@
 
 namespace {
 
-QString binary(const QString &relative)
-{
-    return qEnvironmentVariable("TALVEX_BINARY_DIR") + QLatin1Char('/') + relative;
-}
-
-QString dashboardProgram() { return binary(QStringLiteral("dashboard/TalvexDashboard")); }
-QString jobManagerProgram() { return binary(QStringLiteral("job-manager/TalvexJobManager")); }
+using namespace DashboardProgram;
 
 // What the job manager logged, from its log folder.
 QString jobManagerLogs()
@@ -70,89 +65,6 @@ QString jobManagerLogs()
     return text;
 }
 
-QString socketPath(const QString &name)
-{
-    return LocalSocketPath::fullPath(name + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
-}
-
-QString sql(const QString &query)
-{
-    // On its standard input: a drawing of thousands of paths is longer than
-    // an argument may be.
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
-    // The dashboard writes the database meanwhile (a print recorded).
-    p.write(".timeout 20000\n" + query.toUtf8() + '\n');
-    p.closeWriteChannel();
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-// The job manager's end of the link.
-class JobManagerLink : public CommandPeer
-{
-public:
-    JobManagerLink()
-        : CommandPeer(QStringLiteral("TalvexDriver") + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name))
-    {
-    }
-    // The print-queue count the job manager shows; -1 before any came.
-    int printQueueCount() const
-    {
-        const auto count = last(15);
-        return count && !count->isEmpty() ? count->first().toInt() : -1;
-    }
-};
-
-// The dashboard program with its console kept.
-class Dashboard
-{
-public:
-    Dashboard()
-    {
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-    }
-    ~Dashboard()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(30000);
-        }
-    }
-    // Started and answering on its job-manager socket.
-    bool start(const QStringList &more = {})
-    {
-        // A run that was killed left its socket files behind.
-        for (const char *name : {"TalvexDriver", "TalvexLaser", "TalvexDashboardService", "TalvexProcess"})
-            if (processesOf(dashboardProgram()).isEmpty())
-                QFile::remove(socketPath(QLatin1String(name)));
-        m_process.start(dashboardProgram(), QStringList{QStringLiteral("--ignore-opengl"), QStringLiteral("--hide")} + more);
-        if (!m_process.waitForStarted(30000))
-            return false;
-        return QTest::qWaitFor(
-            [&] {
-                console();
-                return m_process.state() == QProcess::NotRunning
-                       || (QFileInfo::exists(socketPath(QStringLiteral("TalvexDriver")))
-                           && QFileInfo::exists(socketPath(QStringLiteral("TalvexLaser"))));
-            },
-            120000)
-               && m_process.state() == QProcess::Running;
-    }
-    const QByteArray &console()
-    {
-        m_console += m_process.readAll();
-        return m_console;
-    }
-    QProcess &process() { return m_process; }
-    qint64 pid() const { return m_process.processId(); }
-
-private:
-    ChildProcess m_process;
-    QByteArray m_console;
-};
-
 // A print file as large as `bytes`: a machine with a small buffer that
 // reads nothing keeps it on the way.
 QString bigPrintFile(const QTemporaryDir &dir, const QString &name, int bytes)
@@ -165,17 +77,6 @@ QString bigPrintFile(const QTemporaryDir &dir, const QString &name, int bytes)
     for (int i = 0; i < bytes / chunk.size(); ++i)
         f.write(chunk);
     return path;
-}
-
-int addMachine(const QString &name, int type, const QString &address)
-{
-    return sql(QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, SortID) VALUES "
-                              "('%1', %2, '%3', 0, (SELECT IFNULL(MAX(SortID), 0) + 1 FROM Machines));"
-                              "SELECT MAX(ID) FROM Machines;")
-                   .arg(name)
-                   .arg(type)
-                   .arg(address))
-        .toInt();
 }
 
 // The built-in calibration print file as the build made it.
@@ -448,54 +349,6 @@ namespace {
 
 // A galvo job stored as the job manager stores it, last saved for a field of
 // `field` inches, of that drawing and those processes.
-int storeGalvoJob(const QString &name, double field, const QString &svg, const QString &processes)
-{
-    const QString quoted = [](QString s) { return s.replace(QLatin1Char('\''), QStringLiteral("''")); }(svg);
-    // One write transaction: the dashboard adds settings rows of its own
-    // meanwhile (a print recorded), which MAX(ID) would pick up otherwise.
-    return sql(QStringLiteral("BEGIN IMMEDIATE;"
-                              "INSERT INTO JobData(JobData, OriginalJobData) VALUES (CAST('%1' AS BLOB), '');"
-                              "INSERT INTO Settings(Name, ProcessSettings, GlobalSettings) VALUES ('', '%2', '');"
-                              "INSERT INTO Jobs(Name, SettingsID, JobDataID, MachineTypeAtLastSave, "
-                              "TableSizeAtLastSave, Version, DeleteAfterPrint) VALUES ('%3', (SELECT MAX(ID) FROM "
-                              "Settings), (SELECT MAX(ID) FROM JobData), 24, '%4', '3.0.0.0', 0);"
-                              "SELECT MAX(ID) FROM Jobs; COMMIT;")
-                   .arg(quoted, processes, name, Table::realListToXmlString({field, field})))
-        .toInt();
-}
-
-// One cut of a rectangle of 0.5 x 0.25 inches at `at` (inches from the
-// field's top left corner).
-int storeGalvoJob(const QString &name, double field, QPointF at)
-{
-    const int px = qRound(field * 96);
-    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
-                                       "viewBox=\"0 0 %1 %1\"><pageSet><page x=\"0\" y=\"0\"><rect id=\"r1\" x=\"%2\" "
-                                       "y=\"%3\" width=\"48\" height=\"24\" fill=\"none\" stroke=\"#000000\" "
-                                       "stroke-width=\"1\"/></page></pageSet></svg>")
-                            .arg(px)
-                            .arg(qRound(at.x() * 96))
-                            .arg(qRound(at.y() * 96));
-    const QString processes = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
-                                             "vectorSpeed=\"50\"><objects><processPage page=\"0\"><object id=\"r1\"/>"
-                                             "</processPage></objects></process></list>");
-    return storeGalvoJob(name, field, svg, processes);
-}
-
-// A small galvo of 4 inches, printed to at that address.
-int addGalvo(const QString &address)
-{
-    const int id =
-        sql(QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, TableSize, SortID) VALUES "
-                           "('Small galvo', 24, '%1', 0, '%2', (SELECT IFNULL(MAX(SortID), 0) + 1 FROM "
-                           "Machines)); SELECT MAX(ID) FROM Machines;")
-                .arg(address, Table::realListToXmlString({4, 4})))
-            .toInt();
-    // Its fiber source, where the table has the columns for it.
-    sql(QStringLiteral("UPDATE Machines SET LaserType_1 = 'Fiber', LaserPower_1 = '30*JPT' WHERE ID = %1").arg(id));
-    return id;
-}
-
 } // namespace
 
 // A galvo of 4 inches asked by the job manager's link for three prints in a
@@ -571,23 +424,7 @@ TEST(DashboardDeleteAfterPrint, AJobGoesWholeOnceSentUnlessTheOperatorKeptItMean
     const int galvoId = addGalvo(QStringLiteral("127.0.0.144"));
     ASSERT_GT(galvoId, 0);
     // Some hundred cuts: a print far larger than what the galvo's buffer holds.
-    QString rects;
-    for (int i = 0; i < 400; ++i)
-        rects += QStringLiteral("<rect id=\"r%1\" x=\"%2\" y=\"%3\" width=\"8\" height=\"4\" fill=\"none\" "
-                                "stroke=\"#000000\" stroke-width=\"1\"/>")
-                     .arg(i)
-                     .arg(10 + (i % 20) * 16)
-                     .arg(10 + (i / 20) * 16);
-    QString objects;
-    for (int i = 0; i < 400; ++i)
-        objects += QStringLiteral("<object id=\"r%1\"/>").arg(i);
-    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" "
-                                       "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\">%1</page></pageSet></svg>")
-                            .arg(rects);
-    const QString processes = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
-                                             "vectorSpeed=\"50\"><objects><processPage page=\"0\">%1</processPage>"
-                                             "</objects></process></list>")
-                                  .arg(objects);
+    const auto [svg, processes] = manyCuts();
     const int kept = storeGalvoJob(QStringLiteral("Kept"), 4, svg, processes);
     const int goes = storeGalvoJob(QStringLiteral("Goes"), 4, svg, processes);
     ASSERT_GT(kept, 0);

@@ -10,6 +10,7 @@
 #include "common/utilities/networking/socket.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/dashboard/dashboardprogram.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
@@ -48,6 +49,7 @@
 
 namespace {
 
+using DashboardProgram::addGalvo;
 using ProcessReadings::entriesOf;
 using ProcessReadings::residentKiB;
 
@@ -187,17 +189,7 @@ int storeGalvoJob(const QString &name)
     const QString processes = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
                                              "vectorSpeed=\"50\"><objects><processPage page=\"0\"><object "
                                              "id=\"r1\"/></processPage></objects></process></list>");
-    // One write transaction: the dashboard adds settings rows of its own
-    // meanwhile (a print recorded), which MAX(ID) would pick up otherwise.
-    return sql(QStringLiteral("BEGIN IMMEDIATE;"
-                              "INSERT INTO JobData(JobData, OriginalJobData) VALUES (CAST('%1' AS BLOB), '');"
-                              "INSERT INTO Settings(Name, ProcessSettings, GlobalSettings) VALUES ('', '%2', '');"
-                              "INSERT INTO Jobs(Name, SettingsID, JobDataID, MachineTypeAtLastSave, "
-                              "TableSizeAtLastSave, Version, DeleteAfterPrint) VALUES ('%3', (SELECT MAX(ID) FROM "
-                              "Settings), (SELECT MAX(ID) FROM JobData), 24, '%4', '3.0.0.0', 0);"
-                              "SELECT MAX(ID) FROM Jobs; COMMIT;")
-                   .arg(svg, processes, name, Table::realListToXmlString({4, 4})))
-        .toInt();
+    return DashboardProgram::storeGalvoJob(name, 4, svg, processes);
 }
 
 // A job of the job store for the small galvo: sixteen black pictures of a
@@ -242,19 +234,6 @@ int storeGalvoPicturesJob(const QString &name)
                      .toUtf8());
     script.close();
     return sql(QStringLiteral(".read '%1'").arg(script.fileName())).toInt();
-}
-
-// A small galvo of 4 inches with its fiber source, printed to at that address.
-int addGalvo(const QString &address)
-{
-    const int id =
-        sql(QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, TableSize, SortID) VALUES "
-                           "('Small galvo', 24, '%1', 0, '%2', (SELECT IFNULL(MAX(SortID), 0) + 1 FROM "
-                           "Machines)); SELECT MAX(ID) FROM Machines;")
-                .arg(address, Table::realListToXmlString({4, 4})))
-            .toInt();
-    sql(QStringLiteral("UPDATE Machines SET LaserType_1 = 'Fiber', LaserPower_1 = '30*JPT' WHERE ID = %1").arg(id));
-    return id;
 }
 
 class DashboardResources : public ::testing::Test

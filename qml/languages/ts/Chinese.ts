@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>列印「%1」未傳送：無法啟動傳送它的執行緒（系統資源不足）。請重新列印此工作。</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>列印未記錄</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>工作「%1」已傳送到機器「%2」，但此次列印未記錄在工作的列印歷史與機器的工作歷史中。磁碟可能已滿，或其他程式正在使用資料庫。</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>這些工作已傳送到各自的機器，但這些列印未記錄在工作的列印歷史與機器的工作歷史中。磁碟可能已滿，或其他程式正在使用資料庫。</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>存放数据库的磁盘已满，因此无法读取数据库。请在磁盘上腾出空间，然后重新启动仪表板。数据库保持原样。</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>材料庫</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>無法以程式隨附的材料庫取代目前使用中的材料庫，將繼續使用現有的材料庫。</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>無法放置程式隨附的材料庫：現在新增的機器將不會取得其中任何材料設定。</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>程式的安裝可能已損壞：請重新安裝。</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>磁碟可能已滿：請騰出空間後重新啟動 Dashboard。</translation>
         </message>
     </context>
     <context>

@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>De afdruk „%1” is niet verstuurd: er kon geen thread worden gestart om hem te versturen (het systeem heeft te weinig middelen). Druk de taak opnieuw af.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Afdruk niet vastgelegd</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>De taak "%1" is naar de machine "%2" verzonden, maar de afdruk is niet vastgelegd in de afdrukgeschiedenis van de taak en de taakgeschiedenis van de machine. Mogelijk is de schijf vol of gebruikt een ander programma de database.</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Deze taken zijn naar hun machines verzonden, maar de afdrukken zijn niet vastgelegd in de afdrukgeschiedenis van de taken en de taakgeschiedenis van de machines. Mogelijk is de schijf vol of gebruikt een ander programma de database.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>De schijf met de database is vol, waardoor de database niet kan worden gelezen. Maak ruimte vrij op de schijf en start het dashboard opnieuw. De database is ongewijzigd gelaten.</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Materiaalbibliotheek</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>De materiaalbibliotheek die bij het programma hoort, kon niet in de plaats komen van de gebruikte bibliotheek; die blijft in gebruik.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>De materiaalbibliotheek die bij het programma hoort, kon niet worden geplaatst: machines die nu worden toegevoegd, krijgen geen van de materiaalinstellingen ervan.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>De installatie van het programma is mogelijk beschadigd: installeer het opnieuw.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Mogelijk is de schijf vol: maak ruimte vrij en start het Dashboard opnieuw.</translation>
         </message>
     </context>
     <context>

@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>L’impression « %1 » n’a pas été envoyée : aucun thread n’a pu être démarré pour l’envoyer (le système manque de ressources). Imprimez à nouveau le travail.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Impression non enregistrée</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Le travail « %1 » a été envoyé à la machine « %2 », mais l'impression n'a pas été enregistrée dans l'historique d'impression du travail ni dans l'historique des travaux de la machine. Le disque est peut-être plein, ou un autre programme utilise peut-être la base de données.</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Ces travaux ont été envoyés à leurs machines, mais les impressions n'ont pas été enregistrées dans les historiques d'impression des travaux ni dans les historiques des travaux des machines. Le disque est peut-être plein, ou un autre programme utilise peut-être la base de données.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Le disque contenant la base de données est plein, la base de données ne peut donc pas être lue. Libérez de l'espace sur le disque et redémarrez le tableau de bord. La base de données a été laissée telle quelle.</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Bibliothèque de matériaux</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>La bibliothèque de matériaux fournie avec le programme n'a pas pu remplacer celle en usage, qui reste utilisée.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>La bibliothèque de matériaux fournie avec le programme n'a pas pu être mise en place : les machines ajoutées maintenant n'en reçoivent aucun réglage de matériau.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>L'installation du programme est peut-être endommagée : réinstallez-le.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Le disque est peut-être plein : libérez de la place et redémarrez le Dashboard.</translation>
         </message>
     </context>
     <context>

@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>Der Druck „%1“ wurde nicht gesendet: Es konnte kein Thread zum Senden gestartet werden (dem System fehlen Ressourcen). Drucken Sie den Auftrag erneut.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Druck nicht erfasst</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Der Auftrag „%1“ wurde an die Maschine „%2“ gesendet, aber der Druck wurde weder im Druckverlauf des Auftrags noch im Auftragsverlauf der Maschine erfasst. Möglicherweise ist der Datenträger voll, oder ein anderes Programm verwendet die Datenbank.</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Diese Aufträge wurden an ihre Maschinen gesendet, aber die Drucke wurden weder in den Druckverläufen der Aufträge noch in den Auftragsverläufen der Maschinen erfasst. Möglicherweise ist der Datenträger voll, oder ein anderes Programm verwendet die Datenbank.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Der Datenträger mit der Datenbank ist voll, daher kann die Datenbank nicht gelesen werden. Schaffen Sie Platz auf dem Datenträger und starten Sie das Dashboard erneut. Die Datenbank wurde unverändert gelassen.</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Materialbibliothek</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Die mit dem Programm gelieferte Materialbibliothek konnte nicht an die Stelle der verwendeten gesetzt werden; diese bleibt in Gebrauch.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Die mit dem Programm gelieferte Materialbibliothek konnte nicht bereitgestellt werden: Jetzt hinzugefügte Maschinen erhalten keine ihrer Materialeinstellungen.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Die Installation des Programms ist möglicherweise beschädigt: Installieren Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Möglicherweise ist der Datenträger voll: Schaffen Sie Platz und starten Sie das Dashboard erneut.</translation>
         </message>
     </context>
     <context>

@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>Η εκτύπωση «%1» δεν στάλθηκε: δεν ήταν δυνατή η εκκίνηση νήματος για την αποστολή της (το σύστημα δεν έχει αρκετούς πόρους). Εκτυπώστε ξανά την εργασία.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Η εκτύπωση δεν καταγράφηκε</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Η εργασία «%1» στάλθηκε στο μηχάνημα «%2», αλλά η εκτύπωση δεν καταγράφηκε στο ιστορικό εκτυπώσεων της εργασίας ούτε στο ιστορικό εργασιών του μηχανήματος. Ο δίσκος μπορεί να είναι πλήρης ή κάποιο άλλο πρόγραμμα να χρησιμοποιεί τη βάση δεδομένων.</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Αυτές οι εργασίες στάλθηκαν στα μηχανήματά τους, αλλά οι εκτυπώσεις δεν καταγράφηκαν στα ιστορικά εκτυπώσεων των εργασιών ούτε στα ιστορικά εργασιών των μηχανημάτων. Ο δίσκος μπορεί να είναι πλήρης ή κάποιο άλλο πρόγραμμα να χρησιμοποιεί τη βάση δεδομένων.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Ο δίσκος που περιέχει τη βάση δεδομένων είναι πλήρης, οπότε η βάση δεδομένων δεν μπορεί να διαβαστεί. Ελευθερώστε χώρο στον δίσκο και ξεκινήστε ξανά τον πίνακα ελέγχου. Η βάση δεδομένων έμεινε ως είχε.</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Βιβλιοθήκη υλικών</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Η βιβλιοθήκη υλικών που συνοδεύει το πρόγραμμα δεν μπόρεσε να αντικαταστήσει αυτήν που χρησιμοποιείται, η οποία παραμένει σε χρήση.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Η βιβλιοθήκη υλικών που συνοδεύει το πρόγραμμα δεν μπόρεσε να τοποθετηθεί: τα μηχανήματα που προστίθενται τώρα δεν λαμβάνουν καμία από τις ρυθμίσεις υλικών της.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Η εγκατάσταση του προγράμματος μπορεί να είναι κατεστραμμένη: εγκαταστήστε το ξανά.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Ο δίσκος μπορεί να είναι πλήρης: ελευθερώστε χώρο και εκκινήστε ξανά το Dashboard.</translation>
         </message>
     </context>
     <context>

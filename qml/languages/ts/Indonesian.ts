@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>Cetakan "%1" tidak dikirim: tidak ada thread yang dapat dimulai untuk mengirimnya (sumber daya sistem kurang). Cetak ulang pekerjaan.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Pencetakan tidak tercatat</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Pekerjaan "%1" telah dikirim ke mesin "%2", tetapi pencetakan tidak tercatat dalam riwayat cetak pekerjaan maupun riwayat pekerjaan mesin. Disk mungkin penuh, atau program lain mungkin sedang menggunakan basis data.</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Pekerjaan ini telah dikirim ke mesinnya, tetapi pencetakannya tidak tercatat dalam riwayat cetak pekerjaan maupun riwayat pekerjaan mesin. Disk mungkin penuh, atau program lain mungkin sedang menggunakan basis data.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Disk yang menyimpan basis data penuh, sehingga basis data tidak dapat dibaca. Kosongkan ruang pada disk dan jalankan kembali dasbor. Basis data dibiarkan seperti semula.</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Pustaka material</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Pustaka material yang disertakan dengan program tidak dapat menggantikan pustaka yang sedang dipakai, yang tetap digunakan.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Pustaka material yang disertakan dengan program tidak dapat dipasang: mesin yang ditambahkan sekarang tidak mendapat satu pun pengaturan materialnya.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Instalasi program mungkin rusak: pasang ulang program.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Disk mungkin penuh: kosongkan ruang lalu mulai Dashboard lagi.</translation>
         </message>
     </context>
     <context>

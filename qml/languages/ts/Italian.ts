@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>La stampa "%1" non è stata inviata: non è stato possibile avviare un thread per inviarla (il sistema non ha risorse sufficienti). Stampare di nuovo il lavoro.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Stampa non registrata</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Il lavoro "%1" è stato inviato alla macchina "%2", ma la stampa non è stata registrata nella cronologia di stampa del lavoro né nella cronologia dei lavori della macchina. Il disco potrebbe essere pieno oppure un altro programma potrebbe usare il database.</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Questi lavori sono stati inviati alle loro macchine, ma le stampe non sono state registrate nelle cronologie di stampa dei lavori né nelle cronologie dei lavori delle macchine. Il disco potrebbe essere pieno oppure un altro programma potrebbe usare il database.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Il disco che contiene il database è pieno, quindi il database non può essere letto. Liberare spazio sul disco e avviare di nuovo la dashboard. Il database è stato lasciato invariato.</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Libreria dei materiali</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>La libreria dei materiali fornita con il programma non ha potuto sostituire quella in uso, che resta in uso.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>La libreria dei materiali fornita con il programma non ha potuto essere installata: le macchine aggiunte ora non ricevono nessuna delle sue impostazioni dei materiali.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>L'installazione del programma potrebbe essere danneggiata: installalo di nuovo.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Il disco potrebbe essere pieno: libera spazio e avvia di nuovo il Dashboard.</translation>
         </message>
     </context>
     <context>

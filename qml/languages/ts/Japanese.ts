@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>印刷「%1」は送信されませんでした：送信用のスレッドを開始できませんでした（システムのリソースが不足しています）。ジョブをもう一度印刷してください。</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>印刷が記録されていません</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>ジョブ「%1」はマシン「%2」に送信されましたが、この印刷はジョブの印刷履歴とマシンのジョブ履歴に記録されませんでした。ディスクがいっぱいか、別のプログラムがデータベースを使用している可能性があります。</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>これらのジョブはそれぞれのマシンに送信されましたが、印刷はジョブの印刷履歴とマシンのジョブ履歴に記録されませんでした。ディスクがいっぱいか、別のプログラムがデータベースを使用している可能性があります。</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>データベースを保存しているディスクがいっぱいのため、データベースを読み取れません。ディスクの空き領域を確保してから、ダッシュボードを再度起動してください。データベースは変更されていません。</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>素材ライブラリ</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>プログラムに付属の素材ライブラリを使用中のライブラリと置き換えられませんでした。使用中のライブラリを引き続き使用します。</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>プログラムに付属の素材ライブラリを配置できませんでした。今追加するマシンには、その素材設定が一切入りません。</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>プログラムのインストールが破損している可能性があります。再インストールしてください。</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>ディスクがいっぱいの可能性があります。空き容量を確保してから Dashboard を再起動してください。</translation>
         </message>
     </context>
     <context>

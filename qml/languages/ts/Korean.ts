@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>인쇄 "%1"이(가) 전송되지 않았습니다: 전송할 스레드를 시작할 수 없습니다(시스템 리소스 부족). 작업을 다시 인쇄하십시오.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>인쇄가 기록되지 않음</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>작업 "%1"이(가) 기계 "%2"(으)로 전송되었지만, 인쇄가 작업의 인쇄 기록과 기계의 작업 기록에 기록되지 않았습니다. 디스크가 가득 찼거나 다른 프로그램이 데이터베이스를 사용하고 있을 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>이 작업들은 각 기계로 전송되었지만, 인쇄가 작업의 인쇄 기록과 기계의 작업 기록에 기록되지 않았습니다. 디스크가 가득 찼거나 다른 프로그램이 데이터베이스를 사용하고 있을 수 있습니다.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>데이터베이스가 있는 디스크가 가득 차서 데이터베이스를 읽을 수 없습니다. 디스크 공간을 확보한 후 대시보드를 다시 시작하십시오. 데이터베이스는 그대로 유지되었습니다.</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>재료 라이브러리</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>프로그램과 함께 제공되는 재료 라이브러리로 사용 중인 라이브러리를 대체할 수 없었습니다. 사용 중인 라이브러리를 계속 사용합니다.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>프로그램과 함께 제공되는 재료 라이브러리를 배치할 수 없었습니다. 지금 추가하는 기계에는 그 재료 설정이 전혀 들어가지 않습니다.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>프로그램 설치가 손상되었을 수 있습니다. 다시 설치하십시오.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>디스크가 가득 찼을 수 있습니다. 공간을 확보한 후 Dashboard를 다시 시작하십시오.</translation>
         </message>
     </context>
     <context>

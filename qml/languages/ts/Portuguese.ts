@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>A impressão "%1" não foi enviada: não foi possível iniciar uma thread para enviá-la (o sistema está sem recursos). Imprima o trabalho novamente.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Impressão não registada</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>O trabalho "%1" foi enviado para a máquina "%2", mas a impressão não foi registada no histórico de impressão do trabalho nem no histórico de trabalhos da máquina. O disco pode estar cheio, ou outro programa pode estar a usar a base de dados.</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Estes trabalhos foram enviados para as suas máquinas, mas as impressões não foram registadas nos históricos de impressão dos trabalhos nem nos históricos de trabalhos das máquinas. O disco pode estar cheio, ou outro programa pode estar a usar a base de dados.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>O disco que contém a base de dados está cheio, pelo que a base de dados não pode ser lida. Liberte espaço no disco e inicie novamente o painel. A base de dados foi mantida como estava.</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Biblioteca de materiais</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>A biblioteca de materiais fornecida com o programa não pôde substituir a que está em uso, que continua a ser usada.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>A biblioteca de materiais fornecida com o programa não pôde ser colocada no lugar: as máquinas adicionadas agora não recebem nenhuma das suas definições de material.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>A instalação do programa pode estar danificada: instale-o novamente.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>O disco pode estar cheio: liberte espaço e inicie o Dashboard novamente.</translation>
         </message>
     </context>
     <context>

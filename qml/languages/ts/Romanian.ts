@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4377,6 +4389,26 @@
         </message>
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation type="unfinished" />
         </message>
     </context>

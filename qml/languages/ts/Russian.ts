@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>Печать «%1» не отправлена: не удалось запустить поток для её отправки (системе не хватает ресурсов). Напечатайте задание ещё раз.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Печать не записана</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Задание «%1» отправлено на станок «%2», но печать не записана ни в историю печати задания, ни в историю заданий станка. Возможно, диск заполнен или базу данных использует другая программа.</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Эти задания отправлены на свои станки, но печать не записана ни в историю печати заданий, ни в историю заданий станков. Возможно, диск заполнен или базу данных использует другая программа.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Диск, на котором находится база данных, заполнен, поэтому базу данных невозможно прочитать. Освободите место на диске и снова запустите панель управления. База данных оставлена без изменений.</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Библиотека материалов</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Библиотеку материалов, поставляемую с программой, не удалось поставить на место используемой; используемая остаётся в работе.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Библиотеку материалов, поставляемую с программой, не удалось установить: станки, добавленные сейчас, не получат ни одной из её настроек материалов.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Возможно, установка программы повреждена: установите её заново.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Возможно, диск заполнен: освободите место и запустите Dashboard снова.</translation>
         </message>
     </context>
     <context>

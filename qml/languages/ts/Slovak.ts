@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>Tlač „%1“ sa neodoslala: nepodarilo sa spustiť vlákno na jej odoslanie (systému chýbajú prostriedky). Vytlačte úlohu znova.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Tlač nebola zaznamenaná</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Úloha „%1“ bola odoslaná do stroja „%2“, ale tlač nebola zaznamenaná v histórii tlače úlohy ani v histórii úloh stroja. Disk môže byť plný alebo databázu používa iný program.</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Tieto úlohy boli odoslané do svojich strojov, ale tlače neboli zaznamenané v histórii tlače úloh ani v histórii úloh strojov. Disk môže byť plný alebo databázu používa iný program.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Disk s databázou je plný, preto databázu nemožno prečítať. Uvoľnite miesto na disku a znova spustite ovládací panel. Databáza zostala nezmenená.</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Knižnica materiálov</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Knižnicu materiálov dodávanú s programom sa nepodarilo dať na miesto používanej; používaná zostáva v použití.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Knižnicu materiálov dodávanú s programom sa nepodarilo umiestniť: stroje pridané teraz nedostanú žiadne z jej nastavení materiálov.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Inštalácia programu môže byť poškodená: nainštalujte ho znova.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Disk môže byť plný: uvoľnite miesto a spustite Dashboard znova.</translation>
         </message>
     </context>
     <context>

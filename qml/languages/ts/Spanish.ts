@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>La impresión "%1" no se envió: no se pudo iniciar un hilo para enviarla (el sistema no tiene recursos suficientes). Vuelva a imprimir el trabajo.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Impresión no registrada</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>El trabajo «%1» se envió a la máquina «%2», pero la impresión no se registró en el historial de impresión del trabajo ni en el historial de trabajos de la máquina. Puede que el disco esté lleno o que otro programa esté usando la base de datos.</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Estos trabajos se enviaron a sus máquinas, pero las impresiones no se registraron en los historiales de impresión de los trabajos ni en los historiales de trabajos de las máquinas. Puede que el disco esté lleno o que otro programa esté usando la base de datos.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>El disco que contiene la base de datos está lleno, por lo que no se puede leer la base de datos. Libere espacio en el disco e inicie de nuevo el panel. La base de datos se ha dejado tal como estaba.</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Biblioteca de materiales</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>La biblioteca de materiales que incluye el programa no pudo ponerse en lugar de la que está en uso, que se sigue usando.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>La biblioteca de materiales que incluye el programa no pudo colocarse: las máquinas que se añadan ahora no recibirán ninguno de sus ajustes de material.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Puede que la instalación del programa esté dañada: vuelva a instalarlo.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Puede que el disco esté lleno: libere espacio y vuelva a iniciar el Dashboard.</translation>
         </message>
     </context>
     <context>

@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>Utskriften ”%1” skickades inte: ingen tråd kunde startas för att skicka den (systemet har för lite resurser). Skriv ut jobbet igen.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Utskriften registrerades inte</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Jobbet "%1" skickades till maskinen "%2", men utskriften registrerades inte i jobbets utskriftshistorik och maskinens jobbhistorik. Disken kan vara full, eller så använder ett annat program databasen.</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Dessa jobb skickades till sina maskiner, men utskrifterna registrerades inte i jobbens utskriftshistorik och maskinernas jobbhistorik. Disken kan vara full, eller så använder ett annat program databasen.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Disken som innehåller databasen är full, så databasen kan inte läsas. Frigör utrymme på disken och starta instrumentpanelen igen. Databasen lämnades oförändrad.</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Materialbibliotek</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Materialbiblioteket som följer med programmet kunde inte ersätta det som används, och det används fortsatt.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Materialbiblioteket som följer med programmet kunde inte läggas på plats: maskiner som läggs till nu får inga av dess materialinställningar.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Programmets installation kan vara skadad: installera det igen.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Disken kan vara full: frigör utrymme och starta Dashboard igen.</translation>
         </message>
     </context>
     <context>

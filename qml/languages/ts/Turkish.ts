@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>"%1" baskısı gönderilmedi: göndermek için bir iş parçacığı başlatılamadı (sistemin kaynakları yetersiz). İşi yeniden yazdırın.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Yazdırma kaydedilmedi</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>"%1" işi "%2" makinesine gönderildi, ancak yazdırma işin yazdırma geçmişine ve makinenin iş geçmişine kaydedilmedi. Disk dolu olabilir ya da veritabanını başka bir program kullanıyor olabilir.</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Bu işler makinelerine gönderildi, ancak yazdırmalar işlerin yazdırma geçmişlerine ve makinelerin iş geçmişlerine kaydedilmedi. Disk dolu olabilir ya da veritabanını başka bir program kullanıyor olabilir.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Veritabanının bulunduğu disk dolu olduğundan veritabanı okunamıyor. Diskte yer açın ve panoyu yeniden başlatın. Veritabanı olduğu gibi bırakıldı.</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Malzeme kitaplığı</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Programla gelen malzeme kitaplığı kullanılan kitaplığın yerine konamadı; kullanılan kitaplık kullanılmaya devam ediyor.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Programla gelen malzeme kitaplığı yerine konamadı: şimdi eklenen makineler onun malzeme ayarlarından hiçbirini almaz.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Programın kurulumu bozulmuş olabilir: programı yeniden kurun.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Disk dolu olabilir: yer açın ve Dashboard'u yeniden başlatın.</translation>
         </message>
     </context>
     <context>

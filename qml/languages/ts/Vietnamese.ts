@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>Bản in "%1" chưa được gửi: không thể khởi động luồng để gửi (hệ thống thiếu tài nguyên). Hãy in lại lệnh.</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>Lần in không được ghi lại</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>Công việc "%1" đã được gửi đến máy "%2", nhưng lần in không được ghi vào lịch sử in của công việc và lịch sử công việc của máy. Có thể ổ đĩa đã đầy hoặc một chương trình khác đang dùng cơ sở dữ liệu.</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>Các công việc này đã được gửi đến máy của chúng, nhưng các lần in không được ghi vào lịch sử in của công việc và lịch sử công việc của máy. Có thể ổ đĩa đã đầy hoặc một chương trình khác đang dùng cơ sở dữ liệu.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>Ổ đĩa chứa cơ sở dữ liệu đã đầy nên không thể đọc cơ sở dữ liệu. Hãy giải phóng dung lượng trên ổ đĩa và khởi động lại bảng điều khiển. Cơ sở dữ liệu được giữ nguyên.</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>Thư viện vật liệu</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>Không thể đặt thư viện vật liệu đi kèm chương trình vào chỗ thư viện đang dùng; thư viện đang dùng vẫn được giữ lại.</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>Không thể đặt thư viện vật liệu đi kèm chương trình vào chỗ: các máy được thêm bây giờ sẽ không nhận được thiết lập vật liệu nào của nó.</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>Bản cài đặt của chương trình có thể bị hỏng: hãy cài đặt lại.</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>Có thể ổ đĩa đã đầy: hãy giải phóng dung lượng rồi khởi động lại Dashboard.</translation>
         </message>
     </context>
     <context>

@@ -3205,6 +3205,18 @@
             <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
             <translation>»The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.«</translation>
         </message>
+        <message>
+            <source>Print Not Recorded</source>
+            <translation>»Print Not Recorded«</translation>
+        </message>
+        <message>
+            <source>The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.</source>
+            <translation>»The job "%1" was sent to the machine "%2", but the print was not recorded in the job's print history and the machine's job history. The disk may be full, or another program may be using the database.«</translation>
+        </message>
+        <message>
+            <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
+            <translation>»These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.«</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
@@ -4378,6 +4390,26 @@
         <message>
             <source>The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.</source>
             <translation>»The disk that holds the database is full, so the database cannot be read. Make room on the disk and start the dashboard again. The database was left as it is.«</translation>
+        </message>
+        <message>
+            <source>Material Library</source>
+            <translation>»Material Library«</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place of the one in use, which stays in use.</source>
+            <translation>»The material library that comes with the program could not be put in place of the one in use, which stays in use.«</translation>
+        </message>
+        <message>
+            <source>The material library that comes with the program could not be put in place: machines added now get none of its material settings.</source>
+            <translation>»The material library that comes with the program could not be put in place: machines added now get none of its material settings.«</translation>
+        </message>
+        <message>
+            <source>The program's installation may be damaged: install it again.</source>
+            <translation>»The program's installation may be damaged: install it again.«</translation>
+        </message>
+        <message>
+            <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation>»The disk may be full: make room on it and start the Dashboard again.«</translation>
         </message>
     </context>
     <context>

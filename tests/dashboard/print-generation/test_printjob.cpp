@@ -327,6 +327,7 @@ TEST_F(PrintJobTest, APrintOnAFullDiskReachesTheMachineAndOnlyItsRecordIsRefused
     const StoredJob job = storeJob(QStringLiteral("Printed on a full disk"), false);
     PrintingManager manager;
     QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    QSignalSpy warnings(&manager, &PrintingManager::signal_warning);
     RawListener machine;
     sendTo(machine.port);
     const QString before = printRecord(job.jobId);
@@ -344,6 +345,10 @@ TEST_F(PrintJobTest, APrintOnAFullDiskReachesTheMachineAndOnlyItsRecordIsRefused
     EXPECT_TRUE(full.pjl.contains(QStringLiteral("@PJL JOB NAME=Printed on a full disk"))) << full.pjl.join('\n').toStdString();
     EXPECT_EQ(printRecord(job.jobId), before) << "a refused record wrote part of itself";
     EXPECT_EQ(errors.count(), 0);
+    // The operator is told that the print went unrecorded.
+    ASSERT_EQ(warnings.count(), 1);
+    EXPECT_TRUE(warnings.front().at(1).toString().contains(QStringLiteral("\"Printed on a full disk\"")))
+        << warnings.front().at(1).toString().toStdString();
 
     manager.printJob(job.jobId, kMachineId, QTransform());
     ASSERT_EVENTUALLY(machine.received().size() == 2u, 60000);
@@ -354,6 +359,7 @@ TEST_F(PrintJobTest, APrintOnAFullDiskReachesTheMachineAndOnlyItsRecordIsRefused
     const auto machines = DBMain::inst().machineTable();
     ASSERT_TRUE(machines->selectFirst(QStringLiteral("ID"), kMachineId, WHERE_EQUAL));
     EXPECT_EQ(machines->get(QStringLiteral("JobHistory")).toString().count(QStringLiteral("Printed on a full disk")), 1);
+    EXPECT_EQ(warnings.count(), 1);
 }
 
 // A job renamed by the other program while its print waits (alone, or with

@@ -1,0 +1,285 @@
+// What the dashboard could not write to its disk is told to the operator, not
+// only logged: the real program, headless, in this test's private folders,
+// its folder of the application data on a memory disk of the test's own that
+// the test fills, its prints asked for by a job manager's link and its
+// machine a listener of the test on a loopback address of its own.
+#include "tests/dashboard/dashboardprogram.h"
+#include "tests/road/printfiledecoder.h"
+#include "tests/support/eventually.h"
+#include "tests/support/mannermachine.h"
+#include "tests/support/shopmachine.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QStorageInfo>
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+using namespace DashboardProgram;
+
+namespace {
+
+// A memory disk of `size` mounted over a folder (what was there is out of
+// sight until it is unmounted), that the test fills to its last block and
+// empties again. mounted() is false where no memory disk can be mounted.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &folder, const QString &size) : m_folder(folder)
+    {
+        QDir().mkpath(folder);
+        m_mounted = QProcess::execute(QStringLiteral("mount"),
+                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                       QStringLiteral("size=") + size, QStringLiteral("tmpfs"), folder})
+                    == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder});
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const { return m_mounted; }
+    // No block left: a file can grow no more.
+    bool fill()
+    {
+        QProcess::execute(QStringLiteral("dd"), {QStringLiteral("if=/dev/zero"), QStringLiteral("of=") + filler(),
+                                                 QStringLiteral("bs=4k"), QStringLiteral("status=none")});
+        return QStorageInfo(m_folder).bytesAvailable() < 4096;
+    }
+    bool empty() { return QFile::remove(filler()); }
+
+private:
+    QString filler() const { return m_folder + QStringLiteral("/filler"); }
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+// The texts of the warnings the dashboard showed, in its console.
+QStringList warningsIn(const QByteArray &console)
+{
+    QStringList told;
+    const QRegularExpression box(QStringLiteral("Warning message recieved:(.*?)(?=\n\\(|\nMessage answered|$)"),
+                                 QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = box.globalMatch(QString::fromUtf8(console)); it.hasNext();)
+        told << it.next().captured(1).simplified();
+    return told;
+}
+
+QString printJobName(const std::string &print)
+{
+    return QRegularExpression(QStringLiteral("@PJL JOB NAME=([^\r\n]*)")).match(QString::fromStdString(print)).captured(1);
+}
+
+} // namespace
+
+// A job printed from the job manager while the disk of the job database is
+// full: the machine gets the print whole, and as its record in the job's
+// print history cannot be written the operator is told so in the dashboard
+// (a warning, the print having gone), once; the job stays as it was. With
+// room again the next print of the job is recorded, with no warning.
+TEST(NotToldRecords, APrintTheFullDiskCannotRecordIsToldAndStillReachesTheMachine)
+{
+    ShopMachine galvo("127.0.0.229", 515, false);
+    if (galvo.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.229 at the machines' port 515";
+    SmallDisk disk(DatabaseNames::appDataFolder(), QStringLiteral("32m"));
+    if (!disk.mounted())
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    const int galvoId = addGalvo(QStringLiteral("127.0.0.229"));
+    const QString name = QStringLiteral("Printed onto a full disk");
+    const int job = storeGalvoJob(name, 4, QPointF(1, 1));
+    ASSERT_GT(galvoId, 0);
+    ASSERT_GT(job, 0);
+    const auto record = [job, galvoId] {
+        return sql(QStringLiteral("SELECT quote(Printed) || '|' || quote(SettingsHistory) FROM Jobs WHERE ID = %1;"
+                                  "SELECT quote(JobHistory) FROM Machines WHERE ID = %2;")
+                       .arg(job)
+                       .arg(galvoId));
+    };
+    const QString before = record();
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19); // the machine list changed
+    // The write-ahead log emptied, so that a write of the record needs room.
+    sql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);"));
+    ASSERT_TRUE(disk.fill());
+
+    jm.send(8, {job, galvoId, QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(galvo.jobs().size() == 1u, 120000) << dashboard.console().right(4000).toStdString();
+    ASSERT_EVENTUALLY(!warningsIn(dashboard.console()).isEmpty(), 60000)
+        << "not told: " << dashboard.console().right(4000).toStdString();
+    EXPECT_EQ(printJobName(galvo.jobs().front().data), name);
+    EXPECT_NE(galvo.jobs().front().data.find("@PJL EOJ"), std::string::npos) << "cut short";
+    const QStringList warnings = warningsIn(dashboard.console());
+    ASSERT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("\"%1\"").arg(name))) << warnings.front().toStdString();
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("\"Small galvo\""))) << warnings.front().toStdString();
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("not recorded"))) << warnings.front().toStdString();
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("disk may be full"))) << warnings.front().toStdString();
+    // The print went: no error told, and nothing of the record was written.
+    EXPECT_FALSE(dashboard.console().contains("Error message recieved:")) << dashboard.console().right(4000).toStdString();
+    ASSERT_TRUE(disk.empty());
+    EXPECT_EQ(record(), before);
+
+    jm.send(8, {job, galvoId, QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(galvo.jobs().size() == 2u, 120000) << dashboard.console().right(4000).toStdString();
+    ASSERT_EVENTUALLY(record() != before, 30000) << "the print with room again was not recorded";
+    EXPECT_EQ(sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(galvoId)).count(name), 1);
+    // Read once the program has ended, with all it wrote.
+    ::kill(pid_t(dashboard.pid()), SIGTERM);
+    ASSERT_TRUE(dashboard.process().waitForFinished(60000));
+    EXPECT_EQ(warningsIn(dashboard.console()).size(), 1) << dashboard.console().right(4000).toStdString();
+}
+
+// Three jobs printed at once while the disk of the job database is full, to
+// a machine that takes nothing of the first print until all three wait:
+// each reaches the machine whole, and the operator is told in one warning,
+// which names all three, that their prints were not recorded (not in a
+// window each).
+TEST(NotToldRecords, ABurstOfPrintsTheFullDiskCannotRecordIsToldInOneWarning)
+{
+    std::atomic<bool> open{false};
+    MannerMachine galvo(
+        "127.0.0.229", 515,
+        [&open](int c, int, std::string &kept) {
+            for (int i = 0; i < 12000 && !open; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
+        },
+        2048);
+    if (galvo.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.229 at the machines' port 515";
+    SmallDisk disk(DatabaseNames::appDataFolder(), QStringLiteral("32m"));
+    if (!disk.mounted())
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    const int galvoId = addGalvo(QStringLiteral("127.0.0.229"));
+    ASSERT_GT(galvoId, 0);
+    // Some hundred cuts each: a print far larger than the machine's buffer.
+    const ManyCuts cuts = manyCuts();
+    const QStringList names{QStringLiteral("Burst one"), QStringLiteral("Burst two"), QStringLiteral("Burst three")};
+    QList<int> jobs;
+    for (const QString &name : names) {
+        jobs << storeGalvoJob(name, 4, cuts.svg, cuts.processes);
+        ASSERT_GT(jobs.back(), 0);
+    }
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19); // the machine list changed
+    sql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);"));
+    ASSERT_TRUE(disk.fill());
+    for (const int job : jobs)
+        jm.send(8, {job, galvoId, QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(jm.printQueueCount() == 3, 120000)
+        << dashboard.console().right(4000).toStdString();
+    open = true;
+    ASSERT_EVENTUALLY(galvo.jobs().size() == 3u, 120000) << dashboard.console().right(4000).toStdString();
+    ASSERT_EVENTUALLY(jm.printQueueCount() == 0, 60000) << dashboard.console().right(4000).toStdString();
+    ASSERT_TRUE(disk.empty());
+    ::kill(pid_t(dashboard.pid()), SIGTERM);
+    ASSERT_TRUE(dashboard.process().waitForFinished(60000));
+    const QStringList warnings = warningsIn(dashboard.console());
+    ASSERT_EQ(warnings.size(), 1) << dashboard.console().right(6000).toStdString();
+    for (const QString &name : names)
+        EXPECT_TRUE(warnings.front().contains(QStringLiteral("\"%1\" (Small galvo)").arg(name)))
+            << warnings.front().toStdString();
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("not recorded"))) << warnings.front().toStdString();
+    EXPECT_FALSE(dashboard.console().contains("Error message recieved:")) << dashboard.console().right(4000).toStdString();
+}
+
+namespace {
+
+// The material library the dashboard finds at its start on a full disk.
+struct LibraryBefore {
+    const char *name;
+    // The working library of an earlier version (smaller than the one the
+    // program comes with), or none yet.
+    bool older;
+};
+
+class NotToldLibrary : public ::testing::TestWithParam<LibraryBefore>
+{
+};
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What a copy left in the library's folder beside the library itself.
+QStringList copiesLeftIn(const QString &folder)
+{
+    QStringList left;
+    for (const QString &name : QDir(folder).entryList(QDir::Files))
+        if (name != QLatin1String("MaterialLibrary.db3") && name != QLatin1String("filler"))
+            left << name;
+    return left;
+}
+
+} // namespace
+
+// The dashboard puts the material library it comes with in place of the
+// working one at every start. On a disk too full for the whole copy the
+// library found stays as it was (none stays none, with no part of a copy
+// left; an older one stays whole, for the machines added meanwhile), the
+// start goes on, and the operator is told. With room again the next start
+// puts the library in place, with no word.
+TEST_P(NotToldLibrary, ALibraryTheFullDiskCannotTakeLeavesTheOneFoundAndIsTold)
+{
+    const QString data = DatabaseNames::appDataDataFolder();
+    SmallDisk disk(data, QStringLiteral("8m"));
+    if (!disk.mounted())
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    const QString library = DatabaseNames::materialLibraryPath();
+    const QByteArray shipped = bytesOf(binary(QStringLiteral("dashboard/")
+                                              + QLatin1String(DatabaseNames::baseMaterialLibraryName)));
+    ASSERT_FALSE(shipped.isEmpty());
+    if (GetParam().older) {
+        QProcess::execute(QStringLiteral("sqlite3"),
+                          {library, QStringLiteral("CREATE TABLE Folders(ID INTEGER PRIMARY KEY, Name TEXT); "
+                                                   "INSERT INTO Folders(Name) VALUES ('Of the older version');")});
+        ASSERT_LT(bytesOf(library).size(), shipped.size());
+    }
+    const QByteArray before = bytesOf(library);
+    ASSERT_TRUE(disk.fill());
+
+    const auto startAndEnd = [](QByteArray *console) {
+        Dashboard dashboard;
+        ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+        ::kill(pid_t(dashboard.pid()), SIGTERM);
+        ASSERT_TRUE(dashboard.process().waitForFinished(60000));
+        *console = dashboard.console();
+    };
+    QByteArray console;
+    ASSERT_NO_FATAL_FAILURE(startAndEnd(&console));
+    ASSERT_TRUE(console.contains("Copying library files")) << console.right(4000).toStdString();
+    const QStringList warnings = warningsIn(console);
+    ASSERT_EQ(warnings.size(), 1) << console.right(4000).toStdString();
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("material library"))) << warnings.front().toStdString();
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("disk may be full"))) << warnings.front().toStdString();
+    EXPECT_TRUE(bytesOf(library) == before) << "the library found was not kept as it was";
+    EXPECT_EQ(QFileInfo::exists(library), GetParam().older);
+    EXPECT_EQ(copiesLeftIn(data), QStringList()) << "a part of the copy was left";
+
+    ASSERT_TRUE(disk.empty());
+    ASSERT_NO_FATAL_FAILURE(startAndEnd(&console));
+    EXPECT_TRUE(bytesOf(library) == shipped) << "the library that comes with the program is not in place";
+    EXPECT_EQ(warningsIn(console), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Found, NotToldLibrary,
+                         ::testing::Values(LibraryBefore{"None", false}, LibraryBefore{"Older", true}),
+                         [](const ::testing::TestParamInfo<LibraryBefore> &info) { return std::string(info.param.name); });
