@@ -132,12 +132,15 @@ Sent printed(const std::vector<int> &jobs, Machine::MachineType type)
 // The engraving laid over librsvg's picture of the drawing at the print's
 // resolution: every dot drawn is burned and nothing else, within a dot.
 void expectEngravedAsDrawn(const PrintFileDecoder::Decoded &d, const QByteArray &svg, int dpi, const std::string &what,
-                           const QSizeF &size = QSizeF(kWidth, kHeight))
+                           const QSizeF &size = QSizeF(kWidth, kHeight), const QPointF &originInches = QPointF())
 {
     EXPECT_TRUE(d.problems.isEmpty()) << what << ": " << d.problems.join('\n').toStdString();
     ASSERT_EQ(d.resolution, dpi) << what;
     const BurnedDots drawn = rsvgMask(plainOf(svg), size, dpi);
-    const BurnedDots burned = BurnedDots::ofRows(d.rows, drawn.width, drawn.height);
+    // Rows are placed from the machine's origin (the middle of a galvo's
+    // field), the drawing from its top left.
+    const QPoint origin(int(std::lround(originInches.x() * dpi)), int(std::lround(originInches.y() * dpi)));
+    const BurnedDots burned = BurnedDots::ofRows(d.rows, drawn.width, drawn.height, origin);
     const qint64 ink = drawn.count();
     ASSERT_GT(ink, 100) << what;
     const qint64 tolerance = std::max<qint64>(4, ink / 300);
@@ -153,6 +156,13 @@ void expectEngravedAsDrawn(const PrintFileDecoder::Decoded &d, const QByteArray 
     }
 }
 
+// Where the machine's origin lies from the drawing's top left, in inches.
+QPointF originOf(Machine::MachineType type)
+{
+    const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(listedOfType(type));
+    return machine ? Machine::totalOriginOffsetInInches(type, machine->currentTableSize()) : QPointF();
+}
+
 struct Family {
     const char *name;
     Machine::MachineType type;
@@ -166,6 +176,7 @@ const std::vector<Family> &families()
         {"Pazu24", Machine::PAZU_24},           {"Vanta32", Machine::SORVEK_VANTA_32},
         {"Kelto2412", Machine::SORVEK_KELTO_24_12}, {"Dumo2412", Machine::SORVEK_DUMO_24_12},
         {"Tarvo24", Machine::SORVEK_TARVO_24},  {"Lirra12", Machine::SORVEK_LIRRA_12},
+        {"GalvoK700", Machine::SORVEK_GALVO_K700},
     };
     return all;
 }
@@ -211,7 +222,7 @@ TEST_P(EveryResolution, EngravesTheDrawingWhereItIsDrawn)
         // Bottom-up rows come last row first.
         if (asked[i].first.find("bottom-up") != std::string::npos && d.rows.size() > 1)
             EXPECT_GT(d.rows.front().y, d.rows.back().y);
-        expectEngravedAsDrawn(d, svg, asked[i].second, asked[i].first);
+        expectEngravedAsDrawn(d, svg, asked[i].second, asked[i].first, QSizeF(kWidth, kHeight), originOf(f.type));
     }
 }
 
@@ -536,13 +547,14 @@ TEST_P(BedCorners, MarksInTheCornersAreBurnedWhereTheyAreDrawn)
     ASSERT_EQ(s.files.size(), jobs.size() - 1);
     const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(s.files[0]);
     EXPECT_TRUE(PrintFileDecoder::valuesOf(d, "&yT").front() == 0);
-    expectEngravedAsDrawn(d, drawingOf(marks(bed), bed), dpi, std::string(f.name) + " corners", bed);
+    expectEngravedAsDrawn(d, drawingOf(marks(bed), bed), dpi, std::string(f.name) + " corners", bed, originOf(f.type));
     if (rotary) {
         const PrintFileDecoder::Decoded r = PrintFileDecoder::decode(s.files[1]);
         ASSERT_FALSE(PrintFileDecoder::valuesOf(r, "&yT").empty());
         EXPECT_EQ(PrintFileDecoder::valuesOf(r, "&yT").front(), 2);
         EXPECT_EQ(PrintFileDecoder::valuesOf(r, "&yU").front(), 2500);
-        expectEngravedAsDrawn(r, drawingOf(marks(taller), taller), dpi, std::string(f.name) + " turning", taller);
+        expectEngravedAsDrawn(r, drawingOf(marks(taller), taller), dpi, std::string(f.name) + " turning", taller,
+                              originOf(f.type));
     }
 }
 
@@ -589,5 +601,184 @@ TEST(PrintSettings, EngraveProcessesOfTheirOwnResolutionsEachEngraveAsDrawn)
         EXPECT_GT(coarse.rows.front().y, coarse.rows.back().y) << "the coarse process runs bottom-up";
         expectEngravedAsDrawn(coarse, ell, 150, "coarse process");
         expectEngravedAsDrawn(fine, rest, 600, "fine process");
+    }
+}
+
+// A drawing wholly off the bed on a page clipped to the bed, and one partly
+// off it: the one with nothing left on the bed is told and not sent (never
+// an empty print told as sent); the other is engraved clipped at the bed's
+// edge, what lies on the bed where it is drawn.
+TEST(PrintSettings, ADrawingOffTheBedIsToldOrClippedAtTheBedsEdge)
+{
+    const Machine::MachineType type = Machine::SORVEK_VANTA_32;
+    const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(listedOfType(type));
+    ASSERT_TRUE(machine);
+    const QSizeF bed = machine->currentTableSize() * 96;
+    const QSizeF page = bed + QSizeF(240, 0);
+    const auto n = [](double v) { return QByteArray::number(v); };
+    const QByteArray clip = "<defs><clipPath id=\"bed\"><rect x=\"0\" y=\"0\" width=\"" + n(bed.width()) + "\" height=\""
+                            + n(bed.height()) + "\"/></clipPath></defs>";
+    const auto clipped = [&](const QByteArray &content) {
+        QByteArray svg = drawingOf(content, page);
+        svg.replace("<pageSet>", clip + "<pageSet>");
+        svg.replace("<page x=\"0\" y=\"0\">", "<page x=\"0\" y=\"0\" clip-path=\"url(#bed)\">");
+        return svg;
+    };
+    const QByteArray off = "<rect id=\"off\" x=\"" + n(bed.width() + 40) + "\" y=\"40\" width=\"60\" height=\"50\" fill=\"#000000\"/>";
+    const QByteArray across = "<rect id=\"across\" x=\"" + n(bed.width() - 30) + "\" y=\"100\" width=\"60\" height=\"50\" "
+                              "fill=\"#000000\"/>";
+    const QString attributes = QStringLiteral("processName=\"E\" processType=\"1\" dithering=\"0\" passes=\"1\" "
+                                              "rasterResolution=\"150\"");
+    const int wholly = storeJob(QStringLiteral("Wholly off"), type, clipped(off),
+                                "<list>" + processOf(attributes, {"off"}) + "</list>", {});
+    const int partly = storeJob(QStringLiteral("Partly off"), type, clipped(across),
+                                "<list>" + processOf(attributes, {"across"}) + "</list>", {});
+    ASSERT_GT(wholly, 0);
+    ASSERT_GT(partly, 0);
+    const Sent s = printed({wholly, partly}, type);
+    ASSERT_EQ(s.files.size(), 1u) << "the print with nothing on the bed was sent";
+    ASSERT_EQ(s.told.size(), 1) << s.told.join('\n').toStdString();
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(s.files[0]);
+    EXPECT_TRUE(d.pjl.contains(QStringLiteral("@PJL JOB NAME=Partly off")));
+    QByteArray seen = clipped(across);
+    seen.replace("<page x=\"0\" y=\"0\" clip-path=\"url(#bed)\">", "<page x=\"0\" y=\"0\"><g clip-path=\"url(#bed)\">");
+    seen.replace("</page>", "</g></page>");
+    expectEngravedAsDrawn(d, seen, 150, "partly off the bed", page);
+}
+
+namespace {
+
+struct Scaled {
+    const char *name;
+    QByteArray size; // the drawing's width and height attributes
+    double sx, sy;   // its units per inch
+    int dpi;
+};
+
+} // namespace
+
+// Drawings of other units to the inch (points, millimetres, a thousand to the
+// inch, unequal across and down) and resolutions off the standard list: the
+// shapes are burned where librsvg draws them, at their size.
+TEST(PrintSettings, DrawingsOfOtherUnitsAndResolutionsAreBurnedAtTheirSize)
+{
+    const std::vector<Scaled> cases{
+        {"points", "width=\"2.5in\" height=\"2in\"", 72, 72, 300},
+        {"millimetres", "width=\"63.5mm\" height=\"50.8mm\"", 25.4, 25.4, 300},
+        {"thousandths", "width=\"2.5in\" height=\"2in\"", 1000, 1000, 600},
+        {"unequal", "width=\"2.5in\" height=\"2in\" preserveAspectRatio=\"none\"", 96, 72, 300},
+        {"at 333", "width=\"240\" height=\"192\"", 96, 96, 333},
+        {"at 127", "width=\"240\" height=\"192\"", 96, 96, 127},
+        {"at 1111", "width=\"240\" height=\"192\"", 96, 96, 1111},
+    };
+    const Machine::MachineType type = Machine::SORVEK_VANTA_32;
+    std::vector<int> jobs;
+    std::vector<QByteArray> drawings;
+    for (const Scaled &c : cases) {
+        // The shapes drawn in the drawing's own units.
+        QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" " + c.size + " viewBox=\"0 0 "
+                         + QByteArray::number(2.5 * c.sx) + " " + QByteArray::number(2 * c.sy) + "\"><pageSet>"
+                         + "<page x=\"0\" y=\"0\"><g id=\"all\" transform=\"scale(" + QByteArray::number(c.sx / 96) + " "
+                         + QByteArray::number(c.sy / 96) + ")\">" + kShapes + "</g></page></pageSet></svg>";
+        drawings.push_back(svg);
+        jobs.push_back(storeJob(QString::fromLatin1(c.name), type, svg,
+                                "<list>"
+                                    + processOf(QStringLiteral("processName=\"E\" processType=\"1\" dithering=\"0\" "
+                                                               "passes=\"1\" rasterResolution=\"%1\"")
+                                                    .arg(c.dpi),
+                                                {"ell", "disc", "dot"})
+                                    + "</list>",
+                                {}));
+        ASSERT_GT(jobs.back(), 0);
+    }
+    const Sent s = printed(jobs, type);
+    ASSERT_TRUE(s.told.isEmpty()) << s.told.join('\n').toStdString();
+    ASSERT_EQ(s.files.size(), jobs.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        // librsvg draws the drawing at its size in inches.
+        expectEngravedAsDrawn(PrintFileDecoder::decode(s.files[i]), drawings[i], cases[i].dpi, cases[i].name);
+    }
+}
+
+// A ramp of greys engraved in 3D, at full and at half power, top-down and
+// bottom-up: each dot's power is the grey's darkness (as librsvg draws it)
+// scaled by the power, each step where it is drawn.
+TEST(PrintSettings, ThreeDEngravingBurnsEachGreyAtItsDarknessTimesThePower)
+{
+    constexpr int dpi = 200;
+    QByteArray steps;
+    QStringList ids;
+    for (int k = 1; k <= 7; ++k) {
+        const int g = 255 - 32 * k;
+        steps += QByteArray("<rect id=\"g") + QByteArray::number(k) + "\" x=\"" + QByteArray::number(8 + (k - 1) * 32)
+                 + "\" y=\"30\" width=\"30\" height=\"120\" fill=\"rgb(" + QByteArray::number(g) + ","
+                 + QByteArray::number(g) + "," + QByteArray::number(g) + ")\"/>";
+        ids << QStringLiteral("g%1").arg(k);
+    }
+    const QByteArray svg = drawingOf(steps);
+    const QImage drawn = rsvgPicture(plainOf(svg), QSizeF(kWidth, kHeight), dpi);
+    ASSERT_FALSE(drawn.isNull());
+    const Machine::MachineType type = Machine::SORVEK_VANTA_32;
+    struct Case {
+        int power;
+        bool bottomUp;
+    };
+    const std::vector<Case> cases{{100, false}, {50, false}, {100, true}};
+    std::vector<int> jobs;
+    for (const Case &c : cases) {
+        jobs.push_back(storeJob(QStringLiteral("3D"), type, svg,
+                                "<list>"
+                                    + processOf(QStringLiteral("processName=\"E\" processType=\"1\" passes=\"1\" "
+                                                               "rasterResolution=\"%1\" rasterPower=\"%2\" "
+                                                               "rasterOrder=\"%3\"")
+                                                    .arg(dpi)
+                                                    .arg(c.power)
+                                                    .arg(c.bottomUp ? 1 : 0),
+                                                ids)
+                                    + "</list>",
+                                {{"rasterType", "2"}}));
+        ASSERT_GT(jobs.back(), 0);
+    }
+    const Sent s = printed(jobs, type);
+    ASSERT_TRUE(s.told.isEmpty()) << s.told.join('\n').toStdString();
+    ASSERT_EQ(s.files.size(), jobs.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE("power " + std::to_string(cases[i].power) + (cases[i].bottomUp ? " bottom-up" : ""));
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(s.files[i]);
+        EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+        ASSERT_EQ(d.resolution, dpi);
+        // The grey of each dot, from the rows as placed.
+        std::vector<int> power(size_t(drawn.width()) * drawn.height(), 0);
+        qint64 outside = 0;
+        for (const PrintFileDecoder::RasterRow &row : d.rows) {
+            ASSERT_TRUE(row.grey);
+            for (int j = 0; j < row.bits.size(); ++j) {
+                const int x = row.x + j, y = row.y;
+                const int v = static_cast<unsigned char>(row.bits[j]);
+                if (x < 0 || y < 0 || x >= drawn.width() || y >= drawn.height())
+                    outside += v > 0;
+                else if (v > 0)
+                    power[size_t(y) * drawn.width() + x] = v;
+            }
+        }
+        EXPECT_EQ(outside, 0);
+        qint64 wrong = 0, compared = 0;
+        for (int y = 1; y + 1 < drawn.height(); ++y)
+            for (int x = 1; x + 1 < drawn.width(); ++x) {
+                // Dots whose neighbours are drawn alike (edges aside).
+                const int g = qGray(drawn.pixel(x, y));
+                bool flat = true;
+                for (int j = -1; j <= 1 && flat; ++j)
+                    for (int k = -1; k <= 1 && flat; ++k)
+                        flat = qGray(drawn.pixel(x + k, y + j)) == g;
+                if (!flat)
+                    continue;
+                ++compared;
+                const int expected = int(std::lround((255 - g) * cases[i].power / 100.0));
+                wrong += std::abs(power[size_t(y) * drawn.width() + x] - expected) > 2;
+            }
+        ASSERT_GT(compared, 10000);
+        EXPECT_LT(wrong, compared / 500) << "dots burned at another power than their grey's, of " << compared;
     }
 }

@@ -34,8 +34,9 @@ std::string engraveSettings(int32_t model, int dpi, const char* direction, const
         + R"("speed":50,"power":40)";
     if (model <= 14)
         return R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)" + process
+            + (model == 13 || model == 14 ? R"(,"frequency":50)" : "")
             + R"(,"resolution":)" + std::to_string(dpi) + R"(,"engrave_direction":")" + direction
-            + R"(","unidirectional":true,"laser_type":"co2"}]})";
+            + R"(","unidirectional":true,"laser_type":")" + (model == 13 || model == 14 ? "fiber" : "co2") + "\"}]}";
     return R"({"job_name":"J","copies":1,"autofocus":false,"engrave_resolution":)" + std::to_string(dpi)
         + R"(,"engrave_direction":")" + direction + R"(",)"
         + (model <= 20 ? R"("vector_grid":false,"vector_speed_half":false,"vector_power_comp":false,)" : "")
@@ -88,7 +89,8 @@ TEST_P(EngineResolutions, EngraveTheDrawingWhereItIsDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, EngineResolutions,
-    ::testing::Values(Family{"Processes", 4}, Family{"Sorvek", 18}, Family{"Legacy", 25}),
+    ::testing::Values(Family{"Processes", 4}, Family{"Sorvek", 18}, Family{"Legacy", 25}, Family{"GalvoSmall", 13},
+        Family{"GalvoLarge", 14}),
     [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
 namespace {
@@ -309,5 +311,41 @@ TEST_F(EngineResolutions, EngraveProcessesOfTheirOwnResolutionsInTheirOrder)
             EXPECT_EQ(one.rows.front().y > one.rows.back().y, expected[i].up);
             expectEngravedAsDrawn(one, alone, expected[i].dpi, "process " + std::to_string(i));
         }
+    }
+}
+
+// Drawings of other units to the inch (points, millimetres, a thousand to the
+// inch, unequal across and down) and resolutions between the usual ones, for
+// each family: the shapes are burned where librsvg draws them, at their size.
+TEST_P(EngineResolutions, DrawingsOfOtherUnitsAreBurnedAtTheirSize)
+{
+    const Family f = GetParam();
+    struct Scaled {
+        const char* name;
+        const char* size;
+        double sx, sy;
+        int dpi;
+    };
+    const Scaled cases[] = {
+        {"points", R"(width="2.5in" height="2in")", 72, 72, 300},
+        {"millimetres", R"(width="63.5mm" height="50.8mm")", 25.4, 25.4, 300},
+        {"thousandths", R"(width="2.5in" height="2in")", 1000, 1000, 600},
+        {"unequal", R"(width="2.5in" height="2in" preserveAspectRatio="none")", 96, 72, 300},
+        {"at 333", R"(width="240" height="192")", 96, 96, 333},
+        {"at 127", R"(width="240" height="192")", 96, 96, 127},
+    };
+    for (const Scaled& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string svg = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" )") + c.size + " viewBox=\"0 0 "
+            + std::to_string(2.5 * c.sx) + " " + std::to_string(2 * c.sy) + "\"><g transform=\"scale("
+            + std::to_string(c.sx / 96) + " " + std::to_string(c.sy / 96) + ")\">"
+            + kShapes.substr(kShapes.find('>') + 1, kShapes.rfind("</svg>") - kShapes.find('>') - 1) + "</g></svg>";
+        const auto o = run(engraveSettings(f.model, c.dpi, "down", "none"), svg, f.model);
+        if (!o.error.empty()) {
+            EXPECT_NE(o.error.find("esolution"), std::string::npos) << o.error;
+            continue;
+        }
+        expectEngravedAsDrawn(PrintFileDecoder::decode(QByteArray::fromStdString(o.bytes)), svg, c.dpi,
+            std::string(f.name) + " " + c.name);
     }
 }
