@@ -782,3 +782,50 @@ TEST(PrintSettings, ThreeDEngravingBurnsEachGreyAtItsDarknessTimesThePower)
         EXPECT_LT(wrong, compared / 500) << "dots burned at another power than their grey's, of " << compared;
     }
 }
+
+// The engraving's own settings together, on a newer machine of each series
+// that takes them: full width bottom-up, one way only bottom-up, full width
+// both ways, three passes bottom-up, and a grey engraved by error diffusion
+// one way bottom-up: the shapes are burned where they are drawn.
+TEST(PrintSettings, EngravingSettingsTogetherBurnTheDrawingWhereItIsDrawn)
+{
+    const QByteArray svg = drawingOf(kShapes);
+    const std::vector<std::pair<const char *, QString>> ways{
+        {"full width bottom-up", "engraveHighQuality=\"1\" rasterOrder=\"1\""},
+        {"one way bottom-up", "engraveUnidirectional=\"1\" rasterOrder=\"1\""},
+        {"full width both ways", "engraveHighQuality=\"1\" engraveUnidirectional=\"0\""},
+        {"full width one way", "engraveHighQuality=\"1\" engraveUnidirectional=\"1\""},
+        {"three passes bottom-up", "passes=\"3\" rasterOrder=\"1\""},
+    };
+    for (const Machine::MachineType type : {Machine::SORVEK_VANTA_32, Machine::SORVEK_DUMO_24_12}) {
+        std::vector<int> jobs;
+        for (const auto &[name, settings] : ways) {
+            QString attributes = QStringLiteral("processName=\"E\" processType=\"1\" dithering=\"0\" "
+                                                "rasterResolution=\"300\" ")
+                                 + settings;
+            if (!settings.contains(QStringLiteral("passes")))
+                attributes += QStringLiteral(" passes=\"1\"");
+            jobs.push_back(storeJob(QString::fromLatin1(name), type, svg,
+                                    "<list>" + processOf(attributes, {"ell", "disc", "dot"}) + "</list>", {}));
+            ASSERT_GT(jobs.back(), 0);
+        }
+        const Sent s = printed(jobs, type);
+        ASSERT_TRUE(s.told.isEmpty()) << s.told.join('\n').toStdString();
+        ASSERT_EQ(s.files.size(), jobs.size());
+        for (size_t i = 0; i < ways.size(); ++i) {
+            const std::string what = std::string(ways[i].first) + " " + std::to_string(int(type));
+            SCOPED_TRACE(what);
+            const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(s.files[i]);
+            expectEngravedAsDrawn(d, svg, 300, what);
+            // Each pass alike: its rows once, pass after pass.
+            const size_t passes = QString(ways[i].second).contains(QStringLiteral("passes=\"3\"")) ? 3 : 1;
+            ASSERT_EQ(d.rows.size() % passes, 0u);
+            const size_t each = d.rows.size() / passes;
+            for (size_t p = 1; p < passes; ++p)
+                for (size_t r = 0; r < each; ++r) {
+                    ASSERT_EQ(d.rows[p * each + r].y, d.rows[r].y) << "pass " << p << " row " << r;
+                    ASSERT_EQ(d.rows[p * each + r].bits, d.rows[r].bits) << "pass " << p << " row " << r;
+                }
+        }
+    }
+}

@@ -349,3 +349,40 @@ TEST_P(EngineResolutions, DrawingsOfOtherUnitsAreBurnedAtTheirSize)
             std::string(f.name) + " " + c.name);
     }
 }
+
+// A drawing whose view box does not start at 0, 0 placed by each origin the
+// settings offer: from the drawing's own origin (the shapes where their
+// coordinates put them), from the view box's corner (as librsvg shows the
+// drawing), and from a point given in millimetres (the shapes moved by it).
+TEST_P(EngineResolutions, EachOriginPlacesTheDrawingFromItsPoint)
+{
+    const Family f = GetParam();
+    const std::string body = kShapes.substr(kShapes.find('>') + 1, kShapes.rfind("</svg>") - kShapes.find('>') - 1);
+    const std::string offset = R"(<svg xmlns="http://www.w3.org/2000/svg" width="240" height="192" viewBox="-48 -24 240 192">)"
+        + body + "</svg>";
+    // What the view box shows (the drawing is clipped to it), moved.
+    const auto framed = [&](const char* transform) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" width="240" height="192" viewBox="0 0 240 192">)"
+               R"(<clipPath id="shown"><rect x="-48" y="-24" width="240" height="192"/></clipPath><g transform=")"
+            + std::string(transform) + "\"><g clip-path=\"url(#shown)\">" + body + "</g></g></svg>";
+    };
+    const struct {
+        const char* name;
+        const char* origin;
+        std::string seen; // the drawing as the machine should get it, from the machine's origin
+    } cases[] = {
+        {"zero", R"({"_of":"zero"})", framed("")},
+        {"view box corner", R"({"_of":"view_rect_top_left"})", offset},
+        {"custom", R"({"_of":"custom","x":5.08,"y":2.54})", framed("translate(-19.2 -9.6)")},
+    };
+    constexpr int dpi = 300;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string settings = engraveSettings(f.model, dpi, "down", "none");
+        settings.insert(1, std::string(R"("svg_origin":)") + c.origin + ",");
+        const auto o = run(settings, offset, f.model);
+        ASSERT_EQ(o.error, "");
+        expectEngravedAsDrawn(PrintFileDecoder::decode(QByteArray::fromStdString(o.bytes)), c.seen, dpi,
+            std::string(f.name) + " origin " + c.name);
+    }
+}
