@@ -829,3 +829,51 @@ TEST(PrintSettings, EngravingSettingsTogetherBurnTheDrawingWhereItIsDrawn)
         }
     }
 }
+
+// White shapes over the engraving and over a cut, kept with their process as
+// its white objects: the engraving is not burned under them (as librsvg
+// draws white over black), and the cut is cut away where a white shape
+// covers it; a near-white shape erases as white does.
+TEST(PrintSettings, WhiteShapesOfAProcessEraseWhatLiesUnderThem)
+{
+    const QByteArray svg = drawingOf(
+        "<rect id=\"black\" x=\"20\" y=\"20\" width=\"100\" height=\"80\" fill=\"#000000\"/>"
+        "<circle id=\"hole\" cx=\"60\" cy=\"60\" r=\"25\" fill=\"#ffffff\"/>"
+        "<rect id=\"notch\" x=\"95\" y=\"75\" width=\"40\" height=\"40\" fill=\"rgb(252,252,252)\"/>"
+        "<rect id=\"frame\" x=\"150\" y=\"30\" width=\"60\" height=\"60\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"1\"/>"
+        "<rect id=\"cover\" x=\"190\" y=\"20\" width=\"40\" height=\"40\" fill=\"#ffffff\"/>");
+    const QString processes
+        = QStringLiteral("<list><process processName=\"E\" processType=\"1\" dithering=\"0\" passes=\"1\" "
+                         "rasterResolution=\"300\"><objects><processPage page=\"0\"><object id=\"black\"/>"
+                         "<object id=\"hole\" isWhite=\"1\"/><object id=\"notch\" isWhite=\"1\"/></processPage></objects>"
+                         "</process><process processName=\"V\" processType=\"2\" passes=\"1\"><objects>"
+                         "<processPage page=\"0\"><object id=\"frame\"/><object id=\"cover\" isWhite=\"1\"/>"
+                         "</processPage></objects></process></list>");
+    const Machine::MachineType type = Machine::SORVEK_VANTA_32;
+    const int job = storeJob(QStringLiteral("White over"), type, svg, processes, {});
+    ASSERT_GT(job, 0);
+    const Sent s = printed({job}, type);
+    ASSERT_TRUE(s.told.isEmpty()) << s.told.join('\n').toStdString();
+    ASSERT_EQ(s.files.size(), 1u);
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(s.files[0]);
+    // The engraving as librsvg draws the square with the white shapes over it
+    // (the near-white one as white), the cut left out.
+    const QByteArray engraved = drawingOf("<rect x=\"20\" y=\"20\" width=\"100\" height=\"80\" fill=\"#000000\"/>"
+                                          "<circle cx=\"60\" cy=\"60\" r=\"25\" fill=\"#ffffff\"/>"
+                                          "<rect x=\"95\" y=\"75\" width=\"40\" height=\"40\" fill=\"#ffffff\"/>");
+    expectEngravedAsDrawn(d, engraved, 300, "white over the engraving");
+    // The frame's cut: its left side, bottom and the parts of its top and
+    // right side the cover leaves; nothing under the cover.
+    ASSERT_FALSE(d.strokes.empty());
+    double length = 0;
+    for (const QPolygonF &stroke : d.strokes)
+        for (int i = 1; i < stroke.size(); ++i) {
+            const QPointF a = stroke[i - 1] * 96, b = stroke[i] * 96;
+            length += QLineF(a, b).length();
+            const QPointF mid = (a + b) / 2;
+            EXPECT_FALSE(QRectF(190.5, 20.5, 39, 39).contains(mid)) << "cut under the cover at " << mid.x() << ", " << mid.y();
+        }
+    // 240 units of frame less the 20 of its top and 30 of its right side
+    // the cover takes.
+    EXPECT_NEAR(length, 240 - 20 - 30, 2);
+}
