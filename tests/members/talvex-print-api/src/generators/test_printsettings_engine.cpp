@@ -386,3 +386,37 @@ TEST_P(EngineResolutions, EachOriginPlacesTheDrawingFromItsPoint)
             std::string(f.name) + " origin " + c.name);
     }
 }
+
+// A white and a near-white shape, each half over the engraving and half over
+// nothing, in each family: neither burns anything, not even along its
+// anti-aliased rim, and each erases what lies under it.
+TEST_P(EngineResolutions, WhiteAndNearWhiteShapesEraseAndBurnNothing)
+{
+    const Family f = GetParam();
+    const std::string head = R"(<svg xmlns="http://www.w3.org/2000/svg" width="240" height="192" viewBox="0 0 240 192">)"
+                             R"(<rect x="20" y="20" width="100" height="80" fill="#000000"/>)";
+    // Off the dot grid, so that their edges are anti-aliased.
+    const std::string white = head + R"(<rect x="60.3" y="40.3" width="100.4" height="20.4" fill="#ffffff"/>)"
+                                     R"(<circle cx="100.2" cy="85.2" r="12.3" fill="#ffffff"/></svg>)";
+    const std::string nearWhite = head + R"x(<rect x="60.3" y="40.3" width="100.4" height="20.4" fill="rgb(252,252,252)"/>)x"
+                                         R"x(<circle cx="100.2" cy="85.2" r="12.3" fill="rgb(250,251,253)"/></svg>)x";
+    constexpr int dpi = 300;
+    for (const auto& [name, svg] : {std::pair{"white", white}, std::pair{"near white", nearWhite}}) {
+        SCOPED_TRACE(name);
+        const auto o = run(engraveSettings(f.model, dpi, "down", "none"), svg, f.model);
+        ASSERT_EQ(o.error, "");
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(o.bytes));
+        expectEngravedAsDrawn(d, white, dpi, std::string(f.name) + " " + name);
+        // Nothing at all burned off the black square (a dot of its edge
+        // aside), where the shapes lie over nothing.
+        const BurnedDots burned = BurnedDots::ofRows(d.rows, 240 * dpi / 96, 192 * dpi / 96);
+        const QRect square = QRectF(20.0 * dpi / 96, 20.0 * dpi / 96, 100.0 * dpi / 96, 80.0 * dpi / 96)
+                                 .toAlignedRect()
+                                 .adjusted(-1, -1, 1, 1);
+        qint64 off = burned.offPage;
+        for (int y = 0; y < burned.height; ++y)
+            for (int x = 0; x < burned.width; ++x)
+                off += burned.at(x, y) && !square.contains(x, y);
+        EXPECT_EQ(off, 0) << "dots burned where only the white shapes lie";
+    }
+}
