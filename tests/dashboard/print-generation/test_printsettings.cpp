@@ -16,6 +16,7 @@
 #include "tests/support/artefactdir.h"
 #include "tests/support/listedmachine.h"
 #include "tests/support/shopmachine.h"
+#include "tests/support/storedprintjob.h"
 #include "tests/support/tablerows.h"
 #include "tests/support/transmittertiming.h"
 
@@ -82,21 +83,7 @@ int storeJob(const QString &name, Machine::MachineType type, const QByteArray &s
     const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(listedOfType(type));
     if (!machine)
         return -1;
-    const int data = addRow(QStringLiteral("JobData"),
-                            {{QStringLiteral("JobData"), svg}, {QStringLiteral("OriginalJobData"), QByteArray("")}});
-    const int settings = addRow(QStringLiteral("Settings"),
-                                {{QStringLiteral("Name"), QString("")},
-                                 {QStringLiteral("ProcessSettings"), processes},
-                                 {QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(jobSettings)}});
-    return addRow(QStringLiteral("Jobs"),
-                  {{QStringLiteral("Name"), name},
-                   {QStringLiteral("SettingsID"), settings},
-                   {QStringLiteral("JobDataID"), data},
-                   {QStringLiteral("MachineTypeAtLastSave"), int(type)},
-                   {QStringLiteral("TableSizeAtLastSave"),
-                    Machines::getTableSizeStringForDatabase(machine->currentTableSize())},
-                   {QStringLiteral("Version"), QStringLiteral("3.0.0.0")},
-                   {QStringLiteral("DeleteAfterPrint"), 0}});
+    return storePrintJob(name, type, machine->currentTableSize(), svg, processes, jobSettings);
 }
 
 struct Sent {
@@ -127,6 +114,17 @@ Sent printed(const std::vector<int> &jobs, Machine::MachineType type)
         out.files.push_back(QByteArray::fromStdString(job.data));
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
     return out;
+}
+
+// The one stored job printed alone to its machine, without a word to the
+// operator: the file the machine got, decoded whole.
+void printedAlone(int job, Machine::MachineType type, PrintFileDecoder::Decoded *d)
+{
+    const Sent s = printed({job}, type);
+    ASSERT_TRUE(s.told.isEmpty()) << s.told.join('\n').toStdString();
+    ASSERT_EQ(s.files.size(), 1u);
+    *d = PrintFileDecoder::decode(s.files[0]);
+    EXPECT_TRUE(d->problems.isEmpty()) << d->problems.join('\n').toStdString();
 }
 
 // The engraving laid over librsvg's picture of the drawing at the print's
@@ -325,11 +323,8 @@ TEST(PrintSettings, CopiesPassesAndProcessesComeInTheirOrderAndNumber)
             const int job = storeJob(QString::fromStdString(what), type, svg, processes,
                                      {{"copies", QString::number(copies)}});
             ASSERT_GT(job, 0);
-            const Sent s = printed({job}, type);
-            ASSERT_TRUE(s.told.isEmpty()) << s.told.join('\n').toStdString();
-            ASSERT_EQ(s.files.size(), 1u);
-            const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(s.files[0]);
-            EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+            PrintFileDecoder::Decoded d;
+            ASSERT_NO_FATAL_FAILURE(printedAlone(job, type, &d));
             // The rows in their order: the L twice at 31 %, the small square
             // once at 62 %, per copy; nothing at 99 %.
             std::vector<std::pair<double, int>> runs; // power, rows
@@ -370,6 +365,21 @@ TEST(PrintSettings, CopiesPassesAndProcessesComeInTheirOrderAndNumber)
 }
 
 namespace {
+
+// Seven steps of grey from light to dark, each 30 by 120 units, the ids
+// of the steps in `ids`.
+QByteArray greyRamp(QStringList *ids)
+{
+    QByteArray steps;
+    for (int k = 1; k <= 7; ++k) {
+        const int g = 255 - 32 * k;
+        steps += QByteArray("<rect id=\"g") + QByteArray::number(k) + "\" x=\"" + QByteArray::number(8 + (k - 1) * 32)
+                 + "\" y=\"30\" width=\"30\" height=\"120\" fill=\"rgb(" + QByteArray::number(g) + ","
+                 + QByteArray::number(g) + "," + QByteArray::number(g) + ")\"/>";
+        *ids << QStringLiteral("g%1").arg(k);
+    }
+    return drawingOf(steps);
+}
 
 // The ordered ditherings' threshold tables, rows by y mod 8, columns by
 // x mod 8.
@@ -418,16 +428,8 @@ TEST_P(DitheringOnARamp, EachGreyIsBurnedAtItsShare)
 {
     const Dithering dither = GetParam();
     constexpr int dpi = 300;
-    QByteArray steps;
     QStringList ids;
-    for (int k = 1; k <= 7; ++k) {
-        const int g = 255 - 32 * k;
-        steps += QByteArray("<rect id=\"g") + QByteArray::number(k) + "\" x=\"" + QByteArray::number(8 + (k - 1) * 32)
-                 + "\" y=\"30\" width=\"30\" height=\"120\" fill=\"rgb(" + QByteArray::number(g) + ","
-                 + QByteArray::number(g) + "," + QByteArray::number(g) + ")\"/>";
-        ids << QStringLiteral("g%1").arg(k);
-    }
-    const QByteArray svg = drawingOf(steps);
+    const QByteArray svg = greyRamp(&ids);
     const Machine::MachineType type = Machine::SORVEK_VANTA_32;
     const int job = storeJob(QString::fromLatin1(dither.name), type, svg,
                              "<list>"
@@ -440,11 +442,8 @@ TEST_P(DitheringOnARamp, EachGreyIsBurnedAtItsShare)
                                  + "</list>",
                              {});
     ASSERT_GT(job, 0);
-    const Sent s = printed({job}, type);
-    ASSERT_TRUE(s.told.isEmpty()) << s.told.join('\n').toStdString();
-    ASSERT_EQ(s.files.size(), 1u);
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(s.files[0]);
-    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+    PrintFileDecoder::Decoded d;
+    ASSERT_NO_FATAL_FAILURE(printedAlone(job, type, &d));
     ASSERT_EQ(d.resolution, dpi);
     const QImage drawn = rsvgPicture(plainOf(svg), QSizeF(kWidth, kHeight), dpi);
     const BurnedDots burned = BurnedDots::ofRows(d.rows, drawn.width(), drawn.height());
@@ -707,16 +706,8 @@ TEST(PrintSettings, DrawingsOfOtherUnitsAndResolutionsAreBurnedAtTheirSize)
 TEST(PrintSettings, ThreeDEngravingBurnsEachGreyAtItsDarknessTimesThePower)
 {
     constexpr int dpi = 200;
-    QByteArray steps;
     QStringList ids;
-    for (int k = 1; k <= 7; ++k) {
-        const int g = 255 - 32 * k;
-        steps += QByteArray("<rect id=\"g") + QByteArray::number(k) + "\" x=\"" + QByteArray::number(8 + (k - 1) * 32)
-                 + "\" y=\"30\" width=\"30\" height=\"120\" fill=\"rgb(" + QByteArray::number(g) + ","
-                 + QByteArray::number(g) + "," + QByteArray::number(g) + ")\"/>";
-        ids << QStringLiteral("g%1").arg(k);
-    }
-    const QByteArray svg = drawingOf(steps);
+    const QByteArray svg = greyRamp(&ids);
     const QImage drawn = rsvgPicture(plainOf(svg), QSizeF(kWidth, kHeight), dpi);
     ASSERT_FALSE(drawn.isNull());
     const Machine::MachineType type = Machine::SORVEK_VANTA_32;
