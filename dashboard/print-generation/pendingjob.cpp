@@ -8,6 +8,7 @@
 #include "common/printing/time-estimation/timeestimator.h"
 #include "common/printing/workers/pageloopworker.h"
 #include "common/project-version/version.h"
+#include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgdoc.h"
 #include "common/utilities/common/appdatafile.h"
 #include "common/utilities/common/file_utils.h"
@@ -91,6 +92,11 @@ PendingJob::PendingJob(const QString &printId, const QString &jobName, std::shar
 {
     if (m_document) {
         m_document->setTransform(transform * m_document->getTransform());
+        // A near-white fill or stroke is white: it erases what lies under it
+        // and burns nothing. The cuts already take it so; the engraving and
+        // the hatch areas paint the drawing, so it is painted exactly white
+        // (this document is the print's own copy).
+        Nodes::normalizeWhiteColors(m_document.get(), m_document.get());
         m_document->requestUpateSignal(QRectF());
     }
     // Why a print was given up is told by the queue through its error

@@ -11,6 +11,7 @@
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/listedmachine.h"
 #include "tests/support/rawlistener.h"
+#include "tests/support/storedprintjob.h"
 #include "tests/support/tablerows.h"
 #include "tests/support/transmittertiming.h"
 
@@ -58,21 +59,7 @@ int storeJob(const QString &name, Machine::MachineType type, const QByteArray &s
     const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(machineOf(type));
     if (!machine)
         return -1;
-    const int data = addRow(QStringLiteral("JobData"),
-                            {{QStringLiteral("JobData"), svg}, {QStringLiteral("OriginalJobData"), QByteArray("")}});
-    const int settings = addRow(QStringLiteral("Settings"),
-                                {{QStringLiteral("Name"), QString("")},
-                                 {QStringLiteral("ProcessSettings"), processes},
-                                 {QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(jobSettings)}});
-    return addRow(QStringLiteral("Jobs"),
-                  {{QStringLiteral("Name"), name},
-                   {QStringLiteral("SettingsID"), settings},
-                   {QStringLiteral("JobDataID"), data},
-                   {QStringLiteral("MachineTypeAtLastSave"), int(type)},
-                   {QStringLiteral("TableSizeAtLastSave"),
-                    Machines::getTableSizeStringForDatabase(machine->currentTableSize())},
-                   {QStringLiteral("Version"), QStringLiteral("3.0.0.0")},
-                   {QStringLiteral("DeleteAfterPrint"), 0}});
+    return storePrintJob(name, type, machine->currentTableSize(), svg, processes, jobSettings);
 }
 
 struct Printed {

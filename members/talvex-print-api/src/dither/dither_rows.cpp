@@ -51,7 +51,12 @@ uint8_t darkness_of(const uint8_t* p)
 
 void whiten_near_white(uint8_t* p)
 {
-    if (p[0] > 249 && p[1] > 249 && p[2] > 249 && p[3] != 0)
+    // The channels are premultiplied: the colour of a pixel a shape covers
+    // only in part (its anti-aliased rim) is the channel over the alpha, so
+    // the rim of a near-white shape is near white too and burns nothing.
+    const int a = p[3];
+    const auto near_white = [a](int c) { return c * 255 > 249 * a; };
+    if (a != 0 && near_white(p[0]) && near_white(p[1]) && near_white(p[2]))
         p[0] = p[1] = p[2] = p[3] = 255;
 }
 
