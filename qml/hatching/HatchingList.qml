@@ -83,6 +83,8 @@ ColumnLayout {
             hatchingPatternAdded()
         view.positionViewAtEnd()
     }
+    // The shown entry of a pattern (null while the view has none for it).
+    function patternItem(index) { return view.itemAtIndex(index) }
     // The fields of a pattern as a plain record (for the angle array).
     function patternRecord(index) {
         var names = ["name", "hatchEnabled", "speed", "power", "frequency", "pulse", "spacing", "angle", "passes",

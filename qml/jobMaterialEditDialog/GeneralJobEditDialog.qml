@@ -1716,6 +1716,21 @@ DialogTemplate {
                 contentHeight: processPageColumn.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
+                // A hatch pattern the operator adds lies below the fold: the
+                // page brings it into view (its top at the page's top, as far
+                // as the page scrolls) once its layout has placed it there,
+                // which is when the page's content has grown by it.
+                property bool revealPending: false
+                function revealNewPattern() {
+                    revealPending = false
+                    var item = currentValues.lastHatchPattern()
+                    if (!item)
+                        return
+                    var top = item.mapToItem(processPageColumn, 0, 0).y
+                    contentY = Math.max(0, Math.min(top, contentHeight - height))
+                }
+                onContentHeightChanged: if (revealPending) Qt.callLater(revealNewPattern)
+                onCurrentProcessObjectChanged: revealPending = false
                 Controls.ScrollBar.vertical: Controls.ScrollBar { policy: processPage.contentHeight > processPage.height
                                                                           ? Controls.ScrollBar.AlwaysOn
                                                                           : Controls.ScrollBar.AsNeeded }
@@ -1780,6 +1795,7 @@ DialogTemplate {
                             rotaryType: advanced.rotaryEnabled ? advanced.rotaryType : QmlRotaryTypes.RotaryDisabled
                             rotaryDiameter: Global.localeNumberOrNaN(advanced.rotaryDiameter) / root.unitMultiply || 0
                             onUserChangedValue: root.processValueUpdated()
+                            onHatchingPatternAdded: processPage.revealPending = true
                         }
                         EmptyProcessLabel {
                             objectName: "currentProcessEmptyLabel"

@@ -67,6 +67,8 @@ Column {
         if (!forced)
             userChangedValue()
     }
+    // The shown entry of the hatch list's last pattern, or null.
+    function lastHatchPattern() { return hatchShown ? hatchList.patternItem(hatchModel.count - 1) : null }
     function reload() {
         loading = true
         shownType = currentType()

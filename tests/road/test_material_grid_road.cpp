@@ -89,10 +89,15 @@ bool scrolledTo(JobManagerOperator &op, QQuickItem *item, QQuickItem *area)
         // item clicked, once the area has come to rest.
         if (!QTest::qWaitFor([&] { return !area->property("moving").toBool(); }, 5000))
             return false;
+        // Judged where the window draws it: a row just added or shown is
+        // placed by its layout only before the next frame (and the page may
+        // then bring it into view itself).
+        if (!RoadShared::standingStill(item))
+            return false;
         const QRectF shown = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
         const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         if (shown.contains(at))
-            return RoadShared::standingStill(item) != nullptr;
+            return true;
         // Over the area's left edge, where its rows' titles stand: a wheel
         // over a slider moves the slider, not the area.
         const QPointF over(shown.left() + 4, shown.center().y());

@@ -3616,6 +3616,19 @@ TEST(OperatorRoad, ASecondHatchPatternAddedOnTheProcessesTabIsHatchedToo)
     ASSERT_TRUE(RoadSteps::scrolledTo(op, adds.front(), page)) << "\"Add Hatching\" cannot be brought into view";
     op.d.click(RoadShared::standingStill(adds.front()));
     ASSERT_EVENTUALLY(shown("angleField").size() == 2, 5000) << "no second pattern";
+    // The page brings the new pattern into view (it is added below the
+    // fold): its fields show inside the page, where the operator reads them.
+    const auto newAngleInView = [&] {
+        QQuickItem *item = RoadShared::standingStill(shown("angleField").back());
+        return item
+               && page->mapRectToScene(QRectF(0, 0, page->width(), page->height()))
+                      .contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+    };
+    ASSERT_EVENTUALLY(newAngleInView(), 5000)
+        << "the new pattern's angle lies outside the page, at " << shown("angleField").back()->mapToScene(QPointF()).y()
+        << " (the page's top " << page->mapToScene(QPointF()).y() << ", height " << page->height() << ", scrolled to "
+        << page->property("contentY").toDouble() << " of " << page->property("contentHeight").toDouble() << ")";
+    op.shot(QStringLiteral("hatch-second-pattern-added"));
     QQuickItem *angle = shown("angleField").back();
     ASSERT_TRUE(RoadSteps::scrolledTo(op, angle, page)) << "the new pattern's angle cannot be brought into view";
     // A click that gave no focus is told (what holds it, what lies where
