@@ -1,0 +1,117 @@
+// Drawings from other programs may place their whole content by a
+// transform on the root element. The parts of such a drawing opened in the
+// job edit dialog are picked by a click where they show, framed there and
+// moved by the arrow keys; printed through the dashboard to a listener of
+// the test and the print file decoded, each part is where the view shows it,
+// also after everything is undone, redone, and the job saved, closed and
+// opened again. A part clipped by a clip path of the definitions keeps its
+// clip, also on a page placed by its own offset.
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/support/eventually.h"
+
+#include <QLineF>
+#include <QTransform>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+
+struct RootPlacement {
+    const char *name;
+    // On the root element, and on the page.
+    const char *transform;
+    const char *pagePlacement;
+    // The same in inches.
+    QTransform inches;
+};
+
+void PrintTo(const RootPlacement &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+std::string rowName(const ::testing::TestParamInfo<RootPlacement> &info)
+{
+    return info.param.name;
+}
+
+class RootPlaced : public EditThenPrint, public ::testing::WithParamInterface<RootPlacement>
+{
+};
+
+QByteArray rootPlacedDrawing(const RootPlacement &row)
+{
+    const QByteArray defs = "<defs><clipPath id=\"leftHalf\" clipPathUnits=\"userSpaceOnUse\">"
+                            + rect({4.0, 1.0, 0.5, 0.5}, "") + "</clipPath></defs>";
+    QByteArray svg = page(rect({1.0, 1.0, 1.0, 0.5}, "moved")
+                          + rect({4.0, 1.0, 1.0, 0.5}, "clipped", "fill=\"#000000\" clip-path=\"url(#leftHalf)\"")
+                          + rect({2.0, 4.0, 0.8, 0.4}, "still"));
+    svg.replace("<pageSet>", defs + "<pageSet>");
+    if (*row.transform)
+        svg.replace("viewBox=\"0 0 684 648\"", "viewBox=\"0 0 684 648\" transform=\"" + QByteArray(row.transform) + "\"");
+    svg.replace("<page ignore=\"0\" x=\"0\" y=\"0\">", "<page ignore=\"0\" " + QByteArray(row.pagePlacement) + ">");
+    return svg;
+}
+
+} // namespace
+
+TEST_P(RootPlaced, PartsArePickedMovedAndPrintedWhereTheyShow)
+{
+    const RootPlacement &row = GetParam();
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Root placed ") + QString::fromLatin1(row.name),
+                                   rootPlacedDrawing(row), QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const std::map<QString, Printed> drawn{{"moved", {row.inches.mapRect(QRectF(1.0, 1.0, 1.0, 0.5))}},
+                                           {"clipped", {row.inches.mapRect(QRectF(4.0, 1.0, 0.5, 0.5))}},
+                                           {"still", {row.inches.mapRect(QRectF(2.0, 4.0, 0.8, 0.4))}}};
+    {
+        SCOPED_TRACE("shown as drawn");
+        QImage image;
+        expectInk(shownInk(m, image), drawn, tolerance);
+    }
+    std::map<QString, Printed> expected = drawn;
+    const auto nudge = [&](const char *id, const QRectF &framed, Qt::Key arrow, int presses) {
+        m.choose(expected.at(QString::fromLatin1(id)).box.center());
+        const QRectF before = m.info->property("selectionRectInInches").toRectF();
+        EXPECT_LT(QLineF(before.topLeft(), framed.topLeft()).length(), 0.02)
+            << id << " framed at (" << before.left() << ", " << before.top() << "), shown at (" << framed.left()
+            << ", " << framed.top() << ")";
+        const QPointF by = m.nudge(arrow, presses);
+        ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(), before.topLeft() + by)
+                                  .length()
+                              < 0.02,
+                          5000)
+            << "the selection did not move";
+        expected[QString::fromLatin1(id)].box.translate(by);
+    };
+    const std::vector<Edit> edits{
+        {"a part nudged down", [&] { nudge("moved", drawn.at("moved").box, Qt::Key_Down, 30); }},
+        {"a clipped part nudged right",
+         [&] { nudge("clipped", row.inches.mapRect(QRectF(4.0, 1.0, 1.0, 0.5)), Qt::Key_Right, 25); }},
+    };
+    makeEditsAndPrint(m, edits, drawn, expected, tolerance, [&](const std::map<QString, Printed> &parts) {
+        QImage image;
+        expectInk(shownInk(m, image), parts, tolerance);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RootTransforms, RootPlaced,
+    ::testing::Values(
+        RootPlacement{"Shifted", "translate(72, 36)", "x=\"0\" y=\"0\"", QTransform::fromTranslate(1.0, 0.5)},
+        RootPlacement{"ScaledAndShifted", "translate(36, 18) scale(1.25)", "x=\"0\" y=\"0\"",
+                      QTransform(1.25, 0, 0, 1.25, 0.5, 0.25)},
+        RootPlacement{"Turned", "rotate(90, 324, 324)", "x=\"0\" y=\"0\"", QTransform(0, 1, -1, 0, 9.0, 0)},
+        // The page's own offset, under a root that shifts as well.
+        RootPlacement{"PageShifted", "", "x=\"72\" y=\"36\"", QTransform::fromTranslate(1.0, 0.5)},
+        RootPlacement{"PageShiftedUnderAShiftedRoot", "translate(36, 0)", "x=\"36\" y=\"36\"",
+                      QTransform::fromTranslate(1.0, 0.5)}),
+    rowName);
