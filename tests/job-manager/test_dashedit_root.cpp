@@ -4,8 +4,9 @@
 // moved by the arrow keys; printed through the dashboard to a listener of
 // the test and the print file decoded, each part is where the view shows it,
 // also after everything is undone, redone, and the job saved, closed and
-// opened again. A part clipped by a clip path of the definitions keeps its
-// clip, also on a page placed by its own offset.
+// opened again, and then printed from the job list. A part
+// clipped by a clip path of the definitions keeps its clip, also on a page
+// placed by its own offset.
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/support/eventually.h"
@@ -66,12 +67,17 @@ TEST_P(RootPlaced, PartsArePickedMovedAndPrintedWhereTheyShow)
 {
     const RootPlacement &row = GetParam();
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Root placed ") + QString::fromLatin1(row.name),
-                                   rootPlacedDrawing(row), QStringLiteral("<list/>")));
-    const double tolerance = 1.5 / m.pixel + 0.03;
+    const QString name = QStringLiteral("Root placed ") + QString::fromLatin1(row.name);
     const std::map<QString, Printed> drawn{{"moved", {row.inches.mapRect(QRectF(1.0, 1.0, 1.0, 0.5))}},
                                            {"clipped", {row.inches.mapRect(QRectF(4.0, 1.0, 0.5, 0.5))}},
                                            {"still", {row.inches.mapRect(QRectF(2.0, 4.0, 0.8, 0.4))}}};
+    const auto printedFromTheList = [&] {
+        const size_t before = m.received().size();
+        quickPrintFromTheList(name, sceneFolder());
+        return m.file(before);
+    };
+    ASSERT_NO_FATAL_FAILURE(m.open(name, rootPlacedDrawing(row), QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
     {
         SCOPED_TRACE("shown as drawn");
         QImage image;
@@ -101,6 +107,11 @@ TEST_P(RootPlaced, PartsArePickedMovedAndPrintedWhereTheyShow)
         QImage image;
         expectInk(shownInk(m, image), parts, tolerance);
     });
+    if (HasFatalFailure())
+        return;
+    closeTheDialog();
+    SCOPED_TRACE("saved, then printed from the list");
+    expectPrinted(printedFromTheList(), expected, tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
