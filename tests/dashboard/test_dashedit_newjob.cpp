@@ -7,6 +7,7 @@
 // engraved square where the dialog showed them.
 #include "tests/dashboard/newjobdialogtestsupport.h"
 
+#include "common/gui/undo-commands/undoredomanager.h"
 #include "dashboard/print-generation/printingmanager.h"
 
 #include <QLineF>
@@ -152,7 +153,7 @@ void printStored(RawListener &machine, const QString &name, std::vector<std::str
 }
 
 // How the edited job leaves the dialog for the machine.
-enum class Ending { Print, SendToJmThenPrintStored, NextJobThenPrintStored, EscapeThenPrint };
+enum class Ending { Print, SendToJmThenPrintStored, NextJobThenPrintStored, EscapeThenPrint, UndoneThenPrint };
 
 struct EndingRow {
     const char *name;
@@ -175,7 +176,8 @@ class DashboardNewJobEdit : public ::testing::TestWithParam<EndingRow>
 // edited one making way, filed among the temporary jobs) and the stored
 // job printed, or Escape pressed twice and Print clicked. The machine gets
 // one print, of the job's name, with the frame cut and the square engraved
-// where the dialog showed them.
+// where the dialog showed them; with every step undone by Ctrl+Z before
+// Print, where they came in.
 TEST_P(DashboardNewJobEdit, ATurnAndASizeTypedAndANudgeArePrintedWhereTheDialogShowedThem)
 {
     const EndingRow &row = GetParam();
@@ -240,6 +242,20 @@ TEST_P(DashboardNewJobEdit, ATurnAndASizeTypedAndANudgeArePrintedWhereTheDialogS
         ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, &got));
         break;
     }
+    case Ending::UndoneThenPrint: {
+        // Every step undone by Ctrl+Z: Print prints the job as it came in.
+        job.display->forceActiveFocus();
+        for (int i = 0; i < 50 && UndoRedoManager::inst().allowUndo(); ++i)
+            QTest::keyClick(job.window, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_FALSE(UndoRedoManager::inst().allowUndo()) << "steps are left to undo";
+        frame = QRectF(1.0, 1.0, 2.0, 3.0);
+        square = QRectF(1.25, 1.25, 1.0, 1.0);
+        const size_t before = machine.received().size();
+        ASSERT_TRUE(job.print && job.print->isEnabled());
+        job.d->click(job.print);
+        ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, &got));
+        break;
+    }
     }
     ASSERT_EQ(got.size(), 1u) << "printed more than once";
     expectPrinted(got.front(), name, frame, square);
@@ -249,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Endings, DashboardNewJobEdit,
                          ::testing::Values(EndingRow{"Print", Ending::Print},
                                            EndingRow{"SendToJmThenPrintStored", Ending::SendToJmThenPrintStored},
                                            EndingRow{"NextJobThenPrintStored", Ending::NextJobThenPrintStored},
-                                           EndingRow{"EscapeThenPrint", Ending::EscapeThenPrint}),
+                                           EndingRow{"EscapeThenPrint", Ending::EscapeThenPrint},
+                                           EndingRow{"UndoneThenPrint", Ending::UndoneThenPrint}),
                          [](const ::testing::TestParamInfo<EndingRow> &info) { return std::string(info.param.name); });
 
 int main(int argc, char **argv)
