@@ -84,18 +84,14 @@ TEST_P(RootPlaced, PartsArePickedMovedAndPrintedWhereTheyShow)
         expectInk(shownInk(m, image), drawn, tolerance);
     }
     std::map<QString, Printed> expected = drawn;
-    const auto nudge = [&](const char *id, const QRectF &framed, Qt::Key arrow, int presses) {
-        m.choose(expected.at(QString::fromLatin1(id)).box.center());
-        const QRectF before = m.info->property("selectionRectInInches").toRectF();
-        EXPECT_LT(QLineF(before.topLeft(), framed.topLeft()).length(), 0.02)
-            << id << " framed at (" << before.left() << ", " << before.top() << "), shown at (" << framed.left()
-            << ", " << framed.top() << ")";
-        const QPointF by = m.nudge(arrow, presses);
-        ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(), before.topLeft() + by)
-                                  .length()
-                              < 0.02,
-                          5000)
-            << "the selection did not move";
+    const auto nudge = [&](const char *id, const QRectF &shown, Qt::Key arrow, int presses) {
+        QPointF by;
+        QRectF framed;
+        ASSERT_NO_FATAL_FAILURE(
+            m.chooseAndNudge(expected.at(QString::fromLatin1(id)).box.center(), arrow, presses, &by, &framed));
+        EXPECT_LT(QLineF(framed.topLeft(), shown.topLeft()).length(), 0.02)
+            << id << " framed at (" << framed.left() << ", " << framed.top() << "), shown at (" << shown.left()
+            << ", " << shown.top() << ")";
         expected[QString::fromLatin1(id)].box.translate(by);
     };
     const std::vector<Edit> edits{
