@@ -110,6 +110,28 @@ TEST_P(RootPlaced, PartsArePickedMovedAndPrintedWhereTheyShow)
     expectPrinted(printedFromTheList(), expected, tolerance);
 }
 
+// A drawing placed by its root transform, its parts given an engrave
+// process, printed from the job list without ever being opened: each part
+// where the transform places it.
+TEST_P(RootPlaced, PrintedFromTheListUnopenedEachPartIsWhereItShows)
+{
+    const RootPlacement &row = GetParam();
+    EditAndPrint m;
+    const QString name = QStringLiteral("Root placed, unopened ") + QString::fromLatin1(row.name);
+    const QString processes = QStringLiteral(
+        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"30\"><objects>"
+        "<processPage page=\"0\"><object id=\"moved\"/><object id=\"clipped\"/><object id=\"still\"/></processPage>"
+        "</objects></process></list>");
+    addJobRows(name, sceneFolder(), rootPlacedDrawing(row), processes);
+    const size_t before = m.received().size();
+    ASSERT_NO_FATAL_FAILURE(quickPrintFromTheList(name, sceneFolder()));
+    expectPrinted(m.file(before),
+                  {{"moved", {row.inches.mapRect(QRectF(1.0, 1.0, 1.0, 0.5))}},
+                   {"clipped", {row.inches.mapRect(QRectF(4.0, 1.0, 0.5, 0.5))}},
+                   {"still", {row.inches.mapRect(QRectF(2.0, 4.0, 0.8, 0.4))}}},
+                  0.05);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     RootTransforms, RootPlaced,
     ::testing::Values(
