@@ -304,6 +304,22 @@ struct EditAndPrint : DashboardPrinting
                : arrow == Qt::Key_Down ? QPointF(0, by)
                                        : QPointF(0, -by);
     }
+    // The part under that point (inches) chosen by a click and moved by
+    // arrow key presses, once the selection has gone with them: how far (and
+    // the selection's frame before the move).
+    void chooseAndNudge(const QPointF &inches, Qt::Key arrow, int presses, QPointF *by, QRectF *framed = nullptr)
+    {
+        ASSERT_NO_FATAL_FAILURE(choose(inches));
+        const QRectF before = info->property("selectionRectInInches").toRectF();
+        if (framed)
+            *framed = before;
+        *by = nudge(arrow, presses);
+        ASSERT_EVENTUALLY(QLineF(info->property("selectionRectInInches").toRectF().topLeft(), before.topLeft() + *by)
+                                  .length()
+                              < 0.02,
+                          5000)
+            << "the selection did not move";
+    }
     // Every step undone (Ctrl+Z), or redone (Ctrl+Shift+Z), on the display.
     void undoAll()
     {

@@ -570,14 +570,8 @@ TEST_F(EditThenPrint, PartsPlacedByOffsetsMovedByKeysArePrintedAsShown)
     ASSERT_NO_FATAL_FAILURE(expectShown(m, drawn, tolerance));
     std::map<QString, Printed> expected = drawn;
     const auto nudge = [&](const char *id, Qt::Key arrow, int presses) {
-        m.choose(expected.at(QString::fromLatin1(id)).box.center());
-        const QRectF before = m.info->property("selectionRectInInches").toRectF();
-        const QPointF by = m.nudge(arrow, presses);
-        ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(), before.topLeft() + by)
-                                  .length()
-                              < 0.02,
-                          5000)
-            << "the selection did not move";
+        QPointF by;
+        ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge(expected.at(QString::fromLatin1(id)).box.center(), arrow, presses, &by));
         expected[QString::fromLatin1(id)].box.translate(by);
     };
     const std::vector<Edit> edits{

@@ -49,11 +49,13 @@ QKeySequence sequenceOf(const QKeyEvent *event)
     return QKeySequence(event->key() | modifiers);
 }
 
-// A page set or page placed by a transform or an offset of its own hands
-// that placement down to what it holds (and to its clip): the editor picks,
-// frames and moves the parts of a page in the page's coordinates, which are
-// then those of the drawing, where the page shows them. What is drawn and
-// printed stays where it was.
+// The drawing, a page set or page placed by a transform or an offset of its
+// own hands that placement down to what it holds (and to its clip): the
+// editor picks, frames and moves the parts of a page in the page's
+// coordinates, which are then those of the drawing, where the page shows
+// them. What is drawn and printed stays where it was. Definitions are not
+// drawn where they stand (what uses them was placed when it was read), and
+// construction lines are not held by the drawing: both are left alone.
 void handPlacementDown(SNode *holder)
 {
     if (!holder)
@@ -63,9 +65,11 @@ void handPlacementDown(SNode *holder)
         return;
     const bool shiftOnly = placement.type() <= QTransform::TxTranslate;
     for (SNode *child : holder->getChildren()) {
-        if (!child)
+        if (!child || child->getType() == SNode::TypeDefs)
             continue;
-        if (shiftOnly)
+        // A shape writes its offset into its outline, where its own clip
+        // would not follow: a clipped part takes the shift in its transform.
+        if (shiftOnly && !child->getClipPath())
             child->setOffset(child->getOffset() + QPointF(placement.dx(), placement.dy()));
         else
             child->setPlacement(child->localTransform() * placement, QPointF());
@@ -400,6 +404,9 @@ void GraphicsDisplay::finalizeLoadSvg(std::shared_ptr<SvgDoc> doc, QByteArray ba
         doc->setPageCount(1);
     }
     if (doc && doc->pageSet()) {
+        // A drawing from another program may place everything by a
+        // transform on its root element.
+        handPlacementDown(doc.get());
         handPlacementDown(doc->pageSet());
         for (int i = 0; i < doc->getPageCount(); ++i)
             handPlacementDown(doc->page(i));

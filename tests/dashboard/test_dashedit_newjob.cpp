@@ -1,0 +1,275 @@
+// Edits of the dashboard's new-job dialog made with its preview tools (a
+// turn typed into the angle field, a size typed into the width field) and
+// the arrow keys, on a job printed into the suite through the CUPS backend;
+// then Print clicked, Send to JM, or the next job come in, and the job
+// printed: the machine, a raw TCP listener of the test on 127.0.0.1, gets
+// the job once, and its decoded print file puts the cut frame and the
+// engraved square where the dialog showed them.
+#include "tests/dashboard/newjobdialogtestsupport.h"
+
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "dashboard/print-generation/printingmanager.h"
+
+#include <QLineF>
+#include <QLocale>
+#include <QScopeGuard>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace NewJobDialogTest;
+
+namespace {
+
+// The input of a field of the dialog's preview tools.
+QQuickItem *toolsInput(NewJobDialog &job, const char *name)
+{
+    QQuickItem *tools = shown(job.dialog, QStringLiteral("previewTools"));
+    QQuickItem *field = tools ? shown(tools, QString::fromLatin1(name)) : nullptr;
+    if (!field)
+        return nullptr;
+    if (QQuickItem *inner = field->property("field").value<QQuickItem *>())
+        field = inner;
+    QQuickItem *input = field->property("input").value<QQuickItem *>();
+    return input ? input : field;
+}
+
+// A number typed over a field of the dialog's preview tools and Return, as
+// the operator's locale writes it.
+void typeInto(NewJobDialog &job, const char *name, double value)
+{
+    QQuickItem *input = toolsInput(job, name);
+    ASSERT_TRUE(input) << "the tools show no " << name;
+    job.d->click(input);
+    QTest::keyClick(job.window, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : QLocale().toString(value, 'f', 3))
+        QTest::keyClick(job.window, c.toLatin1());
+    QTest::keyClick(job.window, Qt::Key_Return);
+}
+
+QRectF selectionRect(const NewJobDialog &job)
+{
+    return job.info->property("selectionRectInInches").toRectF();
+}
+
+QTransform turnAbout(const QPointF &at, double degrees)
+{
+    return QTransform().translate(at.x(), at.y()).rotate(degrees).translate(-at.x(), -at.y());
+}
+
+// The frame and its square chosen with a band, turned by a typed angle,
+// made half as large again by a typed width (its height following) and
+// nudged by the arrow keys; where the dialog then shows them.
+void turnSizeAndNudge(NewJobDialog &job, QRectF *frameShown, QRectF *squareShown)
+{
+    // As it came in: the frame from (1, 1), 2 by 3, the square an inch
+    // from (1.25, 1.25). The selection's frame is told in its own turn: it
+    // stands on the parts as they were, turned by the selection's angle
+    // about its middle.
+    const QRectF frame(1.0, 1.0, 2.0, 3.0), square(1.25, 1.25, 1.0, 1.0);
+    job.drag(QPointF(0.5, 0.5), QPointF(3.5, 4.5));
+    ASSERT_EVENTUALLY(job.info->property("hasSelectedItems").toBool(), 5000) << "the band chose nothing";
+    ASSERT_LT(QLineF(selectionRect(job).topLeft(), frame.topLeft()).length(), 0.03)
+        << "framed at (" << selectionRect(job).left() << ", " << selectionRect(job).top() << ")";
+
+    ASSERT_NO_FATAL_FAILURE(typeInto(job, "angleField", 90));
+    ASSERT_EVENTUALLY(std::abs(std::abs(job.info->property("selectionAngle").toDouble()) - M_PI / 2) < 1e-3, 5000)
+        << "the typed angle turned nothing";
+    const double degrees = job.info->property("selectionAngle").toDouble() * 180 / M_PI;
+
+    // Half as large again, the height following the width typed.
+    QQuickItem *tools = shown(job.dialog, QStringLiteral("previewTools"));
+    ASSERT_TRUE(tools);
+    if (!tools->property("linked").toBool())
+        job.d->click(shown(tools, QStringLiteral("linkButton")));
+    ASSERT_EVENTUALLY(tools->property("linked").toBool(), 5000);
+    QQuickItem *width = toolsInput(job, "widthField");
+    ASSERT_TRUE(width);
+    const double shownWidth = QLocale().toDouble(width->property("text").toString());
+    ASSERT_GT(shownWidth, 0) << width->property("text").toString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(typeInto(job, "widthField", shownWidth * 1.5));
+    ASSERT_EVENTUALLY(std::abs(selectionRect(job).width() - frame.width() * 1.5) < 0.03
+                          && std::abs(selectionRect(job).height() - frame.height() * 1.5) < 0.03,
+                      5000)
+        << "the typed width left the selection " << selectionRect(job).width() << " by "
+        << selectionRect(job).height();
+
+    // Nudged right by twenty presses of the arrow key (a view pixel each).
+    const QRectF sized = selectionRect(job);
+    job.display->forceActiveFocus();
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(job.window, Qt::Key_Right);
+    ASSERT_EVENTUALLY(selectionRect(job).left() > sized.left() + 0.05, 5000) << "the keys moved nothing";
+    QTest::qWait(300);
+    EXPECT_NEAR(std::abs(job.info->property("selectionAngle").toDouble()), M_PI / 2, 1e-3) << "the turn is lost";
+
+    // Where the parts show now.
+    const QRectF now = selectionRect(job);
+    const QTransform own = QTransform()
+                               .translate(now.left(), now.top())
+                               .scale(now.width() / frame.width(), now.height() / frame.height())
+                               .translate(-frame.left(), -frame.top());
+    const QTransform shownAt = own * turnAbout(now.center(), degrees);
+    *frameShown = shownAt.mapRect(frame);
+    *squareShown = shownAt.mapRect(square);
+
+}
+
+// What the machine got in one print of a job made by squareInFrame: its
+// name, the frame cut once and the square engraved where they are expected.
+void expectPrinted(const std::string &file, const QString &name, const QRectF &frame, const QRectF &square)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(file));
+    EXPECT_TRUE(d.pjl.contains(QStringLiteral("@PJL JOB NAME=") + name)) << d.pjl.join(QLatin1Char('\n')).toStdString();
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(p.strokes, 1u) << "the frame is not cut once";
+    EXPECT_TRUE(near(p.cut, frame, 0.03)) << "cut";
+    EXPECT_TRUE(near(p.engraved, square, 0.04)) << "engraved";
+}
+
+// Once the machine has had one more print file than `before` (and a while
+// longer, for one more that would come): all it got since.
+void printsSince(RawListener &machine, size_t before, std::vector<std::string> *got)
+{
+    ASSERT_EVENTUALLY(machine.received().size() > before, 120000) << "nothing reached the machine";
+    QTest::qWait(3000); // a second print would come now
+    const std::vector<std::string> all = machine.received();
+    got->assign(all.begin() + long(before), all.end());
+}
+
+// The stored job of that name printed from where it is stored, as the
+// operator next prints it: the print files the machine got.
+void printStored(RawListener &machine, const QString &name, std::vector<std::string> *got)
+{
+    const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    ASSERT_GT(id, 0) << storedRows(name).toStdString();
+    const size_t before = machine.received().size();
+    PrintingManager::inst().printJob(id, Machines::inst().activeMachine()->databaseId(), QTransform(),
+                                     QStringLiteral("Jobs"));
+    ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, got));
+}
+
+// How the edited job leaves the dialog for the machine.
+enum class Ending { Print, SendToJmThenPrintStored, NextJobThenPrintStored, EscapeThenPrint, UndoneThenPrint };
+
+struct EndingRow {
+    const char *name;
+    Ending ending;
+};
+
+void PrintTo(const EndingRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class DashboardNewJobEdit : public ::testing::TestWithParam<EndingRow>
+{
+};
+
+} // namespace
+
+// The job on show edited by the tools and keys; then Print clicked once, or
+// Send to JM and the stored job printed, or the next job come in (the
+// edited one making way, filed among the temporary jobs) and the stored
+// job printed, or Escape pressed twice and Print clicked. The machine gets
+// one print, of the job's name, with the frame cut and the square engraved
+// where the dialog showed them; with every step undone by Ctrl+Z before
+// Print, where they came in.
+TEST_P(DashboardNewJobEdit, ATurnAndASizeTypedAndANudgeArePrintedWhereTheDialogShowedThem)
+{
+    const EndingRow &row = GetParam();
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+    const QString name = QStringLiteral("Turned and sized, ") + QLatin1String(row.name);
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(squareInFrame(name), name));
+    ASSERT_NO_FATAL_FAILURE(shownAlone(name));
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(job.open());
+    const QString stored = QStringLiteral("SELECT d.JobData FROM NewJobs j JOIN JobData d ON d.ID = j.JobDataID WHERE "
+                                          "j.Name = '%1'")
+                               .arg(name);
+    const QString cameIn = sql(stored);
+    ASSERT_FALSE(cameIn.isEmpty());
+    QRectF frame, square;
+    ASSERT_NO_FATAL_FAILURE(turnSizeAndNudge(job, &frame, &square));
+
+    std::vector<std::string> got;
+    switch (row.ending) {
+    case Ending::Print: {
+        const size_t before = machine.received().size();
+        ASSERT_TRUE(job.print && job.print->isEnabled());
+        job.d->click(job.print);
+        ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, &got));
+        break;
+    }
+    case Ending::SendToJmThenPrintStored: {
+        QQuickItem *send = job.d->areaButton(false, QStringLiteral("saveButton"));
+        ASSERT_TRUE(send && send->isEnabled());
+        job.d->click(send);
+        ASSERT_EVENTUALLY(storedRows(name).startsWith(QLatin1String("Jobs|")), 60000) << storedRows(name).toStdString();
+        ASSERT_NO_FATAL_FAILURE(printStored(machine, name, &got));
+        break;
+    }
+    case Ending::NextJobThenPrintStored: {
+        const QString next = name + QStringLiteral(" (next)");
+        ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(squareInFrame(next), next));
+        ASSERT_NO_FATAL_FAILURE(shownAlone(next));
+        ASSERT_EQ(storedRows(name).toStdString(), "Jobs|-2|-2|1") << "not filed once with its drawing";
+        ASSERT_NO_FATAL_FAILURE(printStored(machine, name, &got));
+        break;
+    }
+    case Ending::EscapeThenPrint: {
+        // Escape lets the selection go; again, it leaves nothing (the
+        // dialog of the job on show does not close, and asks nothing): the
+        // edits stay on show, the stored job stays as it came, and Print
+        // prints what is shown.
+        job.display->forceActiveFocus();
+        QTest::keyClick(job.window, Qt::Key_Escape);
+        ASSERT_EVENTUALLY(!job.info->property("hasSelectedItems").toBool(), 5000);
+        QTest::keyClick(job.window, Qt::Key_Escape);
+        QTest::qWait(1000);
+        ASSERT_EQ(primaryDialog(), int(DialogTypes::DialogEditNewJob));
+        EXPECT_EQ(sql(stored), cameIn) << "the stored job changed";
+        EXPECT_EQ(storedRows(name).toStdString(), "NewJobs|0|0|1");
+        const size_t before = machine.received().size();
+        ASSERT_TRUE(job.print && job.print->isEnabled());
+        job.d->click(job.print);
+        ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, &got));
+        break;
+    }
+    case Ending::UndoneThenPrint: {
+        // Every step undone by Ctrl+Z: Print prints the job as it came in.
+        job.display->forceActiveFocus();
+        for (int i = 0; i < 50 && UndoRedoManager::inst().allowUndo(); ++i)
+            QTest::keyClick(job.window, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_FALSE(UndoRedoManager::inst().allowUndo()) << "steps are left to undo";
+        frame = QRectF(1.0, 1.0, 2.0, 3.0);
+        square = QRectF(1.25, 1.25, 1.0, 1.0);
+        const size_t before = machine.received().size();
+        ASSERT_TRUE(job.print && job.print->isEnabled());
+        job.d->click(job.print);
+        ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, &got));
+        break;
+    }
+    }
+    ASSERT_EQ(got.size(), 1u) << "printed more than once";
+    expectPrinted(got.front(), name, frame, square);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, DashboardNewJobEdit,
+                         ::testing::Values(EndingRow{"Print", Ending::Print},
+                                           EndingRow{"SendToJmThenPrintStored", Ending::SendToJmThenPrintStored},
+                                           EndingRow{"NextJobThenPrintStored", Ending::NextJobThenPrintStored},
+                                           EndingRow{"EscapeThenPrint", Ending::EscapeThenPrint},
+                                           EndingRow{"UndoneThenPrint", Ending::UndoneThenPrint}),
+                         [](const ::testing::TestParamInfo<EndingRow> &info) { return std::string(info.param.name); });
+
+int main(int argc, char **argv)
+{
+    return DashboardAppTest::run(argc, argv);
+}
