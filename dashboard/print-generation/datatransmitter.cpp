@@ -450,8 +450,13 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     // until the destination's thread ends (a busy machine's never does).
     const auto holder = std::make_unique<QTcpSocket>();
     QTcpSocket &socket = *holder;
+    // The waits look at the machine in short slices, each of which ends as
+    // a time-out of the socket: those are no error of the connection (a
+    // silent machine would fill the log with ten a second). A wait whose
+    // own time is up, and a connect that times out, say so themselves.
     connect(&socket, &QAbstractSocket::errorOccurred, &socket, [](QAbstractSocket::SocketError error) {
-        qCritical() << "Socket error occured while printing:" << error;
+        if (error != QAbstractSocket::SocketTimeoutError)
+            qCritical() << "Socket error occured while printing:" << error;
     }, Qt::DirectConnection);
     connect(&socket, &QAbstractSocket::proxyAuthenticationRequired, &socket,
             [](const QNetworkProxy &proxy, QAuthenticator *) {
