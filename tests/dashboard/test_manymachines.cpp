@@ -57,6 +57,22 @@ const char *mannerName(Manner m)
     return "?";
 }
 
+// Why a print to a bad machine did not go, as the operator is told it after
+// the failure itself.
+QString reasonTold(Manner m)
+{
+    switch (m) {
+    case Manner::Hung:
+    case Manner::Slow:
+        return QStringLiteral("\n\nThe machine did not answer in time.");
+    case Manner::Resets:
+    case Manner::ClosesMidData:
+        return QStringLiteral("\n\nThe machine ended the connection before it had all of the print.");
+    default:
+        return QString();
+    }
+}
+
 // Waits (bounded) until the sender has ended the connection, reading
 // nothing of it.
 void waitForSenderToGo(int c, int boundMs)
@@ -314,9 +330,14 @@ TEST_F(ManyMachines, BadMachinesFailTheirOwnPrintsAndHoldUpNeitherTheOthersNorTh
             EXPECT_EQ(prints.ended.value(id), good) << name.toStdString();
             EXPECT_EQ(prints.messageOf(id), good ? "Finished sending print file." : "An error occured.")
                 << name.toStdString();
-            const QString told = QStringLiteral("Not all of the print \"%1\" was sent to %2.").arg(name, s.address);
-            EXPECT_EQ(events.errors.filter(told).size(), good ? 0 : 1)
+            const QStringList told =
+                events.errors.filter(QStringLiteral("Not all of the print \"%1\" was sent to %2.").arg(name, s.address));
+            ASSERT_EQ(told.size(), good ? 0 : 1)
                 << name.toStdString() << " told: " << events.errors.join(QLatin1String(" | ")).toStdString();
+            // With its reason (a reset that comes as the connection is made
+            // is told as a connection that could not be made).
+            if (!good && !told.front().startsWith(QLatin1String("Could not connect to the specified IP Address: ")))
+                EXPECT_TRUE(told.front().endsWith(reasonTold(s.manner))) << told.front().toStdString();
             EXPECT_EQ(history.count(QStringLiteral("\"%1\"").arg(name)), good ? 1 : 0)
                 << name.toStdString() << " in the history of its machine: " << history.toStdString();
             EXPECT_EQ(sql(QStringLiteral("SELECT Printed FROM Jobs WHERE ID = %1").arg(s.jobIds[name])).toLongLong() > 0,
@@ -335,10 +356,11 @@ TEST_F(ManyMachines, BadMachinesFailTheirOwnPrintsAndHoldUpNeitherTheOthersNorTh
             }
         }
     }
-    if (shop[8].manner == Manner::Away)
+    if (shop[8].manner == Manner::Away) {
         EXPECT_EQ(events.errors.filter(QStringLiteral("Could not connect to the specified IP Address: %1").arg(shop[8].address))
                       .size(),
                   kRounds);
+    }
 
     // No good print waited behind a print of the hung or the slow machine
     // made after it.
@@ -353,12 +375,21 @@ TEST_F(ManyMachines, BadMachinesFailTheirOwnPrintsAndHoldUpNeitherTheOthersNorTh
                     continue;
                 for (const QString &badName : b.jobNames) {
                     const QString badId = prints.idOf(badName);
-                    if (events.generated.count(badId) && events.generated.at(badId) > events.generated.at(id))
+                    if (events.generated.count(badId) && events.generated.at(badId) > events.generated.at(id)) {
                         EXPECT_LT(events.ended.at(id), events.ended.at(badId))
                             << name.toStdString() << " ended only after " << badName.toStdString();
+                    }
                 }
             }
         }
+    }
+    // A machine that resets the connection fails each print at once, not
+    // once the time for its answer is up (as the hung machine's does).
+    for (int round = 0; round < kRounds; ++round) {
+        const QString reset = prints.idOf(shop[3].jobNames[round]), hung = prints.idOf(shop[1].jobNames[round]);
+        ASSERT_TRUE(events.ended.count(reset) && events.ended.count(hung));
+        EXPECT_LT(events.ended.at(reset), events.ended.at(hung))
+            << shop[3].jobNames[round].toStdString() << " ended only after the hung machine's print of its round";
     }
     ASSERT_EVENTUALLY(rowIds().isEmpty(), 20000);
     ASSERT_EVENTUALLY(jm.queueCount() == 0, 10000);
