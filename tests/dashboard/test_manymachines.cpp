@@ -425,6 +425,12 @@ TEST_F(ManyMachines, ABurstWithCancelsAndAMachineRemovedIsRecordedPrintByPrint)
     ASSERT_TRUE(jm.isConnected());
     PrintLog prints;
     Events events;
+    EventDelay delay;
+    // How often the rows changed: the operator sees no more than some
+    // changes a second of each.
+    int rowChanges = 0;
+    QObject::connect(PrintingManager::inst().printQueueModel(), &QAbstractItemModel::dataChanged, &delay,
+                     [&rowChanges] { ++rowChanges; });
     for (int i = 0; i < kPrints; ++i)
         jm.print(job[names[i]], shop[machineOf[size_t(i)]].bench.id);
     ASSERT_EVENTUALLY(rowIds().size() == kPrints, 30000);
@@ -443,6 +449,9 @@ TEST_F(ManyMachines, ABurstWithCancelsAndAMachineRemovedIsRecordedPrintByPrint)
         clickCancel(ids[i]);
         ASSERT_EVENTUALLY(rowMessage(ids[i]) == "Job was aborted.", 10000) << names[i].toStdString();
     }
+    // The long print's many steps, and the rows added, cancelled and told,
+    // held up the GUI thread for no more than a moment.
+    EXPECT_LT(delay.longestMs(), 1500) << "the GUI thread was held up while the prints were listed and made";
     // The job manager removes a machine whose prints wait.
     sql(QStringLiteral("DELETE FROM Machines WHERE ID = %1").arg(shop[kRemoved].bench.id));
     jm.send(19);
@@ -453,6 +462,7 @@ TEST_F(ManyMachines, ABurstWithCancelsAndAMachineRemovedIsRecordedPrintByPrint)
 
     ASSERT_EVENTUALLY(int(prints.ended.size()) == kPrints, 240000) << prints.ended.size() << " of " << kPrints << " ended";
     QTest::qWait(1000); // a print sent twice, or one cancelled sent after all, would come now
+    EXPECT_LT(rowChanges, 100 * kPrints) << "changes of the print-queue rows";
 
     std::vector<QStringList> expected(shop.size());
     for (int i = 0; i < kPrints; ++i) {
