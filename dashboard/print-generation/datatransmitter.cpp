@@ -528,6 +528,7 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     m_receiverClosed = false;
     m_stalled = false;
     m_receiverGone = false;
+    m_nextProgress = QDeadlineTimer(0);
     m_stop = PageStop::Ended;
     m_incomingDropped = 0;
     m_lastDropped = 0;
@@ -840,10 +841,17 @@ void DataTransmitter::checkDirectPrintProgress(qlonglong bytes)
     if (m_bytesWritten >= m_totalBytes)
         qDebug() << "Direct Print: Bytes Written:" << m_bytesWritten << "of" << m_totalBytes << "->"
                  << QString::number(fraction * 100.0, 'g', 6) + QLatin1Char('%');
-    emit signal_updateMessage(m_printId, pageText() + QLatin1Char('\n')
-                                             + tr("Sent %1 KB of %2 KB.").arg(m_bytesWritten / 1024).arg(m_totalBytes / 1024));
-    emit signal_updateProgress(m_printId, fraction);
     m_allSent = m_bytesWritten >= m_totalBytes;
+    // A fast link takes thousands of chunks a second, each a queued update
+    // of the row on the GUI thread (a dozen large prints at once held the
+    // window up): the row follows at most every few hundredths of a second,
+    // and always at the page's end.
+    if (m_allSent || m_nextProgress.hasExpired()) {
+        m_nextProgress = QDeadlineTimer(kProgressIntervalMs);
+        emit signal_updateMessage(m_printId, pageText() + QLatin1Char('\n')
+                                                 + tr("Sent %1 KB of %2 KB.").arg(m_bytesWritten / 1024).arg(m_totalBytes / 1024));
+        emit signal_updateProgress(m_printId, fraction);
+    }
     if (m_allSent) {
         qDebug() << "All data has been sent";
         emit signal_finished();

@@ -4,6 +4,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QObject>
 #include <QRunnable>
@@ -178,6 +179,9 @@ private:
     // The receiver ended or reset the connection while an answer was
     // awaited.
     bool m_receiverGone = false;
+    // When the row is next told how much of the page was sent.
+    QDeadlineTimer m_nextProgress;
+    static constexpr int kProgressIntervalMs = 40;
     // Bytes the receiver sent unasked during the page, read and dropped.
     qint64 m_incomingDropped = 0;
     // The last of those bytes: a receiver that gives no answer after the data

@@ -19,6 +19,7 @@
 #include "tests/support/shopmachine.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -503,6 +504,49 @@ TEST_F(ManyMachines, ABurstWithCancelsAndAMachineRemovedIsRecordedPrintByPrint)
     }
     ASSERT_EVENTUALLY(rowIds().isEmpty(), 20000);
     ASSERT_EVENTUALLY(jm.queueCount() == 0, 10000);
+}
+
+// Large ready print files sent to six machines at once, two each, over a
+// link as fast as the loopback: every machine gets both whole, and the
+// rows follow the sending without flooding the GUI thread (the operator
+// sees no more than some changes a second of each row).
+TEST_F(ManyMachines, LargePrintsToManyMachinesAtOnceKeepTheWindowResponsive)
+{
+    std::vector<ShopBench> shop;
+    if (!setUpShop(shop, std::vector<Manner>(6, Manner::Good), 21))
+        GTEST_SKIP() << "cannot listen on 127.0.38.21 to .26 at the machines' port 515";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("large.prn"));
+    QByteArray large;
+    for (int i = 0; large.size() < (32 << 20); ++i)
+        large += QByteArray::number(i).rightJustified(16, '.');
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(large), large.size());
+    }
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    PrintLog prints;
+    EventDelay delay;
+    int rowChanges = 0;
+    QObject::connect(PrintingManager::inst().printQueueModel(), &QAbstractItemModel::dataChanged, &delay,
+                     [&rowChanges] { ++rowChanges; });
+    constexpr int kEach = 2;
+    for (int round = 0; round < kEach; ++round)
+        for (const ShopBench &s : shop)
+            jm.send(10, {s.bench.id, path});
+    const int total = kEach * int(shop.size());
+    ASSERT_EVENTUALLY(int(prints.ended.size()) == total, 240000) << prints.ended.size() << " of " << total;
+    for (const ShopBench &s : shop) {
+        ASSERT_TRUE(s.bench.listener->waitForJobs(kEach, std::chrono::seconds(30))) << s.bench.name.toStdString();
+        for (const auto &job : s.bench.listener->jobs())
+            EXPECT_TRUE(job.data == large.toStdString()) << s.bench.name.toStdString() << " got another file";
+    }
+    for (auto it = prints.ended.cbegin(); it != prints.ended.cend(); ++it)
+        EXPECT_TRUE(it.value()) << it.key().toStdString();
+    EXPECT_LT(rowChanges, 200 * total) << "changes of the print-queue rows";
+    EXPECT_LT(delay.longestMs(), 1500) << "the GUI thread was held up";
 }
 
 int main(int argc, char **argv)
