@@ -77,12 +77,32 @@ bool writeAndWait(QTcpSocket &socket, const QByteArray &chunk, int timeoutMs)
         [&](int ms) { return socket.waitForBytesWritten(ms); });
 }
 
-// Waits until something can be read.
-bool waitForData(QTcpSocket &socket, int timeoutMs)
+// Whether the receiver has ended or reset the connection, with nothing of
+// it left to read. The socket itself does not find out while it only
+// waits (it reads nothing of its own), and would wait out the whole time.
+bool receiverGone(int fd)
 {
+    char b;
+    const ssize_t r = fd < 0 ? 1 : ::recv(fd, &b, 1, MSG_PEEK | MSG_DONTWAIT);
+    return r == 0 || (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
+
+// Waits until something can be read, or until the receiver has gone
+// (`gone` is set then).
+bool waitForData(QTcpSocket &socket, int timeoutMs, bool &gone)
+{
+    const int fd = int(socket.socketDescriptor());
+    gone = false;
     return waitUntil(
-        socket, timeoutMs, [&] { return socket.bytesAvailable() > 0; },
-        [&](int ms) { return socket.waitForReadyRead(ms); });
+               socket, timeoutMs, [&] { return socket.bytesAvailable() > 0 || gone; },
+               [&](int ms) {
+                   // A reset makes the socket readable at once, with nothing
+                   // to read: looked at after every slice.
+                   const bool ready = socket.waitForReadyRead(ms);
+                   gone = socket.bytesAvailable() == 0 && receiverGone(fd);
+                   return ready || gone;
+               })
+           && !gone;
 }
 
 // Bytes of ours that the receiver's side has not acknowledged yet.
@@ -131,8 +151,9 @@ bool dropIncoming(int fd, bool &closed, qint64 &dropped, char &last)
 // the system's send queue can hold megabytes). Bytes that arrive while data
 // is outstanding cannot be the answer to the data file and are dropped, so
 // that an acknowledgement sent early is never taken for the final one; the
-// last of them is kept in `last`.
-bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &dropped, char &last)
+// last of them is kept in `last`; `stalled` is set when the receiver took
+// nothing for that long.
+bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &dropped, char &last, bool &stalled)
 {
     const int fd = int(socket.socketDescriptor());
     if (fd < 0)
@@ -169,6 +190,7 @@ bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &drop
         outstanding = left;
         if (deadline.hasExpired()) {
             qCritical() << "The receiver took none of the outstanding data in time";
+            stalled = true;
             return false;
         }
         // The receiver's acknowledgement of our data raises no event of its
@@ -450,8 +472,13 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     // until the destination's thread ends (a busy machine's never does).
     const auto holder = std::make_unique<QTcpSocket>();
     QTcpSocket &socket = *holder;
+    // The waits look at the machine in short slices, each of which ends as
+    // a time-out of the socket: those are no error of the connection (a
+    // silent machine would fill the log with ten a second). A wait whose
+    // own time is up, and a connect that times out, say so themselves.
     connect(&socket, &QAbstractSocket::errorOccurred, &socket, [](QAbstractSocket::SocketError error) {
-        qCritical() << "Socket error occured while printing:" << error;
+        if (error != QAbstractSocket::SocketTimeoutError)
+            qCritical() << "Socket error occured while printing:" << error;
     }, Qt::DirectConnection);
     connect(&socket, &QAbstractSocket::proxyAuthenticationRequired, &socket,
             [](const QNetworkProxy &proxy, QAuthenticator *) {
@@ -499,6 +526,10 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
             Qt::DirectConnection);
     m_allSent = false;
     m_receiverClosed = false;
+    m_stalled = false;
+    m_receiverGone = false;
+    m_nextProgress = QDeadlineTimer(0);
+    m_stop = PageStop::Ended;
     m_incomingDropped = 0;
     m_lastDropped = 0;
     m_totalBytes = static_cast<qint32>(page.size());
@@ -510,7 +541,7 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
 
     const bool sent = useLpd ? lpdToIpAddress(socket, ipAddress, page)
                              : writeDataInChunks(socket, page)
-                                   && awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_lastDropped)
+                                   && awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_lastDropped, m_stalled)
                                    && awaitReceiverClose(socket, m_timing.closeGraceMs, m_receiverClosed, m_incomingDropped, m_lastDropped);
 
     const bool delivered = m_allSent && sent;
@@ -524,8 +555,29 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
         emit signal_updateProgress(m_printId, 1.0);
         return true;
     }
-    handleError(notAllSentText(ipAddress));
+    QString told = notAllSentText(ipAddress);
+    if (const QString why = stopText(); !why.isEmpty())
+        told += QStringLiteral("\n\n") + why;
+    handleError(told);
     return false;
+}
+
+QString DataTransmitter::stopText() const
+{
+    // Given up as the program ends: that is the reason, told by the end.
+    if (ending() == Ending::GiveUp)
+        return QString();
+    if (m_stalled)
+        return tr("The machine stopped taking the data of the print.");
+    switch (m_stop) {
+    case PageStop::NoAnswer:
+        return tr("The machine did not answer in time.");
+    case PageStop::Refused:
+        return tr("The machine refused the print.");
+    case PageStop::Ended:
+        return tr("The machine ended the connection before it had all of the print.");
+    }
+    return QString();
 }
 
 QString DataTransmitter::notAllSentText(const QString &ipAddress) const
@@ -570,9 +622,16 @@ QByteArray DataTransmitter::lpdControlFile(const QString &host, const QString &j
 
 bool DataTransmitter::writeCommand(QTcpSocket &socket, const QByteArray &command, const char *failureLog)
 {
-    if (!writeAndWait(socket, command, m_timing.chunkTimeoutMs)
-        || readLpdAcknowledgment(socket, m_timing.ackTimeoutMs) != Ack::Valid) {
+    const bool written = writeAndWait(socket, command, m_timing.chunkTimeoutMs);
+    const Ack ack = written ? readLpdAcknowledgment(socket, m_timing.ackTimeoutMs) : Ack::None;
+    if (ack != Ack::Valid) {
         qCritical() << failureLog;
+        // What the operator is told of it: a machine that is still there
+        // refused the step or kept silent; else it went.
+        if (ack == Ack::Invalid)
+            m_stop = PageStop::Refused;
+        else if (written && !m_receiverGone && socket.state() == QAbstractSocket::ConnectedState)
+            m_stop = PageStop::NoAnswer;
         return false;
     }
     return true;
@@ -598,14 +657,18 @@ bool DataTransmitter::lpdToIpAddress(QTcpSocket &socket, const QString &host, co
     if (!writeCommand(socket, dataCommand, "Problem with LPD Job"))
         return false;
 
-    if (!writeDataInChunks(socket, page) || !awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_lastDropped))
+    if (!writeDataInChunks(socket, page) || !awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_lastDropped, m_stalled))
         return false;
 
     // The receiver's word on the data file. Some receivers close or stay
     // silent without it, which counts as delivered once they have all of
     // the data; a refusal (also one given only during the data) or a reset
     // does not.
-    return readFinalAcknowledgment(socket, m_timing.finalAckTimeoutMs) != Ack::Invalid;
+    if (readFinalAcknowledgment(socket, m_timing.finalAckTimeoutMs) != Ack::Invalid)
+        return true;
+    if (!m_finalAckReset)
+        m_stop = PageStop::Refused;
+    return false;
 }
 
 DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket, int timeoutMs)
@@ -625,6 +688,7 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
         }
         return Ack::None;
     };
+    m_finalAckReset = false;
     if (m_receiverClosed || fd < 0)
         return unanswered();
     QDeadlineTimer limit(qint64(timeoutMs) + m_timing.chunkTimeoutMs);
@@ -656,6 +720,7 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
             continue;
         if (r < 0) {
             qCritical() << "The receiver reset the connection after the data:" << strerror(errno);
+            m_finalAckReset = true;
             return Ack::Invalid;
         }
         received += r;
@@ -680,8 +745,14 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
 
 DataTransmitter::Ack DataTransmitter::readLpdAcknowledgment(QTcpSocket &socket, int timeoutMs)
 {
-    if (!waitForData(socket, timeoutMs) && socket.bytesAvailable() == 0) {
-        qWarning() << "No acknowledgment to read";
+    bool gone = false;
+    if (!waitForData(socket, timeoutMs, gone) && socket.bytesAvailable() == 0) {
+        if (gone) {
+            qWarning() << "No acknowledgment to read: the receiver ended the connection";
+            m_receiverGone = true;
+        } else {
+            qWarning() << "No acknowledgment to read";
+        }
         return Ack::None;
     }
     // An acknowledgement is one byte; what follows it belongs to the next
@@ -730,6 +801,7 @@ bool DataTransmitter::writeDataInChunks(QTcpSocket &socket, const QByteArray &da
             continue;
         if (rc == 0) {
             qCritical() << "The receiver took no data in time";
+            m_stalled = true;
             return false;
         }
         if ((p.revents & POLLIN) && !dropIncoming(fd, m_receiverClosed, m_incomingDropped, m_lastDropped)) {
@@ -769,10 +841,17 @@ void DataTransmitter::checkDirectPrintProgress(qlonglong bytes)
     if (m_bytesWritten >= m_totalBytes)
         qDebug() << "Direct Print: Bytes Written:" << m_bytesWritten << "of" << m_totalBytes << "->"
                  << QString::number(fraction * 100.0, 'g', 6) + QLatin1Char('%');
-    emit signal_updateMessage(m_printId, pageText() + QLatin1Char('\n')
-                                             + tr("Sent %1 KB of %2 KB.").arg(m_bytesWritten / 1024).arg(m_totalBytes / 1024));
-    emit signal_updateProgress(m_printId, fraction);
     m_allSent = m_bytesWritten >= m_totalBytes;
+    // A fast link takes thousands of chunks a second, each a queued update
+    // of the row on the GUI thread (a dozen large prints at once held the
+    // window up): the row follows at most every few hundredths of a second,
+    // and always at the page's end.
+    if (m_allSent || m_nextProgress.hasExpired()) {
+        m_nextProgress = QDeadlineTimer(kProgressIntervalMs);
+        emit signal_updateMessage(m_printId, pageText() + QLatin1Char('\n')
+                                                 + tr("Sent %1 KB of %2 KB.").arg(m_bytesWritten / 1024).arg(m_totalBytes / 1024));
+        emit signal_updateProgress(m_printId, fraction);
+    }
     if (m_allSent) {
         qDebug() << "All data has been sent";
         emit signal_finished();

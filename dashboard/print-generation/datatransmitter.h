@@ -4,6 +4,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QObject>
 #include <QRunnable>
@@ -150,6 +151,10 @@ private:
     void pauseBetweenPages(int pauseMs) const;
     // The failure of the page being sent, naming the print and the page.
     QString notAllSentText(const QString &ipAddress) const;
+    // Why the page sent over TCP did not reach the machine, as the operator
+    // is told it; empty when the program's end gave it up.
+    QString stopText() const;
+    enum class PageStop { NoAnswer, Refused, Ended };
 
     QString m_printId;
     Machine::MachineType m_machineType;
@@ -164,6 +169,19 @@ private:
     bool m_allSent = false;
     // The receiver shut its side of the connection down during the page.
     bool m_receiverClosed = false;
+    // How the page's sending stopped: the receiver took nothing for the
+    // stall time, or else as `m_stop` says.
+    bool m_stalled = false;
+    PageStop m_stop = PageStop::Ended;
+    // The receiver reset the connection while its answer to the data was
+    // awaited.
+    bool m_finalAckReset = false;
+    // The receiver ended or reset the connection while an answer was
+    // awaited.
+    bool m_receiverGone = false;
+    // When the row is next told how much of the page was sent.
+    QDeadlineTimer m_nextProgress;
+    static constexpr int kProgressIntervalMs = 40;
     // Bytes the receiver sent unasked during the page, read and dropped.
     qint64 m_incomingDropped = 0;
     // The last of those bytes: a receiver that gives no answer after the data

@@ -161,6 +161,8 @@ void JobQueue::checkForNextJob()
         m_currentStopId = next.printId;
     }
     m_current->setStopFlag(m_currentStop);
+    // Its first step's progress is told at once.
+    m_nextProgress = QDeadlineTimer(0);
     emit signal_showCancelButton(next.printId);
 }
 
@@ -216,8 +218,13 @@ void JobQueue::processCurrentJob()
     if (!cancelled && !abortedItself) {
         const bool done = m_current->process();
         if (!done) {
-            emit signal_updateMessage(printId, m_current->progressText());
-            emit signal_updateProgress(printId, m_current->progress());
+            // At most every few hundredths of a second: faster than the eye
+            // follows, and the GUI thread keeps up.
+            if (m_nextProgress.hasExpired()) {
+                m_nextProgress = QDeadlineTimer(kProgressIntervalMs);
+                emit signal_updateMessage(printId, m_current->progressText());
+                emit signal_updateProgress(printId, m_current->progress());
+            }
             return;
         }
         // A job that failed in its last step has no usable pages, and one

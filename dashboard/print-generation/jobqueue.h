@@ -3,6 +3,7 @@
 #include "common/machine-control/machines/machine.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QThread>
 
@@ -110,6 +111,12 @@ private:
     };
     std::deque<Waiting> m_waiting;
     std::unique_ptr<PendingJob> m_current;
+    // When the row of the job being generated is next told its progress:
+    // a job of many small steps (thousands of pages) would otherwise send
+    // the GUI thread a hundred thousand updates a second, and hold up the
+    // window for seconds at a time.
+    QDeadlineTimer m_nextProgress;
+    static constexpr int kProgressIntervalMs = 40;
     std::set<QString> m_aborted;
     // Prints handed over to their machine or dropped: these can no longer
     // be cancelled (under the abort lock).

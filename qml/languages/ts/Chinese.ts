@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>未能在 %2 秒内在网络上查找到名称 %1。</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>机器停止接收打印数据。</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>机器未及时应答。</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>机器拒绝了该打印。</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>机器在收到完整打印数据之前断开了连接。</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

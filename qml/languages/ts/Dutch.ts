@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>De naam %1 is niet binnen %2 s op het netwerk opgezocht.</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>De machine nam de gegevens van de afdruk niet meer aan.</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>De machine heeft niet op tijd geantwoord.</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>De machine heeft de afdruk geweigerd.</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>De machine heeft de verbinding verbroken voordat ze de hele afdruk had.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>Le nom %1 n'a pas pu être résolu sur le réseau en %2 s.</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>La machine a cessé de recevoir les données de l’impression.</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>La machine n’a pas répondu à temps.</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>La machine a refusé l’impression.</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>La machine a mis fin à la connexion avant d’avoir reçu toute l’impression.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>Der Name %1 wurde nicht innerhalb von %2 s im Netzwerk aufgelöst.</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>Die Maschine hat aufgehört, die Daten des Drucks anzunehmen.</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>Die Maschine hat nicht rechtzeitig geantwortet.</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>Die Maschine hat den Druck abgelehnt.</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>Die Maschine hat die Verbindung beendet, bevor sie den ganzen Druck hatte.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

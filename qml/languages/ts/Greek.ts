@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>Το όνομα %1 δεν αναζητήθηκε στο δίκτυο εντός %2 δευτ.</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>Το μηχάνημα σταμάτησε να δέχεται τα δεδομένα της εκτύπωσης.</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>Το μηχάνημα δεν απάντησε εγκαίρως.</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>Το μηχάνημα απέρριψε την εκτύπωση.</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>Το μηχάνημα τερμάτισε τη σύνδεση πριν λάβει όλη την εκτύπωση.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

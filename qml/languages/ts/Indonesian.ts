@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>Nama %1 tidak berhasil dicari di jaringan dalam %2 detik.</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>Mesin berhenti menerima data cetakan.</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>Mesin tidak menjawab tepat waktu.</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>Mesin menolak cetakan ini.</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>Mesin memutus koneksi sebelum menerima seluruh cetakan.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

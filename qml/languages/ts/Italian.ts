@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>Il nome %1 non è stato risolto in rete entro %2 s.</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>La macchina ha smesso di ricevere i dati della stampa.</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>La macchina non ha risposto in tempo.</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>La macchina ha rifiutato la stampa.</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>La macchina ha chiuso la connessione prima di avere tutta la stampa.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>名前 %1 を %2 秒以内にネットワーク上で解決できませんでした。</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>マシンが印刷データの受け取りを停止しました。</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>マシンが時間内に応答しませんでした。</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>マシンが印刷を拒否しました。</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>マシンは印刷データをすべて受け取る前に接続を終了しました。</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>이름 %1을(를) %2초 안에 네트워크에서 조회하지 못했습니다.</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>기계가 인쇄 데이터 수신을 멈췄습니다.</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>기계가 제시간에 응답하지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>기계가 인쇄를 거부했습니다.</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>기계가 인쇄 데이터를 모두 받기 전에 연결을 끊었습니다.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>O nome %1 não foi resolvido na rede em %2 s.</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>A máquina deixou de receber os dados da impressão.</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>A máquina não respondeu a tempo.</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>A máquina recusou a impressão.</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>A máquina encerrou a ligação antes de ter recebido toda a impressão.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

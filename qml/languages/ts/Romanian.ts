@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>Имя %1 не удалось найти в сети за %2 с.</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>Станок перестал принимать данные печати.</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>Станок не ответил вовремя.</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>Станок отклонил задание печати.</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>Станок разорвал соединение, не получив задание печати целиком.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>Názov %1 sa nepodarilo vyhľadať v sieti do %2 s.</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>Stroj prestal prijímať údaje tlače.</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>Stroj neodpovedal včas.</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>Stroj odmietol tlač.</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>Stroj ukončil spojenie skôr, než dostal celú tlač.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>El nombre %1 no se pudo resolver en la red en %2 s.</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>La máquina dejó de recibir los datos de la impresión.</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>La máquina no respondió a tiempo.</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>La máquina rechazó la impresión.</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>La máquina cerró la conexión antes de recibir toda la impresión.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>Namnet %1 kunde inte slås upp i nätverket inom %2 s.</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>Maskinen slutade ta emot utskriftens data.</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>Maskinen svarade inte i tid.</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>Maskinen avvisade utskriften.</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>Maskinen avslutade anslutningen innan den hade fått hela utskriften.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

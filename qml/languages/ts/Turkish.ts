@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>%1 adı ağda %2 sn içinde çözümlenemedi.</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>Makine baskı verilerini almayı durdurdu.</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>Makine zamanında yanıt vermedi.</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>Makine baskıyı reddetti.</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>Makine, baskının tamamını almadan bağlantıyı sonlandırdı.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>Không tra cứu được tên %1 trên mạng trong vòng %2 giây.</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>Máy đã ngừng nhận dữ liệu của bản in.</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>Máy không trả lời kịp thời.</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>Máy đã từ chối bản in.</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>Máy đã ngắt kết nối trước khi nhận đủ toàn bộ bản in.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -689,6 +689,22 @@
             <source>The name %1 was not looked up on the network within %2 s.</source>
             <translation>»The name %1 was not looked up on the network within %2 s.«</translation>
         </message>
+        <message>
+            <source>The machine stopped taking the data of the print.</source>
+            <translation>»The machine stopped taking the data of the print.«</translation>
+        </message>
+        <message>
+            <source>The machine did not answer in time.</source>
+            <translation>»The machine did not answer in time.«</translation>
+        </message>
+        <message>
+            <source>The machine refused the print.</source>
+            <translation>»The machine refused the print.«</translation>
+        </message>
+        <message>
+            <source>The machine ended the connection before it had all of the print.</source>
+            <translation>»The machine ended the connection before it had all of the print.«</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

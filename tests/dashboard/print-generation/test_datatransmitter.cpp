@@ -574,7 +574,7 @@ TEST_P(DataTransmitterLpdReplies, FailOrTolerateAsTheReceiverAnswers)
         EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join('|').toStdString();
         EXPECT_EQ(r.messages.last(), QStringLiteral("Finished sending print file."));
     } else {
-        EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the print \"J\" was sent to 127.0.0.1.")))
+        EXPECT_TRUE(!r.errors.filter(QStringLiteral("Not all of the print \"J\" was sent to 127.0.0.1.")).isEmpty())
             << r.errors.join('|').toStdString();
         EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
     }
@@ -687,7 +687,7 @@ TEST(DataTransmitterRaw, AReceiverThatClosesWithDataUnreadWasNotDelivered)
     transmit(r, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), {page}, QStringLiteral("U"), rx.port);
     rx.join();
     EXPECT_EQ(rx.dataReceived, 1000u);
-    EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the print \"U\" was sent to 127.0.0.1."))) << r.messages.join('|').toStdString();
+    EXPECT_TRUE(!r.errors.filter(QStringLiteral("Not all of the print \"U\" was sent to 127.0.0.1.")).isEmpty()) << r.messages.join('|').toStdString();
     EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
 }
 
@@ -701,7 +701,7 @@ TEST(DataTransmitterRaw, APageWrittenAfterTheMachineClosedWasNotDelivered)
     Reports r;
     transmit(r, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), {pattern(300)}, QStringLiteral("C"), rx.port, 300);
     rx.join();
-    EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the print \"C\" was sent to 127.0.0.1."))) << r.messages.join('|').toStdString();
+    EXPECT_TRUE(!r.errors.filter(QStringLiteral("Not all of the print \"C\" was sent to 127.0.0.1.")).isEmpty()) << r.messages.join('|').toStdString();
     EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
 }
 
@@ -733,7 +733,7 @@ TEST(DataTransmitterRaw, EarlyCloseIsAFailureAndStopsTheJob)
              QStringLiteral("V"), rx.port);
     rx.join();
     EXPECT_EQ(rx.served.load(), 1);
-    EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of page 1 of 2 of the print \"V\" was sent to 127.0.0.1.")))
+    EXPECT_TRUE(!r.errors.filter(QStringLiteral("Not all of page 1 of 2 of the print \"V\" was sent to 127.0.0.1.")).isEmpty())
         << r.errors.join('|').toStdString();
     EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
 }
@@ -770,7 +770,8 @@ TEST(DataTransmitterDirect, APageGivenUpOnEndsWithAResetAndAWholeOneInOrder)
         if (c.stall) {
             // Told once, as the page's failure (not as a machine that
             // disconnected: the sending gave up and closed it).
-            EXPECT_EQ(r.errors.join(QStringLiteral(" | ")).toStdString(), "Not all of the print \"R\" was sent to 127.0.0.1.");
+            EXPECT_EQ(r.errors.join(QStringLiteral(" | ")).toStdString(),
+                      "Not all of the print \"R\" was sent to 127.0.0.1.\n\nThe machine stopped taking the data of the print.");
             EXPECT_LT(rx.dataReceived, std::size_t(page.size()));
             EXPECT_TRUE(rx.endedByReset) << "the machine read " << rx.dataReceived << " of " << page.size()
                                          << " bytes and then an orderly end";
@@ -848,7 +849,7 @@ TEST_P(DataTransmitterMisbehavingReceiver, OnlyAWholeDeliveryIsASuccessAndNothin
         // Everything the receiver sent was taken off the connection.
         EXPECT_EQ(rx.flooded, c.flood);
     } else {
-        EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the print \"M\" was sent to 127.0.0.1.")))
+        EXPECT_TRUE(!r.errors.filter(QStringLiteral("Not all of the print \"M\" was sent to 127.0.0.1.")).isEmpty())
             << "success with " << rx.dataReceived << " of " << page.size() << " bytes delivered";
         EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
         if (c.refuse) {

@@ -296,7 +296,9 @@ TEST(PrintingManager, AFailedPrintIsToldAndThePrintsAfterItGoThrough)
             EXPECT_FALSE(said.contains(QStringLiteral("Finished sending print file."))) << trace;
             EXPECT_EQ(said.value(said.size() - 1), QStringLiteral("An error occured.")) << trace;
             // The page's failure, told once.
-            EXPECT_EQ(told.join(QStringLiteral(" | ")).toStdString(), "Not all of the print \"Seq\" was sent to 127.0.0.1.") << trace;
+            ASSERT_EQ(told.size(), 1) << trace;
+            EXPECT_TRUE(told.front().startsWith(QStringLiteral("Not all of the print \"Seq\" was sent to 127.0.0.1.\n\nThe machine ")))
+                << trace;
         }
     }
 }
