@@ -59,24 +59,37 @@ int IncomingJobStore::copyNewJob(const EntryStructure &es)
     }
     const bool temporary =
         es.get(QStringLiteral("FolderID")).toInt() == -2 && es.get(QStringLiteral("SubFolderID")).toInt() == -2;
-    const auto tell = [hooks = m_hooks, newId, temporary] {
-        if (temporary && hooks.limitTempJobs)
-            hooks.limitTempJobs();
-        if (hooks.send)
-            hooks.send(2, {QVariant(newId)});
-    };
-    if (!store.nested()) {
-        tell();
-        return newId;
-    }
+    m_moved.push_back({newId, temporary});
     // The job manager learns of the job once the save holding the move has
-    // ended, and only when that save was kept: a job it was told of that
+    // ended (told by settleMoves, at the latest when the event loop runs
+    // again), and only when that save was kept: a job it was told of that
     // was then taken back would be looked for in vain.
-    QTimer::singleShot(0, QCoreApplication::instance(), [tell, newId] {
-        if (DBMain::inst().jobTable()->countEntries(kId, newId, WHERE_EQUAL) > 0)
-            tell();
-    });
+    if (!store.nested())
+        settleMoves();
+    else
+        QTimer::singleShot(0, QCoreApplication::instance(), [this] { settleMoves(); });
     return newId;
+}
+
+void IncomingJobStore::settleMoves()
+{
+    if (m_moved.empty())
+        return;
+    // Still inside the save (a message shown while it is being refused runs
+    // the event loop): its end decides.
+    if (StoreTransaction::openOnThisThread(DBMain::inst())) {
+        QTimer::singleShot(50, QCoreApplication::instance(), [this] { settleMoves(); });
+        return;
+    }
+    const auto jobs = DBMain::inst().jobTable();
+    for (const Moved &moved : std::exchange(m_moved, {})) {
+        if (!jobs || jobs->countEntries(kId, moved.id, WHERE_EQUAL) == 0)
+            continue;
+        if (moved.temporary && m_hooks.limitTempJobs)
+            m_hooks.limitTempJobs();
+        if (m_hooks.send)
+            m_hooks.send(2, {QVariant(moved.id)});
+    }
 }
 
 void IncomingJobStore::fileWhereItCanBeFound(DBMain &db, Table &jobs)

@@ -58,6 +58,9 @@ TEST(WholeSaveNewJob, SendToJmRefusedPartWayLeavesTheDatabaseAsItWasAndFilesTheJ
     RawListener machine;
     ASSERT_GT(machine.port, 0);
     ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    // Where the job manager hears of the jobs filed into its list.
+    Peer jobManager("TalvexDriver");
+    ASSERT_TRUE(jobManager.isConnected());
     struct Refusal {
         const char *what;
         const char *trigger; // the statement the trigger refuses
@@ -87,6 +90,7 @@ TEST(WholeSaveNewJob, SendToJmRefusedPartWayLeavesTheDatabaseAsItWasAndFilesTheJ
         const QStringList before = storedState();
         QQuickItem *send = nullptr;
         ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000);
+        const int toldOfJobs = jobManager.count(2);
         {
             QSignalSpy failed(incomingJobs(), &QmlJobModel::signal_jobDataSaveFailed);
             QSignalSpy saved(incomingJobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
@@ -102,6 +106,7 @@ TEST(WholeSaveNewJob, SendToJmRefusedPartWayLeavesTheDatabaseAsItWasAndFilesTheJ
         EXPECT_TRUE(after == before) << "rows of the refused save stayed:\n" << changedRows(before, after);
         ASSERT_EQ(primaryDialog(), int(DialogTypes::DialogEditNewJob)) << "the dialog closed";
         ASSERT_EQ(incomingJobs()->count(), 1);
+        EXPECT_EQ(jobManager.count(2), toldOfJobs) << "the job manager was told of a job that is not stored";
 
         sql(QStringLiteral("DROP TRIGGER RefusedWrite"));
         ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000)
@@ -119,6 +124,10 @@ TEST(WholeSaveNewJob, SendToJmRefusedPartWayLeavesTheDatabaseAsItWasAndFilesTheJ
                   1)
             << "filed without its settings or drawing";
         EXPECT_NE(sql(drawing.arg(QStringLiteral("Jobs"), name)), cameIn) << "filed without the drag";
+        const int filed = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+        ASSERT_EVENTUALLY(jobManager.count(2) > toldOfJobs, 10000) << "the job manager was not told of the job";
+        EXPECT_EQ(jobManager.count(2), toldOfJobs + 1);
+        EXPECT_EQ(jobManager.last(2).value_or(QVariantList()), QVariantList{filed});
     }
 }
 
