@@ -7,10 +7,16 @@
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/dashboard/newjobdialogtestsupport.h"
 
+#include "common/database/databasenames.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/logcapture.h"
+
+#include <QFileInfo>
 
 #include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <optional>
 
 using namespace NewJobDialogTest;
 
@@ -45,7 +51,8 @@ std::string changedRows(const QStringList &before, const QStringList &after)
 
 // Each of the save's writes refused in turn: its settings row, the
 // machine's defaults the next jobs get, the job's row among the new jobs,
-// its row in the job list, its removal from the new jobs and its drawing.
+// its row in the job list, its removal from the new jobs and its drawing;
+// then all of them by a disk with no room for the file to grow.
 // The save is not reported as done, the operator is told once, the dialog
 // keeps the job, and the database is as it was before the click (before,
 // the writes made ahead of the refused one stayed: a job moved into the job
@@ -63,8 +70,8 @@ TEST(WholeSaveNewJob, SendToJmRefusedPartWayLeavesTheDatabaseAsItWasAndFilesTheJ
     ASSERT_TRUE(jobManager.isConnected());
     struct Refusal {
         const char *what;
-        const char *trigger; // the statement the trigger refuses
-        const char *told;
+        const char *trigger; // the statement the trigger refuses; none: the disk is full
+        const char *told;    // none: either refusal
     };
     const Refusal refusals[] = {
         {"settings row", "BEFORE UPDATE ON Settings", kRefused},
@@ -73,6 +80,7 @@ TEST(WholeSaveNewJob, SendToJmRefusedPartWayLeavesTheDatabaseAsItWasAndFilesTheJ
         {"row in the job list", "BEFORE INSERT ON Jobs", kRefused},
         {"removal from the new jobs", "BEFORE DELETE ON NewJobs", kRefused},
         {"drawing", "BEFORE UPDATE ON JobData", kDrawingRefused},
+        {"full disk", nullptr, nullptr},
     };
     for (const Refusal &r : refusals) {
         SCOPED_TRACE(r.what);
@@ -83,11 +91,17 @@ TEST(WholeSaveNewJob, SendToJmRefusedPartWayLeavesTheDatabaseAsItWasAndFilesTheJ
                                                "WHERE j.Name = '%2'");
         const QString cameIn = sql(drawing.arg(QStringLiteral("NewJobs"), name));
         ASSERT_FALSE(cameIn.isEmpty());
-        sql(QStringLiteral("CREATE TRIGGER RefusedWrite %1 BEGIN SELECT RAISE(ABORT, 'refused'); END;")
-                .arg(QLatin1String(r.trigger)));
+        if (r.trigger) {
+            sql(QStringLiteral("CREATE TRIGGER RefusedWrite %1 BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                    .arg(QLatin1String(r.trigger)));
+            ASSERT_EQ(sql(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'RefusedWrite'")), "1");
+        }
         const auto dropTrigger = qScopeGuard([] { sql(QStringLiteral("DROP TRIGGER IF EXISTS RefusedWrite")); });
-        ASSERT_EQ(sql(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'RefusedWrite'")), "1");
         const QStringList before = storedState();
+        // No room for the file to grow, nor its journal past that size.
+        std::optional<FullDisk> full;
+        if (!r.trigger)
+            full.emplace(QFileInfo(DatabaseNames::jobDatabasePath()).size());
         QQuickItem *send = nullptr;
         ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000);
         const int toldOfJobs = jobManager.count(2);
@@ -100,15 +114,23 @@ TEST(WholeSaveNewJob, SendToJmRefusedPartWayLeavesTheDatabaseAsItWasAndFilesTheJ
             QTest::qWait(500); // a second report would come now
             EXPECT_EQ(saved.count(), 0) << "reported as done";
             EXPECT_EQ(failed.count(), 1);
-            EXPECT_EQ(log.count(QLatin1String(r.told)), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+            const int told = r.told ? log.count(QLatin1String(r.told))
+                                    : log.count(QLatin1String(kRefused)) + log.count(QLatin1String(kDrawingRefused));
+            EXPECT_EQ(told, 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+            if (!r.trigger)
+                EXPECT_TRUE(log.contains(QStringLiteral("database or disk is full"))
+                            || log.contains(QStringLiteral("disk I/O error")))
+                    << "the disk refused nothing: " << log.lines().join(QLatin1Char('\n')).toStdString();
         }
+        full.reset();
         const QStringList after = storedState();
         EXPECT_TRUE(after == before) << "rows of the refused save stayed:\n" << changedRows(before, after);
         ASSERT_EQ(primaryDialog(), int(DialogTypes::DialogEditNewJob)) << "the dialog closed";
         ASSERT_EQ(incomingJobs()->count(), 1);
         EXPECT_EQ(jobManager.count(2), toldOfJobs) << "the job manager was told of a job that is not stored";
 
-        sql(QStringLiteral("DROP TRIGGER RefusedWrite"));
+        if (r.trigger)
+            sql(QStringLiteral("DROP TRIGGER RefusedWrite"));
         ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000)
             << "Send to JM cannot be clicked again";
         job.d->click(send);
