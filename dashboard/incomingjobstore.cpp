@@ -7,12 +7,14 @@
 #include "common/database/jobtable.h"
 #include "common/database/machinetable.h"
 #include "common/database/settingstable.h"
+#include "common/database/storetransaction.h"
 #include "common/database/subfolderstable.h"
 #include "common/messages/messagedialog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QTimer>
 
 #include <vector>
 
@@ -25,8 +27,13 @@ IncomingJobStore::IncomingJobStore(Hooks hooks) : m_hooks(std::move(hooks)) {}
 int IncomingJobStore::copyNewJob(const EntryStructure &es)
 {
     DBMain &db = DBMain::inst();
+    // Inside the save that sent it (the job's settings, its row and its
+    // drawing written as one), the move is a part of that save: refused
+    // later, the save takes the move back with the rest.
+    StoreTransaction store(db);
     if (!es.get(QStringLiteral("MoveAfterSave")).toBool()) {
-        db.newJobTable()->save(es);
+        if (!store.begin() || !db.newJobTable()->save(es) || !store.commit())
+            qWarning() << "Could not store the new job" << es.get(kId).toInt();
         return 0;
     }
     const auto jobs = db.jobTable();
@@ -36,7 +43,7 @@ int IncomingJobStore::copyNewJob(const EntryStructure &es)
         jobs->set(c.name, c.value);
     // Moved in one transaction: a job added to the list but left among the
     // new jobs (its removal refused) would be moved again, and listed twice.
-    if (!db.writeTransaction()) {
+    if (!store.begin()) {
         qWarning() << "Could not move the new job" << es.get(kId).toInt() << "into the job list";
         return -1;
     }
@@ -45,17 +52,44 @@ int IncomingJobStore::copyNewJob(const EntryStructure &es)
     // list. Checked under the write lock, so no removal comes between.
     fileWhereItCanBeFound(db, *jobs);
     const int newId = jobs->addEntry(false);
-    if (newId < 1 || !db.newJobTable()->removeEntry(es.get(kId).toInt()) || !db.commit()) {
-        db.rollback();
+    if (newId < 1 || !db.newJobTable()->removeEntry(es.get(kId).toInt()) || !store.commit()) {
+        store.abandon();
         qWarning() << "Could not move the new job" << es.get(kId).toInt() << "into the job list";
         return -1;
     }
-    if (es.get(QStringLiteral("FolderID")).toInt() == -2 && es.get(QStringLiteral("SubFolderID")).toInt() == -2
-        && m_hooks.limitTempJobs)
-        m_hooks.limitTempJobs();
-    if (m_hooks.send)
-        m_hooks.send(2, {QVariant(newId)});
+    const bool temporary =
+        es.get(QStringLiteral("FolderID")).toInt() == -2 && es.get(QStringLiteral("SubFolderID")).toInt() == -2;
+    m_moved.push_back({newId, temporary});
+    // The job manager learns of the job once the save holding the move has
+    // ended (told by settleMoves, at the latest when the event loop runs
+    // again), and only when that save was kept: a job it was told of that
+    // was then taken back would be looked for in vain.
+    if (!store.nested())
+        settleMoves();
+    else
+        QTimer::singleShot(0, QCoreApplication::instance(), [this] { settleMoves(); });
     return newId;
+}
+
+void IncomingJobStore::settleMoves()
+{
+    if (m_moved.empty())
+        return;
+    // Still inside the save (a message shown while it is being refused runs
+    // the event loop): its end decides.
+    if (StoreTransaction::openOnThisThread(DBMain::inst())) {
+        QTimer::singleShot(50, QCoreApplication::instance(), [this] { settleMoves(); });
+        return;
+    }
+    const auto jobs = DBMain::inst().jobTable();
+    for (const Moved &moved : std::exchange(m_moved, {})) {
+        if (!jobs || jobs->countEntries(kId, moved.id, WHERE_EQUAL) == 0)
+            continue;
+        if (moved.temporary && m_hooks.limitTempJobs)
+            m_hooks.limitTempJobs();
+        if (m_hooks.send)
+            m_hooks.send(2, {QVariant(moved.id)});
+    }
 }
 
 void IncomingJobStore::fileWhereItCanBeFound(DBMain &db, Table &jobs)
@@ -92,7 +126,8 @@ bool IncomingJobStore::saveJobData(int jobDataId, bool svgDocIsDirty, const QByt
                                    const QByteArray &originalJob)
 {
     const auto table = DBMain::inst().jobDataTable();
-    if (!table->selectFirst(kId, jobDataId, WHERE_LIKE))
+    StoreTransaction store(DBMain::inst());
+    if (!store.begin() || !table->selectFirst(kId, jobDataId, WHERE_LIKE))
         return false;
     EntryStructure entry = table->unpackStructure();
     entry.set(kId, jobDataId);
@@ -102,20 +137,24 @@ bool IncomingJobStore::saveJobData(int jobDataId, bool svgDocIsDirty, const QByt
         entry.set(QStringLiteral("OriginalJobData"), QByteArray());
     else if (entry.get(QStringLiteral("OriginalJobData")).toString().isEmpty())
         entry.set(QStringLiteral("OriginalJobData"), originalJob);
-    return table->save(entry);
+    return table->save(entry) && store.commit();
 }
 
 bool IncomingJobStore::saveDefaultSettings(int machineId, const EntryStructure &settings)
 {
     const auto machines = DBMain::inst().machineTable();
+    StoreTransaction store(DBMain::inst());
+    if (!store.begin())
+        return false;
     // A machine removed meanwhile (by the job manager) has no defaults left
     // to keep; a row that could not be read is a refused write.
     if (!machines->selectFirst(kId, machineId, WHERE_LIKE))
-        return machines->countEntries(kId, machineId, WHERE_EQUAL) == 0;
+        return machines->countEntries(kId, machineId, WHERE_EQUAL) == 0 && store.commit();
     machines->set(QStringLiteral("DefaultPrintSettings_Global"), settings.get(QStringLiteral("GlobalSettings")));
     machines->set(QStringLiteral("DefaultPrintSettings_Process"), settings.get(QStringLiteral("ProcessSettings")));
     return machines->save(machines->structure().idAnd(
-        {QStringLiteral("DefaultPrintSettings_Global"), QStringLiteral("DefaultPrintSettings_Process")}));
+               {QStringLiteral("DefaultPrintSettings_Global"), QStringLiteral("DefaultPrintSettings_Process")}))
+           && store.commit();
 }
 
 bool IncomingJobStore::clearMachineDefaultSettings(bool *held)

@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <vector>
 
 class DBMain;
 class Table;
@@ -29,6 +30,10 @@ public:
     // The new Jobs id when the job was moved, 0 when it stayed a new job,
     // -1 when the move failed (the job then stays among the new jobs).
     int copyNewJob(const EntryStructure &es);
+    // The job manager told of the jobs moved by the save that has just
+    // ended, if it was kept (a move made inside a save is told once that
+    // save has ended).
+    void settleMoves();
     bool saveJobData(int jobDataId, bool svgDocIsDirty, const QByteArray &jobData, const QByteArray &originalJob);
     // False when the database refused the write (true for a machine that is
     // no longer stored: there is nothing to keep).
@@ -43,5 +48,11 @@ private:
     // its folder's own group) when its folder (or subfolder) is gone, and
     // tells the operator.
     static void fileWhereItCanBeFound(DBMain &db, Table &jobs);
+    struct Moved
+    {
+        int id;
+        bool temporary;
+    };
     Hooks m_hooks;
+    std::vector<Moved> m_moved;
 };

@@ -1558,6 +1558,10 @@ void QmlWindowApplication::connectIncomingJobModel(QmlJobModel *model)
     connect(model, &QmlJobModel::signal_dataDatabaseSave, this, &QmlWindowApplication::saveJobData,
             Qt::DirectConnection);
     connect(model, &QmlJobModel::signal_settingsDatabaseSave, this, &QmlWindowApplication::saveDefaultSettings);
+    // A save that moved its job into the job list has ended: the job
+    // manager hears of the job at once if the save was kept.
+    connect(model, &QmlJobModel::signal_jobDataSavedToDatabase, this, [this] { incomingJobs().settleMoves(); });
+    connect(model, &QmlJobModel::signal_jobDataSaveFailed, this, [this] { incomingJobs().settleMoves(); });
     connect(model, &QmlJobModel::signal_printCurrentJob, this, &QmlWindowApplication::printRecentlyAddedJob);
     // A save made for a print notes the machine chosen at the click.
     model->setPrintMachineSource([] {

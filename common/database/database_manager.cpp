@@ -306,6 +306,11 @@ bool DatabaseManager::writeTransaction()
     return true;
 }
 
+bool DatabaseManager::inTransaction() const
+{
+    return ThreadConnection::inTransaction(m_database);
+}
+
 bool DatabaseManager::commit()
 {
     return ThreadConnection::forCurrentThread(m_database).commit();

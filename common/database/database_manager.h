@@ -74,6 +74,9 @@ public:
     // as the busy time-out allows): nothing another connection commits can
     // come between what it reads and what it writes.
     bool writeTransaction();
+    // Whether the calling thread's connection is inside a transaction (one
+    // begun and not yet ended by a commit, a rollback or SQLite itself).
+    bool inTransaction() const;
     bool commit();
     bool rollback();
 

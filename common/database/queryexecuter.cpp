@@ -590,12 +590,7 @@ int QueryExecuter::insert(const QString &table, const EntryStructure &entry, boo
 
 bool QueryExecuter::inTransaction()
 {
-    const QSqlDatabase connection = ThreadConnection::forCurrentThread(m_database);
-    const QVariant handle = connection.isOpen() && connection.driver() ? connection.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
-    return db && !sqlite3_get_autocommit(db);
+    return ThreadConnection::inTransaction(m_database);
 }
 
 quint64 QueryExecuter::failuresOnThisThread()

@@ -207,3 +207,13 @@ void ThreadConnection::removeClones(const QString &baseName)
             staleClones.insert(name);
     }
 }
+
+bool ThreadConnection::inTransaction(const QSqlDatabase &base)
+{
+    const QSqlDatabase connection = forCurrentThread(base);
+    const QVariant handle = connection.isOpen() && connection.driver() ? connection.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
+    return db && !sqlite3_get_autocommit(db);
+}

@@ -13,6 +13,10 @@ class ThreadConnection
 {
 public:
     static QSqlDatabase forCurrentThread(const QSqlDatabase &base);
+    // Whether the calling thread's connection to the base's file is inside
+    // a transaction (begun and not yet ended by a commit, a rollback or
+    // SQLite itself).
+    static bool inTransaction(const QSqlDatabase &base);
     // Closes and unregisters every clone of the base connection.
     static void removeClones(const QString &baseName);
     // Applied to every connection: waits for a lock held by another

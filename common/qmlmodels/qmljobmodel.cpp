@@ -200,15 +200,16 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     // disk that fills up, a database held by the other program or an end of
     // the program part way through leaves the job stored as it was, never
     // its new settings with its old drawing. An incoming job of the new jobs
-    // is moved into the job list in a transaction of its own: its rows are
-    // written one by one, and any of them refused fails the save all the
-    // same (the job stays among the new jobs, the edit in the dialog).
+    // is moved into the job list inside the same transaction (the machine's
+    // defaults taken from it too): any of its writes refused leaves the
+    // database as before the save, the job among the new jobs and the edit
+    // in the dialog, and the next save stores it once.
     // The write lock is taken before the print record is read: a print the
     // other program records while the save waits for the lock is then read
     // here, not written over with the history and settings of before it.
     const bool newJobs = tableName() == QLatin1String("NewJobs");
     StoreTransaction store(DBMain::inst());
-    if (!newJobs && !store.begin()) {
+    if (!store.begin()) {
         m_savingInProgress = false;
         showSaveRefused(inEditor, name);
         emit signal_jobDataSaveFailed(saveType);
@@ -256,12 +257,12 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     else if (!settingsRefused)
         emit signal_databaseSave(job);
     setStoreFailuresShown(true);
-    // Moved into the job list, an incoming job is filed with the values of
-    // the save whether or not its row among the new jobs took them first
-    // (that row goes with the move): the move tells.
+    // Moved into the job list, an incoming job's row among the new jobs goes
+    // with the move; its refusal fails the save all the same, as the move's
+    // does (a refused write may have ended the whole transaction).
     const bool moves = newJobs && job.get(QStringLiteral("MoveAfterSave")).toBool();
     const bool writeRefused =
-        settingsRefused || (moves ? m_movesRefused != movesRefused : storeFailures() != failures);
+        settingsRefused || storeFailures() != failures || (moves && m_movesRefused != movesRefused);
     if (storesOfGoneRows() != goneRows) {
         // The job is gone (the other program removed it): nothing reports it
         // as saved (nor prints it), the edit stays in the job editor, and the
@@ -307,7 +308,7 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
-    if (!newJobs && !store.commit()) {
+    if (!store.commit()) {
         // The disk had no room for what the rows became.
         m_savingInProgress = false;
         showSaveRefused(inEditor, name);

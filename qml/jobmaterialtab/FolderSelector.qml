@@ -36,7 +36,10 @@ Item {
         } else {
             ok = model.requestDatabaseSave()
         }
-        cancelEditNew()
+        // Refused (the operator is told), the box stays open with the name
+        // typed, to be accepted again once the database takes it.
+        if (ok)
+            cancelEditNew()
         return ok
     }
     readonly property bool canMoveUp: model !== null && model.count > 0 && model.currentId > 0 && model.aboveId > 0
@@ -87,7 +90,7 @@ Item {
             }
             HeaderButton { text: qsTr("Accept"); enabled: nameInput.text !== "" && selector.editing
                            onActivated: selector.accept() }
-            HeaderButton { text: qsTr("Cancel"); onActivated: selector.cancelEditNew() }
+            HeaderButton { objectName: "cancelFolderName"; text: qsTr("Cancel"); onActivated: selector.cancelEditNew() }
         }
     }
     ListView {

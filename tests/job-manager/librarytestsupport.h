@@ -86,6 +86,24 @@ inline int addMaterial(const QString &name, const QString &process)
                                                    {"ProcessSettings", "<list>" + process + "</list>"}});
 }
 
+// Save As clicked in the job edit dialog on show, and its dialog waited
+// for: the copy's name row and its Save.
+inline void openJobSaveAs(QQuickItem **nameRow, QQuickItem **saveCopy)
+{
+    QQuickItem *saveAs = driver().areaButton(false, QStringLiteral("saveAsButton"));
+    ASSERT_TRUE(saveAs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saveAs->isEnabled(); }, 10000)) << "Save As cannot be clicked";
+    driver().click(saveAs);
+    ASSERT_TRUE(QTest::qWaitFor([] { return driver().shownType(true) == DialogTypes::DialogJobSaveAs; }, 10000))
+        << "Save As asks nothing";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (*saveCopy = driver().areaButton(true, QStringLiteral("saveButton"))) && (*saveCopy)->isEnabled(); },
+        10000));
+    QQuickItem *secondary = qobject_cast<QQuickItem *>(frame()->property("secondaryItem").value<QObject *>());
+    *nameRow = secondary ? named("nameRow", secondary) : nullptr;
+    ASSERT_TRUE(*nameRow);
+}
+
 inline QString storedValue(const QString &sql)
 {
     QSqlQuery query(DBMain::inst().database());

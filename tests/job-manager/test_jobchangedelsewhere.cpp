@@ -442,17 +442,8 @@ TEST_F(JobChangedElsewhere, SaveAsOfARenamedJobLeavesTheRenameAlone)
     EXPECT_EQ(header->property("text").toString().toStdString(), renamed.toStdString());
     double raised = 0;
     ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(m, 40, 60, raised));
-    QQuickItem *saveAs = driver().areaButton(false, QStringLiteral("saveAsButton"));
-    ASSERT_TRUE(saveAs);
-    ASSERT_EVENTUALLY(saveAs->isEnabled(), 10000);
-    driver().click(saveAs);
-    ASSERT_EVENTUALLY(driver().shownType(true) == DialogTypes::DialogJobSaveAs, 10000) << "Save As asks nothing";
-    QQuickItem *saveCopy = nullptr;
-    ASSERT_EVENTUALLY((saveCopy = driver().areaButton(true, QStringLiteral("saveButton"))) && saveCopy->isEnabled(),
-                      10000);
-    QQuickItem *secondary = qobject_cast<QQuickItem *>(frame()->property("secondaryItem").value<QObject *>());
-    QQuickItem *nameRow = secondary ? named("nameRow", secondary) : nullptr;
-    ASSERT_TRUE(nameRow);
+    QQuickItem *nameRow = nullptr, *saveCopy = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openJobSaveAs(&nameRow, &saveCopy));
     EXPECT_EQ(nameRow->property("text").toString().toStdString(), (renamed + QStringLiteral(" - Copy")).toStdString());
     EXPECT_FALSE(driver().screenshot(QStringLiteral("job-changed-elsewhere"), QStringLiteral("save-as-of-a-renamed-job"))
                      .isEmpty());

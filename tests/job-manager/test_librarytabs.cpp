@@ -685,8 +685,9 @@ TEST(LibraryTabs, ASetRenamedWhileSortedByNameIsShownInItsNewLettersGroup)
 
 // A folder and a subfolder added in the Jobs and Job Settings tabs (the
 // name typed, Enter) while another program holds the job database past the
-// busy time-out: the operator is told, neither is stored nor listed, and
-// the folder's list of subfolders stays as it was. Once the database is
+// busy time-out: the operator is told, neither is stored nor listed, the
+// folder's list of subfolders stays as it was, and a refused folder's name
+// (and a refused rename) stays typed in its open box. Once the database is
 // free, the same typing adds each: the folder is stored and shown, the
 // subfolder stored, in its folder's list and shown as a group. (A refused
 // subfolder was dropped without a word.)
@@ -750,12 +751,25 @@ TEST(LibraryTabs, AFolderOrSubfolderTheDatabaseRefusesIsToldAndCanBeAddedAgain)
             ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 60000)
                 << "the refused " << what << " is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
         };
+        // The folder's name box still open with the name typed into it
+        // (the refusal closed it and the name was lost), closed with its
+        // Cancel for the next step.
+        const auto nameKept = [&](const QString &typed) {
+            QQuickItem *input = shown(QStringLiteral("folderNameInput"), nullptr, {}, 2000);
+            ASSERT_TRUE(input) << "the name box closed";
+            EXPECT_EQ(input->property("text").toString().toStdString(), typed.toStdString());
+            QQuickItem *cancel = headerButton("cancelFolderName");
+            ASSERT_TRUE(cancel);
+            driver().click(cancel);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !input->isVisible(); }, 5000));
+        };
         const QString hostList = listOfHost();
         {
             DatabaseHeldElsewhere held(DBMain::inst().path());
             ASSERT_TRUE(held.held());
             ASSERT_NO_FATAL_FAILURE(told(addSubfolder, "subfolder"));
             ASSERT_NO_FATAL_FAILURE(told(addFolder, "folder"));
+            ASSERT_NO_FATAL_FAILURE(nameKept(folder));
             ASSERT_TRUE(held.release());
         }
         EXPECT_EQ(count(c.subfolders, subfolder), "0");
@@ -814,6 +828,7 @@ TEST(LibraryTabs, AFolderOrSubfolderTheDatabaseRefusesIsToldAndCanBeAddedAgain)
             ASSERT_NO_FATAL_FAILURE(told(
                 [&] { enterName(headerButton("renameFolder"), "folderNameInput", QStringLiteral("Renamed folder")); },
                 "folder name"));
+            ASSERT_NO_FATAL_FAILURE(nameKept(QStringLiteral("Renamed folder")));
             ASSERT_TRUE(held.release());
         }
         EXPECT_EQ(stored(QStringLiteral("SELECT Name FROM %1 WHERE ID=%2").arg(c.folders).arg(host)).toStdString(),
