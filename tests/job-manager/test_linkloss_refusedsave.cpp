@@ -33,17 +33,8 @@ TEST(JobManagerLinkLossRefusedSave, TheEditStaysUntilItIsSavedAndTheProgramEndsT
     QObject *frame = root()->property("dialogFrame").value<QObject *>();
     ASSERT_TRUE(frame);
     DialogFrameDriver d(window().view(), root(), frame);
-    ASSERT_EVENTUALLY(frameIdle(frame, d), 30000) << "the start-up notice did not close";
-    QString why;
-    ASSERT_TRUE(d.open(jobEditDialog(), &why)) << why.toStdString();
-    QQuickItem *dialog = nullptr;
-    ASSERT_EVENTUALLY((dialog = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>()))
-                          && dialog->property("svgLoaded").toBool(),
-                      30000);
-    QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
-    ASSERT_TRUE(nameField);
     const QString nameBefore = storedName(p.jobId);
-    nameField->setProperty("text", QStringLiteral("Renamed coaster"));
+    ASSERT_NO_FATAL_FAILURE(renameInTheJobsEditor(d, frame, QStringLiteral("Renamed coaster")));
 
     window().showPrintQueue();
     ASSERT_EVENTUALLY(commands.count() > 0, 10000) << "the job manager's command did not arrive";
