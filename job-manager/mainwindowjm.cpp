@@ -269,6 +269,24 @@ bool MainWindowJM::answerEndRequest()
     return true;
 }
 
+namespace {
+
+// The editor shown in the frame's area when it holds changes that are not
+// saved and whose closing is not decided yet; else none.
+QObject *unsavedEditor(QObject *frame, const char *area)
+{
+    QObject *dialog = frame->property(area).value<QObject *>();
+    if (!dialog || !dialog->property("askBeforeDroppingChanges").toBool()
+        || dialog->property("closingDecided").toBool())
+        return nullptr;
+    QVariant unsaved;
+    if (!QMetaObject::invokeMethod(dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, unsaved)) || !unsaved.toBool())
+        return nullptr;
+    return dialog;
+}
+
+} // namespace
+
 bool MainWindowJM::letEditorsGo(bool forEndRequest, bool allowKeepEditing)
 {
     QQuickItem *root = quickView ? quickView->rootObject() : nullptr;
@@ -279,13 +297,8 @@ bool MainWindowJM::letEditorsGo(bool forEndRequest, bool allowKeepEditing)
     bool mayGo = true;
     // The second area's dialog is the one in front.
     for (const char *area : {"secondaryItem", "primaryItem"}) {
-        QObject *dialog = frame->property(area).value<QObject *>();
-        if (!dialog || !dialog->property("askBeforeDroppingChanges").toBool()
-            || dialog->property("closingDecided").toBool())
-            continue;
-        QVariant unsaved;
-        if (!QMetaObject::invokeMethod(dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, unsaved))
-            || !unsaved.toBool())
+        QObject *dialog = unsavedEditor(frame, area);
+        if (!dialog)
             continue;
         if (forEndRequest)
             writeToDashboard(JobManagerEnd::kAnswerCode, {int(JobManagerEnd::AskingTheOperator)});
@@ -412,10 +425,51 @@ void MainWindowJM::showErrorAndQuit(QString title, QString message, int exitCode
     showErrorMessage(title, message);
     // The program ends (its link to the dashboard is gone): the unsaved
     // changes of an open editor are saved or dropped as the operator says,
-    // never dropped unasked.
-    if (!closing)
-        letEditorsGo(false, false);
+    // never dropped unasked. A save refused (the editor told why) keeps the
+    // editor and its changes, and the program with them, until the operator
+    // has saved them or let them go.
+    if (!closing && !letEditorsGo(false, false)) {
+        waitForEditorsBeforeEnd(exitCode);
+        return;
+    }
     quitApplication(exitCode);
+}
+
+void MainWindowJM::waitForEditorsBeforeEnd(int exitCode)
+{
+    const bool watching = endWaitingForEditors.has_value();
+    endWaitingForEditors = exitCode;
+    qWarning() << "The program ends once the unsaved changes of the open editor are saved or dropped";
+    showWarningMessage(tr("Unsaved Changes"),
+                       tr("The changes could not be saved. The %1 ends once they are saved or the editor is closed "
+                          "without them.")
+                           .arg(QStringLiteral("Talvex Job Manager")));
+    if (watching)
+        return;
+    QQuickItem *root = quickView ? quickView->rootObject() : nullptr;
+    QObject *frame = root ? root->property("dialogFrame").value<QObject *>() : nullptr;
+    if (frame) {
+        connect(frame, SIGNAL(primaryItemChanged()), this, SLOT(endOnceEditorsLetGo()), Qt::QueuedConnection);
+        connect(frame, SIGNAL(secondaryItemChanged()), this, SLOT(endOnceEditorsLetGo()), Qt::QueuedConnection);
+    }
+    if (QmlJobModel *jobs = ListManager::inst() ? ListManager::inst()->jobsModel() : nullptr)
+        connect(jobs, &QmlJobModel::signal_jobDataSavedToDatabase, this, &MainWindowJM::endOnceEditorsLetGo,
+                Qt::QueuedConnection);
+}
+
+void MainWindowJM::endOnceEditorsLetGo()
+{
+    if (!endWaitingForEditors || lettingEditorsGo || exitPending)
+        return;
+    QQuickItem *root = quickView ? quickView->rootObject() : nullptr;
+    QObject *frame = root ? root->property("dialogFrame").value<QObject *>() : nullptr;
+    // The operator is not asked again: an editor that still holds its
+    // changes keeps the program.
+    if (frame && (unsavedEditor(frame, "secondaryItem") || unsavedEditor(frame, "primaryItem")))
+        return;
+    if (!closing && !letEditorsGo(false, false))
+        return;
+    quitApplication(*endWaitingForEditors);
 }
 
 // Program control -----------------------------------------------------------

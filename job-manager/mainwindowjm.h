@@ -16,6 +16,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class LocalSocketWorker;
 class MdnsInfoModel;
@@ -76,6 +77,10 @@ public:
     // the save failed: nothing may close then. Where the program ends
     // whatever is answered, keeping the edit is not offered.
     bool letEditorsGo(bool forEndRequest, bool allowKeepEditing = true);
+    // The end on a lost link kept for an editor whose save was refused: the
+    // operator is told, and the program ends once the changes are saved or
+    // dropped.
+    void waitForEditorsBeforeEnd(int exitCode);
 
     // Where the window gets its list of machines found by mDNS; the default
     // makes a model that discovers on the network (an empty function
@@ -107,6 +112,9 @@ public slots:
     // (another one's) is logged only.
     void showPrintRefused(int jobId, QString reason);
     void quitApplication(int exitCode);
+    // The end on a lost link waited for an edit whose save was refused: the
+    // program ends once no open editor holds unsaved changes.
+    void endOnceEditorsLetGo();
     void rebootApplication();
     bool requestRebootApplication();
     void bringToFront();
@@ -259,6 +267,8 @@ private:
     int pendingExitCode = 0;
     bool exitPending = false;
     bool lettingEditorsGo = false;
+    // The exit code of an end on a lost link that waits for an editor.
+    std::optional<int> endWaitingForEditors;
     // The job whose registration marks a Quick Print has set out to hunt,
     // and the machine it was asked for: the job found on its marks prints on
     // that machine, whichever is chosen once the hunt ends.

@@ -55,4 +55,24 @@ DialogCase jobEditDialog()
     return edit;
 }
 
+// The job edit dialog opened for the chosen job once the frame is idle, its
+// drawing loaded, and the job renamed in it: the edit is not saved yet.
+void renameInTheJobsEditor(DialogFrameDriver &d, QObject *frame, const QString &name)
+{
+    ASSERT_EVENTUALLY(frameIdle(frame, d), 30000) << "the start-up notice did not close";
+    QString why;
+    ASSERT_TRUE(d.open(jobEditDialog(), &why)) << why.toStdString();
+    // The frame may make the dialog's item anew as it settles: the one shown.
+    QQuickItem *dialog = nullptr;
+    ASSERT_EVENTUALLY((dialog = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>()))
+                          && dialog->property("svgLoaded").toBool(),
+                      30000);
+    QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
+    ASSERT_TRUE(nameField);
+    nameField->setProperty("text", name);
+    QVariant unsaved;
+    ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, unsaved)));
+    ASSERT_TRUE(unsaved.toBool());
+}
+
 } // namespace

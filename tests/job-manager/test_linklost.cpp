@@ -46,21 +46,7 @@ TEST(JobManagerLinkLost, AnUnsavedEditIsSavedAsTheOperatorAnswersBeforeTheProgra
     // The frame shows what it is asked one after the other: the start-up
     // notice and its closing may still be queued, and would close the job's
     // dialog asked for now.
-    ASSERT_EVENTUALLY(frameIdle(frame, d), 30000) << "the start-up notice did not close";
-    const DialogCase edit = jobEditDialog();
-    QString why;
-    ASSERT_TRUE(d.open(edit, &why)) << why.toStdString();
-    // The frame may make the dialog's item anew as it settles: the one shown.
-    QQuickItem *dialog = nullptr;
-    ASSERT_EVENTUALLY((dialog = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>()))
-                          && dialog->property("svgLoaded").toBool(),
-                      30000);
-    QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
-    ASSERT_TRUE(nameField);
-    nameField->setProperty("text", QStringLiteral("Renamed coaster"));
-    QVariant unsaved;
-    ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, unsaved)));
-    ASSERT_TRUE(unsaved.toBool());
+    ASSERT_NO_FATAL_FAILURE(renameInTheJobsEditor(d, frame, QStringLiteral("Renamed coaster")));
 
     // A command of the job manager's names the test's end of its link (the
     // connection's descriptor comes first in its id).

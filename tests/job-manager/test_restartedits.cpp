@@ -30,19 +30,7 @@ TEST(JobManagerRestartRequested, AnUnsavedEditIsSavedAsTheOperatorAnswersBeforeT
     QObject *frame = root()->property("dialogFrame").value<QObject *>();
     ASSERT_TRUE(frame);
     DialogFrameDriver d(window().view(), root(), frame);
-    ASSERT_EVENTUALLY(frameIdle(frame, d), 30000) << "the start-up notice did not close";
-    QString why;
-    ASSERT_TRUE(d.open(jobEditDialog(), &why)) << why.toStdString();
-    QQuickItem *dialog = nullptr;
-    ASSERT_EVENTUALLY((dialog = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>()))
-                          && dialog->property("svgLoaded").toBool(),
-                      30000);
-    QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
-    ASSERT_TRUE(nameField);
-    nameField->setProperty("text", QStringLiteral("Renamed before the restart"));
-    QVariant unsaved;
-    ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, unsaved)));
-    ASSERT_TRUE(unsaved.toBool());
+    ASSERT_NO_FATAL_FAILURE(renameInTheJobsEditor(d, frame, QStringLiteral("Renamed before the restart")));
 
     LogCapture log;
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);

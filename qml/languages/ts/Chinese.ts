@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>工作「%1」未列印，因為無法將其變更儲存到資料庫。請再次儲存工作，然後再列印。</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>未儲存的變更</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>无法保存更改。%1 将在更改保存后或编辑器在不保存的情况下关闭后结束。</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>De taak "%1" is niet afgedrukt omdat de wijzigingen niet in de database konden worden opgeslagen. Sla de taak opnieuw op en druk hem daarna af.</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Niet-opgeslagen wijzigingen</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>De wijzigingen konden niet worden opgeslagen. De %1 sluit af zodra ze zijn opgeslagen of de editor zonder ze wordt gesloten.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Le travail « %1 » n’a pas été imprimé, car ses modifications n’ont pas pu être enregistrées dans la base de données. Enregistrez de nouveau le travail, puis imprimez-le.</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Modifications non enregistrées</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>Les modifications n'ont pas pu être enregistrées. Le %1 se ferme dès qu'elles sont enregistrées ou que l'éditeur est fermé sans elles.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

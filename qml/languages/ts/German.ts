@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Der Auftrag „%1“ wurde nicht gedruckt, weil seine Änderungen nicht in der Datenbank gespeichert werden konnten. Speichern Sie den Auftrag erneut und drucken Sie ihn dann.</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Ungespeicherte Änderungen</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>Die Änderungen konnten nicht gespeichert werden. Der %1 wird beendet, sobald sie gespeichert sind oder der Editor ohne sie geschlossen wird.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Η εργασία «%1» δεν εκτυπώθηκε, επειδή οι αλλαγές της δεν ήταν δυνατό να αποθηκευτούν στη βάση δεδομένων. Αποθηκεύστε ξανά την εργασία και έπειτα εκτυπώστε την.</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Μη αποθηκευμένες αλλαγές</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών. Το %1 τερματίζεται μόλις αποθηκευτούν ή κλείσει ο επεξεργαστής χωρίς αυτές.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Pekerjaan "%1" tidak dicetak karena perubahannya tidak dapat disimpan ke basis data. Simpan pekerjaan lagi, lalu cetak.</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Perubahan belum disimpan</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>Perubahan tidak dapat disimpan. %1 berakhir setelah perubahan disimpan atau editor ditutup tanpa perubahan tersebut.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Il lavoro "%1" non è stato stampato perché le sue modifiche non sono state salvate nel database. Salvare di nuovo il lavoro, poi stamparlo.</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Modifiche non salvate</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>Non è stato possibile salvare le modifiche. Il %1 termina non appena vengono salvate o l'editor viene chiuso senza di esse.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>変更をデータベースに保存できなかったため、ジョブ「%1」は印刷されませんでした。ジョブをもう一度保存してから印刷してください。</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>未保存の変更</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>変更を保存できませんでした。%1 は、変更が保存されるか、変更を破棄してエディターが閉じられると終了します。</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

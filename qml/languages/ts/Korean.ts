@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>변경 내용을 데이터베이스에 저장할 수 없어 작업 "%1"이(가) 인쇄되지 않았습니다. 작업을 다시 저장한 후 인쇄하십시오.</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>저장하지 않은 변경 사항</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>변경 내용을 저장할 수 없습니다. %1은(는) 변경 내용이 저장되거나 변경 내용 없이 편집기가 닫히면 종료됩니다.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>O trabalho "%1" não foi impresso porque suas alterações não puderam ser salvas no banco de dados. Salve o trabalho novamente e depois imprima-o.</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Alterações não salvas</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>Não foi possível guardar as alterações. O %1 termina assim que forem guardadas ou o editor for fechado sem elas.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

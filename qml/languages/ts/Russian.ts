@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Задание «%1» не напечатано: его изменения не удалось сохранить в базе данных. Сохраните задание ещё раз, затем напечатайте его.</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Несохранённые изменения</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>Не удалось сохранить изменения. %1 завершится, как только они будут сохранены или редактор будет закрыт без них.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Úloha „%1“ sa nevytlačila, pretože jej zmeny sa nepodarilo uložiť do databázy. Uložte úlohu znova a potom ju vytlačte.</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Neuložené zmeny</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>Zmeny sa nepodarilo uložiť. %1 sa ukončí, keď sa uložia alebo keď sa editor zatvorí bez nich.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>El trabajo "%1" no se imprimió porque sus cambios no se pudieron guardar en la base de datos. Guarde el trabajo de nuevo y luego imprímalo.</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Cambios sin guardar</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>No se pudieron guardar los cambios. El %1 se cierra en cuanto se guarden o se cierre el editor sin ellos.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Jobbet ”%1” skrevs inte ut eftersom dess ändringar inte kunde sparas i databasen. Spara jobbet igen och skriv sedan ut det.</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Osparade ändringar</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>Ändringarna kunde inte sparas. %1 avslutas när de har sparats eller redigeraren stängs utan dem.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>"%1" işi yazdırılmadı çünkü değişiklikleri veritabanına kaydedilemedi. İşi yeniden kaydedin, sonra yazdırın.</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Kaydedilmemiş değişiklikler</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>Değişiklikler kaydedilemedi. %1, değişiklikler kaydedildiğinde veya düzenleyici onlarsız kapatıldığında sona erer.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Công việc "%1" không được in vì không thể lưu các thay đổi của nó vào cơ sở dữ liệu. Hãy lưu công việc lại rồi in.</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Thay đổi chưa lưu</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>Không thể lưu các thay đổi. %1 sẽ kết thúc khi các thay đổi được lưu hoặc trình chỉnh sửa được đóng mà không có chúng.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

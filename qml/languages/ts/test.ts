@@ -2549,6 +2549,14 @@
             <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>»The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.«</translation>
         </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>»Unsaved Changes«</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
+            <translation>»The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.«</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
