@@ -38,21 +38,6 @@ QString servicePath()
     return LocalSocketPath::fullPath(QStringLiteral("TalvexDashboardService") + backendUserName());
 }
 
-// Whether a connection to the socket file is accepted into a listening
-// socket's backlog.
-bool connects(const QString &path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, native.constData(), size_t(native.size()) + 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    const bool taken = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return taken;
-}
-
 class DashboardStart : public ::testing::Test
 {
 protected:
@@ -165,7 +150,7 @@ TEST_F(DashboardStart, ALeftoverHoldingAFullInstanceSocketIsTakenOver)
     EXPECT_TRUE(leftoverKilled()) << "the leftover still holds the old socket";
     EXPECT_TRUE(output(dashboard).contains("Replaced a local socket that a process holds without serving it"))
         << output(dashboard).right(4000).toStdString();
-    EXPECT_TRUE(connects(servicePath()));
+    EXPECT_TRUE(takesConnections(servicePath()));
     EXPECT_TRUE(LocalSocketPath::isServed(servicePath()));
 
     // A second start finds the dashboard that runs and is answered by it.
