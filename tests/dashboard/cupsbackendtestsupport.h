@@ -6,16 +6,20 @@
 #include "tests/support/childprocess.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <pwd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace IntakeTest {
@@ -66,6 +70,24 @@ inline bool startDashboardProgram(QProcess &dashboard, const QStringList &argume
 inline QString backendUserName()
 {
     return QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+}
+
+// Whether a connection to the local socket file is taken (into the backlog
+// of a socket that listens there; the file of one killed before stays
+// behind and takes none).
+inline bool takesConnections(const QString &socketFile)
+{
+    const QByteArray path = QFile::encodeName(socketFile);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= int(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()) + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const bool taken = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return taken;
 }
 
 struct BackendRun {

@@ -128,18 +128,7 @@ QByteArray document(const QList<int> &lines, int pictureSide = 0)
 // of one killed before stays behind and takes none).
 bool printDataTaken()
 {
-    const QByteArray path =
-        QFile::encodeName(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName()));
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= int(sizeof address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()) + 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    const bool taken = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return taken;
+    return takesConnections(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName()));
 }
 
 // What a job is, what it should be stored as, and what became of it.

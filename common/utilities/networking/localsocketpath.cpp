@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <functional>
 #include <linux/netlink.h>
 #include <linux/sock_diag.h>
@@ -20,6 +21,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/time.h>
 #include <sys/un.h>
@@ -190,24 +192,99 @@ std::function<bool(const std::string &)> isSocket(const std::string &socketLink)
     return [socketLink](const std::string &descriptor) { return linkTarget(descriptor) == socketLink; };
 }
 
+// Whether the process that made a listening socket (its credentials as the
+// socket took them when it began to listen) still runs and holds it. A child
+// that inherited the socket from a program that ended holds it on in its
+// place without serving it, and the maker's process number may by now be
+// another process's.
+Owner makerOwner(const struct ucred &maker, unsigned socketInode)
+{
+    // Another user's program serves nobody of this user (it refuses them as
+    // peers, as this user's servers refuse it) and is no instance of this
+    // user's program: a run of it under another user (with this user's
+    // environment) that left its socket in this user's folder.
+    if (maker.uid != ::geteuid())
+        return Owner::Foreign;
+    if (maker.pid <= 0)
+        return Owner::Gone;
+    const bool alive = ::kill(maker.pid, 0) == 0 || errno == EPERM;
+    if (!alive || isZombie(maker.pid))
+        return Owner::Gone;
+    // A running process that does not hold the socket is not its server.
+    if (socketInode != 0
+        && ProcessHolders::holds("/proc/" + std::to_string(maker.pid), isSocket(socketLinkOf(socketInode)))
+               == ProcessHolders::Holds::No)
+        return Owner::Gone;
+    return Owner::Runs;
+}
+
+// The kernel gives a client the credentials of the listening socket's maker.
+Owner listenerOwner(int descriptor, const struct stat &file)
+{
+    struct ucred credentials {};
+    socklen_t length = sizeof(credentials);
+    if (::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        return Owner::Unknown;
+    return makerOwner(credentials, listeningSocketInode(file.st_dev, file.st_ino));
+}
+
+// The maker's credentials as the listening socket itself holds them, read
+// through a copy of the descriptor of the holder (of the /proc folder) that
+// has it; false when no copy can be had (an older kernel, a process this one
+// may not look into).
+bool makerThroughHolder(pid_t holder, const std::string &folder, const std::string &socketLink, struct ucred &maker)
+{
+    int number = -1;
+    if (DIR *descriptors = ::opendir((folder + "/fd").c_str())) {
+        while (const struct dirent *descriptor = ::readdir(descriptors)) {
+            if (descriptor->d_name[0] != '.' && linkTarget(folder + "/fd/" + descriptor->d_name) == socketLink) {
+                number = std::atoi(descriptor->d_name);
+                break;
+            }
+        }
+        ::closedir(descriptors);
+    }
+    if (number < 0)
+        return false;
+    const int process = int(::syscall(SYS_pidfd_open, holder, 0));
+    if (process < 0)
+        return false;
+    const int copy = int(::syscall(SYS_pidfd_getfd, process, number, 0));
+    ::close(process);
+    if (copy < 0)
+        return false;
+    socklen_t length = sizeof(maker);
+    const bool read = ::getsockopt(copy, SOL_SOCKET, SO_PEERCRED, &maker, &length) == 0;
+    ::close(copy);
+    return read;
+}
+
 // Who holds a listening socket whose backlog is full, so that no connection
-// tells its maker: served when a running process of this very program holds
-// it (a busy server: only this program serves its names), abandoned when only
-// other programs do (what a killed program's children hold on), unknown when
-// no holder can be seen.
+// tells its maker. The socket tells it through a holder's descriptor: it is
+// served when its maker runs and holds it, abandoned when it does not (a copy
+// of this program that a killed maker left behind as it started another
+// program holds it on and serves nobody; clients that keep trying fill the
+// backlog of such a socket first). Where the maker cannot be read: served
+// when a running process of this very program holds it (a busy server: only
+// this program serves its names), abandoned when only other programs do
+// (what a killed program's children hold on), unknown when no holder can be
+// seen.
 Owner backlogHolder(unsigned socketInode)
 {
     const std::string ownProgram = ProcessHolders::ownProgram();
-    if (ownProgram.empty())
-        return Owner::Unknown;
-    bool seen = false, ours = false;
-    const bool looked = ProcessHolders::forEachHolder(isSocket(socketLinkOf(socketInode)),
-                                                      [&](pid_t pid, const std::string &folder) {
-        seen = true;
-        ours = ProcessHolders::programOf(folder) == ownProgram && !isZombie(pid);
-        return !ours;
-    });
-    if (!looked)
+    const std::string socketLink = socketLinkOf(socketInode);
+    bool seen = false, ours = false, makerRead = false;
+    struct ucred maker {};
+    const bool looked =
+        ProcessHolders::forEachHolder(isSocket(socketLink), [&](pid_t pid, const std::string &folder) {
+            seen = true;
+            makerRead = makerThroughHolder(pid, folder, socketLink, maker);
+            ours = ours || (!ownProgram.empty() && ProcessHolders::programOf(folder) == ownProgram && !isZombie(pid));
+            return !makerRead;
+        });
+    if (makerRead)
+        return makerOwner(maker, socketInode);
+    if (!looked || ownProgram.empty())
         return Owner::Unknown;
     return ours ? Owner::Runs : seen ? Owner::Gone : Owner::Unknown;
 }
@@ -229,38 +306,6 @@ QString endLeftoversHolding(const QByteArray &native)
     // everything the ended program had open (its connections, whose clients
     // wait on, and its memory) for good. It serves nobody.
     return ProcessHolders::endCopiesOfThisProgram(isSocket(socketLinkOf(socketInode)));
-}
-
-// Whether the process that made the listening socket at the other end of the
-// connected descriptor still runs and holds it. The kernel gives a client the
-// credentials of the listening socket's maker as they were when it began to
-// listen; a child that inherited the socket from a program that ended holds
-// it on in its place without serving it, and the maker's process number may
-// by now be another process's.
-Owner listenerOwner(int descriptor, const struct stat &file)
-{
-    struct ucred credentials {};
-    socklen_t length = sizeof(credentials);
-    if (::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
-        return Owner::Unknown;
-    // Another user's program serves nobody of this user (it refuses them as
-    // peers, as this user's servers refuse it) and is no instance of this
-    // user's program: a run of it under another user (with this user's
-    // environment) that left its socket in this user's folder.
-    if (credentials.uid != ::geteuid())
-        return Owner::Foreign;
-    if (credentials.pid <= 0)
-        return Owner::Gone;
-    const bool alive = ::kill(credentials.pid, 0) == 0 || errno == EPERM;
-    if (!alive || isZombie(credentials.pid))
-        return Owner::Gone;
-    // A running process that does not hold the socket is not its server.
-    const unsigned socketInode = listeningSocketInode(file.st_dev, file.st_ino);
-    if (socketInode != 0
-        && ProcessHolders::holds("/proc/" + std::to_string(credentials.pid), isSocket(socketLinkOf(socketInode)))
-               == ProcessHolders::Holds::No)
-        return Owner::Gone;
-    return Owner::Runs;
 }
 
 Probe probe(const QByteArray &native)
@@ -298,7 +343,10 @@ Probe probe(const QByteArray &native)
         // program's socket held on while clients keep trying), or a busy
         // server. Its holders tell which.
         const Owner holder = backlogHolder(listeningSocketInode(info.st_dev, info.st_ino));
-        result = holder == Owner::Gone ? Probe::Abandoned : holder == Owner::Runs ? Probe::Served : Probe::Unknown;
+        result = holder == Owner::Gone      ? Probe::Abandoned
+                 : holder == Owner::Runs    ? Probe::Served
+                 : holder == Owner::Foreign ? Probe::Foreign
+                                            : Probe::Unknown;
     }
     ::close(socket);
     return result;

@@ -355,6 +355,32 @@ TEST(LocalServer, AFullBacklogHeldOnByAnotherProgramIsReplacedButABusyServerIsNo
     server.stop();
 }
 
+// The same, held on by a copy of this very program that its maker left
+// behind as it ended (a dashboard killed while it started its converter):
+// the socket tells its maker through the copy's descriptor, and a maker that
+// is gone serves nobody; the copy is ended with the socket it held.
+TEST(LocalServer, AFullBacklogHeldOnByACopyOfThisProgramWhoseMakerEndedIsReplaced)
+{
+    const QString name = uniqueName();
+    const QString path = LocalSocketPath::fullPath(name);
+    const struct sockaddr_un address = addressOf(path);
+    FullListener held;
+    held.release = LeftoverCopy::leaveToCopyOfEndedMaker([&address] {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        return fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0
+               && ::listen(fd, 4) == 0;
+    });
+    ASSERT_GE(held.release, 0);
+    ASSERT_TRUE(fillBacklog(path, held.clients));
+    EXPECT_FALSE(LocalSocketPath::isServed(path));
+    LocalServer server(name);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    EXPECT_TRUE(LocalSocketPath::isServed(path));
+    ASSERT_EVENTUALLY(LeftoverCopy::hasEnded(held.release), 30000);
+    server.stop();
+}
+
 // A server handing its name to a successor (a restarting program): stop()
 // frees the name at once and for good, while its connected clients stay
 // linked; the successor that was retrying tells when it listens.
