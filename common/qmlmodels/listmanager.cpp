@@ -744,6 +744,21 @@ std::vector<ListRow> readJoinedRows(const std::shared_ptr<Table> &items, const s
 // stored row, or none at all, would take its place: the dialog's save would
 // write the stored values back, or add the item anew (a job without its
 // drawing, a preset or material twice, or one the other program removed).
+// A library list read again out of the views' sight: when the read ends
+// they are told what changed, and the rows that stayed keep their delegates
+// (the row under the operator's pointer stays there, a click on it lands on
+// its job). The lists of the import dialogs are read as they always were:
+// their rows show what they read when they were made.
+auto readOutOfSight(QmlJobMaterialModel *list, bool outOfSight)
+{
+    if (outOfSight)
+        list->beginReadAgain();
+    return qScopeGuard([list, outOfSight] {
+        if (outOfSight)
+            list->endReadAgain();
+    });
+}
+
 class OpenEditorHold
 {
 public:
@@ -793,6 +808,7 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
                                    isImporting, userFoldersInsteadOfSubfolders, limitToFolderList, limitedFolderList);
         }))
         return;
+    const auto shown = readOutOfSight(listModel, !isImporting);
     int reselectId = -1;
     std::optional<OpenEditorHold> hold;
     if (isImporting) {
@@ -1391,6 +1407,7 @@ void ListManager::populateGeneralSubFolderList(
                                          count, isImporting, currentSubfolderId);
         }))
         return;
+    const auto shown = readOutOfSight(listModel, !isImporting);
     // The item the operator has chosen stays chosen where the groups read
     // again list it (the group closed on the way reads no items and let go
     // of it): a save, a move or a refresh of the list is no new choice.
