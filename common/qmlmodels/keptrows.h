@@ -3,6 +3,7 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <limits>
 #include <vector>
 
 // How a list read again is shown with the least change to the rows a view
@@ -20,3 +21,6 @@ struct KeptRows
 };
 
 KeptRows keptRows(const QList<qint64> &earlier, const QList<qint64> &later);
+
+// A later key that matches no earlier row.
+constexpr qint64 kNoKeptRow = std::numeric_limits<qint64>::min();

@@ -616,9 +616,9 @@ int QmlJobMaterialModel::insertAddedItem(std::shared_ptr<QmlStructure> row, int 
 
 // ---- layout helpers ------------------------------------------------------------------------
 
-qint64 QmlJobMaterialModel::rowKey(const QmlStructure &row) const
+qint64 QmlJobMaterialModel::rowKey(const QmlStructure &row, int id) const
 {
-    return row.get(kId).toLongLong() * 2 + (isFolderEntry(&row) ? 1 : 0);
+    return qint64(id) * 2 + (isFolderEntry(&row) ? 1 : 0);
 }
 
 bool QmlJobMaterialModel::isFolderRow(int index) const

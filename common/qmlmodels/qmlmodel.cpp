@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QLocale>
+#include <QSet>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -74,7 +75,11 @@ QVariant QmlModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(static_cast<QObject *>(index.isValid() && row ? row.get() : nullptr));
     if (m_roles.isEmpty())
         roleNames();
-    const QString column = QString::fromLocal8Bit(m_roles.value(role));
+    // A role of no column (a view's display role) has no value.
+    const auto named = m_roles.constFind(role);
+    if (named == m_roles.constEnd())
+        return QVariant();
+    const QString column = QString::fromLocal8Bit(*named);
     return row ? row->get(column) : m_defaultItem->get(column);
 }
 
@@ -797,9 +802,9 @@ void QmlModel::endReadAgain()
     showRowsRead();
 }
 
-qint64 QmlModel::rowKey(const QmlStructure &row) const
+qint64 QmlModel::rowKey(const QmlStructure &, int id) const
 {
-    return row.get(QStringLiteral("ID")).toLongLong();
+    return id;
 }
 
 void QmlModel::showRowsRead()
@@ -807,13 +812,22 @@ void QmlModel::showRowsRead()
     QList<std::shared_ptr<QmlStructure>> read = std::move(m_rows);
     m_rows = std::move(m_shownRows);
     m_shownRows.clear();
+    // Only rows whose "ID" the views show can stay: the others are not
+    // keyed (another folder opened lists none of the rows shown).
     QList<qint64> shownKeys, readKeys;
+    QSet<int> shownIds;
     shownKeys.reserve(m_rows.size());
+    shownIds.reserve(m_rows.size());
     readKeys.reserve(read.size());
-    for (const auto &row : qAsConst(m_rows))
-        shownKeys << rowKey(*row);
-    for (const auto &row : qAsConst(read))
-        readKeys << rowKey(*row);
+    for (const auto &row : qAsConst(m_rows)) {
+        const int id = row->id();
+        shownKeys << rowKey(*row, id);
+        shownIds.insert(id);
+    }
+    for (const auto &row : qAsConst(read)) {
+        const int id = row->id();
+        readKeys << (shownIds.contains(id) ? rowKey(*row, id) : kNoKeptRow);
+    }
     const KeptRows kept = keptRows(shownKeys, readKeys);
 
     // The rows that went, a run at a time from the bottom up.
@@ -856,9 +870,9 @@ void QmlModel::showRowsRead()
         at += end - i;
         i = end;
     }
+    // (The count and the rows' list were told as the rows were read.)
     if (kept.kept > 0)
         emit dataChanged(index(0), index(m_rows.size() - 1), {});
-    resetCount(false);
     if (currentKey() != m_chosenKey || (m_currentIndex >= 0 && !currentKept))
         tellChosenRow();
 }
@@ -867,7 +881,8 @@ std::optional<qint64> QmlModel::currentKey() const
 {
     if (!isValidIndex(m_currentIndex))
         return std::nullopt;
-    return rowKey(*m_rows.at(m_currentIndex));
+    const auto &row = m_rows.at(m_currentIndex);
+    return rowKey(*row, row->id());
 }
 
 void QmlModel::tellChosenRow()

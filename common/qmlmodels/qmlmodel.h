@@ -249,8 +249,9 @@ protected:
     // its place in the list (its index following it); when it is the one
     // removed, the list has no current row.
     void removeRowFollowingCurrent(int index);
-    // What matches a row the views show with the same row read again: its "ID".
-    virtual qint64 rowKey(const QmlStructure &row) const;
+    // What matches a row the views show with the same row read again: its
+    // "ID" (given, as read from the row).
+    virtual qint64 rowKey(const QmlStructure &row, int id) const;
     // The views' notices of changed rows, held back while the list is read again.
     void beginRowsReset();
     void endRowsReset();
