@@ -738,12 +738,6 @@ std::vector<ListRow> readJoinedRows(const std::shared_ptr<Table> &items, const s
     return rows;
 }
 
-// The item of an open editor (a job, preset or material edit dialog) with
-// the operator's unsaved values in it, kept current while its list is read
-// again under the dialog (at a notice of the other program). Otherwise the
-// stored row, or none at all, would take its place: the dialog's save would
-// write the stored values back, or add the item anew (a job without its
-// drawing, a preset or material twice, or one the other program removed).
 // A library list read again out of the views' sight: when the read ends
 // they are told what changed, and the rows that stayed keep their delegates
 // (the row under the operator's pointer stays there, a click on it lands on
@@ -759,6 +753,12 @@ auto readOutOfSight(QmlJobMaterialModel *list, bool outOfSight)
     });
 }
 
+// The item of an open editor (a job, preset or material edit dialog) with
+// the operator's unsaved values in it, kept current while its list is read
+// again under the dialog (at a notice of the other program). Otherwise the
+// stored row, or none at all, would take its place: the dialog's save would
+// write the stored values back, or add the item anew (a job without its
+// drawing, a preset or material twice, or one the other program removed).
 class OpenEditorHold
 {
 public:
