@@ -738,21 +738,6 @@ std::vector<ListRow> readJoinedRows(const std::shared_ptr<Table> &items, const s
     return rows;
 }
 
-// A library list read again out of the views' sight: when the read ends
-// they are told what changed, and the rows that stayed keep their delegates
-// (the row under the operator's pointer stays there, a click on it lands on
-// its job). The lists of the import dialogs are read as they always were:
-// their rows show what they read when they were made.
-auto readOutOfSight(QmlJobMaterialModel *list, bool outOfSight)
-{
-    if (outOfSight)
-        list->beginReadAgain();
-    return qScopeGuard([list, outOfSight] {
-        if (outOfSight)
-            list->endReadAgain();
-    });
-}
-
 // The item of an open editor (a job, preset or material edit dialog) with
 // the operator's unsaved values in it, kept current while its list is read
 // again under the dialog (at a notice of the other program). Otherwise the
@@ -808,7 +793,6 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
                                    isImporting, userFoldersInsteadOfSubfolders, limitToFolderList, limitedFolderList);
         }))
         return;
-    const auto shown = readOutOfSight(listModel, !isImporting);
     int reselectId = -1;
     std::optional<OpenEditorHold> hold;
     if (isImporting) {
@@ -1407,7 +1391,6 @@ void ListManager::populateGeneralSubFolderList(
                                          count, isImporting, currentSubfolderId);
         }))
         return;
-    const auto shown = readOutOfSight(listModel, !isImporting);
     // The item the operator has chosen stays chosen where the groups read
     // again list it (the group closed on the way reads no items and let go
     // of it): a save, a move or a refresh of the list is no new choice.
