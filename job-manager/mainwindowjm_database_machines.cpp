@@ -20,6 +20,7 @@
 #include "common/qmlmodels/qmljobmodel.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 
 #include <memory>
 #include <optional>
@@ -216,6 +217,15 @@ void MainWindowJM::newJobReady(int jobId)
     // chosen stays chosen when it is listed there too.
     QmlJobModel *list = ListManager::inst()->jobsModel();
     const int chosen = list ? list->currentItemId() : -1;
+    // Read out of the views' sight: they are told only the rows that came
+    // and went, so the rows shown stay under the pointer and a click during
+    // a burst of arrivals lands on the job shown there.
+    if (list)
+        list->beginReadAgain();
+    const auto shown = qScopeGuard([list] {
+        if (list)
+            list->endReadAgain();
+    });
     updateJobListCheck(jobs->structure());
     const int row = list && chosen > 0 ? list->indexOfRow(chosen, false) : -1;
     if (row >= 0 && list->currentItemId() != chosen)

@@ -617,6 +617,11 @@ int QmlJobMaterialModel::insertAddedItem(std::shared_ptr<QmlStructure> row, int 
 
 // ---- layout helpers ------------------------------------------------------------------------
 
+qint64 QmlJobMaterialModel::rowKey(const QmlStructure &row, int id) const
+{
+    return qint64(id) * 2 + (isFolderEntry(&row) ? 1 : 0);
+}
+
 bool QmlJobMaterialModel::isFolderRow(int index) const
 {
     return isValidIndex(index) && isFolderEntry(items().at(index).get());
@@ -735,9 +740,9 @@ int QmlJobMaterialModel::insertSubfolderRow(std::shared_ptr<QmlStructure> row, i
         std::clamp(getInsertIndex(row, index, m_subfolderSortColumn, m_subfolderSortAscending), 0, count());
     row = createItem(row);
     row->set(kFolderItem, true);
-    beginInsertRows(QModelIndex(), position, position);
+    beginRowsInsert(position, position);
     rows().insert(position, row);
-    endInsertRows();
+    endRowsInsert();
     resetCount(false);
     return position;
 }
@@ -790,7 +795,7 @@ EntryStructure QmlJobMaterialModel::tableRowOf(const EntryStructure &listEntry)
 
 void QmlJobMaterialModel::removeAllItems(bool resetIndex)
 {
-    beginResetModel();
+    beginRowsReset();
     for (int i = count() - 1; i >= 0; --i) {
         if (isFolderRow(i))
             continue;
@@ -798,7 +803,7 @@ void QmlJobMaterialModel::removeAllItems(bool resetIndex)
         if (i < m_currentSubfolderIndex)
             --m_currentSubfolderIndex;
     }
-    endResetModel();
+    endRowsReset();
     if (resetIndex)
         setCurrentIndex(-1, true, false);
     resetCount(false);
@@ -814,7 +819,7 @@ void QmlJobMaterialModel::clearItemsFromSubfolder(int index, bool resetIndex, bo
         qCritical() << "Cannot clear items from subfolder: not a subfolder.";
         return;
     }
-    beginResetModel();
+    beginRowsReset();
     // The rows of the range are those below this heading up to the next one.
     int end = index + 1;
     while (end < count() && !isFolderRow(end))
@@ -823,7 +828,7 @@ void QmlJobMaterialModel::clearItemsFromSubfolder(int index, bool resetIndex, bo
         rows().removeAt(i);
     if (removeSubfolderRow)
         rows().removeAt(index);
-    endResetModel();
+    endRowsReset();
     if (resetIndex)
         setCurrentIndex(-1, true, false);
     resetCount(false);

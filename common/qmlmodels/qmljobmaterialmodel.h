@@ -323,6 +323,8 @@ public slots:
     void updateProcessAndGlobalSettings(bool appendSettingsPrefix, bool updateFromColorModel = true);
 
 protected:
+    // A heading and an item row of the same "ID" are different rows.
+    qint64 rowKey(const QmlStructure &row, int id) const override;
     // The process list (a text serialized before, when given) and the
     // packed global settings written into an item as a save stores them. A
     // save that finishes in the background keeps the processes as they were

@@ -1,10 +1,12 @@
 #include "common/qmlmodels/qmlmodel.h"
 
 #include "common/database/database_table.h"
+#include "common/qmlmodels/keptrows.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QLocale>
+#include <QSet>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -38,6 +40,10 @@ void QmlModel::init()
     m_currentItem = QmlStructure::create();
     connect(this, &QmlModel::rolesUpdated, this, &QmlModel::updateRoles, Qt::DirectConnection);
     connect(this, &QmlModel::countChanged, this, &QmlModel::dataListChanged);
+    connect(this, &QmlModel::currentIndexChanged, this, [this] {
+        if (!readingAgain())
+            tellChosenRow();
+    });
     setCurrentIndex(-1, false, false);
 }
 
@@ -45,7 +51,7 @@ void QmlModel::init()
 
 int QmlModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rows.size();
+    return parent.isValid() ? 0 : (readingAgain() ? m_shownRows : m_rows).size();
 }
 
 QHash<int, QByteArray> QmlModel::roleNames() const
@@ -61,13 +67,20 @@ QHash<int, QByteArray> QmlModel::roleNames() const
 
 QVariant QmlModel::data(const QModelIndex &index, int role) const
 {
-    if (role == ObjectRole) {
-        const auto row = at(index.row());
+    // While the list is read again the views still have the rows they were told of.
+    const auto &rows = readingAgain() ? m_shownRows : m_rows;
+    const int at = index.row();
+    const std::shared_ptr<QmlStructure> row = at >= 0 && at < rows.size() ? rows.at(at) : nullptr;
+    if (role == ObjectRole)
         return QVariant::fromValue(static_cast<QObject *>(index.isValid() && row ? row.get() : nullptr));
-    }
     if (m_roles.isEmpty())
         roleNames();
-    return dataAtIndex(index.row(), QString::fromLocal8Bit(m_roles.value(role)));
+    // A role of no column (a view's display role) has no value.
+    const auto named = m_roles.constFind(role);
+    if (named == m_roles.constEnd())
+        return QVariant();
+    const QString column = QString::fromLocal8Bit(*named);
+    return row ? row->get(column) : m_defaultItem->get(column);
 }
 
 bool QmlModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -97,7 +110,7 @@ bool QmlModel::setDataAtIndex(int index, const QString &column, const QVariant &
         return false;
     if (row->get(column) != value) {
         row->set(column, value);
-        emit dataChanged(this->index(index), this->index(index), {});
+        tellRowChanged(index);
     }
     return true;
 }
@@ -114,7 +127,7 @@ void QmlModel::replaceItem(int index, std::shared_ptr<QmlStructure> item)
     if (!isValidIndex(index) || !item)
         return;
     m_rows[index] = std::move(item);
-    emit dataChanged(this->index(index), this->index(index), {});
+    tellRowChanged(index);
     publishDataList();
 }
 
@@ -368,9 +381,9 @@ void QmlModel::runDeferredReads()
 
 void QmlModel::clear(bool changeIndex)
 {
-    beginResetModel();
+    beginRowsReset();
     m_rows.clear();
-    endResetModel();
+    endRowsReset();
     if (changeIndex)
         setCurrentIndex(-1, true, false);
     resetCount(true);
@@ -382,12 +395,12 @@ void QmlModel::setSortColumn(const QString &sortColumn, bool ascending, bool ref
     m_sortAscending = ascending;
     if (!refreshList)
         return;
-    beginResetModel();
+    beginRowsReset();
     std::stable_sort(m_rows.begin(), m_rows.end(), [&](const auto &a, const auto &b) {
         const int c = compareValues(a->get(sortColumn), b->get(sortColumn));
         return ascending ? c < 0 : c > 0;
     });
-    endResetModel();
+    endRowsReset();
 }
 
 int QmlModel::getInsertIndex(std::shared_ptr<QmlStructure> entry, int index, const QString &sortColumn,
@@ -425,8 +438,8 @@ void QmlModel::finalizeListAdd(int startIndex, int itemCount)
 {
     if (startIndex < 0 || itemCount <= 0)
         return;
-    beginInsertRows(QModelIndex(), startIndex, startIndex + itemCount - 1);
-    endInsertRows();
+    beginRowsInsert(startIndex, startIndex + itemCount - 1);
+    endRowsInsert();
     resetCount(false);
     emit signal_listPopulated();
 }
@@ -461,10 +474,10 @@ void QmlModel::removeItem(int idx)
 {
     if (!isValidIndex(idx))
         return;
-    beginRemoveRows(QModelIndex(), idx, idx);
+    beginRowsRemove(idx, idx);
     prepareRemoveItem(idx);
     resetCount(false);
-    endRemoveRows();
+    endRowsRemove();
 }
 
 void QmlModel::removeRowKeepingCurrent(int index)
@@ -551,7 +564,7 @@ void QmlModel::update(int index)
 {
     publishDataList();
     if (isValidIndex(index))
-        emit dataChanged(this->index(index), this->index(index), {});
+        tellRowChanged(index);
 }
 
 bool QmlModel::requestDatabaseSave()
@@ -600,9 +613,9 @@ bool QmlModel::doListRemove(int index)
 {
     if (!isValidIndex(index))
         return false;
-    beginRemoveRows(QModelIndex(), index, index);
+    beginRowsRemove(index, index);
     m_rows.removeAt(index);
-    endRemoveRows();
+    endRowsRemove();
     int selection = index;
     if (index == m_rows.size() || !allowAutoSelect(index))
         selection = allowAutoSelect(index - 1) && isValidIndex(index - 1) ? index - 1 : -1;
@@ -638,10 +651,10 @@ QPair<EntryStructure, EntryStructure> QmlModel::doMoveUp(int index, int count, i
         return {};
     }
     const int dest = index - length;
-    beginMoveRows(QModelIndex(), index, index + count - 1, QModelIndex(), dest);
+    beginRowsMove(index, index + count - 1, dest);
     for (int k = index; k < index + count; ++k)
         m_rows.move(k, k - length);
-    endMoveRows();
+    endRowsMove();
     update(-1);
     const auto a = m_rows[dest + count];
     const auto b = m_rows[dest];
@@ -660,10 +673,10 @@ QPair<EntryStructure, EntryStructure> QmlModel::doMoveDown(int index, int count,
         qWarning() << "Move down cannot be performed.";
         return {};
     }
-    beginMoveRows(QModelIndex(), index, index + count - 1, QModelIndex(), index + count + length);
+    beginRowsMove(index, index + count - 1, index + count + length);
     for (int k = index + count - 1, d = index + count - 1 + length; k >= index; --k, --d)
         m_rows.move(k, d);
-    endMoveRows();
+    endRowsMove();
     update(-1);
     const auto a = m_rows[index];
     const auto b = m_rows[index + length];
@@ -706,9 +719,9 @@ bool QmlModel::moveSimple(int indexFrom, int indexTo)
         return false;
     const int low = std::min(indexFrom, indexTo);
     const int high = std::max(indexFrom, indexTo);
-    beginMoveRows(QModelIndex(), high, high, QModelIndex(), low);
+    beginRowsMove(high, high, low);
     m_rows.swapItemsAt(low, high);
-    endMoveRows();
+    endRowsMove();
     // The selection follows its row.
     if (m_currentIndex == low || m_currentIndex == high)
         setCurrentIndex(m_currentIndex == low ? high : low, true, false);
@@ -722,8 +735,8 @@ bool QmlModel::canMoveItem(int indexFrom, int indexTo) const
 
 void QmlModel::sort()
 {
-    beginResetModel();
-    endResetModel();
+    beginRowsReset();
+    endRowsReset();
 }
 
 // ---- publication ---------------------------------------------------------------
@@ -773,4 +786,163 @@ QString QmlModel::dateFromInt(int dateNum, const QString &format) const
     // Month and day names follow the program's default locale (the one the short format was taken
     // from); QDateTime's own toString would always name them in the system's language.
     return QLocale().toString(QDateTime::fromSecsSinceEpoch(dateNum).toLocalTime(), format);
+}
+
+// ---- a list read again -----------------------------------------------------------
+
+void QmlModel::beginReadAgain()
+{
+    if (m_readingAgain++ == 0)
+        m_shownRows = m_rows;
+}
+
+void QmlModel::endReadAgain()
+{
+    if (m_readingAgain == 0 || --m_readingAgain > 0)
+        return;
+    showRowsRead();
+}
+
+qint64 QmlModel::rowKey(const QmlStructure &, int id) const
+{
+    return id;
+}
+
+void QmlModel::showRowsRead()
+{
+    QList<std::shared_ptr<QmlStructure>> read = std::move(m_rows);
+    m_rows = std::move(m_shownRows);
+    m_shownRows.clear();
+    // Only rows whose "ID" the views show can stay: the others are not
+    // keyed (another folder opened lists none of the rows shown).
+    QList<qint64> shownKeys, readKeys;
+    QSet<int> shownIds;
+    shownKeys.reserve(m_rows.size());
+    shownIds.reserve(m_rows.size());
+    readKeys.reserve(read.size());
+    for (const auto &row : qAsConst(m_rows)) {
+        const int id = row->id();
+        shownKeys << rowKey(*row, id);
+        shownIds.insert(id);
+    }
+    for (const auto &row : qAsConst(read)) {
+        const int id = row->id();
+        readKeys << (shownIds.contains(id) ? rowKey(*row, id) : kNoKeptRow);
+    }
+    const KeptRows kept = keptRows(shownKeys, readKeys);
+
+    // The rows that went, a run at a time from the bottom up.
+    std::vector<int> keptPlaces;
+    keptPlaces.reserve(kept.kept);
+    for (int i = m_rows.size() - 1; i >= 0;) {
+        if (kept.laterIndexOf[i] >= 0) {
+            --i;
+            continue;
+        }
+        const int last = i;
+        while (i >= 0 && kept.laterIndexOf[i] < 0)
+            --i;
+        beginRemoveRows(QModelIndex(), i + 1, last);
+        m_rows.erase(m_rows.begin() + i + 1, m_rows.begin() + last + 1);
+        endRemoveRows();
+    }
+    for (int place : kept.laterIndexOf)
+        if (place >= 0)
+            keptPlaces.push_back(place);
+
+    // The rows that came, a run at a time from the top down; the rows that
+    // stayed take their values as read.
+    int at = 0;
+    size_t nextKept = 0;
+    bool currentKept = true;
+    for (int i = 0; i < read.size();) {
+        if (nextKept < keptPlaces.size() && keptPlaces[nextKept] == i) {
+            m_rows[at++] = read.at(i++);
+            ++nextKept;
+            continue;
+        }
+        const int end = nextKept < keptPlaces.size() ? keptPlaces[nextKept] : read.size();
+        if (m_currentIndex >= i && m_currentIndex < end)
+            currentKept = false;
+        beginInsertRows(QModelIndex(), at, at + end - i - 1);
+        for (int k = i; k < end; ++k)
+            m_rows.insert(at + k - i, read.at(k));
+        endInsertRows();
+        at += end - i;
+        i = end;
+    }
+    // (The count and the rows' list were told as the rows were read.)
+    if (kept.kept > 0)
+        emit dataChanged(index(0), index(m_rows.size() - 1), {});
+    if (currentKey() != m_chosenKey || (m_currentIndex >= 0 && !currentKept))
+        tellChosenRow();
+}
+
+std::optional<qint64> QmlModel::currentKey() const
+{
+    if (!isValidIndex(m_currentIndex))
+        return std::nullopt;
+    const auto &row = m_rows.at(m_currentIndex);
+    return rowKey(*row, row->id());
+}
+
+void QmlModel::tellChosenRow()
+{
+    m_chosenKey = currentKey();
+    emit chosenRowChanged();
+}
+
+// ---- the views' notices ------------------------------------------------------------
+
+void QmlModel::beginRowsReset()
+{
+    if (!readingAgain())
+        beginResetModel();
+}
+
+void QmlModel::endRowsReset()
+{
+    if (!readingAgain())
+        endResetModel();
+}
+
+void QmlModel::beginRowsInsert(int first, int last)
+{
+    if (!readingAgain())
+        beginInsertRows(QModelIndex(), first, last);
+}
+
+void QmlModel::endRowsInsert()
+{
+    if (!readingAgain())
+        endInsertRows();
+}
+
+void QmlModel::beginRowsRemove(int first, int last)
+{
+    if (!readingAgain())
+        beginRemoveRows(QModelIndex(), first, last);
+}
+
+void QmlModel::endRowsRemove()
+{
+    if (!readingAgain())
+        endRemoveRows();
+}
+
+bool QmlModel::beginRowsMove(int first, int last, int to)
+{
+    return readingAgain() || beginMoveRows(QModelIndex(), first, last, QModelIndex(), to);
+}
+
+void QmlModel::endRowsMove()
+{
+    if (!readingAgain())
+        endMoveRows();
+}
+
+void QmlModel::tellRowChanged(int row)
+{
+    if (!readingAgain())
+        emit dataChanged(index(row), index(row), {});
 }

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/database/database_entrystructure.h"
@@ -32,6 +33,8 @@ class QmlModel : public QAbstractListModel
     Q_PROPERTY(bool canLoadMore READ canLoadMore NOTIFY canLoadMoreChanged)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE selectItem NOTIFY currentIndexChanged)
     Q_PROPERTY(int previousIndex READ previousIndex NOTIFY currentIndexChanged)
+    // The current index as the views follow it (see chosenRowChanged).
+    Q_PROPERTY(int chosenIndex READ currentIndex NOTIFY chosenRowChanged)
     Q_PROPERTY(int aboveId READ aboveId NOTIFY currentItemChanged)
     Q_PROPERTY(int belowId READ belowId NOTIFY currentItemChanged)
     Q_PROPERTY(int currentId READ currentId NOTIFY currentItemChanged)
@@ -148,6 +151,16 @@ public:
     // True when the list is held: the read is kept to run on the release.
     bool deferRead(std::function<void()> read);
 
+    // A list read again: from the first begin to the last end its rows are
+    // cleared and built anew without a word to the views, and the end tells
+    // them only what changed from the rows they show. Rows that stay keep
+    // their places and delegates, so a row under the pointer stays under it
+    // (its press and click land on its job) and the view stays scrolled
+    // where it was.
+    void beginReadAgain();
+    void endReadAgain();
+    bool readingAgain() const { return m_readingAgain > 0; }
+
 signals:
     void signal_requestUpdate();
     void signal_requestRefresh();
@@ -156,6 +169,13 @@ signals:
     void requestLoadMoreSignal();
     void signal_listPopulated();
     void currentIndexChanged();
+    // Another row is current, or the current row came anew: a view moves its
+    // own current index (and scrolls to it) then. Not told while the list is
+    // read again, nor for the current row's index following rows put in or
+    // taken out above it: the views follow that themselves when they lay
+    // their rows out (setting a view's index would lay them out at once,
+    // before the window draws them).
+    void chosenRowChanged();
     void currentItemChanged();
     void signal_databaseSave(EntryStructure entry);
     void signal_databaseSaveAndBringToTop(EntryStructure entry);
@@ -235,6 +255,19 @@ protected:
     // its place in the list (its index following it); when it is the one
     // removed, the list has no current row.
     void removeRowFollowingCurrent(int index);
+    // What matches a row the views show with the same row read again: its
+    // "ID" (given, as read from the row).
+    virtual qint64 rowKey(const QmlStructure &row, int id) const;
+    // The views' notices of changed rows, held back while the list is read again.
+    void beginRowsReset();
+    void endRowsReset();
+    void beginRowsInsert(int first, int last);
+    void endRowsInsert();
+    void beginRowsRemove(int first, int last);
+    void endRowsRemove();
+    bool beginRowsMove(int first, int last, int to);
+    void endRowsMove();
+    void tellRowChanged(int index);
     // Replaces the default item by a row object of a subclass's own type.
     void setDefaultItem(std::shared_ptr<QmlStructure> item)
     {
@@ -269,4 +302,12 @@ private:
     int m_readHolds = 0;
     std::vector<std::function<void()>> m_deferredReads;
     void runDeferredReads();
+    int m_readingAgain = 0;
+    // The rows the views show while the list is read again.
+    QList<std::shared_ptr<QmlStructure>> m_shownRows;
+    void showRowsRead();
+    // The key of the row the views were last told is current, if any.
+    std::optional<qint64> m_chosenKey;
+    std::optional<qint64> currentKey() const;
+    void tellChosenRow();
 };

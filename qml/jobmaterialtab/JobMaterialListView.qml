@@ -187,7 +187,11 @@ Item {
         clip: true
         spacing: listRoot.itemListSpacing
         model: listRoot.listModel
-        currentIndex: listRoot.listModel ? listRoot.listModel.currentIndex : -1
+        // Follows the row chosen, not each move of its index as rows come
+        // and go above it: setting the index lays the rows out at once,
+        // before the window draws them, and a click would land on a row the
+        // operator was not shown.
+        currentIndex: listRoot.listModel ? listRoot.listModel.chosenIndex : -1
         highlightMoveDuration: 0
         ScrollBar.vertical: ScrollBar { objectName: "itemScrollBar"; policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
         delegate: Loader {

@@ -5,10 +5,12 @@
 // once, where the database file (read with Debian's sqlite3) files it, and
 // the operator's chosen job and clicks stay on the job they were meant for.
 #include "common/database/config.h"
+#include "common/dialogtypes.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/sorttypes.h"
+#include "common/utilities/networking/localsocketworker.h"
 #include "tests/job-manager/joblistsqlite.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/dialogframedriver.h"
@@ -21,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -295,3 +299,242 @@ TEST(JobManagerArrivals, ADeleteClickedDuringABurstDeletesTheJobClicked)
     jobs->setSearchText(QString());
     Config::inst().setNoDelConfirmItems(false);
 }
+
+namespace {
+
+// The notices of these jobs the window has read so far, counted as its link
+// hands them on; what the operator does once the window has read one of
+// them (called after the window's own handling, before anything else).
+class NoticesRead
+{
+public:
+    explicit NoticesRead(const QList<int> &ids) : m_ids(ids.begin(), ids.end())
+    {
+        m_link = QObject::connect(window().dashboardLink(), &LocalSocketWorker::signal_commandReady,
+                                  [this](const QString &, const QString &, const QVariantList &data) {
+                                      if (data.size() != 1 || !m_ids.count(data.first().toInt()))
+                                          return;
+                                      ++m_read;
+                                      const auto then = m_then.find(m_read);
+                                      if (then != m_then.end())
+                                          then->second();
+                                  });
+    }
+    ~NoticesRead() { QObject::disconnect(m_link); }
+    int count() const { return m_read; }
+    void after(int notice, std::function<void()> what) { m_then[notice] = std::move(what); }
+
+private:
+    std::set<int> m_ids;
+    std::map<int, std::function<void()>> m_then;
+    int m_read = 0;
+    QMetaObject::Connection m_link;
+};
+
+// A pointer event at a point of the window, handled at once and nothing
+// after it, as the operator's press comes between two notices the window
+// reads.
+void pointerAt(QQuickWindow *view, const QPoint &at, QEvent::Type type)
+{
+    QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, type == QEvent::MouseButtonPress);
+    qt_handleMouseEvent(view, at, view->mapToGlobal(at), QTestPrivate::qtestMouseButtons, Qt::LeftButton, type,
+                        Qt::NoModifier, ++QTest::lastMouseTimestamp);
+}
+
+// The job row the pointer holds pressed, or null.
+QQuickItem *pressedRow()
+{
+    QList<QQuickItem *> rows;
+    drawnRows(root(), rows);
+    for (QQuickItem *row : rows)
+        if (row->property("containsPress").toBool())
+            return row;
+    return nullptr;
+}
+
+// The item list of the library tab on show over that model, or null.
+QQuickItem *shownListOf(QObject *model)
+{
+    QList<QQuickItem *> rows;
+    drawnRows(root(), rows);
+    for (QQuickItem *row : rows)
+        for (QQuickItem *up = row->parentItem(); up; up = up->parentItem())
+            if (up->inherits("QQuickListView")) {
+                if (up->property("model").value<QObject *>() == model)
+                    return up;
+                break;
+            }
+    return nullptr;
+}
+
+// The name of the job row that covers a point of the window, empty when
+// none does.
+QString nameOfRowAt(const QPoint &at)
+{
+    QList<QQuickItem *> rows;
+    drawnRows(root(), rows);
+    for (QQuickItem *row : rows)
+        if (inItsView(row) && row->mapRectToScene(QRectF(0, 0, row->width(), row->height())).contains(at))
+            return row->property("name").toString();
+    return QString();
+}
+
+enum class Gesture { Click, HeldPress, DoubleClick };
+
+struct ArrivalGesture
+{
+    const char *name;
+    Gesture gesture;
+    // Into the uncategorized jobs, where each job told of goes to the top
+    // (rows arrive above the one taken); else into a folder of its own,
+    // below it.
+    bool uncategorized;
+    // The list scrolled to its end before the burst.
+    bool scrolled;
+};
+
+class JobManagerArrivalGestures : public ::testing::TestWithParam<ArrivalGesture>
+{
+};
+
+} // namespace
+
+// The folder shown and a burst of 150 jobs told of in steps; right after
+// the window has read one of the notices, before it draws again, the
+// operator clicks, holds a press on or double-clicks the job row the window
+// last showed under the pointer. That job is chosen (the double click opens
+// it) and stays chosen while the other notices are read; each stored job is
+// then listed once.
+TEST_P(JobManagerArrivalGestures, ARowTakenDuringABurstChoosesTheJobUnderThePointer)
+{
+    const ArrivalGesture c = GetParam();
+    DialogFrameDriver &driver = arrivalsDriver();
+    DBMain &db = DBMain::inst();
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    jobs->setSearchText(QString());
+    jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    const QString tag = QString::fromLatin1(c.name);
+    const int folder = c.uncategorized ? 0
+                                       : addRow(db.table("JobFolders"),
+                                                {{"Name", tag}, {"Subfolders", Table::intListToXmlString({})}});
+    const int earlyCount = c.scrolled ? 20 : 8;
+    const QList<int> early = storeJobs(
+        earlyCount, [&](int i) { return QStringLiteral("%1 early %2").arg(tag).arg(i); },
+        [&](int) { return std::make_pair(folder, 0); });
+    ASSERT_EQ(early.size(), earlyCount);
+    lists->populateJobFolderList(lists->jobFolderModel(), folder, true);
+    ASSERT_EVENTUALLY(lists->jobFolderModel()->currentId() == folder, 10000);
+    jobs->clearCurrentItem();
+    ASSERT_EVENTUALLY(listedJobIds(jobs).contains(early.last()), 10000);
+    QQuickWindow *view = window().view();
+    if (c.scrolled) {
+        QQuickItem *list = nullptr;
+        ASSERT_EVENTUALLY((list = shownListOf(jobs)) != nullptr, 10000);
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        ASSERT_EVENTUALLY(nameOfRowAt(list->mapToScene(QPointF(list->width() / 2, list->height() - 60)).toPoint())
+                              == QStringLiteral("%1 early %2").arg(tag).arg(earlyCount - 1),
+                          10000);
+    }
+    // The pointer rests on the third job row shown.
+    std::optional<QPoint> rest;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QList<QQuickItem *> rows;
+            drawnRows(root(), rows);
+            QList<QQuickItem *> shown;
+            for (QQuickItem *row : rows)
+                if (inItsView(row))
+                    shown << row;
+            if (shown.size() < 3)
+                return false;
+            rest = settledOnScreen(shown.at(2))->mapToScene(QPointF(shown.at(2)->width() / 2, 50)).toPoint();
+            return !nameOfRowAt(*rest).isEmpty();
+        },
+        10000));
+    const QPoint at = *rest;
+    QTest::mouseMove(view, at);
+    // What the operator sees under the pointer: the row there in the frame
+    // last drawn.
+    QString seen = nameOfRowAt(at);
+    const QString before = seen;
+    const QMetaObject::Connection drawn =
+        QObject::connect(view, &QQuickWindow::frameSwapped, [&] { seen = nameOfRowAt(at); });
+
+    const int burst = 150;
+    const QList<int> ids = storeJobs(
+        burst, [&](int i) { return QStringLiteral("%1 arrival %2").arg(tag).arg(i); },
+        [&](int) { return std::make_pair(folder, 0); });
+    ASSERT_EQ(ids.size(), burst);
+    NoticesRead read(ids);
+    const int gestureAt = 35, releaseAt = 55;
+    QString meant, pressedName;
+    bool pressed = false;
+    const auto press = [&] {
+        meant = seen;
+        pointerAt(view, at, QEvent::MouseButtonPress);
+        QQuickItem *row = pressedRow();
+        pressed = true;
+        pressedName = row ? row->property("name").toString() : QStringLiteral("(no row)");
+    };
+    read.after(gestureAt, [&] {
+        press();
+        if (c.gesture != Gesture::HeldPress)
+            pointerAt(view, at, QEvent::MouseButtonRelease);
+    });
+    if (c.gesture == Gesture::HeldPress)
+        read.after(releaseAt, [&] { pointerAt(view, at, QEvent::MouseButtonRelease); });
+    if (c.gesture == Gesture::DoubleClick)
+        read.after(gestureAt + 1, [&] {
+            pointerAt(view, at, QEvent::MouseButtonPress);
+            pointerAt(view, at, QEvent::MouseButtonRelease);
+        });
+    // Told in steps of ten, each once the one before is read.
+    int told = 0;
+    while (told < burst) {
+        for (const int upTo = std::min(burst, told + 10); told < upTo; ++told)
+            program().dashboard->write(QStringLiteral("2"), QVariantList{ids.at(told)});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return read.count() >= told; }, 30000))
+            << read.count() << " of " << told << " notices read";
+    }
+    QObject::disconnect(drawn);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    ASSERT_TRUE(pressed);
+    ASSERT_FALSE(meant.isEmpty()) << "no row was shown under the pointer";
+    EXPECT_EQ(pressedName, meant) << "the press reached another row than the one shown";
+    if (!c.uncategorized) {
+        EXPECT_EQ(meant, before) << "the list moved under the pointer while rows came below";
+    }
+
+    const std::multiset<int> wanted = storedIn(folder, 0);
+    const auto listed = [&] {
+        const QList<int> l = listedJobIds(jobs);
+        return std::multiset<int>(l.begin(), l.end());
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == wanted; }, 60000))
+        << listed().size() << " rows listed, " << wanted.size() << " stored in the folder";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return storedName(jobs->currentItemId()) == meant; }, 10000))
+        << "the " << c.name << " on " << meant.toStdString() << " chose job " << jobs->currentItemId() << " "
+        << storedName(jobs->currentItemId()).toStdString();
+    if (c.gesture == Gesture::DoubleClick) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return driver.shownType(false) == int(DialogTypes::DialogEditJob); }, 10000))
+            << "the double click opened dialog " << driver.shownType(false);
+    }
+    if (c.uncategorized) {
+        // Each job told of went to the top of its group, the last one first.
+        const QList<int> order = listedJobIds(jobs);
+        EXPECT_EQ(order.mid(0, 3), (QList<int>{ids.at(burst - 1), ids.at(burst - 2), ids.at(burst - 3)}));
+    }
+    driver.closeAll();
+    jobs->clearCurrentItem();
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, JobManagerArrivalGestures,
+                         ::testing::Values(ArrivalGesture{"Click", Gesture::Click, false, false},
+                                           ArrivalGesture{"ClickScrolled", Gesture::Click, false, true},
+                                           ArrivalGesture{"ClickAbove", Gesture::Click, true, false},
+                                           ArrivalGesture{"HeldPress", Gesture::HeldPress, false, false},
+                                           ArrivalGesture{"HeldPressAbove", Gesture::HeldPress, true, false},
+                                           ArrivalGesture{"DoubleClick", Gesture::DoubleClick, false, false},
+                                           ArrivalGesture{"DoubleClickScrolled", Gesture::DoubleClick, false, true}),
+                         [](const ::testing::TestParamInfo<ArrivalGesture> &info) { return std::string(info.param.name); });

@@ -216,7 +216,8 @@ QQuickItem *headerButton(const char *name)
     return all.isEmpty() ? nullptr : settledOnScreen(all.last());
 }
 
-// A group of the list opened by a click on its bar.
+// A group of the list opened by a click on its bar, shown open: its
+// buttons, faded in as it opens, take clicks.
 ::testing::AssertionResult openGroup(const QString &name)
 {
     QQuickItem *group = shownToClick(QStringLiteral("groupRow"), "name", name);
@@ -225,7 +226,8 @@ QQuickItem *headerButton(const char *name)
     if (!group->property("isSelected").toBool())
         driver().clickAt(group, QPointF(60, 30));
     if (!QTest::qWaitFor([&] { return (group = shown(QStringLiteral("groupRow"), "name", name, 1000))
-                                      && group->property("isSelected").toBool(); },
+                                      && group->property("isSelected").toBool()
+                                      && !group->property("faded").toBool(); },
                          5000))
         return ::testing::AssertionFailure() << "the group " << name.toStdString() << " does not open";
     return ::testing::AssertionSuccess();

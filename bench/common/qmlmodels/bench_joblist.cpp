@@ -4,6 +4,8 @@
 // same statements with the same conditions (the grouped count of the
 // folder's groups, then the jobs joined with their settings rows) and copying
 // every value of every row. Folders of 1,000, 10,000 and 50,000 jobs show the growth.
+// A third pair reads the folder on show again, as each notice of a stored
+// job does, against the same statements.
 // The sides alternate (random interleaving, repetitions); the summary gives
 // min and median of each, wall and CPU time apart, and the ratios. Each side
 // also gives the heap its result holds per job ("held_B_per_job": what stays
@@ -191,6 +193,35 @@ void BM_OpenFolder_JobListModel(benchmark::State &state)
     openFolder(state);
 }
 
+// The folder on show read again, as the list is on each notice of a job the
+// dashboard stored: its rows are on show already and stay.
+void BM_ReadOpenFolderAgain_JobListModel(benchmark::State &state)
+{
+    const int jobs = static_cast<int>(state.range(0));
+    const int folder = folderOf(jobs);
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), folder, true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MemoryMeter memory;
+    for (auto _ : state) {
+        state.PauseTiming();
+        memory.before();
+        state.ResumeTiming();
+        lists->populateJobSubFolderList(lists->jobsModel(), lists->jobFolderModel(), 0);
+        state.PauseTiming();
+        memory.after();
+        if (lists->jobsModel()->count() != jobs + 1)
+            state.SkipWithError("wrong row count");
+        // The rows read before die on the event loop, as in the program.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    memory.report(state, jobs);
+    state.SetItemsProcessed(state.iterations() * jobs);
+}
+
 void BM_OpenFolder_JobListModelWithSettingKeys(benchmark::State &state)
 {
     installSettingsTableKeys();
@@ -259,6 +290,7 @@ void sizes(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_OpenFolder_JobListModel)->Apply(sizes);
 BENCHMARK(BM_OpenFolder_JobListModelWithSettingKeys)->Apply(sizes);
+BENCHMARK(BM_ReadOpenFolderAgain_JobListModel)->Apply(sizes);
 BENCHMARK(BM_OpenFolder_SqliteCApi)->Apply(sizes);
 
 } // namespace
@@ -274,6 +306,8 @@ int main(int argc, char **argv)
     ListManager::inst()->initializeModels(&engine, false);
     RatioReporter reporter({{"open a folder of jobs", "BM_OpenFolder_JobListModel", "BM_OpenFolder_SqliteCApi"},
                             {"the same with the program's setting keys", "BM_OpenFolder_JobListModelWithSettingKeys",
+                             "BM_OpenFolder_SqliteCApi"},
+                            {"read the folder on show again", "BM_ReadOpenFolderAgain_JobListModel",
                              "BM_OpenFolder_SqliteCApi"}});
     runBenchmarks(argc, argv, {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"}, &reporter);
     return 0;

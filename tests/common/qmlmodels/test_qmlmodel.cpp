@@ -10,6 +10,7 @@
 
 #include <QBitArray>
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <functional>
@@ -538,4 +539,141 @@ TEST(QmlDatabaseModel, AddWritesTheRowAndTakesItsId)
     EXPECT_EQ(broken.count(), 0);
     EXPECT_EQ(broken.currentItem()->get("ID").toInt(), -1);
     EXPECT_EQ(broken.currentItem()->get("SortID").toInt(), -1);
+}
+
+namespace {
+
+struct ReadAgainCase
+{
+    const char *name;
+    QList<int> before;
+    QList<int> after;
+};
+
+// What a view holds of a model: the names of the rows as it was told of
+// them, each read when it was told.
+class MirroredRows
+{
+public:
+    explicit MirroredRows(QmlModel &model) : m_model(model)
+    {
+        for (int i = 0; i < model.rowCount(); ++i)
+            m_names << nameAt(i);
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex &, int first, int last) {
+            for (int i = first; i <= last; ++i)
+                m_names.insert(i, nameAt(i));
+            inserted += last - first + 1;
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex &, int first, int last) {
+            m_names.erase(m_names.begin() + first, m_names.begin() + last + 1);
+            removed += last - first + 1;
+        });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex &from, const QModelIndex &to) {
+                             for (int i = from.row(); i <= to.row(); ++i)
+                                 m_names[i] = nameAt(i);
+                         });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { ++resets; });
+    }
+    const QStringList &names() const { return m_names; }
+    int inserted = 0, removed = 0, resets = 0;
+
+private:
+    QString nameAt(int row) const
+    {
+        return m_model.data(m_model.index(row), QmlModel::ObjectRole + 3).toString();
+    }
+    QmlModel &m_model;
+    QStringList m_names;
+};
+
+// The longest common subsequence of two lists, by the textbook table.
+int commonRun(const QList<int> &a, const QList<int> &b)
+{
+    std::vector<std::vector<int>> t(a.size() + 1, std::vector<int>(b.size() + 1, 0));
+    for (int i = 1; i <= a.size(); ++i)
+        for (int j = 1; j <= b.size(); ++j)
+            t[i][j] = a[i - 1] == b[j - 1] ? t[i - 1][j - 1] + 1 : std::max(t[i - 1][j], t[i][j - 1]);
+    return t[a.size()][b.size()];
+}
+
+class QmlModelReadAgain : public ::testing::TestWithParam<ReadAgainCase>
+{
+};
+
+} // namespace
+
+// A list cleared and filled anew inside a read: its views, checked by Qt's
+// own model tester, see no reset, only the rows that went and came, read
+// as they are at each notice; what they hold then is the list as read, and
+// as many rows stayed as the two lists have in common in order.
+TEST_P(QmlModelReadAgain, ViewsAreToldOnlyWhatChanged)
+{
+    const ReadAgainCase c = GetParam();
+    QmlModel model(columns(), nullptr);
+    model.roleNames();
+    for (int id : c.before)
+        model.addItem(row(id, id, QStringLiteral("before %1").arg(id)), model.count());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    MirroredRows view(model);
+
+    model.beginReadAgain();
+    model.beginReadAgain();
+    model.clear(true);
+    for (int id : c.after)
+        model.addItem(row(id, id, QStringLiteral("after %1").arg(id)), model.count());
+    model.endReadAgain();
+    EXPECT_EQ(model.rowCount(), c.before.size()) << "the views were shown the rows read before the read ended";
+    EXPECT_EQ(view.inserted + view.removed, 0);
+    model.endReadAgain();
+
+    QStringList wanted;
+    for (int id : c.after)
+        wanted << QStringLiteral("after %1").arg(id);
+    EXPECT_EQ(view.names(), wanted);
+    EXPECT_EQ(names(model), wanted);
+    EXPECT_EQ(view.resets, 0);
+    const int kept = commonRun(c.before, c.after);
+    EXPECT_EQ(view.removed, c.before.size() - kept);
+    EXPECT_EQ(view.inserted, c.after.size() - kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, QmlModelReadAgain,
+    ::testing::Values(ReadAgainCase{"FromEmpty", {}, {1, 2, 3}}, ReadAgainCase{"ToEmpty", {1, 2, 3}, {}},
+                      ReadAgainCase{"Same", {1, 2, 3}, {1, 2, 3}},
+                      ReadAgainCase{"ArrivedBelow", {1, 2, 3}, {1, 2, 3, 4, 5}},
+                      ReadAgainCase{"ArrivedAbove", {1, 2, 3}, {5, 4, 1, 2, 3}},
+                      ReadAgainCase{"MovedToTheTop", {1, 2, 3, 4, 5}, {4, 1, 2, 3, 5}},
+                      ReadAgainCase{"Reversed", {1, 2, 3, 4}, {4, 3, 2, 1}},
+                      ReadAgainCase{"Mixed", {1, 2, 3, 4, 5, 6}, {7, 2, 6, 3, 8, 5, 1}},
+                      ReadAgainCase{"OtherRows", {1, 2, 3}, {4, 5}},
+                      ReadAgainCase{"KeysTwice", {1, 1, 2}, {1, 2, 1, 1}}),
+    [](const ::testing::TestParamInfo<ReadAgainCase> &info) { return std::string(info.param.name); });
+
+// The views follow the current row by its place as they are told of rows
+// above it; they are told of another current row only once a read has
+// ended, and only when it is another row.
+TEST(QmlModelReadAgain, ViewsAreToldOfTheCurrentRowOnlyWhenItIsAnother)
+{
+    QmlModel model(columns(), nullptr);
+    for (int id : {1, 2, 3})
+        model.addItem(row(id, id, QStringLiteral("row %1").arg(id)), model.count());
+    model.setCurrentIndex(1, true, false);
+    QSignalSpy told(&model, &QmlModel::chosenRowChanged);
+    const auto readAgain = [&](const QList<int> &ids, int chosenId) {
+        model.beginReadAgain();
+        model.clear(true);
+        for (int id : ids)
+            model.addItem(row(id, id, QStringLiteral("row %1").arg(id)), model.count());
+        model.setCurrentIndex(int(ids.indexOf(chosenId)), true, false);
+        model.endReadAgain();
+    };
+    readAgain({5, 4, 1, 2, 3}, 2);
+    EXPECT_EQ(model.property("chosenIndex").toInt(), 3);
+    EXPECT_EQ(told.count(), 0) << "the same row chosen was told as another";
+    readAgain({5, 4, 1, 2, 3}, 3);
+    EXPECT_EQ(told.count(), 1);
+    model.setCurrentIndex(0, true, false);
+    EXPECT_EQ(told.count(), 2);
 }
