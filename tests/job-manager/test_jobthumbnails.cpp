@@ -3,7 +3,7 @@
 // rendering of the drawing stored beside it, and the job list's picture of
 // the job held against what is stored. The real main window over private
 // databases, the job opened from the job list and edited with clicks and
-// keys.
+// keys, and every edit undone.
 #include "common/database/database_table.h"
 #include "common/database/databasenames.h"
 #include "tests/job-manager/editprinttestsupport.h"
@@ -16,6 +16,8 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QTest>
 
@@ -208,4 +210,105 @@ TEST_F(EditThenPrint, SaveAsStoresTheCopyWithItsOwnThumbnailAndLeavesTheJobs)
             5000))
             << "the job list shows another picture than the one stored";
     }
+}
+
+// A part deleted and the job saved, then every step undone and the job
+// saved again: the thumbnail stored shows the whole drawing once more (not
+// the picture of the edit undone), and the job list's row follows each save.
+TEST_F(EditThenPrint, UndoingEveryEditAndSavingStoresTheThumbnailOfTheDrawingAgain)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Thumbnail after an undo"), drawing(), processes()));
+    const auto listShows = [&](const Stored &stored) {
+        QQuickItem *row = nullptr;
+        ASSERT_EVENTUALLY((row = listedRow(m.name)) != nullptr, 5000);
+        QQuickItem *picture = named("thumbnail", row);
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return picture->property("source").toString() == "image://jobs_img/" + stored.thumbnailText; },
+            5000))
+            << "the job list shows another picture than the one stored";
+    };
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    const Stored whole = storedJob(m.name);
+    ASSERT_NO_FATAL_FAILURE(expectThumbnailOfTheDrawing(whole, "undo-before-edit"));
+    ASSERT_NO_FATAL_FAILURE(m.choose(parts().at("right").box.center()));
+    m.key(Qt::Key_Delete);
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    const Stored edited = storedJob(m.name);
+    ASSERT_NO_FATAL_FAILURE(expectThumbnailOfTheDrawing(edited, "undo-edited"));
+    EXPECT_NE(edited.thumbnailText, whole.thumbnailText);
+    ASSERT_NO_FATAL_FAILURE(listShows(edited));
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    m.undoAll();
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    const Stored undone = storedJob(m.name);
+    ASSERT_NO_FATAL_FAILURE(expectThumbnailOfTheDrawing(undone, "undo-all-saved"));
+    EXPECT_NE(undone.thumbnailText, edited.thumbnailText) << "the thumbnail of the edit undone is still stored";
+    ASSERT_NO_FATAL_FAILURE(listShows(undone));
+}
+
+namespace {
+
+// The dialog's own picture of the job (on its settings tab), as the
+// dialog's image reads it: through the engine's picture source of the
+// processes, which the dialog reads again after each rendering.
+QImage shownJobPicture(QQuickItem *dialog)
+{
+    QQmlEngine *engine = qmlEngine(dialog);
+    auto *pictures =
+        engine ? dynamic_cast<QQuickImageProvider *>(engine->imageProvider(QStringLiteral("process_thumbnail"))) : nullptr;
+    EXPECT_TRUE(pictures);
+    if (!pictures)
+        return QImage();
+    QSize size;
+    return pictures->requestPixmap(QStringLiteral("-1"), &size, QSize()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of pixels of two pictures of one size that differ clearly.
+double unlike(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1;
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differ += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64;
+    return double(differ) / (a.width() * a.height());
+}
+
+QImage whiteLike(const QImage &picture)
+{
+    QImage white(picture.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    return white;
+}
+
+} // namespace
+
+// The dialog's picture of the job follows a delete and its undo: the part
+// deleted leaves it, and comes back with Ctrl+Z.
+TEST_F(EditThenPrint, TheDialogsPictureOfTheJobFollowsADeleteAndItsUndo)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Dialog picture after an undo"), drawing(), processes()));
+    const QString dir = testArtefactDir(QStringLiteral("thumbnails")) + '/';
+    QImage drawn;
+    // The first picture is made once the drawing is shown.
+    ASSERT_EVENTUALLY(!(drawn = shownJobPicture(m.dialog)).isNull() && unlike(drawn, whiteLike(drawn)) > 0.01, 10000)
+        << "the dialog has no picture of the drawing";
+    drawn.save(dir + "dialog-drawn.png");
+    ASSERT_NO_FATAL_FAILURE(m.choose(parts().at("right").box.center()));
+    m.key(Qt::Key_Delete);
+    QImage edited;
+    ASSERT_EVENTUALLY(unlike(edited = shownJobPicture(m.dialog), drawn) > 0.01, 10000)
+        << "the dialog still shows the part deleted";
+    edited.save(dir + "dialog-edited.png");
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    m.undoAll();
+    QImage undone;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unlike(undone = shownJobPicture(m.dialog), drawn) < 0.005; }, 10000))
+        << "the dialog shows the drawing with its delete undone unlike the drawing: "
+        << unlike(undone, drawn);
+    undone.save(dir + "dialog-undone.png");
 }
