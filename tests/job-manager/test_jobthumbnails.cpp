@@ -145,6 +145,18 @@ QQuickItem *listedRow(const QString &name)
     });
 }
 
+// The job's row of the job list shows the thumbnail stored.
+void expectListedWith(const QString &name, const Stored &stored)
+{
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = listedRow(name)) != nullptr, 5000);
+    QQuickItem *picture = named("thumbnail", row);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return picture->property("source").toString() == "image://jobs_img/" + stored.thumbnailText; }, 5000))
+        << "the job list shows another picture than the one stored";
+}
+
 } // namespace
 
 // A part deleted and the job saved at once: the thumbnail stored with the
@@ -158,13 +170,7 @@ TEST_F(EditThenPrint, TheThumbnailStoredBySaveShowsTheDrawingSaved)
     ASSERT_NO_FATAL_FAILURE(m.save(false));
     const Stored after = storedJob(m.name);
     ASSERT_NO_FATAL_FAILURE(expectThumbnailOfTheDrawing(after, "after-delete"));
-    QQuickItem *row = nullptr;
-    ASSERT_EVENTUALLY((row = listedRow(m.name)) != nullptr, 5000);
-    QQuickItem *picture = named("thumbnail", row);
-    ASSERT_TRUE(picture);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return picture->property("source").toString() == "image://jobs_img/" + after.thumbnailText; }, 5000))
-        << "the job list shows another picture than the one stored";
+    ASSERT_NO_FATAL_FAILURE(expectListedWith(m.name, after));
 }
 
 // The job saved, a part deleted and the job kept as a copy with Save As at
@@ -201,14 +207,7 @@ TEST_F(EditThenPrint, SaveAsStoresTheCopyWithItsOwnThumbnailAndLeavesTheJobs)
     for (const auto &[name, stored] : {std::pair{m.name, job}, std::pair{copy, kept}}) {
         SCOPED_TRACE(name.toStdString());
         ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
-        QQuickItem *row = nullptr;
-        ASSERT_EVENTUALLY((row = listedRow(name)) != nullptr, 5000);
-        QQuickItem *picture = named("thumbnail", row);
-        ASSERT_TRUE(picture);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return picture->property("source").toString() == "image://jobs_img/" + stored.thumbnailText; },
-            5000))
-            << "the job list shows another picture than the one stored";
+        ASSERT_NO_FATAL_FAILURE(expectListedWith(name, stored));
     }
 }
 
@@ -219,16 +218,6 @@ TEST_F(EditThenPrint, UndoingEveryEditAndSavingStoresTheThumbnailOfTheDrawingAga
 {
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Thumbnail after an undo"), drawing(), processes()));
-    const auto listShows = [&](const Stored &stored) {
-        QQuickItem *row = nullptr;
-        ASSERT_EVENTUALLY((row = listedRow(m.name)) != nullptr, 5000);
-        QQuickItem *picture = named("thumbnail", row);
-        ASSERT_TRUE(picture);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return picture->property("source").toString() == "image://jobs_img/" + stored.thumbnailText; },
-            5000))
-            << "the job list shows another picture than the one stored";
-    };
     ASSERT_NO_FATAL_FAILURE(m.save(false));
     const Stored whole = storedJob(m.name);
     ASSERT_NO_FATAL_FAILURE(expectThumbnailOfTheDrawing(whole, "undo-before-edit"));
@@ -238,14 +227,14 @@ TEST_F(EditThenPrint, UndoingEveryEditAndSavingStoresTheThumbnailOfTheDrawingAga
     const Stored edited = storedJob(m.name);
     ASSERT_NO_FATAL_FAILURE(expectThumbnailOfTheDrawing(edited, "undo-edited"));
     EXPECT_NE(edited.thumbnailText, whole.thumbnailText);
-    ASSERT_NO_FATAL_FAILURE(listShows(edited));
+    ASSERT_NO_FATAL_FAILURE(expectListedWith(m.name, edited));
     ASSERT_NO_FATAL_FAILURE(m.deselect());
     m.undoAll();
     ASSERT_NO_FATAL_FAILURE(m.save(false));
     const Stored undone = storedJob(m.name);
     ASSERT_NO_FATAL_FAILURE(expectThumbnailOfTheDrawing(undone, "undo-all-saved"));
     EXPECT_NE(undone.thumbnailText, edited.thumbnailText) << "the thumbnail of the edit undone is still stored";
-    ASSERT_NO_FATAL_FAILURE(listShows(undone));
+    ASSERT_NO_FATAL_FAILURE(expectListedWith(m.name, undone));
 }
 
 namespace {
