@@ -3,7 +3,7 @@
 // rendering of the drawing stored beside it, and the job list's picture of
 // the job held against what is stored. The real main window over private
 // databases, the job opened from the job list and edited with clicks and
-// keys, and every edit undone.
+// keys, every edit undone, and a job deleted with another stored after it.
 #include "common/database/database_table.h"
 #include "common/database/databasenames.h"
 #include "tests/job-manager/editprinttestsupport.h"
@@ -16,6 +16,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -300,4 +301,43 @@ TEST_F(EditThenPrint, TheDialogsPictureOfTheJobFollowsADeleteAndItsUndo)
         << "the dialog shows the drawing with its delete undone unlike the drawing: "
         << unlike(undone, drawn);
     undone.save(dir + "dialog-undone.png");
+}
+
+// A job with its thumbnail deleted from the job list and another job
+// stored at once (the freed id may be taken again): the new job's row shows
+// no picture of the job deleted.
+TEST_F(EditThenPrint, ANewJobInTheRowOfADeletedOneShowsNoPictureOfIt)
+{
+    QString gone;
+    Stored deleted;
+    {
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Thumbnail of a job deleted"), drawing(), processes()));
+        ASSERT_NO_FATAL_FAILURE(m.save(false));
+        gone = m.name;
+        deleted = storedJob(gone);
+        ASSERT_FALSE(deleted.thumbnailText.isEmpty());
+    }
+    ASSERT_TRUE(chooseJobInTheList(gone, sceneFolder()));
+    // Deleted as the operator who asked not to be asked again deletes.
+    const bool notAsked = Config::inst().noDelConfirmItems();
+    Config::inst().setNoDelConfirmItems(true);
+    const auto askAgain = qScopeGuard([notAsked] { Config::inst().setNoDelConfirmItems(notAsked); });
+    bool removed = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(jobs(), "requestRemoveItem", Q_RETURN_ARG(bool, removed)));
+    EXPECT_TRUE(removed);
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE Name = '%1'").arg(gone)) == "0", 10000);
+    const QString arrived = QStringLiteral("Job after a deleted one");
+    addJobRows(arrived, sceneFolder(), drawing(), processes());
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = listedRow(arrived)) != nullptr, 5000);
+    QQuickItem *picture = named("thumbnail", row);
+    ASSERT_TRUE(picture);
+    // The new job has no thumbnail stored yet: its row shows none.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture->property("source").toString().isEmpty(); }, 5000))
+        << (picture->property("source").toString().contains(deleted.thumbnailText)
+                ? "the new job shows the picture of the job deleted"
+                : "the new job shows a picture");
+    EXPECT_EQ(listedRow(gone), nullptr);
 }
