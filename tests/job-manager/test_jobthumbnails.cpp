@@ -3,7 +3,7 @@
 // rendering of the drawing stored beside it, and the job list's picture of
 // the job held against what is stored. The real main window over private
 // databases, the job opened from the job list and edited with clicks and
-// keys.
+// keys, every edit undone, and a job deleted with another stored after it.
 #include "common/database/database_table.h"
 #include "common/database/databasenames.h"
 #include "tests/job-manager/editprinttestsupport.h"
@@ -16,6 +16,9 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QTest>
 
@@ -143,6 +146,18 @@ QQuickItem *listedRow(const QString &name)
     });
 }
 
+// The job's row of the job list shows the thumbnail stored.
+void expectListedWith(const QString &name, const Stored &stored)
+{
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = listedRow(name)) != nullptr, 5000);
+    QQuickItem *picture = named("thumbnail", row);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return picture->property("source").toString() == "image://jobs_img/" + stored.thumbnailText; }, 5000))
+        << "the job list shows another picture than the one stored";
+}
+
 } // namespace
 
 // A part deleted and the job saved at once: the thumbnail stored with the
@@ -156,13 +171,7 @@ TEST_F(EditThenPrint, TheThumbnailStoredBySaveShowsTheDrawingSaved)
     ASSERT_NO_FATAL_FAILURE(m.save(false));
     const Stored after = storedJob(m.name);
     ASSERT_NO_FATAL_FAILURE(expectThumbnailOfTheDrawing(after, "after-delete"));
-    QQuickItem *row = nullptr;
-    ASSERT_EVENTUALLY((row = listedRow(m.name)) != nullptr, 5000);
-    QQuickItem *picture = named("thumbnail", row);
-    ASSERT_TRUE(picture);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return picture->property("source").toString() == "image://jobs_img/" + after.thumbnailText; }, 5000))
-        << "the job list shows another picture than the one stored";
+    ASSERT_NO_FATAL_FAILURE(expectListedWith(m.name, after));
 }
 
 // The job saved, a part deleted and the job kept as a copy with Save As at
@@ -199,13 +208,136 @@ TEST_F(EditThenPrint, SaveAsStoresTheCopyWithItsOwnThumbnailAndLeavesTheJobs)
     for (const auto &[name, stored] : {std::pair{m.name, job}, std::pair{copy, kept}}) {
         SCOPED_TRACE(name.toStdString());
         ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
-        QQuickItem *row = nullptr;
-        ASSERT_EVENTUALLY((row = listedRow(name)) != nullptr, 5000);
-        QQuickItem *picture = named("thumbnail", row);
-        ASSERT_TRUE(picture);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return picture->property("source").toString() == "image://jobs_img/" + stored.thumbnailText; },
-            5000))
-            << "the job list shows another picture than the one stored";
+        ASSERT_NO_FATAL_FAILURE(expectListedWith(name, stored));
     }
+}
+
+// A part deleted and the job saved, then every step undone and the job
+// saved again: the thumbnail stored shows the whole drawing once more (not
+// the picture of the edit undone), and the job list's row follows each save.
+TEST_F(EditThenPrint, UndoingEveryEditAndSavingStoresTheThumbnailOfTheDrawingAgain)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Thumbnail after an undo"), drawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    const Stored whole = storedJob(m.name);
+    ASSERT_NO_FATAL_FAILURE(expectThumbnailOfTheDrawing(whole, "undo-before-edit"));
+    ASSERT_NO_FATAL_FAILURE(m.choose(parts().at("right").box.center()));
+    m.key(Qt::Key_Delete);
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    const Stored edited = storedJob(m.name);
+    ASSERT_NO_FATAL_FAILURE(expectThumbnailOfTheDrawing(edited, "undo-edited"));
+    EXPECT_NE(edited.thumbnailText, whole.thumbnailText);
+    ASSERT_NO_FATAL_FAILURE(expectListedWith(m.name, edited));
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    m.undoAll();
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    const Stored undone = storedJob(m.name);
+    ASSERT_NO_FATAL_FAILURE(expectThumbnailOfTheDrawing(undone, "undo-all-saved"));
+    EXPECT_NE(undone.thumbnailText, edited.thumbnailText) << "the thumbnail of the edit undone is still stored";
+    ASSERT_NO_FATAL_FAILURE(expectListedWith(m.name, undone));
+}
+
+namespace {
+
+// The dialog's own picture of the job (on its settings tab), as the
+// dialog's image reads it: through the engine's picture source of the
+// processes, which the dialog reads again after each rendering.
+QImage shownJobPicture(QQuickItem *dialog)
+{
+    QQmlEngine *engine = qmlEngine(dialog);
+    auto *pictures =
+        engine ? dynamic_cast<QQuickImageProvider *>(engine->imageProvider(QStringLiteral("process_thumbnail"))) : nullptr;
+    EXPECT_TRUE(pictures);
+    if (!pictures)
+        return QImage();
+    QSize size;
+    return pictures->requestPixmap(QStringLiteral("-1"), &size, QSize()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of pixels of two pictures of one size that differ clearly.
+double unlike(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1;
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differ += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64;
+    return double(differ) / (a.width() * a.height());
+}
+
+QImage whiteLike(const QImage &picture)
+{
+    QImage white(picture.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    return white;
+}
+
+} // namespace
+
+// The dialog's picture of the job follows a delete and its undo: the part
+// deleted leaves it, and comes back with Ctrl+Z.
+TEST_F(EditThenPrint, TheDialogsPictureOfTheJobFollowsADeleteAndItsUndo)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Dialog picture after an undo"), drawing(), processes()));
+    const QString dir = testArtefactDir(QStringLiteral("thumbnails")) + '/';
+    QImage drawn;
+    // The first picture is made once the drawing is shown.
+    ASSERT_EVENTUALLY(!(drawn = shownJobPicture(m.dialog)).isNull() && unlike(drawn, whiteLike(drawn)) > 0.01, 10000)
+        << "the dialog has no picture of the drawing";
+    drawn.save(dir + "dialog-drawn.png");
+    ASSERT_NO_FATAL_FAILURE(m.choose(parts().at("right").box.center()));
+    m.key(Qt::Key_Delete);
+    QImage edited;
+    ASSERT_EVENTUALLY(unlike(edited = shownJobPicture(m.dialog), drawn) > 0.01, 10000)
+        << "the dialog still shows the part deleted";
+    edited.save(dir + "dialog-edited.png");
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    m.undoAll();
+    QImage undone;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unlike(undone = shownJobPicture(m.dialog), drawn) < 0.005; }, 10000))
+        << "the dialog shows the drawing with its delete undone unlike the drawing: "
+        << unlike(undone, drawn);
+    undone.save(dir + "dialog-undone.png");
+}
+
+// A job with its thumbnail deleted from the job list and another job
+// stored at once (the freed id may be taken again): the new job's row shows
+// no picture of the job deleted.
+TEST_F(EditThenPrint, ANewJobInTheRowOfADeletedOneShowsNoPictureOfIt)
+{
+    QString gone;
+    Stored deleted;
+    {
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Thumbnail of a job deleted"), drawing(), processes()));
+        ASSERT_NO_FATAL_FAILURE(m.save(false));
+        gone = m.name;
+        deleted = storedJob(gone);
+        ASSERT_FALSE(deleted.thumbnailText.isEmpty());
+    }
+    ASSERT_TRUE(chooseJobInTheList(gone, sceneFolder()));
+    // Deleted as the operator who asked not to be asked again deletes.
+    const bool notAsked = Config::inst().noDelConfirmItems();
+    Config::inst().setNoDelConfirmItems(true);
+    const auto askAgain = qScopeGuard([notAsked] { Config::inst().setNoDelConfirmItems(notAsked); });
+    bool removed = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(jobs(), "requestRemoveItem", Q_RETURN_ARG(bool, removed)));
+    EXPECT_TRUE(removed);
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE Name = '%1'").arg(gone)) == "0", 10000);
+    const QString arrived = QStringLiteral("Job after a deleted one");
+    addJobRows(arrived, sceneFolder(), drawing(), processes());
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = listedRow(arrived)) != nullptr, 5000);
+    QQuickItem *picture = named("thumbnail", row);
+    ASSERT_TRUE(picture);
+    // The new job has no thumbnail stored yet: its row shows none.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture->property("source").toString().isEmpty(); }, 5000))
+        << (picture->property("source").toString().contains(deleted.thumbnailText)
+                ? "the new job shows the picture of the job deleted"
+                : "the new job shows a picture");
+    EXPECT_EQ(listedRow(gone), nullptr);
 }
