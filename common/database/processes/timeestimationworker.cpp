@@ -91,5 +91,10 @@ void TimeEstimationWorker::run()
             }
         }
     }
+    // The estimate's copy of the drawing and its raster go now, on this
+    // thread: the worker itself waits for the owner's event loop to delete
+    // it, and edits in quick succession start many.
+    m_estimate.reset();
+    m_process.reset();
     deleteLater();
 }

@@ -7,6 +7,7 @@
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/database/processes/processtimeestimate.h"
 #include "common/database/processes/registrationcenters.h"
+#include "common/database/processes/timeestimationworker.h"
 #include <QPainter>
 #include "common/svg/graphics/pathnode.h"
 #include "common/svg/query/nodequeryall.h"
@@ -307,6 +308,38 @@ TEST(QmlStructureProcess, AnEstimateEndsWithItsProcess)
     p.reset();
     EXPECT_TRUE(pool->waitForDone(10000));
     QCoreApplication::processEvents();
+    ProcessTimeEstimate::setFactory({});
+}
+
+// An estimate that has ended lets go of what it holds (the copy of the
+// drawing, its raster band) at once, not when its worker object is deleted
+// by the event loop: edits in quick succession start estimates faster than
+// a busy loop deletes them, and each kept its band (the job manager grew by
+// gigabytes while parts were moved by keys).
+TEST(QmlStructureProcess, AnEndedEstimateLetsGoOfItsWorkBeforeItsWorkerIsDeleted)
+{
+    static std::atomic<int> held{0};
+    class Holding : public ProcessTimeEstimate
+    {
+    public:
+        Holding() { ++held; }
+        ~Holding() override { --held; }
+        bool step() override { return true; }
+        double seconds() const override { return 0; }
+    };
+    ProcessTimeEstimate::setFactory([](const ProcessTimeEstimate::Request &) { return std::make_unique<Holding>(); });
+    MachineOfSeries machine(6);
+    auto p = processOfNode1(nullptr);
+    auto doc = std::make_shared<SvgDoc>();
+    QThreadPool pool;
+    constexpr int count = 20;
+    for (int i = 0; i < count; ++i)
+        pool.start(new TimeEstimationWorker(QUuid::createUuid(), doc, {}, {p}, 0, 1,
+                                            Machine::MachineType(typeOfSeries(6)), {}, {}, {}, false, false, 0));
+    ASSERT_TRUE(pool.waitForDone(10000));
+    // No event has been handled yet: the workers themselves are still there.
+    EXPECT_EQ(held.load(), 0) << "ended estimates still held by workers waiting to be deleted";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ProcessTimeEstimate::setFactory({});
 }
 
