@@ -309,9 +309,10 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
         return false;
     }
     if (!store.commit()) {
-        // The disk had no room for what the rows became.
+        // The disk had no room for what the rows became (an incoming job
+        // filed to make way for the next one is told once, as above).
         m_savingInProgress = false;
-        showSaveRefused(inEditor, name);
+        showSaveRefused(inEditor, name, savesToMakeWay(job));
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }

@@ -3434,19 +3434,22 @@ TEST_F(CupsQueueIntake, SavesRefusedByAFullDatabaseAsJobsComeInAreToldOnce)
         }
     }
     // Each job that comes in is dropped at once (its sender keeps it) and
-    // the job on show tries to make way for it: four refused saves.
-    const QByteArray refusedMove = "Could not move the new job";
-    for (int k = 1; k <= 4 && output().count(refusedMove) < 4; ++k) {
-        const int moves = output().count(refusedMove);
+    // the job on show tries to make way for it: four refused saves. The
+    // move is a part of the save that files the job, refused with it as a
+    // whole when it is committed.
+    const QByteArray refusedSave = "Could not commit a save";
+    const auto refusals = [&] { return output().count(refusedSave); };
+    for (int k = 1; k <= 4 && refusals() < 4; ++k) {
+        const int before = refusals();
         lp(QStringLiteral("TalvexLaser"),
            writeFile(QStringLiteral("later%1.ps").arg(k), linesJob(QStringLiteral("Later %1").arg(k), 1 + k)));
-        ASSERT_EVENTUALLY(output().count(refusedMove) > moves, 120000) << output().right(3000).toStdString();
+        ASSERT_EVENTUALLY(refusals() > before, 120000) << output().right(3000).toStdString();
     }
-    ASSERT_EVENTUALLY(output().count(refusedMove) >= 4, 120000) << output().right(3000).toStdString();
+    ASSERT_EVENTUALLY(refusals() >= 4, 120000) << output().right(3000).toStdString();
     // What the operator saw up to the fourth refusal.
     int at = -1;
     for (int n = 0; n < 4; ++n)
-        at = log.indexOf(refusedMove, at + 1);
+        at = log.indexOf(refusedSave, at + 1);
     const QByteArray told = log.left(at);
     EXPECT_EQ(told.count("The job could not be saved to the database"), 1) << told.right(4000).toStdString();
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(shown)), QStringLiteral("1"));

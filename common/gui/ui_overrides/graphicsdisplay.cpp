@@ -366,6 +366,7 @@ void GraphicsDisplay::loadSvg(const QByteArray &data, const QTransform &transfor
     else
         stopParser();
     dataId = -1;
+    placedByLoader = !transform.isIdentity();
     startParser(new SvgParserThread(newDocument(), data, transform));
 }
 
@@ -375,6 +376,7 @@ void GraphicsDisplay::loadSvgFromDatabase(int jobDataId)
     if (jobDataId < 0)
         return;
     dataId = jobDataId;
+    placedByLoader = false;
     startParser(new SvgParserThread(newDocument(), jobDataId, false, QTransform()));
 }
 
@@ -405,8 +407,11 @@ void GraphicsDisplay::finalizeLoadSvg(std::shared_ptr<SvgDoc> doc, QByteArray ba
     }
     if (doc && doc->pageSet()) {
         // A drawing from another program may place everything by a
-        // transform on its root element.
-        handPlacementDown(doc.get());
+        // transform on its root element. Not one its loader placed there
+        // (the camera's overlay over the camera's marks), which it moves
+        // again.
+        if (!placedByLoader)
+            handPlacementDown(doc.get());
         handPlacementDown(doc->pageSet());
         for (int i = 0; i < doc->getPageCount(); ++i)
             handPlacementDown(doc->page(i));

@@ -295,6 +295,9 @@ private:
     bool rulersShown = true;
     int rulerPixels = 30;
     int dataId = -1;
+    // The drawing being read is placed by its loader (the camera's overlay),
+    // not by a transform of its own.
+    bool placedByLoader = false;
     double paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     double nominalMargins = 25, fitMargins = 25;
     QPointer<QmlProcessModel> processModel;
