@@ -50,7 +50,7 @@ int IncomingJobStore::copyNewJob(const EntryStructure &es)
     // Filed where the job manager still has a folder: a folder or subfolder
     // it removed while the job was edited here would hide the job from every
     // list. Checked under the write lock, so no removal comes between.
-    fileWhereItCanBeFound(db, *jobs);
+    const QString refiled = fileWhereItCanBeFound(db, *jobs);
     const int newId = jobs->addEntry(false);
     if (newId < 1 || !db.newJobTable()->removeEntry(es.get(kId).toInt()) || !store.commit()) {
         store.abandon();
@@ -59,7 +59,7 @@ int IncomingJobStore::copyNewJob(const EntryStructure &es)
     }
     const bool temporary =
         es.get(QStringLiteral("FolderID")).toInt() == -2 && es.get(QStringLiteral("SubFolderID")).toInt() == -2;
-    m_moved.push_back({newId, temporary});
+    m_moved.push_back({newId, temporary, refiled});
     // The job manager learns of the job once the save holding the move has
     // ended (told by settleMoves, at the latest when the event loop runs
     // again), and only when that save was kept: a job it was told of that
@@ -85,6 +85,12 @@ void IncomingJobStore::settleMoves()
     for (const Moved &moved : std::exchange(m_moved, {})) {
         if (!jobs || jobs->countEntries(kId, moved.id, WHERE_EQUAL) == 0)
             continue;
+        // Told only of a job that was kept where it was filed: a save refused
+        // after the move took the refiling back with it.
+        if (!moved.refiled.isEmpty())
+            MessageDialog::inst()->showMessage(QMessageBox::Warning,
+                                               QCoreApplication::translate("IncomingJobStore", "Warning"),
+                                               moved.refiled, false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
         if (moved.temporary && m_hooks.limitTempJobs)
             m_hooks.limitTempJobs();
         if (m_hooks.send)
@@ -92,7 +98,7 @@ void IncomingJobStore::settleMoves()
     }
 }
 
-void IncomingJobStore::fileWhereItCanBeFound(DBMain &db, Table &jobs)
+QString IncomingJobStore::fileWhereItCanBeFound(DBMain &db, Table &jobs)
 {
     const int folderId = jobs.get(QStringLiteral("FolderID")).toInt();
     const int subfolderId = jobs.get(QStringLiteral("SubFolderID")).toInt();
@@ -114,12 +120,10 @@ void IncomingJobStore::fileWhereItCanBeFound(DBMain &db, Table &jobs)
                                            "The subfolder chosen for the job no longer exists; another program may "
                                            "have removed it meanwhile. The job was stored in its folder.");
     } else {
-        return;
+        return {};
     }
     qWarning() << "The folder chosen for a job no longer exists:" << folderId << subfolderId;
-    MessageDialog::inst()->showMessage(QMessageBox::Warning,
-                                       QCoreApplication::translate("IncomingJobStore", "Warning"), text, false,
-                                       QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    return text;
 }
 
 bool IncomingJobStore::saveJobData(int jobDataId, bool svgDocIsDirty, const QByteArray &jobData,

@@ -47,11 +47,13 @@ private:
     // Files the job in jobs' current row among the uncategorized jobs (or in
     // its folder's own group) when its folder (or subfolder) is gone, and
     // tells the operator.
-    static void fileWhereItCanBeFound(DBMain &db, Table &jobs);
+    // Refiles a job whose folder is gone; returns what the operator is to be told.
+    static QString fileWhereItCanBeFound(DBMain &db, Table &jobs);
     struct Moved
     {
         int id;
         bool temporary;
+        QString refiled;
     };
     Hooks m_hooks;
     std::vector<Moved> m_moved;

@@ -6,7 +6,11 @@
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "common/database/jobtable.h"
+#include "common/database/storetransaction.h"
 #include "tests/common/database/databasetestutil.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +146,40 @@ TEST_F(IncomingJobs, AJobFiledIntoAFolderRemovedMeanwhileStaysFindable)
                   QString(c.stored));
         EXPECT_EQ(log.count("Message answered automatically:"), c.told ? 1 : 0) << log.lines().join('\n').toStdString();
         EXPECT_EQ(log.contains("no longer exists"), c.told);
+    }
+}
+
+// Moved inside a whole save (Send to JM), the refiling is told only once the
+// save is kept: a save refused at its end took the job back with the move,
+// and the operator is told of the refusal instead.
+TEST_F(IncomingJobs, ARefilingIsToldOnlyWhenTheSaveHoldingItIsKept)
+{
+    sqlite(jobFile(), "DELETE FROM JobFolders; DELETE FROM JobSubfolders;");
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept" : "refused");
+        sqlite(jobFile(), "DELETE FROM Jobs; DELETE FROM NewJobs;"
+                          "INSERT INTO NewJobs(ID, Name, FolderID, SubFolderID, SettingsID, JobDataID, SortID) "
+                          "VALUES (3,'In',-2,-2,5,7,3);");
+        EntryStructure es = newJob(true, "Refiled");
+        es.set("FolderID", 41);
+        es.set("SubFolderID", 0);
+        IncomingJobStore store(hooks);
+        DbTest::LogCapture log;
+        {
+            StoreTransaction save(DBMain::inst());
+            ASSERT_TRUE(save.begin());
+            ASSERT_GT(store.copyNewJob(es), 0);
+            if (kept)
+                ASSERT_TRUE(save.commit());
+            else
+                save.abandon();
+        }
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        EXPECT_EQ(sqlite(jobFile(), "SELECT count(*) FROM Jobs"), kept ? "1" : "0");
+        EXPECT_EQ(log.count("Message answered automatically:"), kept ? 1 : 0) << log.lines().join('\n').toStdString();
     }
 }
 
