@@ -77,19 +77,12 @@ TEST_F(EditThenPrint, TheSameJobClickedFiveTimesAtOnceIsPrintedFiveTimes)
     dashboard.holdCommands();
     std::vector<const Asked *> order;
     for (const Asked &a : asked) {
-        ASSERT_TRUE(chooseJobInTheList(a.name, folder));
-        QQuickItem *button = nullptr;
-        ASSERT_EVENTUALLY((button = named("quickPrint")) && button->isVisible(), 5000);
-        QSignalSpy clicked(jobs(), SIGNAL(signal_printCurrentJob(int)));
         // The header settles under the crumb trail first: one click that
         // reaches the button, then the others as fast as they come.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                if (clicked.isEmpty())
-                    ::click(button);
-                return !clicked.isEmpty();
-            },
-            5000));
+        QSignalSpy clicked(jobs(), SIGNAL(signal_printCurrentJob(int)));
+        ASSERT_NO_FATAL_FAILURE(quickPrintFromTheList(a.name, folder));
+        QQuickItem *button = named("quickPrint");
+        ASSERT_TRUE(button);
         for (int c = 1; c < a.clicks; ++c)
             ::click(button);
         ASSERT_EQ(clicked.count(), a.clicks) << a.name.toStdString();
