@@ -199,6 +199,24 @@ PrintingManager &PrintingManager::inst()
     return manager;
 }
 
+LaserPairList PrintingManager::lasersOf(const QmlStructure &row)
+{
+    // The row's two source columns are what the machine editor changes and
+    // what is stored (packed into one column, Machine::KeyLaserType, which
+    // the row's copy of may not have caught up with yet); a row without them
+    // has that column alone.
+    if (!row.has(Machine::KeyLaserType1))
+        return Machine::laserListFromText(row.get(Machine::KeyLaserType).toString());
+    LaserPairList sources;
+    for (const auto &[typeKey, powerKey] : {std::pair{&Machine::KeyLaserType1, &Machine::KeyLaserPower1},
+                                            std::pair{&Machine::KeyLaserType2, &Machine::KeyLaserPower2}}) {
+        const QString type = row.get(*typeKey).toString();
+        if (!type.isEmpty())
+            sources.append({type, row.get(*powerKey).toString()});
+    }
+    return Machine::laserListFromText(Machine::writePairList(sources));
+}
+
 std::pair<bool, QString> PrintingManager::destinationOf(const Machine &machine)
 {
     const bool direct = machine.printingType() == 0;
@@ -234,7 +252,7 @@ void PrintingManager::takeMachineList()
         listed.insert(id, ListedMachine{row->get(Machine::KeyName).toString(), type,
                                         {direct, row->get(direct ? Machine::KeyIPAddress : Machine::KeyPrinterName)
                                                      .toString()},
-                                        table});
+                                        table, lasersOf(*row)});
     }
     QHash<QString, QString> renamed;
     {
@@ -283,6 +301,7 @@ void PrintingManager::forgetPrintMachine(const QString &printId)
     m_printOrder.remove(printId);
     m_waitingAt.remove(printId);
     m_printTables.remove(printId);
+    m_printLasers.remove(printId);
     m_printContents.remove(printId);
 }
 
@@ -293,6 +312,16 @@ QSizeF PrintingManager::tableSizeNow(const QString &printId, int machineId, Mach
     const QSizeF table = now != m_listedMachines.cend() && now->type == type ? now->tableSize : asked;
     m_printTables.insert(printId, table);
     return table;
+}
+
+LaserPairList PrintingManager::lasersNow(const QString &printId, int machineId, Machine::MachineType type,
+                                         const LaserPairList &asked)
+{
+    QMutexLocker lock(&m_machineLock);
+    const auto now = m_listedMachines.constFind(machineId);
+    const LaserPairList lasers = now != m_listedMachines.cend() && now->type == type ? now->lasers : asked;
+    m_printLasers.insert(printId, lasers);
+    return lasers;
 }
 
 void PrintingManager::printJob(int jobId, int machineId, QTransform transform, QString jobsTableName)
@@ -372,8 +401,8 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
     const Machine::MachineType machineType = machine->machineType();
     const QSizeF tableSize = machine->currentTableSize();
     const MachineRpcCapabilities capabilities = machine->rpcCapabilities();
-    const LaserPairList lasers = Machine::laserListFromText(machine->laserListText());
-    const QString forcedLaserType = Machine::forcedLaserTypeFromText(machine->laserListText());
+    const LaserPairList lasers = lasersOf(*machine);
+    const QString forcedLaserType = Machine::forcedLaserTypeFromList(lasers);
     if (!forcedLaserType.isEmpty())
         qDebug() << "Forcing laser type:" << forcedLaserType;
     const auto [direct, location] = destinationOf(*machine);
@@ -400,12 +429,15 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
         QMutexLocker lock(&m_machineLock);
         const auto now = m_listedMachines.constFind(machineId);
         return now == m_listedMachines.cend() || now->type != machineType
-               || now->tableSize == job.machineInfo().tableSize;
+               || (now->tableSize == job.machineInfo().tableSize && now->lasers == job.machineInfo().installedLasers);
     };
     m_jobQueue->queueNewJob(
         printId,
         [=, this, text = text, direct = direct, location = location]() mutable -> std::unique_ptr<PendingJob> {
             const QSizeF table = tableSizeNow(printId, machineId, machineType, tableSize);
+            // Made for the laser sources the machine has when the print is
+            // made, as for its table.
+            const LaserPairList lasersMade = lasersNow(printId, machineId, machineType, lasers);
             std::shared_ptr<SvgDoc> parsed = readForPrint(*text);
             text.reset();
             if (!parsed) {
@@ -420,8 +452,9 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
             if (DebugSettings().disablePageClip())
                 parsed->clearAllPageClips();
             return std::make_unique<PendingJob>(printId, jobName, parsed, thumbnails, globalSettings, processSettings,
-                                                machineId, machineType, table, capabilities, lasers,
-                                                forcedLaserType, transform, stitchLines, direct, location, version,
+                                                machineId, machineType, table, capabilities, lasersMade,
+                                                Machine::forcedLaserTypeFromList(lasersMade), transform,
+                                                stitchLines, direct, location, version,
                                                 pool);
         },
         stillSuits);
@@ -765,6 +798,19 @@ bool PrintingManager::recordPrint(const PrintRecord &record)
 
 namespace {
 
+// Whether a print file made for one set of laser sources is the one made for
+// the other: it names the source's type and limits its frequencies by the
+// source (a power alone changes nothing else).
+bool printsAlikeWith(Machine::MachineType type, const LaserPairList &made, const LaserPairList &now)
+{
+    QStringList madeTypes, nowTypes;
+    for (const auto &laser : made)
+        madeTypes << laser.first;
+    for (const auto &laser : now)
+        nowTypes << laser.first;
+    return madeTypes == nowTypes && Machine::maxFrequency(type, made) == Machine::maxFrequency(type, now);
+}
+
 // Global settings without the stored placement, which a print uses up.
 QMap<QString, QString> globalsButPlacement(const QString &xml)
 {
@@ -1090,6 +1136,7 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
                                    jobName](std::vector<QByteArray> &pages) -> DataTransmitter::Turn {
             ListedMachine now;
             std::optional<QSizeF> madeFor;
+            std::optional<LaserPairList> lasersMadeFor;
             std::optional<PrintFile::ContentExtent> content;
             {
                 QMutexLocker machinesLock(&m_machineLock);
@@ -1105,6 +1152,8 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
                 now = *it;
                 if (const auto made = m_printTables.constFind(printId); made != m_printTables.cend())
                     madeFor = *made;
+                if (const auto made = m_printLasers.constFind(printId); made != m_printLasers.cend())
+                    lasersMadeFor = *made;
                 if (const auto c = m_printContents.constFind(printId); c != m_printContents.cend())
                     content = *c;
             }
@@ -1112,6 +1161,14 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
                 return {DataTransmitter::Turn::Refused,
                         tr("The machine \"%1\" was changed to another model before the print \"%2\" was sent. The "
                            "print was not sent; print the job again.")
+                            .arg(now.name, jobName)};
+            // Its print file names the laser source it was made for and sets
+            // that source's frequencies: another source fires with settings
+            // that are not its own.
+            if (lasersMadeFor && !printsAlikeWith(machineType, *lasersMadeFor, now.lasers))
+                return {DataTransmitter::Turn::Refused,
+                        tr("The laser source of the machine \"%1\" was changed before the print \"%2\" was sent. "
+                           "The print was not sent; print the job again.")
                             .arg(now.name, jobName)};
             // Made to fit on the table it was made for, which a larger one
             // of the same model holds (at its corner, or in its middle for

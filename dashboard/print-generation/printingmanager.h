@@ -56,6 +56,8 @@ public:
     // (direct flag, printer location) of a machine: its IP address when its
     // printing type is 0, else the spooler queue named in its row.
     static std::pair<bool, QString> destinationOf(const Machine &machine);
+    // The laser sources a machine's row sets up (type and power of each).
+    static LaserPairList lasersOf(const QmlStructure &row);
 
     // The print-queue rows, for QML (as "printqueue") and for tests.
     QmlModel *printQueueModel() const { return m_printQueueModel.get(); }
@@ -259,6 +261,9 @@ private:
         Destination destination;
         // Its table (or field) size, which places the print on it.
         QSizeF tableSize;
+        // Its laser sources (type and power of each), which the print file
+        // names and sets its frequencies for.
+        LaserPairList lasers;
     };
     void takeMachineList();
     void takeMachineListSoon();
@@ -291,6 +296,11 @@ private:
     // machine's as the list has it, or `asked` when the list no longer has
     // it as it was asked for (such a print is not sent).
     QSizeF tableSizeNow(const QString &printId, int machineId, Machine::MachineType type, QSizeF asked);
+    // The laser sources each generated print of those was made for.
+    QHash<QString, LaserPairList> m_printLasers;
+    // The same for the machine's laser sources.
+    LaserPairList lasersNow(const QString &printId, int machineId, Machine::MachineType type,
+                            const LaserPairList &asked);
     bool m_machineListTakePending = false;
     // Set once the manager is going: a waiting print is no longer handed on.
     std::atomic<bool> m_handingOnEnds{false};

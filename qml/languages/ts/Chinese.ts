@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>這些工作已傳送到各自的機器，但這些列印未記錄在工作的列印歷史與機器的工作歷史中。磁碟可能已滿，或其他程式正在使用資料庫。</translation>
         </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>机器“%1”的激光源在打印“%2”发送之前已被更改。打印未发送；请重新打印该作业。</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Deze taken zijn naar hun machines verzonden, maar de afdrukken zijn niet vastgelegd in de afdrukgeschiedenis van de taken en de taakgeschiedenis van de machines. Mogelijk is de schijf vol of gebruikt een ander programma de database.</translation>
         </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>De laserbron van de machine "%1" is gewijzigd voordat de afdruk "%2" werd verzonden. De afdruk is niet verzonden; druk de taak opnieuw af.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

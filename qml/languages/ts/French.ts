@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Ces travaux ont été envoyés à leurs machines, mais les impressions n'ont pas été enregistrées dans les historiques d'impression des travaux ni dans les historiques des travaux des machines. Le disque est peut-être plein, ou un autre programme utilise peut-être la base de données.</translation>
         </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>La source laser de la machine « %1 » a été modifiée avant l'envoi de l'impression « %2 ». L'impression n'a pas été envoyée ; imprimez à nouveau le travail.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Diese Aufträge wurden an ihre Maschinen gesendet, aber die Drucke wurden weder in den Druckverläufen der Aufträge noch in den Auftragsverläufen der Maschinen erfasst. Möglicherweise ist der Datenträger voll, oder ein anderes Programm verwendet die Datenbank.</translation>
         </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Die Laserquelle der Maschine „%1“ wurde geändert, bevor der Druck „%2“ gesendet wurde. Der Druck wurde nicht gesendet; drucken Sie den Auftrag erneut.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

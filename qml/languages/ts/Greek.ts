@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Αυτές οι εργασίες στάλθηκαν στα μηχανήματά τους, αλλά οι εκτυπώσεις δεν καταγράφηκαν στα ιστορικά εκτυπώσεων των εργασιών ούτε στα ιστορικά εργασιών των μηχανημάτων. Ο δίσκος μπορεί να είναι πλήρης ή κάποιο άλλο πρόγραμμα να χρησιμοποιεί τη βάση δεδομένων.</translation>
         </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Η πηγή λέιζερ του μηχανήματος «%1» άλλαξε πριν σταλεί η εκτύπωση «%2». Η εκτύπωση δεν στάλθηκε· εκτυπώστε ξανά την εργασία.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Pekerjaan ini telah dikirim ke mesinnya, tetapi pencetakannya tidak tercatat dalam riwayat cetak pekerjaan maupun riwayat pekerjaan mesin. Disk mungkin penuh, atau program lain mungkin sedang menggunakan basis data.</translation>
         </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Sumber laser mesin "%1" diubah sebelum cetakan "%2" dikirim. Cetakan tidak dikirim; cetak ulang pekerjaan tersebut.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

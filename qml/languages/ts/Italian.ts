@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Questi lavori sono stati inviati alle loro macchine, ma le stampe non sono state registrate nelle cronologie di stampa dei lavori né nelle cronologie dei lavori delle macchine. Il disco potrebbe essere pieno oppure un altro programma potrebbe usare il database.</translation>
         </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>La sorgente laser della macchina "%1" è stata cambiata prima dell'invio della stampa "%2". La stampa non è stata inviata; stampa di nuovo il lavoro.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

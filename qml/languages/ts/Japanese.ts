@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>これらのジョブはそれぞれのマシンに送信されましたが、印刷はジョブの印刷履歴とマシンのジョブ履歴に記録されませんでした。ディスクがいっぱいか、別のプログラムがデータベースを使用している可能性があります。</translation>
         </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>印刷「%2」が送信される前に、マシン「%1」のレーザー光源が変更されました。印刷は送信されませんでした。ジョブをもう一度印刷してください。</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>이 작업들은 각 기계로 전송되었지만, 인쇄가 작업의 인쇄 기록과 기계의 작업 기록에 기록되지 않았습니다. 디스크가 가득 찼거나 다른 프로그램이 데이터베이스를 사용하고 있을 수 있습니다.</translation>
         </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>인쇄 "%2"이(가) 전송되기 전에 기계 "%1"의 레이저 소스가 변경되었습니다. 인쇄가 전송되지 않았습니다. 작업을 다시 인쇄하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Estes trabalhos foram enviados para as suas máquinas, mas as impressões não foram registadas nos históricos de impressão dos trabalhos nem nos históricos de trabalhos das máquinas. O disco pode estar cheio, ou outro programa pode estar a usar a base de dados.</translation>
         </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>A fonte laser da máquina "%1" foi alterada antes de a impressão "%2" ser enviada. A impressão não foi enviada; imprima o trabalho novamente.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Estos trabajos se enviaron a sus máquinas, pero las impresiones no se registraron en los historiales de impresión de los trabajos ni en los historiales de trabajos de las máquinas. Puede que el disco esté lleno o que otro programa esté usando la base de datos.</translation>
         </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>La fuente láser de la máquina "%1" se cambió antes de enviar la impresión "%2". La impresión no se envió; imprima el trabajo de nuevo.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Dessa jobb skickades till sina maskiner, men utskrifterna registrerades inte i jobbens utskriftshistorik och maskinernas jobbhistorik. Disken kan vara full, eller så använder ett annat program databasen.</translation>
         </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Laserkällan för maskinen "%1" ändrades innan utskriften "%2" skickades. Utskriften skickades inte; skriv ut jobbet igen.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

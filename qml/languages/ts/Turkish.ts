@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Bu işler makinelerine gönderildi, ancak yazdırmalar işlerin yazdırma geçmişlerine ve makinelerin iş geçmişlerine kaydedilmedi. Disk dolu olabilir ya da veritabanını başka bir program kullanıyor olabilir.</translation>
         </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>"%2" baskısı gönderilmeden önce "%1" makinesinin lazer kaynağı değiştirildi. Baskı gönderilmedi; işi yeniden yazdırın.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Các công việc này đã được gửi đến máy của chúng, nhưng các lần in không được ghi vào lịch sử in của công việc và lịch sử công việc của máy. Có thể ổ đĩa đã đầy hoặc một chương trình khác đang dùng cơ sở dữ liệu.</translation>
         </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Nguồn laser của máy "%1" đã bị thay đổi trước khi bản in "%2" được gửi. Bản in chưa được gửi; hãy in lại công việc.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

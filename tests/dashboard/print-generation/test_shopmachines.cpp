@@ -1162,6 +1162,88 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirGalvosFieldSizeIsChangedAreMadeForTh
             << job << ": " << jobHistoryOf(machine).toStdString();
 }
 
+// The laser source of a machine with one source changed, and saved, while
+// prints for it wait: one made already and waiting behind a large print
+// that the machine's address holds, and one still waiting to be made behind
+// a long job of another machine. The print made for the laser of before is
+// told and not sent (its print file names the laser it was made for); the
+// other one is made for the laser of now. The machine gets the large print
+// and that one, whole, once, and only that one is recorded.
+TEST_F(ShopMachines, PrintsWaitingWhileTheirMachinesLaserIsChangedAreMadeForTheLaserOfNowOrAreTold)
+{
+    const auto machines = machinesAtOnePort({{"127.0.0.131", false}, {"127.0.0.132", false, true}});
+    ASSERT_EQ(machines.size(), 2u);
+    ShopMachine &busy = *machines[0], &relasered = *machines[1];
+    timingForAHeldMachine(busy.port());
+    Destination busyLaser{QStringLiteral("Busy bench"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.131")};
+    Destination changed{QStringLiteral("Relasered laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.132")};
+    busyLaser.id = addMachine(busyLaser);
+    changed.id = addMachine(changed);
+    ASSERT_GT(busyLaser.id, 0);
+    ASSERT_GT(changed.id, 0);
+    const auto sourceOf = [&] {
+        return Machine::forcedLaserTypeFromList(PrintingManager::lasersOf(*Machines::inst().machineFromId(changed.id)))
+            .toStdString();
+    };
+    ASSERT_EQ(sourceOf(), "0");
+
+    constexpr int kLongPages = 150;
+    const int longId = storeJob(QStringLiteral("Long"), busyLaser, 30, kLongPages, 1, false);
+    const int madeBefore = storeJob(QStringLiteral("Made before"), changed, 40, 1, 1, false);
+    const int madeAfter = storeJob(QStringLiteral("Made after"), changed, 50, 1, 1, false);
+    for (const int id : {longId, madeBefore, madeAfter})
+        ASSERT_GT(id, 0);
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    const QByteArray large = queueLargePrint(manager, changed.address, changed.type, changed.name);
+    manager.printJob(madeBefore, changed.id);
+    const auto isGenerated = [&](const QString &name) {
+        for (const auto &[id, row] : rows.rows)
+            if (row.name == name)
+                return row.messages.contains(QStringLiteral("Finished generating print file."));
+        return false;
+    };
+    ASSERT_EVENTUALLY(isGenerated(QStringLiteral("Made before")), 60000);
+    manager.printJob(longId, busyLaser.id);
+    manager.printJob(madeAfter, changed.id);
+    // The machine editor's laser choice, saved.
+    ASSERT_TRUE(editMachine(changed.id, {{Machine::KeyLaserType1, QStringLiteral("Fiber")}}));
+    ASSERT_EQ(sourceOf(), "1");
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(isGenerated(QStringLiteral("Made after"))) << "made before the laser was changed";
+
+    ASSERT_TRUE(busy.waitForJobs(kLongPages, std::chrono::seconds(120)));
+    relasered.letGo();
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 120000);
+    QTest::qWait(1000); // a print arriving late or twice would come now
+
+    const std::vector<ShopMachine::Job> got = relasered.jobs();
+    ASSERT_EQ(got.size(), 2u) << "a print made for the machine's laser of before reached it";
+    EXPECT_TRUE(got[0].data == large.toStdString());
+    const Arrived a = arrived(got[1]);
+    EXPECT_EQ(a.name.toStdString(), "Made after");
+    EXPECT_TRUE(a.whole) << a.problems.join('\n').toStdString();
+    const std::vector<double> laser =
+        PrintFileDecoder::valuesOf(PrintFileDecoder::decode(QByteArray::fromStdString(got[1].data)), "&yL");
+    ASSERT_FALSE(laser.empty());
+    EXPECT_EQ(laser.front(), 1) << "made for the laser of before";
+
+    QStringList told;
+    for (const auto &e : errors)
+        told << e[1].toString();
+    EXPECT_EQ(errors.count(), 1) << told.join(" | ").toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("The laser source of the machine \"Relasered laser\" was changed before the "
+                                         "print \"Made before\" was sent"))
+                  .size(),
+              1)
+        << told.join(" | ").toStdString();
+    for (const auto &[job, count] : {std::pair{"Made before", 0}, {"Made after", 1}})
+        EXPECT_EQ(jobHistoryOf(changed.id).count(QStringLiteral("\"%1\"").arg(QLatin1String(job))), count)
+            << job << ": " << jobHistoryOf(changed.id).toStdString();
+}
+
 // Prints that their generation gives up on, in a burst to two galvos: a job
 // laid out near the far corner of a 6 inch field, printed to a galvo of 4
 // inches, does not fit its field, and a job whose one process is turned off
