@@ -1,0 +1,255 @@
+#pragma once
+
+// What the print tests of the editor's handles, copies and fields share:
+// L-shaped parts (a turn or a mirror shows in their ink), each placed by
+// the transform the edits have put on it; the drawing of such parts for the
+// program and for librsvg, an engrave process holding them, the frame the
+// dialog shows round the chosen parts, and the print and the view held
+// against librsvg's picture of the parts where they should be.
+#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/rsvgeditprinttestsupport.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace {
+namespace EllPartsTest {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+
+// An L: a bar along the top of its box a third of its height, a leg down
+// its left side a third of its width.
+inline QPolygonF ell(const QRectF &r)
+{
+    return QPolygonF({r.topLeft(), r.topRight(), {r.right(), r.top() + r.height() / 3},
+                      {r.left() + r.width() / 3, r.top() + r.height() / 3}, {r.left() + r.width() / 3, r.bottom()},
+                      r.bottomLeft()});
+}
+
+// In a drawing of `perInch` user units an inch.
+inline QByteArray ellPath(const QRectF &r, const QByteArray &id, double perInch = 72)
+{
+    const auto n = [&](double inches) { return QByteArray::number(inches * perInch, 'g', 10); };
+    QByteArray d;
+    for (const QPointF &p : ell(r))
+        d += (d.isEmpty() ? "M " : " L ") + n(p.x()) + "," + n(p.y());
+    return "<path id=\"" + id + "\" d=\"" + d + " Z\" fill=\"#000000\"/>";
+}
+
+// A picture of 320 x 160 pixels, its right half white, stretched over the
+// box as plain SVG places one (by its x, y, width and height). (Of so many
+// pixels, the grey that librsvg smooths the edge between the halves with
+// is narrower than a dot of the print.)
+inline QByteArray plainPicture(const QRectF &r, const QByteArray &id, double perInch = 72)
+{
+    const auto n = [&](double inches) { return QByteArray::number(inches * perInch, 'g', 10); };
+    QImage image(320, 160, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).fillRect(0, 0, 160, 160, Qt::black);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "<image id=\"" + id + "\" x=\"" + n(r.x()) + "\" y=\"" + n(r.y()) + "\" width=\"" + n(r.width())
+           + "\" height=\"" + n(r.height()) + "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,"
+           + png.toBase64() + "\"/>";
+}
+
+// The parts of a drawing and where each is now: its box as drawn (inches)
+// and the transform (inches to inches) that the edits have put on it. A
+// part is an L, or a picture whose right half is white.
+struct Placed {
+    QRectF drawn;
+    QTransform moved;
+    // The power it is engraved with; below 0, whatever it is.
+    double power = -1;
+    bool picture = false;
+};
+
+// The ink of a part as drawn: the L, or the picture's left half.
+inline QPolygonF inkOf(const Placed &part)
+{
+    const QRectF &r = part.drawn;
+    return part.picture ? QPolygonF(QRectF(r.topLeft(), QSizeF(r.width() / 2, r.height()))) : ell(r);
+}
+using Parts = std::map<QByteArray, Placed>;
+
+// The drawing of the parts, each where its transform puts it (written as
+// librsvg and the program read it: a group of that transform round it).
+inline QByteArray contentOf(const Parts &parts, double perInch = 72)
+{
+    QByteArray content;
+    for (const auto &[id, part] : parts) {
+        const QByteArray drawn = part.picture ? plainPicture(part.drawn, id, perInch) : ellPath(part.drawn, id, perInch);
+        if (part.moved.isIdentity()) {
+            content += drawn;
+            continue;
+        }
+        const QTransform t =
+            QTransform::fromScale(1 / perInch, 1 / perInch) * part.moved * QTransform::fromScale(perInch, perInch);
+        QByteArrayList m;
+        for (const double v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()})
+            m << QByteArray::number(v, 'g', 12);
+        content += "<g transform=\"matrix(" + m.join(' ') + ")\">" + drawn + "</g>";
+    }
+    return content;
+}
+
+// A drawing of one page of those parts (9.5 by 9 inches, of `perInch` user
+// units an inch).
+inline QByteArray drawingOf(const Parts &parts, double perInch = 72)
+{
+    if (perInch == 72)
+        return page(contentOf(parts));
+    const auto n = [&](double inches) { return QByteArray::number(inches * perInch, 'g', 10); };
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 " + n(9.5) + " "
+           + n(9) + "\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + contentOf(parts, perInch)
+           + "</page></pageSet></svg>";
+}
+
+// A drawing of pages of those parts, in order.
+inline QByteArray pagesOf(const std::vector<Parts> &pages)
+{
+    QByteArray content;
+    for (const Parts &parts : pages)
+        content += "<page ignore=\"0\" x=\"0\" y=\"0\">" + contentOf(parts) + "</page>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\"><pageSet>" + content + "</pageSet></svg>";
+}
+
+// One engrave process of that name and power holding the parts of every
+// page.
+inline QString engravingOf(const QString &name, int power, const std::vector<Parts> &pages)
+{
+    QString objects;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        objects += QStringLiteral("<processPage page=\"%1\">").arg(p);
+        for (const auto &entry : pages[p])
+            objects += QStringLiteral("<object id=\"%1\"/>").arg(QString::fromLatin1(entry.first));
+        objects += QStringLiteral("</processPage>");
+    }
+    return QStringLiteral("<list><process processName=\"%1\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
+                          "rasterPower=\"%2\"><objects>%3</objects></process></list>")
+        .arg(name)
+        .arg(power)
+        .arg(objects);
+}
+
+inline QRectF inkBox(const Placed &part)
+{
+    return part.moved.map(inkOf(part)).boundingRect();
+}
+
+// A point on the part's ink (the middle of its bar, or of the picture's
+// black half), where a click takes it.
+inline QPointF onInk(const Placed &part)
+{
+    const QRectF &r = part.drawn;
+    return part.moved.map(part.picture ? QPointF(r.left() + r.width() / 4, r.center().y())
+                                       : QPointF(r.center().x(), r.top() + r.height() / 6));
+}
+
+inline std::vector<QRectF> inkBoxes(const Parts &parts)
+{
+    std::vector<QRectF> boxes;
+    for (const auto &entry : parts)
+        boxes.push_back(inkBox(entry.second));
+    return boxes;
+}
+
+inline std::map<QString, Printed> printedBoxes(const Parts &parts)
+{
+    std::map<QString, Printed> boxes;
+    for (const auto &[id, part] : parts)
+        boxes[QString::fromLatin1(id)] = {inkBox(part), true, false, part.power};
+    return boxes;
+}
+
+// A scaling by (fx, fy) along the axes of a frame turned by `degrees`,
+// about `anchor`.
+inline QTransform scaleAlong(const QPointF &anchor, double fx, double fy, double degrees)
+{
+    return QTransform::fromTranslate(-anchor.x(), -anchor.y()) * QTransform().rotate(-degrees)
+           * QTransform::fromScale(fx, fy) * QTransform().rotate(degrees)
+           * QTransform::fromTranslate(anchor.x(), anchor.y());
+}
+
+// The handles of the selection's frame, clockwise from its top left corner,
+// and the way each moves the frame's edges.
+inline const QPointF kHandleWay[8] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}};
+
+inline QPointF onFrame(const QRectF &r, const QPointF &way)
+{
+    return r.center() + QPointF(way.x() * r.width() / 2, way.y() * r.height() / 2);
+}
+
+// The factors a handle's way `d` (inches, on the table) gives a frame of
+// that size turned by `degrees`: along each axis the handle moves its edge
+// by the way's share along that axis (carried past the far edge, a mirror).
+// Without Shift both axes take one factor: a side handle its own, a corner
+// the smaller.
+inline QPointF handleFactors(const QSizeF &size, double degrees, int handle, bool shift, const QPointF &d)
+{
+    const QPointF way = kHandleWay[handle];
+    const QPointF along = QTransform().rotate(-degrees).map(d);
+    double fu = way.x() ? (size.width() + along.x() * way.x()) / size.width() : 1;
+    double fv = way.y() ? (size.height() + along.y() * way.y()) / size.height() : 1;
+    if (!shift) {
+        const double f = !way.x() ? std::abs(fv) : !way.y() ? std::abs(fu) : std::min(std::abs(fu), std::abs(fv));
+        fu = std::copysign(f, way.x() ? fu : 1);
+        fv = std::copysign(f, way.y() ? fv : 1);
+    }
+    return {fu, fv};
+}
+
+struct Frame {
+    QRectF rect;     // upright, inches
+    double degrees;  // its turn
+    QPointF pivot;   // inches
+};
+
+inline Frame frameOf(EditAndPrint &m)
+{
+    const double resolution = m.info->property("resolution").toDouble();
+    return {m.info->property("selectionRectInInches").toRectF(),
+            std::remainder(m.info->property("selectionAngle").toDouble(), 2 * M_PI) * 180 / M_PI,
+            m.info->property("selectionCenter").toPointF() / resolution};
+}
+
+inline size_t chosenCount(EditAndPrint &m)
+{
+    auto *info = qobject_cast<GraphicsDisplayInfo *>(m.info);
+    return info ? info->selectedItemSet().size() : 0;
+}
+
+// A print file of one page of `parts` held against them: each part's ink
+// in its box (at its power), and the whole against librsvg's picture.
+inline void expectPrintedAsPlaced(const QByteArray &file, const Parts &parts, const char *what, double tolerance,
+                                  const RsvgEditPrintTest::Match &match)
+{
+    SCOPED_TRACE(what);
+    EditPrintTest::expectPrinted(file, printedBoxes(parts), tolerance);
+    RsvgEditPrintTest::expectBurnedAsRendered(file, drawingOf(parts), what, match);
+}
+
+// The job printed and its view held against librsvg's picture of `parts`.
+inline void expectPrintedAndShown(EditAndPrint &m, const Parts &parts, const char *what, double tolerance,
+                                  const RsvgEditPrintTest::Match &match)
+{
+    expectPrintedAsPlaced(m.quickPrint(), parts, what, tolerance, match);
+    RsvgEditPrintTest::expectShownAsRendered(m, drawingOf(parts), what, inkBoxes(parts), match);
+}
+
+} // namespace EllPartsTest
+} // namespace
