@@ -40,108 +40,6 @@ using namespace EllPartsTest;
 // How closely a print or the view must follow librsvg's picture here.
 const Match kHandles{"editprint3-handles", 1, 500};
 
-// The operator's edits by the selection's handles, band and the tools'
-// buttons, each followed in `expected` by the transform it puts on the
-// chosen parts.
-struct HandleEdits {
-    EditAndPrint &m;
-    Parts &expected;
-    QQuickItem *tools;
-
-    // The parts chosen by a click on the first and Shift-clicks on the rest.
-    void choose(const std::vector<const char *> &ids)
-    {
-        ASSERT_NO_FATAL_FAILURE(m.choose(onInk(expected.at(ids[0]))));
-        for (size_t i = 1; i < ids.size(); ++i)
-            QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, m.at(onInk(expected.at(ids[i]))).toPoint());
-        ASSERT_EVENTUALLY(chosenCount(m) == ids.size(), 5000) << chosenCount(m);
-    }
-    void moveAll(const std::vector<const char *> &ids, const QTransform &t)
-    {
-        for (const char *id : ids)
-            expected[id].moved = expected[id].moved * t;
-    }
-    QPoint pixels(const QPointF &inches) const
-    {
-        return QPoint(int(std::lround(inches.x() * m.pixel)), int(std::lround(inches.y() * m.pixel)));
-    }
-    // A handle of the chosen parts' frame dragged by about `way` (inches, on
-    // the table) with `modifiers`; the parts scaled as its way asks, about
-    // the opposite point of the frame or, with Alt, the pivot.
-    void dragHandle(const std::vector<const char *> &ids, int handle, const QPointF &way,
-                    Qt::KeyboardModifiers modifiers)
-    {
-        const Frame f = frameOf(m);
-        const QTransform turn = turnAbout(f.rect.center(), f.degrees);
-        const QPointF grip = turn.map(onFrame(f.rect, kHandleWay[handle]) + kHandleWay[handle] * 10 / m.pixel);
-        const QPoint by = pixels(way);
-        drag(m.at(grip).toPoint(), by, modifiers);
-        const QPointF d = QPointF(by) / m.pixel;
-        const QPointF factors = handleFactors(f.rect.size(), f.degrees, handle, modifiers & Qt::ShiftModifier, d);
-        const QPointF anchor = modifiers & Qt::AltModifier ? f.pivot : turn.map(onFrame(f.rect, -kHandleWay[handle]));
-        const QSizeF want(f.rect.width() * std::abs(factors.x()), f.rect.height() * std::abs(factors.y()));
-        ASSERT_EVENTUALLY(std::abs(frameOf(m).rect.width() - want.width()) < 0.03
-                              && std::abs(frameOf(m).rect.height() - want.height()) < 0.03,
-                          5000)
-            << "the frame is " << frameOf(m).rect.width() << " x " << frameOf(m).rect.height() << ", not "
-            << want.width() << " x " << want.height();
-        moveAll(ids, scaleAlong(anchor, factors.x(), factors.y(), f.degrees));
-    }
-    // The chosen parts turned by their band, pressed twenty pixels out from
-    // the middle of the frame's right side and carried round the pivot by
-    // about `degrees` with Ctrl held (whole steps of 15 degrees): by `steps`
-    // of them.
-    void turnByTheBand(const std::vector<const char *> &ids, double degrees, int steps)
-    {
-        const Frame f = frameOf(m);
-        const QTransform turn = turnAbout(f.rect.center(), f.degrees);
-        const QPointF press = turn.map(QPointF(f.rect.right() + 20 / m.pixel, f.rect.center().y()));
-        dragThrough(m.at(press).toPoint(), arcAbout(m.at(f.pivot), m.at(press), degrees), Qt::ControlModifier);
-        const double want = std::remainder(f.degrees + steps * 15.0, 360);
-        ASSERT_EVENTUALLY(std::abs(std::remainder(frameOf(m).degrees - want, 360)) < 1e-3, 5000)
-            << "turned to " << frameOf(m).degrees << ", not " << want;
-        moveAll(ids, turnAbout(f.pivot, steps * 15.0));
-    }
-    // Flipped by the tools' button, about the pivot.
-    void flip(const std::vector<const char *> &ids, bool horizontally)
-    {
-        const Frame f = frameOf(m);
-        click(named(horizontally ? "flipHorizontalButton" : "flipVerticalButton", tools));
-        moveAll(ids, mirrorAbout(f.pivot, horizontally));
-    }
-};
-
-// Printed and shown as drawn; the edits made one after another (the first
-// that fails ends them); printed and shown after them, after everything is
-// undone and redone, and in the job saved, closed and opened again, whose
-// stored drawing librsvg draws as the machine burns it (unless it holds
-// pictures: the job's own form places a picture by an offset after its
-// transform, which plain SVG does not know).
-void editAndPrintThrough(EditAndPrint &m, const std::vector<Edit> &edits, const Parts &drawn, const Parts &expected,
-                         double tolerance, bool storedIsPlainSvg = true)
-{
-    {
-        SCOPED_TRACE("as drawn");
-        expectPrintedAndShown(m, drawn, "as drawn", tolerance, kHandles);
-    }
-    ASSERT_FALSE(::testing::Test::HasFailure()) << "the drawing is not printed as drawn";
-    for (const Edit &edit : edits) {
-        SCOPED_TRACE(edit.name);
-        edit.make();
-        if (::testing::Test::HasFatalFailure())
-            return;
-    }
-    expectPrintedAndShown(m, expected, "after the edits", tolerance, kHandles);
-    m.undoAll();
-    expectPrintedAndShown(m, drawn, "after undoing everything", tolerance, kHandles);
-    m.redoAll();
-    expectPrintedAndShown(m, expected, "after redoing everything", tolerance, kHandles);
-    ASSERT_NO_FATAL_FAILURE(m.save(true));
-    expectPrintedAndShown(m, expected, "saved, closed and opened again", tolerance, kHandles);
-    if (storedIsPlainSvg)
-        expectBurnedAsRendered(m.quickPrint(), storedDrawing(m.name), "against the stored job", kHandles);
-}
-
 } // namespace
 
 // The operator sizes and turns parts by the selection's handles and band:
@@ -249,7 +147,7 @@ TEST_F(EditThenPrint, HandlesAndBandOnTurnedMirroredGroupedAndSeveralPartsArePri
              ASSERT_NO_FATAL_FAILURE(h.dragHandle({"apartTurned", "apartUpright"}, 4, {0.5, 0.2}, Qt::ShiftModifier));
          }},
     };
-    editAndPrintThrough(m, edits, drawn, expected, tolerance);
+    editAndPrintThrough(m, edits, drawn, expected, tolerance, kHandles);
 }
 
 // Pictures (the right half white) sized and turned by the
@@ -311,5 +209,5 @@ TEST_F(EditThenPrint, PicturesShearedMirroredAndStretchedByTheHandlesArePrintedA
              ASSERT_NO_FATAL_FAILURE(h.dragHandle({"inGroup", "groupMate"}, 4, {0.6, 0.9}, Qt::ShiftModifier));
          }},
     };
-    editAndPrintThrough(m, edits, drawn, expected, tolerance, false);
+    editAndPrintThrough(m, edits, drawn, expected, tolerance, kHandles, false);
 }
