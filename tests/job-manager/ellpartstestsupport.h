@@ -13,8 +13,10 @@
 #include "tests/support/eventually.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QTest>
 #include <QTransform>
@@ -70,19 +72,36 @@ inline QByteArray plainPicture(const QRectF &r, const QByteArray &id, double per
 
 // The parts of a drawing and where each is now: its box as drawn (inches)
 // and the transform (inches to inches) that the edits have put on it. A
-// part is an L, or a picture whose right half is white.
+// part is an L, a picture whose right half is white, or lettering.
 struct Placed {
     QRectF drawn;
     QTransform moved;
     // The power it is engraved with; below 0, whatever it is.
     double power = -1;
     bool picture = false;
+    // Lettering: bold capitals of a font size the box's height, their base
+    // line the box's bottom, starting at its left.
+    QByteArray text;
 };
+
+// The outline of lettering (inches) as the font's glyphs draw it.
+inline QPainterPath letteringOutline(const Placed &part)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(1000);
+    QPainterPath path;
+    path.addText(0, 0, font, QString::fromLatin1(part.text));
+    const double k = part.drawn.height() / 1000;
+    return (QTransform::fromScale(k, k) * QTransform::fromTranslate(part.drawn.left(), part.drawn.bottom())).map(path);
+}
 
 // The ink of a part as drawn: the L, or the picture's left half.
 inline QPolygonF inkOf(const Placed &part)
 {
     const QRectF &r = part.drawn;
+    if (!part.text.isEmpty())
+        return letteringOutline(part).toFillPolygon();
     return part.picture ? QPolygonF(QRectF(r.topLeft(), QSizeF(r.width() / 2, r.height()))) : ell(r);
 }
 using Parts = std::map<QByteArray, Placed>;
@@ -93,7 +112,14 @@ inline QByteArray contentOf(const Parts &parts, double perInch = 72)
 {
     QByteArray content;
     for (const auto &[id, part] : parts) {
-        const QByteArray drawn = part.picture ? plainPicture(part.drawn, id, perInch) : ellPath(part.drawn, id, perInch);
+        const auto n = [&](double inches) { return QByteArray::number(inches * perInch, 'g', 10); };
+        const QByteArray drawn =
+            !part.text.isEmpty()
+                ? "<text id=\"" + id + "\" x=\"" + n(part.drawn.left()) + "\" y=\"" + n(part.drawn.bottom())
+                      + "\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"" + n(part.drawn.height())
+                      + "\" fill=\"#000000\">" + part.text + "</text>"
+            : part.picture ? plainPicture(part.drawn, id, perInch)
+                           : ellPath(part.drawn, id, perInch);
         if (part.moved.isIdentity()) {
             content += drawn;
             continue;
@@ -159,6 +185,14 @@ inline QRectF inkBox(const Placed &part)
 inline QPointF onInk(const Placed &part)
 {
     const QRectF &r = part.drawn;
+    if (!part.text.isEmpty()) {
+        // The middle of the first letter's stem.
+        const QPainterPath outline = letteringOutline(part);
+        const QRectF box = outline.boundingRect();
+        for (double x = box.left(); x < box.right(); x += box.height() / 50)
+            if (outline.contains(QPointF(x, box.center().y())))
+                return part.moved.map(QPointF(x + box.height() / 20, box.center().y()));
+    }
     return part.moved.map(part.picture ? QPointF(r.left() + r.width() / 4, r.center().y())
                                        : QPointF(r.center().x(), r.top() + r.height() / 6));
 }

@@ -211,3 +211,68 @@ TEST_F(EditThenPrint, PicturesShearedMirroredAndStretchedByTheHandlesArePrintedA
     };
     editAndPrintThrough(m, edits, drawn, expected, tolerance, kHandles, false);
 }
+
+namespace {
+
+// Letters' edges, which two font renderers draw a little apart, match
+// within a few dots.
+const Match kLettering{"editprint3-lettering", 3, 200};
+
+} // namespace
+
+// Lettering sized and turned by the handles and band: a word sized by a
+// corner with the link kept, then turned by the band; a word carried past
+// its left side by its right handle with Shift (mirrored), then flipped
+// upside down by the tools' button; a word turned alone, then chosen with an
+// upright part and both sized by a corner with Shift (the letters sheared
+// along the table's axes); a word stretched by its bottom handle with Shift.
+// Printed, the machine burns the letters as librsvg draws them where the
+// pointer's way put them, and the view shows the same; so too after
+// everything is undone and redone, and in the job saved, closed and opened
+// again.
+TEST_F(EditThenPrint, LetteringSizedMirroredAndShearedByTheHandlesIsPrintedAsShown)
+{
+    const Parts drawn{
+        {"still", {{8.0, 8.0, 1.0, 0.5}, {}}},
+        {"sized", {{1.0, 0.5, 2.0, 0.6}, {}, -1, false, "HEN"}},
+        {"mirrored", {{5.0, 0.5, 2.0, 0.5}, {}, -1, false, "LEFT"}},
+        {"sheared", {{1.0, 3.5, 2.0, 0.5}, {}, -1, false, "TAKE"}},
+        {"beside", {{1.5, 5.4, 0.6, 0.4}, {}}},
+        {"stretched", {{5.0, 3.5, 2.0, 0.5}, {}, -1, false, "FIN"}},
+    };
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Handles on lettering"), drawingOf(drawn), QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    Parts expected = drawn;
+    HandleEdits h{m, expected, tools};
+    const std::vector<Edit> edits{
+        {"a word sized by a corner with the link kept, then turned by the band",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"sized"}));
+             ASSERT_NO_FATAL_FAILURE(h.dragHandle({"sized"}, 4, {0.4, 0.3}, Qt::NoModifier));
+             ASSERT_NO_FATAL_FAILURE(h.turnByTheBand({"sized"}, 46, 3));
+         }},
+        {"a word carried past its left side by its right handle with Shift, then flipped upside down",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"mirrored"}));
+             const double width = frameOf(m).rect.width();
+             ASSERT_NO_FATAL_FAILURE(h.dragHandle({"mirrored"}, 3, {-1.8 * width, 0}, Qt::ShiftModifier));
+             ASSERT_NO_FATAL_FAILURE(h.flip({"mirrored"}, false));
+         }},
+        {"a word turned alone, then chosen with an upright part, both sized by a corner with Shift",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"sheared"}));
+             ASSERT_NO_FATAL_FAILURE(h.turnByTheBand({"sheared"}, -31, -2));
+             ASSERT_NO_FATAL_FAILURE(h.choose({"sheared", "beside"}));
+             ASSERT_NO_FATAL_FAILURE(h.dragHandle({"sheared", "beside"}, 4, {0.8, 0.6}, Qt::ShiftModifier));
+         }},
+        {"a word stretched by its bottom handle with Shift",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"stretched"}));
+             ASSERT_NO_FATAL_FAILURE(h.dragHandle({"stretched"}, 5, {0, 0.7}, Qt::ShiftModifier));
+         }},
+    };
+    editAndPrintThrough(m, edits, drawn, expected, tolerance, kLettering);
+}
