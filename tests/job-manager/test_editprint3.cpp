@@ -276,3 +276,86 @@ TEST_F(EditThenPrint, LetteringSizedMirroredAndShearedByTheHandlesIsPrintedAsSho
     };
     editAndPrintThrough(m, edits, drawn, expected, tolerance, kLettering);
 }
+
+// Copies of parts the handles and band have turned and mirrored keep the
+// frame of their original: a part turned by the band and mirrored along its
+// length by a side handle, duplicated (Ctrl+D), the copy dragged and sized
+// by a corner with Shift along its turned sides; a group of two turned by
+// the band and flipped, duplicated, the copy dragged, turned again by its
+// band and parted, one of its parts sized by a corner. Printed, the copies
+// lie as librsvg draws them where the pointer's way put them, and the view
+// shows the same; so too after everything is undone and redone, and in the
+// job saved, closed and opened again.
+TEST_F(EditThenPrint, CopiesOfTurnedAndMirroredPartsAreSizedAlongTheirOwnFrames)
+{
+    const Parts drawn{
+        {"still", {{8.0, 8.0, 1.0, 0.5}, {}}},
+        {"turned", {{1.0, 1.0, 1.2, 0.4}, {}}},
+        {"gA", {{1.0, 4.5, 0.6, 0.3}, {}}},
+        {"gB", {{2.2, 4.8, 0.4, 0.4}, {}}},
+    };
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Copies of turned parts"), drawingOf(drawn), QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    Parts expected = drawn;
+    HandleEdits h{m, expected, tools};
+    // The chosen parts duplicated and the copy dragged by `way` (inches) by
+    // a point of the first of them: the copies are named after their
+    // originals.
+    const auto duplicateAndDrag = [&](const std::vector<const char *> &ids, const QPointF &way,
+                                      std::vector<QByteArray> &copies) {
+        m.key(Qt::Key_D, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(chosenCount(m) == 1 || chosenCount(m) == ids.size(), 5000);
+        for (const char *id : ids)
+            expected[copies.emplace_back(QByteArray(id) + " copy")] = expected[id];
+        const QPoint by = h.pixels(way);
+        const QRectF before = frameOf(m).rect;
+        drag(m.at(onInk(expected[copies.front()])).toPoint(), by);
+        ASSERT_EVENTUALLY(QLineF(frameOf(m).rect.topLeft(), before.topLeft() + QPointF(by) / m.pixel).length() < 0.02,
+                          5000)
+            << "the copy did not go with the pointer";
+        for (const QByteArray &copy : copies)
+            expected[copy].moved *= QTransform::fromTranslate(by.x() / m.pixel, by.y() / m.pixel);
+    };
+    const std::vector<Edit> edits{
+        {"a part turned and mirrored along its length, duplicated, the copy dragged and sized by a corner with Shift",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"turned"}));
+             ASSERT_NO_FATAL_FAILURE(h.turnByTheBand({"turned"}, 32, 2));
+             ASSERT_NO_FATAL_FAILURE(
+                 h.dragHandle({"turned"}, 3, QTransform().rotate(30).map(QPointF(-1.9, 0)), Qt::ShiftModifier));
+             const Frame original = frameOf(m);
+             std::vector<QByteArray> copies;
+             ASSERT_NO_FATAL_FAILURE(duplicateAndDrag({"turned"}, {3.0, 1.5}, copies));
+             EXPECT_NEAR(std::remainder(frameOf(m).degrees - original.degrees, 360), 0, 1e-6)
+                 << "the copy is framed otherwise than its original";
+             EXPECT_NEAR(frameOf(m).rect.width(), original.rect.width(), 0.01);
+             EXPECT_NEAR(frameOf(m).rect.height(), original.rect.height(), 0.01);
+             ASSERT_NO_FATAL_FAILURE(h.dragHandle({"turned copy"}, 4, QTransform().rotate(30).map(QPointF(0.3, 0.3)),
+                                                  Qt::ShiftModifier));
+         }},
+        {"a group turned and flipped, duplicated, the copy dragged, turned, parted and one part sized",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"gA", "gB"}));
+             m.key(Qt::Key_G, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(m.info->property("canUngroup").toBool(), 5000);
+             ASSERT_NO_FATAL_FAILURE(h.turnByTheBand({"gA", "gB"}, -16, -1));
+             ASSERT_NO_FATAL_FAILURE(h.flip({"gA", "gB"}, false));
+             std::vector<QByteArray> copies;
+             ASSERT_NO_FATAL_FAILURE(duplicateAndDrag({"gA", "gB"}, {4.0, -0.5}, copies));
+             ASSERT_TRUE(m.info->property("canUngroup").toBool()) << "the copy is no group";
+             ASSERT_NO_FATAL_FAILURE(h.turnByTheBand({"gA copy", "gB copy"}, 46, 3));
+             m.key(Qt::Key_U, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(!m.info->property("canUngroup").toBool(), 5000);
+             ASSERT_NO_FATAL_FAILURE(h.choose({"gB copy"}));
+             // Upright 0, turned -15 and flipped upside down (15), and
+             // turned by 45: 60.
+             EXPECT_NEAR(std::remainder(frameOf(m).degrees - 60, 360), 0, 1e-3) << frameOf(m).degrees;
+             ASSERT_NO_FATAL_FAILURE(h.dragHandle({"gB copy"}, 4, QTransform().rotate(60).map(QPointF(0.3, 0.2)),
+                                                  Qt::NoModifier));
+         }},
+    };
+    editAndPrintThrough(m, edits, drawn, expected, tolerance, kHandles);
+}
