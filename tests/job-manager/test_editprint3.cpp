@@ -359,3 +359,66 @@ TEST_F(EditThenPrint, CopiesOfTurnedAndMirroredPartsAreSizedAlongTheirOwnFrames)
     };
     editAndPrintThrough(m, edits, drawn, expected, tolerance, kHandles);
 }
+
+// Parts turned and mirrored by the handles and band keep their frames in
+// the job saved, closed and opened again: a part turned by the band, one
+// turned and mirrored along its length by a side handle, a group of two
+// turned and then parted (each part keeping the group's turn), each chosen
+// again in the job opened again is framed along its own turned sides, and
+// sized there by a corner with Shift. Printed, each lies as librsvg draws it
+// where the pointer's way put it, and the view shows the same; so too in the
+// job saved, closed and opened once more.
+TEST_F(EditThenPrint, FramesOfTurnedAndMirroredPartsHoldInTheJobOpenedAgain)
+{
+    const Parts drawn{
+        {"still", {{8.0, 8.0, 1.0, 0.5}, {}}},
+        {"turned", {{1.0, 1.0, 1.2, 0.4}, {}}},
+        {"mirrored", {{5.0, 2.5, 1.2, 0.4}, {}}},
+        {"gA", {{1.0, 4.5, 0.6, 0.3}, {}}},
+        {"gB", {{2.2, 4.8, 0.4, 0.4}, {}}},
+    };
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Frames opened again"), drawingOf(drawn), QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    Parts expected = drawn;
+    HandleEdits h{m, expected, tools};
+    ASSERT_NO_FATAL_FAILURE(h.choose({"turned"}));
+    ASSERT_NO_FATAL_FAILURE(h.turnByTheBand({"turned"}, 32, 2));
+    ASSERT_NO_FATAL_FAILURE(h.choose({"mirrored"}));
+    ASSERT_NO_FATAL_FAILURE(h.turnByTheBand({"mirrored"}, -47, -3));
+    ASSERT_NO_FATAL_FAILURE(
+        h.dragHandle({"mirrored"}, 7, QTransform().rotate(-45).map(QPointF(1.9, 0)), Qt::ShiftModifier));
+    ASSERT_NO_FATAL_FAILURE(h.choose({"gA", "gB"}));
+    m.key(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(m.info->property("canUngroup").toBool(), 5000);
+    ASSERT_NO_FATAL_FAILURE(h.turnByTheBand({"gA", "gB"}, 61, 4));
+    m.key(Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!m.info->property("canUngroup").toBool(), 5000);
+    std::map<QByteArray, Frame> framed;
+    for (const char *id : {"turned", "mirrored", "gA", "gB"}) {
+        SCOPED_TRACE(id);
+        ASSERT_NO_FATAL_FAILURE(h.choose({id}));
+        framed[id] = frameOf(m);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    HandleEdits again{m, expected, tools};
+    for (const char *id : {"turned", "mirrored", "gA", "gB"}) {
+        SCOPED_TRACE(id);
+        ASSERT_NO_FATAL_FAILURE(again.choose({id}));
+        const Frame f = frameOf(m);
+        EXPECT_NEAR(std::remainder(f.degrees - framed[id].degrees, 360), 0, 1e-3)
+            << "framed at " << f.degrees << " degrees, not " << framed[id].degrees;
+        EXPECT_NEAR(f.rect.width(), framed[id].rect.width(), 0.01);
+        EXPECT_NEAR(f.rect.height(), framed[id].rect.height(), 0.01);
+        ASSERT_NO_FATAL_FAILURE(
+            again.dragHandle({id}, 4, QTransform().rotate(f.degrees).map(QPointF(0.3, 0.15)), Qt::ShiftModifier));
+    }
+    expectPrintedAndShown(m, expected, "sized in the job opened again", tolerance, kHandles);
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectPrintedAndShown(m, expected, "saved, closed and opened once more", tolerance, kHandles);
+    expectBurnedAsRendered(m.quickPrint(), storedDrawing(m.name), "against the stored job", kHandles);
+}
