@@ -13,6 +13,7 @@
 // and opened again (against the stored job too).
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/gui/undo-commands/undoredomanager.h"
+#include "common/previewtypes.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/ellpartstestsupport.h"
@@ -421,4 +422,106 @@ TEST_F(EditThenPrint, FramesOfTurnedAndMirroredPartsHoldInTheJobOpenedAgain)
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     expectPrintedAndShown(m, expected, "saved, closed and opened once more", tolerance, kHandles);
     expectBurnedAsRendered(m.quickPrint(), storedDrawing(m.name), "against the stored job", kHandles);
+}
+
+// Construction lines the handles snap to: with one line drawn upright and
+// one aslant by the construction tool (Alt and a drag), the operator sizes a
+// part by its right handle with Shift and lets go a few pixels short of the
+// upright line (its right side snaps onto the line), and another by its
+// bottom handle with Shift a few pixels short of where the handle's way
+// crosses the slanted line (its bottom snaps there); the side the handle
+// does not move stays as it is. Printed, each part lies as
+// librsvg draws it where the snaps put it, and the view shows the same; so
+// too after everything is undone and redone, and in the job saved, closed
+// and opened again.
+TEST_F(EditThenPrint, HandlesAndBandSnappedToConstructionLinesArePrintedAsShown)
+{
+    const Parts drawn{
+        {"still", {{8.0, 8.0, 1.0, 0.5}, {}}},
+        {"top", {{0.5, 0.5, 0.5, 0.3}, {}}},
+        {"sized", {{1.0, 2.0, 1.0, 0.5}, {}}},
+        {"tall", {{1.0, 5.0, 1.0, 0.4}, {}}},
+    };
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Snapped handles"), drawingOf(drawn), QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    Parts expected = drawn;
+    HandleEdits h{m, expected, tools};
+    // Where a window point is on the table, in inches.
+    const auto inchesAt = [&](const QPoint &p) {
+        const QPointF origin = m.at({0, 0});
+        return QPointF(QPointF(p) - origin) / QLineF(origin, m.at({1, 0})).length();
+    };
+    // A construction line drawn from one window point to another; where it
+    // lies on the table.
+    const auto drawLine = [&](const QPointF &from, const QPointF &to, QLineF &line) {
+        click(named("constructionToolButton", tools));
+        ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>()
+                              == PreviewTypes::ToolConstructionLines,
+                          5000);
+        const QPoint start = m.at(from).toPoint(), end = m.at(to).toPoint();
+        drag(start, end - start, Qt::AltModifier);
+        line = QLineF(inchesAt(start), inchesAt(end));
+        ASSERT_EVENTUALLY(UndoRedoManager::inst().undoText().contains(QStringLiteral("Line")), 5000)
+            << "no construction line drawn";
+        click(named("selectionToolButton", tools));
+        ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>() == PreviewTypes::ToolSelection,
+                          5000);
+    };
+    const std::vector<Edit> edits{
+        {"a part's right handle let go a few pixels short of an upright construction line",
+         [&] {
+             QLineF upright;
+             ASSERT_NO_FATAL_FAILURE(drawLine({3.0, 1.2}, {3.0, 4.0}, upright));
+             ASSERT_NO_FATAL_FAILURE(h.choose({"sized"}));
+             const QRectF r = drawn.at("sized").drawn;
+             // Four pixels short of the line.
+             const QPoint by(m.at({upright.x1(), 0}).toPoint().x() - m.at({r.right(), 0}).toPoint().x() - 4, 0);
+             const QPoint grip = m.at({r.right(), r.center().y()}).toPoint() + QPoint(10, 0);
+             drag(grip, by, Qt::ShiftModifier);
+             const double f = (upright.x1() - r.left()) / r.width();
+             ASSERT_EVENTUALLY(std::abs(frameOf(m).rect.right() - upright.x1()) < 0.005, 5000)
+                 << "the right side is at " << frameOf(m).rect.right() << ", the line at " << upright.x1();
+             // Shift kept the height; the snap keeps it too.
+             EXPECT_NEAR(frameOf(m).rect.height(), r.height(), 1e-3) << "the snap changed the height";
+             EXPECT_NEAR(frameOf(m).rect.top(), r.top(), 1e-3);
+             h.moveAll({"sized"}, scaleAlong(r.topLeft(), f, 1, 0));
+         }},
+        {"a part's bottom handle let go with Shift a few pixels short of a slanted construction line",
+         [&] {
+             QLineF slanted;
+             ASSERT_NO_FATAL_FAILURE(drawLine({0.6, 6.0}, {3.0, 6.6}, slanted));
+             ASSERT_NO_FATAL_FAILURE(h.choose({"tall"}));
+             const QRectF r = drawn.at("tall").drawn;
+             // Where the handle's way down the part's middle crosses the line.
+             const double t = (r.center().x() - slanted.x1()) / slanted.dx();
+             const double crossing = slanted.y1() + t * slanted.dy();
+             const QPoint grip = m.at({r.center().x(), r.bottom()}).toPoint() + QPoint(0, 10);
+             const QPoint by(0, m.at({0, crossing}).toPoint().y() - m.at({0, r.bottom()}).toPoint().y() - 4);
+             drag(grip, by, Qt::ShiftModifier);
+             ASSERT_EVENTUALLY(std::abs(frameOf(m).rect.bottom() - crossing) < 0.005, 5000)
+                 << "the bottom is at " << frameOf(m).rect.bottom() << ", the line crosses at " << crossing;
+             EXPECT_NEAR(frameOf(m).rect.width(), r.width(), 1e-3) << "the snap changed the width";
+             EXPECT_NEAR(frameOf(m).rect.left(), r.left(), 1e-3);
+             h.moveAll({"tall"}, scaleAlong(r.topLeft(), 1, (crossing - r.top()) / r.height(), 0));
+         }},
+        {"the construction lines chosen in their tool by Ctrl+A and deleted (the view shows them, a print never)",
+         [&] {
+             click(named("constructionToolButton", tools));
+             ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>()
+                                   == PreviewTypes::ToolConstructionLines,
+                               5000);
+             m.key(Qt::Key_A, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(chosenCount(m) == 2, 5000) << chosenCount(m);
+             m.key(Qt::Key_Delete);
+             ASSERT_EVENTUALLY(chosenCount(m) == 0, 5000);
+             click(named("selectionToolButton", tools));
+             ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>()
+                                   == PreviewTypes::ToolSelection,
+                               5000);
+         }},
+    };
+    editAndPrintThrough(m, edits, drawn, expected, tolerance, kHandles);
 }
