@@ -434,7 +434,7 @@ TEST_F(EditThenPrint, FramesOfTurnedAndMirroredPartsHoldInTheJobOpenedAgain)
 // librsvg draws it where the snaps put it, and the view shows the same; so
 // too after everything is undone and redone, and in the job saved, closed
 // and opened again.
-TEST_F(EditThenPrint, HandlesAndBandSnappedToConstructionLinesArePrintedAsShown)
+TEST_F(EditThenPrint, HandlesAndDragsSnappedToConstructionLinesArePrintedAsShown)
 {
     const Parts drawn{
         {"still", {{8.0, 8.0, 1.0, 0.5}, {}}},
