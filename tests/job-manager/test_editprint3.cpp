@@ -424,6 +424,28 @@ TEST_F(EditThenPrint, FramesOfTurnedAndMirroredPartsHoldInTheJobOpenedAgain)
     expectBurnedAsRendered(m.quickPrint(), storedDrawing(m.name), "against the stored job", kHandles);
 }
 
+// A construction line drawn by the construction tool (Alt and a drag) from
+// one point of the table (inches) to another, the selection tool taken
+// again; where it lies on the table, as the window points the pointer went
+// through put it.
+void drawConstructionLine(EditAndPrint &m, QQuickItem *tools, const QPointF &from, const QPointF &to, QLineF &line)
+{
+    const auto inchesAt = [&](const QPoint &p) {
+        const QPointF origin = m.at({0, 0});
+        return QPointF(QPointF(p) - origin) / QLineF(origin, m.at({1, 0})).length();
+    };
+    click(named("constructionToolButton", tools));
+    ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>() == PreviewTypes::ToolConstructionLines,
+                      5000);
+    const QPoint start = m.at(from).toPoint(), end = m.at(to).toPoint();
+    drag(start, end - start, Qt::AltModifier);
+    line = QLineF(inchesAt(start), inchesAt(end));
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().undoText().contains(QStringLiteral("Line")), 5000)
+        << "no construction line drawn";
+    click(named("selectionToolButton", tools));
+    ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>() == PreviewTypes::ToolSelection, 5000);
+}
+
 // Construction lines the handles snap to: with one line drawn upright and
 // one aslant by the construction tool (Alt and a drag), the operator sizes a
 // part by its right handle with Shift and lets go a few pixels short of the
@@ -434,7 +456,7 @@ TEST_F(EditThenPrint, FramesOfTurnedAndMirroredPartsHoldInTheJobOpenedAgain)
 // librsvg draws it where the snaps put it, and the view shows the same; so
 // too after everything is undone and redone, and in the job saved, closed
 // and opened again.
-TEST_F(EditThenPrint, HandlesAndDragsSnappedToConstructionLinesArePrintedAsShown)
+TEST_F(EditThenPrint, HandlesSnappedToConstructionLinesSizeTheirOwnSideAlone)
 {
     const Parts drawn{
         {"still", {{8.0, 8.0, 1.0, 0.5}, {}}},
@@ -449,26 +471,8 @@ TEST_F(EditThenPrint, HandlesAndDragsSnappedToConstructionLinesArePrintedAsShown
     ASSERT_TRUE(tools);
     Parts expected = drawn;
     HandleEdits h{m, expected, tools};
-    // Where a window point is on the table, in inches.
-    const auto inchesAt = [&](const QPoint &p) {
-        const QPointF origin = m.at({0, 0});
-        return QPointF(QPointF(p) - origin) / QLineF(origin, m.at({1, 0})).length();
-    };
-    // A construction line drawn from one window point to another; where it
-    // lies on the table.
     const auto drawLine = [&](const QPointF &from, const QPointF &to, QLineF &line) {
-        click(named("constructionToolButton", tools));
-        ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>()
-                              == PreviewTypes::ToolConstructionLines,
-                          5000);
-        const QPoint start = m.at(from).toPoint(), end = m.at(to).toPoint();
-        drag(start, end - start, Qt::AltModifier);
-        line = QLineF(inchesAt(start), inchesAt(end));
-        ASSERT_EVENTUALLY(UndoRedoManager::inst().undoText().contains(QStringLiteral("Line")), 5000)
-            << "no construction line drawn";
-        click(named("selectionToolButton", tools));
-        ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>() == PreviewTypes::ToolSelection,
-                          5000);
+        drawConstructionLine(m, tools, from, to, line);
     };
     const std::vector<Edit> edits{
         {"a part's right handle let go a few pixels short of an upright construction line",
@@ -515,6 +519,76 @@ TEST_F(EditThenPrint, HandlesAndDragsSnappedToConstructionLinesArePrintedAsShown
                                5000);
              m.key(Qt::Key_A, Qt::ControlModifier);
              ASSERT_EVENTUALLY(chosenCount(m) == 2, 5000) << chosenCount(m);
+             m.key(Qt::Key_Delete);
+             ASSERT_EVENTUALLY(chosenCount(m) == 0, 5000);
+             click(named("selectionToolButton", tools));
+             ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>()
+                                   == PreviewTypes::ToolSelection,
+                               5000);
+         }},
+    };
+    editAndPrintThrough(m, edits, drawn, expected, tolerance, kHandles);
+}
+
+// A construction line drawn aslant, steeply; a part dragged by the mouse so
+// that its middle comes a few pixels beside the line (it snaps onto it),
+// then turned by its band without Ctrl a few degrees short of the line's
+// angle (it snaps to that angle, about its middle on the line). Printed, the
+// part lies as librsvg draws it where the snaps put it, and the view shows
+// the same; so too after everything is undone and redone, and in the job
+// saved, closed and opened again.
+TEST_F(EditThenPrint, APartTurnedAboutAPointOfAConstructionLineSnapsToItsAngle)
+{
+    const Parts drawn{
+        {"still", {{8.0, 8.0, 1.0, 0.5}, {}}},
+        {"top", {{0.5, 0.5, 0.5, 0.3}, {}}},
+        {"spun", {{1.0, 5.5, 1.2, 0.4}, {}}},
+    };
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Snapped turn"), drawingOf(drawn), QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    Parts expected = drawn;
+    HandleEdits h{m, expected, tools};
+    const std::vector<Edit> edits{
+        {"a part dragged onto a construction line by its middle, and turned to the line's angle by its band",
+         [&] {
+             QLineF line;
+             ASSERT_NO_FATAL_FAILURE(drawConstructionLine(m, tools, {3.5, 2.0}, {5.5, 5.5}, line));
+             const double angle = std::atan2(line.dy(), line.dx()) * 180 / M_PI;
+             ASSERT_NO_FATAL_FAILURE(m.deselect());
+             const QRectF r = drawn.at("spun").drawn;
+             // The middle carried to three pixels left of the line's
+             // middle.
+             const QPointF target = line.center() - QPointF(3 / m.pixel, 0);
+             const QPoint by = m.at(target).toPoint() - m.at(r.center()).toPoint();
+             drag(m.at(onInk(drawn.at("spun"))).toPoint(), by);
+             // Its middle on the line, near where the pointer put it.
+             const QPointF carried = r.center() + QPointF(by) / m.pixel;
+             const auto offTheLine = [&](const QPointF &p) {
+                 return std::abs((p.x() - line.x1()) * line.dy() - (p.y() - line.y1()) * line.dx()) / line.length();
+             };
+             ASSERT_EVENTUALLY(offTheLine(frameOf(m).rect.center()) < 1e-3, 5000)
+                 << "the middle is " << offTheLine(frameOf(m).rect.center()) << " inches off the line";
+             const QPointF onLine = frameOf(m).rect.center();
+             EXPECT_LT(QLineF(onLine, carried).length(), 5 / m.pixel);
+             h.moveAll({"spun"}, QTransform::fromTranslate(onLine.x() - r.center().x(), onLine.y() - r.center().y()));
+             const Frame f = frameOf(m);
+             const QPointF press(f.rect.right() + 20 / m.pixel, f.rect.center().y());
+             dragThrough(m.at(press).toPoint(), arcAbout(m.at(f.pivot), m.at(press), angle - 4));
+             ASSERT_EVENTUALLY(std::abs(frameOf(m).degrees - angle) < 1e-3, 5000)
+                 << "turned to " << frameOf(m).degrees << ", the line at " << angle;
+             h.moveAll({"spun"}, turnAbout(f.pivot, angle));
+         }},
+        {"the construction line chosen in its tool by Ctrl+A and deleted",
+         [&] {
+             click(named("constructionToolButton", tools));
+             ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>()
+                                   == PreviewTypes::ToolConstructionLines,
+                               5000);
+             m.key(Qt::Key_A, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(chosenCount(m) == 1, 5000) << chosenCount(m);
              m.key(Qt::Key_Delete);
              ASSERT_EVENTUALLY(chosenCount(m) == 0, 5000);
              click(named("selectionToolButton", tools));
