@@ -599,3 +599,78 @@ TEST_F(EditThenPrint, APartTurnedAboutAPointOfAConstructionLineSnapsToItsAngle)
     };
     editAndPrintThrough(m, edits, drawn, expected, tolerance, kHandles);
 }
+
+// A chain of steps by the handles, band, buttons and keys taken back and
+// forth a step at a time: after some of them are undone by Ctrl+Z the print
+// and the view are the state of the step before them, after some are
+// redone by Ctrl+Shift+Z that of the step redone; a new step made then
+// drops those still undone, and its own undo and redo give the states
+// around it; so too in the job saved, closed and opened again.
+TEST_F(EditThenPrint, HandleStepsUndoneAndRedoneOneByOnePrintEachStepsState)
+{
+    const Parts drawn{
+        {"still", {{8.0, 8.0, 1.0, 0.5}, {}}},
+        {"a", {{0.5, 0.5, 1.0, 0.5}, {}}},
+        {"b", {{3.5, 0.8, 1.2, 0.4}, {}}},
+        {"c", {{6.5, 0.8, 1.0, 0.5}, {}}},
+        {"d", {{0.8, 3.0, 1.0, 0.5}, {}}},
+        {"e", {{3.5, 3.5, 0.6, 0.3}, {}}},
+        {"f", {{4.8, 3.7, 0.4, 0.4}, {}}},
+    };
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Steps one by one"), drawingOf(drawn), QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    Parts expected = drawn;
+    HandleEdits h{m, expected, tools};
+    // The parts after each step, the drawing first.
+    std::vector<Parts> states{drawn};
+    const auto step = [&](const std::function<void()> &make) {
+        make();
+        states.push_back(expected);
+    };
+    const auto undoSteps = [&](int steps) {
+        for (int i = 0; i < steps; ++i)
+            m.key(Qt::Key_Z, Qt::ControlModifier);
+    };
+    const auto redoSteps = [&](int steps) {
+        for (int i = 0; i < steps; ++i)
+            m.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    ASSERT_NO_FATAL_FAILURE(h.choose({"a"}));
+    ASSERT_NO_FATAL_FAILURE(step([&] { h.dragHandle({"a"}, 4, {0.4, 0.2}, Qt::NoModifier); }));
+    ASSERT_NO_FATAL_FAILURE(h.choose({"b"}));
+    ASSERT_NO_FATAL_FAILURE(step([&] { h.turnByTheBand({"b"}, 47, 3); }));
+    ASSERT_NO_FATAL_FAILURE(h.choose({"c"}));
+    ASSERT_NO_FATAL_FAILURE(step([&] { h.flip({"c"}, true); }));
+    ASSERT_NO_FATAL_FAILURE(h.choose({"d"}));
+    ASSERT_NO_FATAL_FAILURE(step([&] { h.dragHandle({"d"}, 0, {-0.3, -0.1}, Qt::AltModifier); }));
+    ASSERT_NO_FATAL_FAILURE(h.choose({"e", "f"}));
+    ASSERT_NO_FATAL_FAILURE(step([&] {
+        m.key(Qt::Key_G, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(m.info->property("canUngroup").toBool(), 5000);
+    }));
+    ASSERT_NO_FATAL_FAILURE(step([&] { h.turnByTheBand({"e", "f"}, -31, -2); }));
+    ASSERT_NO_FATAL_FAILURE(step([&] {
+        h.dragHandle({"e", "f"}, 3, QTransform().rotate(-30).map(QPointF(0.5, 0)), Qt::ShiftModifier);
+    }));
+    ASSERT_EQ(states.size(), 8u);
+    expectPrintedAndShown(m, states[7], "after every step", tolerance, kHandles);
+    undoSteps(4);
+    expectPrintedAndShown(m, states[3], "four steps undone", tolerance, kHandles);
+    redoSteps(2);
+    expectPrintedAndShown(m, states[5], "two of them redone", tolerance, kHandles);
+    expected = states[5];
+    ASSERT_NO_FATAL_FAILURE(h.choose({"a"}));
+    ASSERT_NO_FATAL_FAILURE(h.dragHandle({"a"}, 3, {0.3, 0}, Qt::ShiftModifier));
+    EXPECT_FALSE(UndoRedoManager::inst().allowRedo()) << "the steps undone before a new one are offered again";
+    const Parts afterTheNewStep = expected;
+    expectPrintedAndShown(m, afterTheNewStep, "a new step made", tolerance, kHandles);
+    undoSteps(1);
+    expectPrintedAndShown(m, states[5], "the new step undone", tolerance, kHandles);
+    redoSteps(1);
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectPrintedAndShown(m, afterTheNewStep, "redone, saved, closed and opened again", tolerance, kHandles);
+    expectBurnedAsRendered(m.quickPrint(), storedDrawing(m.name), "against the stored job", kHandles);
+}
