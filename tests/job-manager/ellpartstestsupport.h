@@ -12,10 +12,7 @@
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
 #include "tests/support/eventually.h"
 
-#include <QBuffer>
 #include <QFont>
-#include <QImage>
-#include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QTest>
@@ -58,13 +55,7 @@ inline QByteArray ellPath(const QRectF &r, const QByteArray &id, double perInch 
 inline QByteArray plainPicture(const QRectF &r, const QByteArray &id, double perInch = 72)
 {
     const auto n = [&](double inches) { return QByteArray::number(inches * perInch, 'g', 10); };
-    QImage image(320, 160, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter(&image).fillRect(0, 0, 160, 160, Qt::black);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = halfBlackPng(320, 160);
     return "<image id=\"" + id + "\" x=\"" + n(r.x()) + "\" y=\"" + n(r.y()) + "\" width=\"" + n(r.width())
            + "\" height=\"" + n(r.height()) + "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,"
            + png.toBase64() + "\"/>";
@@ -374,12 +365,8 @@ inline void editAndPrintThrough(EditAndPrint &m, const std::vector<Edit> &edits,
         expectPrintedAndShown(m, drawn, "as drawn", tolerance, match);
     }
     ASSERT_FALSE(::testing::Test::HasFailure()) << "the drawing is not printed as drawn";
-    for (const Edit &edit : edits) {
-        SCOPED_TRACE(edit.name);
-        edit.make();
-        if (::testing::Test::HasFatalFailure())
-            return;
-    }
+    if (!makeEdits(edits))
+        return;
     expectPrintedAndShown(m, expected, "after the edits", tolerance, match);
     m.undoAll();
     expectPrintedAndShown(m, drawn, "after undoing everything", tolerance, match);

@@ -428,22 +428,40 @@ TEST_F(EditThenPrint, FramesOfTurnedAndMirroredPartsHoldInTheJobOpenedAgain)
 // one point of the table (inches) to another, the selection tool taken
 // again; where it lies on the table, as the window points the pointer went
 // through put it.
+// The tool of construction lines, or of selection, taken by its button.
+void takeTool(EditAndPrint &m, QQuickItem *tools, bool constructionLines)
+{
+    const auto tool = constructionLines ? PreviewTypes::ToolConstructionLines : PreviewTypes::ToolSelection;
+    click(named(constructionLines ? "constructionToolButton" : "selectionToolButton", tools));
+    ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>() == tool, 5000);
+}
+
 void drawConstructionLine(EditAndPrint &m, QQuickItem *tools, const QPointF &from, const QPointF &to, QLineF &line)
 {
     const auto inchesAt = [&](const QPoint &p) {
         const QPointF origin = m.at({0, 0});
         return QPointF(QPointF(p) - origin) / QLineF(origin, m.at({1, 0})).length();
     };
-    click(named("constructionToolButton", tools));
-    ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>() == PreviewTypes::ToolConstructionLines,
-                      5000);
+    ASSERT_NO_FATAL_FAILURE(takeTool(m, tools, true));
     const QPoint start = m.at(from).toPoint(), end = m.at(to).toPoint();
     drag(start, end - start, Qt::AltModifier);
     line = QLineF(inchesAt(start), inchesAt(end));
     ASSERT_EVENTUALLY(UndoRedoManager::inst().undoText().contains(QStringLiteral("Line")), 5000)
         << "no construction line drawn";
-    click(named("selectionToolButton", tools));
-    ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>() == PreviewTypes::ToolSelection, 5000);
+    ASSERT_NO_FATAL_FAILURE(takeTool(m, tools, false));
+}
+
+// The job's construction lines, `count` of them, chosen in their tool by
+// Ctrl+A and deleted (the view shows them, a print never); the selection
+// tool taken again.
+void deleteConstructionLines(EditAndPrint &m, QQuickItem *tools, size_t count)
+{
+    ASSERT_NO_FATAL_FAILURE(takeTool(m, tools, true));
+    m.key(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(chosenCount(m) == count, 5000) << chosenCount(m);
+    m.key(Qt::Key_Delete);
+    ASSERT_EVENTUALLY(chosenCount(m) == 0, 5000);
+    ASSERT_NO_FATAL_FAILURE(takeTool(m, tools, false));
 }
 
 // Construction lines the handles snap to: with one line drawn upright and
@@ -512,20 +530,7 @@ TEST_F(EditThenPrint, HandlesSnappedToConstructionLinesSizeTheirOwnSideAlone)
              h.moveAll({"tall"}, scaleAlong(r.topLeft(), 1, (crossing - r.top()) / r.height(), 0));
          }},
         {"the construction lines chosen in their tool by Ctrl+A and deleted (the view shows them, a print never)",
-         [&] {
-             click(named("constructionToolButton", tools));
-             ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>()
-                                   == PreviewTypes::ToolConstructionLines,
-                               5000);
-             m.key(Qt::Key_A, Qt::ControlModifier);
-             ASSERT_EVENTUALLY(chosenCount(m) == 2, 5000) << chosenCount(m);
-             m.key(Qt::Key_Delete);
-             ASSERT_EVENTUALLY(chosenCount(m) == 0, 5000);
-             click(named("selectionToolButton", tools));
-             ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>()
-                                   == PreviewTypes::ToolSelection,
-                               5000);
-         }},
+         [&] { ASSERT_NO_FATAL_FAILURE(deleteConstructionLines(m, tools, 2)); }},
     };
     editAndPrintThrough(m, edits, drawn, expected, tolerance, kHandles);
 }
@@ -582,20 +587,7 @@ TEST_F(EditThenPrint, APartTurnedAboutAPointOfAConstructionLineSnapsToItsAngle)
              h.moveAll({"spun"}, turnAbout(f.pivot, angle));
          }},
         {"the construction line chosen in its tool by Ctrl+A and deleted",
-         [&] {
-             click(named("constructionToolButton", tools));
-             ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>()
-                                   == PreviewTypes::ToolConstructionLines,
-                               5000);
-             m.key(Qt::Key_A, Qt::ControlModifier);
-             ASSERT_EVENTUALLY(chosenCount(m) == 1, 5000) << chosenCount(m);
-             m.key(Qt::Key_Delete);
-             ASSERT_EVENTUALLY(chosenCount(m) == 0, 5000);
-             click(named("selectionToolButton", tools));
-             ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>()
-                                   == PreviewTypes::ToolSelection,
-                               5000);
-         }},
+         [&] { ASSERT_NO_FATAL_FAILURE(deleteConstructionLines(m, tools, 1)); }},
     };
     editAndPrintThrough(m, edits, drawn, expected, tolerance, kHandles);
 }
