@@ -14,6 +14,7 @@
 #include "tests/support/eventually.h"
 
 #include <QLineF>
+#include <QPolygonF>
 #include <QTest>
 #include <QTransform>
 
@@ -165,3 +166,114 @@ TEST_F(EditThenPrint, CopiesPastedFromAnotherJobOntoPagesAndDuplicatedArePrinted
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     expectPagesPrintedAndShown(m, expected, "saved, closed and opened again", tolerance);
 }
+
+namespace {
+
+// The user units an inch of the drawing copied from and of the one pasted
+// into.
+struct Units {
+    const char *name;
+    double from, into;
+};
+
+class PastedAcrossUnits : public EditThenPrint, public ::testing::WithParamInterface<Units>
+{
+};
+
+} // namespace
+
+// A part turned by its own transform, a picture and an upright part copied
+// together (chosen by Shift-clicks) from a job whose drawing counts other
+// user units to the inch than the job they are pasted into: pasted in place
+// (Ctrl+Shift+V) they lie where they lay, at the size they had, in inches;
+// pasted again at the middle of the view (Ctrl+V) and dragged, they keep
+// that size. Printed, the copies lie as librsvg draws them, and the view
+// shows the same; so too after everything is undone and redone, and in the
+// job saved, closed and opened again.
+TEST_P(PastedAcrossUnits, CopiesKeepTheirPlaceAndSizeInInches)
+{
+    const Units units = GetParam();
+    Parts source{
+        {"still", {{8.0, 8.0, 1.0, 0.5}, {}}},
+        {"turned", {{1.0, 1.0, 1.2, 0.4}, turnAbout({1.6, 1.2}, 30)}},
+        {"picture", {{3.5, 1.0, 1.6, 0.8}, {}, -1, true}},
+        {"upright", {{1.0, 2.5, 0.8, 0.4}, {}}},
+    };
+    const std::vector<const char *> copied{"turned", "picture", "upright"};
+    {
+        EditAndPrint other;
+        ASSERT_NO_FATAL_FAILURE(other.open(QStringLiteral("Copied in ") + QString::fromLatin1(units.name),
+                                           drawingOf(source, units.from), QStringLiteral("<list/>")));
+        ASSERT_NO_FATAL_FAILURE(other.choose(onInk(source.at(copied[0]))));
+        for (size_t i = 1; i < copied.size(); ++i)
+            QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, other.at(onInk(source.at(copied[i]))).toPoint());
+        ASSERT_EVENTUALLY(chosenCount(other) == copied.size(), 5000) << chosenCount(other);
+        other.key(Qt::Key_C, Qt::ControlModifier);
+    }
+    // Parts in two far corners, so that the fitted view shows the page.
+    const Parts drawn{{"still", {{8.0, 8.0, 1.0, 0.5}, {}}}, {"own", {{0.3, 0.3, 0.5, 0.3}, {}}}};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Pasted into ") + QString::fromLatin1(units.name),
+                                   drawingOf(drawn, units.into), QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    Parts expected = drawn;
+    // The frame round the copies: a picture's whole box, white half too.
+    QRectF copiedFrame;
+    for (const char *id : copied) {
+        const Placed &part = source.at(id);
+        copiedFrame = copiedFrame.united(part.picture ? part.moved.map(QPolygonF(part.drawn)).boundingRect()
+                                                      : inkBox(part));
+    }
+    const auto frame = [&] { return m.info->property("selectionRectInInches").toRectF(); };
+    const auto expectFramed = [&](const QRectF &want) {
+        ASSERT_EVENTUALLY(QLineF(frame().topLeft(), want.topLeft()).length() < 0.02, 5000)
+            << "framed at " << frame().left() << ", " << frame().top() << ", not " << want.left() << ", " << want.top();
+        EXPECT_NEAR(frame().width(), want.width(), 0.02);
+        EXPECT_NEAR(frame().height(), want.height(), 0.02);
+    };
+    const std::vector<Edit> edits{
+        {"pasted in place",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(m.deselect());
+             m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+             ASSERT_EVENTUALLY(chosenCount(m) == copied.size(), 5000) << chosenCount(m);
+             ASSERT_NO_FATAL_FAILURE(expectFramed(copiedFrame));
+             for (const char *id : copied)
+                 expected[id] = source.at(id);
+         }},
+        {"pasted at the middle of the view and dragged",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(m.deselect());
+             m.key(Qt::Key_V, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(chosenCount(m) == copied.size(), 5000) << chosenCount(m);
+             const QPointF at = frame().topLeft();
+             ASSERT_NO_FATAL_FAILURE(expectFramed(QRectF(at, copiedFrame.size())));
+             const QPointF shift = at - copiedFrame.topLeft();
+             const QPoint by(int(std::lround(-1.0 * m.pixel)), int(std::lround(1.2 * m.pixel)));
+             const QPointF moved = shift + QPointF(by) / m.pixel;
+             // Dragged by one of them, all chosen.
+             drag(m.at(onInk(source.at("upright")) + shift).toPoint(), by);
+             ASSERT_NO_FATAL_FAILURE(expectFramed(copiedFrame.translated(moved)));
+             for (const char *id : copied) {
+                 Placed copy = source.at(id);
+                 copy.moved *= QTransform::fromTranslate(moved.x(), moved.y());
+                 expected[QByteArray(id) + " again"] = copy;
+             }
+         }},
+    };
+    makeEdits(edits);
+    if (HasFatalFailure())
+        return;
+    expectPrintedAndShown(m, expected, "pasted", tolerance, kCopies);
+    m.undoAll();
+    expectPrintedAndShown(m, drawn, "after undoing everything", tolerance, kCopies);
+    m.redoAll();
+    expectPrintedAndShown(m, expected, "after redoing everything", tolerance, kCopies);
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectPrintedAndShown(m, expected, "saved, closed and opened again", tolerance, kCopies);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, PastedAcrossUnits,
+                         ::testing::Values(Units{"MillimetresIntoPoints", 25.4, 72}, Units{"PointsIntoMillimetres", 72, 25.4},
+                                           Units{"PixelsIntoMillimetres", 96, 25.4}),
+                         [](const ::testing::TestParamInfo<Units> &info) { return std::string(info.param.name); });
