@@ -375,7 +375,8 @@ inline void editAndPrintThrough(EditAndPrint &m, const std::vector<Edit> &edits,
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     expectPrintedAndShown(m, expected, "saved, closed and opened again", tolerance, match);
     if (storedIsPlainSvg)
-        RsvgEditPrintTest::expectBurnedAsRendered(m.quickPrint(), RsvgEditPrintTest::storedDrawing(m.name), "against the stored job", match);
+        RsvgEditPrintTest::expectBurnedAsRendered(m.quickPrint(), RsvgEditPrintTest::storedDrawing(m.name),
+                                                  "against the stored job", match);
 }
 
 } // namespace EllPartsTest
