@@ -467,7 +467,9 @@ void deleteConstructionLines(EditAndPrint &m, QQuickItem *tools, size_t count)
 // Construction lines the handles snap to: with one line drawn upright and
 // one aslant by the construction tool (Alt and a drag), the operator sizes a
 // part by its right handle with Shift and lets go a few pixels short of the
-// upright line (its right side snaps onto the line), and another by its
+// upright line (its right side snaps onto the line), another by its left
+// handle with Shift and Alt about its pivot on its top right corner (its
+// left side snaps onto the line), and another by its
 // bottom handle with Shift a few pixels short of where the handle's way
 // crosses the slanted line (its bottom snaps there); the side the handle
 // does not move stays as it is. Printed, each part lies as
@@ -481,6 +483,7 @@ TEST_F(EditThenPrint, HandlesSnappedToConstructionLinesSizeTheirOwnSideAlone)
         {"top", {{0.5, 0.5, 0.5, 0.3}, {}}},
         {"sized", {{1.0, 2.0, 1.0, 0.5}, {}}},
         {"tall", {{1.0, 5.0, 1.0, 0.4}, {}}},
+        {"pivoted", {{4.0, 3.0, 1.0, 0.5}, {}}},
     };
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Snapped handles"), drawingOf(drawn), QStringLiteral("<list/>")));
@@ -492,10 +495,10 @@ TEST_F(EditThenPrint, HandlesSnappedToConstructionLinesSizeTheirOwnSideAlone)
     const auto drawLine = [&](const QPointF &from, const QPointF &to, QLineF &line) {
         drawConstructionLine(m, tools, from, to, line);
     };
+    QLineF upright;
     const std::vector<Edit> edits{
         {"a part's right handle let go a few pixels short of an upright construction line",
          [&] {
-             QLineF upright;
              ASSERT_NO_FATAL_FAILURE(drawLine({3.0, 1.2}, {3.0, 4.0}, upright));
              ASSERT_NO_FATAL_FAILURE(h.choose({"sized"}));
              const QRectF r = drawn.at("sized").drawn;
@@ -510,6 +513,22 @@ TEST_F(EditThenPrint, HandlesSnappedToConstructionLinesSizeTheirOwnSideAlone)
              EXPECT_NEAR(frameOf(m).rect.height(), r.height(), 1e-3) << "the snap changed the height";
              EXPECT_NEAR(frameOf(m).rect.top(), r.top(), 1e-3);
              h.moveAll({"sized"}, scaleAlong(r.topLeft(), f, 1, 0));
+         }},
+        {"the pivot dragged onto a part's top right corner, its left handle let go with Shift and Alt a few pixels "
+         "short of the upright line (sized about the pivot, its left side snaps onto the line)",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"pivoted"}));
+             const QRectF r = drawn.at("pivoted").drawn;
+             drag(m.at(r.center()).toPoint(), (m.at(r.topRight() + QPointF(-0.03, 0.03)) - m.at(r.center())).toPoint());
+             ASSERT_EVENTUALLY(QLineF(frameOf(m).pivot, r.topRight()).length() < 1e-6, 5000) << "the pivot is not there";
+             const QPoint by(m.at({upright.x1(), 0}).toPoint().x() - m.at({r.left(), 0}).toPoint().x() + 4, 0);
+             const QPoint grip = m.at({r.left(), r.center().y()}).toPoint() - QPoint(10, 0);
+             drag(grip, by, Qt::ShiftModifier | Qt::AltModifier);
+             ASSERT_EVENTUALLY(std::abs(frameOf(m).rect.left() - upright.x1()) < 0.005, 5000)
+                 << "the left side is at " << frameOf(m).rect.left() << ", the line at " << upright.x1();
+             EXPECT_NEAR(frameOf(m).rect.height(), r.height(), 1e-3) << "the snap changed the height";
+             EXPECT_NEAR(frameOf(m).rect.right(), r.right(), 1e-3);
+             h.moveAll({"pivoted"}, scaleAlong(r.topRight(), (r.right() - upright.x1()) / r.width(), 1, 0));
          }},
         {"a part's bottom handle let go with Shift a few pixels short of a slanted construction line",
          [&] {
