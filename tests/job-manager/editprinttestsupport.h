@@ -416,6 +416,19 @@ struct Edit {
     std::function<void()> make;
 };
 
+// The edits made one after another, each named in the trace of what fails
+// in it; false once one has failed fatally (which ends them).
+inline bool makeEdits(const std::vector<Edit> &edits)
+{
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.name);
+        edit.make();
+        if (::testing::Test::HasFatalFailure())
+            return false;
+    }
+    return true;
+}
+
 // The job printed as drawn against `drawn`; the edits made one after another
 // (the first that fails ends them), and the job printed after them against
 // `expected`, which they change; after everything is undone (Ctrl+Z)
@@ -438,12 +451,8 @@ inline void makeEditsAndPrint(EditAndPrint &m, const std::vector<Edit> &edits, c
         expectPrinted(m.quickPrint(), drawn, tolerance);
     }
     ASSERT_FALSE(::testing::Test::HasFailure()) << "the drawing is not printed as drawn";
-    for (const Edit &edit : edits) {
-        SCOPED_TRACE(edit.name);
-        edit.make();
-        if (::testing::Test::HasFatalFailure())
-            return;
-    }
+    if (!makeEdits(edits))
+        return;
     {
         SCOPED_TRACE("after the edits");
         expectPrinted(m.quickPrint(), expected, tolerance);
@@ -569,19 +578,27 @@ inline void setLinked(QQuickItem *tools, bool linked)
     ASSERT_EQ(tools->property("linked").toBool(), linked);
 }
 
+// A PNG picture of that many pixels, black but for the right half when
+// `half`.
+inline QByteArray halfBlackPng(int width, int height, bool half = true)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(half ? Qt::white : Qt::black);
+    QPainter(&image).fillRect(0, 0, width / 2, height, Qt::black);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 // A picture of 16 x 8 pixels, black but for the right half when `half`,
 // turned by `degrees` (clockwise on the screen) about its middle. A picture
 // is written as the converter writes one: its transform maps its pixels into
 // the page, its x and y placing it after that.
 inline QByteArray picture(const QRectF &r, const QByteArray &id, bool half, double degrees = 0)
 {
-    QImage image(16, 8, QImage::Format_RGB32);
-    image.fill(half ? Qt::white : Qt::black);
-    QPainter(&image).fillRect(0, 0, 8, 8, Qt::black);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = halfBlackPng(16, 8, half);
     const QPointF middle = QPointF(r.width(), r.height()) * 72 / 2;
     const QTransform t = QTransform::fromScale(r.width() * 72 / 16, r.height() * 72 / 8)
                          * QTransform().translate(middle.x(), middle.y()).rotate(degrees).translate(-middle.x(), -middle.y());

@@ -360,7 +360,14 @@ bool ZGraphicsOverlay::handleMouseMoveEvent()
         const QPointF v = ResizeCommand::scaledHandleOffset(anchor, handlePoint, scale, startSelectionAngle);
         displayInfo->setTempSnaps(displayInfo->constructionSnapsAlong(anchor, anchor + v));
         const double f = displayInfo->scaleSnapFactor(anchor, v, displayInfo->allSnaps(), 10);
-        undo.addUndoCommand(new ResizeCommand(id, selected, anchor, scale * f, displayInfo));
+        // The snap carries the handle along its way: sized apart (Shift), a
+        // side handle sizes its own side alone, and so does its snap (the
+        // other side stays as the drag leaves it).
+        const QPointF way = ResizeCommand::handleDirection(h);
+        const bool apart = s.modifiers & Qt::ShiftModifier;
+        const QPointF snapped(apart && way.x() == 0 ? scale.x() : scale.x() * f,
+                              apart && way.y() == 0 ? scale.y() : scale.y() * f);
+        undo.addUndoCommand(new ResizeCommand(id, selected, anchor, snapped, displayInfo));
         return true;
     }
     case GraphicsDisplayInfo::INTERACTION_MOVE_REFERENCE: {
