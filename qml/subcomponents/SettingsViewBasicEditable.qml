@@ -118,12 +118,15 @@ Column {
         applyingStoredFrequency = false
     }
     onSetPulse: { waveform_ = pulse; waveRow.setValue(pulse, false) }
-    // A changed limit re-applies the bounds; a stored value beyond the new
-    // limit is stored clamped to it.
+    // A changed limit (the machine's laser changed) re-applies the bounds: a
+    // stored value beyond the new limit is shown at the limit, as the machine
+    // runs it, and stays stored as it is until the operator moves the row,
+    // as a speed beyond a chuck's limit does.
     function reapplyFrequencyLimits() {
         if (frequency_ >= 0 && !getConvertFrequencyValues(shownDriver)) {
+            applyingStoredFrequency = true
             setFrequencyValue(frequency_, false, shownDriver)
-            frequency_ = Global.clamp(frequency_, minFrequency, maxFrequency)
+            applyingStoredFrequency = false
         }
     }
     onMinFrequencyChanged: reapplyFrequencyLimits()

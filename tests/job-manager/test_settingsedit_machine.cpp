@@ -1,0 +1,176 @@
+// The machine's settings changed in the shared database while a job is open
+// in the job edit dialog (another program changed the machine's laser and
+// the job manager read its machine list again): the Processes page shows
+// the limits of the machine as it now is, the machine gets what the page
+// shows, and the job keeps the values the operator gave it. Printed with
+// Quick Print through the dashboard to an LPD queue of the test on
+// 127.0.0.1, the print file decoded.
+#include "common/database/processes/qmlprocessmodel.h"
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/librarytestsupport.h"
+#include "tests/road/printfiledecoder.h"
+
+#include <set>
+#include <string>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+using namespace LibraryTest;
+
+// An engraving of the black part with the second laser, and a cut of the
+// red one at that frequency.
+QString processesWithCutAt(const char *cutFrequency)
+{
+    return QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
+                          "rasterPower=\"40\" laserType=\"1\" rasterFreq=\"9\"><objects><processPage page=\"0\"><object "
+                          "id=\"engraved\"/></processPage></objects></process>"
+                          "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"30\" "
+                          "vectorPower=\"70\" vectorFreq=\"%1\"><objects><processPage page=\"0\"><object "
+                          "id=\"cut\"/></processPage></objects></process></list>")
+        .arg(QLatin1String(cutFrequency));
+}
+
+// The Processes page with the cut chosen in its list, and its frequency row.
+QQuickItem *cutFrequencyRow(EditAndPrint &m)
+{
+    if (m.dialog->property("currentEditTab").toInt() != 1)
+        driver().click(named("editTab1", m.dialog));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.dialog->property("currentEditTab").toInt() == 1; }, 5000));
+    QQuickItem *page = named("processesPage", m.dialog);
+    QQuickItem *list = named("processList", page);
+    if (!list)
+        return nullptr;
+    for (int i = 0; i < 5 && list->property("currentIndex").toInt() != 1; ++i) {
+        QQuickItem *row = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (row = named("processListRow1", list)) && row->isVisible(); }, 5000));
+        if (row && settledOnScreen(row))
+            driver().clickAt(row, QPointF(30, 12));
+        (void)QTest::qWaitFor([&] { return list->property("currentIndex").toInt() == 1; }, 2000);
+    }
+    EXPECT_EQ(list->property("currentIndex").toInt(), 1) << "the cut is not chosen";
+    QQuickItem *values = named("currentProcessValues", page);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return values && values->property("listIndex").toInt() == 1; }, 5000));
+    QQuickItem *row = values ? titled(settledOnScreen(values), QStringLiteral("Frequency")) : nullptr;
+    EXPECT_TRUE(row && row->isVisible()) << "the page shows no frequency";
+    return row;
+}
+
+// The frequency the page shows for the cut, and the top of its track.
+struct Shown {
+    double value = -1;
+    double top = -1;
+};
+
+Shown shownForTheCut(EditAndPrint &m)
+{
+    Shown s;
+    QQuickItem *row = cutFrequencyRow(m);
+    QObject *control = row ? row->property("control").value<QObject *>() : nullptr;
+    EXPECT_TRUE(control && QTest::qWaitFor([&] { return control->property("hasSetValue").toBool(); }, 5000));
+    if (control) {
+        s.value = control->property("value").toDouble();
+        s.top = control->property("maximumValue").toDouble();
+    }
+    return s;
+}
+
+QString storedCutFrequency(EditAndPrint &m)
+{
+    auto *model = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
+    return model ? model->dataAtIndex(1, QStringLiteral("vectorFreq")).toString() : QString();
+}
+
+// The frequencies the machine cuts the cut's strokes at (not the dot
+// without power where the file ends).
+std::string cutAt(const QByteArray &file)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+    std::set<double> got;
+    for (size_t i = 0; i < d.strokes.size() && i < d.pens.size(); ++i)
+        if (d.strokes[i].boundingRect().width() > 0.1)
+            got.insert(d.pens[i].frequency);
+    std::string out;
+    for (const double v : got)
+        out += (out.empty() ? "" : ", ") + QString::number(v, 'g', 10).toStdString();
+    return out.empty() ? "none" : out;
+}
+
+// Whether the dialog holds changes of the job not yet saved (what it asks
+// about when closed).
+bool unsavedChanges(EditAndPrint &m)
+{
+    QVariant changed;
+    EXPECT_TRUE(QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, changed)));
+    return changed.toBool();
+}
+
+class MachineChangedThenPrint : public EditThenPrint
+{
+protected:
+    void TearDown() override
+    {
+        driver().closeAll();
+    }
+};
+
+} // namespace
+
+// A Quorvi V3 whose fiber of 50 W runs frequencies up to 34, a job's cut at
+// 30. Its fiber changed to one of 30 W (up to 18) while the job is open:
+// the page's track ends at 18 and shows the cut there, and the machine cuts
+// at 18, while the job keeps the 30 the operator gave it (nothing of the job
+// was changed); the fiber of 50 W again, the page shows 30 and the machine
+// cuts at 30. The frequency the operator then sets is kept and printed.
+TEST_F(MachineChangedThenPrint, AFiberChangedWhileTheJobIsOpenSetsTheLimitsShownAndPrinted)
+{
+    EditAndPrint m;
+    const LaserPairList strong{{"Fiber", "50"}}, weak{{"Fiber", "30"}};
+    OlderBench bench(m, Machine::QUORVI_V3_24, strong);
+    ASSERT_EQ(Machine::maxFrequency(Machine::QUORVI_V3_24, strong), 34);
+    ASSERT_EQ(Machine::maxFrequency(Machine::QUORVI_V3_24, weak), 18);
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Fiber changed"), engravedAndCutDrawing(), processesWithCutAt("30")));
+    ASSERT_FALSE(unsavedChanges(m));
+    {
+        SCOPED_TRACE("the fiber of 50 W");
+        const Shown s = shownForTheCut(m);
+        EXPECT_EQ(s.value, 30);
+        EXPECT_EQ(s.top, 34);
+        previewPage(m);
+        EXPECT_EQ(cutAt(m.quickPrint()), "30");
+    }
+    GalvoBench::make(Machine::QUORVI_V3_24, weak);
+    {
+        SCOPED_TRACE("the fiber changed to 30 W while the job is open");
+        ASSERT_EVENTUALLY(shownForTheCut(m).top == 18, 5000) << "the track ends at " << shownForTheCut(m).top;
+        EXPECT_EQ(shownForTheCut(m).value, 18);
+        previewPage(m);
+        EXPECT_EQ(cutAt(m.quickPrint()), "18");
+        EXPECT_EQ(storedCutFrequency(m).toStdString(), "30") << "the limit of the machine changed the job";
+        EXPECT_FALSE(unsavedChanges(m)) << "the job counts as changed by the operator";
+    }
+    GalvoBench::make(Machine::QUORVI_V3_24, strong);
+    {
+        SCOPED_TRACE("the fiber of 50 W again");
+        ASSERT_EVENTUALLY(shownForTheCut(m).top == 34, 5000) << "the track ends at " << shownForTheCut(m).top;
+        EXPECT_EQ(shownForTheCut(m).value, 30);
+        previewPage(m);
+        EXPECT_EQ(cutAt(m.quickPrint()), "30");
+        EXPECT_EQ(storedCutFrequency(m).toStdString(), "30");
+    }
+    {
+        SCOPED_TRACE("moved by the operator a mark down, to 26");
+        QQuickItem *row = cutFrequencyRow(m);
+        QQuickItem *slider = row ? named("slider", row) : nullptr;
+        ASSERT_TRUE(slider);
+        slider->forceActiveFocus();
+        QTest::keyClick(view(), Qt::Key_Left);
+        ASSERT_EVENTUALLY(shownForTheCut(m).value == 26, 5000) << "the row shows " << shownForTheCut(m).value;
+        EXPECT_EQ(storedCutFrequency(m).toStdString(), "26");
+        previewPage(m);
+        EXPECT_EQ(cutAt(m.quickPrint()), "26");
+    }
+}
