@@ -12,10 +12,12 @@
 #include "common/svg/nodes/snode.h"
 #include "dashboard/print-generation/printingmanager.h"
 
+#include <QLocale>
 #include <QScopeGuard>
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <map>
 #include <tuple>
 #include <optional>
@@ -258,7 +260,89 @@ QQuickItem *firstEntryShowing(const NewJobDialog &job, const QString &text)
     return find(job.window->contentItem());
 }
 
-enum class Ending { Print, OtherMachinePickedThenPrint, PickedAwayAndBackThenPrint, SendToJmThenPrintStored };
+// The "Advanced" page shown by a click on its tab.
+QQuickItem *advancedPage(NewJobDialog &job)
+{
+    QQuickItem *tab = findItem(job.editor, QStringLiteral("editTab2"));
+    EXPECT_TRUE(tab);
+    if (tab)
+        job.d->click(tab);
+    QQuickItem *page = findItem(job.editor, QStringLiteral("advancedOptions"));
+    EXPECT_TRUE(page && QTest::qWaitFor([&] { return page->isVisible() && page->isEnabled(); }, 5000));
+    return page ? settledOnScreen(page) : nullptr;
+}
+
+// A text typed over the field of the page's row of that name, and Return.
+void typeIntoRow(NewJobDialog &job, QQuickItem *page, const char *name, const QString &text)
+{
+    QQuickItem *row = shown(page, QString::fromLatin1(name));
+    ASSERT_TRUE(row) << "the page shows no " << name;
+    QQuickItem *field = row;
+    if (QQuickItem *inner = field->property("field").value<QQuickItem *>())
+        field = inner;
+    QQuickItem *input = field->property("input").value<QQuickItem *>();
+    job.d->click(input ? input : field);
+    QTest::keyClick(job.window, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(job.window, c.toLatin1());
+    QTest::keyClick(job.window, Qt::Key_Return);
+}
+
+// The on/off row of that name switched by a click.
+void flipRow(NewJobDialog &job, QQuickItem *page, const char *name)
+{
+    QQuickItem *row = shown(page, QString::fromLatin1(name));
+    ASSERT_TRUE(row) << "the page shows no " << name;
+    std::function<QQuickItem *(QQuickItem *)> area = [&](QQuickItem *from) -> QQuickItem * {
+        for (QQuickItem *child : from->childItems()) {
+            if (child->inherits("QQuickMouseArea") && child->isEnabled() && child->isVisible())
+                return child;
+            if (QQuickItem *found = area(child))
+                return found;
+        }
+        return nullptr;
+    };
+    QQuickItem *click = area(row);
+    ASSERT_TRUE(click) << name;
+    const bool was = row->property("checked").toBool();
+    job.d->click(click);
+    ASSERT_EVENTUALLY(row->property("checked").toBool() != was, 5000) << name;
+}
+
+// The entry of that text chosen in the drop-down row of that name.
+void chooseInRow(NewJobDialog &job, QQuickItem *page, const char *name, const QString &text)
+{
+    QQuickItem *row = shown(page, QString::fromLatin1(name));
+    ASSERT_TRUE(row) << "the page shows no " << name;
+    std::function<QQuickItem *(QQuickItem *)> comboOf = [&](QQuickItem *from) -> QQuickItem * {
+        for (QQuickItem *child : from->childItems()) {
+            if (child->inherits("QQuickComboBox"))
+                return child;
+            if (QQuickItem *found = comboOf(child))
+                return found;
+        }
+        return nullptr;
+    };
+    QQuickItem *combo = comboOf(row);
+    ASSERT_TRUE(combo) << name;
+    job.d->click(combo);
+    ASSERT_EVENTUALLY(combo->property("popupVisible").toBool(), 5000) << name;
+    QQuickItem *entry = nullptr;
+    ASSERT_EVENTUALLY((entry = popupEntry(combo->property("popup").value<QObject *>(), text))
+                          || (entry = firstEntryShowing(job, text)),
+                      5000)
+        << name << " offers no " << text.toStdString();
+    job.d->click(settledOnScreen(entry));
+    ASSERT_EVENTUALLY(row->property("currentText").toString() == text, 5000) << name;
+}
+
+enum class Ending {
+    Print,
+    OtherMachinePickedThenPrint,
+    PickedAwayAndBackThenPrint,
+    SendToJmThenPrintStored,
+    OtherMachinePickedFirstThenPrint
+};
 
 struct EndingRow {
     const char *name;
@@ -279,7 +363,8 @@ class NewJobSettingsEdit : public ::testing::TestWithParam<EndingRow>
 // The engraving's and the cut's speed and power set on the Processes page;
 // then Print, or another machine picked in the dialog and Print (to that
 // machine), or the other machine picked and the first picked again and
-// Print, or Send to JM and the stored job printed. The machine gets the
+// Print, or Send to JM and the stored job printed, or the other machine
+// picked before the values are set and Print. The machine gets the
 // values the page shows, and the page shows those set.
 TEST_P(NewJobSettingsEdit, SpeedAndPowerSetOnTheProcessesPageAreWhatTheMachineGets)
 {
@@ -308,6 +393,12 @@ TEST_P(NewJobSettingsEdit, SpeedAndPowerSetOnTheProcessesPageAreWhatTheMachineGe
     ASSERT_GE(rowOfKind(job, Cut), 0);
 
     const SpeedPower engraved{35, 65}, cut{15, 80};
+    // Picked before any change, the machine's processes are made afresh for
+    // it; the values are set on them.
+    if (row.ending == Ending::OtherMachinePickedFirstThenPrint) {
+        ASSERT_NO_FATAL_FAILURE(pickMachine(job, QStringLiteral("Side laser")));
+        ASSERT_EVENTUALLY(rowOfKind(job, Engrave) >= 0 && rowOfKind(job, Cut) >= 0, 5000) << describeProcesses(job);
+    }
     ASSERT_NO_FATAL_FAILURE(setOnThePage(job, rowOfKind(job, Engrave), engraved));
     ASSERT_NO_FATAL_FAILURE(setOnThePage(job, rowOfKind(job, Cut), cut));
 
@@ -318,6 +409,9 @@ TEST_P(NewJobSettingsEdit, SpeedAndPowerSetOnTheProcessesPageAreWhatTheMachineGe
         break;
     case Ending::OtherMachinePickedThenPrint:
         ASSERT_NO_FATAL_FAILURE(pickMachine(job, QStringLiteral("Side laser")));
+        to = &side;
+        break;
+    case Ending::OtherMachinePickedFirstThenPrint:
         to = &side;
         break;
     case Ending::PickedAwayAndBackThenPrint:
@@ -362,7 +456,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndingRow{"Print", Ending::Print},
                       EndingRow{"OtherMachinePickedThenPrint", Ending::OtherMachinePickedThenPrint},
                       EndingRow{"PickedAwayAndBackThenPrint", Ending::PickedAwayAndBackThenPrint},
-                      EndingRow{"SendToJmThenPrintStored", Ending::SendToJmThenPrintStored}),
+                      EndingRow{"SendToJmThenPrintStored", Ending::SendToJmThenPrintStored},
+                      EndingRow{"OtherMachinePickedFirstThenPrint", Ending::OtherMachinePickedFirstThenPrint}),
     [](const ::testing::TestParamInfo<EndingRow> &info) { return std::string(info.param.name); });
 
 // A Letter page titled `name`: a black square and a red one (an inch each,
@@ -562,6 +657,73 @@ TEST(NewJobProcessSteps, StepsOverTheValuesSetArePrintedWithTheValuesShown)
     ASSERT_EQ(got.size(), 1u);
     SCOPED_TRACE("sent to the job manager and printed as stored");
     expectParts(got.front(), {{"black", engraved}, {"red", own}}, {{"frame", cut}});
+}
+
+// Copies typed and a 3-jaw chuck of a thin work piece set on the new-job
+// dialog's "Advanced" page: the cut's row on the Processes page shows the
+// chuck's limit, and Print (and the job sent to the job manager and printed
+// as stored) gives the machine the copies, the cut at the limit shown and
+// the engraving at its own speed.
+TEST(NewJobAdvanced, CopiesAndAChuckSetOnTheAdvancedPageAreWhatTheMachineGets)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+    const int bench = Machines::inst().activeMachine()->databaseId();
+    const QString name = QStringLiteral("Copies and a chuck");
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(squareInFrame(name), name));
+    ASSERT_NO_FATAL_FAILURE(shownAlone(name));
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(job.open());
+    const SpeedPower engraved{35, 65}, cut{100, 80};
+    ASSERT_NO_FATAL_FAILURE(setOnThePage(job, rowOfKind(job, Engrave), engraved));
+    ASSERT_NO_FATAL_FAILURE(setOnThePage(job, rowOfKind(job, Cut), cut));
+
+    QQuickItem *page = advancedPage(job);
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(typeIntoRow(job, page, "copiesRow", QStringLiteral("3")));
+    ASSERT_NO_FATAL_FAILURE(flipRow(job, page, "rotaryRow"));
+    ASSERT_NO_FATAL_FAILURE(chooseInRow(job, page, "rotaryTypeRow", QStringLiteral("3-Jaw Chuck")));
+    ASSERT_NO_FATAL_FAILURE(typeIntoRow(job, page, "rotaryDiameterRow", QLocale().toString(0.5)));
+    const double limit = Machine::maxRotarySpeed(Machine::MachineType(Machines::inst().activeMachine()->type()),
+                                                 RotaryTypes::Rotary_Types::Rotary3Jaw, 0.5, 0);
+    ASSERT_LT(limit, 100) << "the chuck sets no limit on this machine";
+    const auto expectTheLimit = [&] {
+        ASSERT_EVENTUALLY(shownOnThePage(job, rowOfKind(job, Cut)).speed == limit, 5000)
+            << "the cut's row shows " << shownOnThePage(job, rowOfKind(job, Cut)).speed;
+        job.editor->setProperty("currentEditTab", 0);
+    };
+    const auto expectPrint = [&](const std::string &file) {
+        const PrintedLasers lasers = lasersOf(file);
+        expectLasers(lasers.engraved, engraved, "engraved");
+        ASSERT_FALSE(lasers.cut.empty());
+        for (const SpeedPower &l : lasers.cut)
+            EXPECT_EQ(l.speed, limit) << "the cut";
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(file));
+        const std::vector<double> copies = PrintFileDecoder::valuesOf(d, "&cC");
+        EXPECT_EQ(std::set<double>(copies.begin(), copies.end()), std::set<double>{3}) << "copies";
+    };
+    ASSERT_NO_FATAL_FAILURE(expectTheLimit());
+    {
+        SCOPED_TRACE("printed from the dialog");
+        std::vector<std::string> got;
+        ASSERT_NO_FATAL_FAILURE(printFromTheDialog(job, machine, &got));
+        expectPrint(got.front());
+    }
+    QQuickItem *send = job.d->areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(send && send->isEnabled());
+    job.d->click(send);
+    ASSERT_EVENTUALLY(storedRows(name).startsWith(QLatin1String("Jobs|")), 60000) << storedRows(name).toStdString();
+    const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    ASSERT_GT(id, 0);
+    const size_t before = machine.received().size();
+    PrintingManager::inst().printJob(id, bench, QTransform(), QStringLiteral("Jobs"));
+    std::vector<std::string> got;
+    ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, &got));
+    ASSERT_EQ(got.size(), 1u);
+    SCOPED_TRACE("sent to the job manager and printed as stored");
+    expectPrint(got.front());
 }
 
 int main(int argc, char **argv)
