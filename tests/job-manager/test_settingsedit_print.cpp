@@ -1,10 +1,13 @@
-// The machine's settings changed in the shared database while a job is open
-// in the job edit dialog (another program changed the machine's laser and
-// the job manager read its machine list again): the Processes page shows
-// the limits of the machine as it now is, the machine gets what the page
-// shows, and the job keeps the values the operator gave it. Printed with
-// Quick Print through the dashboard to an LPD queue of the test on
-// 127.0.0.1, the print file decoded.
+// The process settings of a job open in the job edit dialog as they change
+// under it and by the operator: the machine's laser changed in the shared
+// database (another program changed it and the job manager read its
+// machine list again), a material of the library imported and one of its
+// values overridden, then undone, redone, saved and the material removed.
+// The Processes page shows the limits of the machine as it now is, the
+// machine gets what the page shows, and the job keeps the values the
+// operator gave it. Printed with Quick Print through the dashboard to a
+// listener (an LPD queue for the older machines) of the test on 127.0.0.1,
+// the print file decoded.
 #include "common/database/processes/qmlprocessmodel.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
@@ -108,7 +111,7 @@ bool unsavedChanges(EditAndPrint &m)
     return changed.toBool();
 }
 
-class MachineChangedThenPrint : public EditThenPrint
+class SettingsEditThenPrint : public EditThenPrint
 {
 protected:
     void TearDown() override
@@ -125,7 +128,7 @@ protected:
 // at 18, while the job keeps the 30 the operator gave it (nothing of the job
 // was changed); the fiber of 50 W again, the page shows 30 and the machine
 // cuts at 30. The frequency the operator then sets is kept and printed.
-TEST_F(MachineChangedThenPrint, AFiberChangedWhileTheJobIsOpenSetsTheLimitsShownAndPrinted)
+TEST_F(SettingsEditThenPrint, AFiberChangedWhileTheJobIsOpenSetsTheLimitsShownAndPrinted)
 {
     EditAndPrint m;
     const LaserPairList strong{{"Fiber", "50"}}, weak{{"Fiber", "30"}};
@@ -172,5 +175,61 @@ TEST_F(MachineChangedThenPrint, AFiberChangedWhileTheJobIsOpenSetsTheLimitsShown
         EXPECT_EQ(storedCutFrequency(m).toStdString(), "26");
         previewPage(m);
         EXPECT_EQ(cutAt(m.quickPrint()), "26");
+    }
+}
+
+// A material imported into the engraving and its power then raised on the
+// Processes page: the machine engraves with the material's speed and
+// frequency and the raised power. Every step undone, the job prints as it
+// was; redone, with the raised power again (the value was set after the
+// import, and the import's redo keeps it); so too saved, closed and opened
+// again, and after the material is removed from the library, whose stored
+// material the override never changed.
+TEST_F(SettingsEditThenPrint, AMaterialsValueOverriddenOutlivesUndoRedoASaveAndTheMaterialsRemoval)
+{
+    const QString material = QStringLiteral("Oak 4 mm");
+    addMaterial(material,
+                QStringLiteral("<process processType=\"1\" rasterSpeed=\"27\" rasterPower=\"63\" rasterFreq=\"35\"/>"));
+    const PassValues asStored{50, 40, 50}, cut{30, 70, 50};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Oak overridden"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, material));
+    {
+        SCOPED_TRACE("imported");
+        expectPrintedAsShown(m, {27, 63, 35}, cut);
+    }
+    double raised = 0;
+    ASSERT_NO_FATAL_FAILURE(raiseFirstProcessPower(m, 63, 80, raised));
+    const PassValues overridden{27, raised, 35};
+    {
+        SCOPED_TRACE("its power raised");
+        expectPrintedAsShown(m, overridden, cut);
+    }
+    m.undoAll();
+    {
+        SCOPED_TRACE("everything undone");
+        expectPrintedAsShown(m, asStored, cut);
+    }
+    m.redoAll();
+    {
+        SCOPED_TRACE("everything redone");
+        expectPrintedAsShown(m, overridden, cut);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    {
+        SCOPED_TRACE("saved, closed and opened again");
+        expectPrintedAsShown(m, overridden, cut);
+    }
+    EXPECT_TRUE(storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name = '%1'").arg(material))
+                    .contains(QStringLiteral("rasterPower=\"63\"")))
+        << "the override reached the library's material";
+    closeTheDialog();
+    QSqlQuery remove(DBMain::inst().database());
+    ASSERT_TRUE(remove.exec(QStringLiteral("DELETE FROM Settings WHERE Name = '%1'").arg(material)))
+        << remove.lastError().text().toStdString();
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    {
+        SCOPED_TRACE("the material removed from the library, the job opened again");
+        expectPrintedAsShown(m, overridden, cut);
     }
 }
