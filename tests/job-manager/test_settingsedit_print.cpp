@@ -9,6 +9,7 @@
 // listener (an LPD queue for the older machines) of the test on 127.0.0.1,
 // the print file decoded.
 #include "common/database/processes/qmlprocessmodel.h"
+#include "tests/job-manager/advancedpagetestsupport.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/librarytestsupport.h"
@@ -231,5 +232,85 @@ TEST_F(SettingsEditThenPrint, AMaterialsValueOverriddenOutlivesUndoRedoASaveAndT
     {
         SCOPED_TRACE("the material removed from the library, the job opened again");
         expectPrintedAsShown(m, overridden, cut);
+    }
+}
+
+// The job-wide resolution row of the dialog, on the Processes page.
+QQuickItem *resolutionRow(EditAndPrint &m)
+{
+    m.dialog->setProperty("currentEditTab", 1);
+    QQuickItem *global = named("globalRow", m.dialog);
+    QQuickItem *row = global ? named("resolutionRow", global) : nullptr;
+    EXPECT_TRUE(row && QTest::qWaitFor([&] { return row->isVisible(); }, 5000)) << "the dialog shows no resolution";
+    return row;
+}
+
+int shownResolution(EditAndPrint &m)
+{
+    QQuickItem *row = resolutionRow(m);
+    return row ? row->property("value").toInt() : -1;
+}
+
+QString storedGlobal(EditAndPrint &m, const QString &key)
+{
+    QObject *model = m.dialog->property("model").value<QObject *>();
+    QVariant value;
+    if (model)
+        QMetaObject::invokeMethod(m.dialog, "getCurrentItemGlobalSetting", Q_RETURN_ARG(QVariant, value),
+                                  Q_ARG(QVariant, key), Q_ARG(QVariant, false), Q_ARG(QVariant, QVariant()));
+    return value.toString();
+}
+
+// A job engraved at 300 dots an inch (as a machine of the Orvath series
+// takes it) opened for a Pazu, whose resolutions are 100, 200, 250, 400, 500
+// and 1000: the dialog's resolution row shows the 250 the machine engraves
+// at, and the machine engraves at what the row shows, while the job keeps
+// its 300 until the operator moves the row; the machine made one of the
+// Orvath series while the job is open, the row shows 300 and the machine
+// engraves at 300; moved to 400 on the Pazu, the machine engraves at 400.
+TEST_F(SettingsEditThenPrint, AResolutionTheMachineDoesNotTakeShowsAsItEngraves)
+{
+    EditAndPrint m;
+    OlderBench bench(m, Machine::PAZU_16, {{"CO2", "30"}});
+    ASSERT_FALSE(Machine::isAcceptedResolution(Machine::PAZU_16, 300));
+    const int runs = int(Machine::nearestAcceptedResolution(Machine::PAZU_16, 300));
+    ASSERT_EQ(runs, 250);
+    ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::openAsJobOfThisVersion(
+        m, QStringLiteral("Resolution of another series"), engravedAndCutDrawing(),
+        AdvancedPageTest::engravedAndCutProcesses(), {{QStringLiteral("rasterResolution"), QStringLiteral("300")}}));
+    {
+        SCOPED_TRACE("as stored");
+        EXPECT_EQ(shownResolution(m), runs);
+        previewPage(m);
+        EXPECT_EQ(PrintFileDecoder::decode(m.quickPrint()).resolution, runs);
+        EXPECT_EQ(storedGlobal(m, QStringLiteral("rasterResolution")).toStdString(), "300");
+        EXPECT_FALSE(unsavedChanges(m)) << "the job counts as changed by the operator";
+    }
+    // The machine made one of the Orvath series while the job is open.
+    GalvoBench::make(Machine::TIKO_24, {{"CO2", "40"}});
+    ASSERT_TRUE(Machine::isAcceptedResolution(Machine::TIKO_24, 300));
+    {
+        SCOPED_TRACE("the machine made an Orvath");
+        ASSERT_EVENTUALLY(shownResolution(m) == 300, 5000) << "the row shows " << shownResolution(m);
+        previewPage(m);
+        EXPECT_EQ(PrintFileDecoder::decode(m.quickPrint()).resolution, 300);
+    }
+    GalvoBench::make(Machine::PAZU_16, {{"CO2", "30"}});
+    {
+        SCOPED_TRACE("a Pazu again");
+        ASSERT_EVENTUALLY(shownResolution(m) == runs, 5000) << "the row shows " << shownResolution(m);
+        EXPECT_EQ(storedGlobal(m, QStringLiteral("rasterResolution")).toStdString(), "300");
+    }
+    {
+        SCOPED_TRACE("moved by the operator a mark up, to 400");
+        QQuickItem *row = resolutionRow(m);
+        QQuickItem *slider = row ? named("slider", row) : nullptr;
+        ASSERT_TRUE(slider);
+        slider->forceActiveFocus();
+        QTest::keyClick(view(), Qt::Key_Right);
+        ASSERT_EVENTUALLY(shownResolution(m) == 400, 5000) << "the row shows " << shownResolution(m);
+        EXPECT_EQ(storedGlobal(m, QStringLiteral("rasterResolution")).toStdString(), "400");
+        previewPage(m);
+        EXPECT_EQ(PrintFileDecoder::decode(m.quickPrint()).resolution, 400);
     }
 }
