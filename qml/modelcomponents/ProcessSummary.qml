@@ -66,6 +66,19 @@ Column {
                                             : Global.seriesRequiresFrequencyConvert(driver)
                                               ? String(Global.frequencyInHertz(frequencyRun, driver))
                                               : (frequencyRun === Number(frequency) ? frequency : String(frequencyRun)) + "%"
+    // The speed as the machine runs it: one stored below the least the
+    // machine runs (or none) is run at the default speed, as on the
+    // process's page.
+    readonly property real leastSpeed: machine !== null && machine.typeAcceptsDecimalSpeed
+                                       && machine.typeAcceptsDecimalSpeed(machine.type) ? 0.01 : 1
+    readonly property real defaultSpeed: Global.defaultProcessValue(programManager,
+                                                                    processType === 1 ? "rasterSpeed" : "vectorSpeed",
+                                                                    machine, processType)
+    readonly property string speedText: {
+        var stored = Number(speed)
+        return (String(speed) === "" || isNaN(stored) || stored < leastSpeed) && defaultSpeed >= leastSpeed
+               ? String(defaultSpeed) : String(speed)
+    }
     readonly property string kindText: processType === 1 ? qsTr("Engrave")
                                      : processType === 2 ? qsTr("Vector")
                                      : processType === 4 ? qsTr("Hatch") : qsTr("Off")
@@ -92,7 +105,7 @@ Column {
         visible: summary.processType === 1 || summary.processType === 2
         width: summary.textWidth > 0 ? summary.textWidth : implicitWidth
         wrapMode: Text.Wrap
-        text: qsTr("Speed") + ": " + summary.speed + "  " + qsTr("Power") + ": " + summary.power
+        text: qsTr("Speed") + ": " + summary.speedText + "  " + qsTr("Power") + ": " + summary.power
               + (summary.showFrequency ? "  " + qsTr("Freq") + ": " + summary.frequencyText : "")
     }
     Text {

@@ -314,3 +314,30 @@ TEST_F(SettingsEditThenPrint, AResolutionTheMachineDoesNotTakeShowsAsItEngraves)
         EXPECT_EQ(PrintFileDecoder::decode(m.quickPrint()).resolution, 400);
     }
 }
+
+// A speed stored below the least the machine runs (0, as another program
+// wrote it): the machine runs the default speed instead, and the page shows
+// that speed, not the 0 it does not run.
+TEST_F(SettingsEditThenPrint, ASpeedStoredBelowTheLeastIsShownAsTheMachineRunsIt)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Speed of nothing"), engravedAndCutDrawing(), blackEngravedRedCut(
+        QStringLiteral("rasterSpeed=\"0\" rasterPower=\"40\" rasterFreq=\"50\""))));
+    const PassValues shown = shownForProcess(m, 0);
+    QQuickItem *list = named("processList", named("processesPage", m.dialog));
+    QQuickItem *card = list ? named("speedPowerText", named("processListRow0", list)) : nullptr;
+    ASSERT_TRUE(card);
+    const QString cardText = card->property("text").toString();
+    previewPage(m);
+    const Received got = received(m.quickPrint());
+    ASSERT_EQ(got.engraved.size(), 1u) << text(got.engraved);
+    const double runs = got.engraved.begin()->speed;
+    EXPECT_EQ(shown.speed, runs) << "the page shows " << shown.speed;
+    EXPECT_TRUE(cardText.startsWith(QStringLiteral("Speed: %1 ").arg(runs))) << "the card: " << cardText.toStdString();
+    EXPECT_EQ(storedValue(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                                         "WHERE j.Name = 'Speed of nothing'"))
+                  .contains(QStringLiteral("rasterSpeed=\"0\"")),
+              true)
+        << "the job's stored speed changed";
+    EXPECT_FALSE(unsavedChanges(m)) << "the job counts as changed by the operator";
+}
