@@ -10,7 +10,6 @@
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/svg/nodes/snode.h"
-#include "dashboard/print-generation/printingmanager.h"
 
 #include <QLocale>
 #include <QScopeGuard>
@@ -21,7 +20,6 @@
 #include <map>
 #include <tuple>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,33 +36,87 @@ struct SpeedPower {
     double power = -1;
 };
 
-// The lasers a print gives its engraved rows and its cut strokes, each
-// change of speed or power a new entry.
-struct PrintedLasers {
-    std::vector<SpeedPower> engraved, cut;
+// A Letter page titled `name`: a black square and a red one (an inch each,
+// from (1.25, 1.25) and (3.5, 1.25) inches), and a frame of 2 x 3 inches
+// from (1, 1) drawn with a hairline around the black one.
+QByteArray twoSquaresAndAFrame(const QString &name)
+{
+    return "%!PS-Adobe-3.0\n%%Title: " + name.toUtf8()
+           + "\n%%BoundingBox: 0 0 612 792\n%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 1\n%%EndComments\n"
+             "%%Page: 1 1\n"
+             "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+             "1 0 0 setrgbcolor newpath 252 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+             "0 setgray 0.1 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+             "rlineto closepath stroke\nshowpage\n%%EOF\n";
+}
+
+// The parts of that drawing, where they lie (inches).
+const std::vector<std::pair<std::string, QRectF>> &squaresAndFrame()
+{
+    static const std::vector<std::pair<std::string, QRectF>> parts{{"black", {1.25, 1.25, 1.0, 1.0}},
+                                                                   {"red", {3.5, 1.25, 1.0, 1.0}},
+                                                                   {"frame", {1.0, 1.0, 2.0, 3.0}}};
+    return parts;
+}
+
+// Each part's engraved dots and cut strokes by the speed and power they are
+// made with (a dot counts for the first part whose box holds it).
+struct PartLasers {
+    std::map<std::string, std::vector<SpeedPower>> engraved, cut;
 };
 
-PrintedLasers lasersOf(const std::string &file)
+PartLasers partLasersOf(const std::string &file)
 {
     const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(file));
     EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
-    PrintedLasers p;
+    PartLasers p;
+    const auto partAt = [](const QPointF &at) -> std::string {
+        for (const auto &[part, box] : squaresAndFrame())
+            if (box.adjusted(-0.05, -0.05, 0.05, 0.05).contains(at))
+                return part;
+        return "nowhere";
+    };
     const auto add = [](std::vector<SpeedPower> &to, const PrintFileDecoder::Pen &pen) {
-        if (to.empty() || to.back().speed != pen.speed || to.back().power != pen.power)
-            to.push_back({pen.speed, pen.power});
+        for (const SpeedPower &had : to)
+            if (had.speed == pen.speed && had.power == pen.power)
+                return;
+        to.push_back({pen.speed, pen.power});
     };
     for (const PrintFileDecoder::RasterRow &row : d.rows)
-        add(p.engraved, row.pen);
-    for (const PrintFileDecoder::Pen &pen : d.pens)
-        add(p.cut, pen);
+        for (int byte = 0; d.resolution > 0 && byte < row.bits.size(); ++byte)
+            for (int bit = 0; bit < 8; ++bit)
+                if (static_cast<unsigned char>(row.bits[byte]) & (0x80 >> bit))
+                    add(p.engraved[partAt(QPointF(row.x + byte * 8 + bit + 0.5, row.y + 0.5) / d.resolution)], row.pen);
+    for (size_t s = 0; s < d.strokes.size() && s < d.pens.size(); ++s)
+        add(p.cut[partAt(d.strokes[s].boundingRect().center())], d.pens[s]);
     return p;
 }
 
-void expectLasers(const std::vector<SpeedPower> &got, const SpeedPower &expected, const char *what)
+std::string describe(const std::map<std::string, std::vector<SpeedPower>> &lasers)
 {
-    ASSERT_EQ(got.size(), 1u) << what << ": not one speed and power throughout";
-    EXPECT_NEAR(got[0].speed, expected.speed, 1e-6) << what << " speed";
-    EXPECT_NEAR(got[0].power, expected.power, 1e-6) << what << " power";
+    std::string text;
+    for (const auto &[part, list] : lasers) {
+        text += part + ":";
+        for (const SpeedPower &l : list)
+            text += " " + std::to_string(int(l.speed)) + "/" + std::to_string(int(l.power));
+        text += "; ";
+    }
+    return text;
+}
+
+// Each part engraved or cut once, with the speed and power expected of it.
+void expectParts(const std::string &file, const std::map<std::string, SpeedPower> &engraved,
+                 const std::map<std::string, SpeedPower> &cut)
+{
+    const PartLasers p = partLasersOf(file);
+    for (const auto &[got, expected, how] :
+         {std::tuple{&p.engraved, &engraved, "engraved"}, std::tuple{&p.cut, &cut, "cut"}}) {
+        SCOPED_TRACE(how);
+        std::map<std::string, std::vector<SpeedPower>> want;
+        for (const auto &[part, l] : *expected)
+            want[part] = {l};
+        EXPECT_EQ(describe(*got), describe(want));
+    }
 }
 
 QmlProcessModel *processesOf(const NewJobDialog &job)
@@ -176,16 +228,6 @@ SpeedPower shownOnThePage(NewJobDialog &job, int row)
     return shown;
 }
 
-// Once the machine has had one more print file than `before` (and a while
-// longer, for one more that would come): all it got since.
-void printsSince(RawListener &machine, size_t before, std::vector<std::string> *got)
-{
-    ASSERT_EVENTUALLY(machine.received().size() > before, 120000) << "nothing reached the machine";
-    QTest::qWait(3000); // a second print would come now
-    const std::vector<std::string> all = machine.received();
-    got->assign(all.begin() + long(before), all.end());
-}
-
 // The dialog's machine box opened by a click and the entry of that machine
 // clicked.
 void pickMachine(NewJobDialog &job, const QString &name)
@@ -214,6 +256,18 @@ void printFromTheDialog(NewJobDialog &job, RawListener &machine, std::vector<std
     ASSERT_EVENTUALLY(job.print && job.print->isEnabled(), 20000) << "Print is not offered";
     job.d->click(job.print);
     ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, got));
+    ASSERT_EQ(got->size(), 1u) << "printed more than once";
+}
+
+// Send to JM clicked, and the job printed from where it is stored once it
+// is among the job manager's jobs: the print the machine got.
+void sendToJmAndPrintStored(NewJobDialog &job, RawListener &machine, const QString &name, std::vector<std::string> *got)
+{
+    QQuickItem *send = job.d->areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(send && send->isEnabled());
+    job.d->click(send);
+    ASSERT_EVENTUALLY(storedRows(name).startsWith(QLatin1String("Jobs|")), 60000) << storedRows(name).toStdString();
+    ASSERT_NO_FATAL_FAILURE(printStored(machine, name, got));
     ASSERT_EQ(got->size(), 1u) << "printed more than once";
 }
 
@@ -344,15 +398,7 @@ enum class Ending {
     OtherMachinePickedFirstThenPrint
 };
 
-struct EndingRow {
-    const char *name;
-    Ending ending;
-};
-
-void PrintTo(const EndingRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using EndingRow = NamedRow<Ending>;
 
 class NewJobSettingsEdit : public ::testing::TestWithParam<EndingRow>
 {
@@ -395,7 +441,7 @@ TEST_P(NewJobSettingsEdit, SpeedAndPowerSetOnTheProcessesPageAreWhatTheMachineGe
     const SpeedPower engraved{35, 65}, cut{15, 80};
     // Picked before any change, the machine's processes are made afresh for
     // it; the values are set on them.
-    if (row.ending == Ending::OtherMachinePickedFirstThenPrint) {
+    if (row.value == Ending::OtherMachinePickedFirstThenPrint) {
         ASSERT_NO_FATAL_FAILURE(pickMachine(job, QStringLiteral("Side laser")));
         ASSERT_EVENTUALLY(rowOfKind(job, Engrave) >= 0 && rowOfKind(job, Cut) >= 0, 5000) << describeProcesses(job);
     }
@@ -404,7 +450,7 @@ TEST_P(NewJobSettingsEdit, SpeedAndPowerSetOnTheProcessesPageAreWhatTheMachineGe
 
     RawListener *to = &machine;
     std::vector<std::string> got;
-    switch (row.ending) {
+    switch (row.value) {
     case Ending::Print:
         break;
     case Ending::OtherMachinePickedThenPrint:
@@ -418,20 +464,11 @@ TEST_P(NewJobSettingsEdit, SpeedAndPowerSetOnTheProcessesPageAreWhatTheMachineGe
         ASSERT_NO_FATAL_FAILURE(pickMachine(job, QStringLiteral("Side laser")));
         ASSERT_NO_FATAL_FAILURE(pickMachine(job, QStringLiteral("Bench laser")));
         break;
-    case Ending::SendToJmThenPrintStored: {
-        QQuickItem *send = job.d->areaButton(false, QStringLiteral("saveButton"));
-        ASSERT_TRUE(send && send->isEnabled());
-        job.d->click(send);
-        ASSERT_EVENTUALLY(storedRows(name).startsWith(QLatin1String("Jobs|")), 60000) << storedRows(name).toStdString();
-        const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
-        ASSERT_GT(id, 0);
-        const size_t before = machine.received().size();
-        PrintingManager::inst().printJob(id, bench, QTransform(), QStringLiteral("Jobs"));
-        ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, &got));
+    case Ending::SendToJmThenPrintStored:
+        ASSERT_NO_FATAL_FAILURE(sendToJmAndPrintStored(job, machine, name, &got));
         break;
     }
-    }
-    if (row.ending != Ending::SendToJmThenPrintStored) {
+    if (row.value != Ending::SendToJmThenPrintStored) {
         {
             SCOPED_TRACE("shown before the print");
             const SpeedPower e = shownOnThePage(job, rowOfKind(job, Engrave)), c = shownOnThePage(job, rowOfKind(job, Cut));
@@ -440,15 +477,9 @@ TEST_P(NewJobSettingsEdit, SpeedAndPowerSetOnTheProcessesPageAreWhatTheMachineGe
             EXPECT_EQ(c.speed, cut.speed);
             EXPECT_EQ(c.power, cut.power);
         }
-        const size_t before = to->received().size();
-        ASSERT_TRUE(job.print && job.print->isEnabled());
-        job.d->click(job.print);
-        ASSERT_NO_FATAL_FAILURE(printsSince(*to, before, &got));
+        ASSERT_NO_FATAL_FAILURE(printFromTheDialog(job, *to, &got));
     }
-    ASSERT_EQ(got.size(), 1u) << "printed more than once";
-    const PrintedLasers lasers = lasersOf(got.front());
-    expectLasers(lasers.engraved, engraved, "engraved");
-    expectLasers(lasers.cut, cut, "cut");
+    expectParts(got.front(), {{"black", engraved}}, {{"frame", cut}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -458,90 +489,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingRow{"PickedAwayAndBackThenPrint", Ending::PickedAwayAndBackThenPrint},
                       EndingRow{"SendToJmThenPrintStored", Ending::SendToJmThenPrintStored},
                       EndingRow{"OtherMachinePickedFirstThenPrint", Ending::OtherMachinePickedFirstThenPrint}),
-    [](const ::testing::TestParamInfo<EndingRow> &info) { return std::string(info.param.name); });
-
-// A Letter page titled `name`: a black square and a red one (an inch each,
-// from (1.25, 1.25) and (3.5, 1.25) inches), and a frame of 2 x 3 inches
-// from (1, 1) drawn with a hairline around the black one.
-QByteArray twoSquaresAndAFrame(const QString &name)
-{
-    return "%!PS-Adobe-3.0\n%%Title: " + name.toUtf8()
-           + "\n%%BoundingBox: 0 0 612 792\n%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 1\n%%EndComments\n"
-             "%%Page: 1 1\n"
-             "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
-             "1 0 0 setrgbcolor newpath 252 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
-             "0 setgray 0.1 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
-             "rlineto closepath stroke\nshowpage\n%%EOF\n";
-}
-
-// The parts of that drawing, where they lie (inches).
-const std::vector<std::pair<std::string, QRectF>> &squaresAndFrame()
-{
-    static const std::vector<std::pair<std::string, QRectF>> parts{{"black", {1.25, 1.25, 1.0, 1.0}},
-                                                                   {"red", {3.5, 1.25, 1.0, 1.0}},
-                                                                   {"frame", {1.0, 1.0, 2.0, 3.0}}};
-    return parts;
-}
-
-// Each part's engraved dots and cut strokes by the speed and power they are
-// made with (a dot counts for the first part whose box holds it).
-struct PartLasers {
-    std::map<std::string, std::vector<SpeedPower>> engraved, cut;
-};
-
-PartLasers partLasersOf(const std::string &file)
-{
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(file));
-    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
-    PartLasers p;
-    const auto partAt = [](const QPointF &at) -> std::string {
-        for (const auto &[part, box] : squaresAndFrame())
-            if (box.adjusted(-0.05, -0.05, 0.05, 0.05).contains(at))
-                return part;
-        return "nowhere";
-    };
-    const auto add = [](std::vector<SpeedPower> &to, const PrintFileDecoder::Pen &pen) {
-        for (const SpeedPower &had : to)
-            if (had.speed == pen.speed && had.power == pen.power)
-                return;
-        to.push_back({pen.speed, pen.power});
-    };
-    for (const PrintFileDecoder::RasterRow &row : d.rows)
-        for (int byte = 0; d.resolution > 0 && byte < row.bits.size(); ++byte)
-            for (int bit = 0; bit < 8; ++bit)
-                if (static_cast<unsigned char>(row.bits[byte]) & (0x80 >> bit))
-                    add(p.engraved[partAt(QPointF(row.x + byte * 8 + bit + 0.5, row.y + 0.5) / d.resolution)], row.pen);
-    for (size_t s = 0; s < d.strokes.size() && s < d.pens.size(); ++s)
-        add(p.cut[partAt(d.strokes[s].boundingRect().center())], d.pens[s]);
-    return p;
-}
-
-std::string describe(const std::map<std::string, std::vector<SpeedPower>> &lasers)
-{
-    std::string text;
-    for (const auto &[part, list] : lasers) {
-        text += part + ":";
-        for (const SpeedPower &l : list)
-            text += " " + std::to_string(int(l.speed)) + "/" + std::to_string(int(l.power));
-        text += "; ";
-    }
-    return text;
-}
-
-// Each part engraved or cut once, with the speed and power expected of it.
-void expectParts(const std::string &file, const std::map<std::string, SpeedPower> &engraved,
-                 const std::map<std::string, SpeedPower> &cut)
-{
-    const PartLasers p = partLasersOf(file);
-    for (const auto &[got, expected, how] :
-         {std::tuple{&p.engraved, &engraved, "engraved"}, std::tuple{&p.cut, &cut, "cut"}}) {
-        SCOPED_TRACE(how);
-        std::map<std::string, std::vector<SpeedPower>> want;
-        for (const auto &[part, l] : *expected)
-            want[part] = {l};
-        EXPECT_EQ(describe(*got), describe(want));
-    }
-}
+    rowName<Ending>);
 
 // The row of the process whose parts include the node of that id; -1.
 int rowHolding(const NewJobDialog &job, const QString &id)
@@ -568,8 +516,6 @@ TEST(NewJobProcessSteps, StepsOverTheValuesSetArePrintedWithTheValuesShown)
     ASSERT_GT(machine.port, 0);
     const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
     ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
-    Machines &machines = Machines::inst();
-    const int bench = machines.activeMachine()->databaseId();
     const QString name = QStringLiteral("Steps over values");
     ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(twoSquaresAndAFrame(name), name));
     ASSERT_NO_FATAL_FAILURE(shownAlone(name));
@@ -644,17 +590,8 @@ TEST(NewJobProcessSteps, StepsOverTheValuesSetArePrintedWithTheValuesShown)
     }
 
     // Sent to the job manager and printed as stored.
-    QQuickItem *send = job.d->areaButton(false, QStringLiteral("saveButton"));
-    ASSERT_TRUE(send && send->isEnabled());
-    job.d->click(send);
-    ASSERT_EVENTUALLY(storedRows(name).startsWith(QLatin1String("Jobs|")), 60000) << storedRows(name).toStdString();
-    const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
-    ASSERT_GT(id, 0);
-    const size_t before = machine.received().size();
-    PrintingManager::inst().printJob(id, bench, QTransform(), QStringLiteral("Jobs"));
     std::vector<std::string> got;
-    ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, &got));
-    ASSERT_EQ(got.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(sendToJmAndPrintStored(job, machine, name, &got));
     SCOPED_TRACE("sent to the job manager and printed as stored");
     expectParts(got.front(), {{"black", engraved}, {"red", own}}, {{"frame", cut}});
 }
@@ -670,7 +607,6 @@ TEST(NewJobAdvanced, CopiesAndAChuckSetOnTheAdvancedPageAreWhatTheMachineGets)
     ASSERT_GT(machine.port, 0);
     const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
     ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
-    const int bench = Machines::inst().activeMachine()->databaseId();
     const QString name = QStringLiteral("Copies and a chuck");
     ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(squareInFrame(name), name));
     ASSERT_NO_FATAL_FAILURE(shownAlone(name));
@@ -695,11 +631,7 @@ TEST(NewJobAdvanced, CopiesAndAChuckSetOnTheAdvancedPageAreWhatTheMachineGets)
         job.editor->setProperty("currentEditTab", 0);
     };
     const auto expectPrint = [&](const std::string &file) {
-        const PrintedLasers lasers = lasersOf(file);
-        expectLasers(lasers.engraved, engraved, "engraved");
-        ASSERT_FALSE(lasers.cut.empty());
-        for (const SpeedPower &l : lasers.cut)
-            EXPECT_EQ(l.speed, limit) << "the cut";
+        expectParts(file, {{"black", engraved}}, {{"frame", {limit, cut.power}}});
         const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(file));
         const std::vector<double> copies = PrintFileDecoder::valuesOf(d, "&cC");
         EXPECT_EQ(std::set<double>(copies.begin(), copies.end()), std::set<double>{3}) << "copies";
@@ -711,17 +643,8 @@ TEST(NewJobAdvanced, CopiesAndAChuckSetOnTheAdvancedPageAreWhatTheMachineGets)
         ASSERT_NO_FATAL_FAILURE(printFromTheDialog(job, machine, &got));
         expectPrint(got.front());
     }
-    QQuickItem *send = job.d->areaButton(false, QStringLiteral("saveButton"));
-    ASSERT_TRUE(send && send->isEnabled());
-    job.d->click(send);
-    ASSERT_EVENTUALLY(storedRows(name).startsWith(QLatin1String("Jobs|")), 60000) << storedRows(name).toStdString();
-    const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
-    ASSERT_GT(id, 0);
-    const size_t before = machine.received().size();
-    PrintingManager::inst().printJob(id, bench, QTransform(), QStringLiteral("Jobs"));
     std::vector<std::string> got;
-    ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, &got));
-    ASSERT_EQ(got.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(sendToJmAndPrintStored(job, machine, name, &got));
     SCOPED_TRACE("sent to the job manager and printed as stored");
     expectPrint(got.front());
 }

@@ -40,22 +40,9 @@ QString processesWithCutAt(const char *cutFrequency)
 // The Processes page with the cut chosen in its list, and its frequency row.
 QQuickItem *cutFrequencyRow(EditAndPrint &m)
 {
-    if (m.dialog->property("currentEditTab").toInt() != 1)
-        driver().click(named("editTab1", m.dialog));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m.dialog->property("currentEditTab").toInt() == 1; }, 5000));
-    QQuickItem *page = named("processesPage", m.dialog);
-    QQuickItem *list = named("processList", page);
-    if (!list)
+    if (!chooseProcess(m, 1))
         return nullptr;
-    for (int i = 0; i < 5 && list->property("currentIndex").toInt() != 1; ++i) {
-        QQuickItem *row = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return (row = named("processListRow1", list)) && row->isVisible(); }, 5000));
-        if (row && settledOnScreen(row))
-            driver().clickAt(row, QPointF(30, 12));
-        (void)QTest::qWaitFor([&] { return list->property("currentIndex").toInt() == 1; }, 2000);
-    }
-    EXPECT_EQ(list->property("currentIndex").toInt(), 1) << "the cut is not chosen";
-    QQuickItem *values = named("currentProcessValues", page);
+    QQuickItem *values = named("currentProcessValues", named("processesPage", m.dialog));
     EXPECT_TRUE(QTest::qWaitFor([&] { return values && values->property("listIndex").toInt() == 1; }, 5000));
     QQuickItem *row = values ? titled(settledOnScreen(values), QStringLiteral("Frequency")) : nullptr;
     EXPECT_TRUE(row && row->isVisible()) << "the page shows no frequency";
@@ -87,18 +74,11 @@ QString storedCutFrequency(EditAndPrint &m)
     return model ? model->dataAtIndex(1, QStringLiteral("vectorFreq")).toString() : QString();
 }
 
-// The frequencies the machine cuts the cut's strokes at (not the dot
-// without power where the file ends).
+// The frequencies the machine cuts the cut's strokes at.
 std::string cutAt(const QByteArray &file)
 {
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
-    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
-    std::set<double> got;
-    for (size_t i = 0; i < d.strokes.size() && i < d.pens.size(); ++i)
-        if (d.strokes[i].boundingRect().width() > 0.1)
-            got.insert(d.pens[i].frequency);
     std::string out;
-    for (const double v : got)
+    for (const double v : cutFrequencies(file))
         out += (out.empty() ? "" : ", ") + QString::number(v, 'g', 10).toStdString();
     return out.empty() ? "none" : out;
 }
