@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QmlProcessTypes 1.0
 import JobEdit 1.0
 import QmlDialogTypes 1.0
+import QmlRotaryTypes 1.0
 import "qrc:/subcomponents"
 import "qrc:/modelcomponents"
 import "qrc:/main/_globals.js" as Global
@@ -32,6 +33,9 @@ Item {
     property alias showComplexQueries: summary.showComplexQueries
     property alias allowEverythingElse: summary.allowEverythingElse
     property int copies: 1
+    // The job's rotary attachment, which limits a vector process's speed.
+    property int rotaryType: QmlRotaryTypes.RotaryDisabled
+    property real rotaryDiameter: 0
     property int revision: 0
     readonly property int processType: revision >= 0 ? Number(field("processType", 0)) : 0
     readonly property string processName: revision >= 0 ? String(field("processName", "")) : ""
@@ -148,6 +152,8 @@ Item {
             frequency: String(root.field(root.processType === QmlProcessTypes.ProcessEngrave ? "rasterFreq" : "vectorFreq", ""))
             hatches: String(root.field("hatches", ""))
             registration: String(root.field("registration", "0")) === "1"
+            rotaryType: root.rotaryType
+            rotaryDiameter: root.rotaryDiameter
             copies: root.copies
             isEmpty: root.isEmpty
             allowTimeEstimation: root.allowTimeEstimation

@@ -15,6 +15,8 @@
 #include "tests/job-manager/librarytestsupport.h"
 #include "tests/road/printfiledecoder.h"
 
+#include <QLocale>
+
 #include <set>
 #include <string>
 
@@ -320,4 +322,35 @@ TEST_F(SettingsEditThenPrint, ASpeedStoredBelowTheLeastIsShownAsTheMachineRunsIt
               true)
         << "the job's stored speed changed";
     EXPECT_FALSE(unsavedChanges(m)) << "the job counts as changed by the operator";
+}
+
+// A chuck holding a thin work piece limits the cut's speed: the cut's card
+// in the process list says the speed the page shows and the machine cuts
+// at, not the stored one it does not run.
+TEST_F(SettingsEditThenPrint, TheCutsCardSaysTheSpeedTheChuckLimitsItTo)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Chuck on the card"), engravedAndCutDrawing(),
+                                   blackEngravedRedCut(QStringLiteral("rasterSpeed=\"80\" rasterPower=\"40\""),
+                                                       QStringLiteral("vectorSpeed=\"100\" vectorPower=\"70\""))));
+    QQuickItem *page = AdvancedPageTest::advancedPage(m);
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::flip(page, "rotaryRow"));
+    ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::choose(page, "rotaryTypeRow", QStringLiteral("3-Jaw Chuck")));
+    typeInto(page, "rotaryDiameterRow", QLocale().toString(0.5));
+    PassValues shown;
+    ASSERT_EVENTUALLY((shown = shownForProcess(m, 1)).speed < 100, 5000) << "the chuck limits the cut's speed";
+    QQuickItem *list = named("processList", named("processesPage", m.dialog));
+    const auto cardOf = [&](int row) {
+        QQuickItem *card = list ? named("speedPowerText", named(("processListRow" + std::to_string(row)).c_str(), list))
+                                : nullptr;
+        return card ? card->property("text").toString() : QString();
+    };
+    EXPECT_TRUE(cardOf(1).startsWith(QStringLiteral("Speed: %1 ").arg(shown.speed)))
+        << "the page shows " << shown.speed << ", the card: " << cardOf(1).toStdString();
+    EXPECT_TRUE(cardOf(0).startsWith(QStringLiteral("Speed: 80 "))) << "the engraving's card: " << cardOf(0).toStdString();
+    previewPage(m);
+    const Received got = received(m.quickPrint());
+    ASSERT_EQ(got.cut.size(), 1u) << text(got.cut);
+    EXPECT_EQ(got.cut.begin()->speed, shown.speed);
 }
