@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QmlProcessTypes 1.0
 import JobEdit 1.0
 import QmlDialogTypes 1.0
-import QmlRotaryTypes 1.0
 import "qrc:/subcomponents"
 import "qrc:/modelcomponents"
 import "qrc:/main/_globals.js" as Global
@@ -33,8 +32,9 @@ Item {
     property alias showComplexQueries: summary.showComplexQueries
     property alias allowEverythingElse: summary.allowEverythingElse
     property int copies: 1
-    // The job's rotary attachment, which limits a vector process's speed.
-    property int rotaryType: QmlRotaryTypes.RotaryDisabled
+    // The job's rotary attachment (-1 none, as RotaryDisabled), which
+    // limits a vector process's speed.
+    property int rotaryType: -1
     property real rotaryDiameter: 0
     property int revision: 0
     readonly property int processType: revision >= 0 ? Number(field("processType", 0)) : 0

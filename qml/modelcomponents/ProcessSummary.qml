@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QmlRotaryTypes 1.0
 import XmlModel 1.0
 import "qrc:/hatching"
 import "qrc:/subcomponents"
@@ -16,9 +15,9 @@ Column {
     property string frequency: ""
     property string hatches: ""
     property bool registration: false
-    // The job's rotary attachment: a chuck limits a vector process's speed
-    // by the diameter of what it holds.
-    property int rotaryType: QmlRotaryTypes.RotaryDisabled
+    // The job's rotary attachment (-1 none, as RotaryDisabled): a chuck
+    // limits a vector process's speed by the diameter of what it holds.
+    property int rotaryType: -1
     property real rotaryDiameter: 0
     property int copies: 1
     property bool fullWidth: false
