@@ -1682,6 +1682,8 @@ DialogTemplate {
                             isEmpty: root.svgDoc !== null && processObject !== null
                                      && processObject.svgNodesIsEmpty === true
                             copies: Global.copiesFromText(advanced.copies)
+                            rotaryType: advanced.rotaryEnabled ? advanced.rotaryType : QmlRotaryTypes.RotaryDisabled
+                            rotaryDiameter: Global.localeNumberOrNaN(advanced.rotaryDiameter) / root.unitMultiply || 0
                             allowQueryEdit: root.purpose === QmlModelTypes.ForJobSettings
                             allowEverythingElse: root.purpose === QmlModelTypes.ForJobSettings
                             queryIsComplex: root.purpose === QmlModelTypes.ForJobSettings && processObject !== null

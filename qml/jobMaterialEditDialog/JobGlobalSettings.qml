@@ -23,12 +23,32 @@ Column {
     readonly property bool freeResolution: machine && machine.acceptsNonStandardResolutions
                                            ? machine.acceptsNonStandardResolutions(machine.type) : false
 
-    function showResolution_() {
+    // A stored resolution the machine does not take (a job of another
+    // series) is shown as the machine engraves it, at the nearest one it
+    // takes; showing it is no change of the operator's, and the stored value
+    // stays until the operator moves the row.
+    property bool showingStoredResolution: false
+    function resolutionAsEngraved(v) {
+        return machine && machine.nearestAcceptedResolution ? machine.nearestAcceptedResolution(machine.type, v) : v
+    }
+    // What the row shows for the stored resolution; -1 for none.
+    function storedResolutionShown() {
         var v = Number(resolution)
-        if (resolution !== "" && !isNaN(v) && v > 0 && v !== resolutionRow.value)
-            resolutionRow.setValue(v)
+        return resolution === "" || isNaN(v) || v <= 0 ? -1 : resolutionAsEngraved(v)
+    }
+    function showResolution_() {
+        var shown = storedResolutionShown()
+        if (shown < 0)
+            return
+        if (shown !== resolutionRow.value || !resolutionRow.control.hasSetValue) {
+            showingStoredResolution = true
+            resolutionRow.setValue(shown)
+            showingStoredResolution = false
+        }
     }
     onResolutionChanged: showResolution_()
+    // Another machine, or the machine's model changed: its resolutions.
+    onResolutionsChanged: showResolution_()
     Component.onCompleted: showResolution_()
 
     spacing: 2
@@ -102,7 +122,8 @@ Column {
             maximumValue: root.maximumResolution
             showTextInput: root.freeResolution
             onValueChanged: {
-                if (control.hasSetValue && value > 0 && String(value) !== root.resolution)
+                if (control.hasSetValue && !root.showingStoredResolution && value > 0
+                        && value !== root.storedResolutionShown())
                     root.resolution = String(value)
             }
         }

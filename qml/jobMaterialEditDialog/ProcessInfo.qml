@@ -32,6 +32,10 @@ Item {
     property alias showComplexQueries: summary.showComplexQueries
     property alias allowEverythingElse: summary.allowEverythingElse
     property int copies: 1
+    // The job's rotary attachment (-1 none, as RotaryDisabled), which
+    // limits a vector process's speed.
+    property int rotaryType: -1
+    property real rotaryDiameter: 0
     property int revision: 0
     readonly property int processType: revision >= 0 ? Number(field("processType", 0)) : 0
     readonly property string processName: revision >= 0 ? String(field("processName", "")) : ""
@@ -148,6 +152,8 @@ Item {
             frequency: String(root.field(root.processType === QmlProcessTypes.ProcessEngrave ? "rasterFreq" : "vectorFreq", ""))
             hatches: String(root.field("hatches", ""))
             registration: String(root.field("registration", "0")) === "1"
+            rotaryType: root.rotaryType
+            rotaryDiameter: root.rotaryDiameter
             copies: root.copies
             isEmpty: root.isEmpty
             allowTimeEstimation: root.allowTimeEstimation

@@ -78,6 +78,8 @@ Item {
             svgDoc: root.svgDoc
             listIndex: root.listIndex
             copies: root.copies
+            rotaryType: root.rotaryType
+            rotaryDiameter: root.rotaryDiameter
             isEmpty: root.svgDoc !== null && root.processObject !== null && root.processObject.svgNodesIsEmpty === true
             allowNameEdit: root.isCurrentItem && !(root.processObject && root.processObject.queryIsPastedItems === true)
             allowTimeEstimation: root.allowTimeEstimation

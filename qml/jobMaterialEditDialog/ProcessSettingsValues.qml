@@ -79,6 +79,8 @@ Column {
             hatchList.forceUpdateHatchingXml(stored === undefined || stored === null ? "" : String(stored))
         }
         values.enabled = validIndex
+        values.defaultSpeed = Global.defaultProcessValue(typeof manager !== "undefined" ? manager : null,
+                                                         prefix() + "Speed", machine, currentType())
         values.setSpeed(value("Speed"))
         values.setPower(value("Power"))
         values.defaultFrequency = Global.defaultFrequency(typeof manager !== "undefined" ? manager : null,

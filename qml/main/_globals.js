@@ -172,14 +172,17 @@ function frequencyAsRun(value, defaultValue) {
     return (isNaN(value) || value < 1) && defaultValue >= 1 ? defaultValue : value
 }
 
-// The default of a process's frequency setting ("rasterFreq" or
-// "vectorFreq") for the machine, as the program's manager gives it, or -1
-// without either.
-function defaultFrequency(manager, key, machine, processType) {
+// The default of a process's setting (its "rasterFreq" or "vectorFreq",
+// its "rasterSpeed" or "vectorSpeed") for the machine, as the program's
+// manager gives it, or -1 without either.
+function defaultProcessValue(manager, key, machine, processType) {
     if (!manager || !manager.defaultValueForProcessSetting || !machine || machine.type < 0)
         return -1
     var d = Number(manager.defaultValueForProcessSetting(key, machine.type, processType))
     return isNaN(d) ? -1 : d
+}
+function defaultFrequency(manager, key, machine, processType) {
+    return defaultProcessValue(manager, key, machine, processType)
 }
 
 function machineIsDualSource(laser1, laser2, anyCO2, anyFiber, anyBlue) {

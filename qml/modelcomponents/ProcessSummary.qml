@@ -15,6 +15,10 @@ Column {
     property string frequency: ""
     property string hatches: ""
     property bool registration: false
+    // The job's rotary attachment (-1 none, as RotaryDisabled): a chuck
+    // limits a vector process's speed by the diameter of what it holds.
+    property int rotaryType: -1
+    property real rotaryDiameter: 0
     property int copies: 1
     property bool fullWidth: false
     property bool isEmpty: false
@@ -66,6 +70,24 @@ Column {
                                             : Global.seriesRequiresFrequencyConvert(driver)
                                               ? String(Global.frequencyInHertz(frequencyRun, driver))
                                               : (frequencyRun === Number(frequency) ? frequency : String(frequencyRun)) + "%"
+    // The speed as the machine runs it, as on the process's page: one
+    // stored below the least the machine runs (or none) is run at the
+    // default speed, and a vector process's at most at the chuck's limit.
+    readonly property real leastSpeed: machine !== null && machine.typeAcceptsDecimalSpeed
+                                       && machine.typeAcceptsDecimalSpeed(machine.type) ? 0.01 : 1
+    readonly property real defaultSpeed: Global.defaultProcessValue(programManager,
+                                                                    processType === 1 ? "rasterSpeed" : "vectorSpeed",
+                                                                    machine, processType)
+    readonly property int speedLimit: processType === 2 && machine !== null && typeof machine.maxRotarySpeed === "function"
+                                      ? machine.maxRotarySpeed(machine.type, rotaryType, rotaryDiameter, laserType) : 100
+    readonly property string speedText: {
+        var stored = Number(speed)
+        var run = (String(speed) === "" || isNaN(stored) || stored < leastSpeed) && defaultSpeed >= leastSpeed
+                  ? defaultSpeed : stored
+        if (isNaN(run))
+            return String(speed)
+        return run > speedLimit ? String(speedLimit) : (run === stored ? String(speed) : String(run))
+    }
     readonly property string kindText: processType === 1 ? qsTr("Engrave")
                                      : processType === 2 ? qsTr("Vector")
                                      : processType === 4 ? qsTr("Hatch") : qsTr("Off")
@@ -92,7 +114,7 @@ Column {
         visible: summary.processType === 1 || summary.processType === 2
         width: summary.textWidth > 0 ? summary.textWidth : implicitWidth
         wrapMode: Text.Wrap
-        text: qsTr("Speed") + ": " + summary.speed + "  " + qsTr("Power") + ": " + summary.power
+        text: qsTr("Speed") + ": " + summary.speedText + "  " + qsTr("Power") + ": " + summary.power
               + (summary.showFrequency ? "  " + qsTr("Freq") + ": " + summary.frequencyText : "")
     }
     Text {

@@ -95,10 +95,18 @@ Column {
 
     spacing: 2
     // A stored speed above the limit (a chuck's, for one) is shown at the
-    // limit, as the machine runs it; the stored value stays as it is until
-    // the operator moves the row.
+    // limit, as the machine runs it, and one below the least the machine
+    // runs (or none) as the default speed the machine runs instead; the
+    // stored value stays as it is until the operator moves the row.
     property bool applyingStoredSpeed: false
-    function shownSpeed(stored) { return stored >= 0 ? Math.min(stored, maxSpeed) : stored }
+    property real defaultSpeed: -1
+    function speedAsRun(stored) {
+        return (isNaN(stored) || stored < minSpeed) && defaultSpeed >= minSpeed ? defaultSpeed : stored
+    }
+    function shownSpeed(stored) {
+        var run = speedAsRun(stored)
+        return run >= 0 ? Math.min(run, maxSpeed) : run
+    }
     function showStoredSpeed() {
         applyingStoredSpeed = true
         speedRow.setValue(shownSpeed(speed_), acceptsDecimalSpeed)
@@ -118,12 +126,15 @@ Column {
         applyingStoredFrequency = false
     }
     onSetPulse: { waveform_ = pulse; waveRow.setValue(pulse, false) }
-    // A changed limit re-applies the bounds; a stored value beyond the new
-    // limit is stored clamped to it.
+    // A changed limit (the machine's laser changed) re-applies the bounds: a
+    // stored value beyond the new limit is shown at the limit, as the machine
+    // runs it, and stays stored as it is until the operator moves the row,
+    // as a speed beyond a chuck's limit does.
     function reapplyFrequencyLimits() {
         if (frequency_ >= 0 && !getConvertFrequencyValues(shownDriver)) {
+            applyingStoredFrequency = true
             setFrequencyValue(frequency_, false, shownDriver)
-            frequency_ = Global.clamp(frequency_, minFrequency, maxFrequency)
+            applyingStoredFrequency = false
         }
     }
     onMinFrequencyChanged: reapplyFrequencyLimits()

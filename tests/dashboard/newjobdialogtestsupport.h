@@ -15,6 +15,7 @@
 #include "dashboard/mainwindowdashboard.h"
 #include "dashboard/newjobhandler.h"
 #include "dashboard/print-generation/datatransmitter.h"
+#include "dashboard/print-generation/printingmanager.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/rawlistener.h"
@@ -29,6 +30,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 // Runs a function when a signal of a QML item comes (connected by its
@@ -347,6 +350,48 @@ inline void shownAlone(const QString &name)
         << sql("SELECT group_concat(Name, ', ') FROM NewJobs").toStdString() << " among the new jobs";
     QTest::qWait(2000); // a job filed back, or a later removal, would be now
     EXPECT_EQ(sql("SELECT count(*) FROM NewJobs").toInt(), 1);
+}
+
+// Once the machine has had one more print file than `before` (and a while
+// longer, for one more that would come): all it got since.
+inline void printsSince(RawListener &machine, size_t before, std::vector<std::string> *got)
+{
+    ASSERT_EVENTUALLY(machine.received().size() > before, 120000) << "nothing reached the machine";
+    QTest::qWait(3000); // a second print would come now
+    const std::vector<std::string> all = machine.received();
+    got->assign(all.begin() + long(before), all.end());
+}
+
+// The stored job of that name printed from where it is stored, as the
+// operator next prints it: the print files the machine got.
+inline void printStored(RawListener &machine, const QString &name, std::vector<std::string> *got)
+{
+    const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    ASSERT_GT(id, 0) << storedRows(name).toStdString();
+    const size_t before = machine.received().size();
+    PrintingManager::inst().printJob(id, Machines::inst().activeMachine()->databaseId(), QTransform(),
+                                     QStringLiteral("Jobs"));
+    ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, got));
+}
+
+// A row of a table of cases: its name, for the test's name and its trace,
+// and its value.
+template <typename Value>
+struct NamedRow {
+    const char *name;
+    Value value;
+};
+
+template <typename Value>
+void PrintTo(const NamedRow<Value> &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+template <typename Value>
+std::string rowName(const ::testing::TestParamInfo<NamedRow<Value>> &info)
+{
+    return info.param.name;
 }
 
 } // namespace NewJobDialogTest

@@ -8,7 +8,6 @@
 #include "tests/dashboard/newjobdialogtestsupport.h"
 
 #include "common/gui/undo-commands/undoredomanager.h"
-#include "dashboard/print-generation/printingmanager.h"
 
 #include <QLineF>
 #include <QLocale>
@@ -130,40 +129,10 @@ void expectPrinted(const std::string &file, const QString &name, const QRectF &f
     EXPECT_TRUE(near(p.engraved, square, 0.04)) << "engraved";
 }
 
-// Once the machine has had one more print file than `before` (and a while
-// longer, for one more that would come): all it got since.
-void printsSince(RawListener &machine, size_t before, std::vector<std::string> *got)
-{
-    ASSERT_EVENTUALLY(machine.received().size() > before, 120000) << "nothing reached the machine";
-    QTest::qWait(3000); // a second print would come now
-    const std::vector<std::string> all = machine.received();
-    got->assign(all.begin() + long(before), all.end());
-}
-
-// The stored job of that name printed from where it is stored, as the
-// operator next prints it: the print files the machine got.
-void printStored(RawListener &machine, const QString &name, std::vector<std::string> *got)
-{
-    const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
-    ASSERT_GT(id, 0) << storedRows(name).toStdString();
-    const size_t before = machine.received().size();
-    PrintingManager::inst().printJob(id, Machines::inst().activeMachine()->databaseId(), QTransform(),
-                                     QStringLiteral("Jobs"));
-    ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, got));
-}
-
 // How the edited job leaves the dialog for the machine.
 enum class Ending { Print, SendToJmThenPrintStored, NextJobThenPrintStored, EscapeThenPrint, UndoneThenPrint };
 
-struct EndingRow {
-    const char *name;
-    Ending ending;
-};
-
-void PrintTo(const EndingRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
+using EndingRow = NamedRow<Ending>;
 
 class DashboardNewJobEdit : public ::testing::TestWithParam<EndingRow>
 {
@@ -199,7 +168,7 @@ TEST_P(DashboardNewJobEdit, ATurnAndASizeTypedAndANudgeArePrintedWhereTheDialogS
     ASSERT_NO_FATAL_FAILURE(turnSizeAndNudge(job, &frame, &square));
 
     std::vector<std::string> got;
-    switch (row.ending) {
+    switch (row.value) {
     case Ending::Print: {
         const size_t before = machine.received().size();
         ASSERT_TRUE(job.print && job.print->isEnabled());
@@ -267,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, DashboardNewJobEdit,
                                            EndingRow{"NextJobThenPrintStored", Ending::NextJobThenPrintStored},
                                            EndingRow{"EscapeThenPrint", Ending::EscapeThenPrint},
                                            EndingRow{"UndoneThenPrint", Ending::UndoneThenPrint}),
-                         [](const ::testing::TestParamInfo<EndingRow> &info) { return std::string(info.param.name); });
+                         rowName<Ending>);
 
 int main(int argc, char **argv)
 {

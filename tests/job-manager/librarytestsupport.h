@@ -400,6 +400,19 @@ inline Received received(const QByteArray &file)
     return r;
 }
 
+// The frequencies the machine cuts the cut's strokes at (not the dot
+// without power where the file ends).
+inline std::set<double> cutFrequencies(const QByteArray &file)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+    std::set<double> got;
+    for (size_t i = 0; i < d.strokes.size() && i < d.pens.size(); ++i)
+        if (d.strokes[i].boundingRect().width() > 0.1)
+            got.insert(d.pens[i].frequency);
+    return got;
+}
+
 // What a set of laser rows (speed, power, frequency) shows.
 inline PassValues shownIn(QQuickItem *values)
 {

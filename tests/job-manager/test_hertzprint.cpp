@@ -352,17 +352,7 @@ TEST_F(HertzThenPrint, TheQuorviV3sFrequencyEndsWhereItsFiberEnds)
     const LaserPairList fiber{{"Fiber", "30"}};
     OlderBench bench(m, Machine::QUORVI_V3_24, fiber);
     const double top = Machine::maxFrequency(Machine::QUORVI_V3_24, fiber);
-    // The frequencies the machine cuts the cut's strokes at (not the dot
-    // without power where the file ends).
-    const auto cutAt = [](const QByteArray &file) {
-        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
-        EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
-        std::set<double> got;
-        for (size_t i = 0; i < d.strokes.size() && i < d.pens.size(); ++i)
-            if (d.strokes[i].boundingRect().width() > 0.1)
-                got.insert(d.pens[i].frequency);
-        return text(got);
-    };
+    const auto cutAt = [](const QByteArray &file) { return text(cutFrequencies(file)); };
     ASSERT_EQ(top, 18);
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Cut on the Quorvi V3"), engravedAndCutDrawing(), processes("9", "50", 1)));
     {

@@ -811,8 +811,9 @@ ProcessQuerySummary {}
 }
 
 // The two-set view shows the sets of the process's kind, steps small
-// frequency scales by 1, and shows hertz on a converting series without
-// writing the transient values when the machine changes series.
+// frequency scales by 1, shows hertz on a converting series without
+// writing the transient values when the machine changes series, and shows a
+// stored frequency past a lowered limit at the limit without writing it.
 TEST_F(QmlLibrary, TwoSetSettingsViewFollowsTheProcessKindAndTheMachineSeries)
 {
     QQmlComponent machine(engine.get());
@@ -879,12 +880,17 @@ SettingsViewEditable {
     EXPECT_EQ(view->property("vectorFrequency_").toDouble(), 40.0);
     EXPECT_TRUE(o->property("writes").toList().isEmpty());
 
-    // A small scale steps by 1, a lowered limit clamps the value; the
-    // engrave frequency row can be left out.
+    // A small scale steps by 1; a lowered limit shows the value at the
+    // limit, as the machine runs it, and keeps the stored value (nothing
+    // written: the limit coming back shows it again); the engrave frequency
+    // row can be left out.
     view->setProperty("maxVectorFrequency", 10);
     EXPECT_EQ(row->property("step").toDouble(), 1.0);
     EXPECT_EQ(row->property("value").toDouble(), 10.0);
-    EXPECT_EQ(view->property("vectorFrequency_").toDouble(), 10.0);
+    EXPECT_EQ(view->property("vectorFrequency_").toDouble(), 40.0);
+    EXPECT_TRUE(o->property("writes").toList().isEmpty());
+    view->setProperty("maxVectorFrequency", 100);
+    EXPECT_EQ(row->property("value").toDouble(), 40.0);
     view->setProperty("isSetToEngrave", true);
     view->setProperty("allowEngraveFrequency", false);
     EXPECT_TRUE(engrave->isVisible());
