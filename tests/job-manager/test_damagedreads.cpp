@@ -1,0 +1,310 @@
+// Lists read from a job database that cannot be read whole: the real main
+// window over private databases, the file damaged or its tables taken out
+// of reach by Debian's sqlite3 while the window has it open. A list that
+// could not be read is never shown as if there were nothing to list: the
+// operator is told (once, until a read of that list succeeds), and once the
+// file is sound again the list is read whole.
+#include "common/database/dbmain.h"
+#include "common/database/jobfolderstable.h"
+#include "common/database/materialfoldertable.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
+#include "tests/job-manager/machinehistorytestsupport.h"
+#include "tests/support/damagedpage.h"
+#include "tests/support/listedjob.h"
+#include "tests/support/logcapture.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kFiller(3000, QLatin1Char('x')); // a row a page
+const char *kTold = "Message answered automatically:";
+
+// Debian's sqlite3 on the job database; true when it ran every statement.
+bool tool(const QString &sql)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), DBMain::inst().path(), sql});
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// A table (or one of its columns) renamed out of reach by another program
+// for the scope, as a damaged schema or a foreign tool leaves it; named back
+// at the end.
+class TakenAway
+{
+public:
+    TakenAway(const QString &table, const QString &column = QString()) : m_table(table), m_column(column)
+    {
+        m_away = tool(statement(false));
+    }
+    ~TakenAway() { restore(); }
+    TakenAway(const TakenAway &) = delete;
+    TakenAway &operator=(const TakenAway &) = delete;
+    bool away() const { return m_away; }
+    bool restore()
+    {
+        if (m_away)
+            m_away = !tool(statement(true));
+        return !m_away;
+    }
+
+private:
+    QString statement(bool back) const
+    {
+        const QString aside = (m_column.isEmpty() ? m_table : m_column) + QStringLiteral("_away");
+        if (m_column.isEmpty())
+            return back ? QStringLiteral("ALTER TABLE %1 RENAME TO %2;").arg(aside, m_table)
+                        : QStringLiteral("ALTER TABLE %1 RENAME TO %2;").arg(m_table, aside);
+        return back ? QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3;").arg(m_table, aside, m_column)
+                    : QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3;").arg(m_table, m_column, aside);
+    }
+    QString m_table, m_column;
+    bool m_away = false;
+};
+
+// Whatever makes the file unreadable for a while: damaged, or a table or a
+// column out of reach. Sound again when `mend` answers true.
+struct Harm
+{
+    std::function<bool()> done;
+    std::function<bool()> mend;
+};
+
+using HarmMaker = std::function<std::shared_ptr<Harm>()>;
+
+HarmMaker pageDamaged(const QString &table)
+{
+    return [table] {
+        auto damage = std::make_shared<DamagedPage>(DBMain::inst().path(), table);
+        return std::make_shared<Harm>(Harm{[damage] { return damage->damaged(); }, [damage] { return damage->repair(); }});
+    };
+}
+
+HarmMaker takenAway(const QString &table, const QString &column = QString())
+{
+    return [table, column] {
+        auto away = std::make_shared<TakenAway>(table, column);
+        return std::make_shared<Harm>(Harm{[away] { return away->away(); }, [away] { return away->restore(); }});
+    };
+}
+
+QStringList listedJobNames(QmlJobModel *jobs)
+{
+    QStringList names;
+    for (int i = 0; i < jobs->count(); ++i)
+        if (!jobs->isFolderRow(i))
+            names << jobs->dataAtIndex(i, QStringLiteral("Name")).toString();
+    return names;
+}
+
+// The operator's click on the heading of the uncategorized jobs, which
+// lists them (a second click on an open heading closes it: closed first).
+void openTheUncategorizedJobs(QmlJobModel *jobs)
+{
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    for (int i = 0; i < jobs->count(); ++i)
+        if (jobs->isFolderRow(i) && jobs->dataAtIndex(i, QStringLiteral("ID")).toInt() == 0) {
+            if (jobs->currentSubfolderId() != 0)
+                jobs->selectItem(i);
+            return;
+        }
+}
+
+struct JobListCase
+{
+    const char *name;
+    HarmMaker harm;
+};
+
+void PrintTo(const JobListCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DamagedJobList : public ::testing::TestWithParam<JobListCase>
+{
+};
+
+} // namespace
+
+// The job list read from a file that cannot be read whole: the operator is
+// told that jobs may be missing, once however often the list is read again
+// meanwhile, rather than shown an empty (or shorter) list as if that were
+// all; nothing stored changes. Sound again, the list shows every job.
+TEST_P(DamagedJobList, IsToldAndReadWholeOnceSound)
+{
+    showTheWindowWithoutItsNotice();
+    static QStringList names;
+    if (names.isEmpty()) {
+        for (const char *name : {"Alder", "Birch", "Cedar", "Dogwood", "Elm"}) {
+            const int settingsId = addRow(DBMain::inst().settingsTable(), {{"Name", name}, {"ProcessSettings", "<list/>"}});
+            ASSERT_GT(addRow(DBMain::inst().jobTable(), {{"Name", name},
+                                                         {"FolderID", 0},
+                                                         {"SubFolderID", 0},
+                                                         {"SettingsID", settingsId},
+                                                         {"Notes", kFiller}}),
+                      0);
+            names << name;
+        }
+    }
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    ASSERT_TRUE(jobs);
+    openTheUncategorizedJobs(jobs);
+    QStringList all = listedJobNames(jobs);
+    for (const QString &name : names)
+        ASSERT_TRUE(all.contains(name)) << all.join(',').toStdString();
+    const QString rows = stored(QStringLiteral("SELECT count(*), sum(length(Notes)) FROM Jobs;"));
+
+    {
+        const auto harm = GetParam().harm();
+        ASSERT_TRUE(harm->done());
+        LogCapture log;
+        jobs->requestRefresh();
+        openTheUncategorizedJobs(jobs);
+        EXPECT_EQ(log.count(kTold), 1) << log.lines().join("\n").toStdString();
+        EXPECT_TRUE(log.contains("The job list could not be read whole from the database"))
+            << log.lines().join("\n").toStdString();
+        EXPECT_LT(listedJobNames(jobs).size(), all.size());
+        // Read again while it is still unreadable: not told again.
+        jobs->requestRefresh();
+        openTheUncategorizedJobs(jobs);
+        EXPECT_EQ(log.count(kTold), 1) << log.lines().join("\n").toStdString();
+        ASSERT_TRUE(harm->mend());
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*), sum(length(Notes)) FROM Jobs;")), rows);
+    LogCapture log;
+    jobs->requestRefresh();
+    openTheUncategorizedJobs(jobs);
+    EXPECT_EQ(listedJobNames(jobs), all);
+    EXPECT_FALSE(log.contains(kTold)) << log.lines().join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Harms, DamagedJobList,
+    ::testing::Values(JobListCase{"PageOfJobsDamaged", pageDamaged(QStringLiteral("Jobs"))},
+                      JobListCase{"JobsTableMissing", takenAway(QStringLiteral("Jobs"))},
+                      JobListCase{"FolderColumnMissing", takenAway(QStringLiteral("Jobs"), QStringLiteral("SubFolderID"))},
+                      JobListCase{"SettingsTableMissing", takenAway(QStringLiteral("Settings"))}),
+    [](const ::testing::TestParamInfo<JobListCase> &info) { return std::string(info.param.name); });
+
+// The job folders read while their table is out of reach: told, not shown
+// as a library without folders; read whole once it is back.
+TEST(DamagedReads, TheJobFoldersAreToldNotShownEmpty)
+{
+    showTheWindowWithoutItsNotice();
+    ASSERT_GT(addRow(DBMain::inst().jobFoldersTable(), {{"Name", "Coasters"}}), 0);
+    ListManager *lists = ListManager::inst();
+    QmlJobFolderModel *folders = lists->jobFolderModel();
+    lists->populateJobFolderList(folders, 0, true);
+    const QStringList all = shownNames(folders);
+    ASSERT_TRUE(all.contains("Coasters")) << all.join(',').toStdString();
+    {
+        TakenAway away(QStringLiteral("JobFolders"));
+        ASSERT_TRUE(away.away());
+        LogCapture log;
+        lists->populateJobFolderList(folders, 0, true);
+        EXPECT_EQ(log.count(kTold), 1) << log.lines().join("\n").toStdString();
+        EXPECT_TRUE(log.contains("The job folders could not be read whole from the database"))
+            << log.lines().join("\n").toStdString();
+    }
+    LogCapture log;
+    lists->populateJobFolderList(folders, 0, true);
+    EXPECT_EQ(shownNames(folders), all);
+    EXPECT_FALSE(log.contains(kTold)) << log.lines().join("\n").toStdString();
+}
+
+// The machine's materials read while the table that holds them is out of
+// reach: told, not a library without materials; read whole once it is back.
+TEST(DamagedReads, TheMaterialLibraryIsToldNotShownEmpty)
+{
+    showTheWindowWithoutItsNotice();
+    const int machine = machineWithHistory(DBMain::inst().database(), QStringLiteral("Material laser"), 0, 0);
+    ASSERT_GT(machine, 0);
+    const int folder = addRow(DBMain::inst().materialFolderTable(),
+                              {{"Name", "Woods"}, {"ForJobSettings", 0}, {"MachineID", machine}});
+    ASSERT_GT(folder, 0);
+    for (const char *name : {"Birch ply", "Walnut"})
+        ASSERT_GT(addRow(DBMain::inst().settingsTable(), {{"Name", name},
+                                                          {"ForJobSettings", 0},
+                                                          {"MachineID", machine},
+                                                          {"FolderID", folder},
+                                                          {"ProcessSettings", "<list><process processType=\"1\"/></list>"}}),
+                  0);
+    ListManager *lists = ListManager::inst();
+    QmlMaterialModel *materials = lists->materialsModel();
+    lists->refreshMaterials();
+    const QStringList all = shownNames(materials);
+    ASSERT_TRUE(all.contains("Walnut")) << all.join(',').toStdString();
+    {
+        TakenAway away(QStringLiteral("Settings"));
+        ASSERT_TRUE(away.away());
+        LogCapture log;
+        lists->refreshMaterials();
+        EXPECT_EQ(log.count(kTold), 1) << log.lines().join("\n").toStdString();
+        EXPECT_TRUE(log.contains("The material library could not be read whole from the database"))
+            << log.lines().join("\n").toStdString();
+    }
+    LogCapture log;
+    lists->refreshMaterials();
+    EXPECT_EQ(shownNames(materials), all);
+    EXPECT_FALSE(log.contains(kTold)) << log.lines().join("\n").toStdString();
+}
+
+// A machine's print history read while the prints' settings are out of
+// reach: every print was passed over as one whose settings were removed,
+// and the history shown empty without a word. Now told; read whole once the
+// table is back.
+TEST(DamagedReads, ThePrintHistoryIsToldNotShownEmpty)
+{
+    showTheWindowWithoutItsNotice();
+    ASSERT_GT(machineWithHistory(DBMain::inst().database(), QStringLiteral("History laser"), 3, 1700000000), 0);
+    ListManager *lists = ListManager::inst();
+    ASSERT_EQ(shownNames(lists->printHistoryModel()), printNames(2, 0));
+    {
+        TakenAway away(QStringLiteral("Settings"));
+        ASSERT_TRUE(away.away());
+        LogCapture log;
+        lists->populateMachineHistoryList();
+        EXPECT_EQ(log.count(kTold), 1) << log.lines().join("\n").toStdString();
+        EXPECT_TRUE(log.contains("The print history of the machine could not be read whole from the database"))
+            << log.lines().join("\n").toStdString();
+    }
+    LogCapture log;
+    lists->populateMachineHistoryList();
+    EXPECT_EQ(shownNames(lists->printHistoryModel()), printNames(2, 0));
+    EXPECT_FALSE(log.contains(kTold)) << log.lines().join("\n").toStdString();
+}
+
+// The machine list read while its table is out of reach: the machines
+// listed before stay listed, and the operator is told, not only the log.
+TEST(DamagedReads, TheMachineListIsToldAndKept)
+{
+    showTheWindowWithoutItsNotice();
+    ASSERT_GT(machineWithHistory(DBMain::inst().database(), QStringLiteral("Kept laser"), 0, 0), 0);
+    const QStringList before = shownNames(&Machines::inst());
+    ASSERT_TRUE(before.contains("Kept laser"));
+    {
+        TakenAway away(QStringLiteral("Machines"));
+        ASSERT_TRUE(away.away());
+        LogCapture log;
+        window().updateMachineList();
+        EXPECT_EQ(shownNames(&Machines::inst()), before);
+        EXPECT_EQ(log.count(kTold), 1) << log.lines().join("\n").toStdString();
+        EXPECT_TRUE(log.contains("The machine list could not be read whole from the database"))
+            << log.lines().join("\n").toStdString();
+    }
+    LogCapture log;
+    window().updateMachineList();
+    EXPECT_EQ(shownNames(&Machines::inst()), before);
+    EXPECT_FALSE(log.contains(kTold)) << log.lines().join("\n").toStdString();
+}
