@@ -7,13 +7,9 @@
 #include <QDebug>
 
 #include <array>
+#include <iterator>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ListReadWatch", text);
-}
 
 // GUI thread only, as the lists are.
 std::array<bool, static_cast<size_t>(ListReadWatch::List::Count)> &toldLists()
@@ -28,28 +24,22 @@ ListReadWatch *&innermost()
     return watch;
 }
 
-QString textOf(ListReadWatch::List list)
-{
-    switch (list) {
-    case ListReadWatch::List::Jobs:
-        return tr("The job list could not be read whole from the database: jobs may be missing from it. No job was "
-                  "removed; please try again.");
-    case ListReadWatch::List::JobFolders:
-        return tr("The job folders could not be read whole from the database: folders may be missing from the list. "
-                  "No folder was removed; please try again.");
-    case ListReadWatch::List::Library:
-        return tr("The material library could not be read whole from the database: materials and job settings may "
-                  "be missing from it. Nothing was removed; please try again.");
-    case ListReadWatch::List::PrintHistory:
-        return tr("The print history of the machine could not be read whole from the database: prints may be "
-                  "missing from it. Nothing was removed; please try again.");
-    case ListReadWatch::List::Machines:
-    case ListReadWatch::List::Count:
-        break;
-    }
-    return tr("The machine list could not be read whole from the database: machines may be missing from it. No "
-              "machine was removed; please try again.");
-}
+// The notice of each list, in the order of ListReadWatch::List.
+const char *const kNotices[] = {
+    QT_TRANSLATE_NOOP("ListReadWatch", "The job list could not be read whole from the database: jobs may be missing "
+                                       "from it. No job was removed; please try again."),
+    QT_TRANSLATE_NOOP("ListReadWatch", "The job folders could not be read whole from the database: folders may be "
+                                       "missing from the list. No folder was removed; please try again."),
+    QT_TRANSLATE_NOOP("ListReadWatch", "The material library could not be read whole from the database: materials "
+                                       "and job settings may be missing from it. Nothing was removed; please try "
+                                       "again."),
+    QT_TRANSLATE_NOOP("ListReadWatch", "The print history of the machine could not be read whole from the "
+                                       "database: prints may be missing from it. Nothing was removed; please try "
+                                       "again."),
+    QT_TRANSLATE_NOOP("ListReadWatch", "The machine list could not be read whole from the database: machines may be "
+                                       "missing from it. No machine was removed; please try again."),
+};
+static_assert(std::size(kNotices) == static_cast<size_t>(ListReadWatch::List::Count));
 
 } // namespace
 
@@ -85,10 +75,11 @@ ListReadWatch::~ListReadWatch()
     if (told)
         return;
     told = true;
-    const QString text = textOf(m_list);
+    const QString text = QCoreApplication::translate("ListReadWatch", kNotices[static_cast<size_t>(m_list)]);
     qCritical().noquote() << text;
-    MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"),
-                                       text + QStringLiteral("\n\n") +
-                                           tr("If this error persists, contact Talvex Support."),
+    MessageDialog::inst()->showMessage(
+        QMessageBox::Warning, QCoreApplication::translate("ListReadWatch", "Warning"),
+        text + QStringLiteral("\n\n") +
+            QCoreApplication::translate("ListReadWatch", "If this error persists, contact Talvex Support."),
                                        false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
