@@ -1294,14 +1294,20 @@ void ListManager::populateMachineHistoryModel(bool clearList, int maxNewItems)
     const auto jobs = tableOf(kJobs);
     if (!machinesTable || !settings)
         return;
-    const ListReadWatch watch(ListReadWatch::List::PrintHistory);
+    ListReadWatch watch(ListReadWatch::List::PrintHistory);
     const int machineId = machines->at(machines->currentIndex())
                               ? machines->at(machines->currentIndex())->get(kId).toInt()
                               : -1;
     if (!machinesTable->selectFirst(kId, machineId, WHERE_LIKE))
         return;
     m_historyMachineId = machineId;
-    const auto history = MachineTable::jobHistory(machinesTable->get(QStringLiteral("JobHistory")).toString());
+    // A history damaged part way lists the prints read before the damage,
+    // and the operator is told that prints may be missing.
+    bool whole = true;
+    const auto history =
+        MachineTable::jobHistory(machinesTable->get(QStringLiteral("JobHistory")).toString(), &whole);
+    if (!whole)
+        watch.fail();
     m_historyLength = history.size();
     if (clearList)
         m_printHistory->clear(true);

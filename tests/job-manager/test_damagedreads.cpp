@@ -12,6 +12,7 @@
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/printing/printinghelper.h"
 #include "tests/job-manager/machinehistorytestsupport.h"
 #include "tests/support/damagedpage.h"
 #include "tests/support/listedjob.h"
@@ -307,4 +308,125 @@ TEST(DamagedReads, TheMachineListIsToldAndKept)
     window().updateMachineList();
     EXPECT_EQ(shownNames(&Machines::inst()), before);
     EXPECT_FALSE(log.contains(kTold)) << log.lines().join("\n").toStdString();
+}
+
+// Rows of odd values among sound ones, as another program or a damaged
+// file leaves them: a name that is NULL, dates and numbers stored as text,
+// a picture and settings that do not parse, a settings id that names no
+// row. Each is listed among the others; none costs the others their place.
+TEST(DamagedReads, RowsOfOddValuesAreListedAmongTheOthers)
+{
+    showTheWindowWithoutItsNotice();
+    DBMain &db = DBMain::inst();
+    const auto settings = [&](const QString &name, const QString &global, const QString &processes) {
+        return addRow(db.settingsTable(), {{"Name", name}, {"GlobalSettings", global}, {"ProcessSettings", processes}});
+    };
+    const int sound = settings("Odd sound", QString(), "<list/>");
+    const int broken = settings("Odd broken", "<map><broken", "<list><process processType=\"x");
+    QStringList odd;
+    const auto job = [&](const QString &name, const QList<QPair<QString, QVariant>> &values) {
+        QList<QPair<QString, QVariant>> row{{"Name", name}, {"FolderID", 0}, {"SubFolderID", 0}, {"SettingsID", sound}};
+        for (const auto &v : values) {
+            bool replaced = false;
+            for (auto &r : row)
+                if (r.first == v.first) {
+                    r.second = v.second;
+                    replaced = true;
+                }
+            if (!replaced)
+                row << v;
+        }
+        const int id = addRow(db.jobTable(), row);
+        EXPECT_GT(id, 0);
+        odd << QString::number(id);
+        return id;
+    };
+    job("Odd dates", {{"CreationDate", "soon"}, {"Printed", "yesterday"}});
+    job("Odd picture", {{"DefaultThumbnail", QByteArray("\x89PNG\r\n\x1a\n garbage", 18)}});
+    job("Odd settings", {{"SettingsID", broken}});
+    job("Odd settings id", {{"SettingsID", "abc"}});
+    job("Odd resolution", {{"Resolution", "fine"}, {"DeleteAfterPrint", "maybe"}});
+    const int unnamed = job("", {});
+    ASSERT_TRUE(tool(QStringLiteral("UPDATE Jobs SET Name = NULL WHERE ID = %1;").arg(unnamed)));
+    const int sortless = job("Odd place", {});
+    ASSERT_TRUE(tool(QStringLiteral("UPDATE Jobs SET SortID = NULL WHERE ID = %1;").arg(sortless)));
+
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    ASSERT_TRUE(jobs);
+    for (int sort : {0, 1, 2, 3}) {
+        SCOPED_TRACE(sort);
+        LogCapture log;
+        jobs->setSortTypeInt(sort);
+        const QStringList shown = [&] {
+            QStringList ids;
+            ListManager *lists = ListManager::inst();
+            lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+            // Every group opened in turn; the jobs each lists.
+            for (int g = 0; g < jobs->count(); ++g) {
+                if (!jobs->isFolderRow(g))
+                    continue;
+                const int groupId = jobs->dataAtIndex(g, QStringLiteral("ID")).toInt();
+                if (jobs->currentSubfolderId() != groupId)
+                    jobs->selectItem(g);
+                for (int i = 0; i < jobs->count(); ++i)
+                    if (!jobs->isFolderRow(i))
+                        ids << jobs->dataAtIndex(i, QStringLiteral("ID")).toString();
+            }
+            return ids;
+        }();
+        for (const QString &id : odd)
+            EXPECT_TRUE(shown.contains(id)) << id.toStdString() << " not in " << shown.join(',').toStdString();
+        EXPECT_FALSE(log.contains(kTold)) << log.lines().join("\n").toStdString();
+    }
+    jobs->setSortTypeInt(0);
+}
+
+// A machine's print history whose stored text is damaged part way: the
+// prints read before the damage are listed and the operator is told that
+// prints may be missing; a print recorded then is refused rather than
+// written over the history with only those prints. Mended, the history is
+// listed whole and the next print is added to it.
+TEST(DamagedReads, APrintHistoryDamagedPartWayIsToldAndNotWrittenOver)
+{
+    showTheWindowWithoutItsNotice();
+    const int machine = machineWithHistory(DBMain::inst().database(), QStringLiteral("Worn laser"), 4, 1700000000);
+    ASSERT_GT(machine, 0);
+    ListManager *lists = ListManager::inst();
+    ASSERT_EQ(shownNames(lists->printHistoryModel()), printNames(3, 0));
+    const QString where = QStringLiteral(" FROM Machines WHERE ID = %1;").arg(machine);
+    const QString history = stored(QStringLiteral("SELECT JobHistory") + where);
+    // The third print's entry cut in two by garbage.
+    const int third = history.indexOf(QStringLiteral("<element"), history.indexOf(QStringLiteral("Print 1")));
+    ASSERT_GT(third, 0);
+    QString damaged = history;
+    damaged.insert(third + 12, QStringLiteral("\x01<<&"));
+    QSqlQuery query(DBMain::inst().database());
+    query.prepare(QStringLiteral("UPDATE Machines SET JobHistory = ? WHERE ID = ?"));
+    query.addBindValue(damaged);
+    query.addBindValue(machine);
+    ASSERT_TRUE(query.exec());
+
+    {
+        LogCapture log;
+        lists->populateMachineHistoryList();
+        EXPECT_EQ(log.count(kTold), 1) << log.lines().join("\n").toStdString();
+        EXPECT_TRUE(log.contains("The print history of the machine could not be read whole from the database"))
+            << log.lines().join("\n").toStdString();
+        // What comes before the damage: the two oldest prints.
+        EXPECT_EQ(shownNames(lists->printHistoryModel()), printNames(1, 0));
+    }
+    EXPECT_FALSE(PrintingHelper::inst()->recordPrint(program().jobId, DBMain::inst().jobTable(), machine));
+    EXPECT_EQ(stored(QStringLiteral("SELECT JobHistory") + where).toStdString(), damaged.trimmed().toStdString());
+
+    query.prepare(QStringLiteral("UPDATE Machines SET JobHistory = ? WHERE ID = ?"));
+    query.addBindValue(history);
+    query.addBindValue(machine);
+    ASSERT_TRUE(query.exec());
+    LogCapture log;
+    lists->populateMachineHistoryList();
+    EXPECT_EQ(shownNames(lists->printHistoryModel()), printNames(3, 0));
+    EXPECT_FALSE(log.contains(kTold)) << log.lines().join("\n").toStdString();
+    EXPECT_TRUE(PrintingHelper::inst()->recordPrint(program().jobId, DBMain::inst().jobTable(), machine));
+    lists->populateMachineHistoryList();
+    EXPECT_EQ(shownNames(lists->printHistoryModel()).size(), 5);
 }
