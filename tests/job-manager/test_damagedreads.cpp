@@ -430,3 +430,32 @@ TEST(DamagedReads, APrintHistoryDamagedPartWayIsToldAndNotWrittenOver)
     lists->populateMachineHistoryList();
     EXPECT_EQ(shownNames(lists->printHistoryModel()).size(), 5);
 }
+
+// A job that arrives while the job table cannot be read: it was taken for
+// a job not found and left out without a word. The operator is told; the
+// next arrival once the table is back lists both.
+TEST(DamagedReads, AJobArrivingWhileTheJobsCannotBeReadIsTold)
+{
+    showTheWindowWithoutItsNotice();
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    ASSERT_TRUE(jobs);
+    openTheUncategorizedJobs(jobs);
+    const int first = addLibraryJob(QStringLiteral("Arrived first"));
+    ASSERT_GT(first, 0);
+    {
+        TakenAway away(QStringLiteral("Jobs"));
+        ASSERT_TRUE(away.away());
+        LogCapture log;
+        window().newJobReady(first);
+        EXPECT_EQ(log.count(kTold), 1) << log.lines().join("\n").toStdString();
+        EXPECT_TRUE(log.contains("The job list could not be read whole from the database"))
+            << log.lines().join("\n").toStdString();
+    }
+    const int second = addLibraryJob(QStringLiteral("Arrived second"));
+    LogCapture log;
+    window().newJobReady(second);
+    const QStringList shown = listedJobNames(jobs);
+    EXPECT_TRUE(shown.contains("Arrived first")) << shown.join(',').toStdString();
+    EXPECT_TRUE(shown.contains("Arrived second")) << shown.join(',').toStdString();
+    EXPECT_FALSE(log.contains(kTold)) << log.lines().join("\n").toStdString();
+}
