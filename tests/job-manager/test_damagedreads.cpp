@@ -459,3 +459,38 @@ TEST(DamagedReads, AJobArrivingWhileTheJobsCannotBeReadIsTold)
     EXPECT_TRUE(shown.contains("Arrived second")) << shown.join(',').toStdString();
     EXPECT_FALSE(log.contains(kTold)) << log.lines().join("\n").toStdString();
 }
+
+// A subfolder added while its folder's row cannot be read: the subfolder
+// was stored and the add reported done, but no folder listed it, so it was
+// never shown again. Now the add is refused and told, and nothing is
+// stored; with the folders back the same add is listed.
+TEST(DamagedReads, ASubfolderAddedWhileItsFolderCannotBeReadIsRefused)
+{
+    showTheWindowWithoutItsNotice();
+    const int folder = addRow(DBMain::inst().jobFoldersTable(), {{"Name", "Signs"}});
+    ASSERT_GT(folder, 0);
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    lists->populateJobFolderList(lists->jobFolderModel(), folder, true);
+    const auto add = [&] {
+        jobs->clearCurrentSubfolder();
+        jobs->currentSubfolder()->copyFrom(jobs->defaultItem());
+        jobs->currentSubfolder()->set("Name", "Door signs");
+        jobs->currentSubfolder()->set("FolderItem", true);
+        return jobs->requestDatabaseAddSubfolder(folder, ModelTypes::Model_Types::ForJobs);
+    };
+    {
+        TakenAway away(QStringLiteral("JobFolders"));
+        ASSERT_TRUE(away.away());
+        LogCapture log;
+        EXPECT_FALSE(add());
+        EXPECT_TRUE(log.contains("The changes could not be saved to the database"))
+            << log.lines().join("\n").toStdString();
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM JobSubfolders WHERE Name = 'Door signs';")), "0");
+    EXPECT_TRUE(add());
+    const QString id = stored(QStringLiteral("SELECT ID FROM JobSubfolders WHERE Name = 'Door signs';"));
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_TRUE(stored(QStringLiteral("SELECT Subfolders FROM JobFolders WHERE ID = %1;").arg(folder))
+                    .contains(QStringLiteral("\"%1\"").arg(id)));
+}
