@@ -14,7 +14,9 @@
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/printing/printinghelper.h"
 #include "tests/job-manager/machinehistorytestsupport.h"
+#include "tests/support/artefactdir.h"
 #include "tests/support/damagedpage.h"
+#include "tests/support/dialogframedriver.h"
 #include "tests/support/listedjob.h"
 #include "tests/support/logcapture.h"
 
@@ -121,6 +123,45 @@ void openTheUncategorizedJobs(QmlJobModel *jobs)
         }
 }
 
+// The visible items of that name drawn below `from`.
+void visibleNamed(QQuickItem *from, const QString &name, QList<QQuickItem *> &out)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            out << child;
+        visibleNamed(child, name, out);
+    }
+}
+
+// The job list's tab clicked, as the operator opens the list.
+void showTheJobListTab()
+{
+    using namespace EditSceneTest;
+    static DialogFrameDriver driver(view(), root(), frame());
+    QList<QQuickItem *> tabs;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            tabs.clear();
+            visibleNamed(root(), QStringLiteral("tabArea_1"), tabs);
+            return !tabs.isEmpty();
+        },
+        10000));
+    driver.click(tabs.first());
+}
+
+// The counts the list's group headings show.
+QStringList shownGroupCounts()
+{
+    QList<QQuickItem *> items;
+    visibleNamed(root(), QStringLiteral("groupCount"), items);
+    QStringList counts;
+    for (QQuickItem *count : items)
+        counts << count->property("text").toString();
+    return counts;
+}
+
 struct JobListCase
 {
     const char *name;
@@ -158,9 +199,14 @@ TEST_P(DamagedJobList, IsToldAndReadWholeOnceSound)
             names << name;
         }
     }
+    // The job tabs are shown once a machine is configured.
+    if (Machines::inst().count() == 0)
+        addShopLaser();
     QmlJobModel *jobs = ListManager::inst()->jobsModel();
     ASSERT_TRUE(jobs);
+    showTheJobListTab();
     openTheUncategorizedJobs(jobs);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !shownGroupCounts().isEmpty(); }, 10000)) << "no group heading shown";
     QStringList all = listedJobNames(jobs);
     for (const QString &name : names)
         ASSERT_TRUE(all.contains(name)) << all.join(',').toStdString();
@@ -176,6 +222,12 @@ TEST_P(DamagedJobList, IsToldAndReadWholeOnceSound)
         EXPECT_TRUE(log.contains("The job list could not be read whole from the database"))
             << log.lines().join("\n").toStdString();
         EXPECT_LT(listedJobNames(jobs).size(), all.size());
+        // A group whose jobs could not be counted shows no count: neither
+        // "-1 Items" nor a count of none.
+        for (const QString &count : shownGroupCounts())
+            EXPECT_FALSE(count.startsWith(QLatin1Char('-'))) << count.toStdString();
+        EditSceneTest::view()->grabWindow().save(testArtefactDir(QStringLiteral("damagedreads")) +
+                                                 QStringLiteral("/joblist-%1.png").arg(GetParam().name));
         // Read again while it is still unreadable: not told again.
         jobs->requestRefresh();
         openTheUncategorizedJobs(jobs);
