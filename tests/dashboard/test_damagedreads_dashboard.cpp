@@ -9,6 +9,7 @@
 #include "common/database/dbmain.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "tests/support/damagedpage.h"
+#include "tests/support/takenaway.h"
 
 #include <functional>
 #include <memory>
@@ -18,36 +19,6 @@ using namespace DashboardAppTest;
 namespace {
 
 const char *kTold = "Message answered automatically:";
-
-// A table (or one of its columns) renamed out of reach for the scope.
-class TakenAway
-{
-public:
-    explicit TakenAway(const QString &table) : m_table(table)
-    {
-        m_away = run(QStringLiteral("ALTER TABLE %1 RENAME TO %1_away;").arg(m_table));
-    }
-    ~TakenAway() { restore(); }
-    TakenAway(const TakenAway &) = delete;
-    TakenAway &operator=(const TakenAway &) = delete;
-    bool away() const { return m_away; }
-    bool restore()
-    {
-        if (m_away)
-            m_away = !run(QStringLiteral("ALTER TABLE %1_away RENAME TO %1;").arg(m_table));
-        return !m_away;
-    }
-
-private:
-    static bool run(const QString &statement)
-    {
-        QProcess p;
-        p.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), DatabaseNames::jobDatabasePath(), statement});
-        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-    QString m_table;
-    bool m_away = false;
-};
 
 struct Harm
 {
@@ -68,7 +39,7 @@ void PrintTo(const IncomingCase &c, std::ostream *os)
 
 std::shared_ptr<Harm> takenAway(const QString &table)
 {
-    auto away = std::make_shared<TakenAway>(table);
+    auto away = std::make_shared<TakenAway>(DatabaseNames::jobDatabasePath(), table);
     return std::make_shared<Harm>(Harm{[away] { return away->away(); }, [away] { return away->restore(); }});
 }
 
@@ -138,7 +109,7 @@ TEST(DamagedDashboardReads, TheMachineListIsToldAndKept)
     const int before = Machines::inst().count();
     ASSERT_GT(before, 0);
     {
-        TakenAway away(QStringLiteral("Machines"));
+        TakenAway away(DatabaseNames::jobDatabasePath(), QStringLiteral("Machines"));
         ASSERT_TRUE(away.away());
         LogCapture log;
         app().updateMachineList();

@@ -19,6 +19,7 @@
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/listedjob.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/takenaway.h"
 
 #include <QProcess>
 
@@ -38,41 +39,6 @@ bool tool(const QString &sql)
     p.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), DBMain::inst().path(), sql});
     return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
-
-// A table (or one of its columns) renamed out of reach by another program
-// for the scope, as a damaged schema or a foreign tool leaves it; named back
-// at the end.
-class TakenAway
-{
-public:
-    TakenAway(const QString &table, const QString &column = QString()) : m_table(table), m_column(column)
-    {
-        m_away = tool(statement(false));
-    }
-    ~TakenAway() { restore(); }
-    TakenAway(const TakenAway &) = delete;
-    TakenAway &operator=(const TakenAway &) = delete;
-    bool away() const { return m_away; }
-    bool restore()
-    {
-        if (m_away)
-            m_away = !tool(statement(true));
-        return !m_away;
-    }
-
-private:
-    QString statement(bool back) const
-    {
-        const QString aside = (m_column.isEmpty() ? m_table : m_column) + QStringLiteral("_away");
-        if (m_column.isEmpty())
-            return back ? QStringLiteral("ALTER TABLE %1 RENAME TO %2;").arg(aside, m_table)
-                        : QStringLiteral("ALTER TABLE %1 RENAME TO %2;").arg(m_table, aside);
-        return back ? QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3;").arg(m_table, aside, m_column)
-                    : QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3;").arg(m_table, m_column, aside);
-    }
-    QString m_table, m_column;
-    bool m_away = false;
-};
 
 // Whatever makes the file unreadable for a while: damaged, or a table or a
 // column out of reach. Sound again when `mend` answers true.
@@ -95,7 +61,7 @@ HarmMaker pageDamaged(const QString &table)
 HarmMaker takenAway(const QString &table, const QString &column = QString())
 {
     return [table, column] {
-        auto away = std::make_shared<TakenAway>(table, column);
+        auto away = std::make_shared<TakenAway>(DBMain::inst().path(), table, column);
         return std::make_shared<Harm>(Harm{[away] { return away->away(); }, [away] { return away->restore(); }});
     };
 }
@@ -121,18 +87,6 @@ void openTheUncategorizedJobs(QmlJobModel *jobs)
                 jobs->selectItem(i);
             return;
         }
-}
-
-// The visible items of that name drawn below `from`.
-void visibleNamed(QQuickItem *from, const QString &name, QList<QQuickItem *> &out)
-{
-    for (QQuickItem *child : from->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            out << child;
-        visibleNamed(child, name, out);
-    }
 }
 
 // The job list's tab clicked, as the operator opens the list.
@@ -262,7 +216,7 @@ TEST(DamagedReads, TheJobFoldersAreToldNotShownEmpty)
     const QStringList all = shownNames(folders);
     ASSERT_TRUE(all.contains("Coasters")) << all.join(',').toStdString();
     {
-        TakenAway away(QStringLiteral("JobFolders"));
+        TakenAway away(DBMain::inst().path(), QStringLiteral("JobFolders"));
         ASSERT_TRUE(away.away());
         LogCapture log;
         lists->populateJobFolderList(folders, 0, true);
@@ -299,7 +253,7 @@ TEST(DamagedReads, TheMaterialLibraryIsToldNotShownEmpty)
     const QStringList all = shownNames(materials);
     ASSERT_TRUE(all.contains("Walnut")) << all.join(',').toStdString();
     {
-        TakenAway away(QStringLiteral("Settings"));
+        TakenAway away(DBMain::inst().path(), QStringLiteral("Settings"));
         ASSERT_TRUE(away.away());
         LogCapture log;
         lists->refreshMaterials();
@@ -324,7 +278,7 @@ TEST(DamagedReads, ThePrintHistoryIsToldNotShownEmpty)
     ListManager *lists = ListManager::inst();
     ASSERT_EQ(shownNames(lists->printHistoryModel()), printNames(2, 0));
     {
-        TakenAway away(QStringLiteral("Settings"));
+        TakenAway away(DBMain::inst().path(), QStringLiteral("Settings"));
         ASSERT_TRUE(away.away());
         LogCapture log;
         lists->populateMachineHistoryList();
@@ -347,7 +301,7 @@ TEST(DamagedReads, TheMachineListIsToldAndKept)
     const QStringList before = shownNames(&Machines::inst());
     ASSERT_TRUE(before.contains("Kept laser"));
     {
-        TakenAway away(QStringLiteral("Machines"));
+        TakenAway away(DBMain::inst().path(), QStringLiteral("Machines"));
         ASSERT_TRUE(away.away());
         LogCapture log;
         window().updateMachineList();
@@ -495,7 +449,7 @@ TEST(DamagedReads, AJobArrivingWhileTheJobsCannotBeReadIsTold)
     const int first = addLibraryJob(QStringLiteral("Arrived first"));
     ASSERT_GT(first, 0);
     {
-        TakenAway away(QStringLiteral("Jobs"));
+        TakenAway away(DBMain::inst().path(), QStringLiteral("Jobs"));
         ASSERT_TRUE(away.away());
         LogCapture log;
         window().newJobReady(first);
@@ -532,7 +486,7 @@ TEST(DamagedReads, ASubfolderAddedWhileItsFolderCannotBeReadIsRefused)
         return jobs->requestDatabaseAddSubfolder(folder, ModelTypes::Model_Types::ForJobs);
     };
     {
-        TakenAway away(QStringLiteral("JobFolders"));
+        TakenAway away(DBMain::inst().path(), QStringLiteral("JobFolders"));
         ASSERT_TRUE(away.away());
         LogCapture log;
         EXPECT_FALSE(add());
