@@ -1715,6 +1715,7 @@ void ListManager::populateFolderDropdown(QmlJobMaterialFolderModel *folderModel)
     } else if (purpose == ModelTypes::Model_Types::ForMaterials) {
         const int select = folderOfCurrentItem(m_materials.get(),
                                                m_materials ? m_materials->currentSubfolderId() : -1);
+        const ListReadWatch watch(ListReadWatch::List::Library);
         folderModel->clear(true);
         const auto folders = tableOf(kMaterialFolders);
         SelectionTracker tracker;
@@ -1754,6 +1755,7 @@ void ListManager::populateSubfolderDropdown(QmlJobMaterialFolderModel *folderMod
     const bool forJobs = folderModel->purpose() == static_cast<int>(ModelTypes::Model_Types::ForJobs);
     const auto folders = tableOf(forJobs ? kJobFolders : kMaterialFolders);
     const auto subfolders = tableOf(forJobs ? kJobSubfolders : kMaterialSubfolders);
+    const ListReadWatch watch(forJobs ? ListReadWatch::List::JobFolders : ListReadWatch::List::Library);
     subfolderModel->clear(true);
     EntryStructure first = subfolders ? subfolders->unpackStructure() : EntryStructure();
     first.setAllNull();

@@ -7,6 +7,7 @@
 #include "common/database/dbmain.h"
 #include "common/database/jobfolderstable.h"
 #include "common/database/materialfoldertable.h"
+#include "common/database/subfolderstable.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
@@ -205,20 +206,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<JobListCase> &info) { return std::string(info.param.name); });
 
 // The job folders read while their table is out of reach: told, not shown
-// as a library without folders; read whole once it is back.
+// as a library without folders, nor a folder without its subfolders in the
+// save dialogs' choice; read whole once it is back.
 TEST(DamagedReads, TheJobFoldersAreToldNotShownEmpty)
 {
     showTheWindowWithoutItsNotice();
-    ASSERT_GT(addRow(DBMain::inst().jobFoldersTable(), {{"Name", "Coasters"}}), 0);
+    const int sub = addRow(DBMain::inst().jobSubfoldersTable(), {{"Name", "Round"}});
+    ASSERT_GT(addRow(DBMain::inst().jobFoldersTable(),
+                     {{"Name", "Coasters"}, {"Subfolders", Table::intListToXmlString({sub})}}),
+              0);
     ListManager *lists = ListManager::inst();
     QmlJobFolderModel *folders = lists->jobFolderModel();
     lists->populateJobFolderList(folders, 0, true);
     const QStringList all = shownNames(folders);
     ASSERT_TRUE(all.contains("Coasters")) << all.join(',').toStdString();
+    // The save dialog's choice of folder and subfolder, on that folder.
+    QmlJobMaterialFolderModel *dropdown = lists->foldersDropdown();
+    dropdown->setPurpose(ModelTypes::Model_Types::ForJobs);
+    lists->subfoldersDropdown()->setPurpose(ModelTypes::Model_Types::ForJobs);
+    lists->populateFolderDropdown(dropdown);
+    for (int i = 0; i < dropdown->count(); ++i)
+        if (dropdown->dataAtIndex(i, QStringLiteral("Name")).toString() == QLatin1String("Coasters"))
+            dropdown->setCurrentIndex(i, true, false);
+    lists->populateSubfolderDropdown(dropdown, lists->subfoldersDropdown(), lists->jobsModel());
+    ASSERT_EQ(shownNames(lists->subfoldersDropdown()), (QStringList{"Coasters", "Round"}));
     {
         TakenAway away(DBMain::inst().path(), QStringLiteral("JobFolders"));
         ASSERT_TRUE(away.away());
         LogCapture log;
+        lists->populateSubfolderDropdown(dropdown, lists->subfoldersDropdown(), lists->jobsModel());
+        EXPECT_EQ(log.count(kTold), 1) << log.lines().join("\n").toStdString();
         lists->populateJobFolderList(folders, 0, true);
         EXPECT_EQ(log.count(kTold), 1) << log.lines().join("\n").toStdString();
         EXPECT_TRUE(log.contains("The job folders could not be read whole from the database"))
