@@ -672,7 +672,15 @@ bool DatabaseMaintenance::removeListOfJobs(const std::shared_ptr<Table> &jobTabl
     if (!allRows(machines, rows))
         return false;
     for (EntryStructure &row : rows) {
-        auto history = MachineTable::jobHistory(row.get(kJobHistory).toString());
+        // A history that cannot be read to its end is left as stored: written
+        // back, it would keep only the prints read before the damage.
+        bool whole = true;
+        auto history = MachineTable::jobHistory(row.get(kJobHistory).toString(), &whole);
+        if (!whole) {
+            qWarning() << "The print history of the machine" << row.get(QStringLiteral("ID")).toInt()
+                       << "cannot be read whole; the prints of removed jobs stay in it.";
+            continue;
+        }
         const auto before = history.size();
         history.erase(std::remove_if(history.begin(), history.end(), ofARemovedJob), history.end());
         if (history.size() == before)

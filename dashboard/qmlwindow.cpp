@@ -7,6 +7,7 @@
 #include "common/jobmanagerendtypes.h"
 #include "common/database/jobtable.h"
 #include "common/database/machinetable.h"
+#include "common/database/queryexecuter.h"
 #include "common/database/settingstable.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machine.h"
@@ -19,6 +20,7 @@
 #include "common/printing/printinghelper.h"
 #include "common/project-version/version.h"
 #include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/listreadwatch.h"
 #include "common/qmlmodels/qmldatabasemodel.h"
 #include "common/qmlmodels/qmlmodel.h"
 #include "common/qmlmodels/qmljobmaterialfoldermodel.h"
@@ -1518,6 +1520,9 @@ void QmlWindowApplication::updateNewJobItemAndWindow(bool doShowWindow)
 
 void QmlWindowApplication::populateModelFromTable(QmlModel *model, const QString &tableName, int limit)
 {
+    // A read the database refuses, or that breaks off part way, is told:
+    // the empty view would say that no job came in.
+    const ListReadWatch watch(ListReadWatch::List::Jobs);
     model->clear(true);
     DBMain &db = DBMain::inst();
     const auto table = db.table(tableName);
@@ -1531,8 +1536,13 @@ void QmlWindowApplication::populateModelFromTable(QmlModel *model, const QString
         // after them under the settings table's prefix.
         // A job without a settings row still has every settings column (the
         // scene reads them), empty rather than those of the row read last.
+        const quint64 failures = QueryExecuter::failuresOnThisThread();
         const bool hasSettings = settings->selectFirst(QStringLiteral("ID"),
                                                        table->structure().get(QStringLiteral("SettingsID")), WHERE_LIKE);
+        // One whose settings row could not be read is not offered with
+        // empty settings: its save would store them over those stored.
+        if (!hasSettings && QueryExecuter::failuresOnThisThread() != failures)
+            continue;
         EntryStructure combined = table->combine({settings});
         if (!hasSettings) {
             for (int i = table->unpackStructure().size(); i < combined.size(); ++i)

@@ -16,6 +16,7 @@
 #include "common/machine-control/machines/machine.h"
 #include "common/printing/printinghelper.h"
 #include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/listreadwatch.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 
@@ -209,9 +210,14 @@ void MainWindowJM::quickPrintCurrentJob(int currentPage)
 void MainWindowJM::newJobReady(int jobId)
 {
     const std::shared_ptr<JobTable> jobs = DBMain::inst().jobTable();
-    if (!jobs || !jobs->selectFirst(QStringLiteral("ID"), jobId, WHERE_EQUAL)) {
-        qWarning() << "New job not found:" << jobId;
-        return;
+    {
+        // A job the database could not read is told, not left out as one
+        // not found: the list would go on without it.
+        const ListReadWatch watch(ListReadWatch::List::Jobs);
+        if (!jobs || !jobs->selectFirst(QStringLiteral("ID"), jobId, WHERE_EQUAL)) {
+            qWarning() << "New job not found:" << jobId;
+            return;
+        }
     }
     // The list turns to the new job's group: the job the operator has
     // chosen stays chosen when it is listed there too.

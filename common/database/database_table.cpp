@@ -1104,9 +1104,12 @@ QString Table::stringPairListToXmlString(const QList<QPair<QString, QString>> &p
     });
 }
 
-QList<std::tuple<QString, QString, QString>> Table::xmlStringToStringTripletList(const QString &xmlList)
+QList<std::tuple<QString, QString, QString>> Table::xmlStringToStringTripletList(const QString &xmlList,
+                                                                               bool *whole)
 {
     QList<std::tuple<QString, QString, QString>> result;
+    if (whole)
+        *whole = true;
     if (xmlList.isEmpty())
         return result;
     QXmlStreamReader reader(xmlList);
@@ -1117,6 +1120,8 @@ QList<std::tuple<QString, QString, QString>> Table::xmlStringToStringTripletList
                                       readAttribute(&reader, QStringLiteral("val3")));
     }
     warnOnError(reader);
+    if (whole)
+        *whole = !reader.hasError();
     return result;
 }
 

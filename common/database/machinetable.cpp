@@ -1,6 +1,7 @@
 #include "common/database/machinetable.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 #include <algorithm>
 
@@ -126,9 +127,9 @@ void MachineTable::upgradeLaserColumns()
     saveEntry();
 }
 
-QList<std::tuple<QString, QString, QString>> MachineTable::jobHistory(const QString &xml)
+QList<std::tuple<QString, QString, QString>> MachineTable::jobHistory(const QString &xml, bool *whole)
 {
-    auto history = xmlStringToStringTripletList(xml);
+    auto history = xmlStringToStringTripletList(xml, whole);
     for (auto &[first, settingsId, last] : history) {
         bool firstIsId = false, lastIsId = false;
         first.toInt(&firstIsId);
@@ -141,7 +142,15 @@ QList<std::tuple<QString, QString, QString>> MachineTable::jobHistory(const QStr
 
 bool MachineTable::recordPrintedJob(int jobId, int printedSettingsId, const QString &jobName)
 {
-    auto history = jobHistory(get(QStringLiteral("JobHistory")).toString());
+    // A history that cannot be read to its end is not written back with
+    // only the prints read before the damage: the print is not recorded.
+    bool whole = true;
+    auto history = jobHistory(get(QStringLiteral("JobHistory")).toString(), &whole);
+    if (!whole) {
+        qCritical() << "The print history of the machine" << get(QStringLiteral("ID")).toInt()
+                    << "cannot be read whole; it is left as stored and the print is not added to it.";
+        return false;
+    }
     history.append({QString::number(jobId), QString::number(printedSettingsId), jobName});
     set(QStringLiteral("JobHistory"), stringTripletListToXmlString(history));
     return save(structure().idAnd({QStringLiteral("JobHistory")}));

@@ -23,9 +23,12 @@ public:
     // A machine's print history ("JobHistory"): one (job id, printed
     // settings id, job name) triplet per print, oldest first. Entries that an
     // earlier version wrote with the name first are read in the same order.
-    static QList<std::tuple<QString, QString, QString>> jobHistory(const QString &xml);
+    // whole, when given, is false when the text is damaged part way: the
+    // prints before the damage are returned.
+    static QList<std::tuple<QString, QString, QString>> jobHistory(const QString &xml, bool *whole = nullptr);
     // Adds a print to the selected machine's history and writes that column
-    // alone; false when the row was not written.
+    // alone; false when the row was not written, or when the history stored
+    // cannot be read whole (it is left as it is).
     bool recordPrintedJob(int jobId, int printedSettingsId, const QString &jobName);
 
 public slots:

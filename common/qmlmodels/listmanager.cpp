@@ -8,6 +8,7 @@
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/settingstable.h"
 #include "common/qmlmodels/listmodelhooks.h"
+#include "common/qmlmodels/listreadwatch.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmljobsettingsmodel.h"
@@ -152,6 +153,17 @@ DatabaseQuery folderConditionOf(const QString &folderIdColumn, int currentFolder
     else
         condition.filterNumber(folderColumn, currentFolderId);
     return condition;
+}
+
+// The list whose rows a table holds, as the operator is told of a read of
+// it that failed: the Settings table and its folders make the library.
+ListReadWatch::List listOfTable(const QString &table)
+{
+    if (table == kSettings || table == kMaterialFolders || table == kMaterialSubfolders)
+        return ListReadWatch::List::Library;
+    if (table == kJobFolders)
+        return ListReadWatch::List::JobFolders;
+    return ListReadWatch::List::Jobs;
 }
 
 } // namespace
@@ -475,6 +487,7 @@ void ListManager::populateFolderList(QmlModel *folderModel, const QString &folde
                                addAllJobsAndTemp, extraConstraintColumn, extraConstraintValue, extraConstraintWhere);
         }))
         return;
+    const ListReadWatch watch(listOfTable(folderTableName));
     folderModel->clear(false);
     const auto table = tableOf(folderTableName);
     EntryStructure templ = table ? table->unpackStructure() : EntryStructure();
@@ -533,6 +546,10 @@ struct ListRow
     QVector<QVariant> values;
     QBitArray set;
     bool full = false;
+    // Its settings row could not be read (the selection that holds it
+    // failed): not listed, so that no edit of it stores empty settings over
+    // those stored.
+    bool unread = false;
 };
 
 bool isWorkingColumn(const QString &name)
@@ -642,6 +659,7 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
     const auto joinMissing = [&](size_t index) {
         ListRow &row = rows[index];
         row.full = true;
+        row.unread = false;
         row.set.resize(layout.size());
         for (int i = 0; i < count; ++i) {
             row.set.setBit(settingsAt + i);
@@ -664,9 +682,19 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
     values.reserve(count);
     QBitArray set(count);
     size_t next = 0;
-    const auto consume = [&](const DatabaseQuery &query) {
-        if (!settings->selectEntries(query, false))
+    // The rows up to the last id a failed selection was to read are rows
+    // whose settings could not be read.
+    const auto unreadUpTo = [&](int lastId) {
+        while (next < order.size() && order[next].first <= lastId) {
+            joinMissing(order[next].second);
+            rows[order[next++].second].unread = true;
+        }
+    };
+    const auto consume = [&](const DatabaseQuery &query, int lastId) {
+        if (!settings->selectEntries(query, false)) {
+            unreadUpTo(lastId);
             return;
+        }
         while (settings->next(true, false)) {
             const int id = settings->get(kId).toInt();
             while (next < order.size() && order[next].first < id)
@@ -687,6 +715,8 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
                 join(index, values, set, next >= order.size() || order[next].first != id);
             }
         }
+        if (settings->selectionBrokeOff())
+            unreadUpTo(lastId);
     };
     if (!order.empty() && order.back().first - order.front().first < 4 * static_cast<int>(order.size())) {
         // The ids lie close together: one range query; the few rows between
@@ -694,7 +724,7 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
         DatabaseQuery range;
         range.select(settings->name()).keyBetween(kId, order.front().first, order.back().first)
             .orderBy(kId, true);
-        consume(range);
+        consume(range, order.back().first);
     } else {
         // Short batches of ids keep every statement small.
         constexpr size_t batch = 500;
@@ -706,7 +736,7 @@ void joinSettingsRows(std::vector<ListRow> &rows, const std::shared_ptr<Table> &
             query.select(settings->name())
                 .filter(kId, QVariant::fromValue(part), WHERE_IN)
                 .orderBy(kId, true);
-            consume(query);
+            consume(query, *part.rbegin());
         }
     }
     while (next < order.size())
@@ -733,8 +763,11 @@ std::vector<ListRow> readJoinedRows(const std::shared_ptr<Table> &items, const s
     int settingsAt = 0;
     layout = listRowLayout(items, settings, &settingsAt);
     std::vector<ListRow> rows = readListRows(items, *layout, settingsAt);
-    if (settings)
+    if (settings) {
         joinSettingsRows(rows, settings, *layout, settingsAt, layout->indexOf(QStringLiteral("SettingsID")));
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [](const ListRow &row) { return row.unread; }),
+                   rows.end());
+    }
     return rows;
 }
 
@@ -793,6 +826,7 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
                                    isImporting, userFoldersInsteadOfSubfolders, limitToFolderList, limitedFolderList);
         }))
         return;
+    const ListReadWatch watch(listOfTable(itemTableName));
     int reselectId = -1;
     std::optional<OpenEditorHold> hold;
     if (isImporting) {
@@ -939,6 +973,7 @@ void ListManager::populateUncatJobList()
 {
     if (!m_uncat)
         return;
+    const ListReadWatch watch(ListReadWatch::List::Jobs);
     m_uncat->clear(true);
     m_uncat->setSortColumn(kSortId, false, false);
     const auto jobs = tableOf(kJobs);
@@ -975,6 +1010,7 @@ void ListManager::populateSettingsList(QmlMaterialModel *listModel, bool forJobS
         return;
     if (listModel->deferRead([=, this] { populateSettingsList(listModel, forJobSettings, isImporting); }))
         return;
+    const ListReadWatch watch(ListReadWatch::List::Library);
     const int machineId = ListModelHooks::currentMachineId();
     const int reselectId = isImporting ? -1 : listModel->currentItemId();
     const auto sortType = static_cast<SortTypes::Sort_Types>(listModel->sortType());
@@ -1198,6 +1234,7 @@ void ListManager::populateMachineList()
     const auto table = tableOf(QStringLiteral("Machines"));
     if (!machines || !table)
         return;
+    ListReadWatch watch(ListReadWatch::List::Machines);
     // A read the database refuses (held by the other program past the busy
     // time-out, or failing) leaves the list as it was: emptied, it told the
     // operator that no machine was configured, took the job tabs away and
@@ -1214,6 +1251,7 @@ void ListManager::populateMachineList()
     while (table->next(true, false))
         rows.push_back(table->unpackStructure());
     if (table->selectionBrokeOff()) {
+        watch.fail();
         qCritical() << "The machine list could not be read past" << rows.size()
                     << "machines; the machines listed before stay listed.";
         return;
@@ -1256,13 +1294,20 @@ void ListManager::populateMachineHistoryModel(bool clearList, int maxNewItems)
     const auto jobs = tableOf(kJobs);
     if (!machinesTable || !settings)
         return;
+    ListReadWatch watch(ListReadWatch::List::PrintHistory);
     const int machineId = machines->at(machines->currentIndex())
                               ? machines->at(machines->currentIndex())->get(kId).toInt()
                               : -1;
     if (!machinesTable->selectFirst(kId, machineId, WHERE_LIKE))
         return;
     m_historyMachineId = machineId;
-    const auto history = MachineTable::jobHistory(machinesTable->get(QStringLiteral("JobHistory")).toString());
+    // A history damaged part way lists the prints read before the damage,
+    // and the operator is told that prints may be missing.
+    bool whole = true;
+    const auto history =
+        MachineTable::jobHistory(machinesTable->get(QStringLiteral("JobHistory")).toString(), &whole);
+    if (!whole)
+        watch.fail();
     m_historyLength = history.size();
     if (clearList)
         m_printHistory->clear(true);
@@ -1408,6 +1453,7 @@ void ListManager::populateGeneralSubFolderList(
                                          count, isImporting, currentSubfolderId);
         }))
         return;
+    const ListReadWatch watch(listOfTable(itemTableName));
     // The item the operator has chosen stays chosen where the groups read
     // again list it (the group closed on the way reads no items and let go
     // of it): a save, a move or a refresh of the list is no new choice.
@@ -1569,6 +1615,7 @@ void ListManager::countSubFolderList(QmlJobMaterialFolderModel *folderModel, Qml
     const auto items = tableOf(itemTableName);
     if (!items)
         return;
+    const ListReadWatch watch(listOfTable(itemTableName));
     const auto sortType = static_cast<SortTypes::Sort_Types>(listModel->sortType());
     const bool removeEmpty = sortType != SortTypes::Sort_Types::SortDefault || isImporting;
     const auto folder = folderModel->at(folderModel->currentIndex());
@@ -1668,6 +1715,7 @@ void ListManager::populateFolderDropdown(QmlJobMaterialFolderModel *folderModel)
     } else if (purpose == ModelTypes::Model_Types::ForMaterials) {
         const int select = folderOfCurrentItem(m_materials.get(),
                                                m_materials ? m_materials->currentSubfolderId() : -1);
+        const ListReadWatch watch(ListReadWatch::List::Library);
         folderModel->clear(true);
         const auto folders = tableOf(kMaterialFolders);
         SelectionTracker tracker;
@@ -1707,6 +1755,7 @@ void ListManager::populateSubfolderDropdown(QmlJobMaterialFolderModel *folderMod
     const bool forJobs = folderModel->purpose() == static_cast<int>(ModelTypes::Model_Types::ForJobs);
     const auto folders = tableOf(forJobs ? kJobFolders : kMaterialFolders);
     const auto subfolders = tableOf(forJobs ? kJobSubfolders : kMaterialSubfolders);
+    const ListReadWatch watch(forJobs ? ListReadWatch::List::JobFolders : ListReadWatch::List::Library);
     subfolderModel->clear(true);
     EntryStructure first = subfolders ? subfolders->unpackStructure() : EntryStructure();
     first.setAllNull();

@@ -8,6 +8,7 @@
 #include "common/database/materialtable.h"
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
+#include "common/database/queryexecuter.h"
 #include "common/database/settingstable.h"
 #include "common/database/storetransaction.h"
 #include "common/messages/messagedialog.h"
@@ -1182,8 +1183,12 @@ bool QmlJobMaterialModel::editFolderSubfolderList(int folderId, const std::funct
     const auto folders = folderTable();
     if (!folders || folderId <= 0 || m_columns.subfolderList.isEmpty())
         return true;
+    // A folder row that could not be read (the read refused, a damaged
+    // page) is no folder that is gone: its list is not written, and the
+    // edit is refused.
+    const quint64 failures = QueryExecuter::failuresOnThisThread();
     if (!folders->selectFirst(kId, folderId, WHERE_LIKE))
-        return true;
+        return QueryExecuter::failuresOnThisThread() == failures;
     QList<int> ids = Table::xmlStringToIntList(folders->get(m_columns.subfolderList).toString());
     edit(ids);
     const QString text = Table::intListToXmlString(ids);

@@ -105,7 +105,13 @@ ListItemBase {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text { objectName: "groupName"; text: Global.folderDisplayName(header.name, header.rowId); font.bold: true }
-                Text { objectName: "groupCount"; text: qsTr("%1 Items").arg(header.itemCount); color: "#606060" }
+                // A group whose items could not be counted (-1) shows no count.
+                Text {
+                    objectName: "groupCount"
+                    visible: header.itemCount >= 0
+                    text: qsTr("%1 Items").arg(header.itemCount)
+                    color: "#606060"
+                }
             }
             Row {
                 objectName: "groupActions"

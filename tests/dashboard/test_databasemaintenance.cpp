@@ -182,6 +182,25 @@ TEST_F(Maintenance, ClearingAllJobsKeepsMachinesAndOtherSettings)
     EXPECT_EQ(restarts, 1);
 }
 
+// A machine's print history damaged part way is left as stored by a clear
+// of the jobs it names: written back, it would keep only the prints read
+// before the damage. The sound history of the other machine loses its
+// prints of the cleared jobs as before.
+TEST_F(Maintenance, ClearingJobsLeavesAPrintHistoryDamagedPartWayAsStored)
+{
+    const QString sound = history({1, 3});
+    QString damaged = sound;
+    damaged.insert(damaged.lastIndexOf("<element") + 9, "\x01<<&");
+    sqlite(jobFile(), "UPDATE Machines SET JobHistory = '" + damaged + "' WHERE ID = 1");
+    ASSERT_EQ(sqlite(jobFile(), "SELECT JobHistory FROM Machines WHERE ID = 1"), damaged);
+    DatabaseMaintenance m(hooks);
+    answers = {QDialogButtonBox::Yes};
+    m.clearUncategorizedJobs();
+    EXPECT_EQ(sqlite(jobFile(), "SELECT group_concat(ID) FROM Jobs"), "3");
+    EXPECT_EQ(sqlite(jobFile(), "SELECT JobHistory FROM Machines WHERE ID = 1"), damaged);
+    EXPECT_EQ(sqlite(jobFile(), "SELECT JobHistory FROM Machines WHERE ID = 2"), history({}));
+}
+
 TEST_F(Maintenance, ClearingUncategorizedJobsRemovesTheirSettingsAndHistoryButKeepsTheirDrawings)
 {
     DatabaseMaintenance m(hooks);

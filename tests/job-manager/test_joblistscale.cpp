@@ -123,18 +123,6 @@ const Shop &shop()
     return s;
 }
 
-// Every visible item of that object name below `from`.
-void visibleNamed(QQuickItem *from, const QString &name, QList<QQuickItem *> &out)
-{
-    for (QQuickItem *child : from->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            out << child;
-        visibleNamed(child, name, out);
-    }
-}
-
 // The window shown at the job list, the start-up notice closed; the driver
 // of its scene.
 DialogFrameDriver &driver()

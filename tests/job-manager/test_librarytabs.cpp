@@ -91,18 +91,6 @@ DialogFrameDriver &driver()
 
 void visibleMatching(QQuickItem *from, const std::function<bool(QQuickItem *)> &matches, QList<QQuickItem *> &out);
 
-// Every visible item of that object name below `from`, in tree order.
-void visibleNamed(QQuickItem *from, const QString &name, QList<QQuickItem *> &out)
-{
-    for (QQuickItem *child : from->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            out << child;
-        visibleNamed(child, name, out);
-    }
-}
-
 // The list view that an item is drawn in, if any.
 QQuickItem *listViewOf(QQuickItem *item)
 {

@@ -111,6 +111,17 @@ QQuickItem *findItem(QQuickItem *from, const QString &objectName)
     return nullptr;
 }
 
+void visibleNamed(QQuickItem *from, const QString &name, QList<QQuickItem *> &out)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            out << child;
+        visibleNamed(child, name, out);
+    }
+}
+
 QQuickItem *popupEntry(QObject *popup, const QString &text)
 {
     QQuickItem *list = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;

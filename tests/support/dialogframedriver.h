@@ -93,6 +93,10 @@ private:
 // The first item below `from` (itself included) with that object name.
 QQuickItem *findItem(QQuickItem *from, const QString &objectName);
 
+// Every visible item of that object name below `from`, in tree order (an
+// item inside a hidden one is not visible).
+void visibleNamed(QQuickItem *from, const QString &name, QList<QQuickItem *> &out);
+
 // The visible entry showing `text` in the list of a drop-down's open popup
 // (its "text", or that of a text item of its own), or null.
 QQuickItem *popupEntry(QObject *popup, const QString &text);

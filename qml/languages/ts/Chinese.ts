@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>如果錯誤持續發生，請聯絡 Talvex 支援。</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>无法从数据库完整读取作业列表：其中可能缺少部分作业。没有删除任何作业；请重试。</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>无法从数据库完整读取作业文件夹：列表中可能缺少部分文件夹。没有删除任何文件夹；请重试。</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>无法从数据库完整读取材料库：其中可能缺少部分材料和作业设置。没有删除任何内容；请重试。</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>无法从数据库完整读取机器的打印历史：其中可能缺少部分打印记录。没有删除任何内容；请重试。</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>无法从数据库完整读取机器列表：其中可能缺少部分机器。没有删除任何机器；请重试。</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>

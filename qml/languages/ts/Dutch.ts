@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Neem contact op met Talvex-ondersteuning als deze fout blijft optreden.</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>De opdrachtenlijst kon niet volledig uit de database worden gelezen: er kunnen opdrachten in ontbreken. Er is geen opdracht verwijderd; probeer het opnieuw.</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>De opdrachtmappen konden niet volledig uit de database worden gelezen: er kunnen mappen in de lijst ontbreken. Er is geen map verwijderd; probeer het opnieuw.</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>De materiaalbibliotheek kon niet volledig uit de database worden gelezen: er kunnen materialen en opdrachtinstellingen in ontbreken. Er is niets verwijderd; probeer het opnieuw.</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>De afdrukgeschiedenis van de machine kon niet volledig uit de database worden gelezen: er kunnen afdrukken in ontbreken. Er is niets verwijderd; probeer het opnieuw.</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>De machinelijst kon niet volledig uit de database worden gelezen: er kunnen machines in ontbreken. Er is geen machine verwijderd; probeer het opnieuw.</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>

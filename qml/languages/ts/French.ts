@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Si l'erreur persiste, contactez le support Talvex.</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>La liste des travaux n'a pas pu être lue entièrement dans la base de données : des travaux peuvent y manquer. Aucun travail n'a été supprimé ; veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>Les dossiers de travaux n'ont pas pu être lus entièrement dans la base de données : des dossiers peuvent manquer dans la liste. Aucun dossier n'a été supprimé ; veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>La bibliothèque de matériaux n'a pas pu être lue entièrement dans la base de données : des matériaux et des réglages de travail peuvent y manquer. Rien n'a été supprimé ; veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>L'historique d'impression de la machine n'a pas pu être lu entièrement dans la base de données : des impressions peuvent y manquer. Rien n'a été supprimé ; veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>La liste des machines n'a pas pu être lue entièrement dans la base de données : des machines peuvent y manquer. Aucune machine n'a été supprimée ; veuillez réessayer.</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>

@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Wenn dieser Fehler weiterhin auftritt, wenden Sie sich an den Talvex-Support.</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>Die Auftragsliste konnte nicht vollständig aus der Datenbank gelesen werden: Es können Aufträge darin fehlen. Es wurde kein Auftrag entfernt; bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>Die Auftragsordner konnten nicht vollständig aus der Datenbank gelesen werden: Es können Ordner in der Liste fehlen. Es wurde kein Ordner entfernt; bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Die Materialbibliothek konnte nicht vollständig aus der Datenbank gelesen werden: Es können Materialien und Auftragseinstellungen darin fehlen. Es wurde nichts entfernt; bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Der Druckverlauf der Maschine konnte nicht vollständig aus der Datenbank gelesen werden: Es können Drucke darin fehlen. Es wurde nichts entfernt; bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>Die Maschinenliste konnte nicht vollständig aus der Datenbank gelesen werden: Es können Maschinen darin fehlen. Es wurde keine Maschine entfernt; bitte versuchen Sie es erneut.</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>

@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Αν το σφάλμα επιμένει, επικοινωνήστε με την υποστήριξη της Talvex.</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>Η λίστα εργασιών δεν ήταν δυνατό να διαβαστεί ολόκληρη από τη βάση δεδομένων: ενδέχεται να λείπουν εργασίες από αυτήν. Δεν αφαιρέθηκε καμία εργασία· δοκιμάστε ξανά.</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>Οι φάκελοι εργασιών δεν ήταν δυνατό να διαβαστούν ολόκληροι από τη βάση δεδομένων: ενδέχεται να λείπουν φάκελοι από τη λίστα. Δεν αφαιρέθηκε κανένας φάκελος· δοκιμάστε ξανά.</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Η βιβλιοθήκη υλικών δεν ήταν δυνατό να διαβαστεί ολόκληρη από τη βάση δεδομένων: ενδέχεται να λείπουν υλικά και ρυθμίσεις εργασιών από αυτήν. Δεν αφαιρέθηκε τίποτα· δοκιμάστε ξανά.</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Το ιστορικό εκτυπώσεων του μηχανήματος δεν ήταν δυνατό να διαβαστεί ολόκληρο από τη βάση δεδομένων: ενδέχεται να λείπουν εκτυπώσεις από αυτό. Δεν αφαιρέθηκε τίποτα· δοκιμάστε ξανά.</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>Η λίστα μηχανημάτων δεν ήταν δυνατό να διαβαστεί ολόκληρη από τη βάση δεδομένων: ενδέχεται να λείπουν μηχανήματα από αυτήν. Δεν αφαιρέθηκε κανένα μηχάνημα· δοκιμάστε ξανά.</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>

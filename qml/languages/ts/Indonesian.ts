@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Jika kesalahan berlanjut, hubungi Dukungan Talvex.</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>Daftar pekerjaan tidak dapat dibaca seluruhnya dari basis data: mungkin ada pekerjaan yang tidak tercantum. Tidak ada pekerjaan yang dihapus; silakan coba lagi.</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>Folder pekerjaan tidak dapat dibaca seluruhnya dari basis data: mungkin ada folder yang tidak tercantum dalam daftar. Tidak ada folder yang dihapus; silakan coba lagi.</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Pustaka material tidak dapat dibaca seluruhnya dari basis data: mungkin ada material dan pengaturan pekerjaan yang tidak tercantum. Tidak ada yang dihapus; silakan coba lagi.</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Riwayat cetak mesin tidak dapat dibaca seluruhnya dari basis data: mungkin ada cetakan yang tidak tercantum. Tidak ada yang dihapus; silakan coba lagi.</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>Daftar mesin tidak dapat dibaca seluruhnya dari basis data: mungkin ada mesin yang tidak tercantum. Tidak ada mesin yang dihapus; silakan coba lagi.</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>

@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Se l'errore persiste, contatta l'assistenza Talvex.</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>Non è stato possibile leggere per intero l'elenco dei lavori dal database: potrebbero mancarvi dei lavori. Nessun lavoro è stato rimosso; riprovare.</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>Non è stato possibile leggere per intero le cartelle dei lavori dal database: potrebbero mancare delle cartelle nell'elenco. Nessuna cartella è stata rimossa; riprovare.</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Non è stato possibile leggere per intero la libreria dei materiali dal database: potrebbero mancarvi materiali e impostazioni dei lavori. Non è stato rimosso nulla; riprovare.</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Non è stato possibile leggere per intero la cronologia di stampa della macchina dal database: potrebbero mancarvi delle stampe. Non è stato rimosso nulla; riprovare.</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>Non è stato possibile leggere per intero l'elenco delle macchine dal database: potrebbero mancarvi delle macchine. Nessuna macchina è stata rimossa; riprovare.</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>

@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>このエラーが続く場合は、Talvexサポートにお問い合わせください。</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>ジョブリストをデータベースからすべて読み取れませんでした。一部のジョブが表示されていない可能性があります。ジョブは削除されていません。もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>ジョブフォルダーをデータベースからすべて読み取れませんでした。一部のフォルダーが一覧に表示されていない可能性があります。フォルダーは削除されていません。もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>材料ライブラリをデータベースからすべて読み取れませんでした。一部の材料とジョブ設定が表示されていない可能性があります。何も削除されていません。もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>マシンの印刷履歴をデータベースからすべて読み取れませんでした。一部の印刷が表示されていない可能性があります。何も削除されていません。もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>マシンリストをデータベースからすべて読み取れませんでした。一部のマシンが表示されていない可能性があります。マシンは削除されていません。もう一度お試しください。</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>

@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>오류가 계속되면 Talvex 지원팀에 문의하세요.</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>데이터베이스에서 작업 목록을 모두 읽을 수 없습니다. 일부 작업이 목록에 없을 수 있습니다. 삭제된 작업은 없습니다. 다시 시도하십시오.</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>데이터베이스에서 작업 폴더를 모두 읽을 수 없습니다. 일부 폴더가 목록에 없을 수 있습니다. 삭제된 폴더는 없습니다. 다시 시도하십시오.</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>데이터베이스에서 재료 라이브러리를 모두 읽을 수 없습니다. 일부 재료와 작업 설정이 없을 수 있습니다. 삭제된 항목은 없습니다. 다시 시도하십시오.</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>데이터베이스에서 기계의 인쇄 기록을 모두 읽을 수 없습니다. 일부 인쇄 기록이 없을 수 있습니다. 삭제된 항목은 없습니다. 다시 시도하십시오.</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>데이터베이스에서 기계 목록을 모두 읽을 수 없습니다. 일부 기계가 목록에 없을 수 있습니다. 삭제된 기계는 없습니다. 다시 시도하십시오.</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>

@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Se o erro persistir, entre em contato com o suporte Talvex.</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>Não foi possível ler por completo a lista de trabalhos do banco de dados: podem faltar trabalhos nela. Nenhum trabalho foi removido; tente novamente.</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>Não foi possível ler por completo as pastas de trabalhos do banco de dados: podem faltar pastas na lista. Nenhuma pasta foi removida; tente novamente.</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Não foi possível ler por completo a biblioteca de materiais do banco de dados: podem faltar materiais e configurações de trabalho nela. Nada foi removido; tente novamente.</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Não foi possível ler por completo o histórico de impressão da máquina do banco de dados: podem faltar impressões nele. Nada foi removido; tente novamente.</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>Não foi possível ler por completo a lista de máquinas do banco de dados: podem faltar máquinas nela. Nenhuma máquina foi removida; tente novamente.</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>

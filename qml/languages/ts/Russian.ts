@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Если ошибка повторяется, обратитесь в поддержку Talvex.</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>Не удалось полностью прочитать список заданий из базы данных: в нём могут отсутствовать задания. Ни одно задание не удалено; повторите попытку.</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>Не удалось полностью прочитать папки заданий из базы данных: в списке могут отсутствовать папки. Ни одна папка не удалена; повторите попытку.</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Не удалось полностью прочитать библиотеку материалов из базы данных: в ней могут отсутствовать материалы и настройки заданий. Ничего не удалено; повторите попытку.</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Не удалось полностью прочитать историю печати станка из базы данных: в ней могут отсутствовать записи печати. Ничего не удалено; повторите попытку.</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>Не удалось полностью прочитать список станков из базы данных: в нём могут отсутствовать станки. Ни один станок не удалён; повторите попытку.</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>

@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Ak chyba pretrváva, kontaktujte podporu Talvex.</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>Zoznam úloh sa nepodarilo z databázy prečítať celý: môžu v ňom chýbať úlohy. Žiadna úloha nebola odstránená; skúste to znova.</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>Priečinky úloh sa nepodarilo z databázy prečítať celé: v zozname môžu chýbať priečinky. Žiadny priečinok nebol odstránený; skúste to znova.</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Knižnicu materiálov sa nepodarilo z databázy prečítať celú: môžu v nej chýbať materiály a nastavenia úloh. Nič nebolo odstránené; skúste to znova.</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Históriu tlače stroja sa nepodarilo z databázy prečítať celú: môžu v nej chýbať tlače. Nič nebolo odstránené; skúste to znova.</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>Zoznam strojov sa nepodarilo z databázy prečítať celý: môžu v ňom chýbať stroje. Žiadny stroj nebol odstránený; skúste to znova.</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>

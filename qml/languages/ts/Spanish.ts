@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Si el error persiste, póngase en contacto con el soporte de Talvex.</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>No se pudo leer completa la lista de trabajos de la base de datos: puede que falten trabajos en ella. No se ha eliminado ningún trabajo; inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>No se pudieron leer completas las carpetas de trabajos de la base de datos: puede que falten carpetas en la lista. No se ha eliminado ninguna carpeta; inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>No se pudo leer completa la biblioteca de materiales de la base de datos: puede que falten materiales y ajustes de trabajo en ella. No se ha eliminado nada; inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>No se pudo leer completo el historial de impresión de la máquina de la base de datos: puede que falten impresiones en él. No se ha eliminado nada; inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>No se pudo leer completa la lista de máquinas de la base de datos: puede que falten máquinas en ella. No se ha eliminado ninguna máquina; inténtelo de nuevo.</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>

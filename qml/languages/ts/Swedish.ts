@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>Varning</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Kontakta Talvex support om felet kvarstår.</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>Jobblistan kunde inte läsas helt från databasen: jobb kan saknas i den. Inget jobb har tagits bort; försök igen.</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>Jobbmapparna kunde inte läsas helt från databasen: mappar kan saknas i listan. Ingen mapp har tagits bort; försök igen.</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Materialbiblioteket kunde inte läsas helt från databasen: material och jobbinställningar kan saknas i det. Inget har tagits bort; försök igen.</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Maskinens utskriftshistorik kunde inte läsas helt från databasen: utskrifter kan saknas i den. Inget har tagits bort; försök igen.</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>Maskinlistan kunde inte läsas helt från databasen: maskiner kan saknas i den. Ingen maskin har tagits bort; försök igen.</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>

@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Hata sürerse Talvex Destek ile iletişime geçin.</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>İş listesi veritabanından tamamen okunamadı: listede bazı işler eksik olabilir. Hiçbir iş kaldırılmadı; lütfen tekrar deneyin.</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>İş klasörleri veritabanından tamamen okunamadı: listede bazı klasörler eksik olabilir. Hiçbir klasör kaldırılmadı; lütfen tekrar deneyin.</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Malzeme kitaplığı veritabanından tamamen okunamadı: kitaplıkta bazı malzemeler ve iş ayarları eksik olabilir. Hiçbir şey kaldırılmadı; lütfen tekrar deneyin.</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Makinenin baskı geçmişi veritabanından tamamen okunamadı: geçmişte bazı baskılar eksik olabilir. Hiçbir şey kaldırılmadı; lütfen tekrar deneyin.</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>Makine listesi veritabanından tamamen okunamadı: listede bazı makineler eksik olabilir. Hiçbir makine kaldırılmadı; lütfen tekrar deneyin.</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>

@@ -2163,6 +2163,37 @@
         </message>
     </context>
     <context>
+        <name>ListReadWatch</name>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Nếu lỗi vẫn tiếp diễn, hãy liên hệ Hỗ trợ Talvex.</translation>
+        </message>
+        <message>
+            <source>The job list could not be read whole from the database: jobs may be missing from it. No job was removed; please try again.</source>
+            <translation>Không thể đọc toàn bộ danh sách công việc từ cơ sở dữ liệu: danh sách có thể thiếu một số công việc. Không có công việc nào bị xóa; vui lòng thử lại.</translation>
+        </message>
+        <message>
+            <source>The job folders could not be read whole from the database: folders may be missing from the list. No folder was removed; please try again.</source>
+            <translation>Không thể đọc toàn bộ các thư mục công việc từ cơ sở dữ liệu: danh sách có thể thiếu một số thư mục. Không có thư mục nào bị xóa; vui lòng thử lại.</translation>
+        </message>
+        <message>
+            <source>The material library could not be read whole from the database: materials and job settings may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Không thể đọc toàn bộ thư viện vật liệu từ cơ sở dữ liệu: thư viện có thể thiếu một số vật liệu và cài đặt công việc. Không có gì bị xóa; vui lòng thử lại.</translation>
+        </message>
+        <message>
+            <source>The print history of the machine could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Không thể đọc toàn bộ lịch sử in của máy từ cơ sở dữ liệu: lịch sử có thể thiếu một số lần in. Không có gì bị xóa; vui lòng thử lại.</translation>
+        </message>
+        <message>
+            <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
+            <translation>Không thể đọc toàn bộ danh sách máy từ cơ sở dữ liệu: danh sách có thể thiếu một số máy. Không có máy nào bị xóa; vui lòng thử lại.</translation>
+        </message>
+    </context>
+    <context>
         <name>LocalSocketWorker</name>
         <message>
             <source>The %1 cannot link to the %2.</source>
