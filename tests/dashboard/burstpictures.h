@@ -75,8 +75,10 @@ inline QVector<double> inkOf(const QImage &picture, int side = 48)
     QVector<double> values;
     if (ink.isEmpty())
         return values;
-    const QImage scaled =
-        gray.copy(ink).scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Scaled smoothly, the picture may come back in another format.
+    const QImage scaled = gray.copy(ink)
+                              .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_Grayscale8);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             values << double(scaled.constScanLine(y)[x]);

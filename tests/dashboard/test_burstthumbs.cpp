@@ -225,14 +225,20 @@ protected:
         return jobs;
     }
 
+    // Where the pictures of a job are kept for a person to look at.
+    QString artefactName(int job) const
+    {
+        return testArtefactDir(QStringLiteral("burstthumbs")) + QStringLiteral("/burst%1-job%2").arg(bursts).arg(job);
+    }
+
     // Each page of every job sent, as Debian's gs draws it.
     void drawWithGs()
     {
-        for (Printed &job : printed) {
+        for (int n = 0; n < printed.size(); ++n) {
             QList<QVector<double>> pages;
-            for (int p = 1; p <= job.pages; ++p) {
+            for (int p = 1; p <= printed[n].pages; ++p) {
                 QString error;
-                pages << drawnByGs(job.file, p, dir.filePath(QStringLiteral("gs-%1-%2.png").arg(job.job).arg(p)), &error);
+                pages << drawnByGs(printed[n].file, p, artefactName(n) + QStringLiteral("-page%1-gs.png").arg(p), &error);
                 ASSERT_FALSE(pages.last().isEmpty()) << error.toStdString();
             }
             drawn << pages;
@@ -244,7 +250,6 @@ protected:
     // job. The jobs without a thumbnail yet are counted.
     int expectOwnThumbnails(const QList<Stored> &jobs)
     {
-        const QString shots = testArtefactDir(QStringLiteral("burstthumbs"));
         int without = 0;
         for (const Stored &s : jobs) {
             SCOPED_TRACE(s.name.toStdString() + " among " + s.table.toStdString());
@@ -258,8 +263,8 @@ protected:
                 ++without;
                 continue;
             }
-            expectPicturesOfOwnPages(s.thumbnails, int(job - printed.cbegin()), drawn,
-                                     shots + QStringLiteral("/job%1").arg(job->job));
+            const int n = int(job - printed.cbegin());
+            expectPicturesOfOwnPages(s.thumbnails, n, drawn, artefactName(n));
         }
         return without;
     }
