@@ -23,9 +23,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMap>
-#include <QPixmap>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -295,15 +293,48 @@ protected:
         std::cout << "[figures] " << printed.size() << " printed, " << jobs.size() << " stored" << std::endl;
     }
 
-    // The screen as the operator sees it (the job manager's list in front),
-    // kept for a person to look at.
-    void keepScreen(const QString &name)
+    // The job manager's list of jobs as the operator sees it once the
+    // dashboard's window is closed (a window manager's close request: it
+    // hides) and the temporary jobs chosen on the list's tab, kept for a
+    // person to look at; false without an X server.
+    bool keepJobManagerWindow(const QString &name)
     {
-        QScreen *screen = QGuiApplication::primaryScreen();
-        if (!screen || QGuiApplication::platformName() != QLatin1String("xcb"))
-            return;
-        const QPixmap shot = screen->grabWindow(0);
-        shot.save(testArtefactDir(QStringLiteral("burstthumbs")) + '/' + name + QStringLiteral(".png"));
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return false;
+        const char *script = R"(
+import os, sys, time
+sys.path.insert(0, sys.argv[1])
+import xdisplay
+shown = xdisplay.shown_window("Talvex Dashboard")
+if shown:
+    xdisplay.close_window(shown[0])
+deadline = time.time() + 60
+while time.time() < deadline:
+    jm = xdisplay.shown_window("Talvex Job Manager")
+    if jm and not xdisplay.shown_window("Talvex Dashboard"):
+        time.sleep(2)
+        # The list of jobs (its tab, the second at the top left) of the
+        # temporary jobs, where the jobs that made way are filed.
+        xdisplay.click(jm[1].x + 220, jm[1].y + 32)
+        time.sleep(3)
+        xdisplay.click(jm[1].x + 100, jm[1].y + 268)
+        time.sleep(3)
+        xdisplay.save_png(xdisplay.grab(xdisplay.shown_window("Talvex Job Manager")[1]), sys.argv[2])
+        sys.exit(0)
+    time.sleep(0.5)
+print([t for _, t, a in xdisplay.top_level_windows() if a.map_state == xdisplay.IsViewable])
+sys.exit(1)
+)";
+        QProcess grab;
+        grab.setProcessChannelMode(QProcess::MergedChannels);
+        grab.start(QStringLiteral("python3"),
+                   {QStringLiteral("-c"), QString::fromLatin1(script),
+                    qEnvironmentVariable("TALVEX_SOURCE_DIR") + QStringLiteral("/tests/support"),
+                    testArtefactDir(QStringLiteral("burstthumbs")) + '/' + name + QStringLiteral(".png")});
+        EXPECT_TRUE(grab.waitForFinished(90000));
+        EXPECT_EQ(grab.exitCode(), 0) << "the job manager's window is not shown alone: "
+                                      << grab.readAll().toStdString();
+        return true;
     }
 
     PrivateCupsd cupsd;
@@ -350,7 +381,7 @@ TEST_F(BurstThumbs, EachJobOfABurstIsStoredOnceWithThePicturesOfItsOwnPages)
         for (int i = 1; i < filed.size(); ++i)
             EXPECT_LT(filed[i - 1].second, filed[i].second) << queues[q].toStdString() << ": filed out of order";
     }
-    keepScreen(QStringLiteral("after-burst"));
+    keepJobManagerWindow(QStringLiteral("job-manager-after-burst"));
 }
 
 // The dashboard ended in the middle of a burst while its new-job dialog
@@ -371,10 +402,10 @@ TEST_P(BurstThumbsEnded, EveryJobCupsCompletedIsStoredOnceWithItsOwnPictures)
     ::kill(pid_t(dashboard.processId()), GetParam() ? SIGKILL : SIGTERM);
     ASSERT_TRUE(dashboard.waitForFinished(60000));
     output();
-    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    ASSERT_NO_FATAL_FAILURE(startDashboard({QStringLiteral("--open-jm")}));
     ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnceWithItsOwnPictures());
-    keepScreen(GetParam() ? QStringLiteral("after-kill") : QStringLiteral("after-quit"));
+    keepJobManagerWindow(GetParam() ? QStringLiteral("job-manager-after-kill") : QStringLiteral("job-manager-after-quit"));
 }
 
 INSTANTIATE_TEST_SUITE_P(QuitOrKilled, BurstThumbsEnded, ::testing::Bool(),

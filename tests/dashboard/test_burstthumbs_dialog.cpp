@@ -4,7 +4,8 @@
 // begins. The click applies to the job on show and to no job of the burst;
 // every job of the burst is stored once, filed in the order it came in, with
 // the pictures of its own pages (held against Debian's gs rendering of what
-// was sent). The application object as its main() sets it up.
+// was sent), whichever way new jobs take their processes. The application
+// object as its main() sets it up.
 #include "tests/dashboard/burstpictures.h"
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/dashboard/dashboardapptestsupport.h"
@@ -12,14 +13,18 @@
 
 #include "common/database/database_table.h"
 #include "common/messages/messagedialog.h"
+#include "common/settingssources.h"
 #include "tests/support/artefactdir.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using namespace DashboardAppTest;
 using namespace NewJobDialogTest;
@@ -27,10 +32,17 @@ using namespace BurstPictures;
 
 namespace {
 
+// The operator's click, and where new jobs take their processes from.
 struct Row {
     const char *name;
     bool discard;
+    SettingsSources::Settings_Sources source;
 };
+
+void PrintTo(const Row &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class BurstThumbsDialog : public ::testing::TestWithParam<Row>
 {
@@ -77,6 +89,7 @@ TEST_P(BurstThumbsDialog, TheClickAsABurstComesInAppliesToTheJobOnShowAndEachJob
     const Row row = GetParam();
     const QString tag = QString::fromLatin1(row.name);
     ASSERT_TRUE(Config::inst().setAutoDiscardAfterPrint(false));
+    ASSERT_TRUE(Config::inst().setDefaultSettingsType(int(row.source)));
     // The job on show.
     const QString shown = tag + QStringLiteral(" on show");
     {
@@ -138,11 +151,18 @@ TEST_P(BurstThumbsDialog, TheClickAsABurstComesInAppliesToTheJobOnShowAndEachJob
     // What the operator sees now: the burst's last job on show.
     NewJobDialog last;
     ASSERT_NO_FATAL_FAILURE(last.open());
-    EXPECT_FALSE(last.d->screenshot(QStringLiteral("burstthumbs-dialog"), tag + QStringLiteral("-last-on-show")).isEmpty());
+    const QString shot = last.d->screenshot(QStringLiteral("burstthumbs-dialog"), tag + QStringLiteral("-last-on-show"));
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        EXPECT_FALSE(shot.isEmpty()) << "no screenshot";
 }
 
 INSTANTIATE_TEST_SUITE_P(SendOrDiscard, BurstThumbsDialog,
-                         ::testing::Values(Row{"Sent", false}, Row{"Discarded", true}),
+                         ::testing::Values(Row{"Sent", false, SettingsSources::Settings_Sources::SourceSplitByHairlines},
+                                           Row{"Discarded", true, SettingsSources::Settings_Sources::SourceSplitByColor},
+                                           Row{"SentWithPrevious", false,
+                                               SettingsSources::Settings_Sources::SourcePreviousSettings},
+                                           Row{"DiscardedByColorAndHairlines", true,
+                                               SettingsSources::Settings_Sources::SourceSplitByColorAndHairlines}),
                          [](const ::testing::TestParamInfo<Row> &info) { return std::string(info.param.name); });
 
 int main(int argc, char **argv)
