@@ -1,8 +1,9 @@
 #pragma once
 
 // Jobs whose pictures tell them apart, for bursts of prints into the
-// dashboard: every page of a job draws its own pattern of blocks in a frame,
-// so that a thumbnail of another job (or page) shows. The pictures stored
+// dashboard: every page of a job draws its own pattern of blocks in a frame
+// (as paths, or as a placed picture), so that a thumbnail of another job (or
+// page) shows. The pictures stored
 // are held against Debian's gs rendering of the documents sent, reduced to
 // their ink and compared by correlation.
 #include <QByteArray>
@@ -38,8 +39,16 @@ inline quint32 patternOf(int n, int p)
     return x == 0 || x == (1u << (kCells * kCells)) - 1 ? 0x1f0f0f1u : x;
 }
 
+// Whether page p of job n draws its blocks as a picture (gray samples, as
+// design programs write a placed bitmap) rather than as filled paths.
+inline bool drawnAsPicture(int n, int p)
+{
+    return (n + p) % 5 == 2;
+}
+
 // A document of A4 pages without a title of its own (CUPS names it): every
-// page a frame with the page's pattern of blocks in it.
+// page a frame with the page's pattern of blocks in it, some pages' blocks
+// a picture.
 inline QByteArray document(int n, int pages)
 {
     QByteArray ps = "%!PS-Adobe-3.0\n%%Pages: " + QByteArray::number(pages) + "\n%%EndComments\n";
@@ -48,12 +57,32 @@ inline QByteArray document(int n, int pages)
         ps += "%%Page: " + number + " " + number + "\n";
         ps += "6 setlinewidth 90 170 moveto 420 0 rlineto 0 500 rlineto -420 0 rlineto closepath stroke\n";
         const quint32 pattern = patternOf(n, p);
-        for (int c = 0; c < kCells * kCells; ++c) {
-            if (!(pattern & (1u << c)))
-                continue;
-            const int x = 110 + (c % kCells) * 78;
-            const int y = 190 + (c / kCells) * 94;
-            ps += QByteArray::number(x) + " " + QByteArray::number(y) + " 70 84 rectfill\n";
+        if (drawnAsPicture(n, p)) {
+            // One sample for every two points of the blocks' area (390 x
+            // 470 points from 110, 190), black inside a filled block.
+            constexpr int w = 195, h = 235;
+            ps += "gsave 110 190 translate 390 470 scale /row " + QByteArray::number(w) + " string def "
+                  + QByteArray::number(w) + " " + QByteArray::number(h) + " 8 [" + QByteArray::number(w) + " 0 0 "
+                  + QByteArray::number(h) + " 0 0] {currentfile row readhexstring pop} image\n";
+            for (int sy = 0; sy < h; ++sy) {
+                QByteArray line;
+                for (int sx = 0; sx < w; ++sx) {
+                    const int x = 2 * sx + 1, y = 2 * sy + 1;
+                    const int c = (y / 94) * kCells + x / 78;
+                    const bool ink = x % 78 < 70 && y % 94 < 84 && c < kCells * kCells && (pattern & (1u << c));
+                    line += ink ? "00" : "ff";
+                }
+                ps += line + "\n";
+            }
+            ps += "grestore\n";
+        } else {
+            for (int c = 0; c < kCells * kCells; ++c) {
+                if (!(pattern & (1u << c)))
+                    continue;
+                const int x = 110 + (c % kCells) * 78;
+                const int y = 190 + (c / kCells) * 94;
+                ps += QByteArray::number(x) + " " + QByteArray::number(y) + " 70 84 rectfill\n";
+            }
         }
         ps += "showpage\n";
     }

@@ -13,6 +13,7 @@
 
 #include "common/database/database_table.h"
 #include "common/messages/messagedialog.h"
+#include "common/qmlmodels/qmljobmaterialfoldermodel.h"
 #include "common/settingssources.h"
 #include "tests/support/artefactdir.h"
 
@@ -24,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
 #include <ostream>
 
 using namespace DashboardAppTest;
@@ -44,7 +47,7 @@ void PrintTo(const Row &row, std::ostream *out)
     *out << row.name;
 }
 
-class BurstThumbsDialog : public ::testing::TestWithParam<Row>
+class BurstDialog : public ::testing::Test
 {
 protected:
     // A job of `pages` pages drawing job n's patterns, in a file of the
@@ -78,8 +81,84 @@ protected:
 
     static int storedNamed(const QString &name) { return rowsNamed("Jobs", name) + rowsNamed("NewJobs", name); }
 
+    // A job of job n's patterns through the CUPS backend, alone and on show
+    // in the new-job dialog.
+    void onShow(const QString &name, int n, NewJobDialog &job)
+    {
+        CupsJobs one;
+        one.add(name, jobFile(n, 1));
+        ASSERT_TRUE(one.runAll(true, 180000));
+        ASSERT_EQ(one.jobs().front()->lastExit(), kBackendOk) << one.jobs().front()->err.toStdString();
+        ASSERT_NO_FATAL_FAILURE(shownAlone(name));
+        ASSERT_NO_FATAL_FAILURE(job.open());
+    }
+
+    // Jobs named `prefix` 01, 02... of jobs `first`, `first` + 1... (every
+    // fourth of three pages), each sent through the CUPS backend as soon as
+    // the one before was taken; their names.
+    QStringList burstOf(const QString &prefix, int first, int count, const std::function<void()> &before = {})
+    {
+        CupsJobs burst;
+        QStringList names;
+        for (int k = 0; k < count; ++k) {
+            names << prefix + QStringLiteral(" %1").arg(k + 1, 2, 10, QLatin1Char('0'));
+            burst.add(names.last(), jobFile(first + k, (first + k) % 4 == 1 ? 3 : 1));
+        }
+        if (before)
+            before();
+        EXPECT_TRUE(burst.runAll(false, 300000)) << "the backends did not end";
+        for (const auto &j : burst.jobs())
+            EXPECT_EQ(j->lastExit(), kBackendOk) << j->title.toStdString() << ": " << j->err.toStdString();
+        return names;
+    }
+
+    // Once every job named is stored once and only the last is still among
+    // the new jobs.
+    static void settled(const QStringList &names)
+    {
+        ASSERT_EVENTUALLY(sql("SELECT count(*) FROM NewJobs").toInt() == 1
+                              && std::all_of(names.cbegin(), names.cend(),
+                                             [](const QString &n) { return storedNamed(n) == 1; }),
+                          180000)
+            << sql("SELECT group_concat(Name, ', ') FROM NewJobs").toStdString() << " among the new jobs";
+        QTest::qWait(2000); // a job stored twice, or one discarded filed back, would be by now
+        EXPECT_EQ(sql("SELECT Name FROM NewJobs"), names.last());
+    }
+
+    // The jobs named, all but the last filed in this order, each with the
+    // pictures of its own pages (`firstDrawn`: the first one's index in
+    // `drawn`).
+    void expectFiledInOrderWithOwnPictures(const QStringList &names, const QString &like, int firstDrawn,
+                                           const QString &shots)
+    {
+        QStringList filed;
+        for (const QString &name :
+             sql(QStringLiteral("SELECT Name FROM Jobs WHERE Name LIKE '%1' ORDER BY ID").arg(like)).split('\n'))
+            filed << name;
+        EXPECT_EQ(filed, names.mid(0, names.size() - 1)) << "filed in another order than they came";
+        for (int k = 0; k < names.size() - 1; ++k) {
+            SCOPED_TRACE(names[k].toStdString());
+            expectPicturesOfOwnPages(thumbnailsOf(names[k]), firstDrawn + k, drawn,
+                                     shots + QStringLiteral("-%1").arg(k + 1));
+        }
+    }
+
+    // What the operator sees at the end: the last job on show, kept.
+    void keepLastOnShow(const QString &name)
+    {
+        NewJobDialog last;
+        ASSERT_NO_FATAL_FAILURE(last.open());
+        const QString shot = last.d->screenshot(QStringLiteral("burstthumbs-dialog"), name);
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            EXPECT_FALSE(shot.isEmpty()) << "no screenshot";
+    }
+
     QTemporaryDir folder;
     QList<QList<QVector<double>>> drawn; // by job (in the order of jobFile) and page
+};
+
+class BurstThumbsDialog : public BurstDialog, public ::testing::WithParamInterface<Row>
+{
 };
 
 } // namespace
@@ -90,40 +169,17 @@ TEST_P(BurstThumbsDialog, TheClickAsABurstComesInAppliesToTheJobOnShowAndEachJob
     const QString tag = QString::fromLatin1(row.name);
     ASSERT_TRUE(Config::inst().setAutoDiscardAfterPrint(false));
     ASSERT_TRUE(Config::inst().setDefaultSettingsType(int(row.source)));
-    // The job on show.
     const QString shown = tag + QStringLiteral(" on show");
-    {
-        CupsJobs one;
-        one.add(shown, jobFile(0, 1));
-        ASSERT_TRUE(one.runAll(true, 180000));
-        ASSERT_EQ(one.jobs().front()->lastExit(), kBackendOk) << one.jobs().front()->err.toStdString();
-    }
-    ASSERT_NO_FATAL_FAILURE(shownAlone(shown));
     NewJobDialog job;
-    ASSERT_NO_FATAL_FAILURE(job.open());
+    ASSERT_NO_FATAL_FAILURE(onShow(shown, 0, job));
     QQuickItem *button = job.d->areaButton(false, row.discard ? QStringLiteral("removeButton") : QStringLiteral("saveButton"));
     ASSERT_TRUE(button && button->isEnabled());
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
     const auto answerAsBefore = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
-    // The burst: twelve jobs, every fourth of three pages, each sent as soon
-    // as the one before was taken, right after the click.
-    CupsJobs burst;
-    QStringList names;
-    for (int k = 1; k <= 12; ++k) {
-        names << tag + QStringLiteral(" burst %1").arg(k, 2, 10, QLatin1Char('0'));
-        burst.add(names.last(), jobFile(k, k % 4 == 1 ? 3 : 1));
-    }
-    job.d->click(button);
-    ASSERT_TRUE(burst.runAll(false, 300000)) << "the backends did not end";
-    for (const auto &j : burst.jobs())
-        ASSERT_EQ(j->lastExit(), kBackendOk) << j->title.toStdString() << ": " << j->err.toStdString();
-    // All but the last made way for the next.
-    ASSERT_EVENTUALLY(sql("SELECT count(*) FROM NewJobs").toInt() == 1
-                          && std::all_of(names.cbegin(), names.cend(), [](const QString &n) { return storedNamed(n) == 1; }),
-                      180000)
-        << sql("SELECT group_concat(Name, ', ') FROM NewJobs").toStdString() << " among the new jobs";
-    QTest::qWait(2000); // a job stored twice, or one discarded filed back, would be by now
-    const QString shots = testArtefactDir(QStringLiteral("burstthumbs-dialog"));
+    // Twelve jobs, right after the click.
+    const QStringList names = burstOf(tag + QStringLiteral(" burst"), 1, 12, [&] { job.d->click(button); });
+    ASSERT_NO_FATAL_FAILURE(settled(names));
+    const QString shots = testArtefactDir(QStringLiteral("burstthumbs-dialog")) + '/' + tag;
     // The job the click was for: discarded, or sent (filed where the dialog
     // says, or among the temporary jobs when it had made way first), with
     // its own pictures.
@@ -133,27 +189,11 @@ TEST_P(BurstThumbsDialog, TheClickAsABurstComesInAppliesToTheJobOnShowAndEachJob
         EXPECT_EQ(rowsNamed("Jobs", shown), 1) << storedRows(shown).toStdString();
         EXPECT_EQ(rowsNamed("NewJobs", shown), 0);
         SCOPED_TRACE(shown.toStdString());
-        expectPicturesOfOwnPages(thumbnailsOf(shown), 0, drawn, shots + '/' + tag + QStringLiteral("-on-show"));
+        expectPicturesOfOwnPages(thumbnailsOf(shown), 0, drawn, shots + QStringLiteral("-on-show"));
     }
     // Each of the burst once, in the order it came, with its own pictures.
-    const QString onShow = sql("SELECT Name FROM NewJobs");
-    EXPECT_EQ(onShow, names.last());
-    QStringList filed;
-    for (const QString &name :
-         sql(QStringLiteral("SELECT Name FROM Jobs WHERE Name LIKE '%1 burst %' ORDER BY ID").arg(tag)).split('\n'))
-        filed << name;
-    EXPECT_EQ(filed, names.mid(0, names.size() - 1)) << "filed in another order than they came";
-    for (int k = 0; k < names.size() - 1; ++k) {
-        SCOPED_TRACE(names[k].toStdString());
-        expectPicturesOfOwnPages(thumbnailsOf(names[k]), k + 1, drawn,
-                                 shots + '/' + tag + QStringLiteral("-burst%1").arg(k + 1));
-    }
-    // What the operator sees now: the burst's last job on show.
-    NewJobDialog last;
-    ASSERT_NO_FATAL_FAILURE(last.open());
-    const QString shot = last.d->screenshot(QStringLiteral("burstthumbs-dialog"), tag + QStringLiteral("-last-on-show"));
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        EXPECT_FALSE(shot.isEmpty()) << "no screenshot";
+    expectFiledInOrderWithOwnPictures(names, tag + QStringLiteral(" burst %"), 1, shots + QStringLiteral("-burst"));
+    keepLastOnShow(tag + QStringLiteral("-last-on-show"));
 }
 
 INSTANTIATE_TEST_SUITE_P(SendOrDiscard, BurstThumbsDialog,
@@ -164,6 +204,53 @@ INSTANTIATE_TEST_SUITE_P(SendOrDiscard, BurstThumbsDialog,
                                            Row{"DiscardedByColorAndHairlines", true,
                                                SettingsSources::Settings_Sources::SourceSplitByColorAndHairlines}),
                          [](const ::testing::TestParamInfo<Row> &info) { return std::string(info.param.name); });
+
+// A burst comes in while the operator has the export of the job's settings
+// open over the job on show (it closes as the first job of the burst is
+// listed; the job on show does not make way through it), then "Send to JM":
+// the job on show is filed once where the dialog says, and the jobs that
+// waited meanwhile are shown and filed in the order they came, each with
+// the pictures of its own pages.
+TEST_F(BurstDialog, JobsThatWaitedUnderASecondDialogAreFiledInTheOrderTheyCameWithTheirOwnPictures)
+{
+    ASSERT_TRUE(Config::inst().setAutoDiscardAfterPrint(false));
+    const QString shown = QStringLiteral("Exported from as jobs came");
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(onShow(shown, 0, job));
+    const int folder = ListManager::inst()->foldersDropdown()->currentId();
+    QQuickItem *exportButton = NewJobDialogTest::shown(job.dialog, QStringLiteral("exportSettingsButton"));
+    ASSERT_TRUE(exportButton && exportButton->isEnabled());
+    job.d->click(exportButton);
+    ASSERT_EVENTUALLY(job.d->shownType(true) == int(DialogTypes::DialogExportJobSettings), 10000)
+        << "the export dialog does not open";
+    const QStringList names = burstOf(QStringLiteral("Came under the export"), 1, 8);
+    ASSERT_EVENTUALLY(job.d->shownType(true) == int(DialogTypes::DialogNone), 20000) << "the export dialog stays";
+    ASSERT_EVENTUALLY(std::all_of(names.cbegin(), names.cend(), [](const QString &n) { return storedNamed(n) == 1; }),
+                      180000);
+    // Still on show (unless it made way once the export had closed): sent.
+    const bool waited = rowsNamed("NewJobs", shown) == 1;
+    std::cout << "[note] the job on show " << (waited ? "waited for Send to JM" : "made way") << ", "
+              << sql("SELECT count(*) FROM NewJobs").toStdString() << " new jobs" << std::endl;
+    if (waited) {
+        ASSERT_EQ(incomingJobs()->currentItem()->get("Name").toString(), shown);
+        QQuickItem *send = nullptr;
+        ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000)
+            << "Send to JM cannot be clicked";
+        job.d->click(send);
+        ASSERT_EVENTUALLY(rowsNamed("Jobs", shown) == 1, 30000) << "not filed";
+        EXPECT_EQ(sql(QStringLiteral("SELECT FolderID FROM Jobs WHERE Name = '%1'").arg(shown)).toInt(), folder)
+            << "filed elsewhere than the dialog says";
+    }
+    ASSERT_NO_FATAL_FAILURE(settled(names));
+    EXPECT_EQ(storedNamed(shown), 1);
+    const QString shots = testArtefactDir(QStringLiteral("burstthumbs-dialog")) + QStringLiteral("/under-export");
+    {
+        SCOPED_TRACE(shown.toStdString());
+        expectPicturesOfOwnPages(thumbnailsOf(shown), 0, drawn, shots + QStringLiteral("-on-show"));
+    }
+    expectFiledInOrderWithOwnPictures(names, QStringLiteral("Came under the export %"), 1, shots);
+    keepLastOnShow(QStringLiteral("under-export-last-on-show"));
+}
 
 int main(int argc, char **argv)
 {
