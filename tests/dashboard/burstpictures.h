@@ -192,11 +192,14 @@ inline void expectPicturesOfOwnPages(const QMap<QString, QString> &thumbnails, i
         const QVector<double> shown = inkOf(pageOfThumbnail(thumbnail, pages > 1));
         const double itsOwn = correlation(shown, drawn[own][p]);
         EXPECT_GT(itsOwn, 0.8) << "unlike its own page";
-        for (int other = 0; other < drawn.size(); ++other)
-            for (int q = 0; q < drawn[other].size(); ++q)
-                if (other != own || q != p)
+        for (int other = 0; other < drawn.size(); ++other) {
+            for (int q = 0; q < drawn[other].size(); ++q) {
+                if (other != own || q != p) {
                     EXPECT_LT(correlation(shown, drawn[other][q]), itsOwn)
                         << "more like page " << q + 1 << " of job " << other;
+                }
+            }
+        }
     }
 }
 

@@ -1,29 +1,29 @@
 // Thumbnails and names of jobs that arrive in a burst through CUPS: senders
 // print with lp into three queues of a private CUPS scheduler of the test at
 // once, into the real dashboard through the suite's CUPS backend, the job
-// manager open. Each job draws its own pattern of blocks (some of several
-// pages, each page its own), so a picture of another job shows. After the
-// burst each stored job's thumbnail (read back from the job database with
-// sqlite3) is held against Debian's gs rendering of each page of every job
-// sent: it must look like the job's own page and like no other job's. The
-// screen with the job manager's list goes to test-artifacts/burstthumbs.
+// manager open; the dashboard is also quit or killed in the middle. Each job
+// draws its own pattern of blocks (some of several pages, each page its
+// own), so a picture of another job shows. After the burst each stored job's
+// thumbnail (read back from the job database with sqlite3) is held against
+// Debian's gs rendering of each page of every job sent: it must look like
+// the job's own page and like no other job's. The job manager's list of the
+// jobs, in its real window, and the pictures go to test-artifacts/burstthumbs.
 #include "common/database/database_table.h"
 #include "common/database/databasenames.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "tests/dashboard/burstpictures.h"
 #include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/dashboard/lpsenders.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 #include "tests/support/privatecupsd.h"
 #include "tests/support/testprograms.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMap>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -68,24 +68,7 @@ class BurstThumbs : public ::testing::Test
 protected:
     void SetUp() override
     {
-        cupsd.addSetting("JobRetryInterval 1");
-        cupsd.addSetting("MaxLogSize 0");
-        cupsd.setEnvironment("TALVEX_BACKEND_RETRY_SECONDS", "3");
-        cupsd.setEnvironment("TALVEX_BACKEND_WAIT_SECONDS", "2");
-        cupsd.setEnvironment("TALVEX_BACKEND_MAKE_WAY_SECONDS", "3");
-        cupsd.setEnvironment("XDG_RUNTIME_DIR",
-                             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
-        ASSERT_TRUE(cupsd.addBackend(QStringLiteral("talvex"), binary(QStringLiteral("dashboard/cups-backend/talvex"))));
-        ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
-        for (int q = 1; q <= 3; ++q) {
-            queues << QStringLiteral("TalvexThumbs%1").arg(q);
-            ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"),
-                                   {QStringLiteral("-p"), queues.last(), QStringLiteral("-E"), QStringLiteral("-v"),
-                                    QStringLiteral("talvex:/"), QStringLiteral("-m"),
-                                    QStringLiteral("drv:///sample.drv/generic.ppd")})
-                             .isNull())
-                << cupsd.error().toStdString();
-        }
+        ASSERT_NO_FATAL_FAILURE(LpSenders::startScheduler(cupsd, QStringLiteral("TalvexThumbs"), 3, &queues));
     }
 
     void TearDown() override
@@ -155,14 +138,12 @@ protected:
                     const QByteArray ps = document(n, job.pages);
                     EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(ps) == ps.size());
                     f.close();
-                    const QByteArray raw = n % 3 == 1 ? "" : " -o raw";
-                    script += "printf 'job" + QByteArray::number(n) + " '; lp -d " + queues[q].toUtf8() + raw
-                              + " -t '" + job.title.toUtf8() + "' '" + job.file.toUtf8() + "' 2>&1 || echo failed\n";
                     printed.append(job);
+                    const QStringList raw{QStringLiteral("-o"), QStringLiteral("raw")};
+                    script += LpSenders::lpLine(n, QStringList{QStringLiteral("-d"), queues[q]} + (n % 3 == 1 ? QStringList() : raw),
+                                                job.title, job.file);
                 }
-                senders.push_back(std::make_unique<ChildProcess>());
-                senders.back()->setProcessChannelMode(QProcess::MergedChannels);
-                senders.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+                LpSenders::startSender(senders, script);
             }
         }
     }
@@ -170,18 +151,10 @@ protected:
     // Waits for the senders to end and notes each job's number.
     void collectJobNumbers()
     {
-        const QRegularExpression id(QStringLiteral("job(\\d+) request id is \\S+-(\\d+) "));
-        for (auto &sender : senders) {
-            ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 300000);
-            const QString said = QString::fromLocal8Bit(sender->readAll());
-            EXPECT_FALSE(said.contains(QStringLiteral("failed"))) << said.toStdString();
-            for (auto it = id.globalMatch(said); it.hasNext();) {
-                const auto match = it.next();
-                printed[match.captured(1).toInt()].job = match.captured(2).toInt();
-            }
-        }
-        for (const Printed &job : printed)
-            ASSERT_GT(job.job, 0) << job.title.toStdString();
+        ASSERT_NO_FATAL_FAILURE(LpSenders::collectJobNumbers(senders, [this](int n, int job) { printed[n].job = job; }));
+        const auto unnumbered =
+            std::find_if(printed.cbegin(), printed.cend(), [](const Printed &job) { return job.job <= 0; });
+        ASSERT_TRUE(unnumbered == printed.cend()) << unnumbered->title.toStdString() << " has no number of the scheduler";
     }
 
     // The scheduler's state of every job it has.
@@ -337,14 +310,14 @@ sys.exit(1)
         return true;
     }
 
+    QTemporaryDir dir; // the documents sent
     PrivateCupsd cupsd;
     QStringList queues;
-    QTemporaryDir dir;
-    ChildProcess dashboard;
-    QByteArray log;
-    std::vector<std::unique_ptr<ChildProcess>> senders;
     QList<Printed> printed;
     QList<QList<QVector<double>>> drawn; // by job and page: the ink as gs draws it
+    std::vector<std::unique_ptr<ChildProcess>> senders;
+    ChildProcess dashboard;
+    QByteArray log; // what the dashboard said
     // What the names of this test's jobs begin with (the job database is
     // that of every test of the program).
     const QString burst = QStringLiteral("Burst %1 ").arg(++bursts);
