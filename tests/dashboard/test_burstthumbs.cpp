@@ -119,9 +119,9 @@ protected:
     }
 
     // The burst: `senders` senders to each queue, each printing `perSender`
-    // jobs one after the other as fast as lp returns; every fourth job of
-    // three pages, the others of one; some raw, some through the queue's
-    // filters.
+    // jobs one after the other as fast as lp returns; every tenth job of
+    // twelve pages, every fourth of three, the others of one; some raw, some
+    // through the queue's filters.
     void startSenders(int sendersPerQueue, int perSender)
     {
         for (int q = 0; q < queues.size(); ++q) {
@@ -132,7 +132,7 @@ protected:
                     Printed job;
                     job.title = burst + QStringLiteral("%1 q%2 s%3 «%4»").arg(n).arg(q).arg(s).arg(QChar(0x4e00 + n));
                     job.queue = q;
-                    job.pages = n % 4 == 1 ? 3 : 1;
+                    job.pages = n % 10 == 7 ? 12 : (n % 4 == 1 ? 3 : 1);
                     job.file = dir.filePath(QStringLiteral("job%1.ps").arg(n));
                     QFile f(job.file);
                     const QByteArray ps = document(n, job.pages);
