@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -149,8 +150,9 @@ protected:
         NewJobDialog last;
         ASSERT_NO_FATAL_FAILURE(last.open());
         const QString shot = last.d->screenshot(QStringLiteral("burstthumbs-dialog"), name);
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             EXPECT_FALSE(shot.isEmpty()) << "no screenshot";
+        }
     }
 
     QTemporaryDir folder;
@@ -250,6 +252,32 @@ TEST_F(BurstDialog, JobsThatWaitedUnderASecondDialogAreFiledInTheOrderTheyCameWi
     }
     expectFiledInOrderWithOwnPictures(names, QStringLiteral("Came under the export %"), 1, shots);
     keepLastOnShow(QStringLiteral("under-export-last-on-show"));
+}
+
+// The operator hides the dashboard's window again and again while a burst
+// comes in (its window's close): every job of the burst is still filed once,
+// in the order it came, with the pictures of its own pages.
+TEST_F(BurstDialog, JobsComingInWhileTheWindowIsHiddenAgainAndAgainKeepTheirOwnPictures)
+{
+    ASSERT_TRUE(Config::inst().setAutoDiscardAfterPrint(false));
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(onShow(QStringLiteral("Shown before hiding"), 0, job));
+    // Hidden each time it was shown again (as each job comes in).
+    int hidden = 0;
+    QTimer hiding;
+    hiding.setInterval(150);
+    QObject::connect(&hiding, &QTimer::timeout, [&] {
+        if (windows().mainWindow()->view()->isVisible()) {
+            ++hidden;
+            windows().hideWindow();
+        }
+    });
+    const QStringList names = burstOf(QStringLiteral("Came while hidden"), 1, 10, [&] { hiding.start(); });
+    hiding.stop();
+    EXPECT_GT(hidden, 3) << "the window was not shown and hidden again as the jobs came in";
+    ASSERT_NO_FATAL_FAILURE(settled(names));
+    expectFiledInOrderWithOwnPictures(names, QStringLiteral("Came while hidden %"), 1,
+                                      testArtefactDir(QStringLiteral("burstthumbs-dialog")) + QStringLiteral("/hidden"));
 }
 
 int main(int argc, char **argv)
