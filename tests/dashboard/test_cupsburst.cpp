@@ -12,6 +12,7 @@
 #include "common/database/databasenames.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/dashboard/lpsenders.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 #include "tests/support/privatecupsd.h"
@@ -144,38 +145,10 @@ class CupsBurst : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // Jobs sent again later are retried every second, jobs the dashboard
-        // could not keep held for three seconds, and a backend waits two
-        // seconds at a time for a dashboard that is not running.
-        cupsd.addSetting("JobRetryInterval 1");
-        cupsd.addSetting("MaxLogSize 0");
-        // A job whose sender went away before its document was whole is
-        // given up after five seconds (five minutes by default).
-        cupsd.addSetting("MultipleOperationTimeout 5");
-        cupsd.setEnvironment("TALVEX_BACKEND_RETRY_SECONDS", "3");
-        cupsd.setEnvironment("TALVEX_BACKEND_WAIT_SECONDS", "2");
-        cupsd.setEnvironment("TALVEX_BACKEND_MAKE_WAY_SECONDS", "3");
-        cupsd.setEnvironment("XDG_RUNTIME_DIR",
-                             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
-        ASSERT_TRUE(cupsd.addBackend(QStringLiteral("talvex"), binary(QStringLiteral("dashboard/cups-backend/talvex"))));
-        ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
-        for (int q = 1; q <= 3; ++q) {
-            queues << QStringLiteral("TalvexBurst%1").arg(q);
-            ASSERT_NO_FATAL_FAILURE(addQueue(queues.last()));
-        }
+        ASSERT_NO_FATAL_FAILURE(LpSenders::startScheduler(cupsd, QStringLiteral("TalvexBurst"), 3, &queues));
     }
 
-    // A queue as scripts/install-suite.sh makes it.
-    void addQueue(const QString &name)
-    {
-        ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"),
-                               {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                                QStringLiteral("talvex:/"), QStringLiteral("-m"),
-                                QStringLiteral("drv:///sample.drv/generic.ppd"), QStringLiteral("-o"),
-                                QStringLiteral("pdftops-renderer-default=pdftops")})
-                         .isNull())
-            << cupsd.error().toStdString();
-    }
+    void addQueue(const QString &name) { LpSenders::addQueue(cupsd, name); }
 
     void TearDown() override
     {
@@ -274,15 +247,10 @@ protected:
                     if (n % 4 == 2)
                         options << QStringLiteral("-n") << QStringLiteral("%1").arg(2 + n % 2);
                     const QString file = writeFile(QStringLiteral("job%1.ps").arg(n), document(lines, picture));
-                    QString quoted = job.title;
-                    quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
-                    script += "printf 'job" + QByteArray::number(n) + " '; lp " + options.join(' ').toUtf8() + " -t '"
-                              + quoted.toUtf8() + "' '" + file.toUtf8() + "' 2>&1 || echo failed\n";
+                    script += LpSenders::lpLine(n, options, job.title, file);
                     printed.append(job);
                 }
-                senders.push_back(std::make_unique<ChildProcess>());
-                senders.back()->setProcessChannelMode(QProcess::MergedChannels);
-                senders.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+                LpSenders::startSender(senders, script);
             }
         }
     }
@@ -290,16 +258,7 @@ protected:
     // Waits for the senders to end, and notes each job's number.
     void collectJobNumbers()
     {
-        const QRegularExpression id(QStringLiteral("job(\\d+) request id is \\S+-(\\d+) "));
-        for (auto &sender : senders) {
-            ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 300000);
-            const QString said = QString::fromLocal8Bit(sender->readAll());
-            EXPECT_FALSE(said.contains(QStringLiteral("failed"))) << said.toStdString();
-            for (auto it = id.globalMatch(said); it.hasNext();) {
-                const auto match = it.next();
-                printed[match.captured(1).toInt()].job = match.captured(2).toInt();
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(LpSenders::collectJobNumbers(senders, [this](int n, int job) { printed[n].job = job; }));
         for (const Printed &job : printed)
             ASSERT_GT(job.job, 0) << job.title.toStdString();
     }
