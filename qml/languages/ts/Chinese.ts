@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>這些工作已傳送到各自的機器，但這些列印未記錄在工作的列印歷史與機器的工作歷史中。磁碟可能已滿，或其他程式正在使用資料庫。</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>仪表板在发送这些打印时意外结束。它们可能已到达各自的机器，但未记录在作业的打印历史和机器的作业历史中。再次打印之前，请在机器上确认它们是否已打印：</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

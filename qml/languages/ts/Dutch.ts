@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Deze taken zijn naar hun machines verzonden, maar de afdrukken zijn niet vastgelegd in de afdrukgeschiedenis van de taken en de taakgeschiedenis van de machines. Mogelijk is de schijf vol of gebruikt een ander programma de database.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Het Dashboard werd onverwacht afgesloten terwijl het deze afdrukken verzond. Ze hebben hun machines mogelijk bereikt, maar ze zijn niet vastgelegd in de afdrukgeschiedenis van de taken en de taakgeschiedenis van de machines. Controleer bij de machines of ze zijn afgedrukt voordat u ze opnieuw afdrukt:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

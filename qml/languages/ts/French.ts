@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Ces travaux ont été envoyés à leurs machines, mais les impressions n'ont pas été enregistrées dans les historiques d'impression des travaux ni dans les historiques des travaux des machines. Le disque est peut-être plein, ou un autre programme utilise peut-être la base de données.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Le Dashboard s'est arrêté de manière inattendue pendant l'envoi de ces impressions. Elles ont peut-être atteint leurs machines, mais elles ne sont pas enregistrées dans les historiques d'impression des travaux ni dans les historiques des travaux des machines. Vérifiez sur les machines si elles ont été imprimées avant de les imprimer à nouveau :</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Diese Aufträge wurden an ihre Maschinen gesendet, aber die Drucke wurden weder in den Druckverläufen der Aufträge noch in den Auftragsverläufen der Maschinen erfasst. Möglicherweise ist der Datenträger voll, oder ein anderes Programm verwendet die Datenbank.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Das Dashboard wurde unerwartet beendet, während es diese Drucke sendete. Sie haben ihre Maschinen möglicherweise erreicht, sind aber weder in den Druckverläufen der Aufträge noch in den Auftragsverläufen der Maschinen erfasst. Prüfen Sie an den Maschinen, ob sie gedruckt wurden, bevor Sie sie erneut drucken:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

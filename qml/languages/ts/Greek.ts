@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Αυτές οι εργασίες στάλθηκαν στα μηχανήματά τους, αλλά οι εκτυπώσεις δεν καταγράφηκαν στα ιστορικά εκτυπώσεων των εργασιών ούτε στα ιστορικά εργασιών των μηχανημάτων. Ο δίσκος μπορεί να είναι πλήρης ή κάποιο άλλο πρόγραμμα να χρησιμοποιεί τη βάση δεδομένων.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Το Dashboard τερματίστηκε απροσδόκητα ενώ έστελνε αυτές τις εκτυπώσεις. Μπορεί να έφτασαν στα μηχανήματά τους, αλλά δεν έχουν καταγραφεί στα ιστορικά εκτύπωσης των εργασιών ούτε στα ιστορικά εργασιών των μηχανημάτων. Ελέγξτε στα μηχανήματα αν εκτυπώθηκαν πριν τις εκτυπώσετε ξανά:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Pekerjaan ini telah dikirim ke mesinnya, tetapi pencetakannya tidak tercatat dalam riwayat cetak pekerjaan maupun riwayat pekerjaan mesin. Disk mungkin penuh, atau program lain mungkin sedang menggunakan basis data.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard berhenti secara tak terduga saat mengirim cetakan ini. Cetakan tersebut mungkin telah sampai ke mesinnya, tetapi tidak tercatat di riwayat cetak pekerjaan maupun riwayat pekerjaan mesin. Periksa di mesin apakah cetakan tersebut sudah dicetak sebelum mencetaknya lagi:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Questi lavori sono stati inviati alle loro macchine, ma le stampe non sono state registrate nelle cronologie di stampa dei lavori né nelle cronologie dei lavori delle macchine. Il disco potrebbe essere pieno oppure un altro programma potrebbe usare il database.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Il Dashboard si è chiuso inaspettatamente mentre inviava queste stampe. Potrebbero aver raggiunto le loro macchine, ma non sono registrate nelle cronologie di stampa dei lavori né nelle cronologie dei lavori delle macchine. Verificate sulle macchine se sono state stampate prima di stamparle di nuovo:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

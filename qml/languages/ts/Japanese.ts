@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>これらのジョブはそれぞれのマシンに送信されましたが、印刷はジョブの印刷履歴とマシンのジョブ履歴に記録されませんでした。ディスクがいっぱいか、別のプログラムがデータベースを使用している可能性があります。</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard はこれらの印刷の送信中に予期せず終了しました。印刷はマシンに届いている可能性がありますが、ジョブの印刷履歴とマシンのジョブ履歴には記録されていません。もう一度印刷する前に、マシンで印刷されたかどうかを確認してください：</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

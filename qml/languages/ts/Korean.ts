@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>이 작업들은 각 기계로 전송되었지만, 인쇄가 작업의 인쇄 기록과 기계의 작업 기록에 기록되지 않았습니다. 디스크가 가득 찼거나 다른 프로그램이 데이터베이스를 사용하고 있을 수 있습니다.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard가 이 인쇄물을 보내는 중에 예기치 않게 종료되었습니다. 인쇄물이 해당 기계에 도달했을 수 있지만 작업의 인쇄 기록과 기계의 작업 기록에는 기록되지 않았습니다. 다시 인쇄하기 전에 기계에서 인쇄되었는지 확인하십시오:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

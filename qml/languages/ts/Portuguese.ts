@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Estes trabalhos foram enviados para as suas máquinas, mas as impressões não foram registadas nos históricos de impressão dos trabalhos nem nos históricos de trabalhos das máquinas. O disco pode estar cheio, ou outro programa pode estar a usar a base de dados.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>O Dashboard terminou inesperadamente enquanto enviava estas impressões. Podem ter chegado às suas máquinas, mas não estão registadas nos históricos de impressão dos trabalhos nem nos históricos de trabalhos das máquinas. Verifique nas máquinas se foram impressas antes de as imprimir novamente:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

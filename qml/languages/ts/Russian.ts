@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Эти задания отправлены на свои станки, но печать не записана ни в историю печати заданий, ни в историю заданий станков. Возможно, диск заполнен или базу данных использует другая программа.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard неожиданно завершил работу во время отправки этих печатей. Они могли дойти до своих станков, но не записаны ни в истории печати заданий, ни в истории заданий станков. Прежде чем печатать их снова, проверьте на станках, были ли они напечатаны:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Tieto úlohy boli odoslané do svojich strojov, ale tlače neboli zaznamenané v histórii tlače úloh ani v histórii úloh strojov. Disk môže byť plný alebo databázu používa iný program.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard sa neočakávane ukončil počas odosielania týchto tlačí. Mohli sa dostať k svojim strojom, ale nie sú zaznamenané v histórii tlače úloh ani v histórii úloh strojov. Pred ďalšou tlačou skontrolujte na strojoch, či boli vytlačené:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Estos trabajos se enviaron a sus máquinas, pero las impresiones no se registraron en los historiales de impresión de los trabajos ni en los historiales de trabajos de las máquinas. Puede que el disco esté lleno o que otro programa esté usando la base de datos.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>El Dashboard se cerró inesperadamente mientras enviaba estas impresiones. Puede que hayan llegado a sus máquinas, pero no están registradas en los historiales de impresión de los trabajos ni en los historiales de trabajos de las máquinas. Compruebe en las máquinas si se imprimieron antes de volver a imprimirlas:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Dessa jobb skickades till sina maskiner, men utskrifterna registrerades inte i jobbens utskriftshistorik och maskinernas jobbhistorik. Disken kan vara full, eller så använder ett annat program databasen.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard avslutades oväntat medan det skickade dessa utskrifter. De kan ha nått sina maskiner, men de är inte registrerade i jobbens utskriftshistorik eller maskinernas jobbhistorik. Kontrollera vid maskinerna om de skrevs ut innan du skriver ut dem igen:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

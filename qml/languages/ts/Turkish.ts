@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Bu işler makinelerine gönderildi, ancak yazdırmalar işlerin yazdırma geçmişlerine ve makinelerin iş geçmişlerine kaydedilmedi. Disk dolu olabilir ya da veritabanını başka bir program kullanıyor olabilir.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard bu baskıları gönderirken beklenmedik şekilde kapandı. Baskılar makinelerine ulaşmış olabilir, ancak işlerin baskı geçmişlerine ve makinelerin iş geçmişlerine kaydedilmedi. Yeniden yazdırmadan önce makinelerde yazdırılıp yazdırılmadıklarını kontrol edin:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3241,6 +3241,10 @@
             <source>These jobs were sent to their machines, but the prints were not recorded in the jobs' print histories and the machines' job histories. The disk may be full, or another program may be using the database.</source>
             <translation>Các công việc này đã được gửi đến máy của chúng, nhưng các lần in không được ghi vào lịch sử in của công việc và lịch sử công việc của máy. Có thể ổ đĩa đã đầy hoặc một chương trình khác đang dùng cơ sở dữ liệu.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard đã kết thúc bất ngờ trong khi đang gửi các bản in này. Chúng có thể đã đến máy của chúng, nhưng không được ghi lại trong lịch sử in của các công việc và lịch sử công việc của các máy. Hãy kiểm tra tại máy xem chúng đã được in chưa trước khi in lại:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
