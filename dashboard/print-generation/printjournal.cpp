@@ -45,32 +45,20 @@ QString text(const QByteArray &field)
     return QUrl::fromPercentEncoding(field);
 }
 
-bool writeAll(int fd, const char *data, size_t size, off_t at)
+// All `size` bytes at `at`, through pread or pwrite (each of which may
+// take part of them).
+template <typename Io, typename Bytes>
+bool wholly(Io io, int fd, Bytes data, size_t size, off_t at)
 {
     while (size > 0) {
-        const ssize_t w = ::pwrite(fd, data, size, at);
-        if (w < 0 && errno == EINTR)
+        const ssize_t n = io(fd, data, size, at);
+        if (n < 0 && errno == EINTR)
             continue;
-        if (w <= 0)
+        if (n <= 0)
             return false;
-        data += w;
-        size -= size_t(w);
-        at += w;
-    }
-    return true;
-}
-
-bool readAll(int fd, char *data, size_t size, off_t at)
-{
-    while (size > 0) {
-        const ssize_t r = ::pread(fd, data, size, at);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return false;
-        data += r;
-        size -= size_t(r);
-        at += r;
+        data += n;
+        size -= size_t(n);
+        at += n;
     }
     return true;
 }
@@ -107,7 +95,7 @@ void PrintJournal::read()
     bool found = false;
     for (int slot = 0; slot < 2; ++slot) {
         char header[kHeaderSize];
-        if (!readAll(m_fd, header, kHeaderSize, off_t(slot) * kSlotSize)
+        if (!wholly(::pread, m_fd, header, kHeaderSize, off_t(slot) * kSlotSize)
             || std::memcmp(header, kMagic, sizeof kMagic) != 0)
             continue;
         const quint64 sequence = qFromLittleEndian<quint64>(header + 4);
@@ -118,7 +106,7 @@ void PrintJournal::read()
         if (length > quint32(kSlotSize - kHeaderSize) || (found && sequence <= m_sequence))
             continue;
         QByteArray payload(int(length), Qt::Uninitialized);
-        if (!readAll(m_fd, payload.data(), length, off_t(slot) * kSlotSize + kHeaderSize)
+        if (!wholly(::pread, m_fd, payload.data(), length, off_t(slot) * kSlotSize + kHeaderSize)
             || checksum(payload) != qFromLittleEndian<quint64>(header + 16))
             continue;
         best = payload;
@@ -205,7 +193,7 @@ bool PrintJournal::write()
     slot += payload;
     // The slot not holding the list now: should this write be cut short,
     // the list stays as it was.
-    if (!writeAll(m_fd, slot.constData(), size_t(slot.size()), off_t(sequence % 2) * kSlotSize)
+    if (!wholly(::pwrite, m_fd, slot.constData(), size_t(slot.size()), off_t(sequence % 2) * kSlotSize)
         || ::fdatasync(m_fd) != 0)
         return false;
     m_sequence = sequence;

@@ -15,6 +15,7 @@
 
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -186,6 +188,37 @@ QString jobName(const char *test, int k)
     return QStringLiteral("%1 %2.%3").arg(QLatin1String(test)).arg(thisRun).arg(k, 2, 10, QLatin1Char('0'));
 }
 
+// `count` jobs stored, to be printed in turn on `machineCount` machines;
+// each of a cut of its own place, or of the many cuts.
+void storeJobs(std::vector<Asked> &asked, const char *test, int count, int machineCount,
+               const ManyCuts *cuts = nullptr)
+{
+    for (int k = 0; k < count; ++k) {
+        Asked one{jobName(test, k), 0, k % machineCount};
+        one.jobId = cuts ? storeGalvoJob(one.job, 4, cuts->svg, cuts->processes)
+                         : storeGalvoJob(one.job, 4, QPointF(0.5 + (k % 5) * 0.5, 1));
+        ASSERT_GT(one.jobId, 0);
+        asked.push_back(one);
+    }
+}
+
+// The print of each job asked for by the job manager, in order, on its
+// machine of `ids`.
+void askFor(JobManagerLink &jm, const std::vector<Asked> &asked, const int *ids)
+{
+    for (const Asked &one : asked)
+        jm.send(8, {one.jobId, ids[one.machine], QVariant::fromValue(QTransform())});
+}
+
+// Galvos of those names at those addresses: their ids.
+std::vector<int> addGalvos(const QStringList &names, const QStringList &addresses)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < names.size(); ++i)
+        ids.push_back(addNamedGalvo(names[i], addresses[i]));
+    return ids;
+}
+
 // The names, each as often as its machine's history has it, of the prints
 // asked for of that machine.
 QMap<QString, int> recordedOf(int machineId, const std::vector<Asked> &asked, int machine)
@@ -219,21 +252,15 @@ TEST(PrintRecord, ABurstToThreeMachinesIsRecordedAsTheMachinesGotIt)
             GTEST_SKIP() << "cannot listen on the machines' port 515";
     Dashboard dashboard;
     ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
-    const int ids[] = {addNamedGalvo(QStringLiteral("Burst A"), QStringLiteral("127.0.0.201")),
-                       addNamedGalvo(QStringLiteral("Burst B"), QStringLiteral("127.0.0.202")),
-                       addNamedGalvo(QStringLiteral("Burst C"), QStringLiteral("127.0.0.203"))};
+    const std::vector<int> ids =
+        addGalvos({QStringLiteral("Burst A"), QStringLiteral("Burst B"), QStringLiteral("Burst C")},
+                  {QStringLiteral("127.0.0.201"), QStringLiteral("127.0.0.202"), QStringLiteral("127.0.0.203")});
     std::vector<Asked> asked;
-    for (int k = 0; k < 33; ++k) {
-        Asked one{jobName("Burst", k), 0, k % 3};
-        one.jobId = storeGalvoJob(one.job, 4, QPointF(0.5 + (k % 5) * 0.5, 1));
-        ASSERT_GT(one.jobId, 0);
-        asked.push_back(one);
-    }
+    ASSERT_NO_FATAL_FAILURE(storeJobs(asked, "Burst", 33, 3));
     JobManagerLink jm;
     ASSERT_TRUE(jm.isConnected());
     jm.send(19); // the machine list changed
-    for (const Asked &one : asked)
-        jm.send(8, {one.jobId, ids[one.machine], QVariant::fromValue(QTransform())});
+    askFor(jm, asked, ids.data());
     for (RecordMachine *m : machines)
         ASSERT_TRUE(m->waitForWhole(11, std::chrono::minutes(3))) << dashboard.console().right(4000).toStdString();
     ASSERT_EVENTUALLY(jm.printQueueCount() == 0, 60000) << dashboard.console().right(4000).toStdString();
@@ -250,6 +277,11 @@ TEST(PrintRecord, ABurstToThreeMachinesIsRecordedAsTheMachinesGotIt)
     }
     for (const Asked &one : asked)
         EXPECT_EQ(printsOfJobOn(one.jobId, ids[one.machine]), 1) << one.job.toStdString();
+    // The job manager is told of each print recorded (to read its histories
+    // again), and of no other.
+    ASSERT_EVENTUALLY(jm.count(20) >= 33, 30000) << jm.count(20);
+    EXPECT_EQ(jm.count(20), 33);
+    EXPECT_EQ(jm.count(14), 0);
     ASSERT_NO_FATAL_FAILURE(endDashboard(dashboard));
     EXPECT_EQ(shown(dashboard.console()), QStringList());
 }
@@ -280,22 +312,15 @@ TEST_P(PrintRecordEnding, EveryPrintIsRecordedAsTakenOrToldNotSent)
     ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
     const QStringList machineNames{QStringLiteral("Ending A"), QStringLiteral("Ending B"),
                                    QStringLiteral("Ending slow")};
-    const int ids[] = {addNamedGalvo(machineNames[0], QStringLiteral("127.0.0.204")),
-                       addNamedGalvo(machineNames[1], QStringLiteral("127.0.0.205")),
-                       addNamedGalvo(machineNames[2], QStringLiteral("127.0.0.206"))};
+    const std::vector<int> ids = addGalvos(
+        machineNames, {QStringLiteral("127.0.0.204"), QStringLiteral("127.0.0.205"), QStringLiteral("127.0.0.206")});
     const ManyCuts cuts = manyCuts();
     std::vector<Asked> asked;
-    for (int k = 0; k < 30; ++k) {
-        Asked one{jobName("Ending", k), 0, k % 3};
-        one.jobId = storeGalvoJob(one.job, 4, cuts.svg, cuts.processes);
-        ASSERT_GT(one.jobId, 0);
-        asked.push_back(one);
-    }
+    ASSERT_NO_FATAL_FAILURE(storeJobs(asked, "Ending", 30, 3, &cuts));
     JobManagerLink jm;
     ASSERT_TRUE(jm.isConnected());
     jm.send(19);
-    for (const Asked &one : asked)
-        jm.send(8, {one.jobId, ids[one.machine], QVariant::fromValue(QTransform())});
+    askFor(jm, asked, ids.data());
     const auto taken = [&] { return a.whole().size() + b.whole().size() + slow.whole().size(); };
     ASSERT_EVENTUALLY(taken() >= GetParam(), 120000) << dashboard.console().right(4000).toStdString();
     ASSERT_NO_FATAL_FAILURE(endDashboard(dashboard));
@@ -312,6 +337,18 @@ TEST_P(PrintRecordEnding, EveryPrintIsRecordedAsTakenOrToldNotSent)
         EXPECT_NE(named, got == 1) << (got ? "taken but named as not sent" : "neither taken nor named not sent");
     }
     EXPECT_EQ(shown(console, QStringLiteral("Print Not Recorded")), QStringList());
+    // The job manager that asked for them is told the same of each.
+    int notTaken = 0;
+    for (const Asked &one : asked)
+        notTaken += machines[one.machine]->whole().count(one.job) == 0;
+    ASSERT_EVENTUALLY(jm.count(14) >= notTaken, 10000) << jm.count(14) << " of " << notTaken;
+    EXPECT_EQ(jm.count(20), 30 - notTaken) << "not told of each print recorded";
+    QSet<int> toldJobManager;
+    for (const QVariantList &told : jm.all(14))
+        toldJobManager.insert(told.value(0).toInt());
+    for (const Asked &one : asked)
+        EXPECT_EQ(toldJobManager.contains(one.jobId), machines[one.machine]->whole().count(one.job) == 0)
+            << one.job.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Taken, PrintRecordEnding, ::testing::Values(2, 9, 16),
@@ -391,6 +428,85 @@ INSTANTIATE_TEST_SUITE_P(Disk, PrintRecordKilled,
                          ::testing::Values(KilledCase{"WithRoom", false}, KilledCase{"Full", true}),
                          [](const ::testing::TestParamInfo<KilledCase> &info) { return std::string(info.param.name); });
 
+// After how many prints the machines took the dashboard is killed.
+class PrintRecordKilledInABurst : public ::testing::TestWithParam<int>
+{
+};
+
+// The dashboard killed in the middle of a burst of 24 prints to three
+// machines, at some moment of one print's sending or record: started again,
+// every print a machine took whole is in its machine's job history and its
+// job's once, or the operator is told of it; no print is recorded that no
+// machine took whole.
+TEST_P(PrintRecordKilledInABurst, EveryPrintTakenIsRecordedOrToldAndNoOtherIsRecorded)
+{
+    using namespace std::chrono_literals;
+    RecordMachine a("127.0.0.231"), b("127.0.0.232", 30ms), c("127.0.0.233", 60ms);
+    RecordMachine *machines[] = {&a, &b, &c};
+    for (RecordMachine *m : machines)
+        if (!m->listens())
+            GTEST_SKIP() << "cannot listen on the machines' port 515";
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    const QString tag = QString::number(GetParam());
+    const QStringList machineNames{QStringLiteral("Killed burst A") + tag, QStringLiteral("Killed burst B") + tag,
+                                   QStringLiteral("Killed burst C") + tag};
+    const std::vector<int> ids = addGalvos(
+        machineNames, {QStringLiteral("127.0.0.231"), QStringLiteral("127.0.0.232"), QStringLiteral("127.0.0.233")});
+    std::vector<Asked> asked;
+    ASSERT_NO_FATAL_FAILURE(storeJobs(asked, "Killed burst", 24, 3));
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19);
+    askFor(jm, asked, ids.data());
+    const auto taken = [&] { return a.whole().size() + b.whole().size() + c.whole().size(); };
+    ASSERT_EVENTUALLY(taken() >= GetParam(), 120000) << dashboard.console().right(4000).toStdString();
+    ASSERT_NO_FATAL_FAILURE(endDashboard(dashboard, SIGKILL));
+    // What reached a machine's side before the end is read now.
+    std::this_thread::sleep_for(200ms);
+    for (RecordMachine *m : machines)
+        m->stop();
+
+    Dashboard again;
+    ASSERT_TRUE(again.start()) << again.console().toStdString();
+    // Its start tells (or not) once its event loop runs: a print sent for
+    // the purpose, recorded, shows that it has.
+    const Asked marker{jobName("Killed burst marker", GetParam()), 0, 0};
+    RecordMachine markerMachine("127.0.0.234");
+    ASSERT_TRUE(markerMachine.listens());
+    const int markerId = addNamedGalvo(QStringLiteral("Marker galvo ") + tag, QStringLiteral("127.0.0.234"));
+    const int markerJob = storeGalvoJob(marker.job, 4, QPointF(1, 1));
+    JobManagerLink jm2;
+    ASSERT_TRUE(jm2.isConnected());
+    jm2.send(19);
+    jm2.send(8, {markerJob, markerId, QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(historyOf(markerId).value(marker.job) == 1, 60000) << again.console().right(4000).toStdString();
+    const QString told = shown(again.console(), QStringLiteral("Print Not Recorded")).join(QLatin1Char('\n'));
+    int recorded = 0, toldOf = 0;
+    for (const Asked &one : asked) {
+        SCOPED_TRACE(one.job.toStdString());
+        const int got = machines[one.machine]->whole().count(one.job);
+        const int inHistory = historyOf(ids[one.machine]).value(one.job);
+        EXPECT_LE(got, 1);
+        EXPECT_LE(inHistory, got) << "recorded, yet the machine did not take it whole";
+        EXPECT_EQ(printsOfJobOn(one.jobId, ids[one.machine]), inHistory);
+        const bool named = names(told, one.job, machineNames[one.machine]);
+        if (got == 1) {
+            EXPECT_TRUE(inHistory == 1 || named) << "taken whole, neither recorded nor told";
+        }
+        recorded += inHistory;
+        toldOf += named;
+    }
+    std::cout << "[figures] killed after " << GetParam() << " taken: taken " << taken() << ", recorded " << recorded
+              << ", told " << toldOf << std::endl;
+    ASSERT_NO_FATAL_FAILURE(endDashboard(again));
+}
+
+INSTANTIATE_TEST_SUITE_P(Taken, PrintRecordKilledInABurst, ::testing::Values(1, 5, 11, 17),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return "After" + std::to_string(info.param);
+                         });
+
 // Prints a machine takes only after the dashboard was told to end, while
 // the disk of the job database is full: they reach the machine whole, and
 // as their records cannot be written the operator is told so (as the
@@ -409,19 +525,13 @@ TEST(PrintRecordEndingFullDisk, PrintsTakenWhileTheProgramEndsWithoutRoomAreTold
     const QString machine = QStringLiteral("Full disk galvo");
     const int id = addNamedGalvo(machine, QStringLiteral("127.0.0.208"));
     std::vector<Asked> asked;
-    for (int k = 0; k < 2; ++k) {
-        Asked one{jobName("Full disk", k), 0, 0};
-        one.jobId = storeGalvoJob(one.job, 4, QPointF(1, 1));
-        ASSERT_GT(one.jobId, 0);
-        asked.push_back(one);
-    }
+    ASSERT_NO_FATAL_FAILURE(storeJobs(asked, "Full disk", 2, 1));
     JobManagerLink jm;
     ASSERT_TRUE(jm.isConnected());
     jm.send(19);
     sql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);"));
     ASSERT_TRUE(disk.fill());
-    for (const Asked &one : asked)
-        jm.send(8, {one.jobId, id, QVariant::fromValue(QTransform())});
+    askFor(jm, asked, &id);
     ASSERT_EVENTUALLY(jm.printQueueCount() == 2, 60000) << dashboard.console().right(4000).toStdString();
     ASSERT_NO_FATAL_FAILURE(endDashboard(dashboard));
     // (It reads the second one after the program has ended it.)
