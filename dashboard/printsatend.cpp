@@ -77,8 +77,18 @@ bool PrintsAtEnd::finish(PrintingManager &printing)
             qCritical() << "A print given up did not stop in time";
     }
     printing.refuseNewPrints();
-    if (end.m_notSent.isEmpty() && end.m_refused.isEmpty())
+    // Prints that reached their machines while the end waited, but whose
+    // records the database refused.
+    const auto notRecorded = printing.takeNotRecordedAtEnd();
+    if (!notRecorded.empty())
+        MessageDialog::inst()->showMessage(QMessageBox::Warning, PrintingManager::tr("Print Not Recorded"),
+                                           PrintingManager::notRecordedText(notRecorded), false, QDialogButtonBox::Ok,
+                                           QDialogButtonBox::Ok);
+    if (end.m_notSent.isEmpty() && end.m_refused.isEmpty()) {
+        if (!notRecorded.empty())
+            MessageDialog::letShownMessagesBeRead(kMessageMs);
         return true;
+    }
     end.tellNotSent();
     return false;
 }

@@ -542,6 +542,10 @@ void QmlWindowApplication::setupPrinting()
     connect(&printing, &PrintingManager::signal_warning, this, &QmlWindowApplication::showWarningMessage);
     connect(&printing, &PrintingManager::signal_info, this, &QmlWindowApplication::showStandardMessage);
     connect(&printing, &PrintingManager::printRefusedAtEnd, this, &QmlWindowApplication::tellPrintRefusedAtEnd);
+    // Beside the job database: the prints a run killed while it sent them
+    // may not have recorded are told once the event loop runs.
+    printing.openPrintJournal(DatabaseNames::appDataFolder() + QStringLiteral("PrintsBeingSent.txt"));
+    QMetaObject::invokeMethod(&printing, &PrintingManager::tellPrintsLeftUnrecorded, Qt::QueuedConnection);
 }
 
 void QmlWindowApplication::showStandardMessage(QString title, QString message)

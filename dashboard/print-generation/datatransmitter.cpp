@@ -223,6 +223,10 @@ bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &drop
 // read: a receiver that closes with part of the data still unread resets
 // the connection, and the page was not delivered. A receiver that ends the
 // connection normally, or keeps it open past the grace time, took it all.
+// The program's end does not cut this wait short: the receiver has every
+// byte and the end of the data, and a reset now could not take back what it
+// has read (it would print the page, told as not sent, and the operator
+// would print it again); the wait is short and bounded.
 bool awaitReceiverClose(QTcpSocket &socket, int graceMs, bool &closed, qint64 &dropped, char &last)
 {
     const int fd = int(socket.socketDescriptor());
@@ -237,8 +241,6 @@ bool awaitReceiverClose(QTcpSocket &socket, int graceMs, bool &closed, qint64 &d
         }
         if (closed || deadline.hasExpired())
             return true;
-        if (givingUp())
-            return false;
         pollfd p{fd, POLLIN, 0};
         const int rc = ::poll(&p, 1, int(qMin<qint64>(200, deadline.remainingTime())));
         if (rc < 0 && errno != EINTR)

@@ -577,11 +577,16 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
     }
     // The print went all the same: a record the database refused is told
     // as a warning once the prints on their way have ended (a burst on a
-    // full disk is told in one message, not in a window each).
+    // full disk is told in one message, not in a window each). Until it is
+    // told it stays written down: a later start tells of it should this run
+    // not get so far.
     if (succeeded && record.jobId > 0 && !recordPrint(record)) {
         QMutexLocker lock(&m_openLock);
         const auto it = m_openPrints.find(printId);
         m_notRecorded.push_back({record.jobName, it == m_openPrints.end() ? QString() : it->second.machineName});
+        m_notRecordedIds << printId;
+    } else {
+        strikeOff({printId});
     }
     if (const int jobId = printOfDeletedJobEnded(printId, succeeded); jobId > 0)
         deleteStoredJob(jobId);
@@ -596,6 +601,7 @@ void PrintingManager::forgetDeletion(QString printId)
         QMutexLocker lock(&m_deletionLock);
         m_recordAfterSending.remove(printId);
     }
+    strikeOff({printId});
     {
         QMutexLocker lock(&m_machineLock);
         forgetPrintMachine(printId);
@@ -619,6 +625,7 @@ void PrintingManager::closePrint(const QString &printId, bool sent)
 {
     OpenPrint print;
     std::vector<std::pair<QString, QString>> notRecorded;
+    QStringList notRecordedIds;
     {
         QMutexLocker lock(&m_openLock);
         const auto it = m_openPrints.find(printId);
@@ -626,34 +633,123 @@ void PrintingManager::closePrint(const QString &printId, bool sent)
             return;
         print = it->second;
         m_openPrints.erase(it);
-        if (m_openPrints.empty())
+        if (m_openPrints.empty()) {
             notRecorded.swap(m_notRecorded);
+            notRecordedIds.swap(m_notRecordedIds);
+        }
     }
     emit printEnded(print.printId, print.jobName, print.machineName, sent, sent ? 0 : print.pagesReached,
                     print.pageCount, !sent && print.cancelled);
-    tellNotRecorded(notRecorded);
+    tellNotRecorded(notRecorded, notRecordedIds);
 }
 
-void PrintingManager::tellNotRecorded(const std::vector<std::pair<QString, QString>> &prints)
+namespace {
+
+// Prints (job and machine name) as a message lists them.
+QString printList(const std::vector<std::pair<QString, QString>> &prints)
 {
-    if (prints.empty())
-        return;
-    if (prints.size() == 1) {
-        tellWarning(tr("Print Not Recorded"),
-                    tr("The job \"%1\" was sent to the machine \"%2\", but the print was not recorded in the "
-                       "job's print history and the machine's job history. The disk may be full, or another "
-                       "program may be using the database.")
-                        .arg(prints.front().first, prints.front().second));
-        return;
-    }
     QStringList names;
     for (const auto &[job, machine] : prints)
         names << QStringLiteral("\"%1\" (%2)").arg(job, machine);
+    return names.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString PrintingManager::notRecordedText(const std::vector<std::pair<QString, QString>> &prints)
+{
+    if (prints.size() == 1)
+        return tr("The job \"%1\" was sent to the machine \"%2\", but the print was not recorded in the "
+                  "job's print history and the machine's job history. The disk may be full, or another "
+                  "program may be using the database.")
+            .arg(prints.front().first, prints.front().second);
+    return tr("These jobs were sent to their machines, but the prints were not recorded in the jobs' print "
+              "histories and the machines' job histories. The disk may be full, or another program may be "
+              "using the database.")
+           + QStringLiteral("\n\n") + printList(prints);
+}
+
+void PrintingManager::tellNotRecorded(const std::vector<std::pair<QString, QString>> &prints,
+                                      const QStringList &printIds)
+{
+    if (prints.empty())
+        return;
+    // As the run ends no message is shown from here: the end tells of them
+    // once the prints have ended (a print that reached its machine while
+    // the end waited would otherwise go unrecorded, seen only in the log).
+    if (m_ending->load() != DataTransmitter::Ending::No) {
+        qCritical().noquote() << "Print Warning (the program is ending):" << notRecordedText(prints);
+        QMutexLocker lock(&m_openLock);
+        m_notRecordedAtEnd.insert(m_notRecordedAtEnd.end(), prints.begin(), prints.end());
+        m_notRecordedAtEndIds << printIds;
+        return;
+    }
+    tellWarning(tr("Print Not Recorded"), notRecordedText(prints));
+    strikeOff(printIds);
+}
+
+std::vector<std::pair<QString, QString>> PrintingManager::takeNotRecordedAtEnd()
+{
+    std::vector<std::pair<QString, QString>> prints;
+    QStringList printIds;
+    {
+        QMutexLocker lock(&m_openLock);
+        prints.swap(m_notRecordedAtEnd);
+        printIds.swap(m_notRecordedAtEndIds);
+    }
+    // Taken to be told now.
+    strikeOff(printIds);
+    return prints;
+}
+
+void PrintingManager::strikeOff(const QStringList &printIds)
+{
+    if (!m_journal)
+        return;
+    for (const QString &printId : printIds)
+        m_journal->end(printId);
+}
+
+void PrintingManager::openPrintJournal(const QString &path)
+{
+    m_journal = std::make_shared<PrintJournal>(path);
+}
+
+void PrintingManager::writeDown(const QString &printId, const QString &machineName)
+{
+    if (!m_journal)
+        return;
+    PrintRecord record;
+    {
+        QMutexLocker lock(&m_deletionLock);
+        const auto it = m_recordAfterSending.constFind(printId);
+        if (it == m_recordAfterSending.cend())
+            return;
+        record = *it;
+    }
+    m_journal->begin({printId, record.jobId, record.machineId, QDateTime::currentSecsSinceEpoch(), record.jobName,
+                      machineName});
+}
+
+void PrintingManager::tellPrintsLeftUnrecorded()
+{
+    if (!m_journal)
+        return;
+    std::vector<std::pair<QString, QString>> prints;
+    for (const PrintJournal::Entry &entry : m_journal->left()) {
+        qCritical().noquote() << "The last run ended while it sent" << entry.printId << "to" << entry.machineName
+                              << ": the print may have reached the machine without being recorded";
+        prints.push_back({entry.jobName, entry.machineName});
+    }
+    if (prints.empty())
+        return;
+    // Told once: the next start does not tell them again.
+    m_journal->forgetLeft();
     tellWarning(tr("Print Not Recorded"),
-                tr("These jobs were sent to their machines, but the prints were not recorded in the jobs' print "
-                   "histories and the machines' job histories. The disk may be full, or another program may be "
-                   "using the database.")
-                    + QStringLiteral("\n\n") + names.join(QLatin1Char('\n')));
+                tr("The Dashboard ended unexpectedly while it was sending these prints. They may have reached "
+                   "their machines, but they are not recorded in the jobs' print histories and the machines' "
+                   "job histories. Check at the machines whether they were printed before printing them again:")
+                    + QStringLiteral("\n\n") + printList(prints));
 }
 
 void PrintingManager::notePartlySent(QString printId, int pagesReached, int pageCount)
@@ -1184,8 +1280,10 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
                         tr("The field size of the machine \"%1\" was made smaller before the print \"%2\" was sent. "
                            "The print was not sent; print the job again.")
                             .arg(now.name, jobName)};
-            if (lineOf(now.destination) == lineOf(asked))
+            if (lineOf(now.destination) == lineOf(asked)) {
+                writeDown(printId, now.name);
                 return {};
+            }
             if (m_handingOnEnds)
                 return {DataTransmitter::Turn::Refused,
                         tr("The print \"%1\" was not sent: the program ended before its turn.").arg(jobName)};

@@ -5,6 +5,7 @@
 #include "common/machine-control/machines/machinerpccapabilities.h"
 #include "common/printing/printfile.h"
 #include "dashboard/print-generation/datatransmitter.h"
+#include "dashboard/print-generation/printjournal.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -117,6 +118,21 @@ public:
     // The event loop runs again in the same process (only tests do that):
     // prints are taken again.
     void takeNewPrintsAgain() { m_refusingPrints = false; }
+
+    // The prints of stored jobs being sent are written down in that file
+    // until they are recorded (see PrintJournal); set once, before the first
+    // print.
+    void openPrintJournal(const QString &path);
+    // Tells the operator of the prints the last run left written down:
+    // those that may have reached their machines without being recorded
+    // (the dashboard was killed while it sent them).
+    void tellPrintsLeftUnrecorded();
+    // Prints whose record the database refused while the run ended (job
+    // and machine name): told by the end of the run, taken once.
+    std::vector<std::pair<QString, QString>> takeNotRecordedAtEnd();
+    // The warning that tells of prints that reached their machines but were
+    // not recorded (job and machine name).
+    static QString notRecordedText(const std::vector<std::pair<QString, QString>> &prints);
 
 signals:
     void signal_info(QString title, QString message);
@@ -242,7 +258,17 @@ private:
     // Prints that reached their machines but whose record the database
     // refused (job and machine name), told once no print is open.
     std::vector<std::pair<QString, QString>> m_notRecorded;
-    void tellNotRecorded(const std::vector<std::pair<QString, QString>> &prints);
+    // Those of them whose warning came as the run ended; the print ids of
+    // both, struck off the prints written down once they have been told.
+    std::vector<std::pair<QString, QString>> m_notRecordedAtEnd;
+    QStringList m_notRecordedIds;
+    QStringList m_notRecordedAtEndIds;
+    void tellNotRecorded(const std::vector<std::pair<QString, QString>> &prints, const QStringList &printIds);
+    void strikeOff(const QStringList &printIds);
+    std::shared_ptr<PrintJournal> m_journal;
+    // The print of a stored job is about to be sent to that machine: it is
+    // written down (pool thread).
+    void writeDown(const QString &printId, const QString &machineName);
 
     // How far the sending has ended, shared with every transmitter.
     const std::shared_ptr<DataTransmitter::EndingState> m_ending =

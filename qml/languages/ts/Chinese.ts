@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>机器“%1”的激光源在打印“%2”发送之前已被更改。打印未发送；请重新打印该作业。</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>仪表板在发送这些打印时意外结束。它们可能已到达各自的机器，但未记录在作业的打印历史和机器的作业历史中。再次打印之前，请在机器上确认它们是否已打印：</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

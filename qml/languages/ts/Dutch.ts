@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>De laserbron van de machine "%1" is gewijzigd voordat de afdruk "%2" werd verzonden. De afdruk is niet verzonden; druk de taak opnieuw af.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Het Dashboard werd onverwacht afgesloten terwijl het deze afdrukken verzond. Ze hebben hun machines mogelijk bereikt, maar ze zijn niet vastgelegd in de afdrukgeschiedenis van de taken en de taakgeschiedenis van de machines. Controleer bij de machines of ze zijn afgedrukt voordat u ze opnieuw afdrukt:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

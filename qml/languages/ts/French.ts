@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>La source laser de la machine « %1 » a été modifiée avant l'envoi de l'impression « %2 ». L'impression n'a pas été envoyée ; imprimez à nouveau le travail.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Le Dashboard s'est arrêté de manière inattendue pendant l'envoi de ces impressions. Elles ont peut-être atteint leurs machines, mais elles ne sont pas enregistrées dans les historiques d'impression des travaux ni dans les historiques des travaux des machines. Vérifiez sur les machines si elles ont été imprimées avant de les imprimer à nouveau :</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

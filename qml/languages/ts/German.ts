@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>Die Laserquelle der Maschine „%1“ wurde geändert, bevor der Druck „%2“ gesendet wurde. Der Druck wurde nicht gesendet; drucken Sie den Auftrag erneut.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Das Dashboard wurde unerwartet beendet, während es diese Drucke sendete. Sie haben ihre Maschinen möglicherweise erreicht, sind aber weder in den Druckverläufen der Aufträge noch in den Auftragsverläufen der Maschinen erfasst. Prüfen Sie an den Maschinen, ob sie gedruckt wurden, bevor Sie sie erneut drucken:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>Η πηγή λέιζερ του μηχανήματος «%1» άλλαξε πριν σταλεί η εκτύπωση «%2». Η εκτύπωση δεν στάλθηκε· εκτυπώστε ξανά την εργασία.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Το Dashboard τερματίστηκε απροσδόκητα ενώ έστελνε αυτές τις εκτυπώσεις. Μπορεί να έφτασαν στα μηχανήματά τους, αλλά δεν έχουν καταγραφεί στα ιστορικά εκτύπωσης των εργασιών ούτε στα ιστορικά εργασιών των μηχανημάτων. Ελέγξτε στα μηχανήματα αν εκτυπώθηκαν πριν τις εκτυπώσετε ξανά:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>Sumber laser mesin "%1" diubah sebelum cetakan "%2" dikirim. Cetakan tidak dikirim; cetak ulang pekerjaan tersebut.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard berhenti secara tak terduga saat mengirim cetakan ini. Cetakan tersebut mungkin telah sampai ke mesinnya, tetapi tidak tercatat di riwayat cetak pekerjaan maupun riwayat pekerjaan mesin. Periksa di mesin apakah cetakan tersebut sudah dicetak sebelum mencetaknya lagi:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

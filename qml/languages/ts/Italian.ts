@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>La sorgente laser della macchina "%1" è stata cambiata prima dell'invio della stampa "%2". La stampa non è stata inviata; stampa di nuovo il lavoro.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Il Dashboard si è chiuso inaspettatamente mentre inviava queste stampe. Potrebbero aver raggiunto le loro macchine, ma non sono registrate nelle cronologie di stampa dei lavori né nelle cronologie dei lavori delle macchine. Verificate sulle macchine se sono state stampate prima di stamparle di nuovo:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>印刷「%2」が送信される前に、マシン「%1」のレーザー光源が変更されました。印刷は送信されませんでした。ジョブをもう一度印刷してください。</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard はこれらの印刷の送信中に予期せず終了しました。印刷はマシンに届いている可能性がありますが、ジョブの印刷履歴とマシンのジョブ履歴には記録されていません。もう一度印刷する前に、マシンで印刷されたかどうかを確認してください：</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

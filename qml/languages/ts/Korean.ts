@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>인쇄 "%2"이(가) 전송되기 전에 기계 "%1"의 레이저 소스가 변경되었습니다. 인쇄가 전송되지 않았습니다. 작업을 다시 인쇄하십시오.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard가 이 인쇄물을 보내는 중에 예기치 않게 종료되었습니다. 인쇄물이 해당 기계에 도달했을 수 있지만 작업의 인쇄 기록과 기계의 작업 기록에는 기록되지 않았습니다. 다시 인쇄하기 전에 기계에서 인쇄되었는지 확인하십시오:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

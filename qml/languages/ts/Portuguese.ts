@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>A fonte laser da máquina "%1" foi alterada antes de a impressão "%2" ser enviada. A impressão não foi enviada; imprima o trabalho novamente.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>O Dashboard terminou inesperadamente enquanto enviava estas impressões. Podem ter chegado às suas máquinas, mas não estão registadas nos históricos de impressão dos trabalhos nem nos históricos de trabalhos das máquinas. Verifique nas máquinas se foram impressas antes de as imprimir novamente:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>Источник лазера машины «%1» был изменён до отправки печати «%2». Печать не отправлена; напечатайте задание ещё раз.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard неожиданно завершил работу во время отправки этих печатей. Они могли дойти до своих станков, но не записаны ни в истории печати заданий, ни в истории заданий станков. Прежде чем печатать их снова, проверьте на станках, были ли они напечатаны:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>Laserový zdroj stroja „%1“ bol zmenený pred odoslaním tlače „%2“. Tlač nebola odoslaná; vytlačte úlohu znova.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard sa neočakávane ukončil počas odosielania týchto tlačí. Mohli sa dostať k svojim strojom, ale nie sú zaznamenané v histórii tlače úloh ani v histórii úloh strojov. Pred ďalšou tlačou skontrolujte na strojoch, či boli vytlačené:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>La fuente láser de la máquina "%1" se cambió antes de enviar la impresión "%2". La impresión no se envió; imprima el trabajo de nuevo.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>El Dashboard se cerró inesperadamente mientras enviaba estas impresiones. Puede que hayan llegado a sus máquinas, pero no están registradas en los historiales de impresión de los trabajos ni en los historiales de trabajos de las máquinas. Compruebe en las máquinas si se imprimieron antes de volver a imprimirlas:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

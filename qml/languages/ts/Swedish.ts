@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>Laserkällan för maskinen "%1" ändrades innan utskriften "%2" skickades. Utskriften skickades inte; skriv ut jobbet igen.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard avslutades oväntat medan det skickade dessa utskrifter. De kan ha nått sina maskiner, men de är inte registrerade i jobbens utskriftshistorik eller maskinernas jobbhistorik. Kontrollera vid maskinerna om de skrevs ut innan du skriver ut dem igen:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

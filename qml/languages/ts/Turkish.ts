@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>"%2" baskısı gönderilmeden önce "%1" makinesinin lazer kaynağı değiştirildi. Baskı gönderilmedi; işi yeniden yazdırın.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard bu baskıları gönderirken beklenmedik şekilde kapandı. Baskılar makinelerine ulaşmış olabilir, ancak işlerin baskı geçmişlerine ve makinelerin iş geçmişlerine kaydedilmedi. Yeniden yazdırmadan önce makinelerde yazdırılıp yazdırılmadıklarını kontrol edin:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3276,6 +3276,10 @@
             <source>The laser source of the machine "%1" was changed before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>Nguồn laser của máy "%1" đã bị thay đổi trước khi bản in "%2" được gửi. Bản in chưa được gửi; hãy in lại công việc.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation>Dashboard đã kết thúc bất ngờ trong khi đang gửi các bản in này. Chúng có thể đã đến máy của chúng, nhưng không được ghi lại trong lịch sử in của các công việc và lịch sử công việc của các máy. Hãy kiểm tra tại máy xem chúng đã được in chưa trước khi in lại:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
