@@ -321,9 +321,9 @@ TEST_F(ManyConnDashboard, AStormOfClientsUnderALowDescriptorLimitLeavesEveryServ
 
 // A second dashboard started while the first one is flooded (its queues
 // full, its slots held, no descriptor left to take more) finds it running:
-// it hands its request over or tells its operator that it was not answered,
-// and ends within its bound, opening no server of its own. The first one
-// serves on once the flood is gone.
+// it hands its request over or tells its operator that it was not answered
+// and to try again in a moment, and ends within its bound, opening no server
+// of its own. The first one serves on once the flood is gone.
 TEST_F(ManyConnDashboard, ASecondDashboardStartedWhileTheFirstIsFloodedEndsAsTheSecond)
 {
     startDashboard(64);
@@ -346,6 +346,10 @@ TEST_F(ManyConnDashboard, ASecondDashboardStartedWhileTheFirstIsFloodedEndsAsThe
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(said.contains("The Dashboard is already running")) << said.right(3000).toStdString();
+    // Its operator is told to try again in a moment: the first one is busy,
+    // not closing (a wait for it to close would never end).
+    EXPECT_TRUE(said.contains("did not answer: it may be busy or closing. Start the Dashboard again in a moment."))
+        << said.right(3000).toStdString();
     EXPECT_FALSE(said.contains("is up and Listening")) << said.right(3000).toStdString();
     ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the second start"));
