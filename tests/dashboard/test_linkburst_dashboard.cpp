@@ -54,6 +54,10 @@ QList<int> answered(const CommandPeer &link, int code)
     return ids;
 }
 
+// The prints asked by each link before a burst, to know it is taken: the one
+// asked first may come before the other link was taken.
+const QList<int> kWarmUp{998, 2998};
+
 // Every job number asked is answered exactly once with `code`, and the
 // answers of one sender come in the order it asked.
 void expectEachAnsweredOnce(const CommandPeer &link, int code, const QList<QList<int>> &askedBySender,
@@ -70,8 +74,9 @@ void expectEachAnsweredOnce(const CommandPeer &link, int code, const QList<QList
     for (int id : qAsConst(all))
         EXPECT_EQ(times.value(id), 1) << linkName << ": job " << id << " answered with " << code << " "
                                       << times.value(id) << " times";
+    EXPECT_LE(times.value(kWarmUp.last()), 1) << linkName;
     for (auto it = times.cbegin(); it != times.cend(); ++it)
-        EXPECT_TRUE(all.contains(it.key())) << linkName << ": an answer " << code << " for job " << it.key()
+        EXPECT_TRUE(all.contains(it.key()) || kWarmUp.contains(it.key())) << linkName << ": an answer " << code << " for job " << it.key()
                                             << " nobody asked for";
     for (const QList<int> &asked : askedBySender) {
         QList<int> inOrder;
@@ -146,12 +151,13 @@ TEST_F(LinkBurstDashboard, BurstsOfTwoJobManagersBesideOneThatStoppedReadingLose
     CommandPeer first(jobManagerServer());
     CommandPeer second(jobManagerServer());
     ASSERT_TRUE(first.isConnected() && second.isConnected()) << output().right(3000).toStdString();
-    // Both links are taken (each has its first answer) before the others
-    // ask: answers go to the links taken by then.
-    QList<int> firstAsks{999}, secondAsks{2999};
-    askPrint(first, firstAsks.first());
-    askPrint(second, secondAsks.first());
-    ASSERT_EVENTUALLY(answered(first, 12).contains(999) && answered(second, 12).contains(2999), 30000);
+    // Both links are taken (each has had an answer of its own) before the
+    // burst: answers go to the links taken by then.
+    askPrint(first, kWarmUp.first());
+    ASSERT_EVENTUALLY(answered(first, 12).contains(kWarmUp.first()), 30000);
+    askPrint(second, kWarmUp.last());
+    ASSERT_EVENTUALLY(answered(second, 12).contains(kWarmUp.last()), 30000);
+    QList<int> firstAsks, secondAsks;
     const QList<int> blockedAsks = range(5000, 100);
     const int blocked = blockedJobManager(blockedAsks);
     ASSERT_GE(blocked, 0);
@@ -173,8 +179,9 @@ TEST_F(LinkBurstDashboard, BurstsOfTwoJobManagersBesideOneThatStoppedReadingLose
         }
     }
     const int expected = firstAsks.size() + secondAsks.size() + blockedAsks.size();
-    ASSERT_EVENTUALLY(first.count(12) >= expected && second.count(12) >= expected, 180000)
-        << first.count(12) << " and " << second.count(12) << " of " << expected << " answered\n"
+    // Besides, the first link had both warm-up answers, the second its own.
+    ASSERT_EVENTUALLY(first.count(12) >= expected + 2 && second.count(12) >= expected + 1, 180000)
+        << first.count(12) - 2 << " and " << second.count(12) - 1 << " of " << expected << " answered\n"
         << output().right(3000).toStdString();
     for (const auto &[link, name] : {std::pair<CommandPeer *, const char *>{&first, "first"}, {&second, "second"}})
         expectEachAnsweredOnce(*link, 12, {firstAsks, secondAsks, blockedAsks}, name);
@@ -196,7 +203,7 @@ TEST_F(LinkBurstDashboard, BurstsOfTwoJobManagersBesideOneThatStoppedReadingLose
     int all = 0;
     for (const QList<int> &asks : qAsConst(asked))
         all += asks.size();
-    ASSERT_EVENTUALLY(first.count(12) >= all, 60000) << first.count(12) << " of " << all;
+    ASSERT_EVENTUALLY(first.count(12) >= all + 2, 60000) << first.count(12) - 2 << " of " << all;
     expectEachAnsweredOnce(first, 12, asked, "first");
     EXPECT_EQ(dashboard.state(), QProcess::Running);
     expectPrintAndLinkWork(QStringLiteral("After the bursts"));
