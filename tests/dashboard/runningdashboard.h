@@ -38,8 +38,8 @@ protected:
     explicit RunningDashboard(QString artefacts) : m_artefacts(std::move(artefacts)) {}
 
     // With `descriptorLimit`, the dashboard starts under that limit of open
-    // files (prlimit runs it in its place).
-    void startDashboard(int descriptorLimit = 0)
+    // files (prlimit runs it in its place); `more`: further arguments.
+    void startDashboard(int descriptorLimit = 0, const QStringList &more = {})
     {
         ASSERT_TRUE(logFolder.isValid());
         auto env = QProcessEnvironment::systemEnvironment();
@@ -51,10 +51,11 @@ protected:
         const QString program = IntakeTest::binary(QStringLiteral("dashboard/TalvexDashboard"));
         if (descriptorLimit > 0)
             dashboard.start(QStringLiteral("prlimit"),
-                            {QStringLiteral("--nofile=%1:%1").arg(descriptorLimit), QStringLiteral("--"), program,
-                             QStringLiteral("--ignore-opengl")});
+                            QStringList{QStringLiteral("--nofile=%1:%1").arg(descriptorLimit), QStringLiteral("--"),
+                                        program, QStringLiteral("--ignore-opengl")}
+                                + more);
         else
-            dashboard.start(program, {QStringLiteral("--ignore-opengl")});
+            dashboard.start(program, QStringList{QStringLiteral("--ignore-opengl")} + more);
         ASSERT_TRUE(dashboard.waitForStarted(30000));
         for (const QString &server : kServers)
             ASSERT_EVENTUALLY(LocalSocketPath::isServed(serverPath(server)), 60000)

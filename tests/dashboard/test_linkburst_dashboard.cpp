@@ -8,16 +8,20 @@
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/socket.h"
 
+#include "tests/dashboard/jobmanagerlinked.h"
 #include "tests/dashboard/runningdashboard.h"
 #include "tests/support/commandpeer.h"
 #include "tests/support/eventually.h"
+#include "tests/support/testprograms.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTransform>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <sys/socket.h>
@@ -207,6 +211,111 @@ TEST_F(LinkBurstDashboard, BurstsOfTwoJobManagersBesideOneThatStoppedReadingLose
     expectEachAnsweredOnce(first, 12, asked, "first");
     EXPECT_EQ(dashboard.state(), QProcess::Running);
     expectPrintAndLinkWork(QStringLiteral("After the bursts"));
+}
+
+// The real job manager, opened by the dashboard, killed twenty times in a
+// row and opened again each time (by a second dashboard asked to open it):
+// each one links, though more were killed than the server has slots, and
+// afterwards every slot takes a link again, a print comes in and the job
+// manager's link is answered.
+TEST_F(LinkBurstDashboard, AJobManagerKilledTwentyTimesLinksEachTimeAndLeavesEverySlotFree)
+{
+    const QString jobManagerProgram = IntakeTest::binary(QStringLiteral("job-manager/TalvexJobManager"));
+    const auto endJobManagers = qScopeGuard([&] {
+        for (const qint64 jm : processesOf(jobManagerProgram))
+            ::kill(pid_t(jm), SIGKILL);
+    });
+    startDashboard(0, {QStringLiteral("--open-jm")});
+    qint64 previous = -1;
+    for (int round = 0; round < 20; ++round) {
+        if (round > 0) {
+            ChildProcess second;
+            second.setProcessEnvironment(dashboard.processEnvironment());
+            second.setProcessChannelMode(QProcess::MergedChannels);
+            second.setStandardOutputFile(logFolder.filePath(QStringLiteral("second.log")), QIODevice::Append);
+            second.setWorkingDirectory(IntakeTest::binary(QStringLiteral("dashboard")));
+            second.start(IntakeTest::binary(QStringLiteral("dashboard/TalvexDashboard")),
+                         {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
+            ASSERT_TRUE(second.waitForFinished(60000)) << "round " << round;
+        }
+        qint64 jobManager = -1;
+        ASSERT_EVENTUALLY(([&] {
+                              const QList<qint64> jm = processesOf(jobManagerProgram);
+                              jobManager = jm.size() == 1 ? jm.first() : -1;
+                              return jobManager > 0 && jobManager != previous
+                                     && JobManagerLinked::linked(jobManager, pid());
+                          }()),
+                          120000)
+            << "round " << round << "\n" << output().right(3000).toStdString();
+        ASSERT_EQ(::kill(pid_t(jobManager), SIGKILL), 0);
+        ASSERT_EVENTUALLY(processesOf(jobManagerProgram).isEmpty(), 30000) << "round " << round;
+        previous = jobManager;
+    }
+    EXPECT_EQ(output().count("Start Program: TalvexJobManager"), 20);
+    // Every slot of the job manager's server takes a link that is answered.
+    std::vector<std::unique_ptr<CommandPeer>> links;
+    for (int i = 0; i < 10; ++i) {
+        links.push_back(std::make_unique<CommandPeer>(jobManagerServer()));
+        ASSERT_TRUE(links.back()->isConnected()) << "link " << i;
+        askPrint(*links.back(), 7000 + i);
+        ASSERT_EVENTUALLY(answered(*links.back(), 12).contains(7000 + i), 30000)
+            << "link " << i << " is not answered\n" << output().right(3000).toStdString();
+    }
+    links.clear();
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+    expectPrintAndLinkWork(QStringLiteral("After twenty job managers"));
+}
+
+// The real job manager stopped (its program blocked: it reads nothing) while
+// prints come in through the CUPS backend (each told to it as it arrives)
+// and another link asks hundreds of prints: every print is taken, every
+// request of the other link answered in order, and the job manager, let go
+// on, is still linked and is not cut.
+TEST_F(LinkBurstDashboard, AJobManagerThatReadsNothingForAWhileHoldsUpNoPrintAndNoOtherLink)
+{
+    const QString jobManagerProgram = IntakeTest::binary(QStringLiteral("job-manager/TalvexJobManager"));
+    qint64 jobManager = -1;
+    const auto endJobManagers = qScopeGuard([&] {
+        if (jobManager > 0)
+            ::kill(pid_t(jobManager), SIGCONT);
+        for (const qint64 jm : processesOf(jobManagerProgram))
+            ::kill(pid_t(jm), SIGKILL);
+    });
+    startDashboard(0, {QStringLiteral("--open-jm")});
+    ASSERT_EVENTUALLY(([&] {
+                          const QList<qint64> jm = processesOf(jobManagerProgram);
+                          jobManager = jm.size() == 1 ? jm.first() : -1;
+                          return jobManager > 0 && JobManagerLinked::linked(jobManager, pid());
+                      }()),
+                      120000)
+        << output().right(3000).toStdString();
+    CommandPeer other(jobManagerServer());
+    ASSERT_TRUE(other.isConnected());
+    ASSERT_EQ(::kill(pid_t(jobManager), SIGSTOP), 0);
+    const QList<int> asks = range(20000, 300);
+    for (int id : asks)
+        askPrint(other, id);
+    for (int i = 0; i < 8; ++i) {
+        const QString title = QStringLiteral("While the job manager is stopped %1").arg(i);
+        const BackendRun run = runBackend(backendJobArguments(title),
+                                          "%!PS-Adobe-3.0\n%%Title: " + title.toUtf8()
+                                              + "\n%%EndComments\nnewpath 72 72 moveto 144 144 lineto stroke "
+                                                "showpage\n%%EOF\n");
+        EXPECT_EQ(run.code, kBackendOk) << title.toStdString() << "\n" << run.err.toStdString();
+    }
+    ASSERT_EVENTUALLY(answered(other, 12).size() >= asks.size(), 60000) << answered(other, 12).size();
+    EXPECT_EQ(answered(other, 12), asks);
+    ASSERT_EQ(::kill(pid_t(jobManager), SIGCONT), 0);
+    // Once the dashboard has answered another request since, the job
+    // manager runs on, linked.
+    askPrint(other, 29999);
+    ASSERT_EVENTUALLY(answered(other, 12).contains(29999), 30000);
+    EXPECT_EQ(processesOf(jobManagerProgram), QList<qint64>{jobManager});
+    EXPECT_TRUE(JobManagerLinked::linked(jobManager, pid())) << output().right(3000).toStdString();
+    // Without it (the prints wait for its operator while it is open).
+    ASSERT_EQ(::kill(pid_t(jobManager), SIGKILL), 0);
+    ASSERT_EVENTUALLY(processesOf(jobManagerProgram).isEmpty(), 30000);
+    expectPrintAndLinkWork(QStringLiteral("After the job manager was stopped"));
 }
 
 } // namespace
