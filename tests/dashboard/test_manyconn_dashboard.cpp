@@ -13,6 +13,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/commandpeer.h"
 #include "tests/support/eventually.h"
+#include "tests/support/nametaker.h"
 #include "tests/support/processreadings.h"
 
 #include <QDataStream>
@@ -80,42 +81,6 @@ long long cpuTicksOf(qint64 pid)
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
     return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1;
 }
-
-// Another program that takes a server's name: it removes the socket file
-// and binds a socket of its own there, in a process of its own. It listens
-// until it is ended; a kill leaves its file behind, as a program killed does.
-class NameTaker
-{
-public:
-    explicit NameTaker(const QString &path)
-    {
-        const sockaddr_un address = addressOf(path);
-        const QByteArray native = QFile::encodeName(path);
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::unlink(native.constData());
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
-                || ::listen(fd, 5) != 0)
-                ::_exit(1);
-            for (;;)
-                ::pause();
-        }
-    }
-    ~NameTaker() { end(); }
-    bool started() const { return m_pid > 0; }
-    void end()
-    {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-};
 
 class ManyConnDashboard : public RunningDashboard
 {

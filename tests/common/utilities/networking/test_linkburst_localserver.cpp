@@ -2,6 +2,7 @@
 // there: a file that is no socket takes no name from it, and a server that
 // closes leaves the file of another program that serves at its name.
 #include "tests/support/eventually.h"
+#include "tests/support/nametaker.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/socket.h"
@@ -31,15 +32,6 @@ QString uniqueName()
     return "TalvexLinkBurst" + QUuid::createUuid().toString(QUuid::Id128);
 }
 
-sockaddr_un addressOf(const QString &path)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray native = QFile::encodeName(path);
-    std::memcpy(address.sun_path, native.constData(), size_t(qMin(native.size(), int(sizeof address.sun_path) - 1)));
-    return address;
-}
-
 struct stat statOf(const QString &path)
 {
     struct stat info {};
@@ -58,39 +50,6 @@ bool servesANewClient(LocalServer &server, const QString &path)
     client.write(Socket::buildFrame("5", QByteArray()));
     return QTest::qWaitFor([&] { return commands.count() == 1; }, 10000);
 }
-
-// Another program that serves at the name: it removes the socket file and
-// listens on a socket of its own there, in a process of its own, until it
-// is ended.
-class NameTaker
-{
-public:
-    explicit NameTaker(const QString &path)
-    {
-        const sockaddr_un address = addressOf(path);
-        const QByteArray native = QFile::encodeName(path);
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::unlink(native.constData());
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
-                || ::listen(fd, 5) != 0)
-                ::_exit(1);
-            for (;;)
-                ::pause();
-        }
-    }
-    ~NameTaker()
-    {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-private:
-    pid_t m_pid = -1;
-};
 
 // What is put at the socket file's place, and when.
 enum class Thing { File, Fifo, LinkToAFile };
