@@ -321,8 +321,8 @@ void QmlWindowApplication::forwardOpenDashboard()
 void QmlWindowApplication::tellNotAnswered()
 {
     showErrorMessage(tr("Dashboard Error"),
-                     tr("The %1 that is already running did not answer: it may be closing. Start the %1 again "
-                        "once it has closed.")
+                     tr("The %1 that is already running did not answer: it may be busy or closing. Start the %1 "
+                        "again in a moment.")
                          .arg(QStringLiteral("Dashboard")));
 }
 

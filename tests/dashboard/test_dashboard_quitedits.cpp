@@ -908,7 +908,7 @@ TEST(DashboardQuitEdits, ASecondDashboardStartedAsTheRunEndsTellsItsOperator)
     const QByteArray output = second.readAll();
     EXPECT_EQ(second.exitCode(), 0) << output.right(8000).toStdString();
     EXPECT_TRUE(output.contains("The Dashboard is already running")) << output.right(8000).toStdString();
-    EXPECT_TRUE(output.contains("did not answer: it may be closing")) << output.right(8000).toStdString();
+    EXPECT_TRUE(output.contains("did not answer: it may be busy or closing")) << output.right(8000).toStdString();
     EXPECT_FALSE(shownAsItEnded) << "the ending dashboard showed its window";
 }
 

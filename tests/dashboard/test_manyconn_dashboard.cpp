@@ -8,10 +8,12 @@
 #include "common/utilities/networking/socket.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/dashboard/runningdashboard.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/commandpeer.h"
 #include "tests/support/eventually.h"
+#include "tests/support/nametaker.h"
 #include "tests/support/processreadings.h"
 
 #include <QDataStream>
@@ -38,14 +40,6 @@ namespace {
 using IntakeTest::binary;
 using IntakeTest::printDataFrame;
 using IntakeTest::sql;
-
-const QStringList kServers{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexDriver"),
-                           QStringLiteral("TalvexDashboardService"), QStringLiteral("TalvexProcess")};
-
-QString serverPath(const QString &baseName)
-{
-    return LocalSocketPath::fullPath(baseName + backendUserName());
-}
 
 sockaddr_un addressOf(const QString &path)
 {
@@ -88,124 +82,10 @@ long long cpuTicksOf(qint64 pid)
     return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1;
 }
 
-// Another program that takes a server's name: it removes the socket file
-// and binds a socket of its own there, in a process of its own. It listens
-// until it is ended; a kill leaves its file behind, as a program killed does.
-class NameTaker
-{
-public:
-    explicit NameTaker(const QString &path)
-    {
-        const sockaddr_un address = addressOf(path);
-        const QByteArray native = QFile::encodeName(path);
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::unlink(native.constData());
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
-                || ::listen(fd, 5) != 0)
-                ::_exit(1);
-            for (;;)
-                ::pause();
-        }
-    }
-    ~NameTaker() { end(); }
-    bool started() const { return m_pid > 0; }
-    void end()
-    {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-};
-
-class ManyConnDashboard : public ::testing::Test
+class ManyConnDashboard : public RunningDashboard
 {
 protected:
-    // With `descriptorLimit`, the dashboard starts under that limit of open
-    // files (prlimit runs it in its place).
-    void startDashboard(int descriptorLimit = 0)
-    {
-        ASSERT_TRUE(logFolder.isValid());
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
-        dashboard.setProcessEnvironment(env);
-        dashboard.setProcessChannelMode(QProcess::MergedChannels);
-        dashboard.setStandardOutputFile(logFolder.filePath(QStringLiteral("dashboard.log")), QIODevice::Append);
-        dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-        const QString program = binary(QStringLiteral("dashboard/TalvexDashboard"));
-        if (descriptorLimit > 0)
-            dashboard.start(QStringLiteral("prlimit"),
-                            {QStringLiteral("--nofile=%1:%1").arg(descriptorLimit), QStringLiteral("--"), program,
-                             QStringLiteral("--ignore-opengl")});
-        else
-            dashboard.start(program, {QStringLiteral("--ignore-opengl")});
-        ASSERT_TRUE(dashboard.waitForStarted(30000));
-        for (const QString &server : kServers)
-            ASSERT_EVENTUALLY(LocalSocketPath::isServed(serverPath(server)), 60000)
-                << server.toStdString() << "\n" << output().right(3000).toStdString();
-        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
-    }
-
-    void TearDown() override
-    {
-        if (HasFailure()) {
-            const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-            QString name = QLatin1String(info->test_suite_name()) + QLatin1Char('.') + QLatin1String(info->name());
-            name.replace(QLatin1Char('/'), QLatin1Char('_'));
-            const QString kept = testArtefactDir(QStringLiteral("manyconn")) + QLatin1Char('/') + name
-                                 + QStringLiteral(".log");
-            QFile::remove(kept);
-            QFile::copy(logFolder.filePath(QStringLiteral("dashboard.log")), kept);
-        }
-        if (dashboard.state() != QProcess::NotRunning) {
-            dashboard.terminate();
-            dashboard.waitForFinished(30000);
-        }
-    }
-
-    QByteArray output() const
-    {
-        QFile f(logFolder.filePath(QStringLiteral("dashboard.log")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    qint64 pid() const { return dashboard.processId(); }
-
-    // What the operator relies on after the event: a print through the CUPS
-    // backend is taken and stored, and the job manager's link is answered.
-    void expectPrintAndLinkWork(const QString &title)
-    {
-        const BackendRun run = runBackend(backendJobArguments(title),
-                                          "%!PS-Adobe-3.0\n%%Title: " + title.toUtf8()
-                                              + "\n%%EndComments\nnewpath 72 72 moveto 144 144 lineto stroke "
-                                                "showpage\n%%EOF\n");
-        EXPECT_EQ(run.code, kBackendOk) << run.err.toStdString() << "\n" << output().right(3000).toStdString();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(title)) == "1"; },
-            120000))
-            << title.toStdString();
-        // A print asked for a job that is not stored is answered as read (12)
-        // and then as failed (14), with its job number.
-        CommandPeer jm(QStringLiteral("TalvexDriver") + backendUserName());
-        ASSERT_TRUE(jm.isConnected()) << output().right(3000).toStdString();
-        jm.send(8, {9901, 1, QVariant::fromValue(QTransform())});
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const auto read = jm.last(12);
-                return read && !read->isEmpty() && read->first().toInt() == 9901;
-            },
-            30000))
-            << output().right(3000).toStdString();
-        EXPECT_EQ(dashboard.state(), QProcess::Running);
-    }
-
-    QTemporaryDir logFolder;
-    ChildProcess dashboard;
+    ManyConnDashboard() : RunningDashboard(QStringLiteral("manyconn")) {}
 };
 
 // What happens to the socket files of the print-data server and of the job
@@ -406,9 +286,9 @@ TEST_F(ManyConnDashboard, AStormOfClientsUnderALowDescriptorLimitLeavesEveryServ
 
 // A second dashboard started while the first one is flooded (its queues
 // full, its slots held, no descriptor left to take more) finds it running:
-// it hands its request over or tells its operator that it was not answered,
-// and ends within its bound, opening no server of its own. The first one
-// serves on once the flood is gone.
+// it hands its request over or tells its operator that it was not answered
+// and to try again in a moment, and ends within its bound, opening no server
+// of its own. The first one serves on once the flood is gone.
 TEST_F(ManyConnDashboard, ASecondDashboardStartedWhileTheFirstIsFloodedEndsAsTheSecond)
 {
     startDashboard(64);
@@ -431,6 +311,10 @@ TEST_F(ManyConnDashboard, ASecondDashboardStartedWhileTheFirstIsFloodedEndsAsThe
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(said.contains("The Dashboard is already running")) << said.right(3000).toStdString();
+    // Its operator is told to try again in a moment: the first one is busy,
+    // not closing (a wait for it to close would never end).
+    EXPECT_TRUE(said.contains("did not answer: it may be busy or closing. Start the Dashboard again in a moment."))
+        << said.right(3000).toStdString();
     EXPECT_FALSE(said.contains("is up and Listening")) << said.right(3000).toStdString();
     ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the second start"));

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QFile>
 #include <QLocalSocket>
 #include <QTimer>
 
@@ -49,6 +50,7 @@ LocalServer::LocalServer(const QString &serverName, QObject *parent)
 
 LocalServer::~LocalServer()
 {
+    closeListening();
     if (m_reserveDescriptor >= 0)
         ::close(m_reserveDescriptor);
 }
@@ -57,24 +59,48 @@ void LocalServer::startServer()
 {
     if (m_stopped)
         return;
-    const QString path = LocalSocketPath::fullPath(m_serverName);
-    // Listening would replace whatever is at the path; only a stale socket
-    // file (its server gone) may be replaced.
-    const bool occupied = LocalSocketPath::exists(path) && !LocalSocketPath::removeIfStale(path);
-    if (!occupied && listen(path)) {
-        m_listeningFile = LocalSocketPath::identityOf(fullServerName());
-        m_nameTakenTold = false;
-        if (m_reserveDescriptor < 0)
-            m_reserveDescriptor = openReserveDescriptor();
-        watchAccepts();
-        qDebug() << QStringLiteral("Server: ") + m_serverName + QStringLiteral(" is up and Listening");
-        m_watch.start();
-        emit signal_listening();
-        return;
+    m_path = LocalSocketPath::fullPath(m_serverName);
+    // Listening would replace whatever is at the path; only what serves
+    // nobody (a stale socket file, a file that is no socket) gives way.
+    QString why;
+    const bool occupied = !LocalSocketPath::clearForAServer(m_path);
+    const int listening = occupied ? -1 : LocalSocketPath::listenAt(m_path, why);
+    if (listening >= 0) {
+        m_listeningFile = LocalSocketPath::identityOf(m_path);
+        if (!listen(qintptr(listening))) {
+            why = errorString();
+            removeOwnFile();
+            ::close(listening);
+        } else {
+            m_nameTakenTold = false;
+            if (m_reserveDescriptor < 0)
+                m_reserveDescriptor = openReserveDescriptor();
+            watchAccepts();
+            qDebug() << QStringLiteral("Server: ") + m_serverName + QStringLiteral(" is up and Listening");
+            m_watch.start();
+            emit signal_listening();
+            return;
+        }
     }
     qDebug() << QStringLiteral("Could not start server (") + m_serverName + QStringLiteral("):")
-             << (occupied ? QStringLiteral("the name is in use") : errorString());
+             << (occupied ? QStringLiteral("the name is in use") : why);
     QTimer::singleShot(kRetryInterval, this, &LocalServer::startServer);
+}
+
+void LocalServer::removeOwnFile()
+{
+    // Only the file this server made: another program may serve there now.
+    if (m_listeningFile != LocalSocketPath::FileIdentity{0, 0}
+        && LocalSocketPath::identityOf(m_path) == m_listeningFile)
+        ::unlink(QFile::encodeName(m_path).constData());
+    m_listeningFile = {0, 0};
+}
+
+void LocalServer::closeListening()
+{
+    if (isListening())
+        removeOwnFile();
+    close();
 }
 
 void LocalServer::incomingConnection(quintptr socketDescriptor)
@@ -222,25 +248,29 @@ void LocalServer::stop()
 {
     m_stopped = true;
     m_watch.stop();
-    close();
+    closeListening();
 }
 
 void LocalServer::checkListening()
 {
-    // The socket file is the sign: the socket layer removes it as it closes
-    // a listening socket that failed, and a server without it is out of reach
-    // whatever else removed it. So is one whose file was made anew by
-    // another process (a socket bound there, whose file stays when that
-    // process ends): clients reach that, and never this server again.
+    // The socket file is the sign: a server without it is out of reach
+    // whatever removed it. So is one whose file was made anew by another
+    // process (a socket bound there, whose file stays when that process
+    // ends): clients reach that, and never this server again. And so is a
+    // listening socket that the socket layer closed as it failed to accept
+    // a client (no file descriptor left, say): it tells nobody and still
+    // reports the server as listening.
     if (m_stopped || !isListening())
         return;
-    const QString path = fullServerName();
-    const LocalSocketPath::FileIdentity found = LocalSocketPath::identityOf(path);
-    if (found == m_listeningFile)
+    const LocalSocketPath::FileIdentity found = LocalSocketPath::identityOf(m_path);
+    if (found == m_listeningFile && socketDescriptor() >= 0)
         return;
-    // Only a file that serves nobody is taken back; a server that runs there
-    // keeps it (this server keeps its own socket meanwhile, and its clients).
-    if (found != LocalSocketPath::FileIdentity{0, 0} && !LocalSocketPath::removeIfStale(path)) {
+    if (found == m_listeningFile) {
+        removeOwnFile();
+    } else if (found != LocalSocketPath::FileIdentity{0, 0} && !LocalSocketPath::clearForAServer(m_path)) {
+        // Only what serves nobody is taken back; a server that runs there
+        // keeps it (this server keeps its own socket meanwhile, and its
+        // clients).
         if (!std::exchange(m_nameTakenTold, true))
             qWarning() << QStringLiteral("Server: ") + m_serverName
                               + QStringLiteral(" cannot be reached: something else was put at its socket file; it "
@@ -250,6 +280,7 @@ void LocalServer::checkListening()
     m_watch.stop();
     qWarning() << QStringLiteral("Server: ") + m_serverName
                       + QStringLiteral(" stopped listening (%1); listening again").arg(errorString());
+    m_listeningFile = {0, 0};
     close();
     startServer();
 }

@@ -79,15 +79,17 @@ public:
     void setFramesTakenIn(QObject *receiver) { m_frameReceiver = receiver; }
 
     // Stops listening for good (no retry follows) and frees the name for a
-    // successor; connected clients stay connected.
+    // successor; connected clients stay connected. A file another program
+    // made at the name meanwhile stays.
     void stop();
 
     // A listening socket that failed to accept a client (no file descriptor
-    // left, say) is closed and its file removed by the socket layer, which
-    // tells nobody and still reports the server as listening: the server
-    // looks for its socket file at this interval and listens again when it
-    // is gone, or when another file was made in its place that serves
-    // nobody (a socket left by a process that took the name and ended).
+    // left, say) is closed by the socket layer, which tells nobody and still
+    // reports the server as listening: the server looks at its socket and
+    // its socket file at this interval and listens again when the socket
+    // was closed or the file is gone, or when another file was made in its
+    // place that serves nobody (a socket left by a process that took the
+    // name and ended, a file that is no socket).
     static constexpr int kWatchInterval = 1000;
     // With no descriptor left to accept a client with, the clients wait in
     // the listening socket's queue and the server looks again after this
@@ -132,6 +134,10 @@ private:
     // while no descriptor is left.
     void watchAccepts();
     void checkListening();
+    // Removes the socket file this server made, if it is still at the path.
+    void removeOwnFile();
+    // Closes the listening socket; only the server's own file goes with it.
+    void closeListening();
     // Closes every client waiting in the listening socket's queue.
     void turnAwayWaitingClients();
     // The connection of the worker has ended: its slot comes back (unless
@@ -149,6 +155,7 @@ private:
 
     QSemaphore m_clientSlots{kMaximumClients};
     QString m_serverName;
+    QString m_path; // the socket file's path
     int m_byteOrder = 0;
     int m_commandType = 0;
     QPointer<QObject> m_frameReceiver;

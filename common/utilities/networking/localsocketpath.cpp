@@ -11,9 +11,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <linux/netlink.h>
 #include <linux/sock_diag.h>
@@ -376,6 +378,84 @@ bool removeIfStale(const QString &path)
     else
         qDebug() << "Removed stale local socket:" << path;
     return true;
+}
+
+bool clearForAServer(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0)
+        return errno == ENOENT;
+    if (S_ISSOCK(info.st_mode))
+        return removeIfStale(path);
+    if (S_ISDIR(info.st_mode))
+        return false;
+    // Whatever was put there (a file a program wrote at the wrong name, a
+    // copy restored from a backup) takes no connection: left in place it
+    // kept the server out of reach for as long as the program ran. The file
+    // is only removed while it is still the one looked at.
+    struct stat again {};
+    if (::lstat(native.constData(), &again) != 0 || again.st_dev != info.st_dev || again.st_ino != info.st_ino
+        || S_ISSOCK(again.st_mode) || ::unlink(native.constData()) != 0)
+        return false;
+    qWarning() << "Removed a file that is no socket at a local server's name:" << path;
+    return true;
+}
+
+int listenAt(const QString &path, QString &why)
+{
+    const QByteArray native = QFile::encodeName(path);
+    // A folder of its own (this user's only) for the first name, beside the
+    // path: the socket file is this user's only from the moment it exists.
+    const QString folder = QFileInfo(path).absolutePath();
+    QByteArray privateFolder = QFile::encodeName(folder) + "/.lsXXXXXX";
+    if (!::mkdtemp(privateFolder.data())) {
+        why = QStringLiteral("no folder can be made beside %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return -1;
+    }
+    const QByteArray first = privateFolder + "/s";
+    const auto removeFirst = [&] {
+        ::unlink(first.constData());
+        ::rmdir(privateFolder.constData());
+    };
+    struct sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (size_t(first.size()) >= sizeof(address.sun_path) || size_t(native.size()) >= sizeof(address.sun_path)) {
+        why = QStringLiteral("the path %1 is too long for a local socket").arg(path);
+        removeFirst();
+        return -1;
+    }
+    std::memcpy(address.sun_path, first.constData(), size_t(first.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        why = QString::fromLocal8Bit(std::strerror(errno));
+        removeFirst();
+        return -1;
+    }
+    // As many waiting clients as the socket layer's own servers let wait.
+    constexpr int kBacklog = 50;
+    if (::bind(fd, reinterpret_cast<struct sockaddr *>(&address), sizeof(address)) != 0
+        || ::chmod(first.constData(), S_IRWXU) != 0 || ::listen(fd, kBacklog) != 0) {
+        why = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        removeFirst();
+        return -1;
+    }
+    // Never over a file that came meanwhile (another server that came first).
+    int placed = ::renameat2(AT_FDCWD, first.constData(), AT_FDCWD, native.constData(), RENAME_NOREPLACE);
+    if (placed != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without that rename: a second name is never made
+        // over another file either.
+        placed = ::link(first.constData(), native.constData());
+    }
+    if (placed != 0) {
+        why = errno == EEXIST ? QStringLiteral("the name is in use") : QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        removeFirst();
+        return -1;
+    }
+    removeFirst();
+    return fd;
 }
 
 }

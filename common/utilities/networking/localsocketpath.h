@@ -51,4 +51,19 @@ bool isServed(const QString &path);
 // returns whether it was.
 bool removeIfStale(const QString &path);
 
+// Whether a server may listen at the path now: nothing is there, or what is
+// there serves nobody and was removed: a stale socket file (see
+// removeIfStale), or a file that is no socket (a plain file, a pipe, a link;
+// what a link points to stays). A folder stays, and so does a socket that
+// is served.
+bool clearForAServer(const QString &path);
+
+// A listening socket of this user only, its file made at the path unless
+// something is there by then (another server that came first keeps its
+// file); -1 and `why` when none could be made. The socket is bound at a
+// name of its own first: the socket layer removes the name the socket was
+// bound at as it closes, and a server that closes must never remove a file
+// that another program made at the path meanwhile.
+int listenAt(const QString &path, QString &why);
+
 }

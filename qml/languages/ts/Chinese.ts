@@ -4439,10 +4439,6 @@
             <translation>Dashboard 錯誤</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>已在运行的 %1 没有响应：它可能正在关闭。请在它关闭后再次启动 %1。</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>仪表板的可打开文件已用尽。作业管理器和打印机驱动程序暂时无法连接到它，发送给它的打印作业正在等待。请关闭不需要的程序；文件释放后，等待中的打印作业将会传入。</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>磁碟可能已滿：請騰出空間後重新啟動 Dashboard。</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>已在运行的 %1 没有响应：它可能正忙或正在关闭。请稍后再次启动 %1。</translation>
         </message>
     </context>
     <context>

@@ -4439,10 +4439,6 @@
             <translation>Dashboard-fout</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>De %1 die al draait, reageerde niet: mogelijk wordt deze afgesloten. Start de %1 opnieuw zodra deze is afgesloten.</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Het Dashboard heeft geen open bestanden meer over. De Job Manager en het printerstuurprogramma kunnen het voorlopig niet bereiken, en afdrukken die ernaartoe worden gestuurd wachten. Sluit programma's die u niet nodig hebt; de wachtende afdrukken komen binnen zodra er weer bestanden vrij zijn.</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>Mogelijk is de schijf vol: maak ruimte vrij en start het Dashboard opnieuw.</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>De %1 die al draait, reageerde niet: mogelijk is deze bezet of wordt deze afgesloten. Start de %1 over een ogenblik opnieuw.</translation>
         </message>
     </context>
     <context>

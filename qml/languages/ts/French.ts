@@ -4439,10 +4439,6 @@
             <translation>Erreur du Dashboard</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>Le %1 déjà en cours d'exécution n'a pas répondu : il est peut-être en train de se fermer. Relancez le %1 une fois qu'il sera fermé.</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Le Dashboard n'a plus de fichiers ouverts disponibles. Le Job Manager et le pilote d'imprimante ne peuvent pas le joindre pour le moment, et les impressions qui lui sont envoyées attendent. Fermez les programmes dont vous n'avez pas besoin ; les impressions en attente arriveront dès que des fichiers seront de nouveau libres.</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>Le disque est peut-être plein : libérez de la place et redémarrez le Dashboard.</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>Le %1 déjà en cours d'exécution n'a pas répondu : il est peut-être occupé ou en train de se fermer. Relancez le %1 dans un instant.</translation>
         </message>
     </context>
     <context>

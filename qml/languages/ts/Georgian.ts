@@ -4439,10 +4439,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation type="unfinished" />
         </message>
@@ -4472,6 +4468,10 @@
         </message>
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -4439,10 +4439,6 @@
             <translation>Dashboard-Fehler</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>Das bereits laufende %1 hat nicht geantwortet: Es wird möglicherweise gerade beendet. Starten Sie das %1 erneut, sobald es beendet ist.</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Dem Dashboard sind die offenen Dateien ausgegangen. Der Job Manager und der Druckertreiber können es vorerst nicht erreichen, und an es gesendete Drucke warten. Schließen Sie Programme, die Sie nicht benötigen; die wartenden Drucke kommen an, sobald wieder Dateien frei sind.</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>Möglicherweise ist der Datenträger voll: Schaffen Sie Platz und starten Sie das Dashboard erneut.</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>Das bereits laufende %1 hat nicht geantwortet: Es ist möglicherweise ausgelastet oder wird gerade beendet. Starten Sie das %1 in einem Moment erneut.</translation>
         </message>
     </context>
     <context>

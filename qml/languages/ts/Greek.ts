@@ -4439,10 +4439,6 @@
             <translation>Σφάλμα Dashboard</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>Το %1 που εκτελείται ήδη δεν απάντησε: ίσως κλείνει. Ξεκινήστε ξανά το %1 μόλις κλείσει.</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Το Dashboard εξάντλησε τα ανοιχτά αρχεία του. Το Job Manager και το πρόγραμμα οδήγησης του εκτυπωτή δεν μπορούν να το φτάσουν προς το παρόν, και οι εκτυπώσεις που του αποστέλλονται περιμένουν. Κλείστε τα προγράμματα που δεν χρειάζεστε· οι εκτυπώσεις σε αναμονή θα φτάσουν μόλις ελευθερωθούν ξανά αρχεία.</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>Ο δίσκος μπορεί να είναι πλήρης: ελευθερώστε χώρο και εκκινήστε ξανά το Dashboard.</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>Το %1 που εκτελείται ήδη δεν απάντησε: ίσως είναι απασχολημένο ή κλείνει. Ξεκινήστε ξανά το %1 σε λίγο.</translation>
         </message>
     </context>
     <context>

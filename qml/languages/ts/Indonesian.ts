@@ -4439,10 +4439,6 @@
             <translation>Kesalahan Dashboard</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>%1 yang sudah berjalan tidak menjawab: mungkin sedang ditutup. Jalankan %1 lagi setelah tertutup.</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Dashboard kehabisan berkas yang dapat dibuka. Job Manager dan driver printer untuk sementara tidak dapat menjangkaunya, dan cetakan yang dikirim kepadanya menunggu. Tutup program yang tidak Anda perlukan; cetakan yang menunggu akan masuk setelah berkas kembali tersedia.</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>Disk mungkin penuh: kosongkan ruang lalu mulai Dashboard lagi.</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>%1 yang sudah berjalan tidak menjawab: mungkin sedang sibuk atau sedang ditutup. Jalankan %1 lagi sebentar lagi.</translation>
         </message>
     </context>
     <context>

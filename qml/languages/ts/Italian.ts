@@ -4439,10 +4439,6 @@
             <translation>Errore Dashboard</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>Il %1 già in esecuzione non ha risposto: potrebbe essere in chiusura. Avvia di nuovo il %1 quando si sarà chiuso.</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Il Dashboard ha esaurito i file aperti. Il Job Manager e il driver della stampante non possono raggiungerlo per ora, e le stampe inviate restano in attesa. Chiudere i programmi non necessari; le stampe in attesa arriveranno non appena dei file saranno di nuovo liberi.</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>Il disco potrebbe essere pieno: libera spazio e avvia di nuovo il Dashboard.</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>Il %1 già in esecuzione non ha risposto: potrebbe essere occupato o in chiusura. Avvia di nuovo il %1 tra un momento.</translation>
         </message>
     </context>
     <context>

@@ -4439,10 +4439,6 @@
             <translation>ダッシュボードのエラー</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>すでに実行中の %1 が応答しませんでした。終了処理中の可能性があります。終了してから %1 をもう一度起動してください。</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Dashboard で開けるファイルが足りなくなりました。Job Manager とプリンター ドライバーは現在 Dashboard に接続できず、送信された印刷は待機しています。不要なプログラムを閉じてください。ファイルが再び空くと、待機中の印刷が届きます。</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>ディスクがいっぱいの可能性があります。空き容量を確保してから Dashboard を再起動してください。</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>すでに実行中の %1 が応答しませんでした。処理中または終了処理中の可能性があります。しばらくしてから %1 をもう一度起動してください。</translation>
         </message>
     </context>
     <context>

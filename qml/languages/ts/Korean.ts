@@ -4439,10 +4439,6 @@
             <translation>Dashboard 오류</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>이미 실행 중인 %1이(가) 응답하지 않았습니다. 종료 중일 수 있습니다. 종료된 후 %1을(를) 다시 시작하십시오.</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Dashboard에서 열 수 있는 파일이 모두 소진되었습니다. Job Manager와 프린터 드라이버가 당분간 연결할 수 없으며, 보낸 인쇄 작업은 대기 중입니다. 필요하지 않은 프로그램을 닫으십시오. 파일이 다시 확보되면 대기 중인 인쇄 작업이 들어옵니다.</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>디스크가 가득 찼을 수 있습니다. 공간을 확보한 후 Dashboard를 다시 시작하십시오.</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>이미 실행 중인 %1이(가) 응답하지 않았습니다. 사용 중이거나 종료 중일 수 있습니다. 잠시 후 %1을(를) 다시 시작하십시오.</translation>
         </message>
     </context>
     <context>

@@ -4439,10 +4439,6 @@
             <translation>Erro do Dashboard</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>O %1 que já está em execução não respondeu: pode estar a fechar. Inicie o %1 novamente assim que tiver fechado.</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>O Dashboard ficou sem ficheiros abertos disponíveis. O Job Manager e o controlador da impressora não o conseguem alcançar por agora, e as impressões enviadas ficam à espera. Feche os programas de que não precisa; as impressões em espera entram assim que houver ficheiros livres novamente.</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>O disco pode estar cheio: liberte espaço e inicie o Dashboard novamente.</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>O %1 que já está em execução não respondeu: pode estar ocupado ou a fechar. Inicie o %1 novamente dentro de momentos.</translation>
         </message>
     </context>
     <context>

@@ -4439,10 +4439,6 @@
             <translation>Ошибка Dashboard</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>Уже запущенная программа %1 не ответила: возможно, она закрывается. Запустите %1 снова, когда она закроется.</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>У Dashboard закончились открытые файлы. Job Manager и драйвер принтера пока не могут с ним связаться, а отправленные ему задания печати ждут. Закройте ненужные программы; ожидающие задания поступят, как только файлы снова освободятся.</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>Возможно, диск заполнен: освободите место и запустите Dashboard снова.</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>Уже запущенная программа %1 не ответила: возможно, она занята или закрывается. Запустите %1 снова через минуту.</translation>
         </message>
     </context>
     <context>

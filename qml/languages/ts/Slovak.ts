@@ -4439,10 +4439,6 @@
             <translation>Chyba Dashboardu</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>Už spustený %1 neodpovedal: možno sa práve zatvára. Spustite %1 znova, keď sa zatvorí.</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Dashboard minul otvorené súbory. Job Manager a ovládač tlačiarne sa k nemu zatiaľ nemôžu pripojiť a tlače, ktoré mu boli odoslané, čakajú. Zatvorte programy, ktoré nepotrebujete; čakajúce tlače prídu, len čo sa súbory znova uvoľnia.</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>Disk môže byť plný: uvoľnite miesto a spustite Dashboard znova.</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>Už spustený %1 neodpovedal: možno je zaneprázdnený alebo sa práve zatvára. Spustite %1 znova o chvíľu.</translation>
         </message>
     </context>
     <context>

@@ -4439,10 +4439,6 @@
             <translation>Error del Dashboard</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>El %1 que ya se está ejecutando no respondió: puede que se esté cerrando. Vuelva a iniciar el %1 cuando se haya cerrado.</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>El Dashboard se ha quedado sin archivos abiertos disponibles. El Job Manager y el controlador de la impresora no pueden comunicarse con él por ahora, y las impresiones enviadas esperan. Cierre los programas que no necesite; las impresiones en espera llegarán en cuanto vuelva a haber archivos libres.</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>Puede que el disco esté lleno: libere espacio y vuelva a iniciar el Dashboard.</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>El %1 que ya se está ejecutando no respondió: puede que esté ocupado o cerrándose. Vuelva a iniciar el %1 en un momento.</translation>
         </message>
     </context>
     <context>

@@ -4439,10 +4439,6 @@
             <translation>Dashboard-fel</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>%1 som redan körs svarade inte: den kanske håller på att stängas. Starta %1 igen när den har stängts.</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Dashboard har slut på öppna filer. Job Manager och skrivardrivrutinen kan inte nå den för tillfället, och utskrifter som skickas till den väntar. Stäng program som du inte behöver; de väntande utskrifterna kommer in så snart filer är lediga igen.</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>Disken kan vara full: frigör utrymme och starta Dashboard igen.</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>%1 som redan körs svarade inte: den kanske är upptagen eller håller på att stängas. Starta %1 igen om en stund.</translation>
         </message>
     </context>
     <context>

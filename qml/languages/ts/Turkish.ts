@@ -4439,10 +4439,6 @@
             <translation>Dashboard hatası</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>Zaten çalışan %1 yanıt vermedi: kapanıyor olabilir. Kapandıktan sonra %1 uygulamasını yeniden başlatın.</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Dashboard'un açık dosyaları tükendi. Job Manager ve yazıcı sürücüsü şimdilik ona ulaşamıyor ve ona gönderilen baskılar bekliyor. İhtiyacınız olmayan programları kapatın; dosyalar yeniden boşaldığında bekleyen baskılar gelir.</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>Disk dolu olabilir: yer açın ve Dashboard'u yeniden başlatın.</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>Zaten çalışan %1 yanıt vermedi: meşgul olabilir veya kapanıyor olabilir. %1 uygulamasını birazdan yeniden başlatın.</translation>
         </message>
     </context>
     <context>

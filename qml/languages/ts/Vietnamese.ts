@@ -4439,10 +4439,6 @@
             <translation>Lỗi Dashboard</translation>
         </message>
         <message>
-            <source>The %1 that is already running did not answer: it may be closing. Start the %1 again once it has closed.</source>
-            <translation>%1 đang chạy không phản hồi: có thể nó đang đóng. Hãy khởi động lại %1 sau khi nó đã đóng.</translation>
-        </message>
-        <message>
             <source>The Dashboard has run out of open files. The Job Manager and the printer driver cannot reach it for now, and prints sent to it wait. Close programs you do not need; the waiting prints come in once files are free again.</source>
             <translation>Dashboard đã hết tệp có thể mở. Job Manager và trình điều khiển máy in tạm thời không thể kết nối với nó, và các bản in gửi đến đang chờ. Hãy đóng các chương trình bạn không cần; các bản in đang chờ sẽ được nhận khi có tệp trống trở lại.</translation>
         </message>
@@ -4473,6 +4469,10 @@
         <message>
             <source>The disk may be full: make room on it and start the Dashboard again.</source>
             <translation>Có thể ổ đĩa đã đầy: hãy giải phóng dung lượng rồi khởi động lại Dashboard.</translation>
+        </message>
+        <message>
+            <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
+            <translation>%1 đang chạy không phản hồi: có thể nó đang bận hoặc đang đóng. Hãy khởi động lại %1 sau giây lát.</translation>
         </message>
     </context>
     <context>
