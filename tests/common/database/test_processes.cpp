@@ -311,6 +311,62 @@ TEST(QmlStructureProcess, AnEstimateEndsWithItsProcess)
     ProcessTimeEstimate::setFactory({});
 }
 
+// The drawing changed under the estimates (an edit): the one running stops
+// at once and the one already through is not taken, so no time of the
+// drawing before the edit is kept or shown; a refresh then estimates again.
+TEST(QmlStructureProcess, CancelledEstimatesStopAndTheirAnswersAreDropped)
+{
+    static std::atomic<bool> endless{true};
+    class Settable : public ProcessTimeEstimate
+    {
+    public:
+        bool step() override
+        {
+            if (!endless)
+                return true;
+            QThread::msleep(1);
+            return false;
+        }
+        double seconds() const override { return 7; }
+    };
+    ProcessTimeEstimate::setFactory([](const ProcessTimeEstimate::Request &) { return std::make_unique<Settable>(); });
+    MachineOfSeries machine(6);
+    auto pool = std::make_shared<QThreadPool>();
+    auto p = processOfNode1(pool);
+    auto doc = std::make_shared<SvgDoc>();
+    const QList<std::shared_ptr<QmlStructure>> rows{p};
+    const auto type = typeOfSeries(6);
+    QSignalSpy received(p->existingPageRecord(0).get(), &ProcessPage::timeEstimationReceived);
+    QSignalSpy changed(p.get(), &QmlStructureProcess::timeEstimationChanged);
+
+    // Running: stopped by the cancel, the pool is free at once.
+    endless = true;
+    p->refreshTimeEstimations(doc, {}, rows, 1, type, {}, {}, {}, false, false);
+    ASSERT_TRUE(waitFor([&] { return pool->activeThreadCount() == 1; }));
+    const int changes = changed.count();
+    p->cancelTimeEstimations();
+    EXPECT_GT(changed.count(), changes) << "the run time shown is not told";
+    EXPECT_TRUE(pool->waitForDone(10000)) << "the cancelled estimate goes on";
+
+    // Through, its answer queued: dropped.
+    endless = false;
+    p->refreshTimeEstimations(doc, {}, rows, 1, type, {}, {}, {}, false, false);
+    ASSERT_TRUE(pool->waitForDone(10000));
+    p->cancelTimeEstimations();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(received.count(), 0);
+    EXPECT_FALSE(p->hasValidTimeEstimation(0, 1));
+
+    // Estimated again by the next refresh.
+    p->refreshTimeEstimations(doc, {}, rows, 1, type, {}, {}, {}, false, false);
+    EXPECT_TRUE(waitFor([&] { return p->hasValidTimeEstimation(0, 1); }));
+    EXPECT_DOUBLE_EQ(p->getStoredTimeEstimation(0, 1), 7);
+    EXPECT_TRUE(pool->waitForDone(10000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ProcessTimeEstimate::setFactory({});
+}
+
 // An estimate that has ended lets go of what it holds (the copy of the
 // drawing, its raster band) at once, not when its worker object is deleted
 // by the event loop: edits in quick succession start estimates faster than
