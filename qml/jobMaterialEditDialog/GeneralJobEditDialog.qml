@@ -626,6 +626,10 @@ DialogTemplate {
         setLengthSetting("centerOffsetY", "centerOffsetY")
         loadingValues = was
         setItemValue("Notes", notes.editableText)
+        // Stored with the estimates of the job stored: those waiting for the
+        // edits to pause start now, and come in while the save runs.
+        if (estimateAfterEdits.running)
+            refreshAllTimeEstimations()
     }
     // What the folder boxes read when the item was opened or last saved.
     property var shownFiling: null

@@ -214,6 +214,23 @@ QByteArray partsNoProcessPrints()
     return out;
 }
 
+// Two small engravings, "right" below and to the right of "left", and a cut
+// away from them; a process for each kind.
+QByteArray engravingAndCut()
+{
+    return page(rect({1.0, 1.0, 0.5, 0.5}, "left") + rect({3.0, 2.0, 0.5, 0.5}, "right")
+                + rect({5.0, 5.0, 1.0, 1.0}, "cut", "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\""));
+}
+
+QString engravingAndCutProcesses()
+{
+    return QStringLiteral(
+        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"40\">"
+        "<objects><processPage page=\"0\"><object id=\"left\"/><object id=\"right\"/></processPage></objects>"
+        "</process><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects>"
+        "<processPage page=\"0\"><object id=\"cut\"/></processPage></objects></process></list>");
+}
+
 // Every time estimate the program makes counted as it is made, each made
 // by the print pipeline as usual; the pipeline's own again at the end.
 struct CountedEstimates
@@ -249,16 +266,7 @@ double cpuSeconds()
 TEST_F(EditThenPrint, KeyBurstsAreEstimatedOnceTheKeysStop)
 {
     EditAndPrint m;
-    const QByteArray drawing =
-        page(rect({1.0, 1.0, 0.5, 0.5}, "left") + rect({3.0, 2.0, 0.5, 0.5}, "right")
-             + rect({5.0, 5.0, 1.0, 1.0}, "cut", "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\""));
-    ASSERT_NO_FATAL_FAILURE(m.open(
-        QStringLiteral("Bursts of keys"), drawing,
-        QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
-                       "rasterPower=\"40\"><objects><processPage page=\"0\"><object id=\"left\"/><object "
-                       "id=\"right\"/></processPage></objects></process><process processName=\"V\" "
-                       "processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects><processPage page=\"0\">"
-                       "<object id=\"cut\"/></processPage></objects></process></list>")));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Bursts of keys"), engravingAndCut(), engravingAndCutProcesses()));
     ASSERT_TRUE(m.dialog->property("showRunTime").toBool()) << "the scene's machine shows no run time";
     ASSERT_EVENTUALLY(stored(m, 0) >= 0 && shown(m) != QLatin1String("..."), 60000);
     double before = stored(m, 0);
@@ -442,4 +450,30 @@ TEST_F(EditThenPrint, ThePreviewsProcessRowShowsTheRunTimeOfThePageOnShow)
             << "page " << page + 1 << ": the row shows " << runTime->property("text").toString().toStdString()
             << ", the page takes " << expected.toStdString();
     }
+}
+
+// A part nudged by the arrow keys and the job saved at once with the
+// dialog's Save, which closes it: the card of the job in the list shows the
+// run time of the job as saved (the estimate waiting for the keys to pause
+// starts with the save, and the save keeps it).
+TEST_F(EditThenPrint, AJobSavedAndClosedRightAfterAKeyBurstIsListedWithItsRunTime)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("Saved right after the keys"), engravingAndCut(), engravingAndCutProcesses()));
+    ASSERT_EVENTUALLY(stored(m, 0) >= 0 && shown(m) != QLatin1String("..."), 60000);
+    const double before = stored(m, 0);
+    ASSERT_NO_FATAL_FAILURE(m.choose({3.25, 2.25}));
+    m.nudge(Qt::Key_Up, 80);
+    const double fresh = estimatedAfreshAsShown(m, 0);
+    ASSERT_GT(std::abs(fresh - before), 0.5) << "the move did not change the run time";
+    Config::inst().setAutoCloseAfterSaveJM(true);
+    click(areaButton("saveButton"));
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the dialog stays open";
+    QQuickItem *card = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (card = cardOf(m.name)) && std::abs(card->property("totalTime").toDouble() - fresh) < 0.5; },
+        20000))
+        << "the card shows " << (card ? card->property("totalTime").toDouble() : -2) << " s, the job as saved takes "
+        << fresh << " s";
 }

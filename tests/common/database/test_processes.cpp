@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 using DbTest::LogCapture;
 
 namespace {
@@ -92,6 +94,22 @@ struct InstantEstimates
         ProcessTimeEstimate::setFactory([](const ProcessTimeEstimate::Request &) { return std::make_unique<Instant>(); });
     }
     ~InstantEstimates() { ProcessTimeEstimate::setFactory({}); }
+};
+
+// A stand-in whose estimates run on while `endlessEstimates` is set, a
+// slice at a time, and otherwise end at their next step with 7 s.
+std::atomic<bool> endlessEstimates{true};
+class HeldEstimate : public ProcessTimeEstimate
+{
+public:
+    bool step() override
+    {
+        if (!endlessEstimates)
+            return true;
+        QThread::msleep(1);
+        return false;
+    }
+    double seconds() const override { return 7; }
 };
 
 } // namespace
@@ -288,17 +306,8 @@ TEST(QmlStructureProcess, AnEstimateAskedForAsTheDescriptorsRunOutComes)
 // large job is through.
 TEST(QmlStructureProcess, AnEstimateEndsWithItsProcess)
 {
-    class Endless : public ProcessTimeEstimate
-    {
-    public:
-        bool step() override
-        {
-            QThread::msleep(1);
-            return false;
-        }
-        double seconds() const override { return 0; }
-    };
-    ProcessTimeEstimate::setFactory([](const ProcessTimeEstimate::Request &) { return std::make_unique<Endless>(); });
+    endlessEstimates = true;
+    ProcessTimeEstimate::setFactory([](const ProcessTimeEstimate::Request &) { return std::make_unique<HeldEstimate>(); });
     MachineOfSeries machine(6);
     auto pool = std::make_shared<QThreadPool>();
     auto p = processOfNode1(pool);
@@ -316,20 +325,7 @@ TEST(QmlStructureProcess, AnEstimateEndsWithItsProcess)
 // drawing before the edit is kept or shown; a refresh then estimates again.
 TEST(QmlStructureProcess, CancelledEstimatesStopAndTheirAnswersAreDropped)
 {
-    static std::atomic<bool> endless{true};
-    class Settable : public ProcessTimeEstimate
-    {
-    public:
-        bool step() override
-        {
-            if (!endless)
-                return true;
-            QThread::msleep(1);
-            return false;
-        }
-        double seconds() const override { return 7; }
-    };
-    ProcessTimeEstimate::setFactory([](const ProcessTimeEstimate::Request &) { return std::make_unique<Settable>(); });
+    ProcessTimeEstimate::setFactory([](const ProcessTimeEstimate::Request &) { return std::make_unique<HeldEstimate>(); });
     MachineOfSeries machine(6);
     auto pool = std::make_shared<QThreadPool>();
     auto p = processOfNode1(pool);
@@ -340,7 +336,7 @@ TEST(QmlStructureProcess, CancelledEstimatesStopAndTheirAnswersAreDropped)
     QSignalSpy changed(p.get(), &QmlStructureProcess::timeEstimationChanged);
 
     // Running: stopped by the cancel, the pool is free at once.
-    endless = true;
+    endlessEstimates = true;
     p->refreshTimeEstimations(doc, {}, rows, 1, type, {}, {}, {}, false, false);
     ASSERT_TRUE(waitFor([&] { return pool->activeThreadCount() == 1; }));
     const int changes = changed.count();
@@ -349,7 +345,7 @@ TEST(QmlStructureProcess, CancelledEstimatesStopAndTheirAnswersAreDropped)
     EXPECT_TRUE(pool->waitForDone(10000)) << "the cancelled estimate goes on";
 
     // Through, its answer queued: dropped.
-    endless = false;
+    endlessEstimates = false;
     p->refreshTimeEstimations(doc, {}, rows, 1, type, {}, {}, {}, false, false);
     ASSERT_TRUE(pool->waitForDone(10000));
     p->cancelTimeEstimations();
