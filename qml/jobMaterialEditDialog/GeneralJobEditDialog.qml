@@ -626,6 +626,10 @@ DialogTemplate {
         setLengthSetting("centerOffsetY", "centerOffsetY")
         loadingValues = was
         setItemValue("Notes", notes.editableText)
+        // Stored with the estimates of the job stored: those waiting for the
+        // edits to pause start now, and come in while the save runs.
+        if (estimateAfterEdits.running)
+            refreshAllTimeEstimations()
     }
     // What the folder boxes read when the item was opened or last saved.
     property var shownFiling: null
@@ -1068,6 +1072,7 @@ DialogTemplate {
         docActions.storeTimeEstimations(model)
     }
     function refreshAllTimeEstimations() {
+        estimateAfterEdits.stop()
         if (!showRunTime || !processModel)
             return
         docActions.refreshTimeEstimations(model, previewDisplay, machine,
@@ -1182,7 +1187,7 @@ DialogTemplate {
         doResetProcessValues = false
         userEdited = true
         ++userEdits
-        refreshAllTimeEstimations()
+        refreshTimeEstimationsAfterEdit()
     }
     onRequestMaterialImport: {
         importMaterialProcessIndex = index
@@ -1263,8 +1268,23 @@ DialogTemplate {
                 return
             if (root.processModel && root.processModel.startThumbnailUpdate)
                 root.processModel.startThumbnailUpdate(false)
-            root.refreshAllTimeEstimations()
+            root.refreshTimeEstimationsAfterEdit()
         }
+    }
+    // Edits come in bursts (a part nudged or a value slid by the arrow keys
+    // is an edit a press): the estimates of the job before an edit stop at
+    // once, and the job is estimated again once the edits pause, not at
+    // every one.
+    function refreshTimeEstimationsAfterEdit() {
+        if (!showRunTime || !processModel)
+            return
+        processModel.cancelTimeEstimations()
+        estimateAfterEdits.restart()
+    }
+    Timer {
+        id: estimateAfterEdits
+        interval: 300
+        onTriggered: root.refreshAllTimeEstimations()
     }
     Connections {
         target: docActions

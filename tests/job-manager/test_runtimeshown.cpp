@@ -10,13 +10,19 @@
 #include "common/database/config.h"
 #include "common/database/database_table.h"
 #include "common/database/processes/processtimeestimate.h"
+#include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/gui/ui_overrides/graphicsdisplay.h"
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/printing/pagetimeestimate.h"
+#include "common/printing/pipelinehooks.h"
 
 #include <QSqlQuery>
 
+#include <sys/resource.h>
+
+#include <atomic>
 #include <iostream>
 
 namespace {
@@ -85,13 +91,8 @@ void expectShownAsStateOnShow(EditAndPrint &m, const QString &before)
 // the dialog prints it with, estimated afresh through the print pipeline for
 // that page on the current machine: the sum of its processes, -1 when one
 // cannot be estimated.
-double estimatedAfresh(EditAndPrint &m, int page)
+double estimatedAfresh(EditAndPrint &m, int page, const QString &processesXml)
 {
-    QSqlQuery query(DBMain::inst().database());
-    query.prepare(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name = ?"));
-    query.addBindValue(m.name);
-    if (!query.exec() || !query.next())
-        return -1;
     auto *display = qobject_cast<GraphicsDisplay *>(m.display);
     const std::shared_ptr<SvgDoc> doc = display && display->infoPointer() ? display->infoPointer()->svgDoc() : nullptr;
     const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
@@ -107,7 +108,7 @@ double estimatedAfresh(EditAndPrint &m, int page)
     request.globalSettings = job->getGlobalSettings();
     // Settings the job leaves blank take the machine's defaults, as in the
     // dialog that prints it.
-    request.processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(query.value(0).toString(), doc, nullptr, false);
+    request.processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(processesXml, doc, nullptr, false);
     for (const auto &process : request.processes)
         process->loadDefaultSettings(false);
     request.machineId = machine->id();
@@ -130,6 +131,63 @@ double estimatedAfresh(EditAndPrint &m, int page)
     }
     return total;
 }
+
+double estimatedAfresh(EditAndPrint &m, int page)
+{
+    QSqlQuery query(DBMain::inst().database());
+    query.prepare(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name = ?"));
+    query.addBindValue(m.name);
+    if (!query.exec() || !query.next())
+        return -1;
+    return estimatedAfresh(m, page, query.value(0).toString());
+}
+
+// The same for the processes as the dialog holds them now, saved or not.
+double estimatedAfreshAsShown(EditAndPrint &m, int page)
+{
+    auto *model = qobject_cast<QmlProcessModel *>(processModel(m));
+    if (!model)
+        return -1;
+    std::vector<std::shared_ptr<QmlStructureProcess>> processes;
+    for (const auto &row : model->items())
+        if (auto process = std::dynamic_pointer_cast<QmlStructureProcess>(row))
+            processes.push_back(process);
+    return estimatedAfresh(m, page, QmlStructureProcess::exportProcessListXml(processes));
+}
+
+// The speed of the first process on the dialog's "Processes" tab, moved by
+// the slider's arrow keys.
+struct SpeedSlider
+{
+    QObject *control = nullptr;
+    QQuickItem *slider = nullptr;
+
+    void find(EditAndPrint &m)
+    {
+        m.dialog->setProperty("currentEditTab", 1);
+        QQuickItem *processesPage = named("processesPage", m.dialog);
+        ASSERT_TRUE(processesPage);
+        QQuickItem *row = named("processListRow0", named("processList", processesPage));
+        ASSERT_TRUE(row);
+        ASSERT_EVENTUALLY(row->isVisible() && row->height() > 0, 5000);
+        click(row);
+        QQuickItem *speed = titled(named("currentProcessValues", processesPage), QStringLiteral("Speed"));
+        ASSERT_TRUE(speed);
+        control = speed->property("control").value<QObject *>();
+        slider = named("slider", speed);
+        ASSERT_TRUE(control && slider);
+        ASSERT_EVENTUALLY(control->property("hasSetValue").toBool(), 5000);
+    }
+    double value() const { return control->property("value").toDouble(); }
+    // Slid down or up to `to`, at most 100 presses; the value reached.
+    double slide(Qt::Key arrow, double to)
+    {
+        slider->forceActiveFocus();
+        for (int i = 0; i < 100 && (arrow == Qt::Key_Left ? value() > to : value() < to); ++i)
+            QTest::keyClick(window().view(), arrow);
+        return value();
+    }
+};
 
 // The card of the job of that name in the main window's job list.
 QQuickItem *cardOf(const QString &name)
@@ -156,7 +214,100 @@ QByteArray partsNoProcessPrints()
     return out;
 }
 
+// Two small engravings, "right" below and to the right of "left", and a cut
+// away from them; a process for each kind.
+QByteArray engravingAndCut()
+{
+    return page(rect({1.0, 1.0, 0.5, 0.5}, "left") + rect({3.0, 2.0, 0.5, 0.5}, "right")
+                + rect({5.0, 5.0, 1.0, 1.0}, "cut", "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\""));
+}
+
+QString engravingAndCutProcesses()
+{
+    return QStringLiteral(
+        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"40\">"
+        "<objects><processPage page=\"0\"><object id=\"left\"/><object id=\"right\"/></processPage></objects>"
+        "</process><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects>"
+        "<processPage page=\"0\"><object id=\"cut\"/></processPage></objects></process></list>");
+}
+
+// Every time estimate the program makes counted as it is made, each made
+// by the print pipeline as usual; the pipeline's own again at the end.
+struct CountedEstimates
+{
+    std::shared_ptr<std::atomic<int>> made = std::make_shared<std::atomic<int>>(0);
+    CountedEstimates()
+    {
+        ProcessTimeEstimate::setFactory([made = made](const ProcessTimeEstimate::Request &request) {
+            ++*made;
+            return std::unique_ptr<ProcessTimeEstimate>(std::make_unique<PageTimeEstimate>(request));
+        });
+    }
+    ~CountedEstimates() { PipelineHooks::install(); }
+};
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 } // namespace
+
+// Bursts of arrow key presses in the dialog of a job of an engraving and a
+// cut: a part nudged in the preview, and the engraving's speed slid on the
+// "Processes" tab. Each burst is estimated once the keys stop, a handful of
+// estimates in all (before, every press started an estimate of every
+// process, each given up at the next press, and the window and a print
+// waited behind them). The run time then kept and shown is that of the job
+// as the keys left it, estimated afresh.
+TEST_F(EditThenPrint, KeyBurstsAreEstimatedOnceTheKeysStop)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Bursts of keys"), engravingAndCut(), engravingAndCutProcesses()));
+    ASSERT_TRUE(m.dialog->property("showRunTime").toBool()) << "the scene's machine shows no run time";
+    ASSERT_EVENTUALLY(stored(m, 0) >= 0 && shown(m) != QLatin1String("..."), 60000);
+    double before = stored(m, 0);
+
+    // The presses made; then what is estimated once they stop.
+    const auto burst = [&](const char *what, const std::function<void()> &presses) {
+        SCOPED_TRACE(what);
+        CountedEstimates counted;
+        const double cpu = cpuSeconds();
+        presses();
+        const int duringThePresses = *counted.made;
+        ASSERT_EVENTUALLY(stored(m, 0) >= 0 && shown(m) != QLatin1String("..."), 60000);
+        std::cout << "[ estimates ] " << what << ": " << *counted.made << " made (" << duringThePresses
+                  << " during the presses), " << cpuSeconds() - cpu << " s of CPU" << std::endl;
+        // One of each of the two processes once the keys stopped; a slow
+        // machine may see a pause in the burst.
+        EXPECT_LE(*counted.made, 6) << "estimates made for the burst";
+        const double fresh = estimatedAfreshAsShown(m, 0);
+        ASSERT_GT(fresh, 0);
+        EXPECT_GT(std::abs(fresh - before), 0.5) << "the burst did not change the run time";
+        EXPECT_NEAR(stored(m, 0), fresh, 1e-5 * fresh) << "the run time kept is not that of the job on show";
+        const QString text = shown(m);
+        QMetaObject::invokeMethod(m.dialog, "refreshRunTime");
+        EXPECT_EQ(shown(m).toStdString(), text.toStdString()) << "what is shown is not the state on show";
+        before = fresh;
+    };
+    burst("a part nudged by 80 presses", [&] {
+        ASSERT_NO_FATAL_FAILURE(m.choose({3.25, 2.25}));
+        const QRectF framed = m.info->property("selectionRectInInches").toRectF();
+        const QPointF by = m.nudge(Qt::Key_Up, 80);
+        ASSERT_EVENTUALLY(
+            QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(), framed.topLeft() + by).length()
+                < 0.02,
+            5000)
+            << "the part did not move";
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    SpeedSlider speed;
+    ASSERT_NO_FATAL_FAILURE(speed.find(m));
+    burst("the engraving's speed slid down", [&] { ASSERT_LE(speed.slide(Qt::Key_Left, 10), 10); });
+}
 
 // The speed of the engraving lowered and the job saved at once, the dialog
 // left open, its estimate still running: once the estimate is in, the card
@@ -180,29 +331,9 @@ TEST_F(EditThenPrint, TheCardOfAJobSavedWhileItWasEstimatedShowsItsRunTime)
     ASSERT_EVENTUALLY(stored(m, 0) >= 0, 60000);
     const double before = stored(m, 0);
 
-    m.dialog->setProperty("currentEditTab", 1);
-    QQuickItem *processesPage = named("processesPage", m.dialog);
-    ASSERT_TRUE(processesPage);
-    QQuickItem *row = named("processListRow0", named("processList", processesPage));
-    ASSERT_TRUE(row);
-    ASSERT_EVENTUALLY(row->isVisible() && row->height() > 0, 5000);
-    click(row);
-    QQuickItem *speed = titled(named("currentProcessValues", processesPage), QStringLiteral("Speed"));
-    ASSERT_TRUE(speed);
-    QObject *control = speed->property("control").value<QObject *>();
-    QQuickItem *slider = named("slider", speed);
-    ASSERT_TRUE(control && slider);
-    ASSERT_EVENTUALLY(control->property("hasSetValue").toBool(), 5000);
-    // The speed slid down or up to `to` by arrow keys.
-    const auto slide = [&](Qt::Key arrow, double to) {
-        slider->forceActiveFocus();
-        for (int i = 0; i < 100 && (arrow == Qt::Key_Left ? control->property("value").toDouble() > to
-                                                         : control->property("value").toDouble() < to);
-             ++i)
-            QTest::keyClick(window().view(), arrow);
-        return control->property("value").toDouble();
-    };
-    ASSERT_LE(slide(Qt::Key_Left, 5), 5);
+    SpeedSlider speed;
+    ASSERT_NO_FATAL_FAILURE(speed.find(m));
+    ASSERT_LE(speed.slide(Qt::Key_Left, 5), 5);
     m.dialog->setProperty("currentEditTab", 0);
     ASSERT_NO_FATAL_FAILURE(m.save(false));
 
@@ -226,7 +357,7 @@ TEST_F(EditThenPrint, TheCardOfAJobSavedWhileItWasEstimatedShowsItsRunTime)
     // An edit that is not saved: the dialog estimates it, the stored job and
     // its card stay as saved.
     m.dialog->setProperty("currentEditTab", 1);
-    ASSERT_GE(slide(Qt::Key_Right, 60), 60);
+    ASSERT_GE(speed.slide(Qt::Key_Right, 60), 60);
     m.dialog->setProperty("currentEditTab", 0);
     ASSERT_EVENTUALLY(stored(m, 0) >= 0 && std::abs(stored(m, 0) - fresh) > 1, 60000);
     EXPECT_NEAR(estimatedAfresh(m, 0), fresh, 0.5) << "the unsaved edit was stored";
@@ -319,4 +450,30 @@ TEST_F(EditThenPrint, ThePreviewsProcessRowShowsTheRunTimeOfThePageOnShow)
             << "page " << page + 1 << ": the row shows " << runTime->property("text").toString().toStdString()
             << ", the page takes " << expected.toStdString();
     }
+}
+
+// A part nudged by the arrow keys and the job saved at once with the
+// dialog's Save, which closes it: the card of the job in the list shows the
+// run time of the job as saved (the estimate waiting for the keys to pause
+// starts with the save, and the save keeps it).
+TEST_F(EditThenPrint, AJobSavedAndClosedRightAfterAKeyBurstIsListedWithItsRunTime)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("Saved right after the keys"), engravingAndCut(), engravingAndCutProcesses()));
+    ASSERT_EVENTUALLY(stored(m, 0) >= 0 && shown(m) != QLatin1String("..."), 60000);
+    const double before = stored(m, 0);
+    ASSERT_NO_FATAL_FAILURE(m.choose({3.25, 2.25}));
+    m.nudge(Qt::Key_Up, 80);
+    const double fresh = estimatedAfreshAsShown(m, 0);
+    ASSERT_GT(std::abs(fresh - before), 0.5) << "the move did not change the run time";
+    Config::inst().setAutoCloseAfterSaveJM(true);
+    click(areaButton("saveButton"));
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the dialog stays open";
+    QQuickItem *card = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (card = cardOf(m.name)) && std::abs(card->property("totalTime").toDouble() - fresh) < 0.5; },
+        20000))
+        << "the card shows " << (card ? card->property("totalTime").toDouble() : -2) << " s, the job as saved takes "
+        << fresh << " s";
 }

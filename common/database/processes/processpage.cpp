@@ -103,6 +103,14 @@ void ProcessPage::startTimeEstimationThread(const std::shared_ptr<SvgDoc> &doc,
     ThreadStartWait::start(this, std::move(start));
 }
 
+void ProcessPage::cancelTimeEstimation()
+{
+    emit abortTimeEstimation();
+    // A null id is no worker's: answers already queued are dropped, and a
+    // start still waiting for a thread is given up.
+    m_uuid = QUuid();
+}
+
 void ProcessPage::validateNewTimeEstimation(QUuid uuid, int pageNumber, int machineId, double time)
 {
     if (uuid == m_uuid)

@@ -51,6 +51,10 @@ public:
                                    const QString &forcedLaserType, bool jobIsPriorToVersion2, bool stitchVectors,
                                    int pageNumber);
 
+    // The estimate running stops now and no answer of one started before
+    // is taken any more; the page waits for the next request.
+    void cancelTimeEstimation();
+
     static int indexOfProcess(const QList<std::shared_ptr<QmlStructure>> &rows, const QmlStructureProcess *process);
 
 signals:

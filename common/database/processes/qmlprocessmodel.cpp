@@ -779,6 +779,12 @@ void QmlProcessModel::refreshTimeEstimations(std::shared_ptr<SvgDoc> doc, QMap<Q
                                   forcedLaserType, jobIsPriorToVersion2, stitchVectors);
 }
 
+void QmlProcessModel::cancelTimeEstimations()
+{
+    for (const auto &p : processes())
+        p->cancelTimeEstimations();
+}
+
 void QmlProcessModel::refreshTimeEstimationsForPage(std::shared_ptr<SvgDoc> doc, QMap<QString, QString> globalSettings,
                                                     int machineId, Machine::MachineType machineType,
                                                     QSizeF tableSize, MachineRpcCapabilities machineCapabilities,

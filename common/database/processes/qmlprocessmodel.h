@@ -105,6 +105,9 @@ public:
                                                      QColor color);
     Q_INVOKABLE void forceUiTimeEstimationUpdate();
     Q_INVOKABLE double getTotalTimeEstimation(int page, int machineId, int copies) const;
+    // Every process's estimates dropped and those running stopped (the
+    // drawing changed; a refresh follows once the edits pause).
+    Q_INVOKABLE void cancelTimeEstimations();
     void refreshTimeEstimations(std::shared_ptr<SvgDoc> doc, QMap<QString, QString> globalSettings, int machineId,
                                 Machine::MachineType machineType, QSizeF tableSize,
                                 MachineRpcCapabilities machineCapabilities, QString forcedLaserType,

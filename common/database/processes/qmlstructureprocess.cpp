@@ -801,6 +801,15 @@ void QmlStructureProcess::refreshTimeEstimations(const std::shared_ptr<SvgDoc> &
     emit timeEstimationChanged();
 }
 
+void QmlStructureProcess::cancelTimeEstimations()
+{
+    m_timeEstimates.clear();
+    storeTimeEstimates();
+    for (const auto &p : m_pages)
+        p.second->cancelTimeEstimation();
+    emit timeEstimationChanged();
+}
+
 void QmlStructureProcess::refreshTimeEstimationsForPage(const std::shared_ptr<SvgDoc> &doc,
                                                         const QMap<QString, QString> &globalSettings,
                                                         const QList<std::shared_ptr<QmlStructure>> &rows,

@@ -157,6 +157,11 @@ public:
                                        MachineRpcCapabilities machineCapabilities, const QString &forcedLaserType,
                                        bool jobIsPriorToVersion2, bool stitchVectors, int pageNumber);
 
+    // The estimates kept and those still being made are of a drawing that
+    // is no more: all are dropped, the running ones stopped; nothing is
+    // estimated until the next refresh.
+    void cancelTimeEstimations();
+
     // The cache as stored in "timeEstimation" and read back from it.
     static QString timeEstimatesToText(const std::map<int, std::map<int, double>> &estimates);
     static std::map<int, std::map<int, double>> timeEstimatesFromText(const QString &text);

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 using DbTest::LogCapture;
 
 namespace {
@@ -92,6 +94,22 @@ struct InstantEstimates
         ProcessTimeEstimate::setFactory([](const ProcessTimeEstimate::Request &) { return std::make_unique<Instant>(); });
     }
     ~InstantEstimates() { ProcessTimeEstimate::setFactory({}); }
+};
+
+// A stand-in whose estimates run on while `endlessEstimates` is set, a
+// slice at a time, and otherwise end at their next step with 7 s.
+std::atomic<bool> endlessEstimates{true};
+class HeldEstimate : public ProcessTimeEstimate
+{
+public:
+    bool step() override
+    {
+        if (!endlessEstimates)
+            return true;
+        QThread::msleep(1);
+        return false;
+    }
+    double seconds() const override { return 7; }
 };
 
 } // namespace
@@ -288,17 +306,8 @@ TEST(QmlStructureProcess, AnEstimateAskedForAsTheDescriptorsRunOutComes)
 // large job is through.
 TEST(QmlStructureProcess, AnEstimateEndsWithItsProcess)
 {
-    class Endless : public ProcessTimeEstimate
-    {
-    public:
-        bool step() override
-        {
-            QThread::msleep(1);
-            return false;
-        }
-        double seconds() const override { return 0; }
-    };
-    ProcessTimeEstimate::setFactory([](const ProcessTimeEstimate::Request &) { return std::make_unique<Endless>(); });
+    endlessEstimates = true;
+    ProcessTimeEstimate::setFactory([](const ProcessTimeEstimate::Request &) { return std::make_unique<HeldEstimate>(); });
     MachineOfSeries machine(6);
     auto pool = std::make_shared<QThreadPool>();
     auto p = processOfNode1(pool);
@@ -308,6 +317,49 @@ TEST(QmlStructureProcess, AnEstimateEndsWithItsProcess)
     p.reset();
     EXPECT_TRUE(pool->waitForDone(10000));
     QCoreApplication::processEvents();
+    ProcessTimeEstimate::setFactory({});
+}
+
+// The drawing changed under the estimates (an edit): the one running stops
+// at once and the one already through is not taken, so no time of the
+// drawing before the edit is kept or shown; a refresh then estimates again.
+TEST(QmlStructureProcess, CancelledEstimatesStopAndTheirAnswersAreDropped)
+{
+    ProcessTimeEstimate::setFactory([](const ProcessTimeEstimate::Request &) { return std::make_unique<HeldEstimate>(); });
+    MachineOfSeries machine(6);
+    auto pool = std::make_shared<QThreadPool>();
+    auto p = processOfNode1(pool);
+    auto doc = std::make_shared<SvgDoc>();
+    const QList<std::shared_ptr<QmlStructure>> rows{p};
+    const auto type = typeOfSeries(6);
+    QSignalSpy received(p->existingPageRecord(0).get(), &ProcessPage::timeEstimationReceived);
+    QSignalSpy changed(p.get(), &QmlStructureProcess::timeEstimationChanged);
+
+    // Running: stopped by the cancel, the pool is free at once.
+    endlessEstimates = true;
+    p->refreshTimeEstimations(doc, {}, rows, 1, type, {}, {}, {}, false, false);
+    ASSERT_TRUE(waitFor([&] { return pool->activeThreadCount() == 1; }));
+    const int changes = changed.count();
+    p->cancelTimeEstimations();
+    EXPECT_GT(changed.count(), changes) << "the run time shown is not told";
+    EXPECT_TRUE(pool->waitForDone(10000)) << "the cancelled estimate goes on";
+
+    // Through, its answer queued: dropped.
+    endlessEstimates = false;
+    p->refreshTimeEstimations(doc, {}, rows, 1, type, {}, {}, {}, false, false);
+    ASSERT_TRUE(pool->waitForDone(10000));
+    p->cancelTimeEstimations();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(received.count(), 0);
+    EXPECT_FALSE(p->hasValidTimeEstimation(0, 1));
+
+    // Estimated again by the next refresh.
+    p->refreshTimeEstimations(doc, {}, rows, 1, type, {}, {}, {}, false, false);
+    EXPECT_TRUE(waitFor([&] { return p->hasValidTimeEstimation(0, 1); }));
+    EXPECT_DOUBLE_EQ(p->getStoredTimeEstimation(0, 1), 7);
+    EXPECT_TRUE(pool->waitForDone(10000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ProcessTimeEstimate::setFactory({});
 }
 
