@@ -299,11 +299,14 @@ QString QmlStructureProcess::exportProcessListXml(const std::vector<std::shared_
 
 std::vector<std::shared_ptr<QmlStructureProcess>> QmlStructureProcess::parseProcessXmlDataSharedPtrs(
     const QString &xml, const std::shared_ptr<SvgDoc> &doc, const std::shared_ptr<QThreadPool> &threadPool,
-    bool fillDefaults)
+    bool fillDefaults, bool *readWhole)
 {
     std::vector<std::shared_ptr<QmlStructureProcess>> result;
+    if (readWhole)
+        *readWhole = true;
     if (xml.isEmpty())
         return result;
+    bool cutShort = false;
     const EntryStructure defaults = defaultSettingsEntry();
     const QMap<QString, SNode *> ids = doc ? doc->registeredIds() : QMap<QString, SNode *>();
     std::shared_ptr<QmlStructureProcess> current;
@@ -317,6 +320,7 @@ std::vector<std::shared_ptr<QmlStructureProcess>> QmlStructureProcess::parseProc
                 qWarning() << "The process list holds more than" << kMaxProcessesRead
                            << "processes; the rest of it is not read.";
                 current.reset();
+                cutShort = true;
                 break;
             }
             current.reset(new QmlStructureProcess(threadPool), [](QmlStructureProcess *p) { p->deleteLater(); });
@@ -367,6 +371,8 @@ std::vector<std::shared_ptr<QmlStructureProcess>> QmlStructureProcess::parseProc
         qCritical() << "Process entry was not added to the list";
     if (reader.hasError())
         qWarning() << "XML error:" << reader.errorString();
+    if (readWhole)
+        *readWhole = !cutShort && !current && !reader.hasError();
     return result;
 }
 

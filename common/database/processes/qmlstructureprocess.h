@@ -89,9 +89,13 @@ public:
     // written by another program) to hold more would take the memory and
     // time of a frozen program each time it is shown; the rest is not read.
     static constexpr int kMaxProcessesRead = 10000;
+    // `readWhole`, when given, tells whether the text was read to its end:
+    // false for text that is no well-formed process list, one cut off, or
+    // one beyond the limit above (the processes returned are then only those
+    // read before the fault).
     static std::vector<std::shared_ptr<QmlStructureProcess>> parseProcessXmlDataSharedPtrs(
         const QString &xml, const std::shared_ptr<SvgDoc> &doc, const std::shared_ptr<QThreadPool> &threadPool,
-        bool fillDefaults);
+        bool fillDefaults, bool *readWhole = nullptr);
     static std::vector<std::shared_ptr<QmlStructureProcess>> parseProcessXmlData(
         const QString &xml, const std::shared_ptr<SvgDoc> &doc, const std::shared_ptr<QThreadPool> &threadPool,
         bool fillDefaults)

@@ -4056,6 +4056,14 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Bitte wählen Sie einen gültigen Zielordner.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Die Auftragseinstellungen konnten nicht importiert werden: Ihre gespeicherten Einstellungen sind beschädigt oder leer.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Das Material konnte nicht importiert werden: Seine gespeicherten Einstellungen sind beschädigt oder leer.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -4056,6 +4056,14 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Επιλέξτε έγκυρο φάκελο αποθήκευσης.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Δεν ήταν δυνατή η εισαγωγή των ρυθμίσεων εργασίας: οι αποθηκευμένες ρυθμίσεις τους είναι κατεστραμμένες ή κενές.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Δεν ήταν δυνατή η εισαγωγή του υλικού: οι αποθηκευμένες ρυθμίσεις του είναι κατεστραμμένες ή κενές.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -4056,6 +4056,14 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Scegli una cartella valida in cui salvare.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Impossibile importare le impostazioni del lavoro: le impostazioni salvate sono danneggiate o vuote.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Impossibile importare il materiale: le sue impostazioni salvate sono danneggiate o vuote.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -4056,6 +4056,14 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Выберите допустимую папку для сохранения.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Не удалось импортировать настройки задания: их сохранённые настройки повреждены или пусты.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Не удалось импортировать материал: его сохранённые настройки повреждены или пусты.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

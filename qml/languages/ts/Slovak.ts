@@ -4056,6 +4056,14 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Vyberte platný priečinok na uloženie.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Nastavenia úlohy sa nepodarilo importovať: ich uložené nastavenia sú poškodené alebo prázdne.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Materiál sa nepodarilo importovať: jeho uložené nastavenia sú poškodené alebo prázdne.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

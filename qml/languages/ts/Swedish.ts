@@ -4056,6 +4056,14 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Välj en giltig mapp att spara i.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Jobbinställningarna kunde inte importeras: deras sparade inställningar är skadade eller tomma.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Materialet kunde inte importeras: dess sparade inställningar är skadade eller tomma.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

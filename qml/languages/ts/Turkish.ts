@@ -4056,6 +4056,14 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Lütfen kaydetmek için geçerli bir klasör seçin.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>İş ayarları içe aktarılamadı: kayıtlı ayarları bozuk veya boş.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Malzeme içe aktarılamadı: kayıtlı ayarları bozuk veya boş.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

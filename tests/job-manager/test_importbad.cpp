@@ -1,0 +1,161 @@
+// Library entries whose stored settings are damaged or hostile, imported
+// into a job as the operator imports them in the real window: a material
+// into one process ("Import Material Settings") and a set of job settings
+// into the whole job ("Import Job Settings"). What cannot be read whole is
+// refused and the operator told; the job keeps what it had, which is what
+// the machine (a listener of the test on 127.0.0.1) gets.
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/qmlmodels/listmanager.h"
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/librarytestsupport.h"
+#include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
+
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+using namespace LibraryTest;
+
+// The processes the dialog holds: name and the power of each, in order.
+std::string processesShown(EditAndPrint &m)
+{
+    auto *processes = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
+    if (!processes)
+        return "no process model";
+    std::string out;
+    for (int i = 0; i < processes->count(); ++i) {
+        const bool cut = processes->dataAtIndex(i, QStringLiteral("processType")).toInt() == 2;
+        out += (out.empty() ? "" : ", ")
+               + processes->dataAtIndex(i, QStringLiteral("processName")).toString().toStdString() + " "
+               + processes->dataAtIndex(i, cut ? QStringLiteral("vectorPower") : QStringLiteral("rasterPower"))
+                     .toString()
+                     .toStdString();
+    }
+    return out;
+}
+
+// One stored library entry: its name and its process list as stored.
+struct Damaged {
+    const char *name;
+    const char *processes;
+    // Whether the import dialog of an engraving lists it as a material (an
+    // entry of no readable kind is not offered at all).
+    bool listedAsMaterial = true;
+};
+
+std::string rowName(const ::testing::TestParamInfo<Damaged> &info)
+{
+    return info.param.name;
+}
+
+const Damaged kDamaged[] = {
+    {"NotXml", "this is no process list", false},
+    {"TruncatedInAnAttribute", "<list><process processType=\"1\" rasterSpeed=\"27\" rasterPower=\"6"},
+    {"TruncatedInAQuery", "<list><process processType=\"1\" rasterSpeed=\"27\" rasterPower=\"63\"><query><container>"},
+    {"WrongRoot", "<materials><material processType=\"1\" rasterPower=\"63\"/></materials>"},
+    {"EmptyList", "<list/>", false},
+    // A whole first process, the second cut off: taken, half of the entry
+    // would be the job's.
+    {"SecondProcessTruncated",
+     "<list><process processName=\"Half\" processType=\"1\" rasterSpeed=\"27\" rasterPower=\"63\" rasterFreq=\"35\">"
+     "<query><container><all/></container></query></process><process processType=\"2\" vectorPower=\"9"},
+    {"TwoRoots",
+     "<list><process processName=\"Half\" processType=\"1\" rasterSpeed=\"27\" rasterPower=\"63\" rasterFreq=\"35\">"
+     "<query><container><all/></container></query></process></list><list>"},
+};
+
+class DamagedEntry : public EditThenPrint, public ::testing::WithParamInterface<Damaged>
+{
+protected:
+    void TearDown() override
+    {
+        driver().closeAll();
+    }
+
+    // The entry stored as given, under a name of the row's own.
+    static QString storeMaterial(const QString &name)
+    {
+        addRow(DBMain::inst().settingsTable(), {{"Name", name},
+                                                {"FolderID", materialFolder()},
+                                                {"MachineID", benchMachineId()},
+                                                {"ProcessSettings", QString::fromUtf8(GetParam().processes)}});
+        ListManager::inst()->refreshMaterials();
+        return name;
+    }
+
+    static QString storeSet(const QString &name)
+    {
+        const auto [folder, group] = settingsFolder();
+        addRow(DBMain::inst().settingsTable(), {{"Name", name},
+                                                {"FolderID", folder},
+                                                {"SubFolderID", group},
+                                                {"GlobalSettings", Table::stringMapToXmlString({{"copies", "3"}})},
+                                                {"ProcessSettings", QString::fromUtf8(GetParam().processes)}});
+        ListManager::inst()->refreshJobSettingsLibrary();
+        return name;
+    }
+
+    // The job as opened: told `refusal`, it still holds its own processes,
+    // and the machine gets them.
+    static void expectRefused(EditAndPrint &m, const LogCapture &log, const QString &refusal)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(refusal); }, 10000))
+            << "the operator is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(processesShown(m), "E 40, V 70") << "the job took part of a damaged entry";
+        previewPage(m);
+        const QByteArray file = m.quickPrint();
+        const Received got = received(file);
+        EXPECT_EQ(text(got.engraved), text(PassValues{50, 40, 50}));
+        EXPECT_EQ(text(got.cut), text(PassValues{30, 70, 50}));
+        expectPrinted(file, engravedAndCutParts(), 1.5 / m.pixel + 0.03);
+    }
+};
+
+TEST_P(DamagedEntry, AMaterialIsRefusedAndTheOperatorTold)
+{
+    const QString name = storeMaterial(QStringLiteral("Damaged material ") + GetParam().name);
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Into damaged material"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    ASSERT_EQ(processesShown(m), "E 40, V 70");
+    LogCapture log;
+    if (GetParam().listedAsMaterial) {
+        ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, name));
+        expectRefused(m, log, QStringLiteral("The material could not be imported: its stored settings are damaged or empty."));
+        return;
+    }
+    // Not offered beside a sound material of its folder: nothing to take.
+    addMaterial(QStringLiteral("Sound birch"),
+                QStringLiteral("<process processType=\"1\" rasterSpeed=\"27\" rasterPower=\"63\" rasterFreq=\"35\"/>"));
+    ASSERT_NO_FATAL_FAILURE(openMaterialImport(m, 0));
+    ASSERT_EVENTUALLY(visibleWith(secondaryArea(), "importRow", "name", QStringLiteral("Sound birch")) != nullptr, 10000);
+    EXPECT_EQ(visibleWith(secondaryArea(), "importRow", "name", name), nullptr) << "a material of no kind is offered";
+    QString how;
+    driver().close(true, &how);
+    ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
+    EXPECT_EQ(processesShown(m), "E 40, V 70");
+}
+
+TEST_P(DamagedEntry, JobSettingsAreRefusedAndTheOperatorTold)
+{
+    const QString name = storeSet(QStringLiteral("Damaged set ") + GetParam().name);
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Into damaged set"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    ASSERT_EQ(processesShown(m), "E 40, V 70");
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(importSettings(m, name));
+    expectRefused(m, log, QStringLiteral("The job settings could not be imported: their stored settings are damaged or empty."));
+    QQuickItem *advanced = named("advancedOptions", m.dialog);
+    EXPECT_EQ(advanced ? advanced->property("copies").toString().toStdString() : std::string(), "1")
+        << "the copies of a refused set were taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, DamagedEntry, ::testing::ValuesIn(kDamaged), rowName);
+
+} // namespace
+
