@@ -1824,6 +1824,18 @@ bool QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::sh
         tellImportRefused(tr("The job settings could not be imported: their stored settings are damaged or empty."));
         return false;
     }
+    QStringList unusable;
+    for (const auto &process : processes)
+        for (const QString &key : process->unusableSettings())
+            if (!unusable.contains(key))
+                unusable << key;
+    if (!unusable.isEmpty()) {
+        qCritical() << "Cannot import job settings: values out of range or no numbers:"
+                    << source.get(QStringLiteral("Name")).toString() << unusable;
+        tellImportRefused(tr("The job settings could not be imported: these of their settings hold no valid value: %1.")
+                              .arg(unusable.join(QStringLiteral(", "))));
+        return false;
+    }
     for (const auto &process : processes) {
         process->set(QStringLiteral("timeEstimation"), QString());
         process->set(QStringLiteral("thumbnails"), QString());
@@ -1998,6 +2010,12 @@ bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, in
         // could be read of it is no material the operator saved.
         qCritical() << "Cannot import material: its stored processes are damaged or missing:" << id << materialName;
         tellImportRefused(tr("The material could not be imported: its stored settings are damaged or empty."));
+        return false;
+    }
+    if (const QStringList unusable = processes.front()->unusableSettings(); !unusable.isEmpty()) {
+        qCritical() << "Cannot import material: values out of range or no numbers:" << id << materialName << unusable;
+        tellImportRefused(tr("The material could not be imported: these of its settings hold no valid value: %1.")
+                              .arg(unusable.join(QStringLiteral(", "))));
         return false;
     }
     const QMap<QString, QString> settings = processes.front()->settingsMap();

@@ -8,6 +8,7 @@
 // imported into one.
 #include "common/dialogtypes.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/processtypes.h"
 #include "common/qmlmodels/listmanager.h"
@@ -268,6 +269,24 @@ inline QString colourQuery(const QColor &colour)
     const int from = xml.indexOf(QLatin1String("<query>")), to = xml.indexOf(QLatin1String("</query>"));
     EXPECT_TRUE(from >= 0 && to > from) << xml.toStdString();
     return from >= 0 && to > from ? xml.mid(from, to + 8 - from) : QString();
+}
+
+// The processes the dialog holds: name and the power of each, in order.
+inline std::string processesShown(EditAndPrint &m)
+{
+    auto *processes = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
+    if (!processes)
+        return "no process model";
+    std::string out;
+    for (int i = 0; i < processes->count(); ++i) {
+        const bool cut = processes->dataAtIndex(i, QStringLiteral("processType")).toInt() == 2;
+        out += (out.empty() ? "" : ", ")
+               + processes->dataAtIndex(i, QStringLiteral("processName")).toString().toStdString() + " "
+               + processes->dataAtIndex(i, cut ? QStringLiteral("vectorPower") : QStringLiteral("rasterPower"))
+                     .toString()
+                     .toStdString();
+    }
+    return out;
 }
 
 // A folder of job settings with one group.

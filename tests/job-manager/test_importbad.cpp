@@ -4,7 +4,6 @@
 // into the whole job ("Import Job Settings"). What cannot be read whole is
 // refused and the operator told; the job keeps what it had, which is what
 // the machine (a listener of the test on 127.0.0.1) gets.
-#include "common/database/processes/qmlprocessmodel.h"
 #include "common/qmlmodels/listmanager.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
@@ -12,6 +11,8 @@
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <string>
@@ -22,22 +23,17 @@ using namespace EditSceneTest;
 using namespace EditPrintTest;
 using namespace LibraryTest;
 
-// The processes the dialog holds: name and the power of each, in order.
-std::string processesShown(EditAndPrint &m)
+// The library entries a test stored, removed after it: the import lists
+// stay short enough to show each row where it can be clicked.
+void removeEntriesNamed(const QString &prefix)
 {
-    auto *processes = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
-    if (!processes)
-        return "no process model";
-    std::string out;
-    for (int i = 0; i < processes->count(); ++i) {
-        const bool cut = processes->dataAtIndex(i, QStringLiteral("processType")).toInt() == 2;
-        out += (out.empty() ? "" : ", ")
-               + processes->dataAtIndex(i, QStringLiteral("processName")).toString().toStdString() + " "
-               + processes->dataAtIndex(i, cut ? QStringLiteral("vectorPower") : QStringLiteral("rasterPower"))
-                     .toString()
-                     .toStdString();
-    }
-    return out;
+    QSqlQuery query(DBMain::inst().database());
+    query.prepare(QStringLiteral("DELETE FROM Settings WHERE substr(Name, 1, length(?)) = ?"));
+    query.addBindValue(prefix);
+    query.addBindValue(prefix);
+    EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    ListManager::inst()->refreshMaterials();
+    ListManager::inst()->refreshJobSettingsLibrary();
 }
 
 // One stored library entry: its name and its process list as stored.
@@ -76,6 +72,8 @@ protected:
     void TearDown() override
     {
         driver().closeAll();
+        removeEntriesNamed(QStringLiteral("Damaged "));
+        removeEntriesNamed(QStringLiteral("Sound birch"));
     }
 
     // The entry stored as given, under a name of the row's own.
@@ -159,3 +157,112 @@ INSTANTIATE_TEST_SUITE_P(Stored, DamagedEntry, ::testing::ValuesIn(kDamaged), ro
 
 } // namespace
 
+
+namespace {
+
+// Stored values no dialog can hold: out of the ranges it allows, or no
+// numbers at all. `key` is the setting the operator is told of.
+struct Hostile {
+    const char *name;
+    const char *values;
+    const char *key;
+};
+
+std::string hostileName(const ::testing::TestParamInfo<Hostile> &info)
+{
+    return info.param.name;
+}
+
+const Hostile kHostile[] = {
+    {"HugePower", "rasterSpeed=\"27\" rasterPower=\"1e308\" rasterFreq=\"35\"", "rasterPower"},
+    {"PowerAbove100", "rasterSpeed=\"27\" rasterPower=\"101\" rasterFreq=\"35\"", "rasterPower"},
+    {"NanPower", "rasterSpeed=\"27\" rasterPower=\"NaN\" rasterFreq=\"35\"", "rasterPower"},
+    {"InfiniteSpeed", "rasterSpeed=\"inf\" rasterPower=\"63\" rasterFreq=\"35\"", "rasterSpeed"},
+    {"TextPower", "rasterSpeed=\"27\" rasterPower=\"strong\" rasterFreq=\"35\"", "rasterPower"},
+    {"NegativePower", "rasterSpeed=\"27\" rasterPower=\"-20\" rasterFreq=\"35\"", "rasterPower"},
+    {"NegativeFrequency", "rasterSpeed=\"27\" rasterPower=\"63\" rasterFreq=\"-35\"", "rasterFreq"},
+    {"NegativePasses", "rasterSpeed=\"27\" rasterPower=\"63\" rasterFreq=\"35\" passes=\"-3\"", "passes"},
+    {"DecimalCommaPower", "rasterSpeed=\"27\" rasterPower=\"63,5\" rasterFreq=\"35\"", "rasterPower"},
+};
+
+class HostileValues : public EditThenPrint, public ::testing::WithParamInterface<Hostile>
+{
+protected:
+    void TearDown() override
+    {
+        driver().closeAll();
+        removeEntriesNamed(QStringLiteral("Hostile "));
+        removeEntriesNamed(QStringLiteral("Edge birch"));
+    }
+
+    // Told of the setting, the job keeps its own processes, and the machine
+    // gets them.
+    static void expectRefused(EditAndPrint &m, const LogCapture &log, const QString &refusal)
+    {
+        const QString told = refusal.arg(QString::fromLatin1(GetParam().key));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(told); }, 10000))
+            << "the operator is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(processesShown(m), "E 40, V 70") << "the job took values no dialog allows";
+        previewPage(m);
+        const Received got = received(m.quickPrint());
+        EXPECT_EQ(text(got.engraved), text(PassValues{50, 40, 50}));
+        EXPECT_EQ(text(got.cut), text(PassValues{30, 70, 50}));
+    }
+};
+
+TEST_P(HostileValues, AMaterialIsRefusedAndTheOperatorTold)
+{
+    const QString name = QStringLiteral("Hostile material ") + GetParam().name;
+    addMaterial(name, QStringLiteral("<process processType=\"1\" %1/>").arg(QString::fromLatin1(GetParam().values)));
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Into hostile material"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, name));
+    expectRefused(m, log, QStringLiteral("The material could not be imported: these of its settings hold no valid value: %1."));
+}
+
+TEST_P(HostileValues, JobSettingsAreRefusedAndTheOperatorTold)
+{
+    const auto [folder, group] = settingsFolder();
+    const QString name = QStringLiteral("Hostile set ") + GetParam().name;
+    // A sound cut after the hostile engraving: the set is refused whole.
+    addRow(DBMain::inst().settingsTable(),
+           {{"Name", name},
+            {"FolderID", folder},
+            {"SubFolderID", group},
+            {"ProcessSettings",
+             QStringLiteral("<list><process processName=\"Set engraving\" processType=\"1\" %1>"
+                            "<query><container><all/></container></query></process>"
+                            "<process processName=\"Set cut\" processType=\"2\" vectorSpeed=\"20\" "
+                            "vectorPower=\"90\" vectorFreq=\"50\"><query><container><all/></container></query>"
+                            "</process></list>")
+                 .arg(QString::fromLatin1(GetParam().values))}});
+    ListManager::inst()->refreshJobSettingsLibrary();
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Into hostile set"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(importSettings(m, name));
+    expectRefused(m, log,
+                  QStringLiteral("The job settings could not be imported: these of their settings hold no valid value: %1."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, HostileValues, ::testing::ValuesIn(kHostile), hostileName);
+
+// The edges of the ranges are values the dialog holds: a material of them
+// is imported, and the machine gets them.
+TEST_F(HostileValues, AMaterialAtTheEdgesOfTheRangesIsImported)
+{
+    addMaterial(QStringLiteral("Edge birch"),
+                QStringLiteral("<process processType=\"1\" rasterSpeed=\"100\" rasterPower=\"0\" rasterFreq=\"35\" "
+                               "passes=\"1\"/>"));
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Into edge material"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Edge birch")));
+    EXPECT_EQ(processesShown(m), "Edge birch 0, V 70");
+    previewPage(m);
+    const Received got = received(m.quickPrint());
+    EXPECT_EQ(text(got.engraved), text(PassValues{100, 0, 35}));
+    EXPECT_EQ(text(got.cut), text(PassValues{30, 70, 50}));
+}
+
+} // namespace

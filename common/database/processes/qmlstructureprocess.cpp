@@ -499,6 +499,29 @@ QMap<QString, QString> QmlStructureProcess::settingsMap() const
     return map;
 }
 
+QStringList QmlStructureProcess::unusableSettings() const
+{
+    QStringList unusable;
+    const QMap<QString, QString> settings = settingsMap();
+    for (auto it = settings.constBegin(); it != settings.constEnd(); ++it) {
+        const QString text = it.value().trimmed();
+        if (text.isEmpty())
+            continue;
+        const int type = processSettingKey(it.key()).type;
+        if (type != Integer && type != Real && type != Dimension && type != Depth)
+            continue;
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        const QString &key = it.key();
+        const bool percent = key.endsWith(QLatin1String("Speed")) || key.endsWith(QLatin1String("Power"));
+        if (!ok || !std::isfinite(value) || (percent && (value < 0 || value > 100))
+            || (key.endsWith(QLatin1String("Freq")) && value < 0)
+            || (key == QLatin1String("passes") && (value < 1 || value != std::floor(value))))
+            unusable << key;
+    }
+    return unusable;
+}
+
 QList<QMap<QString, QString>> QmlStructureProcess::settingsMaps(
     const std::vector<std::shared_ptr<QmlStructureProcess>> &processes)
 {

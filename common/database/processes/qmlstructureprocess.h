@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QMap>
+#include <QStringList>
 #include <QThreadPool>
 
 #include <functional>
@@ -57,6 +58,11 @@ public:
     bool svgNodesIsEmpty() const;
     bool isPrintable() const { return processType() != 0 && !svgNodesIsEmpty(); }
     QMap<QString, QString> settingsMap() const;
+    // The settings of this process, by key, whose stored value no dialog
+    // can hold: a number setting that is no finite number, a speed or power
+    // outside 0 to 100, a frequency below 0, passes below 1. Empty when all
+    // are usable (an empty value is left to the defaults).
+    QStringList unusableSettings() const;
     static QList<QMap<QString, QString>> settingsMaps(const std::vector<std::shared_ptr<QmlStructureProcess>> &processes);
     QString thumbnail(int page) const;
 

@@ -4064,6 +4064,14 @@
             <source>The material could not be imported: its stored settings are damaged or empty.</source>
             <translation>Het materiaal kon niet worden geïmporteerd: de opgeslagen instellingen zijn beschadigd of leeg.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>De taakinstellingen konden niet worden geïmporteerd: deze instellingen ervan bevatten geen geldige waarde: %1.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>Het materiaal kon niet worden geïmporteerd: deze instellingen ervan bevatten geen geldige waarde: %1.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>
