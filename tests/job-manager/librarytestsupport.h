@@ -472,6 +472,19 @@ inline QString blackEngravedRedCut(const QString &engrave = QStringLiteral("rast
         .arg(engrave, cut, colourQuery(Qt::black), colourQuery(Qt::red));
 }
 
+// The job of blackEngravedRedCut() printed from its preview: the machine
+// engraves and cuts with the values the job was opened with, where the
+// parts are drawn.
+inline void expectPrintedAsOpened(EditAndPrint &m)
+{
+    previewPage(m);
+    const QByteArray file = m.quickPrint();
+    const Received got = received(file);
+    EXPECT_EQ(text(got.engraved), text(PassValues{50, 40, 50}));
+    EXPECT_EQ(text(got.cut), text(PassValues{30, 70, 50}));
+    expectPrinted(file, engravedAndCutParts(), 1.5 / m.pixel + 0.03);
+}
+
 // A slider row of laser values moved by its keys until it shows at least
 // `atLeast`; what it shows then.
 inline double slideUp(QQuickItem *values, const char *title, double atLeast)

@@ -106,12 +106,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(refusal); }, 10000))
             << "the operator is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(processesShown(m), "E 40, V 70") << "the job took part of a damaged entry";
-        previewPage(m);
-        const QByteArray file = m.quickPrint();
-        const Received got = received(file);
-        EXPECT_EQ(text(got.engraved), text(PassValues{50, 40, 50}));
-        EXPECT_EQ(text(got.cut), text(PassValues{30, 70, 50}));
-        expectPrinted(file, engravedAndCutParts(), 1.5 / m.pixel + 0.03);
+        expectPrintedAsOpened(m);
     }
 };
 
@@ -203,10 +198,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(told); }, 10000))
             << "the operator is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(processesShown(m), "E 40, V 70") << "the job took values no dialog allows";
-        previewPage(m);
-        const Received got = received(m.quickPrint());
-        EXPECT_EQ(text(got.engraved), text(PassValues{50, 40, 50}));
-        EXPECT_EQ(text(got.cut), text(PassValues{30, 70, 50}));
+        expectPrintedAsOpened(m);
     }
 };
 

@@ -134,12 +134,7 @@ TEST_F(LibraryImport, AnImportIsOneUndoStep)
     EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
     {
         SCOPED_TRACE("the import undone");
-        previewPage(m);
-        const QByteArray file = m.quickPrint();
-        const Received got = received(file);
-        EXPECT_EQ(text(got.engraved), text(PassValues{50, 40, 50}));
-        EXPECT_EQ(text(got.cut), text(PassValues{30, 70, 50}));
-        expectPrinted(file, engravedAndCutParts(), 1.5 / m.pixel + 0.03);
+        expectPrintedAsOpened(m);
     }
 
     m.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
