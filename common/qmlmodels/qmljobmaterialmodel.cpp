@@ -1818,10 +1818,27 @@ bool QmlJobMaterialModel::importSettings(QmlStructure *jobSettingsEntry, std::sh
 bool QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::shared_ptr<SvgDoc> doc,
                                                   bool separateWhiteNodes)
 {
+    bool readWhole = false;
     auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(
-        source.get(QStringLiteral("ProcessSettings")).toString(), nullptr, m_threadPool, false);
-    if (processes.empty()) {
-        qCritical() << "Cannot import job settings: settings item has no processes.";
+        source.get(QStringLiteral("ProcessSettings")).toString(), nullptr, m_threadPool, false, &readWhole);
+    if (processes.empty() || !readWhole) {
+        // Taken in part, the job would print with some of the set's
+        // processes and lose its own.
+        qCritical() << "Cannot import job settings: their stored processes are damaged or missing:"
+                    << source.get(QStringLiteral("Name")).toString();
+        tellImportRefused(tr("The job settings could not be imported: their stored settings are damaged or empty."));
+        return false;
+    }
+    QStringList unusable;
+    for (const auto &process : processes)
+        for (const QString &key : process->unusableSettings())
+            if (!unusable.contains(key))
+                unusable << key;
+    if (!unusable.isEmpty()) {
+        qCritical() << "Cannot import job settings: values out of range or no numbers:"
+                    << source.get(QStringLiteral("Name")).toString() << unusable;
+        tellImportRefused(tr("The job settings could not be imported: these of their settings hold no valid value: %1.")
+                              .arg(unusable.join(QStringLiteral(", "))));
         return false;
     }
     for (const auto &process : processes) {
@@ -1990,10 +2007,20 @@ bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, in
         processSettings = settingsTable->get(QStringLiteral("ProcessSettings")).toString();
         materialName = settingsTable->get(QStringLiteral("Name")).toString();
     }
+    bool readWhole = false;
     const auto processes =
-        QmlStructureProcess::parseProcessXmlDataSharedPtrs(processSettings, nullptr, nullptr, false);
-    if (processes.empty()) {
-        qCritical() << "Cannot import material: material item has no processes.";
+        QmlStructureProcess::parseProcessXmlDataSharedPtrs(processSettings, nullptr, nullptr, false, &readWhole);
+    if (processes.empty() || !readWhole) {
+        // Damaged (not written by this program whole, or cut off): what
+        // could be read of it is no material the operator saved.
+        qCritical() << "Cannot import material: its stored processes are damaged or missing:" << id << materialName;
+        tellImportRefused(tr("The material could not be imported: its stored settings are damaged or empty."));
+        return false;
+    }
+    if (const QStringList unusable = processes.front()->unusableSettings(); !unusable.isEmpty()) {
+        qCritical() << "Cannot import material: values out of range or no numbers:" << id << materialName << unusable;
+        tellImportRefused(tr("The material could not be imported: these of its settings hold no valid value: %1.")
+                              .arg(unusable.join(QStringLiteral(", "))));
         return false;
     }
     const QMap<QString, QString> settings = processes.front()->settingsMap();

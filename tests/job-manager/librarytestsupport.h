@@ -8,6 +8,7 @@
 // imported into one.
 #include "common/dialogtypes.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/processtypes.h"
 #include "common/qmlmodels/listmanager.h"
@@ -270,6 +271,24 @@ inline QString colourQuery(const QColor &colour)
     return from >= 0 && to > from ? xml.mid(from, to + 8 - from) : QString();
 }
 
+// The processes the dialog holds: name and the power of each, in order.
+inline std::string processesShown(EditAndPrint &m)
+{
+    auto *processes = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
+    if (!processes)
+        return "no process model";
+    std::string out;
+    for (int i = 0; i < processes->count(); ++i) {
+        const bool cut = processes->dataAtIndex(i, QStringLiteral("processType")).toInt() == 2;
+        out += (out.empty() ? "" : ", ")
+               + processes->dataAtIndex(i, QStringLiteral("processName")).toString().toStdString() + " "
+               + processes->dataAtIndex(i, cut ? QStringLiteral("vectorPower") : QStringLiteral("rasterPower"))
+                     .toString()
+                     .toStdString();
+    }
+    return out;
+}
+
 // A folder of job settings with one group.
 inline std::pair<int, int> settingsFolder()
 {
@@ -464,6 +483,19 @@ inline QString blackEngravedRedCut(const QString &engrave = QStringLiteral("rast
                "<process processName=\"V\" processType=\"2\" passes=\"1\" %2>%4<objects><processPage page=\"0\">"
                "<object id=\"cut\"/></processPage></objects></process></list>")
         .arg(engrave, cut, colourQuery(Qt::black), colourQuery(Qt::red));
+}
+
+// The job of blackEngravedRedCut() printed from its preview: the machine
+// engraves and cuts with the values the job was opened with, where the
+// parts are drawn.
+inline void expectPrintedAsOpened(EditAndPrint &m)
+{
+    previewPage(m);
+    const QByteArray file = m.quickPrint();
+    const Received got = received(file);
+    EXPECT_EQ(text(got.engraved), text(PassValues{50, 40, 50}));
+    EXPECT_EQ(text(got.cut), text(PassValues{30, 70, 50}));
+    expectPrinted(file, engravedAndCutParts(), 1.5 / m.pixel + 0.03);
 }
 
 // A slider row of laser values moved by its keys until it shows at least

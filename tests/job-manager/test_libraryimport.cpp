@@ -58,24 +58,6 @@ QString oneEngraving(const QString &values, const QString &query)
         .arg(values, query);
 }
 
-// The processes the dialog holds: name and the power of each, in order.
-std::string processesShown(EditAndPrint &m)
-{
-    auto *processes = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
-    if (!processes)
-        return "no process model";
-    std::string out;
-    for (int i = 0; i < processes->count(); ++i) {
-        const bool cut = processes->dataAtIndex(i, QStringLiteral("processType")).toInt() == 2;
-        out += (out.empty() ? "" : ", ")
-               + processes->dataAtIndex(i, QStringLiteral("processName")).toString().toStdString() + " "
-               + processes->dataAtIndex(i, cut ? QStringLiteral("vectorPower") : QStringLiteral("rasterPower"))
-                     .toString()
-                     .toStdString();
-    }
-    return out;
-}
-
 QString copiesShown(EditAndPrint &m)
 {
     QQuickItem *advanced = named("advancedOptions", m.dialog);
@@ -152,12 +134,7 @@ TEST_F(LibraryImport, AnImportIsOneUndoStep)
     EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
     {
         SCOPED_TRACE("the import undone");
-        previewPage(m);
-        const QByteArray file = m.quickPrint();
-        const Received got = received(file);
-        EXPECT_EQ(text(got.engraved), text(PassValues{50, 40, 50}));
-        EXPECT_EQ(text(got.cut), text(PassValues{30, 70, 50}));
-        expectPrinted(file, engravedAndCutParts(), 1.5 / m.pixel + 0.03);
+        expectPrintedAsOpened(m);
     }
 
     m.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);

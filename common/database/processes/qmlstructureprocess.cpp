@@ -299,11 +299,14 @@ QString QmlStructureProcess::exportProcessListXml(const std::vector<std::shared_
 
 std::vector<std::shared_ptr<QmlStructureProcess>> QmlStructureProcess::parseProcessXmlDataSharedPtrs(
     const QString &xml, const std::shared_ptr<SvgDoc> &doc, const std::shared_ptr<QThreadPool> &threadPool,
-    bool fillDefaults)
+    bool fillDefaults, bool *readWhole)
 {
     std::vector<std::shared_ptr<QmlStructureProcess>> result;
+    if (readWhole)
+        *readWhole = true;
     if (xml.isEmpty())
         return result;
+    bool cutShort = false;
     const EntryStructure defaults = defaultSettingsEntry();
     const QMap<QString, SNode *> ids = doc ? doc->registeredIds() : QMap<QString, SNode *>();
     std::shared_ptr<QmlStructureProcess> current;
@@ -317,6 +320,7 @@ std::vector<std::shared_ptr<QmlStructureProcess>> QmlStructureProcess::parseProc
                 qWarning() << "The process list holds more than" << kMaxProcessesRead
                            << "processes; the rest of it is not read.";
                 current.reset();
+                cutShort = true;
                 break;
             }
             current.reset(new QmlStructureProcess(threadPool), [](QmlStructureProcess *p) { p->deleteLater(); });
@@ -367,6 +371,8 @@ std::vector<std::shared_ptr<QmlStructureProcess>> QmlStructureProcess::parseProc
         qCritical() << "Process entry was not added to the list";
     if (reader.hasError())
         qWarning() << "XML error:" << reader.errorString();
+    if (readWhole)
+        *readWhole = !cutShort && !current && !reader.hasError();
     return result;
 }
 
@@ -491,6 +497,29 @@ QMap<QString, QString> QmlStructureProcess::settingsMap() const
     for (const EntryColumn &c : entry)
         map[c.name] = c.value.toString();
     return map;
+}
+
+QStringList QmlStructureProcess::unusableSettings() const
+{
+    QStringList unusable;
+    const QMap<QString, QString> settings = settingsMap();
+    for (auto it = settings.constBegin(); it != settings.constEnd(); ++it) {
+        const QString text = it.value().trimmed();
+        if (text.isEmpty())
+            continue;
+        const int type = processSettingKey(it.key()).type;
+        if (type != Integer && type != Real && type != Dimension && type != Depth)
+            continue;
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        const QString &key = it.key();
+        const bool percent = key.endsWith(QLatin1String("Speed")) || key.endsWith(QLatin1String("Power"));
+        if (!ok || !std::isfinite(value) || (percent && (value < 0 || value > 100))
+            || (key.endsWith(QLatin1String("Freq")) && value < 0)
+            || (key == QLatin1String("passes") && (value < 1 || value != std::floor(value))))
+            unusable << key;
+    }
+    return unusable;
 }
 
 QList<QMap<QString, QString>> QmlStructureProcess::settingsMaps(

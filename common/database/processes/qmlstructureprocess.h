@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QMap>
+#include <QStringList>
 #include <QThreadPool>
 
 #include <functional>
@@ -57,6 +58,11 @@ public:
     bool svgNodesIsEmpty() const;
     bool isPrintable() const { return processType() != 0 && !svgNodesIsEmpty(); }
     QMap<QString, QString> settingsMap() const;
+    // The settings of this process, by key, whose stored value no dialog
+    // can hold: a number setting that is no finite number, a speed or power
+    // outside 0 to 100, a frequency below 0, passes below 1. Empty when all
+    // are usable (an empty value is left to the defaults).
+    QStringList unusableSettings() const;
     static QList<QMap<QString, QString>> settingsMaps(const std::vector<std::shared_ptr<QmlStructureProcess>> &processes);
     QString thumbnail(int page) const;
 
@@ -89,9 +95,13 @@ public:
     // written by another program) to hold more would take the memory and
     // time of a frozen program each time it is shown; the rest is not read.
     static constexpr int kMaxProcessesRead = 10000;
+    // `readWhole`, when given, tells whether the text was read to its end:
+    // false for text that is no well-formed process list, one cut off, or
+    // one beyond the limit above (the processes returned are then only those
+    // read before the fault).
     static std::vector<std::shared_ptr<QmlStructureProcess>> parseProcessXmlDataSharedPtrs(
         const QString &xml, const std::shared_ptr<SvgDoc> &doc, const std::shared_ptr<QThreadPool> &threadPool,
-        bool fillDefaults);
+        bool fillDefaults, bool *readWhole = nullptr);
     static std::vector<std::shared_ptr<QmlStructureProcess>> parseProcessXmlData(
         const QString &xml, const std::shared_ptr<SvgDoc> &doc, const std::shared_ptr<QThreadPool> &threadPool,
         bool fillDefaults)

@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>請選擇有效的資料夾來儲存。</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>無法匯入工作設定：其儲存的設定已損壞或為空。</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>無法匯入材料：其儲存的設定已損壞或為空。</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>無法匯入工作設定：下列設定沒有有效的值：%1。</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>無法匯入材料：下列設定沒有有效的值：%1。</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Kies een geldige map om in op te slaan.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>De taakinstellingen konden niet worden geïmporteerd: de opgeslagen instellingen zijn beschadigd of leeg.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Het materiaal kon niet worden geïmporteerd: de opgeslagen instellingen zijn beschadigd of leeg.</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>De taakinstellingen konden niet worden geïmporteerd: deze instellingen ervan bevatten geen geldige waarde: %1.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>Het materiaal kon niet worden geïmporteerd: deze instellingen ervan bevatten geen geldige waarde: %1.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

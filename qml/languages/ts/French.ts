@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Choisissez un dossier de destination valide.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Les paramètres de travail n'ont pas pu être importés : leurs réglages enregistrés sont endommagés ou vides.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Le matériau n'a pas pu être importé : ses réglages enregistrés sont endommagés ou vides.</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>Les paramètres de travail n'ont pas pu être importés : ces réglages ne contiennent aucune valeur valide : %1.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>Le matériau n'a pas pu être importé : ces réglages ne contiennent aucune valeur valide : %1.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

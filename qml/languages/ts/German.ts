@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Bitte wählen Sie einen gültigen Zielordner.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Die Auftragseinstellungen konnten nicht importiert werden: Ihre gespeicherten Einstellungen sind beschädigt oder leer.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Das Material konnte nicht importiert werden: Seine gespeicherten Einstellungen sind beschädigt oder leer.</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>Die Auftragseinstellungen konnten nicht importiert werden: Diese ihrer Einstellungen enthalten keinen gültigen Wert: %1.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>Das Material konnte nicht importiert werden: Diese seiner Einstellungen enthalten keinen gültigen Wert: %1.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Επιλέξτε έγκυρο φάκελο αποθήκευσης.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Δεν ήταν δυνατή η εισαγωγή των ρυθμίσεων εργασίας: οι αποθηκευμένες ρυθμίσεις τους είναι κατεστραμμένες ή κενές.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Δεν ήταν δυνατή η εισαγωγή του υλικού: οι αποθηκευμένες ρυθμίσεις του είναι κατεστραμμένες ή κενές.</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>Δεν ήταν δυνατή η εισαγωγή των ρυθμίσεων εργασίας: αυτές οι ρυθμίσεις τους δεν έχουν έγκυρη τιμή: %1.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>Δεν ήταν δυνατή η εισαγωγή του υλικού: αυτές οι ρυθμίσεις του δεν έχουν έγκυρη τιμή: %1.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Pilih folder yang valid untuk menyimpan.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Pengaturan pekerjaan tidak dapat diimpor: pengaturan yang tersimpan rusak atau kosong.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Material tidak dapat diimpor: pengaturan yang tersimpan rusak atau kosong.</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>Pengaturan pekerjaan tidak dapat diimpor: pengaturan berikut tidak berisi nilai yang valid: %1.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>Material tidak dapat diimpor: pengaturan berikut tidak berisi nilai yang valid: %1.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

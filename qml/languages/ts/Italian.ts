@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Scegli una cartella valida in cui salvare.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Impossibile importare le impostazioni del lavoro: le impostazioni salvate sono danneggiate o vuote.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Impossibile importare il materiale: le sue impostazioni salvate sono danneggiate o vuote.</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>Impossibile importare le impostazioni del lavoro: queste loro impostazioni non contengono un valore valido: %1.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>Impossibile importare il materiale: queste sue impostazioni non contengono un valore valido: %1.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>保存先として有効なフォルダーを選択してください。</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>ジョブ設定をインポートできませんでした: 保存されている設定が破損しているか空です。</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>素材をインポートできませんでした: 保存されている設定が破損しているか空です。</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>ジョブ設定をインポートできませんでした: 次の設定に有効な値がありません: %1。</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>素材をインポートできませんでした: 次の設定に有効な値がありません: %1。</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>저장할 유효한 폴더를 선택하세요.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>작업 설정을 가져올 수 없습니다: 저장된 설정이 손상되었거나 비어 있습니다.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>재료를 가져올 수 없습니다: 저장된 설정이 손상되었거나 비어 있습니다.</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>작업 설정을 가져올 수 없습니다: 다음 설정에 유효한 값이 없습니다: %1.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>재료를 가져올 수 없습니다: 다음 설정에 유효한 값이 없습니다: %1.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

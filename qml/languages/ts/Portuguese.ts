@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Escolha uma pasta válida para salvar.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Não foi possível importar as definições do trabalho: as definições guardadas estão danificadas ou vazias.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Não foi possível importar o material: as suas definições guardadas estão danificadas ou vazias.</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>Não foi possível importar as definições do trabalho: estas definições não têm um valor válido: %1.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>Não foi possível importar o material: estas definições não têm um valor válido: %1.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Выберите допустимую папку для сохранения.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Не удалось импортировать настройки задания: их сохранённые настройки повреждены или пусты.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Не удалось импортировать материал: его сохранённые настройки повреждены или пусты.</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>Не удалось импортировать настройки задания: эти их настройки не содержат допустимого значения: %1.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>Не удалось импортировать материал: эти его настройки не содержат допустимого значения: %1.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

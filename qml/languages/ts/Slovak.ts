@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Vyberte platný priečinok na uloženie.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Nastavenia úlohy sa nepodarilo importovať: ich uložené nastavenia sú poškodené alebo prázdne.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Materiál sa nepodarilo importovať: jeho uložené nastavenia sú poškodené alebo prázdne.</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>Nastavenia úlohy sa nepodarilo importovať: tieto ich nastavenia nemajú platnú hodnotu: %1.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>Materiál sa nepodarilo importovať: tieto jeho nastavenia nemajú platnú hodnotu: %1.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

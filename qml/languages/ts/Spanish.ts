@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Elija una carpeta válida donde guardar.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>No se pudo importar la configuración del trabajo: su configuración guardada está dañada o vacía.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>No se pudo importar el material: su configuración guardada está dañada o vacía.</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>No se pudo importar la configuración del trabajo: estos de sus ajustes no tienen un valor válido: %1.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>No se pudo importar el material: estos de sus ajustes no tienen un valor válido: %1.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Välj en giltig mapp att spara i.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Jobbinställningarna kunde inte importeras: deras sparade inställningar är skadade eller tomma.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Materialet kunde inte importeras: dess sparade inställningar är skadade eller tomma.</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>Jobbinställningarna kunde inte importeras: dessa av deras inställningar har inget giltigt värde: %1.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>Materialet kunde inte importeras: dessa av dess inställningar har inget giltigt värde: %1.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

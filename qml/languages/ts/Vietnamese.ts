@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>Vui lòng chọn thư mục hợp lệ để lưu.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>Không thể nhập cài đặt công việc: các cài đặt đã lưu của chúng bị hỏng hoặc trống.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>Không thể nhập vật liệu: các cài đặt đã lưu của nó bị hỏng hoặc trống.</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>Không thể nhập cài đặt công việc: các cài đặt sau không có giá trị hợp lệ: %1.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>Không thể nhập vật liệu: các cài đặt sau không có giá trị hợp lệ: %1.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

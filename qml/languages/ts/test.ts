@@ -4091,6 +4091,22 @@
             <source>Please choose a valid folder to save to.</source>
             <translation>»Please choose a valid folder to save to.«</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: their stored settings are damaged or empty.</source>
+            <translation>»The job settings could not be imported: their stored settings are damaged or empty.«</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: its stored settings are damaged or empty.</source>
+            <translation>»The material could not be imported: its stored settings are damaged or empty.«</translation>
+        </message>
+        <message>
+            <source>The job settings could not be imported: these of their settings hold no valid value: %1.</source>
+            <translation>»The job settings could not be imported: these of their settings hold no valid value: %1.«</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: these of its settings hold no valid value: %1.</source>
+            <translation>»The material could not be imported: these of its settings hold no valid value: %1.«</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>
