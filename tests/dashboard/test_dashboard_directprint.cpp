@@ -1106,9 +1106,15 @@ TEST(DashboardDirectPrint, SendToJmAsTheNextJobBeginsToComeInStoresTheJobOnce)
         frames.finish(next);
         QString stored;
         ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, name, &stored));
-        const QString where = madeWay.count() > 0 ? QStringLiteral("-2|-2") : QStringLiteral("%1|%2").arg(folder).arg(subfolder);
-        EXPECT_EQ(stored.toStdString(), QStringLiteral("Jobs|%1|1").arg(where).toStdString())
-            << "made way: " << madeWay.count();
+        // Where the dialog says; among the temporary jobs only when it made
+        // way before the click's save began (a way made once that save runs
+        // is not taken: the save files the job as the operator asked).
+        const QString asked = QStringLiteral("Jobs|%1|%2|1").arg(folder).arg(subfolder);
+        if (madeWay.count() == 0)
+            EXPECT_EQ(stored.toStdString(), asked.toStdString());
+        else
+            EXPECT_TRUE(stored == QStringLiteral("Jobs|-2|-2|1") || stored == asked)
+                << stored.toStdString() << ", made way: " << madeWay.count();
         const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
         ASSERT_GT(id, 0);
         const size_t before = machine.received().size();

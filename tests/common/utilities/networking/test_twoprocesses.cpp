@@ -105,7 +105,8 @@ TEST(LocalSocketProcesses, PeersKilledMidExchangeLeaveNothingBehindAndTheNextLin
                       30000);
     // A connection's thread leaves the list as it finishes and ends a moment
     // later: on a loaded machine that moment can be long.
-    ASSERT_EVENTUALLY(threadsOfThisProcess() == threads, 30000)
+    // (Fewer is no leak: a thread the program had before may end meanwhile.)
+    ASSERT_EVENTUALLY(threadsOfThisProcess() <= threads, 30000)
         << threadsOfThisProcess() << " threads, " << threads << " before the peers";
     EXPECT_EQ(descriptorsOfThisProcess(), descriptors);
 
