@@ -167,9 +167,30 @@ TEST_F(ListOps, ANamePastedIntoTheDialogIsStoredListedAndPrintedAsShown)
         ASSERT_GE(listed, 0);
         EXPECT_EQ(jobs()->dataAtIndex(listed, "Name").toString().toStdString(), shown.toStdString());
 
-        // The row of the list the operator sees with the name.
+        // The row of the list the operator sees with the name: the name on
+        // its first line, within the row's half left of its processes (a
+        // long name pushed them out of the row).
         closeTheDialog();
         EXPECT_FALSE(driver().screenshot(QStringLiteral("listops"), QStringLiteral("renamed-%1").arg(r.what)).isEmpty());
+        QList<QQuickItem *> names;
+        visibleNamed(window().view()->contentItem(), QStringLiteral("itemName"), names);
+        QQuickItem *listedName = nullptr;
+        for (QQuickItem *item : names)
+            if (item->property("text").toString() == shown)
+                listedName = item;
+        ASSERT_TRUE(listedName) << "no row of the list shows the name";
+        QQuickItem *rowItem = listedName;
+        while (rowItem && !rowItem->property("extraContents").isValid())
+            rowItem = rowItem->parentItem();
+        ASSERT_TRUE(rowItem);
+        QList<QQuickItem *> areas;
+        visibleNamed(rowItem, QStringLiteral("processesArea"), areas);
+        ASSERT_EQ(areas.size(), 1);
+        const QRectF nameBox = listedName->mapRectToItem(rowItem, listedName->boundingRect());
+        const QRectF processes = areas.front()->mapRectToItem(rowItem, areas.front()->boundingRect());
+        EXPECT_EQ(listedName->property("lineCount").toInt(), 1) << "the name is listed on several lines";
+        EXPECT_LE(nameBox.right(), processes.left()) << "the name runs over the processes";
+        EXPECT_GE(processes.width(), rowItem->width() / 3) << "the processes have no room left in the row";
         m.name = shown;
         ASSERT_NO_FATAL_FAILURE(m.openAgain());
         const QByteArray file = m.quickPrint();
