@@ -49,6 +49,21 @@ QQuickItem *nameField(EditAndPrint &m)
     return field;
 }
 
+// The name field clicked, all its text chosen and the text pasted over it
+// from the clipboard with the keys.
+void pasteInto(QQuickItem *field, const QString &text)
+{
+    const QString before = field->property("text").toString();
+    QGuiApplication::clipboard()->setText(text);
+    QQuickItem *input = field->property("field").value<QQuickItem *>();
+    ASSERT_TRUE(input);
+    ASSERT_EVENTUALLY((click(input), field->property("textFocus").toBool()), 5000)
+        << "a click gives the name field no focus";
+    QTest::keyClick(window().view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window().view(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(field->property("text").toString() != before, 5000) << "nothing was pasted";
+}
+
 } // namespace
 
 // A job copied with Save As, the copy opened from the list and its power,
@@ -140,14 +155,7 @@ TEST_F(ListOps, ANamePastedIntoTheDialogIsStoredListedAndPrintedAsShown)
         ASSERT_GT(id, 0);
         QQuickItem *field = nameField(m);
         ASSERT_TRUE(field);
-        QGuiApplication::clipboard()->setText(r.pasted);
-        QQuickItem *input = field->property("field").value<QQuickItem *>();
-        ASSERT_TRUE(input);
-        ASSERT_EVENTUALLY((click(input), field->property("textFocus").toBool()), 5000)
-            << "a click gives the name field no focus";
-        QTest::keyClick(window().view(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(window().view(), Qt::Key_V, Qt::ControlModifier);
-        ASSERT_EVENTUALLY(field->property("text").toString() != name, 5000) << "nothing was pasted";
+        ASSERT_NO_FATAL_FAILURE(pasteInto(field, r.pasted));
         // The name field is of one line: what a paste brings in on other
         // lines, and control characters, stand as spaces in it.
         QString flat = r.pasted;
@@ -206,4 +214,28 @@ TEST_F(ListOps, ANamePastedIntoTheDialogIsStoredListedAndPrintedAsShown)
         EXPECT_EQ(printedName.toStdString(), shown.trimmed().toStdString());
         EXPECT_EQ(file.count(key), 1) << "the name made a job line of its own";
     }
+}
+
+// A name of blanks alone is no name: Save cannot be clicked, as with the
+// field emptied, and the job keeps its stored name (it was stored blank and
+// listed as a row without a name).
+TEST_F(ListOps, ANameOfBlanksCannotBeSaved)
+{
+    const auto closeAll = qScopeGuard([] { driver().closeAll(); });
+    EditAndPrint m;
+    const QString name = QStringLiteral("Named by blanks");
+    ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+    const int id = jobIdOf(name);
+    ASSERT_GT(id, 0);
+    QQuickItem *field = nameField(m);
+    ASSERT_TRUE(field);
+    ASSERT_NO_FATAL_FAILURE(pasteInto(field, QStringLiteral(" \t  ")));
+    QQuickItem *save = named("saveButton", named("primaryArea", qobject_cast<QQuickItem *>(frame())));
+    ASSERT_TRUE(save);
+    ASSERT_EVENTUALLY(!save->isEnabled(), 5000) << "Save can be clicked with a name of blanks";
+    const int saves = m.saved->count();
+    click(save);
+    EXPECT_FALSE(m.saved->wait(1000) || m.saved->count() > saves) << "the blank name was saved";
+    EXPECT_EQ(storedValue(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(id)).toStdString(),
+              name.toStdString());
 }
