@@ -30,6 +30,15 @@ int jobIdOf(const QString &name)
     return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }
 
+// A job of the scene's drawing and processes stored under that name and
+// opened in its edit dialog; its id.
+void openStoredJob(EditAndPrint &m, const QString &name, int *id)
+{
+    ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+    *id = jobIdOf(name);
+    ASSERT_GT(*id, 0);
+}
+
 // All a job is made of as stored: its row, its settings row, its drawing.
 QString wholeJob(int id)
 {
@@ -66,8 +75,8 @@ void pasteInto(QQuickItem *field, const QString &text)
 
 } // namespace
 
-// A job copied with Save As, the copy opened from the list and its power,
-// a part's place and its notes changed and saved: the job it was made from
+// A job copied with Save As, the copy opened from the list and its power
+// and a part's place changed and saved: the job it was made from
 // keeps its row, settings, drawing and thumbnail as they were, and the copy
 // has a drawing and settings of its own.
 TEST_F(ListOps, ACopyEditedLeavesTheJobItWasMadeFromAsItWas)
@@ -75,9 +84,8 @@ TEST_F(ListOps, ACopyEditedLeavesTheJobItWasMadeFromAsItWas)
     const auto closeAll = qScopeGuard([] { driver().closeAll(); });
     EditAndPrint m;
     const QString name = QStringLiteral("Sign to copy");
-    ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
-    const int id = jobIdOf(name);
-    ASSERT_GT(id, 0);
+    int id = 0;
+    ASSERT_NO_FATAL_FAILURE(openStoredJob(m, name, &id));
     const QString original = wholeJob(id);
     ASSERT_FALSE(original.isEmpty());
 
@@ -150,9 +158,8 @@ TEST_F(ListOps, ANamePastedIntoTheDialogIsStoredListedAndPrintedAsShown)
         SCOPED_TRACE(r.what);
         EditAndPrint m;
         const QString name = QStringLiteral("Renamed by pasting %1").arg(++turn);
-        ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
-        const int id = jobIdOf(name);
-        ASSERT_GT(id, 0);
+        int id = 0;
+        ASSERT_NO_FATAL_FAILURE(openStoredJob(m, name, &id));
         QQuickItem *field = nameField(m);
         ASSERT_TRUE(field);
         ASSERT_NO_FATAL_FAILURE(pasteInto(field, r.pasted));
@@ -224,9 +231,8 @@ TEST_F(ListOps, ANameOfBlanksCannotBeSaved)
     const auto closeAll = qScopeGuard([] { driver().closeAll(); });
     EditAndPrint m;
     const QString name = QStringLiteral("Named by blanks");
-    ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
-    const int id = jobIdOf(name);
-    ASSERT_GT(id, 0);
+    int id = 0;
+    ASSERT_NO_FATAL_FAILURE(openStoredJob(m, name, &id));
     QQuickItem *field = nameField(m);
     ASSERT_TRUE(field);
     ASSERT_NO_FATAL_FAILURE(pasteInto(field, QStringLiteral(" \t  ")));
