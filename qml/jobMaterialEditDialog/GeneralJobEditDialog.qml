@@ -218,7 +218,7 @@ DialogTemplate {
     // While no second dialog is open the dialog answers Escape itself (see
     // escapePressed): a job with changes is not closed without asking.
     preventEscape: (previewTab !== null && previewTab.zoomPreventEscape) || !secondaryOpen
-    saveEnable: nameField.text !== "" && (svgDocLoaded || !allowPreview)
+    saveEnable: nameField.text.trim() !== "" && (svgDocLoaded || !allowPreview)
     printEnable: !printLoading && (!allowPreview || svgDocLoaded)
     printLoading: directPrintProcessing || printDelay.running
     // The job on show is the one being printed until its direct print has
@@ -806,7 +806,7 @@ DialogTemplate {
     }
     // Save is offered whenever the job has a name and its drawing is loaded.
     function offerSave() {
-        saveEnable = Qt.binding(function() { return nameField.text !== "" && (svgDocLoaded || !allowPreview) })
+        saveEnable = Qt.binding(function() { return nameField.text.trim() !== "" && (svgDocLoaded || !allowPreview) })
     }
     // A save that could not be made (clicked before the job's processes were
     // set up, or refused by the database): nothing was saved, and Save /

@@ -43,6 +43,12 @@ function clamp(value, min, max) {
     return Math.min(max, Math.max(value, min))
 }
 
+// The text on one line: line breaks, tabs and other control characters
+// become spaces, one for one.
+function oneLine(text) {
+    return String(text).replace(/[\u0000-\u001f\u007f-\u009f\u2028\u2029]/g, " ")
+}
+
 function cleanFloat(value, decimals) {
     if (value === null || value === undefined)
         value = 0

@@ -160,8 +160,19 @@ ListItemBase {
         y: 8
         spacing: 3
         Row {
-            Text { objectName: "itemLocation"; text: row.location; color: "gray" }
-            Text { objectName: "itemName"; text: row.name; font.bold: true }
+            // A long name is cut short at half the row right of the picture
+            // (the table's width at least), so that the processes keep their
+            // room beside it.
+            readonly property real room: Math.max(row.labelWidth + 156,
+                                                  (row.width - thumbnailFrame.x - thumbnailFrame.width - 10) / 2)
+            Text { id: itemLocation; objectName: "itemLocation"; text: row.location; color: "gray" }
+            Text {
+                objectName: "itemName"
+                text: row.name
+                font.bold: true
+                width: Math.min(implicitWidth, Math.max(0, parent.room - itemLocation.width))
+                elide: Text.ElideRight
+            }
         }
         Repeater {
             model: [[row.tableRow1, row.tableValue1, row.tableRowEnabled1],
@@ -186,5 +197,5 @@ ListItemBase {
             }
         }
     }
-    Item { id: extra; anchors.left: table.right; anchors.leftMargin: 20; anchors.right: parent.right; height: parent.height }
+    Item { id: extra; objectName: "processesArea"; anchors.left: table.right; anchors.leftMargin: 20; anchors.right: parent.right; height: parent.height }
 }

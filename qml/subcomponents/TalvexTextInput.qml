@@ -117,7 +117,20 @@ FocusScope {
                         * ((typeof manager !== "undefined" && manager) ? manager.logicalDPI : 1)
         color: root.implicitColor
         onTextChanged: if (text !== root.editableText) root.editableText = text
-        onTextEdited: root.textEdited()
+        onTextEdited: {
+            // One line: line breaks and control characters a paste brings in
+            // stand as spaces, so that a name pasted from elsewhere is listed
+            // and printed on one line as the field shows it.
+            if (echoMode === TextInput.Normal) {
+                var flat = Global.oneLine(text)
+                if (flat !== text) {
+                    var at = cursorPosition
+                    text = flat
+                    cursorPosition = at
+                }
+            }
+            root.textEdited()
+        }
         onActiveFocusChanged: if (activeFocus && root.allowSelectOnClick && !readOnly) selectAll()
         onAccepted: root.accepted()
         onEditingFinished: root.editingFinished()
