@@ -1077,9 +1077,11 @@ QByteArray Table::createImagesXML(const QList<QImage> &data)
     return imageListToXmlString(data).toUtf8();
 }
 
-QList<QPair<QString, QString>> Table::xmlStringToStringPairList(const QString &xmlList)
+QList<QPair<QString, QString>> Table::xmlStringToStringPairList(const QString &xmlList, bool *whole)
 {
     QList<QPair<QString, QString>> result;
+    if (whole)
+        *whole = true;
     if (xmlList.isEmpty())
         return result;
     QXmlStreamReader reader(xmlList);
@@ -1088,6 +1090,8 @@ QList<QPair<QString, QString>> Table::xmlStringToStringPairList(const QString &x
             result << qMakePair(readAttribute(&reader, QStringLiteral("val1")), readAttribute(&reader, QStringLiteral("val2")));
     }
     warnOnError(reader);
+    if (whole)
+        *whole = !reader.hasError();
     return result;
 }
 

@@ -204,10 +204,10 @@ public slots:
     static QString realListToXmlString(const QList<qreal> &realList);
     static QList<QImage> xmlStringToImageList(const QString &xmlList);
     static QString imageListToXmlString(const QList<QImage> &imageList);
-    static QList<QPair<QString, QString>> xmlStringToStringPairList(const QString &xmlList);
-    static QString stringPairListToXmlString(const QList<QPair<QString, QString>> &pairList);
     // whole, when given, is false when the text could not be read to its
     // end (damaged): the elements before the damage are returned.
+    static QList<QPair<QString, QString>> xmlStringToStringPairList(const QString &xmlList, bool *whole = nullptr);
+    static QString stringPairListToXmlString(const QList<QPair<QString, QString>> &pairList);
     static QList<std::tuple<QString, QString, QString>> xmlStringToStringTripletList(const QString &xmlList,
                                                                                    bool *whole = nullptr);
     static QString stringTripletListToXmlString(const QList<std::tuple<QString, QString, QString>> &tripletList);

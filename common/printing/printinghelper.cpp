@@ -164,7 +164,12 @@ bool PrintingHelper::recordPrintAsPrinted(int jobId, const std::shared_ptr<JobTa
     if (!settings->save(settings->structure().idAnd(recorded)))
         return refused("the printed settings were not written");
     jobTable->set("Printed", now);
-    auto history = Table::xmlStringToStringPairList(jobTable->get("SettingsHistory").toString());
+    // A history damaged part way is left as stored: written back, it would
+    // keep only the prints read before the damage.
+    bool whole = true;
+    auto history = Table::xmlStringToStringPairList(jobTable->get("SettingsHistory").toString(), &whole);
+    if (!whole)
+        return refused("the job's settings history cannot be read whole; it is left as stored");
     history.append({QString::number(machineId), settings->get("ID").toString()});
     jobTable->set("SettingsHistory", Table::stringPairListToXmlString(history));
     const int printedSettingsId = settings->get("ID").toInt();

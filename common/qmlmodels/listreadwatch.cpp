@@ -38,6 +38,8 @@ const char *const kNotices[] = {
                                        "again."),
     QT_TRANSLATE_NOOP("ListReadWatch", "The machine list could not be read whole from the database: machines may be "
                                        "missing from it. No machine was removed; please try again."),
+    QT_TRANSLATE_NOOP("ListReadWatch", "The print history of the job could not be read whole from the database: "
+                                       "prints may be missing from it. Nothing was removed; please try again."),
 };
 static_assert(std::size(kNotices) == static_cast<size_t>(ListReadWatch::List::Count));
 

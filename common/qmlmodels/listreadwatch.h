@@ -15,7 +15,7 @@
 class ListReadWatch
 {
 public:
-    enum class List { Jobs, JobFolders, Library, PrintHistory, Machines, Count };
+    enum class List { Jobs, JobFolders, Library, PrintHistory, Machines, JobPrintHistory, Count };
 
     explicit ListReadWatch(List list);
     ~ListReadWatch();

@@ -1,6 +1,7 @@
 #include "common/qmlmodels/qmljobmaterialmodel.h"
 
 #include "common/qmlmodels/listmodelhooks.h"
+#include "common/qmlmodels/listreadwatch.h"
 
 #include "common/database/config.h"
 #include "common/database/database_table.h"
@@ -2156,17 +2157,23 @@ void QmlJobMaterialModel::createHistoryModel()
 {
     m_historyModel.reset(new QmlModel());
     m_historyShown = m_columns.history.isEmpty() ? QString() : m_currentListItem->get(m_columns.history).toString();
-    populateHistoryModel(m_columns.history.isEmpty() ? QList<QPair<QString, QString>>()
-                                                     : Table::xmlStringToStringPairList(m_historyShown));
+    populateHistoryModel(m_historyShown);
     if (qmlEngine())
         qmlEngine()->rootContext()->setContextProperty(modelName() + QStringLiteral("_history"),
                                                        m_historyModel.get());
 }
 
-void QmlJobMaterialModel::populateHistoryModel(const QList<QPair<QString, QString>> &history)
+void QmlJobMaterialModel::populateHistoryModel(const QString &stored)
 {
     if (!m_historyModel)
         return;
+    // A history damaged part way lists the prints read before the damage,
+    // and the operator is told that prints may be missing.
+    ListReadWatch watch(ListReadWatch::List::JobPrintHistory);
+    bool whole = true;
+    const auto history = Table::xmlStringToStringPairList(stored, &whole);
+    if (!whole)
+        watch.fail();
     const auto settings = DBMain::inst().table(QStringLiteral("Settings"));
     const auto machines = DBMain::inst().table(QStringLiteral("Machines"));
     m_historyModel->setupDefaultItem(settings, true);
@@ -2216,7 +2223,7 @@ void QmlJobMaterialModel::readHistoryAgain()
     if (stored == m_historyShown)
         return;
     m_historyShown = stored;
-    populateHistoryModel(Table::xmlStringToStringPairList(stored));
+    populateHistoryModel(stored);
 }
 
 void QmlJobMaterialModel::destroyHistoryModel()

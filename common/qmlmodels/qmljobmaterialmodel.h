@@ -286,7 +286,8 @@ public:
     Q_INVOKABLE bool acceptColor(const QString &colorString) const;
     Q_INVOKABLE void removeColor();
     Q_INVOKABLE void createHistoryModel();
-    void populateHistoryModel(const QList<QPair<QString, QString>> &history);
+    // The history as stored (its XML list of machine and settings ids).
+    void populateHistoryModel(const QString &stored);
     // The history list of the item being edited read again from its stored
     // row, when prints were recorded for it since the list was made.
     void readHistoryAgain();

@@ -992,7 +992,12 @@ bool PrintingManager::recordPrintOfResavedJob(const PrintRecord &record, const s
             return refused("the job's settings were not written");
     }
     jobs->set(QStringLiteral("Printed"), now);
-    auto history = Table::xmlStringToStringPairList(jobs->get(QStringLiteral("SettingsHistory")).toString());
+    // A history damaged part way is left as stored: written back, it would
+    // keep only the prints read before the damage.
+    bool whole = true;
+    auto history = Table::xmlStringToStringPairList(jobs->get(QStringLiteral("SettingsHistory")).toString(), &whole);
+    if (!whole)
+        return refused("the job's settings history cannot be read whole; it is left as stored");
     history.append({QString::number(record.machineId), QString::number(printedId)});
     jobs->set(QStringLiteral("SettingsHistory"), Table::stringPairListToXmlString(history));
     if (!jobs->save(jobs->structure().idAnd({QStringLiteral("Printed"), QStringLiteral("SettingsHistory")})))

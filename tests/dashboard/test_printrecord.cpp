@@ -546,3 +546,61 @@ TEST(PrintRecordEndingFullDisk, PrintsTakenWhileTheProgramEndsWithoutRoomAreTold
     EXPECT_TRUE(warnings.front().contains(QStringLiteral("not recorded"))) << warnings.front().toStdString();
     EXPECT_EQ(shown(dashboard.console(), QStringLiteral("Print Error")), QStringList());
 }
+
+// A stored job whose print history is damaged part way in its stored text,
+// printed: the machine gets the print, the operator is told that it was not
+// recorded, and the job's history is left as stored (written back, it would
+// keep only the prints read before the damage), as are the job's other
+// rows and the machine's history. Mended, the next print is added to it.
+TEST(PrintRecord, AJobHistoryDamagedPartWayIsToldAndNotWrittenOver)
+{
+    RecordMachine galvo("127.0.0.210");
+    if (!galvo.listens())
+        GTEST_SKIP() << "cannot listen on 127.0.0.210 at the machines' port 515";
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    const QString machine = QStringLiteral("Worn history galvo");
+    const int id = addNamedGalvo(machine, QStringLiteral("127.0.0.210"));
+    const QString name = jobName("Worn history", 0);
+    const int job = storeGalvoJob(name, 4, QPointF(1, 1));
+    ASSERT_GT(job, 0);
+    const QString sound = Table::stringPairListToXmlString(
+        {{QStringLiteral("-2"), QStringLiteral("1")}, {QString::number(id), QStringLiteral("2")},
+         {QString::number(id), QStringLiteral("3")}});
+    QString damaged = sound;
+    damaged.insert(damaged.lastIndexOf(QStringLiteral("<element")) + 9, QStringLiteral("<<&"));
+    const auto storeHistory = [job](const QString &history) {
+        sql(QStringLiteral("UPDATE Jobs SET SettingsHistory = '%1' WHERE ID = %2;").arg(history).arg(job));
+    };
+    const auto record = [job, id] {
+        return sql(QStringLiteral("SELECT quote(Printed) || '|' || quote(SettingsID) || '|' || quote(SettingsHistory) "
+                                  "FROM Jobs WHERE ID = %1; SELECT count(*) FROM Settings;"
+                                  "SELECT quote(JobHistory) FROM Machines WHERE ID = %2;")
+                       .arg(job)
+                       .arg(id));
+    };
+    storeHistory(damaged);
+    ASSERT_EQ(sql(QStringLiteral("SELECT SettingsHistory FROM Jobs WHERE ID = %1").arg(job)), damaged);
+    const QString before = record();
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19); // the machine list changed
+    jm.send(8, {job, id, QVariant::fromValue(QTransform())});
+    ASSERT_TRUE(galvo.waitForWhole(1, std::chrono::minutes(2))) << dashboard.console().right(4000).toStdString();
+    ASSERT_EVENTUALLY(!warningsIn(dashboard.console()).isEmpty(), 60000)
+        << "not told: " << dashboard.console().right(4000).toStdString();
+    const QStringList told = warningsIn(dashboard.console());
+    ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("\"%1\"").arg(name))) << told.front().toStdString();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("\"%1\"").arg(machine))) << told.front().toStdString();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("not recorded"))) << told.front().toStdString();
+    EXPECT_EQ(record(), before);
+
+    storeHistory(sound);
+    jm.send(8, {job, id, QVariant::fromValue(QTransform())});
+    ASSERT_TRUE(galvo.waitForWhole(2, std::chrono::minutes(2))) << dashboard.console().right(4000).toStdString();
+    ASSERT_EVENTUALLY(printsOfJobOn(job, id) == 3, 30000) << dashboard.console().right(4000).toStdString();
+    EXPECT_EQ(historyOf(id).value(name), 1);
+    ASSERT_NO_FATAL_FAILURE(endDashboard(dashboard));
+    EXPECT_EQ(warningsIn(dashboard.console()).size(), 1) << dashboard.console().right(4000).toStdString();
+}

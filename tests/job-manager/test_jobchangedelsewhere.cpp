@@ -749,3 +749,35 @@ TEST_F(JobChangedElsewhere, ASaveWhileAPrintIsRecordedKeepsThePrintsRecord)
               printedProcesses.toStdString())
         << "the print's record took the edit";
 }
+
+// A job whose print history is damaged part way in its stored text, opened
+// in its dialog: the History page lists the entries read before the damage
+// and the operator is told that prints may be missing from it.
+TEST_F(JobChangedElsewhere, AJobHistoryDamagedPartWayIsListedAsReadAndTold)
+{
+    EditAndPrint m;
+    const QString name = QStringLiteral("History damaged elsewhere");
+    ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut()));
+    const int id = jobIdOf(name);
+    ASSERT_GT(id, 0);
+    closeTheDialog();
+    // Three entries of the job's own settings row, the last cut in two.
+    const QPair<QString, QString> entry{
+        QStringLiteral("-2"), storedValue(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(id))};
+    QString damaged = Table::stringPairListToXmlString({entry, entry, entry});
+    damaged.insert(damaged.lastIndexOf(QStringLiteral("<element")) + 9, QStringLiteral("<<&"));
+    QSqlQuery query(DBMain::inst().database());
+    query.prepare(QStringLiteral("UPDATE Jobs SET SettingsHistory = ? WHERE ID = ?"));
+    query.addBindValue(damaged);
+    query.addBindValue(id);
+    ASSERT_TRUE(query.exec());
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    m.dialog->setProperty("currentEditTab", 4);
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = named("historyRow1", m.dialog)) && row->isVisible(), 10000) << "the read part is not listed";
+    EXPECT_FALSE(named("historyRow2", m.dialog)) << "more than was read is listed";
+    EXPECT_TRUE(log.contains("The print history of the job could not be read whole")) << log.lines().join("\n").toStdString();
+    m.dialog->setProperty("currentEditTab", 0);
+    EXPECT_EQ(storedValue(QStringLiteral("SELECT SettingsHistory FROM Jobs WHERE ID = %1").arg(id)), damaged);
+}

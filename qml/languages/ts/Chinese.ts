@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>无法从数据库完整读取机器列表：其中可能缺少部分机器。没有删除任何机器；请重试。</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>无法从数据库完整读取作业的打印历史：其中可能缺少部分打印记录。没有删除任何内容；请重试。</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>De machinelijst kon niet volledig uit de database worden gelezen: er kunnen machines in ontbreken. Er is geen machine verwijderd; probeer het opnieuw.</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>De afdrukgeschiedenis van de opdracht kon niet volledig uit de database worden gelezen: er kunnen afdrukken in ontbreken. Er is niets verwijderd; probeer het opnieuw.</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

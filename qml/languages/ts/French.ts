@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>La liste des machines n'a pas pu être lue entièrement dans la base de données : des machines peuvent y manquer. Aucune machine n'a été supprimée ; veuillez réessayer.</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>L'historique d'impression du travail n'a pas pu être lu entièrement dans la base de données : des impressions peuvent y manquer. Rien n'a été supprimé ; veuillez réessayer.</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>Die Maschinenliste konnte nicht vollständig aus der Datenbank gelesen werden: Es können Maschinen darin fehlen. Es wurde keine Maschine entfernt; bitte versuchen Sie es erneut.</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Der Druckverlauf des Auftrags konnte nicht vollständig aus der Datenbank gelesen werden: Es können Drucke darin fehlen. Es wurde nichts entfernt; bitte versuchen Sie es erneut.</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>Η λίστα μηχανημάτων δεν ήταν δυνατό να διαβαστεί ολόκληρη από τη βάση δεδομένων: ενδέχεται να λείπουν μηχανήματα από αυτήν. Δεν αφαιρέθηκε κανένα μηχάνημα· δοκιμάστε ξανά.</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Το ιστορικό εκτυπώσεων της εργασίας δεν ήταν δυνατό να διαβαστεί ολόκληρο από τη βάση δεδομένων: ενδέχεται να λείπουν εκτυπώσεις από αυτό. Δεν αφαιρέθηκε τίποτα· δοκιμάστε ξανά.</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>Daftar mesin tidak dapat dibaca seluruhnya dari basis data: mungkin ada mesin yang tidak tercantum. Tidak ada mesin yang dihapus; silakan coba lagi.</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Riwayat cetak pekerjaan tidak dapat dibaca seluruhnya dari basis data: mungkin ada cetakan yang tidak tercantum. Tidak ada yang dihapus; silakan coba lagi.</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>Non è stato possibile leggere per intero l'elenco delle macchine dal database: potrebbero mancarvi delle macchine. Nessuna macchina è stata rimossa; riprovare.</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Non è stato possibile leggere per intero la cronologia di stampa del lavoro dal database: potrebbero mancarvi delle stampe. Non è stato rimosso nulla; riprovare.</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>マシンリストをデータベースからすべて読み取れませんでした。一部のマシンが表示されていない可能性があります。マシンは削除されていません。もう一度お試しください。</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>ジョブの印刷履歴をデータベースからすべて読み取れませんでした。一部の印刷が表示されていない可能性があります。何も削除されていません。もう一度お試しください。</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

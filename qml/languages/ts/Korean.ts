@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>데이터베이스에서 기계 목록을 모두 읽을 수 없습니다. 일부 기계가 목록에 없을 수 있습니다. 삭제된 기계는 없습니다. 다시 시도하십시오.</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>데이터베이스에서 작업의 인쇄 기록을 모두 읽을 수 없습니다. 일부 인쇄 기록이 없을 수 있습니다. 삭제된 항목은 없습니다. 다시 시도하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>Não foi possível ler por completo a lista de máquinas do banco de dados: podem faltar máquinas nela. Nenhuma máquina foi removida; tente novamente.</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Não foi possível ler por completo o histórico de impressão do trabalho do banco de dados: podem faltar impressões nele. Nada foi removido; tente novamente.</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>Не удалось полностью прочитать список станков из базы данных: в нём могут отсутствовать станки. Ни один станок не удалён; повторите попытку.</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Не удалось полностью прочитать историю печати задания из базы данных: в ней могут отсутствовать записи печати. Ничего не удалено; повторите попытку.</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

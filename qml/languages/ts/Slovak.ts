@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>Zoznam strojov sa nepodarilo z databázy prečítať celý: môžu v ňom chýbať stroje. Žiadny stroj nebol odstránený; skúste to znova.</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Históriu tlače úlohy sa nepodarilo z databázy prečítať celú: môžu v nej chýbať tlače. Nič nebolo odstránené; skúste to znova.</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>No se pudo leer completa la lista de máquinas de la base de datos: puede que falten máquinas en ella. No se ha eliminado ninguna máquina; inténtelo de nuevo.</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>No se pudo leer completo el historial de impresión del trabajo de la base de datos: puede que falten impresiones en él. No se ha eliminado nada; inténtelo de nuevo.</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

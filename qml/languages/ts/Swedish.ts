@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>Maskinlistan kunde inte läsas helt från databasen: maskiner kan saknas i den. Ingen maskin har tagits bort; försök igen.</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Jobbets utskriftshistorik kunde inte läsas helt från databasen: utskrifter kan saknas i den. Inget har tagits bort; försök igen.</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>Makine listesi veritabanından tamamen okunamadı: listede bazı makineler eksik olabilir. Hiçbir makine kaldırılmadı; lütfen tekrar deneyin.</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>İşin baskı geçmişi veritabanından tamamen okunamadı: geçmişte bazı baskılar eksik olabilir. Hiçbir şey kaldırılmadı; lütfen tekrar deneyin.</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

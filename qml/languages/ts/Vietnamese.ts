@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>Không thể đọc toàn bộ danh sách máy từ cơ sở dữ liệu: danh sách có thể thiếu một số máy. Không có máy nào bị xóa; vui lòng thử lại.</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>Không thể đọc toàn bộ lịch sử in của công việc từ cơ sở dữ liệu: lịch sử có thể thiếu một số lần in. Không có gì bị xóa; vui lòng thử lại.</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

@@ -2192,6 +2192,10 @@
             <source>The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.</source>
             <translation>»The machine list could not be read whole from the database: machines may be missing from it. No machine was removed; please try again.«</translation>
         </message>
+        <message>
+            <source>The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.</source>
+            <translation>»The print history of the job could not be read whole from the database: prints may be missing from it. Nothing was removed; please try again.«</translation>
+        </message>
     </context>
     <context>
         <name>LocalSocketWorker</name>

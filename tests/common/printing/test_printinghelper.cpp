@@ -277,3 +277,37 @@ TEST(PrintingHelper, ARecordWhileTheDatabaseIsHeldIsRefusedWhole)
     EXPECT_TRUE(PrintingHelper::inst()->recordPrint(job.jobId, DBMain::inst().jobTable(), job.machineId));
     EXPECT_EQ(Table::xmlStringToStringPairList(recordState(job.jobId, job.machineId).history).size(), 1);
 }
+
+// A job's print history whose stored text is damaged part way: the record
+// is refused and the history left as stored (written back, it would keep
+// only the prints read before the damage). Mended, the next print is added
+// to the history whole.
+TEST(PrintingHelper, AJobHistoryDamagedPartWayIsNotWrittenOver)
+{
+    const PrintedJob job = addJobAndMachine();
+    ASSERT_GT(job.jobId, 0);
+    const QString sound = Table::stringPairListToXmlString({{"-2", "1"}, {"7", "2"}, {"7", "3"}});
+    QString damaged = sound;
+    damaged.insert(damaged.lastIndexOf("<element") + 9, "\x01<<&");
+    const auto store = [&](const QString &history) {
+        QSqlQuery query(DBMain::inst().database());
+        query.prepare(QStringLiteral("UPDATE Jobs SET SettingsHistory = ? WHERE ID = ?"));
+        query.addBindValue(history);
+        query.addBindValue(job.jobId);
+        return query.exec();
+    };
+    ASSERT_TRUE(store(damaged));
+    const RecordState before = recordState(job.jobId, job.machineId);
+    ASSERT_EQ(before.history, damaged);
+    {
+        LogCapture captured;
+        EXPECT_FALSE(PrintingHelper::inst()->recordPrint(job.jobId, DBMain::inst().jobTable(), job.machineId));
+        EXPECT_TRUE(captured.contains("settings history cannot be read whole"))
+            << captured.lines().join('\n').toStdString();
+    }
+    EXPECT_EQ(recordState(job.jobId, job.machineId), before);
+
+    ASSERT_TRUE(store(sound));
+    EXPECT_TRUE(PrintingHelper::inst()->recordPrint(job.jobId, DBMain::inst().jobTable(), job.machineId));
+    EXPECT_EQ(Table::xmlStringToStringPairList(recordState(job.jobId, job.machineId).history).size(), 4);
+}
