@@ -312,9 +312,18 @@ TEST_F(LinkBurstDashboard, AJobManagerThatReadsNothingForAWhileHoldsUpNoPrintAnd
     ASSERT_EVENTUALLY(answered(other, 12).contains(29999), 30000);
     EXPECT_EQ(processesOf(jobManagerProgram), QList<qint64>{jobManager});
     EXPECT_TRUE(JobManagerLinked::linked(jobManager, pid())) << output().right(3000).toStdString();
-    // Without it (the prints wait for its operator while it is open).
-    ASSERT_EQ(::kill(pid_t(jobManager), SIGKILL), 0);
-    ASSERT_EVENTUALLY(processesOf(jobManagerProgram).isEmpty(), 30000);
+    // With it running on: the prints sent while it was stopped are stored,
+    // each filed among the temporary jobs as the next one came in, the last
+    // one among the new jobs, on show.
+    const QString stored = QStringLiteral(
+        "SELECT group_concat(Name || ' ' || Place, ', ') FROM (SELECT Name, 'new' AS Place FROM NewJobs UNION ALL "
+        "SELECT Name, FolderID || ' ' || SubFolderID FROM Jobs ORDER BY Name) WHERE Name LIKE 'While the job "
+        "manager is stopped %'");
+    QStringList expected;
+    for (int i = 0; i < 8; ++i)
+        expected << QStringLiteral("While the job manager is stopped %1 %2").arg(i).arg(i < 7 ? "-2 -2" : "new");
+    ASSERT_EVENTUALLY(IntakeTest::sql(stored) == expected.join(QStringLiteral(", ")), 60000)
+        << IntakeTest::sql(stored).toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the job manager was stopped"));
 }
 
