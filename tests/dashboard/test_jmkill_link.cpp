@@ -13,10 +13,12 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTransform>
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -25,6 +27,8 @@
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -59,24 +63,46 @@ QByteArray printRequestBytes(int job, int machine)
     return bytes;
 }
 
-// A process linked to the dashboard as the job manager is: it writes the
-// first `length` bytes of `request` and is killed by SIGKILL at once. True
-// when it wrote them all and ended by the signal.
-bool killedAfterWriting(const QByteArray &request, int length)
+// The address of the dashboard's job-manager socket; none when its path is
+// too long for one.
+std::optional<sockaddr_un> driverAddress()
 {
     const QByteArray path = QFile::encodeName(socketPath(QStringLiteral("TalvexDriver")));
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
     if (size_t(path.size()) >= sizeof address.sun_path)
-        return false;
+        return std::nullopt;
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return address;
+}
+
+// A socket connected to that address, -1 when none; only calls that are
+// safe in a forked child.
+int connectedTo(const sockaddr_un &address)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// A process linked to the dashboard as the job manager is: it writes the
+// first `length` bytes of `request` and is killed by SIGKILL at once. True
+// when it wrote them all and ended by the signal.
+bool killedAfterWriting(const QByteArray &request, int length)
+{
+    const std::optional<sockaddr_un> address = driverAddress();
+    if (!address)
+        return false;
     const pid_t child = ::fork();
     if (child < 0)
         return false;
     if (child == 0) {
         // Only what is safe after fork: the socket calls and the signal.
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+        const int fd = connectedTo(*address);
+        if (fd < 0)
             ::_exit(3);
         for (int done = 0; done < length;) {
             const ssize_t n = ::write(fd, request.constData() + done, size_t(length - done));
@@ -105,6 +131,46 @@ QStringList printedNames(ShopMachine &machine)
     return names;
 }
 
+// The real dashboard with a galvo, a listener of the test on a loopback
+// address of its own, in its machine list; a link has told it so.
+class JobManagerKilledOnItsLink : public ::testing::Test
+{
+protected:
+    // False when the address cannot be listened on.
+    bool listenAt(const char *address)
+    {
+        m_address = QString::fromLatin1(address);
+        galvo = std::make_unique<ShopMachine>(address, 515, false);
+        return galvo->port() != 0;
+    }
+    void startDashboard()
+    {
+        ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+        galvoId = addGalvo(m_address);
+        ASSERT_GT(galvoId, 0);
+        JobManagerLink first;
+        ASSERT_TRUE(first.isConnected());
+        first.send(19); // the machine list changed
+        // The dashboard tells a link its print queue's count as it opens.
+        ASSERT_EVENTUALLY(first.printQueueCount() >= 0, 30000);
+    }
+    void TearDown() override
+    {
+        if (galvoId < 0)
+            return;
+        ASSERT_EQ(dashboard.process().state(), QProcess::Running) << dashboard.console().right(4000).toStdString();
+        ::kill(pid_t(dashboard.pid()), SIGTERM);
+        ASSERT_TRUE(dashboard.process().waitForFinished(60000));
+    }
+
+    std::unique_ptr<ShopMachine> galvo;
+    Dashboard dashboard;
+    int galvoId = -1;
+
+private:
+    QString m_address;
+};
+
 } // namespace
 
 // Ten job managers in a row, each killed right after its print request left
@@ -113,22 +179,11 @@ QStringList printedNames(ShopMachine &machine)
 // all; every job manager started again is answered on its link straight
 // away (the print queue's count, the machine history of its print) and its
 // own print, asked last, arrives after all of them.
-TEST(JobManagerKilledOnItsLink, EachPrintThatLeftIsPrintedOnceAndTheNextJobManagerIsAnsweredAtOnce)
+TEST_F(JobManagerKilledOnItsLink, EachPrintThatLeftIsPrintedOnceAndTheNextJobManagerIsAnsweredAtOnce)
 {
-    ShopMachine galvo("127.0.0.187", 515, false);
-    if (galvo.port() == 0)
+    if (!listenAt("127.0.0.187"))
         GTEST_SKIP() << "cannot listen on 127.0.0.187 at the machines' port 515";
-    Dashboard dashboard;
-    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
-    const int galvoId = addGalvo(QStringLiteral("127.0.0.187"));
-    ASSERT_GT(galvoId, 0);
-    {
-        JobManagerLink first;
-        ASSERT_TRUE(first.isConnected());
-        first.send(19); // the machine list changed
-        // The dashboard tells a link its print queue's count as it opens.
-        ASSERT_EVENTUALLY(first.printQueueCount() >= 0, 30000);
-    }
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
 
     QStringList expected;
     for (int round = 0; round < 10; ++round) {
@@ -151,16 +206,14 @@ TEST(JobManagerKilledOnItsLink, EachPrintThatLeftIsPrintedOnceAndTheNextJobManag
     ASSERT_GT(last, 0);
     again.send(8, {last, galvoId, QVariant::fromValue(QTransform())});
     expected << QStringLiteral("Asked again");
-    ASSERT_EVENTUALLY(printedNames(galvo).contains(QStringLiteral("Asked again")), 180000)
-        << printedNames(galvo).join(QStringLiteral(", ")).toStdString() << "\n"
+    ASSERT_EVENTUALLY(printedNames(*galvo).contains(QStringLiteral("Asked again")), 180000)
+        << printedNames(*galvo).join(QStringLiteral(", ")).toStdString() << "\n"
         << dashboard.console().right(4000).toStdString();
-    EXPECT_EQ(printedNames(galvo), expected) << dashboard.console().right(4000).toStdString();
+    EXPECT_EQ(printedNames(*galvo), expected) << dashboard.console().right(4000).toStdString();
     ASSERT_EVENTUALLY(again.count(20) >= 1, 60000) << "the print's history never reached the new job manager";
     EXPECT_GE(again.count(15), 1) << "the print queue's count never reached the new job manager";
     ASSERT_EQ(dashboard.process().state(), QProcess::Running) << dashboard.console().right(4000).toStdString();
     EXPECT_EQ(sql(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
-    ::kill(pid_t(dashboard.pid()), SIGTERM);
-    ASSERT_TRUE(dashboard.process().waitForFinished(60000));
 }
 
 namespace {
@@ -196,21 +249,11 @@ bool fileJob(int job)
 // sqlite3's integrity check; each job is stored as before (name and drawing)
 // or as saved, listed once; a print is of the job as saved, never twice, and
 // never of a job whose save was lost.
-TEST(JobManagerKilledOnItsLink, AJobManagerKilledAfterQuickPrintPrintsTheSavedJobOnceOrNotAtAll)
+TEST_F(JobManagerKilledOnItsLink, AJobManagerKilledAfterQuickPrintPrintsTheSavedJobOnceOrNotAtAll)
 {
-    ShopMachine galvo("127.0.0.188", 515, false);
-    if (galvo.port() == 0)
+    if (!listenAt("127.0.0.188"))
         GTEST_SKIP() << "cannot listen on 127.0.0.188 at the machines' port 515";
-    Dashboard dashboard;
-    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
-    const int galvoId = addGalvo(QStringLiteral("127.0.0.188"));
-    ASSERT_GT(galvoId, 0);
-    {
-        JobManagerLink first;
-        ASSERT_TRUE(first.isConnected());
-        first.send(19);
-        ASSERT_EVENTUALLY(first.printQueueCount() >= 0, 30000);
-    }
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
     // The galvo is the machine chosen, as the job manager starts with it.
     sql(QStringLiteral("ATTACH '%1' AS c; UPDATE c.Configuration SET MachineID = %2;")
             .arg(DatabaseNames::configDatabasePath())
@@ -250,10 +293,10 @@ TEST(JobManagerKilledOnItsLink, AJobManagerKilledAfterQuickPrintPrintsTheSavedJo
     ASSERT_TRUE(again.isConnected());
     const int last = storeGalvoJob(QStringLiteral("Asked last"), 4, QPointF(1, 2));
     again.send(8, {last, galvoId, QVariant::fromValue(QTransform())});
-    ASSERT_EVENTUALLY(printedNames(galvo).contains(QStringLiteral("Asked last")), 180000)
-        << printedNames(galvo).join(QStringLiteral(", ")).toStdString() << "\n"
+    ASSERT_EVENTUALLY(printedNames(*galvo).contains(QStringLiteral("Asked last")), 180000)
+        << printedNames(*galvo).join(QStringLiteral(", ")).toStdString() << "\n"
         << dashboard.console().right(4000).toStdString();
-    const QStringList printed = printedNames(galvo);
+    const QStringList printed = printedNames(*galvo);
     EXPECT_EQ(sql(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
     for (size_t round = 0; round < jobs.size(); ++round) {
         SCOPED_TRACE(log.at(int(round)).toStdString());
@@ -268,7 +311,76 @@ TEST(JobManagerKilledOnItsLink, AJobManagerKilledAfterQuickPrintPrintsTheSavedJo
         if (printed.contains(saved))
             EXPECT_TRUE(asSaved) << "round " << round << ": printed as saved, stored otherwise";
     }
+}
+
+// A job manager that hangs on its link (stopped by SIGSTOP, reading
+// nothing) while the dashboard tells its links of three thousand prints
+// (more than the socket holds for the hung one): the
+// dashboard goes on printing for the job manager linked beside it and tells
+// that one of each print; let go again (SIGCONT), the hung one is still
+// linked and is told of the prints too.
+TEST_F(JobManagerKilledOnItsLink, AHungJobManagerHoldsUpNeitherThePrintsNorTheOtherLink)
+{
+    if (!listenAt("127.0.0.189"))
+        GTEST_SKIP() << "cannot listen on 127.0.0.189 at the machines' port 515";
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    const std::optional<sockaddr_un> address = driverAddress();
+    ASSERT_TRUE(address);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t hung = ::fork();
+    ASSERT_GE(hung, 0);
+    if (hung == 0) {
+        // Linked, then stopped; let go, it reads what it was told and
+        // passes the count of bytes on.
+        ::close(pipeEnds[0]);
+        const int fd = connectedTo(*address);
+        if (fd < 0)
+            ::_exit(3);
+        ::kill(::getpid(), SIGSTOP);
+        long long total = 0;
+        char buffer[65536];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+            total += n;
+            if (::write(pipeEnds[1], &total, sizeof total) != ssize_t(sizeof total))
+                ::_exit(4);
+        }
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    auto endHung = qScopeGuard([&] {
+        ::kill(hung, SIGKILL);
+        ::waitpid(hung, nullptr, 0);
+        ::close(pipeEnds[0]);
+    });
+    int status = 0;
+    ASSERT_EQ(::waitpid(hung, &status, WUNTRACED), hung);
+    ASSERT_TRUE(WIFSTOPPED(status));
+
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    ASSERT_EVENTUALLY(jm.printQueueCount() >= 0, 30000);
+    const int job = storeGalvoJob(QStringLiteral("Told"), 4, QPointF(1, 1));
+    ASSERT_GT(job, 0);
+    constexpr int kPrints = 3000;
+    for (int i = 0; i < kPrints; ++i)
+        jm.send(8, {job, galvoId, QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(galvo->jobs().size() >= size_t(kPrints), 300000)
+        << galvo->jobs().size() << " prints\n" << dashboard.console().right(4000).toStdString();
+    ASSERT_EVENTUALLY(jm.count(20) >= kPrints, 60000) << jm.count(20) << " histories told";
     ASSERT_EQ(dashboard.process().state(), QProcess::Running) << dashboard.console().right(4000).toStdString();
-    ::kill(pid_t(dashboard.pid()), SIGTERM);
-    ASSERT_TRUE(dashboard.process().waitForFinished(60000));
+
+    ASSERT_EQ(::kill(hung, SIGCONT), 0);
+    // Told since it was stopped: at least a frame of each print's history.
+    long long told = 0;
+    ASSERT_EVENTUALLY(([&] {
+                          pollfd p{pipeEnds[0], POLLIN, 0};
+                          while (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)
+                                 && ::read(pipeEnds[0], &told, sizeof told) == ssize_t(sizeof told)) {
+                          }
+                          return told >= 8LL * kPrints;
+                      }()),
+                      60000)
+        << told << " bytes told to the hung job manager";
+    EXPECT_EQ(galvo->jobs().size(), size_t(kPrints));
 }
