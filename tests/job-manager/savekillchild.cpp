@@ -18,12 +18,22 @@
 // about unsaved changes, the messages answer themselves): a program that
 // ends so reports "ended" and exits 0, once it has shut down as main does.
 //
+// "print:<microseconds>" clicks Quick Print in place of Save and SIGKILLs
+// the program that long after the click, whether the save, the print
+// request or neither got through ("saved" is reported as above, the program
+// not killed then). With TALVEX_SAVE_KILL_CHILD_LINKED=1 in its environment
+// the program links to the dashboard of the folders it inherits, as the job
+// manager does, in place of a command server of its own, and
+// TALVEX_SAVE_KILL_CHILD_MACHINE=<id> chooses that machine before the job.
+//
 // Exit codes when it is not killed: 2 arguments, 3 the job did not open, 4
 // the drawing could not be nudged, 5 the save was refused, 6 no answer, 8
 // the end request was declined.
 #include "common/dialogtypes.h"
 #include "common/gui/ui_overrides/zquickview.h"
+#include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
+#include "common/machine-control/machines/machine.h"
 #include "common/machine-control/mdns/mdnsclient.h"
 #include "common/messages/messagedialog.h"
 #include "common/qmlmodels/listmanager.h"
@@ -51,6 +61,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -85,16 +96,22 @@ int main(int argc, char **argv)
     const QByteArray end = argc == 7 ? QByteArray(argv[6]) : QByteArray("room");
     const bool byRoom = end == "room";
     const bool byTerm = end == "term";
-    const long long killAfter = end.startsWith("kill:") ? end.mid(5).toLongLong() : -1;
+    const bool byPrint = end.startsWith("print:");
+    const long long killAfter = end.startsWith("kill:") ? end.mid(5).toLongLong()
+                                : byPrint                ? end.mid(6).toLongLong()
+                                                         : -1;
     if (!byRoom && !byTerm && killAfter < 0)
-        endWith(2, "the end is room, term or kill:<microseconds>");
+        endWith(2, "the end is room, term, kill:<microseconds> or print:<microseconds>");
+    const bool linked = qgetenv("TALVEX_SAVE_KILL_CHILD_LINKED") == "1";
     // The job database is the road's; the program's sockets are its own, with
     // a dashboard command server of its own, so that the road's dashboard
     // keeps its one job manager.
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR") + "/save-kill-child-" + QByteArray::number(::getpid());
-    QDir().mkpath(QString::fromLocal8Bit(runtime));
-    ::chmod(runtime.constData(), 0700);
-    ::setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
+    if (!linked) {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR") + "/save-kill-child-" + QByteArray::number(::getpid());
+        QDir().mkpath(QString::fromLocal8Bit(runtime));
+        ::chmod(runtime.constData(), 0700);
+        ::setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
+    }
     ::setenv("TALVEX_MESSAGE_AUTOANSWER", "1", 1);
 
     JobManagerApplication app(argc, argv);
@@ -105,8 +122,11 @@ int main(int argc, char **argv)
     StartupRegistrations::registerIntSetMetaType();
     StartupRegistrations::registerVisionMetaTypes();
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-    LocalServer dashboard(QTalvexApplication::perUserServerName(QStringLiteral("TalvexDriver")));
-    dashboard.startServer();
+    std::unique_ptr<LocalServer> dashboard;
+    if (!linked) {
+        dashboard = std::make_unique<LocalServer>(QTalvexApplication::perUserServerName(QStringLiteral("TalvexDriver")));
+        dashboard->startServer();
+    }
     MainWindowJM::setMdnsModelFactory(
         [] { return std::make_shared<MdnsInfoModel>(std::make_unique<MdnsClient>(), false); });
     app.startDatabaseThread();
@@ -120,6 +140,16 @@ int main(int argc, char **argv)
     QQuickItem *root = window->view()->rootObject();
     DialogFrameDriver d(window->view(), root, root->property("dialogFrame").value<QObject *>());
 
+    if (const int machineId = qEnvironmentVariableIntValue("TALVEX_SAVE_KILL_CHILD_MACHINE"); machineId > 0) {
+        // The machine of this database id chosen, as the operator chooses it.
+        window->updateMachineList();
+        const auto all = Machines::inst().allMachines();
+        for (int i = 0; i < all.size(); ++i)
+            if (all[i]->databaseId() == machineId)
+                Machines::inst().setCurrentIndex(i, true, false);
+        if (!Machines::inst().currentMachine() || Machines::inst().currentMachine()->databaseId() != machineId)
+            endWith(3, "the machine is not listed");
+    }
     QmlJobModel *jobs = ListManager::inst()->jobsModel();
     if (!jobs || !QTest::qWaitFor([&] { return selectJob(jobs, jobId); }, 20000))
         endWith(3, "the job is not listed");
@@ -171,14 +201,15 @@ int main(int argc, char **argv)
     std::fflush(stdout);
 
     auto *model = qobject_cast<QmlJobModel *>(dialog->property("model").value<QObject *>());
-    QQuickItem *save = d.areaButton(false, QStringLiteral("saveButton"));
+    QQuickItem *save = byPrint ? findItem(dialog, QStringLiteral("quickPrintButton"))
+                               : d.areaButton(false, QStringLiteral("saveButton"));
     if (!model || !save || !QTest::qWaitFor([&] { return save->isEnabled(); }, 10000))
         endWith(3, "no Save");
-    QObject::connect(model, &QmlJobModel::signal_jobDataSavedToDatabase, [byTerm] {
+    QObject::connect(model, &QmlJobModel::signal_jobDataSavedToDatabase, [byTerm, byPrint] {
         // Right after the save reported itself made.
         std::printf("saved\n");
         std::fflush(stdout);
-        if (!byTerm)
+        if (!byTerm && !byPrint)
             ::raise(SIGKILL);
     });
     QObject::connect(model, &QmlJobModel::signal_jobDataSaveFailed, [] { endWith(5, "the save was refused"); });
