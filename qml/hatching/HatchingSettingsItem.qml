@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import "qrc:/subcomponents"
 import "hatching.js" as Hatching
+import "qrc:/main/_globals.js" as Global
 
 // The fields of one hatch pattern. The owner binds the values and takes
 // the edits from fieldEdited (role, value), already clamped.
@@ -109,6 +110,14 @@ GridLayout {
         property bool loading: false
         showWaveform: item.showWaveform
         maxSpeed: item.maxSpeed
+        // A pattern's speed or power stored below the least the machine
+        // runs (or none) is run at the default of a hatch, and shown so.
+        defaultSpeed: Global.defaultProcessValue(typeof manager !== "undefined" ? manager : null, "vectorSpeed",
+                                                 item.machine, 4)
+        defaultPower: Global.defaultProcessValue(typeof manager !== "undefined" ? manager : null, "vectorPower",
+                                                 item.machine, 4)
+        onDefaultSpeedChanged: Qt.callLater(item.loadLaserValues)
+        onDefaultPowerChanged: Qt.callLater(item.loadLaserValues)
         // The active machine's limits for its lasers.
         maxWaveform: item.machine !== null && item.machine.maxWaveform !== undefined ? item.machine.maxWaveform : 0
         maxFrequency: item.machine !== null && typeof item.machine.maxFrequency === "function"

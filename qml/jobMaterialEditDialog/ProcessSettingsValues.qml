@@ -82,6 +82,8 @@ Column {
         values.defaultSpeed = Global.defaultProcessValue(typeof manager !== "undefined" ? manager : null,
                                                          prefix() + "Speed", machine, currentType())
         values.setSpeed(value("Speed"))
+        values.defaultPower = Global.defaultProcessValue(typeof manager !== "undefined" ? manager : null,
+                                                         prefix() + "Power", machine, currentType())
         values.setPower(value("Power"))
         values.defaultFrequency = Global.defaultFrequency(typeof manager !== "undefined" ? manager : null,
                                                           prefix() + "Freq", machine, currentType())

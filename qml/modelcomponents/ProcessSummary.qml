@@ -88,6 +88,16 @@ Column {
             return String(speed)
         return run > speedLimit ? String(speedLimit) : (run === stored ? String(speed) : String(run))
     }
+    // A power stored below 0 (or none) is run at the default power, as on
+    // the process's page.
+    readonly property real defaultPower: Global.defaultProcessValue(programManager,
+                                                                    processType === 1 ? "rasterPower" : "vectorPower",
+                                                                    machine, processType)
+    readonly property string powerText: {
+        var stored = Number(power)
+        return (String(power) === "" || isNaN(stored) || stored < 0) && defaultPower >= 0 ? String(defaultPower)
+                                                                                         : String(power)
+    }
     readonly property string kindText: processType === 1 ? qsTr("Engrave")
                                      : processType === 2 ? qsTr("Vector")
                                      : processType === 4 ? qsTr("Hatch") : qsTr("Off")
@@ -114,7 +124,7 @@ Column {
         visible: summary.processType === 1 || summary.processType === 2
         width: summary.textWidth > 0 ? summary.textWidth : implicitWidth
         wrapMode: Text.Wrap
-        text: qsTr("Speed") + ": " + summary.speedText + "  " + qsTr("Power") + ": " + summary.power
+        text: qsTr("Speed") + ": " + summary.speedText + "  " + qsTr("Power") + ": " + summary.powerText
               + (summary.showFrequency ? "  " + qsTr("Freq") + ": " + summary.frequencyText : "")
     }
     Text {

@@ -114,7 +114,13 @@ Column {
     }
     onSetSpeed: { speed_ = speed; showStoredSpeed() }
     onMaxSpeedChanged: if (speedRow.control.hasSetValue && speed_ >= 0) showStoredSpeed()
-    onSetPower: { power_ = power; powerRow.setValue(power, acceptsDecimalPower) }
+    // A stored power below the least (or none) is run at the default power,
+    // and shown so; the stored value stays until the operator moves the row.
+    property real defaultPower: -1
+    function shownPower(stored) {
+        return (isNaN(stored) || stored < minPower) && defaultPower >= minPower ? defaultPower : stored
+    }
+    onSetPower: { power_ = power; powerRow.setValue(shownPower(power), acceptsDecimalPower) }
     // Showing a stored value in hertz rounds it: that rounding is not
     // written back as if the user had changed the value.
     property bool applyingStoredFrequency: false
@@ -181,7 +187,8 @@ Column {
         step: 5
         allowDecimalValues: root.acceptsDecimalPower
         unit: "%"
-        onValueChanged: if (control.hasSetValue && value !== root.shownLike(root.power_, root.acceptsDecimalPower)) root.power_ = value
+        onValueChanged: if (control.hasSetValue && value !== root.shownLike(root.shownPower(root.power_), root.acceptsDecimalPower))
+                            root.power_ = value
     }
     PropertyRow_SliderInput {
         id: frequencyRow

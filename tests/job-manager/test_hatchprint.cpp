@@ -1443,3 +1443,52 @@ TEST_F(HatchThenPrint, AnAngleArrayPastAWholeTurnKeepsItsAnglesWhenItsFieldsAreT
     }
     EXPECT_EQ(describe(patternsOf(hatchesInTheFile(m.name))), describe(made));
 }
+
+// Patterns stored with a speed or power below the least the machine runs
+// (0 and -5, as another program wrote them, and a speed of 0.001 below its
+// least of 0.01): the machine hatches them at the defaults of a hatch, and
+// the Processes page shows those, not the values it does not run. The
+// stored values stay until the operator moves the row, and the job does not
+// count as changed.
+TEST_F(HatchThenPrint, AValueStoredBelowTheLeastIsShownAsTheMachineRunsIt)
+{
+    const QString stored = QStringLiteral(
+        "<list><hatch name=\"p1\" style=\"2\" hatchEnabled=\"1\" spacing=\"0.02\" angle=\"30\" passes=\"1\" "
+        "speed=\"0\" power=\"-5\" frequency=\"26\" pulse=\"0\"/><hatch name=\"p2\" style=\"2\" hatchEnabled=\"1\" "
+        "spacing=\"0.025\" angle=\"120\" passes=\"1\" speed=\"0.001\" power=\"35\" frequency=\"41\" pulse=\"0\"/>"
+        "</list>");
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch of speed 0"), drawing(), processHolding(stored)));
+    // Each row's title and the command of the pattern's header that gives
+    // the machine its value.
+    const std::vector<std::pair<const char *, QByteArray>> rows{{"Speed", "ZS"}, {"Power", "YP"}};
+    std::map<QByteArray, std::vector<double>> shown, runs;
+    for (int i = 0; i < 2; ++i) {
+        QQuickItem *fields = m.patternEditor(0, i);
+        ASSERT_TRUE(fields);
+        for (const auto &[title, command] : rows) {
+            QQuickItem *row = titled(named("hatchLaserValues", fields), QString::fromLatin1(title));
+            QObject *control = row ? row->property("control").value<QObject *>() : nullptr;
+            ASSERT_TRUE(control) << title;
+            ASSERT_EVENTUALLY(control->property("hasSetValue").toBool(), 5000);
+            shown[command].push_back(control->property("value").toDouble());
+        }
+    }
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(m.print());
+    for (const PrintFileDecoder::Command &c : d.commands)
+        if (shown.count(c.name))
+            runs[c.name].push_back(c.value);
+    for (const auto &[title, command] : rows) {
+        SCOPED_TRACE(title);
+        ASSERT_EQ(runs[command].size(), 2u) << "the patterns the machine got";
+        EXPECT_GE(runs[command][0], 1) << "the machine runs the default, not the stored value";
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(shown[command][i], runs[command][i]) << "pattern " << i << ": the page shows " << shown[command][i];
+    }
+    const QString kept = m.model()->dataAtIndex(0, QStringLiteral("hatches")).toString();
+    for (const char *value : {"speed=\"0\"", "power=\"-5\"", "speed=\"0.001\""})
+        EXPECT_TRUE(kept.contains(QLatin1String(value))) << "the stored " << value << " changed: " << kept.toStdString();
+    QVariant changed;
+    ASSERT_TRUE(QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, changed)));
+    EXPECT_FALSE(changed.toBool()) << "the job counts as changed by the operator";
+}

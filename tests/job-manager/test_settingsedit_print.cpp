@@ -297,14 +297,15 @@ TEST_F(SettingsEditThenPrint, AResolutionTheMachineDoesNotTakeShowsAsItEngraves)
     }
 }
 
-// A speed stored below the least the machine runs (0, as another program
-// wrote it): the machine runs the default speed instead, and the page shows
-// that speed, not the 0 it does not run.
-TEST_F(SettingsEditThenPrint, ASpeedStoredBelowTheLeastIsShownAsTheMachineRunsIt)
+// A speed and a power stored below the least the machine runs (0 and -5,
+// as another program wrote them): the machine runs the default speed and
+// power instead, and the page and the card show those, not the values it
+// does not run.
+TEST_F(SettingsEditThenPrint, ASpeedOrPowerStoredBelowTheLeastIsShownAsTheMachineRunsIt)
 {
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Speed of nothing"), engravedAndCutDrawing(), blackEngravedRedCut(
-        QStringLiteral("rasterSpeed=\"0\" rasterPower=\"40\" rasterFreq=\"50\""))));
+        QStringLiteral("rasterSpeed=\"0\" rasterPower=\"-5\" rasterFreq=\"50\""))));
     const PassValues shown = shownForProcess(m, 0);
     QQuickItem *list = named("processList", named("processesPage", m.dialog));
     QQuickItem *card = list ? named("speedPowerText", named("processListRow0", list)) : nullptr;
@@ -316,11 +317,14 @@ TEST_F(SettingsEditThenPrint, ASpeedStoredBelowTheLeastIsShownAsTheMachineRunsIt
     const double runs = got.engraved.begin()->speed;
     EXPECT_EQ(shown.speed, runs) << "the page shows " << shown.speed;
     EXPECT_TRUE(cardText.startsWith(QStringLiteral("Speed: %1 ").arg(runs))) << "the card: " << cardText.toStdString();
-    EXPECT_EQ(storedValue(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
-                                         "WHERE j.Name = 'Speed of nothing'"))
-                  .contains(QStringLiteral("rasterSpeed=\"0\"")),
-              true)
-        << "the job's stored speed changed";
+    const double powered = got.engraved.begin()->power;
+    EXPECT_GE(powered, 0);
+    EXPECT_EQ(shown.power, powered) << "the page shows " << shown.power;
+    EXPECT_TRUE(cardText.contains(QStringLiteral("Power: %1").arg(powered))) << "the card: " << cardText.toStdString();
+    const QString kept = storedValue(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = "
+                                                    "j.SettingsID WHERE j.Name = 'Speed of nothing'"));
+    EXPECT_TRUE(kept.contains(QStringLiteral("rasterSpeed=\"0\"")) && kept.contains(QStringLiteral("rasterPower=\"-5\"")))
+        << "the job's stored values changed: " << kept.toStdString();
     EXPECT_FALSE(unsavedChanges(m)) << "the job counts as changed by the operator";
 }
 
