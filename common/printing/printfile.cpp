@@ -821,7 +821,9 @@ void PrintFile::setHatchParameters(int type, const LaserPairList &lasers, const 
     addHpgl("HT", QString::number(hatchType));
     addHpgl("HS", number(spacing));
     addHpgl("HA", number(angle));
-    addHpgl("HP", QString::number(passes));
+    // The lines of a pattern are hatched once at least: a count below one
+    // stored for it is sent as the one pass it gets.
+    addHpgl("HP", QString::number(std::max(1, passes)));
     addHpgl("ZS", number(PG::limitHatchSpeed(speed, defaultOf("vectorSpeed"), type, int(PG::rotaryType(settings, type)),
                                              PG::rotaryDiameter(settings, type), laserType, hatchType, angle)));
     addHpgl("YP", number(PG::limitPower(power, defaultOf("vectorPower"), type)));

@@ -163,6 +163,10 @@ double frequencySetting(const QString &key, const Map &processMap, int machineTy
 }
 
 namespace {
+// Speeds and powers are percentages of what the machine can do: the dialog
+// shows none above 100, and the machine is sent none above it either.
+constexpr double kMostPercent = 100.0;
+
 double limitSpeedWith(double value, double defaultValue, int machineType, int rotaryType, double rotaryLimit)
 {
     const bool decimals = Machine::typeAcceptsDecimalSpeed(mt(machineType));
@@ -172,7 +176,7 @@ double limitSpeedWith(double value, double defaultValue, int machineType, int ro
         value = defaultValue;
     if (rotaryType == 1 && rotaryLimit < value)
         value = rotaryLimit;
-    return decimals ? value : double(std::round(value));
+    return decimals ? std::min(value, kMostPercent) : double(std::round(value));
 }
 } // namespace
 
@@ -202,7 +206,7 @@ double limitPower(double value, double defaultValue, int machineType)
 {
     if (!std::isfinite(value) || value < 0)
         value = defaultValue;
-    return Machine::typeAcceptsDecimalPower(mt(machineType)) ? value : double(std::round(value));
+    return Machine::typeAcceptsDecimalPower(mt(machineType)) ? std::min(value, kMostPercent) : double(std::round(value));
 }
 
 double frequencyFromPercent(double percent)
@@ -221,8 +225,9 @@ double limitFrequency(double value, double defaultValue, int machineType, const 
         high = frequencyFromPercent(high);
         v = frequencyFromPercent(v);
     }
+    // Decimal frequencies keep their fractions, within the same bounds.
     if (Machine::typeAcceptsDecimalFrequency(mt(machineType)))
-        return v;
+        return std::min(v, high);
     return MathUtil::fuzzyClamp(std::round(v), low, high);
 }
 

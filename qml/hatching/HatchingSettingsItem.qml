@@ -90,14 +90,16 @@ GridLayout {
     Label { text: qsTr("Passes") }
     TextField {
         objectName: "passesField"
-        text: String(item.passes)
+        // A pattern is hatched at least once, whatever count is stored.
+        function passesText() { return String(Math.max(1, item.passes)) }
+        text: passesText()
         onEditingFinished: {
-            if (text.trim() !== String(item.passes)) {
+            if (text.trim() !== passesText()) {
                 var typed = text.trim()
                 try { typed = Number.fromLocaleString(Qt.locale(), typed) } catch (e) { }
                 item.fieldEdited("passes", Hatching.passesFromText(typed))
             }
-            text = Qt.binding(function() { return String(item.passes) })
+            text = Qt.binding(function() { return passesText() })
         }
     }
     // Speed, power, frequency and waveform in the widget library's editor,

@@ -115,10 +115,12 @@ Column {
     onSetSpeed: { speed_ = speed; showStoredSpeed() }
     onMaxSpeedChanged: if (speedRow.control.hasSetValue && speed_ >= 0) showStoredSpeed()
     // A stored power below the least (or none) is run at the default power,
-    // and shown so; the stored value stays until the operator moves the row.
+    // and one above the most at the most, and shown so; the stored value
+    // stays until the operator moves the row.
     property real defaultPower: -1
     function shownPower(stored) {
-        return (isNaN(stored) || stored < minPower) && defaultPower >= minPower ? defaultPower : stored
+        var run = (isNaN(stored) || stored < minPower) && defaultPower >= minPower ? defaultPower : stored
+        return run >= 0 ? Math.min(run, maxPower) : run
     }
     onSetPower: { power_ = power; powerRow.setValue(shownPower(power), acceptsDecimalPower) }
     // Showing a stored value in hertz rounds it: that rounding is not

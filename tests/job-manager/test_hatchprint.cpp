@@ -1492,3 +1492,61 @@ TEST_F(HatchThenPrint, AValueStoredBelowTheLeastIsShownAsTheMachineRunsIt)
     ASSERT_TRUE(QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, changed)));
     EXPECT_FALSE(changed.toBool()) << "the job counts as changed by the operator";
 }
+
+// Patterns stored with a speed, power or frequency above the most the
+// machine runs (150 %, 135 %, 200 %) and -1 passes, as another program wrote
+// them, beside one within its range: the machine gets each at most at its
+// limit and a pass at least, the Processes page shows what the machine gets,
+// and the values within range reach it as stored.
+TEST_F(HatchThenPrint, AValueStoredAboveTheMostIsShownAndSentAtTheMost)
+{
+    const QString stored = QStringLiteral(
+        "<list><hatch name=\"p1\" style=\"2\" hatchEnabled=\"1\" spacing=\"0.02\" angle=\"30\" passes=\"-1\" "
+        "speed=\"150\" power=\"135\" frequency=\"200\" pulse=\"0\"/><hatch name=\"p2\" style=\"2\" hatchEnabled=\"1\" "
+        "spacing=\"0.025\" angle=\"120\" passes=\"1\" speed=\"42.5\" power=\"35.5\" frequency=\"41.25\" pulse=\"0\"/>"
+        "</list>");
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch above the most"), drawing(), processHolding(stored)));
+    // Each row's title, the command of the pattern's header that gives the
+    // machine its value, and what the machine gets for each pattern.
+    struct Row {
+        const char *title;
+        QByteArray command;
+        double first, second;
+    };
+    const std::vector<Row> rows{{"Speed", "ZS", 100, 42.5}, {"Power", "YP", 100, 35.5}, {"Frequency", "XR", 100, 41.25}};
+    std::map<QByteArray, std::vector<double>> shown, runs;
+    for (int i = 0; i < 2; ++i) {
+        QQuickItem *fields = m.patternEditor(0, i);
+        ASSERT_TRUE(fields);
+        for (const Row &r : rows) {
+            QQuickItem *row = titled(named("hatchLaserValues", fields), QString::fromLatin1(r.title));
+            QObject *control = row ? row->property("control").value<QObject *>() : nullptr;
+            ASSERT_TRUE(control) << r.title;
+            ASSERT_EVENTUALLY(control->property("hasSetValue").toBool(), 5000);
+            shown[r.command].push_back(control->property("value").toDouble());
+        }
+        QQuickItem *passes = named("passesField", fields);
+        ASSERT_TRUE(passes);
+        shown["HP"].push_back(passes->property("text").toString().toDouble());
+    }
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(m.print());
+    for (const PrintFileDecoder::Command &c : d.commands)
+        if (shown.count(c.name))
+            runs[c.name].push_back(c.value);
+    // A count of passes below one (-1) is hatched once, and shown and sent so.
+    EXPECT_EQ(runs["HP"], (std::vector<double>{1, 1})) << "the passes the machine got";
+    EXPECT_EQ(shown["HP"], runs["HP"]) << "the passes the page shows";
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.title);
+        ASSERT_EQ(runs[r.command].size(), 2u) << "the patterns the machine got";
+        EXPECT_EQ(runs[r.command], (std::vector<double>{r.first, r.second})) << "what the machine got";
+        EXPECT_EQ(shown[r.command], runs[r.command]) << "what the page shows";
+    }
+    const QString kept = m.model()->dataAtIndex(0, QStringLiteral("hatches")).toString();
+    for (const char *value : {"passes=\"-1\"", "speed=\"150\"", "power=\"135\"", "frequency=\"200\""})
+        EXPECT_TRUE(kept.contains(QLatin1String(value))) << "the stored " << value << " changed: " << kept.toStdString();
+    QVariant changed;
+    ASSERT_TRUE(QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, changed)));
+    EXPECT_FALSE(changed.toBool()) << "the job counts as changed by the operator";
+}

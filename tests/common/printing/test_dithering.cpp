@@ -114,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         DitherCase{"BayerColumn7Exact", 5, {}, {1, 1, 1, 1, 1, 1, 1, 252}, 0, {255, 0, 0, 0, 0, 0, 0, 255}},
         DitherCase{"FloydSingleRow", 2, {}, {100, 100}, 0, {0, 255}},
         DitherCase{"Grey50Percent", -3, {{"rasterPower", "50"}}, {255, 1, 3, 0}, 0, {128, 1, 2, 0}},
-        DitherCase{"Grey200Percent", -2, {{"rasterPower", "200"}}, {128, 127, 1}, 0, {255, 254, 2}}),
+        // A power above the most the machine runs darkens no more than 100 %
+        // does: the machine is sent 100 % for it too.
+        DitherCase{"Grey200PercentIsRunAt100", -2, {{"rasterPower", "200"}}, {128, 127, 1}, 0, {128, 127, 1}},
+        DitherCase{"Grey80Percent", -2, {{"rasterPower", "80"}}, {255, 100, 1}, 0, {204, 80, 1}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Ditherers, OrderedUsesNonNegativeRemainders)
