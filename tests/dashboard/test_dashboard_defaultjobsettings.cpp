@@ -532,7 +532,7 @@ TEST_F(DefaultJobSettings, PartsTheDefaultDoesNotMatchArePrintedAll)
 TEST_F(DefaultJobSettings, AHatchingDefaultOnAMachineThatDoesNotHatchEngraves)
 {
     const std::vector<ProcessOfSet> hatched = {
-        {QStringLiteral("Galvo hatch"), Query::QueryFillsOnly, Qt::black, Type::ProcessHatching, 40, 1000},
+        {QStringLiteral("Galvo hatch"), Query::QueryFillsOnly, Qt::black, Type::ProcessHatching, 40, 100},
         {QStringLiteral("Galvo cut"), Query::QueryHairlinesOnly, Qt::black, Type::ProcessVector, 64, 12}};
     const QString name = QStringLiteral("Hatching default on a CO2 laser");
     ASSERT_NO_FATAL_FAILURE(jobWithTheDefault(QStringLiteral("Galvo plate"), hatched, name));

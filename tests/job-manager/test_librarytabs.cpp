@@ -1077,9 +1077,8 @@ TEST(LibraryTabs, AnExportedSetImportedBackIsTheJobsProcessesFieldByField)
 
 // Sets stored damaged (a process list cut short, one that is no XML, one
 // with values of the wrong kind or out of any range) imported into the job:
-// a list without a process imports nothing and leaves the job's processes
-// as they were, and the editor does not take the job for changed; a list
-// with values of the wrong kind is taken as stored, and the editor goes on.
+// none imports anything: the job's processes stay as they were, and the
+// editor does not take the job for changed.
 TEST(LibraryTabs, ADamagedSetImportsNothingOrWhatItHolds)
 {
     struct Case
@@ -1091,8 +1090,9 @@ TEST(LibraryTabs, ADamagedSetImportsNothingOrWhatItHolds)
         {"Cut short", "<list><process processType=\"1\" processName=\"Short\" rasterSpeed=\"37\"", false},
         {"No XML", "\x01garbage<<", false},
         {"Empty list", "<list/>", false},
+        // Values no dialog can set (the print would run others than shown).
         {"Wrong kinds", "<list><process processType=\"1\" processName=\"Kinds\" passes=\"-7\" rasterSpeed=\"fast\" "
-                        "rasterPower=\"1e308\"/></list>", true},
+                        "rasterPower=\"1e308\"/></list>", false},
     };
     for (const Case &c : cases)
         addJobSettingsRaw(QString::fromLatin1(c.name), QString::fromLatin1(c.processes));
@@ -1114,13 +1114,6 @@ TEST(LibraryTabs, ADamagedSetImportsNothingOrWhatItHolds)
             EXPECT_EQ(differences(processesOf(dialog), before), "");
             ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, unsaved)));
             EXPECT_EQ(unsaved.toBool(), unsavedBefore) << "a refused import counts as a change";
-        } else {
-            // (Without a query it takes no objects: a new process takes them.)
-            ASSERT_EVENTUALLY(!processesOf(dialog).isEmpty() && processesOf(dialog)[0].value("processName") == "Kinds", 10000)
-                << processesOf(dialog).size() << " processes, the first \""
-                << (processesOf(dialog).isEmpty() ? std::string() : processesOf(dialog)[0].value("processName").toStdString()) << "\"";
-            EXPECT_EQ(processesOf(dialog)[0].value("rasterSpeed"), "fast");
-            EXPECT_EQ(processesOf(dialog)[0].value("passes"), "-7");
         }
     }
     dialog->setProperty("closingDecided", true);
@@ -1187,9 +1180,10 @@ TEST(LibraryTabs, ADamagedOrOddlyNamedMaterialImportsNothingOrWhatItHolds)
     const QString odd = QString::fromUtf8("Oak <\"6\" mm> & \xc3\xbc 'x'");
     const QList<Case> cases = {
         {QStringLiteral("Cut short"), QStringLiteral("<list><process processType=\"%1\" rasterPower=\"37\"").arg(type), false},
+        // Values no dialog can set (the print would run others than shown).
         {QStringLiteral("Out of kind"),
          QStringLiteral("<list><process processType=\"%1\" rasterPower=\"fast\" passes=\"99999999999999999999\"/></list>").arg(type),
-         true},
+         false},
         {odd, QStringLiteral("<list><process processType=\"%1\" rasterPower=\"41\" passes=\"2\"/></list>").arg(type), true},
     };
     for (const Case &c : cases)
@@ -1230,12 +1224,8 @@ TEST(LibraryTabs, ADamagedOrOddlyNamedMaterialImportsNothingOrWhatItHolds)
         ASSERT_EVENTUALLY(processesOf(dialog)[0].value(QStringLiteral("processName")) == c.name, 5000)
             << processesOf(dialog)[0].value(QStringLiteral("processName")).toStdString();
         const QList<QMap<QString, QString>> after = processesOf(dialog);
-        if (c.name == odd) {
-            EXPECT_EQ(after[0].value(QStringLiteral("rasterPower")).toDouble(), 41.0);
-            EXPECT_EQ(after[0].value(QStringLiteral("passes")), QStringLiteral("2"));
-        } else {
-            EXPECT_EQ(after[0].value(QStringLiteral("rasterPower")), QStringLiteral("fast"));
-        }
+        EXPECT_EQ(after[0].value(QStringLiteral("rasterPower")).toDouble(), 41.0);
+        EXPECT_EQ(after[0].value(QStringLiteral("passes")), QStringLiteral("2"));
         for (int i = 1; i < after.size(); ++i)
             EXPECT_EQ(differences({after[i]}, {before[i]}), "") << "process " << i << " changed";
     }
