@@ -1,0 +1,378 @@
+// Long edit sessions in the job edit dialog, undone and redone: the real
+// main window over private databases, the edits made with clicks, keys and
+// the context menu (moves, turns, mirrors, sizes, groups, copies, deletes,
+// parts moved to another process), steps undone and redone part way and a
+// new edit made after them, the job saved, closed and opened again, and
+// printed with the dialog's Quick Print through the dashboard's print queue
+// to a raw listener of the test on 127.0.0.1. What the machine got is
+// decoded and laid over librsvg's rendering of the drawing as stored; the
+// same end state reached by the edits alone, in another job, is stored and
+// printed alike. Hundreds of edits undone give the drawing back as it was
+// opened, byte for byte.
+#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/svg/nodes/snode.h"
+#include "common/svg/svgcreator.h"
+#include "common/svg/svgdoc.h"
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/rsvgeditprinttestsupport.h"
+#include "tests/support/eventually.h"
+
+#include <QLineF>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+using namespace RsvgEditPrintTest;
+
+const Match kSession{"editundo", 1, 500};
+
+// Two engrave processes: "E" holds every part but `inF`, "F" (another
+// power) holds those.
+QString twoEngravings(const QStringList &inE, const QStringList &inF)
+{
+    const auto objects = [](const QStringList &ids) {
+        QString list;
+        for (const QString &id : ids)
+            list += QStringLiteral("<object id=\"%1\"/>").arg(id);
+        return list;
+    };
+    const auto process = [&](const char *name, int power, const QStringList &ids) {
+        return QStringLiteral("<process processName=\"%1\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
+                              "rasterPower=\"%2\"><objects><processPage page=\"0\">%3</processPage></objects>"
+                              "</process>")
+            .arg(QLatin1String(name))
+            .arg(power)
+            .arg(objects(ids));
+    };
+    return QStringLiteral("<list>") + process("E", 30, inE) + process("F", 60, inF) + QStringLiteral("</list>");
+}
+
+// The drawing of the sessions: five bars, a small square, and a group of two
+// bars turned by 20 degrees.
+QByteArray sessionDrawing()
+{
+    return page(rect({1.0, 1.0, 1.0, 0.5}, "a") + rect({3.0, 1.0, 0.5, 0.5}, "b") + rect({1.0, 3.0, 1.5, 0.3}, "c")
+                + rect({6.0, 6.0, 1.0, 0.5}, "d") + rect({6.0, 1.0, 0.8, 0.4}, "e")
+                + "<g id=\"g\" transform=\"rotate(20 324 324)\">" + rect({4.0, 4.0, 1.0, 0.3}, "g1")
+                + rect({4.0, 4.6, 0.6, 0.3}, "g2") + "</g>");
+}
+
+QString sessionProcesses()
+{
+    return twoEngravings({"a", "b", "c", "d", "g1", "g2"}, {"e"});
+}
+
+GraphicsDisplayInfo *stateOf(EditAndPrint &m)
+{
+    return qobject_cast<GraphicsDisplayInfo *>(m.info);
+}
+
+// The drawing the dialog holds, written as the job's save writes it.
+QByteArray heldDrawing(EditAndPrint &m)
+{
+    GraphicsDisplayInfo *info = stateOf(m);
+    EXPECT_TRUE(info && info->svgDoc());
+    return info && info->svgDoc() ? SvgCreator(info->svgDoc()).createSvg() : QByteArray();
+}
+
+QString storedProcesses(const QString &job)
+{
+    QSqlQuery q(DBMain::inst().database());
+    q.prepare(QStringLiteral("SELECT s.ProcessData FROM Jobs j JOIN JobSettings s ON s.ID = j.JobSettingsID "
+                             "WHERE j.Name = ?"));
+    q.addBindValue(job);
+    return q.exec() && q.next() ? q.value(0).toString() : QString();
+}
+
+size_t chosen(EditAndPrint &m)
+{
+    GraphicsDisplayInfo *info = stateOf(m);
+    return info ? info->selectedItemSet().size() : 0;
+}
+
+// Ctrl+Z (or Ctrl+Shift+Z) pressed `times` on the display, each step taken.
+void step(EditAndPrint &m, bool undo, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        const bool can = undo ? UndoRedoManager::inst().allowUndo() : UndoRedoManager::inst().allowRedo();
+        ASSERT_TRUE(can) << (undo ? "nothing to undo at step " : "nothing to redo at step ") << i;
+        m.key(Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+    }
+}
+
+// A part chosen by a click and added to the selection by Shift-clicks.
+void chooseAll(EditAndPrint &m, const std::vector<QPointF> &points)
+{
+    ASSERT_NO_FATAL_FAILURE(m.choose(points.front()));
+    for (size_t i = 1; i < points.size(); ++i) {
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, m.at(points[i]).toPoint());
+        ASSERT_EVENTUALLY(chosen(m) == i + 1, 5000) << "the part at " << points[i].x() << ", " << points[i].y()
+                                                    << " was not added to the selection";
+    }
+}
+
+// The parts under those points moved to process `process` by the display's
+// context menu.
+void moveToProcess(EditAndPrint &m, const std::vector<QPointF> &points, const QString &process)
+{
+    ASSERT_NO_FATAL_FAILURE(chooseAll(m, points));
+    ASSERT_TRUE(chooseInTheContextMenu(m.at(points.front()).toPoint(), QStringLiteral("Move Items to Process"),
+                                       process))
+        << "the menu did not offer the process " << process.toStdString();
+}
+
+// The selection's frame on the table (inches).
+QRectF frame(EditAndPrint &m)
+{
+    return m.info->property("selectionRectInInches").toRectF();
+}
+
+// The named edits of the sessions, each made where its part stands after
+// the ones before it.
+using SessionEdit = std::pair<const char *, std::function<void(EditAndPrint &)>>;
+
+const std::vector<SessionEdit> &sessionEdits()
+{
+    static const std::vector<SessionEdit> edits{
+        {"a nudged right", [](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(m.choose({1.5, 1.25}));
+             m.nudge(Qt::Key_Right, 20);
+         }},
+        {"b turned by typing 30 degrees", [](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(m.choose({3.25, 1.25}));
+             m.type("angleField", 30);
+             ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 6) < 1e-3, 5000);
+         }},
+        {"c and d grouped", [](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(chooseAll(m, {{1.75, 3.15}, {6.5, 6.25}}));
+             m.key(Qt::Key_G, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(chosen(m) == 1, 5000) << "not grouped";
+         }},
+        {"the new group mirrored", [](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(m.choose({1.75, 3.15}));
+             click(named("flipVerticalButton", m.dialog));
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().undoText() == QLatin1String("Transform Item"), 5000)
+                 << "not mirrored";
+         }},
+        {"e duplicated and the copy moved down", [](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(m.choose({6.4, 1.2}));
+             m.key(Qt::Key_D, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(chosen(m) == 1 && UndoRedoManager::inst().undoText() == QLatin1String("Paste"), 5000);
+             m.nudge(Qt::Key_Down, 60);
+         }},
+        {"the drawn group ungrouped and its first bar deleted", [](EditAndPrint &m) {
+             const QPointF g1 = turnAbout({4.5, 4.5}, 20).map(QPointF(4.5, 4.15));
+             ASSERT_NO_FATAL_FAILURE(m.choose(g1));
+             ASSERT_TRUE(m.info->property("canUngroup").toBool()) << "the turned group is not chosen";
+             m.key(Qt::Key_U, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(chosen(m) == 2, 5000) << "not ungrouped";
+             ASSERT_NO_FATAL_FAILURE(m.choose(g1));
+             ASSERT_EQ(chosen(m), 1u);
+             m.key(Qt::Key_Delete);
+             ASSERT_EVENTUALLY(chosen(m) == 0, 5000);
+         }},
+        {"a widened by typing", [](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(m.choose({1.2, 1.1}));
+             m.type("widthField", 1.6);
+             ASSERT_EVENTUALLY(std::abs(frame(m).width() - 1.6) < 0.01, 5000);
+         }},
+        {"b and e moved to process F", [](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(moveToProcess(m, {{3.25, 1.25}, {6.4, 1.2}}, QStringLiteral("F")));
+         }},
+    };
+    return edits;
+}
+
+// The edit made after steps were undone and redone: b mirrored and moved to
+// process F alone, and the copy of e deleted.
+const SessionEdit &newEdit()
+{
+    static const SessionEdit edit{"b mirrored and moved to process F, the copy of e deleted", [](EditAndPrint &m) {
+                                      ASSERT_NO_FATAL_FAILURE(m.choose({3.25, 1.25}));
+                                      click(named("flipHorizontalButton", m.dialog));
+                                      ASSERT_NO_FATAL_FAILURE(moveToProcess(m, {{3.25, 1.25}}, QStringLiteral("F")));
+                                      ASSERT_NO_FATAL_FAILURE(m.choose(QPointF(6.4, 1.2) + QPointF(0, 60 / m.pixel)));
+                                      m.key(Qt::Key_Delete);
+                                      ASSERT_EVENTUALLY(chosen(m) == 0, 5000);
+                                  }};
+    return edit;
+}
+
+void make(EditAndPrint &m, const SessionEdit &edit)
+{
+    SCOPED_TRACE(edit.first);
+    edit.second(m);
+}
+
+// The powers a print burns with, each once, in order.
+std::vector<int> powersOf(const QByteArray &file)
+{
+    std::vector<int> powers;
+    for (const Ink &i : decodedInk(file))
+        if (std::find(powers.begin(), powers.end(), int(std::lround(i.power))) == powers.end())
+            powers.push_back(int(std::lround(i.power)));
+    std::sort(powers.begin(), powers.end());
+    return powers;
+}
+
+} // namespace
+
+// A session of eight edits, four undone and two redone, and a new edit made
+// then (Redo has nothing left to offer); saved, closed and opened again, and
+// printed. The print is the stored drawing as librsvg draws it; the drawing
+// and processes stored are those of another job that was given the six
+// edits and the new one alone, and so is its print.
+TEST_F(EditThenPrint, ASessionUndoneAndRedoneInPartAndEditedAgainIsStoredAndPrintedAsItsEditsAlone)
+{
+    const std::vector<SessionEdit> &edits = sessionEdits();
+    QByteArray storedOracle, printedOracle;
+    QString processesOracle;
+    {
+        SCOPED_TRACE("the edits alone");
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Edits alone"), sessionDrawing(), sessionProcesses()));
+        for (size_t i = 0; i < 6; ++i)
+            ASSERT_NO_FATAL_FAILURE(make(m, edits[i]));
+        ASSERT_NO_FATAL_FAILURE(make(m, newEdit()));
+        ASSERT_NO_FATAL_FAILURE(m.save(true));
+        storedOracle = storedDrawing(m.name);
+        processesOracle = storedProcesses(m.name);
+        printedOracle = m.quickPrint();
+        expectBurnedAsRendered(printedOracle, storedOracle, "the edits alone", kSession);
+    }
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Edits undone and redone"), sessionDrawing(), sessionProcesses()));
+    for (const SessionEdit &edit : edits)
+        ASSERT_NO_FATAL_FAILURE(make(m, edit));
+    ASSERT_NO_FATAL_FAILURE(step(m, true, 4));
+    ASSERT_NO_FATAL_FAILURE(step(m, false, 2));
+    ASSERT_TRUE(UndoRedoManager::inst().allowRedo());
+    ASSERT_NO_FATAL_FAILURE(make(m, newEdit()));
+    EXPECT_FALSE(UndoRedoManager::inst().allowRedo()) << "the steps undone are still offered after a new edit";
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    const QByteArray stored = storedDrawing(m.name);
+    EXPECT_EQ(QString::fromUtf8(stored), QString::fromUtf8(storedOracle));
+    EXPECT_EQ(storedProcesses(m.name), processesOracle);
+    const QByteArray printed = m.quickPrint();
+    expectBurnedAsRendered(printed, stored, "undone, redone and edited again", kSession);
+    EXPECT_EQ(powersOf(printed), powersOf(printedOracle));
+    expectShownAsRendered(m, stored, "undone, redone and edited again", {{0.5, 0.5, 8.5, 8.0}}, kSession);
+}
+
+// Hundreds of edits (moves by keys and drags, turns, mirrors, groups and
+// ungroups of everything, copies, cuts and pastes, deletes, sizes typed,
+// parts moved between the processes) and every one of them undone: the
+// dialog holds the drawing as it was opened, byte for byte; saved, the job
+// stores what it stored before the edits and prints as drawn. Every one
+// redone: saved, the job stores what it stored after the edits, and prints
+// that, each part with the power of its process.
+TEST_F(EditThenPrint, HundredsOfEditsUndoneGiveTheOpenedDrawingBackByteForByte)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hundreds undone"), sessionDrawing(), sessionProcesses()));
+    Config::inst().setAutoCloseAfterSaveJM(false);
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    const QByteArray opened = heldDrawing(m);
+    const QByteArray storedBefore = storedDrawing(m.name);
+    const QString processesBefore = storedProcesses(m.name);
+    ASSERT_FALSE(opened.isEmpty());
+    UndoRedoManager::inst().clearUndoStack();
+
+    int steps = 0;
+    const auto counted = [&] { ++steps; };
+    for (int round = 0; round < 24 && !HasFatalFailure(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Everything goes down two view pixels a round.
+        const QPointF down(0, 2.0 * round / m.pixel), further(0, 2.0 * (round + 1) / m.pixel);
+        ASSERT_NO_FATAL_FAILURE(m.choose(QPointF(1.5, 1.25) + down));
+        m.nudge(round % 2 ? Qt::Key_Left : Qt::Key_Right, 3);
+        counted();
+        click(named(round % 2 ? "flipVerticalButton" : "flipHorizontalButton", m.dialog));
+        counted();
+        m.type("angleField", 10 + 5 * (round % 4));
+        counted();
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+        m.key(Qt::Key_A, Qt::ControlModifier);
+        m.key(Qt::Key_G, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(chosen(m) == 1, 5000) << "not grouped";
+        counted();
+        m.nudge(Qt::Key_Down, 2);
+        counted();
+        m.key(Qt::Key_U, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(chosen(m) > 1, 5000) << "not ungrouped";
+        counted();
+        // b dragged right and back the next round.
+        const QPointF b = QPointF(3.25, 1.25) + further + QPointF(round % 2 ? 12 / m.pixel : 0, 0);
+        ASSERT_NO_FATAL_FAILURE(m.choose(b));
+        // (Off its middle, where the pivot is taken.)
+        drag(m.at(b + QPointF(0.12, 0.12)).toPoint(), QPoint(round % 2 ? -12 : 12, 0));
+        counted();
+        const QPointF dragged = b + QPointF((round % 2 ? -12 : 12) / m.pixel, 0);
+        ASSERT_EVENTUALLY(QLineF(frame(m).center(), dragged).length() < 0.03, 5000)
+            << "b was not dragged: it is at " << frame(m).center().x() << ", " << frame(m).center().y() << " not "
+            << dragged.x() << ", " << dragged.y();
+        m.key(Qt::Key_D, Qt::ControlModifier);
+        counted();
+        m.nudge(Qt::Key_Right, 5);
+        counted();
+        m.key(Qt::Key_Delete);
+        counted();
+        // e cut and pasted in place.
+        ASSERT_NO_FATAL_FAILURE(m.choose(QPointF(6.4, 1.2) + further));
+        m.key(Qt::Key_X, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(chosen(m) == 0, 5000) << "e was not cut";
+        counted();
+        m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EVENTUALLY(chosen(m) == 1, 5000) << "e was not pasted";
+        counted();
+        ASSERT_NO_FATAL_FAILURE(m.choose(QPointF(1.75, 3.15) + further));
+        m.type("widthField", 1.2 + 0.1 * (round % 3));
+        counted();
+        if (round % 4 == 0) {
+            ASSERT_NO_FATAL_FAILURE(moveToProcess(m, {QPointF(1.75, 3.15) + further},
+                                                  QString::fromLatin1(round % 8 ? "E" : "F")));
+            counted();
+        }
+    }
+    ASSERT_GT(steps, 250);
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    const QByteArray edited = heldDrawing(m);
+    const QByteArray storedEdited = storedDrawing(m.name);
+    const QString processesEdited = storedProcesses(m.name);
+    const QByteArray printedEdited = m.quickPrint();
+    expectBurnedAsRendered(printedEdited, storedEdited, "after the edits", kSession);
+
+    int undone = 0;
+    for (; undone < 5000 && UndoRedoManager::inst().allowUndo(); ++undone)
+        m.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+    EXPECT_GT(undone, 200);
+    EXPECT_EQ(QString::fromUtf8(heldDrawing(m)), QString::fromUtf8(opened));
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    EXPECT_EQ(QString::fromUtf8(storedDrawing(m.name)), QString::fromUtf8(storedBefore));
+    EXPECT_EQ(storedProcesses(m.name), processesBefore);
+    const QByteArray printedBefore = m.quickPrint();
+    expectBurnedAsRendered(printedBefore, storedBefore, "every edit undone", kSession);
+    EXPECT_EQ(powersOf(printedBefore), (std::vector<int>{30, 60}));
+
+    int redone = 0;
+    for (; redone < 5000 && UndoRedoManager::inst().allowRedo(); ++redone)
+        m.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(redone, undone);
+    EXPECT_EQ(QString::fromUtf8(heldDrawing(m)), QString::fromUtf8(edited));
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    EXPECT_EQ(QString::fromUtf8(storedDrawing(m.name)), QString::fromUtf8(storedEdited));
+    EXPECT_EQ(storedProcesses(m.name), processesEdited);
+    const QByteArray printedRedone = m.quickPrint();
+    expectBurnedAsRendered(printedRedone, storedEdited, "every edit redone", kSession);
+    EXPECT_EQ(powersOf(printedRedone), powersOf(printedEdited));
+}
