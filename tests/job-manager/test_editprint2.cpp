@@ -675,38 +675,6 @@ TEST_F(EditThenPrint, APrintIsAskedOnlyOnceItsEditIsInTheDatabaseFile)
     QObject::disconnect(reading);
 }
 
-namespace {
-
-// A second machine beside the bench laser for the life of this object: the
-// galvo whose field is 4 inches square with its origin in the middle.
-struct SecondMachineGalvo
-{
-    int id = -1;
-    SecondMachineGalvo()
-    {
-        sceneFolder();
-        id = addRow(DBMain::inst().machineTable(), {{"Name", "Galvo bench"},
-                                                    {"Type", int(Machine::SORVEK_GALVO_K700)},
-                                                    {"CameraEnabled", 0},
-                                                    {"IPAddress", "127.0.0.1"},
-                                                    {"LaserType", Machine::writePairList({{"Fiber", "30"}})}});
-        window().updateMachineList();
-        Machines::inst().setCurrentIndex(0, true, false);
-    }
-    ~SecondMachineGalvo()
-    {
-        closeTheDialog();
-        QSqlQuery remove(DBMain::inst().database());
-        remove.prepare(QStringLiteral("DELETE FROM Machines WHERE ID = ?"));
-        remove.addBindValue(id);
-        EXPECT_TRUE(remove.exec()) << remove.lastError().text().toStdString();
-        window().updateMachineList();
-        Machines::inst().setCurrentIndex(0, true, false);
-    }
-};
-
-} // namespace
-
 // A job of a page 3 inches square on the bench laser (origin in the top
 // left corner): a part nudged by the arrow keys, then the galvo chosen in
 // the dialog's machine box (the page stays where it lies on the table).

@@ -376,3 +376,68 @@ TEST_F(EditThenPrint, HundredsOfEditsUndoneGiveTheOpenedDrawingBackByteForByte)
     expectBurnedAsRendered(printedRedone, storedEdited, "every edit redone", kSession);
     EXPECT_EQ(powersOf(printedRedone), powersOf(printedEdited));
 }
+
+// A job of a page 3 inches square on the bench laser (origin in the top
+// left corner): a part nudged by the arrow keys, then the galvo chosen in
+// the dialog's machine box (the page is put in the middle of its field, the
+// nudge kept), and the nudge undone there (Ctrl+Z): the part is back where
+// it was drawn on the page, beside the other part, and prints so on the
+// galvo; redone (Ctrl+Shift+Z), it is nudged again on that page, and so it
+// is stored and printed once saved, closed and opened again.
+TEST_F(EditThenPrint, AnEditUndoneAndRedoneAfterAnotherMachineIsChosenStaysOnItsPage)
+{
+    SecondMachineGalvo galvo;
+    const std::map<QString, Printed> drawn{{"nudged", {{0.3, 0.3, 0.6, 0.3}}}, {"still", {{1.5, 1.5, 0.6, 0.3}}}};
+    QByteArray content;
+    for (const auto &[id, part] : drawn)
+        content += rect(part.box, id.toLatin1());
+    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3in\" height=\"3in\" "
+                               "viewBox=\"0 0 216 216\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                               + content + "</page></pageSet></svg>";
+    const QString processes = QStringLiteral(
+        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"40\">"
+        "<objects><processPage page=\"0\"><object id=\"nudged\"/><object id=\"still\"/></processPage></objects>"
+        "</process></list>");
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Nudged, another machine, undone"), drawing, processes));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    ASSERT_NO_FATAL_FAILURE(m.choose(drawn.at("nudged").box.center()));
+    const QPointF by = m.nudge(Qt::Key_Right, 20);
+    ASSERT_EVENTUALLY(std::abs(frame(m).left() - drawn.at("nudged").box.left() - by.x()) < 0.02, 5000)
+        << "the part did not move";
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    QQuickItem *machines = named("machineCombo", m.dialog);
+    ASSERT_TRUE(machines);
+    QMetaObject::invokeMethod(machines, "itemSelected", Q_ARG(int, 1));
+    ASSERT_EVENTUALLY(Machines::inst().currentMachine()
+                          && Machines::inst().currentMachine()->machineType() == Machine::SORVEK_GALVO_K700,
+                      5000)
+        << "the galvo is not chosen";
+    // The galvo counts from the middle of its field.
+    const QPointF shift(-2, -2);
+    const auto onTheGalvo = [&](bool nudged) {
+        std::map<QString, Printed> expected = drawn;
+        if (nudged)
+            expected["nudged"].box.translate(by);
+        for (auto &entry : expected)
+            entry.second.box.translate(shift);
+        return expected;
+    };
+    {
+        SCOPED_TRACE("on the galvo chosen");
+        expectPrinted(m.quickPrint(), onTheGalvo(true), tolerance);
+    }
+    ASSERT_NO_FATAL_FAILURE(step(m, true, 1));
+    {
+        SCOPED_TRACE("the nudge undone on the galvo");
+        expectPrinted(m.quickPrint(), onTheGalvo(false), tolerance);
+    }
+    ASSERT_NO_FATAL_FAILURE(step(m, false, 1));
+    {
+        SCOPED_TRACE("the nudge redone on the galvo");
+        expectPrinted(m.quickPrint(), onTheGalvo(true), tolerance);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    SCOPED_TRACE("saved, closed and opened again");
+    expectPrinted(m.quickPrint(), onTheGalvo(true), tolerance);
+}
