@@ -441,3 +441,54 @@ TEST_F(EditThenPrint, AnEditUndoneAndRedoneAfterAnotherMachineIsChosenStaysOnIts
     SCOPED_TRACE("saved, closed and opened again");
     expectPrinted(m.quickPrint(), onTheGalvo(true), tolerance);
 }
+
+
+// Two edits saved with the dialog open, two more made, and all four undone
+// (past the save, back to the drawing as opened); the dialog closed and its
+// question answered. Discard keeps the job as saved, Save stores it as
+// opened; opened again, the job shows and prints what was kept, and offers
+// no step to undo.
+TEST_F(EditThenPrint, EditsUndonePastASaveAreKeptAsTheCloseIsAnswered)
+{
+    const struct {
+        const char *name;
+        QDialogButtonBox::StandardButton answer;
+    } cases[] = {{"Discard", QDialogButtonBox::Discard}, {"Save", QDialogButtonBox::Save}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Undone past a save, ") + QLatin1String(c.name), sessionDrawing(),
+                                       sessionProcesses()));
+        ASSERT_NO_FATAL_FAILURE(m.save(false));
+        const QByteArray opened = storedDrawing(m.name);
+        const QString processesOpened = storedProcesses(m.name);
+        UndoRedoManager::inst().clearUndoStack();
+        const std::vector<SessionEdit> &edits = sessionEdits();
+        ASSERT_NO_FATAL_FAILURE(make(m, edits[0]));
+        ASSERT_NO_FATAL_FAILURE(make(m, edits[1]));
+        ASSERT_NO_FATAL_FAILURE(m.save(false));
+        const QByteArray saved = storedDrawing(m.name);
+        ASSERT_NE(saved, opened);
+        ASSERT_NO_FATAL_FAILURE(make(m, edits[2]));
+        ASSERT_NO_FATAL_FAILURE(make(m, edits[3]));
+        ASSERT_NO_FATAL_FAILURE(step(m, true, 4));
+        EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+        EXPECT_EQ(QString::fromUtf8(heldDrawing(m)), QString::fromUtf8(opened))
+            << "not the drawing as opened after every step undone";
+        const int saves = m.saved->count();
+        MessageDialog::setAutoAnswer(true, c.answer);
+        QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+        ASSERT_EVENTUALLY(primaryQueueEmpty() && primaryDialog() == nullptr, 10000) << "the dialog stays open";
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        const QByteArray kept = c.answer == QDialogButtonBox::Save ? opened : saved;
+        if (c.answer == QDialogButtonBox::Save)
+            ASSERT_EVENTUALLY(m.saved->count() > saves || storedDrawing(m.name) == kept, 10000) << "not saved";
+        EXPECT_EQ(QString::fromUtf8(storedDrawing(m.name)), QString::fromUtf8(kept));
+        if (c.answer == QDialogButtonBox::Save)
+            EXPECT_EQ(storedProcesses(m.name), processesOpened);
+        ASSERT_NO_FATAL_FAILURE(m.openAgain());
+        EXPECT_FALSE(UndoRedoManager::inst().allowUndo()) << "a step of the closed editor is offered";
+        EXPECT_EQ(QString::fromUtf8(heldDrawing(m)), QString::fromUtf8(kept));
+        expectBurnedAsRendered(m.quickPrint(), kept, c.name, kSession);
+    }
+}
