@@ -66,9 +66,29 @@ QByteArray sessionDrawing()
                 + rect({4.0, 4.6, 0.6, 0.3}, "g2") + "</g>");
 }
 
+// The same places taken by other kinds of parts: a picture turned by its
+// transform, a circle, a bar of rounded ends drawn with arcs, a rectangle
+// of rounded corners, a polygon, a group of a polyline and a path turned by
+// 20 degrees, and lettering.
+QByteArray otherShapesDrawing()
+{
+    return page(picture({1.0, 1.0, 1.0, 0.5}, "a", false, 10)
+                + "<ellipse id=\"b\" cx=\"234\" cy=\"90\" rx=\"18\" ry=\"18\" fill=\"#000000\"/>"
+                + "<path id=\"c\" d=\"M 82.8,216 L 169.2,216 A 10.8,10.8 0 0 1 169.2,237.6 L 82.8,237.6 "
+                  "A 10.8,10.8 0 0 1 82.8,216 Z\" fill=\"#000000\"/>"
+                + "<rect id=\"d\" x=\"432\" y=\"432\" width=\"72\" height=\"36\" rx=\"6\" ry=\"6\" "
+                  "fill=\"#000000\"/>"
+                + "<polygon id=\"e\" points=\"432,72 489.6,72 489.6,100.8 432,100.8\" fill=\"#000000\"/>"
+                + "<g id=\"g\" transform=\"rotate(20 324 324)\"><polyline id=\"g1\" points=\"288,288 360,288 "
+                  "360,309.6 288,309.6 288,288\" fill=\"#000000\"/><path id=\"g2\" d=\"M 288,331.2 h 43.2 v 21.6 "
+                  "h -43.2 z\" fill=\"#000000\"/></g>"
+                + "<text id=\"t\" x=\"468\" y=\"576\" font-family=\"DejaVu Sans\" font-weight=\"bold\" "
+                  "font-size=\"36\" fill=\"#000000\">AB</text>");
+}
+
 QString sessionProcesses()
 {
-    return twoEngravings({"a", "b", "c", "d", "g1", "g2"}, {"e"});
+    return twoEngravings({"a", "b", "c", "d", "g1", "g2", "t"}, {"e"});
 }
 
 GraphicsDisplayInfo *stateOf(EditAndPrint &m)
@@ -224,6 +244,14 @@ std::vector<int> powersOf(const QByteArray &file)
     return powers;
 }
 
+// Whether two prints burn the same dots with the same power.
+bool sameInk(const std::vector<Ink> &a, const std::vector<Ink> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Ink &x, const Ink &y) {
+        return x.at == y.at && x.cut == y.cut && x.power == y.power;
+    });
+}
+
 } // namespace
 
 // A session of eight edits, four undone and two redone, and a new edit made
@@ -268,6 +296,15 @@ TEST_F(EditThenPrint, ASessionUndoneAndRedoneInPartAndEditedAgainIsStoredAndPrin
     expectShownAsRendered(m, stored, "undone, redone and edited again", {{0.5, 0.5, 8.5, 8.0}}, kSession);
 }
 
+struct ShapesRow {
+    const char *name;
+    bool bars;
+};
+
+class HundredsOfEdits : public EditThenPrint, public ::testing::WithParamInterface<ShapesRow>
+{
+};
+
 // Hundreds of edits (moves by keys and drags, turns, mirrors, groups and
 // ungroups of everything, copies, cuts and pastes, deletes, sizes typed,
 // parts moved between the processes) and every one of them undone: the
@@ -275,11 +312,14 @@ TEST_F(EditThenPrint, ASessionUndoneAndRedoneInPartAndEditedAgainIsStoredAndPrin
 // stores what it stored before the edits and prints as drawn. Every one
 // redone: saved, the job stores what it stored after the edits, and prints
 // that, each part with the power of its process.
-TEST_F(EditThenPrint, HundredsOfEditsUndoneGiveTheOpenedDrawingBackByteForByte)
+TEST_P(HundredsOfEdits, UndoneGiveTheOpenedDrawingBackByteForByte)
 {
+    const bool bars = GetParam().bars;
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hundreds undone"), sessionDrawing(), sessionProcesses()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hundreds undone, ") + QLatin1String(GetParam().name),
+                                   bars ? sessionDrawing() : otherShapesDrawing(), sessionProcesses()));
     Config::inst().setAutoCloseAfterSaveJM(false);
+    const std::vector<Ink> inkOpened = decodedInk(m.quickPrint());
     ASSERT_NO_FATAL_FAILURE(m.save(false));
     const QByteArray opened = heldDrawing(m);
     const QByteArray storedBefore = storedDrawing(m.name);
@@ -349,7 +389,8 @@ TEST_F(EditThenPrint, HundredsOfEditsUndoneGiveTheOpenedDrawingBackByteForByte)
     const QByteArray storedEdited = storedDrawing(m.name);
     const QString processesEdited = storedProcesses(m.name);
     const QByteArray printedEdited = m.quickPrint();
-    expectBurnedAsRendered(printedEdited, storedEdited, "after the edits", kSession);
+    if (bars)
+        expectBurnedAsRendered(printedEdited, storedEdited, "after the edits", kSession);
 
     int undone = 0;
     for (; undone < 5000 && UndoRedoManager::inst().allowUndo(); ++undone)
@@ -361,8 +402,10 @@ TEST_F(EditThenPrint, HundredsOfEditsUndoneGiveTheOpenedDrawingBackByteForByte)
     EXPECT_EQ(QString::fromUtf8(storedDrawing(m.name)), QString::fromUtf8(storedBefore));
     EXPECT_EQ(storedProcesses(m.name), processesBefore);
     const QByteArray printedBefore = m.quickPrint();
-    expectBurnedAsRendered(printedBefore, storedBefore, "every edit undone", kSession);
+    if (bars)
+        expectBurnedAsRendered(printedBefore, storedBefore, "every edit undone", kSession);
     EXPECT_EQ(powersOf(printedBefore), (std::vector<int>{30, 60}));
+    EXPECT_TRUE(sameInk(decodedInk(printedBefore), inkOpened)) << "every edit undone, the print is not the one as opened";
 
     int redone = 0;
     for (; redone < 5000 && UndoRedoManager::inst().allowRedo(); ++redone)
@@ -373,8 +416,11 @@ TEST_F(EditThenPrint, HundredsOfEditsUndoneGiveTheOpenedDrawingBackByteForByte)
     EXPECT_EQ(QString::fromUtf8(storedDrawing(m.name)), QString::fromUtf8(storedEdited));
     EXPECT_EQ(storedProcesses(m.name), processesEdited);
     const QByteArray printedRedone = m.quickPrint();
-    expectBurnedAsRendered(printedRedone, storedEdited, "every edit redone", kSession);
+    if (bars)
+        expectBurnedAsRendered(printedRedone, storedEdited, "every edit redone", kSession);
     EXPECT_EQ(powersOf(printedRedone), powersOf(printedEdited));
+    EXPECT_TRUE(sameInk(decodedInk(printedRedone), decodedInk(printedEdited)))
+        << "every edit redone, the print is not the one after the edits";
 }
 
 // A job of a page 3 inches square on the bench laser (origin in the top
@@ -492,3 +538,9 @@ TEST_F(EditThenPrint, EditsUndonePastASaveAreKeptAsTheCloseIsAnswered)
         expectBurnedAsRendered(m.quickPrint(), kept, c.name, kSession);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawings, HundredsOfEdits,
+                         ::testing::Values(ShapesRow{"bars", true}, ShapesRow{"other shapes", false}),
+                         [](const ::testing::TestParamInfo<ShapesRow> &info) {
+                             return std::string(info.param.bars ? "Bars" : "OtherShapes");
+                         });
