@@ -254,23 +254,87 @@ bool sameInk(const std::vector<Ink> &a, const std::vector<Ink> &b)
 
 } // namespace
 
-// A session of eight edits, four undone and two redone, and a new edit made
-// then (Redo has nothing left to offer); saved, closed and opened again, and
-// printed. The print is the stored drawing as librsvg draws it; the drawing
-// and processes stored are those of another job that was given the six
-// edits and the new one alone, and so is its print.
-TEST_F(EditThenPrint, ASessionUndoneAndRedoneInPartAndEditedAgainIsStoredAndPrintedAsItsEditsAlone)
+// The process steps of a session: a process made of two parts of two
+// processes, parts moved to another process and deleted, between moves and
+// a turn.
+const std::vector<SessionEdit> &processEdits()
 {
-    const std::vector<SessionEdit> &edits = sessionEdits();
+    static const std::vector<SessionEdit> edits{
+        {"a and e made a process of their own", [](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(chooseAll(m, {{1.5, 1.25}, {6.4, 1.2}}));
+             QQuickItem *button = named("selectionButton", m.dialog);
+             ASSERT_TRUE(button);
+             ASSERT_EVENTUALLY(button->isVisible() && button->isEnabled(), 5000);
+             click(button);
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().undoText() == QLatin1String("Create Process From Selection"),
+                               5000)
+                 << "no process made";
+         }},
+        {"a nudged down", [](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(m.choose({1.5, 1.25}));
+             m.nudge(Qt::Key_Down, 20);
+         }},
+        {"c moved to process F", [](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(moveToProcess(m, {{1.75, 3.15}}, QStringLiteral("F")));
+         }},
+        {"d deleted", [](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(m.choose({6.5, 6.25}));
+             m.key(Qt::Key_Delete);
+             ASSERT_EVENTUALLY(chosen(m) == 0, 5000);
+         }},
+        {"b turned by typing 30 degrees", sessionEdits()[1].second},
+    };
+    return edits;
+}
+
+const SessionEdit &processNewEdit()
+{
+    static const SessionEdit edit{"b moved to process F and d nudged", [](EditAndPrint &m) {
+                                      ASSERT_NO_FATAL_FAILURE(moveToProcess(m, {{3.25, 1.25}}, QStringLiteral("F")));
+                                      ASSERT_NO_FATAL_FAILURE(m.choose({6.5, 6.25}));
+                                      m.nudge(Qt::Key_Right, 20);
+                                  }};
+    return edit;
+}
+
+// A session: its edits, how many of them the steps undone and redone keep,
+// the steps undone and redone, and the edit made after them.
+struct Session {
+    const char *name;
+    const std::vector<SessionEdit> &(*edits)();
+    size_t kept;
+    int undone, redone;
+    const SessionEdit &(*newEdit)();
+};
+
+void PrintTo(const Session &session, std::ostream *os)
+{
+    *os << session.name;
+}
+
+class ASession : public EditThenPrint, public ::testing::WithParamInterface<Session>
+{
+};
+
+// A session of edits, some steps undone and fewer redone, and a new edit
+// made then (Redo has nothing left to offer); saved, closed and opened
+// again, and printed. The print is the stored drawing as librsvg draws it;
+// the drawing and processes stored are those of another job that was given
+// the edits kept and the new one alone, and so is its print.
+TEST_P(ASession, UndoneAndRedoneInPartAndEditedAgainIsStoredAndPrintedAsItsEditsAlone)
+{
+    const Session &session = GetParam();
+    const std::vector<SessionEdit> &edits = session.edits();
     QByteArray storedOracle, printedOracle;
     QString processesOracle;
     {
         SCOPED_TRACE("the edits alone");
         EditAndPrint m;
-        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Edits alone"), sessionDrawing(), sessionProcesses()));
-        for (size_t i = 0; i < 6; ++i)
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Edits alone, ") + QLatin1String(session.name), sessionDrawing(),
+                                       sessionProcesses()));
+        for (size_t i = 0; i < session.kept; ++i)
             ASSERT_NO_FATAL_FAILURE(make(m, edits[i]));
-        ASSERT_NO_FATAL_FAILURE(make(m, newEdit()));
+        ASSERT_NO_FATAL_FAILURE(make(m, session.newEdit()));
         ASSERT_NO_FATAL_FAILURE(m.save(true));
         storedOracle = storedDrawing(m.name);
         processesOracle = storedProcesses(m.name);
@@ -278,13 +342,14 @@ TEST_F(EditThenPrint, ASessionUndoneAndRedoneInPartAndEditedAgainIsStoredAndPrin
         expectBurnedAsRendered(printedOracle, storedOracle, "the edits alone", kSession);
     }
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Edits undone and redone"), sessionDrawing(), sessionProcesses()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Edits undone and redone, ") + QLatin1String(session.name),
+                                   sessionDrawing(), sessionProcesses()));
     for (const SessionEdit &edit : edits)
         ASSERT_NO_FATAL_FAILURE(make(m, edit));
-    ASSERT_NO_FATAL_FAILURE(step(m, true, 4));
-    ASSERT_NO_FATAL_FAILURE(step(m, false, 2));
+    ASSERT_NO_FATAL_FAILURE(step(m, true, session.undone));
+    ASSERT_NO_FATAL_FAILURE(step(m, false, session.redone));
     ASSERT_TRUE(UndoRedoManager::inst().allowRedo());
-    ASSERT_NO_FATAL_FAILURE(make(m, newEdit()));
+    ASSERT_NO_FATAL_FAILURE(make(m, session.newEdit()));
     EXPECT_FALSE(UndoRedoManager::inst().allowRedo()) << "the steps undone are still offered after a new edit";
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     const QByteArray stored = storedDrawing(m.name);
@@ -293,13 +358,29 @@ TEST_F(EditThenPrint, ASessionUndoneAndRedoneInPartAndEditedAgainIsStoredAndPrin
     const QByteArray printed = m.quickPrint();
     expectBurnedAsRendered(printed, stored, "undone, redone and edited again", kSession);
     EXPECT_EQ(powersOf(printed), powersOf(printedOracle));
+    EXPECT_TRUE(sameInk(decodedInk(printed), decodedInk(printedOracle))) << "not printed as the edits alone";
     expectShownAsRendered(m, stored, "undone, redone and edited again", {{0.5, 0.5, 8.5, 8.0}}, kSession);
 }
+
+// Eight edits of the drawing, four steps undone and two redone (the six
+// first edits kept); five edits with process steps, three undone and one
+// redone (three kept).
+INSTANTIATE_TEST_SUITE_P(Sessions, ASession,
+                         ::testing::Values(Session{"drawing", &sessionEdits, 6, 4, 2, &newEdit},
+                                           Session{"processes", &processEdits, 3, 3, 1, &processNewEdit}),
+                         [](const ::testing::TestParamInfo<Session> &info) {
+                             return std::string(info.index == 0 ? "Drawing" : "Processes");
+                         });
 
 struct ShapesRow {
     const char *name;
     bool bars;
 };
+
+void PrintTo(const ShapesRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
 
 class HundredsOfEdits : public EditThenPrint, public ::testing::WithParamInterface<ShapesRow>
 {
