@@ -573,14 +573,17 @@ TEST_F(EditThenPrint, AnEditUndoneAndRedoneAfterAnotherMachineIsChosenStaysOnIts
 // Two edits saved with the dialog open, two more made, and all four undone
 // (past the save, back to the drawing as opened); the dialog closed and its
 // question answered. Discard keeps the job as saved, Save stores it as
-// opened; opened again, the job shows and prints what was kept, and offers
+// opened, and so does a Quick Print before the close; opened again, the job shows and prints what was kept, and offers
 // no step to undo.
 TEST_F(EditThenPrint, EditsUndonePastASaveAreKeptAsTheCloseIsAnswered)
 {
     const struct {
         const char *name;
         QDialogButtonBox::StandardButton answer;
-    } cases[] = {{"Discard", QDialogButtonBox::Discard}, {"Save", QDialogButtonBox::Save}};
+        bool printFirst;
+    } cases[] = {{"Discard", QDialogButtonBox::Discard, false},
+                 {"Save", QDialogButtonBox::Save, false},
+                 {"Quick Print, then Discard", QDialogButtonBox::Discard, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EditAndPrint m;
@@ -602,12 +605,18 @@ TEST_F(EditThenPrint, EditsUndonePastASaveAreKeptAsTheCloseIsAnswered)
         EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
         EXPECT_EQ(QString::fromUtf8(heldDrawing(m)), QString::fromUtf8(opened))
             << "not the drawing as opened after every step undone";
+        if (c.printFirst) {
+            // Quick Print stores what it prints: the drawing as opened.
+            const QByteArray file = m.quickPrint();
+            EXPECT_EQ(QString::fromUtf8(storedDrawing(m.name)), QString::fromUtf8(opened)) << "printed, not stored";
+            expectBurnedAsRendered(file, opened, "printed after the undo past the save", kSession);
+        }
         const int saves = m.saved->count();
         MessageDialog::setAutoAnswer(true, c.answer);
         QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
         ASSERT_EVENTUALLY(primaryQueueEmpty() && primaryDialog() == nullptr, 10000) << "the dialog stays open";
         MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-        const QByteArray kept = c.answer == QDialogButtonBox::Save ? opened : saved;
+        const QByteArray kept = c.answer == QDialogButtonBox::Save || c.printFirst ? opened : saved;
         if (c.answer == QDialogButtonBox::Save)
             ASSERT_EVENTUALLY(m.saved->count() > saves || storedDrawing(m.name) == kept, 10000) << "not saved";
         EXPECT_EQ(QString::fromUtf8(storedDrawing(m.name)), QString::fromUtf8(kept));
@@ -625,3 +634,71 @@ INSTANTIATE_TEST_SUITE_P(Drawings, HundredsOfEdits,
                          [](const ::testing::TestParamInfo<ShapesRow> &info) {
                              return std::string(info.param.bars ? "Bars" : "OtherShapes");
                          });
+
+// A group made of two parts and deleted, a drawn group (turned) deleted
+// together with a part, and the parts of a group ungrouped with one of
+// them deleted; each undone and redone step by step. After every step
+// Quick Print stores the job and prints it: the print and the dialog's view
+// are the stored drawing as librsvg draws it (deleted parts nowhere, parts
+// brought back where they were).
+TEST_F(EditThenPrint, DeletesOfGroupedPartsUndoneAndRedoneStepByStepPrintAsShown)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Grouped parts deleted"), sessionDrawing(), sessionProcesses()));
+    const QPointF g1 = turnAbout({4.5, 4.5}, 20).map(QPointF(4.5, 4.15));
+    const auto printedAsStored = [&](const std::string &when) {
+        SCOPED_TRACE(when);
+        const QByteArray file = m.quickPrint();
+        const QByteArray stored = storedDrawing(m.name);
+        expectBurnedAsRendered(file, stored, when.c_str(), kSession);
+        expectShownAsRendered(m, stored, when.c_str(), {{0.5, 0.5, 8.5, 8.0}}, kSession);
+    };
+    const std::vector<SessionEdit> edits{
+        {"c and d grouped and the group deleted", [&](EditAndPrint &) {
+             ASSERT_NO_FATAL_FAILURE(chooseAll(m, {{1.75, 3.15}, {6.5, 6.25}}));
+             m.key(Qt::Key_G, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(chosen(m) == 1, 5000) << "not grouped";
+             m.key(Qt::Key_Delete);
+             ASSERT_EVENTUALLY(chosen(m) == 0, 5000);
+         }},
+        {"the drawn group and a deleted together", [&](EditAndPrint &) {
+             ASSERT_NO_FATAL_FAILURE(chooseAll(m, {g1, {1.5, 1.25}}));
+             m.key(Qt::Key_Delete);
+             ASSERT_EVENTUALLY(chosen(m) == 0, 5000);
+         }},
+    };
+    printedAsStored("as drawn");
+    for (const SessionEdit &edit : edits)
+        ASSERT_NO_FATAL_FAILURE(make(m, edit));
+    printedAsStored("both deleted");
+    for (const char *gone : {"id=\"a\"", "id=\"c\"", "id=\"d\"", "id=\"g1\"", "id=\"g2\""})
+        EXPECT_FALSE(storedDrawing(m.name).contains(gone)) << gone << " is stored though deleted";
+    EXPECT_TRUE(storedDrawing(m.name).contains("id=\"b\""));
+    // Back step by step: a and the drawn group, the group of c and d, the
+    // grouping.
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_NO_FATAL_FAILURE(step(m, true, 1));
+        printedAsStored(std::to_string(i) + " undone");
+    }
+    ASSERT_NO_FATAL_FAILURE(step(m, false, 2));
+    printedAsStored("grouped and deleted again");
+    ASSERT_NO_FATAL_FAILURE(step(m, true, 1));
+    // The group of c and d brought back, ungrouped, and c deleted alone.
+    ASSERT_NO_FATAL_FAILURE(m.choose({1.75, 3.15}));
+    ASSERT_TRUE(m.info->property("canUngroup").toBool()) << "the group of c and d is not chosen";
+    m.key(Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(chosen(m) == 2, 5000) << "not ungrouped";
+    ASSERT_NO_FATAL_FAILURE(m.choose({1.75, 3.15}));
+    ASSERT_EQ(chosen(m), 1u);
+    m.key(Qt::Key_Delete);
+    ASSERT_EVENTUALLY(chosen(m) == 0, 5000);
+    EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
+    printedAsStored("ungrouped and c deleted");
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_NO_FATAL_FAILURE(step(m, true, 1));
+        printedAsStored(std::to_string(i) + " undone after the ungrouping");
+    }
+    ASSERT_NO_FATAL_FAILURE(step(m, false, 3));
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    printedAsStored("redone, saved, closed and opened again");
+}
