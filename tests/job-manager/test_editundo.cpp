@@ -119,13 +119,38 @@ size_t chosen(EditAndPrint &m)
     return info ? info->selectedItemSet().size() : 0;
 }
 
-// Ctrl+Z (or Ctrl+Shift+Z) pressed `times` on the display, each step taken.
-void step(EditAndPrint &m, bool undo, int times)
+// How steps are undone and redone: Ctrl+Z and Ctrl+Shift+Z on the display,
+// the tools' Undo and Redo buttons, or the display's context menu.
+enum class StepBy { Keys, Buttons, Menu };
+
+// A step undone (or redone) `times` as `by` takes it, each one taken.
+void step(EditAndPrint &m, bool undo, int times, StepBy by = StepBy::Keys)
 {
+    UndoRedoManager &stack = UndoRedoManager::inst();
     for (int i = 0; i < times; ++i) {
-        const bool can = undo ? UndoRedoManager::inst().allowUndo() : UndoRedoManager::inst().allowRedo();
+        const bool can = undo ? stack.allowUndo() : stack.allowRedo();
         ASSERT_TRUE(can) << (undo ? "nothing to undo at step " : "nothing to redo at step ") << i;
-        m.key(Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+        const QString text = undo ? stack.undoText() : stack.redoText();
+        switch (by) {
+        case StepBy::Keys:
+            m.key(Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        case StepBy::Buttons: {
+            QQuickItem *button = named(undo ? "undoButton" : "redoButton", m.dialog);
+            ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+            click(button);
+            break;
+        }
+        case StepBy::Menu:
+            // On an empty place of the page.
+            ASSERT_NO_FATAL_FAILURE(m.deselect());
+            ASSERT_TRUE(chooseInTheContextMenu(m.at({5.0, 2.5}).toPoint(), QString(),
+                                               (undo ? QStringLiteral("Undo ") : QStringLiteral("Redo ")) + text))
+                << "the menu did not offer " << (undo ? "Undo " : "Redo ") << text.toStdString();
+            break;
+        }
+        // The step is taken: the other way is offered now.
+        ASSERT_EVENTUALLY(undo ? stack.allowRedo() : stack.allowUndo(), 5000);
     }
 }
 
@@ -305,6 +330,7 @@ struct Session {
     size_t kept;
     int undone, redone;
     const SessionEdit &(*newEdit)();
+    StepBy undoBy, redoBy;
 };
 
 void PrintTo(const Session &session, std::ostream *os)
@@ -346,8 +372,8 @@ TEST_P(ASession, UndoneAndRedoneInPartAndEditedAgainIsStoredAndPrintedAsItsEdits
                                    sessionDrawing(), sessionProcesses()));
     for (const SessionEdit &edit : edits)
         ASSERT_NO_FATAL_FAILURE(make(m, edit));
-    ASSERT_NO_FATAL_FAILURE(step(m, true, session.undone));
-    ASSERT_NO_FATAL_FAILURE(step(m, false, session.redone));
+    ASSERT_NO_FATAL_FAILURE(step(m, true, session.undone, session.undoBy));
+    ASSERT_NO_FATAL_FAILURE(step(m, false, session.redone, session.redoBy));
     ASSERT_TRUE(UndoRedoManager::inst().allowRedo());
     ASSERT_NO_FATAL_FAILURE(make(m, session.newEdit()));
     EXPECT_FALSE(UndoRedoManager::inst().allowRedo()) << "the steps undone are still offered after a new edit";
@@ -362,12 +388,15 @@ TEST_P(ASession, UndoneAndRedoneInPartAndEditedAgainIsStoredAndPrintedAsItsEdits
     expectShownAsRendered(m, stored, "undone, redone and edited again", {{0.5, 0.5, 8.5, 8.0}}, kSession);
 }
 
-// Eight edits of the drawing, four steps undone and two redone (the six
-// first edits kept); five edits with process steps, three undone and one
-// redone (three kept).
+// Eight edits of the drawing, four steps undone by the keys and two redone
+// by the display's context menu (the six first edits kept); five edits with
+// process steps, three undone and one redone by the tools' buttons (three
+// kept).
 INSTANTIATE_TEST_SUITE_P(Sessions, ASession,
-                         ::testing::Values(Session{"drawing", &sessionEdits, 6, 4, 2, &newEdit},
-                                           Session{"processes", &processEdits, 3, 3, 1, &processNewEdit}),
+                         ::testing::Values(Session{"drawing", &sessionEdits, 6, 4, 2, &newEdit, StepBy::Keys,
+                                                   StepBy::Menu},
+                                           Session{"processes", &processEdits, 3, 3, 1, &processNewEdit,
+                                                   StepBy::Buttons, StepBy::Buttons}),
                          [](const ::testing::TestParamInfo<Session> &info) {
                              return std::string(info.index == 0 ? "Drawing" : "Processes");
                          });
