@@ -19,7 +19,9 @@
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
 #include "tests/support/eventually.h"
 
+#include <QFile>
 #include <QLineF>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -730,4 +732,175 @@ TEST_F(EditThenPrint, DeletesOfGroupedPartsUndoneAndRedoneStepByStepPrintAsShown
     ASSERT_NO_FATAL_FAILURE(step(m, false, 3));
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     printedAsStored("redone, saved, closed and opened again");
+}
+
+namespace {
+
+// A drawing of engraved parts and cut ones (red outlines in a vector
+// process): an outlined rectangle, an octagon, and a group turned by 20
+// degrees of an engraved bar and an outlined one. (Straight outlines: the
+// print file's decoder keeps only the end points of curves.)
+QByteArray cutDrawing()
+{
+    const QByteArray red = "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"3.6\"";
+    return page(rect({1.0, 1.0, 1.0, 0.5}, "e1") + rect({3.0, 2.0, 1.5, 1.0}, "cut1", red)
+                + "<polygon id=\"cut2\" points=\"414,324 450,324 468,342 468,378 450,396 414,396 396,378 396,342\" "
+                + red + "/>"
+                + "<g id=\"g\" transform=\"rotate(20 324 324)\">" + rect({4.0, 4.0, 1.0, 0.3}, "e2")
+                + rect({4.0, 4.8, 1.2, 0.4}, "cut3", red) + "</g>");
+}
+
+QString cutProcesses()
+{
+    return QStringLiteral(
+        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"30\">"
+        "<objects><processPage page=\"0\"><object id=\"e1\"/><object id=\"e2\"/></processPage></objects></process>"
+        "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"30\" vectorPower=\"70\"><objects>"
+        "<processPage page=\"0\"><object id=\"cut1\"/><object id=\"cut2\"/><object id=\"cut3\"/></processPage>"
+        "</objects></process></list>");
+}
+
+// The cuts of a print against librsvg's picture of the stored drawing (100
+// dots an inch): every cut lies on what is drawn, and every red outline is
+// cut.
+void expectCutAsRendered(const QByteArray &file, const QByteArray &svg, const char *what)
+{
+    SCOPED_TRACE(what);
+    constexpr int dpi = 100;
+    const QImage drawn = rsvgPicture(plain(svg), QSizeF(9.5 * 96, 9 * 96), dpi);
+    ASSERT_FALSE(drawn.isNull());
+    // The outlines, and what is drawn at all (an engraved part drawn over an
+    // outline hides it there).
+    BurnedDots red = BurnedDots::blank(drawn.width(), drawn.height());
+    BurnedDots anything = BurnedDots::blank(drawn.width(), drawn.height());
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb p = drawn.pixel(x, y);
+            if (qRed(p) - std::max(qGreen(p), qBlue(p)) > 120)
+                red.ink[size_t(y) * red.width + x] = 1;
+            if (qGray(p) < 200)
+                anything.ink[size_t(y) * anything.width + x] = 1;
+        }
+    BurnedDots cut = BurnedDots::blank(drawn.width(), drawn.height());
+    int offDrawing = 0;
+    for (const Ink &i : decodedInk(file))
+        if (i.cut) {
+            const int x = int(i.at.x() * dpi), y = int(i.at.y() * dpi);
+            if (x >= 0 && y >= 0 && x < cut.width && y < cut.height)
+                cut.ink[size_t(y) * cut.width + x] = 1;
+            offDrawing += !anything.near(x, y, 2);
+        }
+    ASSERT_GT(red.count(), 500);
+    EXPECT_EQ(offDrawing, 0) << "cuts where no outline is drawn";
+    EXPECT_LT(BurnedDots::unmatched(red, cut, 4), red.count() / 200) << "outline drawn and not cut";
+    if (offDrawing > 0 || BurnedDots::unmatched(red, cut, 4) >= red.count() / 200) {
+        const QString name = testArtefactDir(QStringLiteral("editundo")) + '/' + QString::fromLatin1(what).replace(' ', '-');
+        QImage both(drawn.size(), QImage::Format_RGB32);
+        both.fill(Qt::white);
+        for (int y = 0; y < both.height(); ++y)
+            for (int x = 0; x < both.width(); ++x)
+                if (cut.at(x, y))
+                    both.setPixel(x, y, qRgb(0, 0, 255));
+                else if (red.at(x, y))
+                    both.setPixel(x, y, qRgb(255, 140, 140));
+        both.save(name + QStringLiteral("-cut-over-outlines.png"));
+        QFile out(name + QStringLiteral("-stored.svg"));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(svg);
+    }
+}
+
+} // namespace
+
+// Turns, a mirror, a group moved and ungrouped, copies and a width typed
+// over engraved and cut parts (everything chosen by Ctrl+A), four steps
+// undone and two redone, and a mirror after them; saved, closed and opened
+// again. The cuts lie on the outlines of the stored drawing as librsvg draws
+// them, and the job is stored and printed as another given the kept edits
+// and the mirror alone.
+TEST_F(EditThenPrint, CutPartsUndoneAndRedoneAreCutWhereTheyAreDrawn)
+{
+    const auto all = [](EditAndPrint &m) {
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+        m.key(Qt::Key_A, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(chosen(m) > 0, 5000);
+    };
+    const std::vector<SessionEdit> edits{
+        {"everything turned by 30 degrees", [&](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(all(m));
+             m.type("angleField", 30);
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000);
+         }},
+        {"everything mirrored", [&](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(all(m));
+             click(named("flipHorizontalButton", m.dialog));
+         }},
+        {"everything grouped", [&](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(all(m));
+             m.key(Qt::Key_G, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(chosen(m) == 1, 5000) << "not grouped";
+         }},
+        {"the group nudged", [&](EditAndPrint &m) { m.nudge(Qt::Key_Right, 20); }},
+        {"the group ungrouped", [&](EditAndPrint &m) {
+             m.key(Qt::Key_U, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(chosen(m) > 1, 5000) << "not ungrouped";
+         }},
+        {"everything duplicated", [&](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(all(m));
+             m.key(Qt::Key_D, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().undoText() == QLatin1String("Paste"), 5000);
+         }},
+        {"the copies nudged down", [&](EditAndPrint &m) { m.nudge(Qt::Key_Down, 80); }},
+        {"everything widened by typing", [&](EditAndPrint &m) {
+             ASSERT_NO_FATAL_FAILURE(all(m));
+             m.type("widthField", 6.0);
+             ASSERT_EVENTUALLY(std::abs(frame(m).width() - 6.0) < 0.01, 5000);
+         }},
+    };
+    const SessionEdit mirrored{"everything mirrored upside down", [&](EditAndPrint &m) {
+                                   ASSERT_NO_FATAL_FAILURE(all(m));
+                                   click(named("flipVerticalButton", m.dialog));
+                               }};
+    QByteArray storedOracle, printedOracle;
+    {
+        SCOPED_TRACE("the edits alone");
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Cut edits alone"), cutDrawing(), cutProcesses()));
+        for (size_t i = 0; i < 6; ++i)
+            ASSERT_NO_FATAL_FAILURE(make(m, edits[i]));
+        ASSERT_NO_FATAL_FAILURE(make(m, mirrored));
+        ASSERT_NO_FATAL_FAILURE(m.save(true));
+        storedOracle = storedDrawing(m.name);
+        printedOracle = m.quickPrint();
+        expectCutAsRendered(printedOracle, storedOracle, "the edits alone");
+    }
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Cut edits undone and redone"), cutDrawing(), cutProcesses()));
+    // What Quick Print stored, read once it printed.
+    const auto printedAsStored = [&](const char *when) {
+        const QByteArray file = m.quickPrint();
+        expectCutAsRendered(file, storedDrawing(m.name), when);
+    };
+    ASSERT_NO_FATAL_FAILURE(printedAsStored("as drawn"));
+    for (const SessionEdit &edit : edits)
+        ASSERT_NO_FATAL_FAILURE(make(m, edit));
+    ASSERT_NO_FATAL_FAILURE(printedAsStored("after the edits"));
+    ASSERT_NO_FATAL_FAILURE(step(m, true, 4));
+    ASSERT_NO_FATAL_FAILURE(printedAsStored("four steps undone"));
+    ASSERT_NO_FATAL_FAILURE(step(m, false, 2));
+    ASSERT_NO_FATAL_FAILURE(make(m, mirrored));
+    EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    const QByteArray stored = storedDrawing(m.name);
+    // The copies' ids are given in the order the copy met them, which need
+    // not be the same in two jobs.
+    const auto withoutCopyIds = [](QByteArray svg) {
+        return QString::fromUtf8(svg).replace(QRegularExpression(QStringLiteral("id=\"obj[0-9]+\"")),
+                                              QStringLiteral("id=\"obj\""));
+    };
+    EXPECT_EQ(withoutCopyIds(stored), withoutCopyIds(storedOracle));
+    const QByteArray printed = m.quickPrint();
+    expectCutAsRendered(printed, stored, "undone, redone and mirrored");
+    EXPECT_TRUE(sameInk(decodedInk(printed), decodedInk(printedOracle))) << "not printed as the edits alone";
+    EXPECT_EQ(powersOf(printed), (std::vector<int>{30, 70}));
 }
