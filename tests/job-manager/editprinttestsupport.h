@@ -598,6 +598,34 @@ inline QByteArray rectanglesOf(const std::map<QString, Printed> &parts)
     return page(content);
 }
 
+// A page 3 inches square of two parts for the machine switches: one to be
+// nudged near its top left corner, one to stay; and an engraving of both.
+inline const std::map<QString, Printed> &smallPageParts()
+{
+    static const std::map<QString, Printed> parts{{"nudged", {{0.3, 0.3, 0.6, 0.3}}},
+                                                  {"still", {{1.5, 1.5, 0.6, 0.3}}}};
+    return parts;
+}
+
+inline QByteArray smallPageDrawing()
+{
+    QByteArray content;
+    for (const auto &[id, part] : smallPageParts())
+        content += rect(part.box, id.toLatin1());
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3in\" height=\"3in\" "
+           "viewBox=\"0 0 216 216\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+           + content + "</page></pageSet></svg>";
+}
+
+inline QString smallPageProcesses(int power)
+{
+    return QStringLiteral(
+               "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
+               "rasterPower=\"%1\"><objects><processPage page=\"0\"><object id=\"nudged\"/><object id=\"still\"/>"
+               "</processPage></objects></process></list>")
+        .arg(power);
+}
+
 // The tools' link of width and height set as asked by clicks on its button.
 inline void setLinked(QQuickItem *tools, bool linked)
 {

@@ -545,17 +545,9 @@ TEST_P(HundredsOfEdits, UndoneGiveTheOpenedDrawingBackByteForByte)
 TEST_F(EditThenPrint, AnEditUndoneAndRedoneAfterAnotherMachineIsChosenStaysOnItsPage)
 {
     SecondMachineGalvo galvo;
-    const std::map<QString, Printed> drawn{{"nudged", {{0.3, 0.3, 0.6, 0.3}}}, {"still", {{1.5, 1.5, 0.6, 0.3}}}};
-    QByteArray content;
-    for (const auto &[id, part] : drawn)
-        content += rect(part.box, id.toLatin1());
-    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3in\" height=\"3in\" "
-                               "viewBox=\"0 0 216 216\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
-                               + content + "</page></pageSet></svg>";
-    const QString processes = QStringLiteral(
-        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"40\">"
-        "<objects><processPage page=\"0\"><object id=\"nudged\"/><object id=\"still\"/></processPage></objects>"
-        "</process></list>");
+    const std::map<QString, Printed> &drawn = smallPageParts();
+    const QByteArray drawing = smallPageDrawing();
+    const QString processes = smallPageProcesses(40);
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Nudged, another machine, undone"), drawing, processes));
     const double tolerance = 1.5 / m.pixel + 0.03;
