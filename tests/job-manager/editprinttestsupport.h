@@ -626,6 +626,26 @@ inline QString smallPageProcesses(int power)
         .arg(power);
 }
 
+// The part to be nudged chosen by a click and nudged by the arrow keys
+// (how far in `by`), then the galvo chosen in the dialog's machine box.
+inline void nudgeAndChooseTheGalvo(EditAndPrint &m, QPointF *by)
+{
+    const QRectF box = smallPageParts().at("nudged").box;
+    ASSERT_NO_FATAL_FAILURE(m.choose(box.center()));
+    *by = m.nudge(Qt::Key_Right, 20);
+    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().left() - box.left() - by->x()) < 0.02,
+                      5000)
+        << "the part did not move";
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    QQuickItem *machines = named("machineCombo", m.dialog);
+    ASSERT_TRUE(machines);
+    QMetaObject::invokeMethod(machines, "itemSelected", Q_ARG(int, 1));
+    ASSERT_EVENTUALLY(Machines::inst().currentMachine()
+                          && Machines::inst().currentMachine()->machineType() == Machine::SORVEK_GALVO_K700,
+                      5000)
+        << "the galvo is not chosen";
+}
+
 // The tools' link of width and height set as asked by clicks on its button.
 inline void setLinked(QQuickItem *tools, bool linked)
 {

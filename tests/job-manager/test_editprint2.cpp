@@ -685,26 +685,11 @@ TEST_F(EditThenPrint, AnEditKeptWhenAnotherMachineIsChosenInTheDialogIsPrintedTh
 {
     SecondMachineGalvo galvo;
     const std::map<QString, Printed> &drawn = smallPageParts();
-    const QByteArray drawing = smallPageDrawing();
-    const QString processes = smallPageProcesses(kPower);
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Nudged, then another machine"), drawing, processes));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Nudged, then another machine"), smallPageDrawing(), smallPageProcesses(kPower)));
     const double tolerance = 1.5 / m.pixel + 0.03;
-    m.choose(drawn.at("nudged").box.center());
-    const QPointF by = m.nudge(Qt::Key_Right, 20);
-    ASSERT_EVENTUALLY(
-        std::abs(m.info->property("selectionRectInInches").toRectF().left() - drawn.at("nudged").box.left() - by.x())
-            < 0.02,
-        5000)
-        << "the part did not move";
-    ASSERT_NO_FATAL_FAILURE(m.deselect());
-    QQuickItem *machines = named("machineCombo", m.dialog);
-    ASSERT_TRUE(machines);
-    QMetaObject::invokeMethod(machines, "itemSelected", Q_ARG(int, 1));
-    ASSERT_EVENTUALLY(Machines::inst().currentMachine()
-                          && Machines::inst().currentMachine()->machineType() == Machine::SORVEK_GALVO_K700,
-                      5000)
-        << "the galvo is not chosen";
+    QPointF by;
+    ASSERT_NO_FATAL_FAILURE(nudgeAndChooseTheGalvo(m, &by));
     // The galvo counts from the middle of its field.
     const QPointF shift(-2, -2);
     std::map<QString, Printed> expected = drawn;

@@ -546,23 +546,11 @@ TEST_F(EditThenPrint, AnEditUndoneAndRedoneAfterAnotherMachineIsChosenStaysOnIts
 {
     SecondMachineGalvo galvo;
     const std::map<QString, Printed> &drawn = smallPageParts();
-    const QByteArray drawing = smallPageDrawing();
-    const QString processes = smallPageProcesses(40);
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Nudged, another machine, undone"), drawing, processes));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Nudged, another machine, undone"), smallPageDrawing(), smallPageProcesses(40)));
     const double tolerance = 1.5 / m.pixel + 0.03;
-    ASSERT_NO_FATAL_FAILURE(m.choose(drawn.at("nudged").box.center()));
-    const QPointF by = m.nudge(Qt::Key_Right, 20);
-    ASSERT_EVENTUALLY(std::abs(frame(m).left() - drawn.at("nudged").box.left() - by.x()) < 0.02, 5000)
-        << "the part did not move";
-    ASSERT_NO_FATAL_FAILURE(m.deselect());
-    QQuickItem *machines = named("machineCombo", m.dialog);
-    ASSERT_TRUE(machines);
-    QMetaObject::invokeMethod(machines, "itemSelected", Q_ARG(int, 1));
-    ASSERT_EVENTUALLY(Machines::inst().currentMachine()
-                          && Machines::inst().currentMachine()->machineType() == Machine::SORVEK_GALVO_K700,
-                      5000)
-        << "the galvo is not chosen";
+    QPointF by;
+    ASSERT_NO_FATAL_FAILURE(nudgeAndChooseTheGalvo(m, &by));
     // The galvo counts from the middle of its field.
     const QPointF shift(-2, -2);
     const auto onTheGalvo = [&](bool nudged) {
