@@ -410,6 +410,34 @@ struct OlderBench
     }
 };
 
+// A second machine beside the bench laser for the life of this object: the
+// galvo whose field is 4 inches square with its origin in the middle.
+struct SecondMachineGalvo
+{
+    int id = -1;
+    SecondMachineGalvo()
+    {
+        sceneFolder();
+        id = addRow(DBMain::inst().machineTable(), {{"Name", "Galvo bench"},
+                                                    {"Type", int(Machine::SORVEK_GALVO_K700)},
+                                                    {"CameraEnabled", 0},
+                                                    {"IPAddress", "127.0.0.1"},
+                                                    {"LaserType", Machine::writePairList({{"Fiber", "30"}})}});
+        window().updateMachineList();
+        Machines::inst().setCurrentIndex(0, true, false);
+    }
+    ~SecondMachineGalvo()
+    {
+        closeTheDialog();
+        QSqlQuery remove(DBMain::inst().database());
+        remove.prepare(QStringLiteral("DELETE FROM Machines WHERE ID = ?"));
+        remove.addBindValue(id);
+        EXPECT_TRUE(remove.exec()) << remove.lastError().text().toStdString();
+        window().updateMachineList();
+        Machines::inst().setCurrentIndex(0, true, false);
+    }
+};
+
 // An edit the operator makes, named for the trace of what fails in it.
 struct Edit {
     const char *name;
@@ -568,6 +596,54 @@ inline QByteArray rectanglesOf(const std::map<QString, Printed> &parts)
     for (const auto &[id, part] : parts)
         content += rect(part.box, id.toLatin1());
     return page(content);
+}
+
+// A page 3 inches square of two parts for the machine switches: one to be
+// nudged near its top left corner, one to stay; and an engraving of both.
+inline const std::map<QString, Printed> &smallPageParts()
+{
+    static const std::map<QString, Printed> parts{{"nudged", {{0.3, 0.3, 0.6, 0.3}}},
+                                                  {"still", {{1.5, 1.5, 0.6, 0.3}}}};
+    return parts;
+}
+
+inline QByteArray smallPageDrawing()
+{
+    QByteArray content;
+    for (const auto &[id, part] : smallPageParts())
+        content += rect(part.box, id.toLatin1());
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3in\" height=\"3in\" "
+           "viewBox=\"0 0 216 216\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+           + content + "</page></pageSet></svg>";
+}
+
+inline QString smallPageProcesses(int power)
+{
+    return QStringLiteral(
+               "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
+               "rasterPower=\"%1\"><objects><processPage page=\"0\"><object id=\"nudged\"/><object id=\"still\"/>"
+               "</processPage></objects></process></list>")
+        .arg(power);
+}
+
+// The part to be nudged chosen by a click and nudged by the arrow keys
+// (how far in `by`), then the galvo chosen in the dialog's machine box.
+inline void nudgeAndChooseTheGalvo(EditAndPrint &m, QPointF *by)
+{
+    const QRectF box = smallPageParts().at("nudged").box;
+    ASSERT_NO_FATAL_FAILURE(m.choose(box.center()));
+    *by = m.nudge(Qt::Key_Right, 20);
+    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().left() - box.left() - by->x()) < 0.02,
+                      5000)
+        << "the part did not move";
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    QQuickItem *machines = named("machineCombo", m.dialog);
+    ASSERT_TRUE(machines);
+    QMetaObject::invokeMethod(machines, "itemSelected", Q_ARG(int, 1));
+    ASSERT_EVENTUALLY(Machines::inst().currentMachine()
+                          && Machines::inst().currentMachine()->machineType() == Machine::SORVEK_GALVO_K700,
+                      5000)
+        << "the galvo is not chosen";
 }
 
 // The tools' link of width and height set as asked by clicks on its button.

@@ -675,38 +675,6 @@ TEST_F(EditThenPrint, APrintIsAskedOnlyOnceItsEditIsInTheDatabaseFile)
     QObject::disconnect(reading);
 }
 
-namespace {
-
-// A second machine beside the bench laser for the life of this object: the
-// galvo whose field is 4 inches square with its origin in the middle.
-struct SecondMachineGalvo
-{
-    int id = -1;
-    SecondMachineGalvo()
-    {
-        sceneFolder();
-        id = addRow(DBMain::inst().machineTable(), {{"Name", "Galvo bench"},
-                                                    {"Type", int(Machine::SORVEK_GALVO_K700)},
-                                                    {"CameraEnabled", 0},
-                                                    {"IPAddress", "127.0.0.1"},
-                                                    {"LaserType", Machine::writePairList({{"Fiber", "30"}})}});
-        window().updateMachineList();
-        Machines::inst().setCurrentIndex(0, true, false);
-    }
-    ~SecondMachineGalvo()
-    {
-        closeTheDialog();
-        QSqlQuery remove(DBMain::inst().database());
-        remove.prepare(QStringLiteral("DELETE FROM Machines WHERE ID = ?"));
-        remove.addBindValue(id);
-        EXPECT_TRUE(remove.exec()) << remove.lastError().text().toStdString();
-        window().updateMachineList();
-        Machines::inst().setCurrentIndex(0, true, false);
-    }
-};
-
-} // namespace
-
 // A job of a page 3 inches square on the bench laser (origin in the top
 // left corner): a part nudged by the arrow keys, then the galvo chosen in
 // the dialog's machine box (the page stays where it lies on the table).
@@ -716,35 +684,12 @@ struct SecondMachineGalvo
 TEST_F(EditThenPrint, AnEditKeptWhenAnotherMachineIsChosenInTheDialogIsPrintedThere)
 {
     SecondMachineGalvo galvo;
-    const std::map<QString, Printed> drawn{{"nudged", {{0.3, 0.3, 0.6, 0.3}}}, {"still", {{1.5, 1.5, 0.6, 0.3}}}};
-    QByteArray content;
-    for (const auto &[id, part] : drawn)
-        content += rect(part.box, id.toLatin1());
-    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3in\" height=\"3in\" "
-                               "viewBox=\"0 0 216 216\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
-                               + content + "</page></pageSet></svg>";
-    const QString processes = QStringLiteral(
-        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"%1\">"
-        "<objects><processPage page=\"0\"><object id=\"nudged\"/><object id=\"still\"/></processPage></objects>"
-        "</process></list>").arg(kPower);
+    const std::map<QString, Printed> &drawn = smallPageParts();
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Nudged, then another machine"), drawing, processes));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Nudged, then another machine"), smallPageDrawing(), smallPageProcesses(kPower)));
     const double tolerance = 1.5 / m.pixel + 0.03;
-    m.choose(drawn.at("nudged").box.center());
-    const QPointF by = m.nudge(Qt::Key_Right, 20);
-    ASSERT_EVENTUALLY(
-        std::abs(m.info->property("selectionRectInInches").toRectF().left() - drawn.at("nudged").box.left() - by.x())
-            < 0.02,
-        5000)
-        << "the part did not move";
-    ASSERT_NO_FATAL_FAILURE(m.deselect());
-    QQuickItem *machines = named("machineCombo", m.dialog);
-    ASSERT_TRUE(machines);
-    QMetaObject::invokeMethod(machines, "itemSelected", Q_ARG(int, 1));
-    ASSERT_EVENTUALLY(Machines::inst().currentMachine()
-                          && Machines::inst().currentMachine()->machineType() == Machine::SORVEK_GALVO_K700,
-                      5000)
-        << "the galvo is not chosen";
+    QPointF by;
+    ASSERT_NO_FATAL_FAILURE(nudgeAndChooseTheGalvo(m, &by));
     // The galvo counts from the middle of its field.
     const QPointF shift(-2, -2);
     std::map<QString, Printed> expected = drawn;
