@@ -3,12 +3,15 @@
 // jobs in the job edit dialog and edited the operator's way: each part
 // chosen by a click on its ink and framed where it is shown, one dragged,
 // one sized by a handle, one placed by values typed into the fields, one
-// turned by the band, one nudged by the arrow keys. Printed with the
-// dialog's Quick Print through the dashboard's print queue to a raw
-// listener of the test on 127.0.0.1, the decoded print is laid over
-// librsvg's rendering of the drawing as the edits placed each part, and so
-// is the dialog's view; after everything is undone and redone, and in the
-// job saved, closed and opened again (against the stored job too).
+// turned by the band, one nudged by the arrow keys; a part snapped onto a
+// construction line of the drawing, a picture dragged and duplicated. A
+// drawing of square units is the control. Printed with the dialog's Quick
+// Print through the dashboard's print queue to a raw listener of the test
+// on 127.0.0.1, the decoded print is held against where the edits placed
+// each part and laid over librsvg's rendering of the drawing so placed, and
+// so is the dialog's view; after everything is undone and redone, and in
+// the job saved, closed and opened again (against the stored job too).
+#include "common/gui/undo-commands/undoredomanager.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/ellpartstestsupport.h"
@@ -20,6 +23,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -131,6 +135,85 @@ TEST_P(NonSquareUnits, PartsArePickedFramedAndEditedWhereShown)
     editAndPrintThrough(m, edits, drawn, expected, tolerance, kNonSquare);
 }
 
+// A construction line of the drawing and a picture (stretched over its
+// box): a part dragged to stop five pixels short of the line is snapped
+// onto it where the line is drawn; the picture is chosen by a click on its
+// black half, framed round its whole box and dragged; duplicated (Ctrl+D),
+// its copy lies on it at its size and is dragged apart. Printed, each lies
+// where the pointer put it; so too after everything is undone and redone,
+// and in the job saved, closed and opened again.
+TEST_P(NonSquareUnits, ConstructionLinesPicturesAndCopiesStayWhereDrawn)
+{
+    const Units units = GetParam();
+    const QPointF &perInch = units.perInch;
+    const Parts drawn{
+        {"still", {{8.0, 8.0, 1.0, 0.5}, {}}},
+        {"snapped", {{1.0, 1.0, 1.0, 0.5}, {}}},
+        {"picture", {{1.0, 3.0, 1.6, 0.8}, {}, -1, true}},
+    };
+    // A line across the table at 4.5 inches, from 0.5 to 5.5 inches down.
+    const double lineX = 4.5;
+    const QByteArray line = "<constructionGroup><constructionLine x1=\"" + across(lineX, perInch) + "\" y1=\""
+                            + down(0.5, perInch) + "\" x2=\"" + across(lineX, perInch) + "\" y2=\""
+                            + down(5.5, perInch) + "\"/></constructionGroup>";
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Lines and pictures in units of ") + QString::fromLatin1(units.name),
+                                   drawingOf(drawn, perInch).replace("<pageSet>", line + "<pageSet>"),
+                                   QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    Parts expected = drawn;
+    HandleEdits h{m, expected, tools};
+    std::map<QString, Printed> printed;
+    const auto framedAt = [&](const QPointF &topLeft) {
+        ASSERT_EVENTUALLY(QLineF(frameOf(m).rect.topLeft(), topLeft).length() < 0.02, 5000)
+            << "framed at " << frameOf(m).rect.left() << ", " << frameOf(m).rect.top() << ", not " << topLeft.x()
+            << ", " << topLeft.y();
+    };
+    // The chosen part dragged from `from` (inches) by `by` (pixels).
+    const auto dragged = [&](const char *id, const QPointF &from, const QPoint &by) {
+        const QRectF frame = frameOf(m).rect;
+        drag(m.at(from).toPoint(), by);
+        const QPointF moved = QPointF(by) / m.pixel;
+        h.moveAll({id}, QTransform::fromTranslate(moved.x(), moved.y()));
+        framedAt(frame.topLeft() + moved);
+    };
+    const std::vector<Edit> edits{
+        {"a part dragged to stop five pixels short of the construction line (snapped onto it)",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"snapped"}));
+             const QRectF r = inkBox(expected["snapped"]);
+             const int by = int(std::lround((lineX - r.right()) * m.pixel)) - 5;
+             drag(m.at(onInk(expected["snapped"])).toPoint(), QPoint(by, 0));
+             ASSERT_EVENTUALLY(std::abs(frameOf(m).rect.right() - lineX) < 0.005, 5000)
+                 << "its right edge at " << frameOf(m).rect.right() << ", the line at " << lineX;
+             h.moveAll({"snapped"}, QTransform::fromTranslate(lineX - r.right(), 0));
+         }},
+        {"the picture chosen by its black half, framed round its box and dragged",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"picture"}));
+             expectFramed(m, drawn.at("picture").drawn, tolerance);
+             ASSERT_NO_FATAL_FAILURE(dragged("picture", onInk(expected["picture"]), h.pixels({0.5, 1.5})));
+         }},
+        {"the picture duplicated and its copy dragged apart",
+         [&] {
+             const QRectF frame = frameOf(m).rect;
+             const int steps = UndoRedoManager::inst().index();
+             m.key(Qt::Key_D, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().index() > steps, 5000) << "nothing duplicated";
+             ASSERT_EVENTUALLY(chosenCount(m) == 1, 5000) << chosenCount(m) << " chosen";
+             framedAt(frame.topLeft());
+             EXPECT_NEAR(frameOf(m).rect.width(), frame.width(), 0.02);
+             EXPECT_NEAR(frameOf(m).rect.height(), frame.height(), 0.02);
+             expected["picture copy"] = expected["picture"];
+             ASSERT_NO_FATAL_FAILURE(dragged("picture copy", onInk(expected["picture"]), h.pixels({3.0, 0.5})));
+             printed = printedBoxes(expected);
+         }},
+    };
+    makeEditsAndPrint(m, edits, printedBoxes(drawn), printed, tolerance);
+}
+
 INSTANTIATE_TEST_SUITE_P(Units, NonSquareUnits,
-                         ::testing::Values(Units{"TwiceAsWideAsTall", {36, 72}}, Units{"ThreeTimesAsTallAsWide", {96, 32}}),
+                         ::testing::Values(Units{"AsWideAsTall", {72, 72}}, Units{"TwiceAsWideAsTall", {36, 72}}, Units{"ThreeTimesAsTallAsWide", {96, 32}}),
                          [](const ::testing::TestParamInfo<Units> &info) { return std::string(info.param.name); });
