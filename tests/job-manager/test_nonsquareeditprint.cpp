@@ -4,8 +4,9 @@
 // chosen by a click on its ink and framed where it is shown, one dragged,
 // one sized by a handle, one placed by values typed into the fields, one
 // turned by the band, one nudged by the arrow keys; a part snapped onto a
-// construction line of the drawing, a picture dragged and duplicated. A
-// drawing of square units is the control. Printed with the dialog's Quick
+// construction line of the drawing, a picture dragged and duplicated; the
+// page boundary of the drawing shown, printed and typed anew. A drawing of
+// square units is the control. Printed with the dialog's Quick
 // Print through the dashboard's print queue to a raw listener of the test
 // on 127.0.0.1, the decoded print is held against where the edits placed
 // each part and laid over librsvg's rendering of the drawing so placed, and
@@ -19,6 +20,8 @@
 #include "tests/support/eventually.h"
 
 #include <QLineF>
+#include <QLocale>
+#include <QPolygonF>
 #include <QTest>
 #include <QTransform>
 
@@ -212,6 +215,71 @@ TEST_P(NonSquareUnits, ConstructionLinesPicturesAndCopiesStayWhereDrawn)
          }},
     };
     makeEditsAndPrint(m, edits, printedBoxes(drawn), printed, tolerance);
+}
+
+// The page clipped to a boundary in the drawing's units (7 by 6 inches),
+// parts across its right and bottom edges: printed cut off where the
+// boundary is drawn; a new top and right edge typed into the boundary
+// fields, printed cut off there; so too in the job saved, closed and opened
+// again.
+TEST_P(NonSquareUnits, ThePageBoundaryCutsThePrintWhereItIsDrawnAndTyped)
+{
+    const Units units = GetParam();
+    const QPointF &perInch = units.perInch;
+    const Parts drawn{
+        {"inside", {{1.0, 1.0, 1.0, 0.5}, {}}},
+        {"across", {{6.0, 1.0, 2.0, 1.0}, {}}},
+        {"below", {{2.0, 5.5, 1.0, 1.0}, {}}},
+    };
+    const QByteArray clip = "<defs><clipPath id=\"pageClip\"><rect x=\"0\" y=\"0\" width=\"" + across(7, perInch)
+                            + "\" height=\"" + down(6, perInch) + "\"/></clipPath></defs><pageSet>";
+    QByteArray svg = drawingOf(drawn, perInch).replace("<pageSet>", clip);
+    svg.replace("<page ignore=\"0\" x=\"0\" y=\"0\">", "<page ignore=\"0\" x=\"0\" y=\"0\" clip-path=\"url(#pageClip)\">");
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Boundary in units of ") + QString::fromLatin1(units.name), svg,
+                                   QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    // The boundary's right and bottom edge (inches), as the fields show them.
+    const auto expectBoundary = [&](double right, double bottom) {
+        // (The dialog's own tools: a save that closes it opens another.)
+        QQuickItem *tools = named("previewTools", m.dialog);
+        ASSERT_TRUE(tools);
+        ASSERT_EVENTUALLY(named("boundarySection", tools)->isVisible(), 5000);
+        const auto shown = [&](const char *field) {
+            return QLocale().toDouble(named(field, tools)->property("editableText").toString())
+                   / tools->property("unitMultiply").toDouble();
+        };
+        ASSERT_EVENTUALLY(std::abs(shown("rightField") - right) < 0.01 && std::abs(shown("bottomField") - bottom) < 0.01,
+                          5000)
+            << "the boundary shows right " << shown("rightField") << ", bottom " << shown("bottomField") << " inches";
+    };
+    // Each part's ink within the boundary (inches).
+    const auto cutTo = [&](const QRectF &boundary) {
+        std::map<QString, Printed> cut;
+        for (const auto &[id, part] : drawn)
+            cut[QString::fromLatin1(id)] = {inkOf(part).intersected(QPolygonF(boundary)).boundingRect()};
+        return cut;
+    };
+    const std::map<QString, Printed> cut = cutTo({0, 0, 7, 6});
+    {
+        SCOPED_TRACE("as drawn");
+        ASSERT_NO_FATAL_FAILURE(expectBoundary(7.0, 6.0));
+        expectPrinted(m.quickPrint(), cut, tolerance);
+    }
+    m.type("topField", 1.2);
+    m.type("rightField", 6.5);
+    ASSERT_NO_FATAL_FAILURE(expectBoundary(6.5, 6.0));
+    const std::map<QString, Printed> typed = cutTo({0, 1.2, 6.5, 4.8});
+    {
+        SCOPED_TRACE("the boundary typed");
+        expectPrinted(m.quickPrint(), typed, tolerance);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    {
+        SCOPED_TRACE("saved, closed and opened again");
+        ASSERT_NO_FATAL_FAILURE(expectBoundary(6.5, 6.0));
+        expectPrinted(m.quickPrint(), typed, tolerance);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, NonSquareUnits,
