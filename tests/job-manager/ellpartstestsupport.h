@@ -38,27 +38,44 @@ inline QPolygonF ell(const QRectF &r)
                       r.bottomLeft()});
 }
 
-// In a drawing of `perInch` user units an inch.
-inline QByteArray ellPath(const QRectF &r, const QByteArray &id, double perInch = 72)
+// A length along the table's x or y (inches) in user units of a drawing of
+// `perInch` user units an inch across and down.
+inline QByteArray across(double inches, const QPointF &perInch)
 {
-    const auto n = [&](double inches) { return QByteArray::number(inches * perInch, 'g', 10); };
+    return QByteArray::number(inches * perInch.x(), 'g', 10);
+}
+inline QByteArray down(double inches, const QPointF &perInch)
+{
+    return QByteArray::number(inches * perInch.y(), 'g', 10);
+}
+
+// In a drawing of `perInch` user units an inch (across and down).
+inline QByteArray ellPath(const QRectF &r, const QByteArray &id, const QPointF &perInch)
+{
     QByteArray d;
     for (const QPointF &p : ell(r))
-        d += (d.isEmpty() ? "M " : " L ") + n(p.x()) + "," + n(p.y());
+        d += (d.isEmpty() ? "M " : " L ") + across(p.x(), perInch) + "," + down(p.y(), perInch);
     return "<path id=\"" + id + "\" d=\"" + d + " Z\" fill=\"#000000\"/>";
+}
+inline QByteArray ellPath(const QRectF &r, const QByteArray &id, double perInch = 72)
+{
+    return ellPath(r, id, QPointF(perInch, perInch));
 }
 
 // A picture of 320 x 160 pixels, its right half white, stretched over the
 // box as plain SVG places one (by its x, y, width and height). (Of so many
 // pixels, the grey that librsvg smooths the edge between the halves with
 // is narrower than a dot of the print.)
+inline QByteArray plainPicture(const QRectF &r, const QByteArray &id, const QPointF &perInch)
+{
+    const QByteArray png = halfBlackPng(320, 160);
+    return "<image id=\"" + id + "\" x=\"" + across(r.x(), perInch) + "\" y=\"" + down(r.y(), perInch)
+           + "\" width=\"" + across(r.width(), perInch) + "\" height=\"" + down(r.height(), perInch)
+           + "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>";
+}
 inline QByteArray plainPicture(const QRectF &r, const QByteArray &id, double perInch = 72)
 {
-    const auto n = [&](double inches) { return QByteArray::number(inches * perInch, 'g', 10); };
-    const QByteArray png = halfBlackPng(320, 160);
-    return "<image id=\"" + id + "\" x=\"" + n(r.x()) + "\" y=\"" + n(r.y()) + "\" width=\"" + n(r.width())
-           + "\" height=\"" + n(r.height()) + "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,"
-           + png.toBase64() + "\"/>";
+    return plainPicture(r, id, QPointF(perInch, perInch));
 }
 
 // The parts of a drawing and where each is now: its box as drawn (inches)
@@ -98,12 +115,14 @@ inline QPolygonF inkOf(const Placed &part)
 using Parts = std::map<QByteArray, Placed>;
 
 // The drawing of the parts, each where its transform puts it (written as
-// librsvg and the program read it: a group of that transform round it).
-inline QByteArray contentOf(const Parts &parts, double perInch = 72)
+// librsvg and the program read it: a group of that transform round it), in
+// user units of `perInch` an inch across and down (lettering only in units
+// as wide as they are tall).
+inline QByteArray contentOf(const Parts &parts, const QPointF &perInch)
 {
     QByteArray content;
     for (const auto &[id, part] : parts) {
-        const auto n = [&](double inches) { return QByteArray::number(inches * perInch, 'g', 10); };
+        const auto n = [&](double inches) { return down(inches, perInch); };
         const QByteArray drawn =
             !part.text.isEmpty()
                 ? "<text id=\"" + id + "\" x=\"" + n(part.drawn.left()) + "\" y=\"" + n(part.drawn.bottom())
@@ -115,8 +134,8 @@ inline QByteArray contentOf(const Parts &parts, double perInch = 72)
             content += drawn;
             continue;
         }
-        const QTransform t =
-            QTransform::fromScale(1 / perInch, 1 / perInch) * part.moved * QTransform::fromScale(perInch, perInch);
+        const QTransform t = QTransform::fromScale(1 / perInch.x(), 1 / perInch.y()) * part.moved
+                             * QTransform::fromScale(perInch.x(), perInch.y());
         QByteArrayList m;
         for (const double v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()})
             m << QByteArray::number(v, 'g', 12);
@@ -124,18 +143,27 @@ inline QByteArray contentOf(const Parts &parts, double perInch = 72)
     }
     return content;
 }
+inline QByteArray contentOf(const Parts &parts, double perInch = 72)
+{
+    return contentOf(parts, QPointF(perInch, perInch));
+}
 
 // A drawing of one page of those parts (9.5 by 9 inches, of `perInch` user
-// units an inch).
+// units an inch across and down; units wider than they are tall, or
+// narrower, stretch the view box over the page).
+inline QByteArray drawingOf(const Parts &parts, const QPointF &perInch)
+{
+    if (perInch == QPointF(72, 72))
+        return page(contentOf(parts));
+    const QByteArray stretched = perInch.x() == perInch.y() ? QByteArray() : " preserveAspectRatio=\"none\"";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 " + across(9.5, perInch) + " "
+           + down(9, perInch) + "\"" + stretched + "><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+           + contentOf(parts, perInch) + "</page></pageSet></svg>";
+}
 inline QByteArray drawingOf(const Parts &parts, double perInch = 72)
 {
-    if (perInch == 72)
-        return page(contentOf(parts));
-    const auto n = [&](double inches) { return QByteArray::number(inches * perInch, 'g', 10); };
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
-           "height=\"9in\" viewBox=\"0 0 " + n(9.5) + " "
-           + n(9) + "\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + contentOf(parts, perInch)
-           + "</page></pageSet></svg>";
+    return drawingOf(parts, QPointF(perInch, perInch));
 }
 
 // A drawing of pages of those parts, in order.

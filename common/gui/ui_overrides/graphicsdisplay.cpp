@@ -15,6 +15,7 @@
 #include "common/gui/undo-commands/transformcommand.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/messages/messagedialog.h"
+#include "common/svg/graphics/constructionlinenode.h"
 #include "common/svg/nodes/pagenode.h"
 #include "common/svg/nodes/pagesetnode.h"
 #include "common/svg/svgcreator.h"
@@ -77,6 +78,35 @@ void handPlacementDown(SNode *holder)
     if (const QPainterPath *clip = holder->getClipPath())
         holder->setClipPath(placement.map(*clip));
     holder->setPlacement(QTransform(), QPointF());
+}
+
+// A drawing whose view box is stretched over its page unevenly counts its
+// user units one width across and another down. The editor takes the
+// drawing's units for its scene units, in which a click, a frame, a drag,
+// a turn and the inches of the fields are as long across as down: such a
+// drawing is brought to units as wide as they are tall (the finer of its
+// two) by a scaling of its content, which the drawing's own placement then
+// hands down like any other, of its page clips and of its construction
+// lines. What is drawn and printed stays where it was. Units that differ
+// by less than a part in ten thousand (a view box rounded when it was
+// written) are left as they are, and with them the drawing.
+void makeUnitsSquare(SvgDoc *doc)
+{
+    const double sx = doc->scaleX(), sy = doc->scaleY();
+    if (!(sx > 0 && sy > 0 && std::isfinite(sx) && std::isfinite(sy))
+        || std::abs(sx - sy) <= 1e-4 * std::max(sx, sy))
+        return;
+    const double finer = std::min(sx, sy);
+    const QTransform square = QTransform::fromScale(finer / sx, finer / sy);
+    doc->setPlacement(doc->localTransform() * square, QPointF());
+    const QRectF box = square.mapRect(doc->getViewBox());
+    doc->setViewBox(box.x(), box.y(), box.width(), box.height());
+    if (doc->hasConstructionGroup())
+        for (SNode *node : doc->constructionGroup()->childList())
+            if (node && node->getType() == SNode::TypeConstructionLine) {
+                auto *line = static_cast<ConstructionLineNode *>(node);
+                line->setLine(square.map(line->getLine()));
+            }
 }
 } // namespace
 
@@ -406,6 +436,7 @@ void GraphicsDisplay::finalizeLoadSvg(std::shared_ptr<SvgDoc> doc, QByteArray ba
         doc->setPageCount(1);
     }
     if (doc && doc->pageSet()) {
+        makeUnitsSquare(doc.get());
         // A drawing from another program may place everything by a
         // transform on its root element. Not one its loader placed there
         // (the camera's overlay over the camera's marks), which it moves

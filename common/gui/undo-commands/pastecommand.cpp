@@ -24,9 +24,16 @@ std::vector<SNode *> PasteCommand::topLevelNodes(SvgDoc *doc)
         return nodes;
     SNode *construction = doc->hasConstructionGroup() ? doc->constructionGroup().get() : nullptr;
     const auto candidates = doc->page(0) ? doc->page(0)->getChildren() : doc->getChildren();
-    for (SNode *child : candidates)
-        if (child != construction && child->getType() != SNode::TypeDefs && child->getType() != SNode::TypePageSet)
+    for (SNode *child : candidates) {
+        // A copy writes the drawing's construction lines ahead of the parts,
+        // in a group of their own; read back, the lines go to the
+        // construction-line group and leave that group empty. It is no part
+        // of what was copied.
+        const bool emptyGroup = child->getType() == SNode::TypeGroup && child->childList().empty();
+        if (child != construction && !emptyGroup && child->getType() != SNode::TypeDefs
+            && child->getType() != SNode::TypePageSet)
             nodes.push_back(child);
+    }
     return nodes;
 }
 

@@ -35,7 +35,7 @@ public:
 
     // The drawable top-level nodes of a pasted document: the children of its
     // first page, or the root's own children when it has no pages (without
-    // its construction-line group).
+    // its construction-line group, and without empty groups).
     static std::vector<SNode *> topLevelNodes(SvgDoc *document);
 
 private:
