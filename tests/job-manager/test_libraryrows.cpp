@@ -8,7 +8,9 @@
 // German system locale (a decimal comma). Also entries whose hatch
 // patterns hold values no dialog can set: refused whole and the operator
 // told.
+#include "common/database/dblibrary.h"
 #include "common/database/processes/qmlprocessmodel.h"
+#include "common/machine-control/machinelist/machines.h"
 #include "common/qmlmodels/listmanager.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
@@ -16,6 +18,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -325,6 +328,15 @@ protected:
     }
 };
 
+class HostileHatchesCopied : public EditThenPrint
+{
+protected:
+    void TearDown() override
+    {
+        driver().closeAll();
+    }
+};
+
 TEST_P(HostileHatches, JobSettingsAreRefusedAndTheOperatorTold)
 {
     const auto [folder, group] = settingsFolder();
@@ -386,5 +398,51 @@ TEST_P(HostileHatches, AMaterialIsRefusedAndTheOperatorTold)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, HostileHatches, ::testing::ValuesIn(kHostileHatches), hatchRow);
+
+// The maker's presets of the galvo's table in the material library (a sound
+// hatch preset and one whose pattern runs at 150 % speed) copied into the
+// machine as its laser source is set, as the machine list copies them: the
+// sound one is offered and, imported into a job's hatch process, printed
+// with its pattern's values; the other is not offered at all.
+TEST_F(HostileHatchesCopied, OnlyTheSoundPresetIsOfferedAndPrintedAsTheLibraryHoldsIt)
+{
+    const GalvoBench galvo;
+    QSqlQuery library(DBLibrary::inst().database());
+    ASSERT_TRUE(library.exec(QStringLiteral("INSERT INTO Folders (ID, SortID, Name) VALUES (901, 901, 'Maker metals')")))
+        << library.lastError().text().toStdString();
+    library.prepare(QStringLiteral("INSERT INTO KSevenHundred30W (_01_Name, _04_ProcessType, _10_Hatches, _12_FolderID) "
+                                   "VALUES (?, 4, ?, 901)"));
+    const auto preset = [&](const QString &name, const QString &values) {
+        library.addBindValue(name);
+        library.addBindValue(QStringLiteral("<list><hatch name=\"p\" style=\"2\" hatchEnabled=\"1\" %1/></list>").arg(values));
+        EXPECT_TRUE(library.exec()) << library.lastError().text().toStdString();
+    };
+    preset(QStringLiteral("Maker brass"), QStringLiteral("spacing=\"0.02\" angle=\"30\" passes=\"1\" speed=\"35\" "
+                                                         "power=\"65\" frequency=\"45\" pulse=\"0\""));
+    preset(QStringLiteral("Maker brass too fast"), QStringLiteral("spacing=\"0.02\" angle=\"30\" passes=\"1\" "
+                                                                  "speed=\"150\" power=\"65\" frequency=\"45\" pulse=\"0\""));
+    Machines &machines = Machines::inst();
+    ASSERT_TRUE(machines.activeMachine());
+    ASSERT_TRUE(machines.createLibrary(benchMachineId(), *machines.activeMachine()));
+    EXPECT_EQ(storedValue(QStringLiteral("SELECT group_concat(Name) FROM Settings WHERE MachineID = ? AND TalvexProvided = 1 "
+                                         "AND Name LIKE 'Maker brass%'"),
+                          {benchMachineId()})
+                  .toStdString(),
+              "Maker brass");
+    ListManager::inst()->refreshMaterials();
+
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(
+        QStringLiteral("Maker's preset"), hatchDrawing(),
+        hatchJob(QStringLiteral("<list><hatch name=\"Own\" style=\"2\" hatchEnabled=\"1\" spacing=\"0.05\" angle=\"0\" "
+                                "passes=\"1\" speed=\"50\" power=\"50\" frequency=\"50\" pulse=\"0\"/></list>"))));
+    ASSERT_NO_FATAL_FAILURE(openMaterialImport(m, 0));
+    ASSERT_EVENTUALLY(visibleWith(secondaryArea(), "importRow", "name", QStringLiteral("Maker brass")) != nullptr, 10000);
+    EXPECT_EQ(visibleWith(secondaryArea(), "importRow", "name", QStringLiteral("Maker brass too fast")), nullptr)
+        << "a preset no dialog can hold is offered";
+    ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->libraryModel(), QStringLiteral("Maker brass")));
+    previewPage(m);
+    EXPECT_EQ(text(received(m.quickPrint()).cut), text(PassValues{35, 65, 45}));
+}
 
 } // namespace
