@@ -15,9 +15,11 @@
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/librarytestsupport.h"
+#include "tests/job-manager/processstepstestsupport.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -398,6 +400,79 @@ TEST_P(HostileHatches, AMaterialIsRefusedAndTheOperatorTold)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, HostileHatches, ::testing::ValuesIn(kHostileHatches), hatchRow);
+
+// A second machine of the shop, with a material folder of its own; its
+// place in the machine list.
+int shopLaserIndex()
+{
+    static int id = 0;
+    if (!id) {
+        id = addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"},
+                                                    {"Type", int(Machine::SORVEK_VANTA_36)},
+                                                    {"CameraEnabled", 0},
+                                                    {"IPAddress", "127.0.0.1"},
+                                                    {"LaserType", Machine::writePairList({{"CO2", "60"}})}});
+        addRow(DBMain::inst().table(QStringLiteral("MaterialFolders")),
+               {{"Name", "Shop sheets"}, {"ForJobSettings", 0}, {"MachineID", id}});
+        window().updateMachineList();
+        Machines::inst().setCurrentIndex(0, true, false);
+    }
+    Machines &machines = Machines::inst();
+    for (int i = 0; i < machines.count(); ++i)
+        if (machines.dataAtIndex(i, QStringLiteral("ID")).toInt() == id)
+            return i;
+    return -1;
+}
+
+// An engraving exported as a material of the other machine (chosen in the
+// export dialog's Machine row, whose Folder row then offers that machine's
+// folders), imported on that machine into a job: the material is the
+// other machine's, in its folder, and the job prints the engraving's
+// values there.
+TEST_P(RoundTrip, AMaterialExportedToAnotherMachineIsImportedThere)
+{
+    const QString name = QStringLiteral("Shop ") + GetParam().name;
+    const int shop = shopLaserIndex();
+    ASSERT_GE(shop, 0);
+    const int shopId = Machines::inst().dataAtIndex(shop, QStringLiteral("ID")).toInt();
+    const auto restore = qScopeGuard([] {
+        driver().closeAll();
+        Machines::inst().setCurrentIndex(0, true, false);
+    });
+    {
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Shop material from %1").arg(GetParam().row),
+                                       engravedAndCutDrawing(), blackEngravedRedCut(kEngraving)));
+        ASSERT_NO_FATAL_FAILURE(exportMaterial(m, 0, name, [] {
+            QQuickItem *machineRow = named("machineRow", secondaryArea());
+            ASSERT_TRUE(machineRow && machineRow->isVisible()) << "the export offers no machine";
+            QQuickItem *combo = machineRow->property("combo").value<QQuickItem *>();
+            ASSERT_TRUE(combo);
+            click(combo);
+            ASSERT_EVENTUALLY(ProcessStepsTest::clickPopupEntry(QStringLiteral("Shop laser")), 5000) << "the other machine is not offered";
+            QQuickItem *folderRow = named("folderRow", secondaryArea());
+            ASSERT_TRUE(folderRow);
+            ASSERT_EVENTUALLY(folderRow->property("combo").value<QQuickItem *>()->property("currentText").toString()
+                                  == QLatin1String("Shop sheets"),
+                              5000)
+                << "the folder offered is not the other machine's";
+        }));
+        closeTheDialog();
+    }
+    EXPECT_EQ(storedValue(QStringLiteral("SELECT s.MachineID || ' ' || f.Name FROM Settings s JOIN MaterialFolders f ON "
+                                         "f.ID = s.FolderID WHERE s.Name = ?"),
+                          {name})
+                  .toStdString(),
+              QStringLiteral("%1 Shop sheets").arg(shopId).toStdString());
+    Machines::inst().setCurrentIndex(shop, true, false);
+    ListManager::inst()->refreshMaterials();
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Shop material into %1").arg(GetParam().row), engravedAndCutDrawing(),
+                                   blackEngravedRedCut()));
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, name));
+    previewPage(m);
+    EXPECT_EQ(text(received(m.quickPrint()).engraved), text(PassValues{37.5, 42.5, 33}));
+}
 
 // The maker's presets of the galvo's table in the material library (a sound
 // hatch preset and one whose pattern runs at 150 % speed) copied into the
