@@ -23,20 +23,12 @@ namespace {
 
 QmlStructure machineRow(int type, const QString &laserType, const QString &laserPower)
 {
-    EntryStructure row;
-    for (const auto &[key, value] : std::initializer_list<std::pair<QString, QVariant>>{
-             {"Type", type}, {"LaserType_1", laserType}, {"LaserPower_1", laserPower}, {"LaserType_2", ""},
-             {"LaserPower_2", ""}}) {
-        EntryColumn column(key, "TEXT", QVariant());
-        column.value = value;
-        row.append(column);
-    }
-    return QmlStructure(row);
+    return QmlStructure(MachineTestSupport::laserRow(type, laserType, laserPower));
 }
 
 QString job(const QString &sql)
 {
-    return sqlite(DatabaseNames::jobDatabasePath(), sql);
+    return MachineTestSupport::jobDatabase(sql);
 }
 
 QString quoted(QString s)
@@ -126,14 +118,16 @@ TEST_F(LibraryRowsPresets, DamagedPresetsAreLeftOutAndTheSoundOnesArrive)
             nullptr, nullptr, false);
         return read.size() == 1 ? read.front()->settingsMap() : QMap<QString, QString>();
     };
-    const QMap<QString, QString> engraving = processOf("Sound engraving");
-    EXPECT_EQ(engraving.value("rasterSpeed"), "55.5");
-    EXPECT_EQ(engraving.value("rasterPower"), "40");
-    EXPECT_EQ(engraving.value("rasterFreq"), "5000");
-    const QMap<QString, QString> cut = processOf("Sound cut at the edges");
-    EXPECT_EQ(cut.value("vectorSpeed"), "100");
-    EXPECT_EQ(cut.value("vectorPower"), "0");
-    EXPECT_EQ(cut.value("vectorFreq"), "0");
+    const struct {
+        const char *preset, *key, *value;
+    } kept[] = {{"Sound engraving", "rasterSpeed", "55.5"},
+                {"Sound engraving", "rasterPower", "40"},
+                {"Sound engraving", "rasterFreq", "5000"},
+                {"Sound cut at the edges", "vectorSpeed", "100"},
+                {"Sound cut at the edges", "vectorPower", "0"},
+                {"Sound cut at the edges", "vectorFreq", "0"}};
+    for (const auto &k : kept)
+        EXPECT_EQ(processOf(k.preset).value(k.key).toStdString(), k.value) << k.preset << " " << k.key;
     EXPECT_EQ(processOf("Sound hatch at the edges").value("hatches").trimmed().toStdString(),
               "<list><hatch angle=\"-360\" frequency=\"0\" hatchEnabled=\"1\" name=\"p\" passes=\"100\" power=\"0\" "
               "spacing=\"0.00001\" speed=\"100\" style=\"2\"/></list>");
