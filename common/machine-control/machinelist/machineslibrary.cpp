@@ -331,12 +331,17 @@ int Machines::insertProvidedSettingsRow(int folderId, int machineId, const Entry
     }
     // The processes as the program writes them; a preset without one is
     // left out (it would give the operator an empty setting).
+    bool readWhole = false;
     const auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(text(row, "ProcessSettings"), nullptr,
-                                                                              nullptr, false);
+                                                                              nullptr, false, &readWhole);
     if (processes.empty()) {
         qWarning() << "Material library preset without a process left out:" << name;
         return 0;
     }
+    // Cut off after a whole process, it would give the operator part of the
+    // maker's setting as the whole of it.
+    if (!readWhole)
+        return leftOut(name, {QStringLiteral("ProcessSettings")});
     for (const auto &process : processes)
         if (const QStringList unusable = process->unusableSettings(); !unusable.isEmpty())
             return leftOut(name, unusable);

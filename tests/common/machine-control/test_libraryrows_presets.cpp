@@ -134,8 +134,8 @@ TEST_F(LibraryRowsPresets, DamagedPresetsAreLeftOutAndTheSoundOnesArrive)
 }
 
 // The galvo's hatch tables hold their presets as saved settings rows: one
-// whose hatch pattern no dialog can set is left out, the sound one beside
-// it arrives.
+// whose hatch pattern no dialog can set, or whose process list is cut off
+// after a whole process, is left out; the sound one beside them arrives.
 TEST_F(LibraryRowsPresets, DamagedSettingsRowsOfTheGalvoTablesAreLeftOut)
 {
     const QString lib = DatabaseNames::materialLibraryPath();
@@ -147,13 +147,16 @@ TEST_F(LibraryRowsPresets, DamagedSettingsRowsOfTheGalvoTablesAreLeftOut)
     sqlite(lib, "INSERT INTO K5Hatch30W (Name, FolderID, ProcessSettings) VALUES "
                 "('Sound steel', 802, " + hatchProcess(HATCH(SOUND_HATCH)) + "), "
                 "('Steel at 300 % speed', 802, " + hatchProcess(HATCH("spacing=\"0.01\" passes=\"1\" speed=\"300\"")) + "), "
-                "('Steel at 200 % power', 802, '<list><process processType=\"1\" rasterPower=\"200\"/></list>');");
+                "('Steel at 200 % power', 802, '<list><process processType=\"1\" rasterPower=\"200\"/></list>'), "
+                // A whole engraving, the cut after it cut off.
+                "('Steel cut short', 802, '<list><process processType=\"1\" rasterPower=\"20\"/><process "
+                "processType=\"2\" vectorPow');");
     const int id = 91002;
     LogCapture log;
     ASSERT_TRUE(list.createLibrary(id, machineRow(Machine::GALVO_24, "Fiber", "30")));
     EXPECT_EQ(job(QString("SELECT group_concat(Name, ', ') FROM Settings WHERE MachineID=%1 AND TalvexProvided=1;").arg(id))
                   .toStdString(),
               "Sound steel");
-    EXPECT_EQ(log.lines().filter(QStringLiteral("Material library preset left out")).size(), 2)
+    EXPECT_EQ(log.lines().filter(QStringLiteral("Material library preset left out")).size(), 3)
         << log.lines().join('\n').toStdString();
 }
