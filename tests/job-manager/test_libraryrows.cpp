@@ -208,7 +208,10 @@ TEST_P(RoundTrip, JobSettingsExportedAndImportedPrintTheSame)
         EditAndPrint m;
         const auto [job, settings, data] =
             addJobRows(from, sceneFolder(), engravedAndCutDrawing(),
-                       blackEngravedRedCut(kEngraving, kCut).replace(QStringLiteral("passes=\"1\""), QStringLiteral("passes=\"2\"")));
+                       blackEngravedRedCut(kEngraving + QStringLiteral(" materialThickness=\"3.175\" offsetFocus=\"-1.5\" "
+                                                                       "engraveUnidirectional=\"1\" dithering=\"2\""),
+                                           kCut + QStringLiteral(" materialThickness=\"6.35\" offsetFocus=\"0.75\""))
+                           .replace(QStringLiteral("passes=\"1\""), QStringLiteral("passes=\"2\"")));
         (void)job, (void)data;
         QSqlQuery copies(DBMain::inst().database());
         copies.prepare(QStringLiteral("UPDATE Settings SET GlobalSettings = ? WHERE ID = ?"));
