@@ -262,8 +262,18 @@ inline void typeOver(QQuickItem *from, const char *name, const QString &text)
     QQuickItem *input = field->property("input").value<QQuickItem *>();
     click(input ? input : field);
     QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : text)
-        QTest::keyClick(view(), c.toLatin1());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(view(), c.toLatin1());
+            continue;
+        }
+        // A letter of no key of its own comes as the text of its key press
+        // (both halves of a surrogate pair in one).
+        const int length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, view(), Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
 }
 
 // The same, and Return.

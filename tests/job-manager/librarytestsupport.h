@@ -111,6 +111,16 @@ inline QString storedValue(const QString &sql)
     return query.exec(sql) && query.next() ? query.value(0).toString() : QString();
 }
 
+// The same with the values of its "?" bound (names of any letters).
+inline QString storedValue(const QString &sql, const QVariantList &bound)
+{
+    QSqlQuery query(DBMain::inst().database());
+    query.prepare(sql);
+    for (const QVariant &value : bound)
+        query.addBindValue(value);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
 // The processes page of the dialog shown, with that process chosen in its
 // list by a click.
 inline QQuickItem *chooseProcess(EditAndPrint &m, int index)
@@ -207,7 +217,7 @@ inline void exportUnderName(QQuickItem *button, int dialogType, const QString &n
             << "the export cannot be saved";
         driver().click(save);
     }
-    ASSERT_EVENTUALLY(storedValue(QStringLiteral("SELECT count(*) FROM Settings WHERE Name='%1'").arg(name)) == "1", 10000);
+    ASSERT_EVENTUALLY(storedValue(QStringLiteral("SELECT count(*) FROM Settings WHERE Name = ?"), {name}) == "1", 10000);
     ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
 }
 
@@ -325,7 +335,7 @@ inline void openSettingsImport(EditAndPrint &m, const QString &name)
     ASSERT_TRUE(importIt) << "no Import Job Settings";
     driver().click(importIt);
     ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogImportJobSettings && secondaryArea()->isVisible(), 10000);
-    const int folderId = storedValue(QStringLiteral("SELECT FolderID FROM Settings WHERE Name='%1'").arg(name)).toInt();
+    const int folderId = storedValue(QStringLiteral("SELECT FolderID FROM Settings WHERE Name = ?"), {name}).toInt();
     QmlMaterialFolderModel *folders = ListManager::inst()->jobSettingsLibraryFolderModel();
     QQuickItem *folderList = nullptr;
     ASSERT_EVENTUALLY((folderList = named("importFolders", secondaryArea())) != nullptr, 10000);

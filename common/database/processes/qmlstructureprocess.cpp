@@ -29,6 +29,49 @@ namespace {
 
 const QString kTimeEstimation = QStringLiteral("timeEstimation");
 
+// Whether a hatch list holds a pattern with a value its editor cannot set
+// (speed or power outside 0 to 100, a negative frequency, passes outside 1
+// to 100, a spacing outside 0.00001 to 1 inch, an angle beyond the 100
+// whole turns an angle array can reach, a number setting that is no finite
+// number), or is no well-formed list. Absent and empty attributes are left
+// to the pattern's defaults.
+bool hatchListUnusable(const QString &xml)
+{
+    if (xml.trimmed().isEmpty())
+        return false;
+    const auto outside = [](double value, double low, double high) {
+        constexpr double slack = 1e-9;
+        return value < low - slack || value > high + slack;
+    };
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement() || reader.name().toString().toLower() != QLatin1String("hatch"))
+            continue;
+        for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+            const QString key = attribute.name().toString().toLower();
+            const QString text = attribute.value().toString().trimmed();
+            const bool integer = key == QLatin1String("passes");
+            if (text.isEmpty()
+                || (!integer && key != QLatin1String("speed") && key != QLatin1String("power")
+                    && key != QLatin1String("frequency") && key != QLatin1String("spacing")
+                    && key != QLatin1String("angle")))
+                continue;
+            bool ok = false;
+            const double value = text.toDouble(&ok);
+            if (!ok || !std::isfinite(value) || (integer && value != std::floor(value)))
+                return true;
+            if (((key == QLatin1String("speed") || key == QLatin1String("power")) && outside(value, 0, 100))
+                || (key == QLatin1String("frequency") && value < 0)
+                || (key == QLatin1String("passes") && outside(value, 1, 100))
+                || (key == QLatin1String("spacing") && outside(value, 0.00001, 1))
+                || (key == QLatin1String("angle") && outside(value, -36000, 36000)))
+                return true;
+        }
+    }
+    return reader.hasError();
+}
+
 std::mutex &sourceMutex()
 {
     static std::mutex m;
@@ -507,6 +550,11 @@ QStringList QmlStructureProcess::unusableSettings() const
         const QString text = it.value().trimmed();
         if (text.isEmpty())
             continue;
+        if (it.key() == QLatin1String("hatches")) {
+            if (hatchListUnusable(text))
+                unusable << it.key();
+            continue;
+        }
         const int type = processSettingKey(it.key()).type;
         if (type != Integer && type != Real && type != Dimension && type != Depth)
             continue;

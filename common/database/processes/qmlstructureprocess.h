@@ -60,8 +60,9 @@ public:
     QMap<QString, QString> settingsMap() const;
     // The settings of this process, by key, whose stored value no dialog
     // can hold: a number setting that is no finite number, a speed or power
-    // outside 0 to 100, a frequency below 0, passes below 1. Empty when all
-    // are usable (an empty value is left to the defaults).
+    // outside 0 to 100, a frequency below 0, passes below 1, a hatch list
+    // that is damaged or holds a pattern its editor cannot set. Empty when
+    // all are usable (an empty value is left to the defaults).
     QStringList unusableSettings() const;
     static QList<QMap<QString, QString>> settingsMaps(const std::vector<std::shared_ptr<QmlStructureProcess>> &processes);
     QString thumbnail(int page) const;

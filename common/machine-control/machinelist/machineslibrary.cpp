@@ -104,6 +104,15 @@ int wholeNumber(const EntryStructure &row, const char *column)
     return row.has(name) ? row.get(name).toInt() : 0;
 }
 
+// A preset holding values no dialog can set is not copied: the operator
+// would be offered a setting that shows and prints other values than it
+// holds (or is refused when it is imported). The others are copied.
+int leftOut(const QString &name, const QStringList &keys)
+{
+    qWarning() << "Material library preset left out, these of its values are damaged or out of range:" << name << keys;
+    return 0;
+}
+
 // The hatch tables of the library hold their presets in the form of saved
 // settings rows rather than in the numbered preset columns.
 bool holdsSettingsRows(const std::shared_ptr<Table> &table)
@@ -249,6 +258,8 @@ int Machines::insertLibrarySettings(int folderId, int machineId, const QString &
     const QString waveform = text(row, "_08_Waveform");
     const QString dpi = text(row, "_09_DPI");
     const QString hatches = PresetHatchList::canonicalXml(text(row, "_10_Hatches"));
+    if (processType == 4 && hatches.isEmpty() && !text(row, "_10_Hatches").trimmed().isEmpty())
+        return leftOut(name, {QStringLiteral("hatches")});
     const qint64 now = QDateTime::currentSecsSinceEpoch();
 
     EntryStructure process = MaterialTable::processStructure();
@@ -283,6 +294,14 @@ int Machines::insertLibrarySettings(int folderId, int machineId, const QString &
     process.set(QStringLiteral("laserType"),
                 laserType.toLower() == QLatin1String("fiber") ? QStringLiteral("1") : QStringLiteral("0"));
 
+    // The process object serves only to write the process XML.
+    auto *record = new QmlStructureProcess(std::shared_ptr<QThreadPool>(QThreadPool::globalInstance(), [](QThreadPool *) {}),
+                                           process);
+    const QStringList unusable = record->unusableSettings();
+    const QString processXml = QmlStructureProcess::exportProcessXmlString(record, true);
+    record->deleteLater();
+    if (!unusable.isEmpty())
+        return leftOut(name, unusable);
     settings->set(QStringLiteral("Name"), name);
     settings->set(QStringLiteral("Notes"), text(row, "_11_Notes"));
     settings->set(QStringLiteral("MachineID"), machineId);
@@ -290,11 +309,7 @@ int Machines::insertLibrarySettings(int folderId, int machineId, const QString &
     settings->set(QStringLiteral("CreationDate"), now);
     settings->set(QStringLiteral("PrintDate"), now);
     settings->set(QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(globals));
-    // The process object serves only to write the process XML.
-    auto *record = new QmlStructureProcess(std::shared_ptr<QThreadPool>(QThreadPool::globalInstance(), [](QThreadPool *) {}),
-                                           process);
-    settings->set(QStringLiteral("ProcessSettings"), QmlStructureProcess::exportProcessXmlString(record, true));
-    record->deleteLater();
+    settings->set(QStringLiteral("ProcessSettings"), processXml);
     settings->set(QStringLiteral("TalvexProvided"), QStringLiteral("1"));
     // The two columns this operation does not fill start from their defaults
     // rather than from whatever row the table read last.
@@ -316,12 +331,20 @@ int Machines::insertProvidedSettingsRow(int folderId, int machineId, const Entry
     }
     // The processes as the program writes them; a preset without one is
     // left out (it would give the operator an empty setting).
+    bool readWhole = false;
     const auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(text(row, "ProcessSettings"), nullptr,
-                                                                              nullptr, false);
+                                                                              nullptr, false, &readWhole);
     if (processes.empty()) {
         qWarning() << "Material library preset without a process left out:" << name;
         return 0;
     }
+    // Cut off after a whole process, it would give the operator part of the
+    // maker's setting as the whole of it.
+    if (!readWhole)
+        return leftOut(name, {QStringLiteral("ProcessSettings")});
+    for (const auto &process : processes)
+        if (const QStringList unusable = process->unusableSettings(); !unusable.isEmpty())
+            return leftOut(name, unusable);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     settings->set(QStringLiteral("Name"), name);
     settings->set(QStringLiteral("Notes"), text(row, "Notes"));

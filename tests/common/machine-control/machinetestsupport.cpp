@@ -50,6 +50,25 @@ void prepareConfiguration()
                      "VALUES (1, -1, '0', '0');");
 }
 
+QString jobDatabase(const QString &sql)
+{
+    return sqlite(DatabaseNames::jobDatabasePath(), sql);
+}
+
+EntryStructure laserRow(int type, const QString &type1, const QString &power1, const QString &type2,
+                        const QString &power2)
+{
+    EntryStructure row;
+    for (const auto &[key, value] : std::initializer_list<std::pair<QString, QVariant>>{
+             {"Type", type}, {"LaserType_1", type1}, {"LaserPower_1", power1}, {"LaserType_2", type2},
+             {"LaserPower_2", power2}}) {
+        EntryColumn column(key, "TEXT", QVariant());
+        column.value = value;
+        row.append(column);
+    }
+    return row;
+}
+
 }
 
 namespace {

@@ -21,4 +21,12 @@ EntryStructure machineRow(const QList<QPair<QString, QVariant>> &values);
 // Runs an SQL statement on a database file with the sqlite3 tool; returns its output.
 QString sqlite(const QString &path, const QString &sql);
 
+// The same on the job database of this test process.
+QString jobDatabase(const QString &sql);
+
+// A machine row of the model and laser sources given (type and power texts),
+// as the machine list passes it when a machine's material library is made.
+EntryStructure laserRow(int type, const QString &type1, const QString &power1, const QString &type2 = {},
+                        const QString &power2 = {});
+
 }

@@ -23,19 +23,12 @@ int nextMachineId()
 
 QmlStructure machineRow(int type, const QString &t1, const QString &p1, const QString &t2 = {}, const QString &p2 = {})
 {
-    EntryStructure row;
-    for (const auto &[key, value] : std::initializer_list<std::pair<QString, QVariant>>{
-             {"Type", type}, {"LaserType_1", t1}, {"LaserPower_1", p1}, {"LaserType_2", t2}, {"LaserPower_2", p2}}) {
-        EntryColumn column(key, "TEXT", QVariant());
-        column.value = value;
-        row.append(column);
-    }
-    return QmlStructure(row);
+    return QmlStructure(MachineTestSupport::laserRow(type, t1, p1, t2, p2));
 }
 
 QString job(const QString &sql)
 {
-    return sqlite(DatabaseNames::jobDatabasePath(), sql);
+    return MachineTestSupport::jobDatabase(sql);
 }
 
 class MaterialLibrary : public ::testing::Test
