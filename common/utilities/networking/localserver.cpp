@@ -51,6 +51,12 @@ LocalServer::LocalServer(const QString &serverName, QObject *parent)
 LocalServer::~LocalServer()
 {
     closeListening();
+    // Nobody serves the clients from now on: what they sent would vanish
+    // while their senders took it for sent, and each would keep its thread
+    // and its descriptor for as long as its peer stays. Their links end
+    // (each worker goes as its connection ends).
+    for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it)
+        it.key()->drop();
     if (m_reserveDescriptor >= 0)
         ::close(m_reserveDescriptor);
 }

@@ -58,6 +58,7 @@ public:
     static constexpr int kRetryInterval = 1000;
 
     explicit LocalServer(const QString &serverName, QObject *parent = nullptr);
+    // Ends the links of the clients still connected: nobody serves them.
     ~LocalServer() override;
 
     void setByteOrder(int byteOrder) { m_byteOrder = byteOrder; }

@@ -3,6 +3,7 @@
 // connection and then calls the served service with the client generated from
 // our interface definitions.
 #include "tests/embedded-repo/camera_system/boostlogrecorder.h"
+#include "tests/embedded-repo/camera_system/machinelistener.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/peakmemory.h"
 #include "tests/support/processreadings.h"
@@ -49,39 +50,7 @@ using namespace talvex::camerasystem;
 
 namespace {
 
-// A listening socket on 127.0.0.1 (port chosen by the system).
-class Listener
-{
-public:
-    Listener()
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof(address));
-        ::listen(m_fd, 4);
-        socklen_t length = sizeof(address);
-        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&address), &length);
-        m_port = ntohs(address.sin_port);
-    }
-    ~Listener() { ::close(m_fd); }
-    int port() const { return m_port; }
-    // The next connection as a Thrift socket; empty after 20 s.
-    std::shared_ptr<transport::TSocket> accept(int waitMs = 20000)
-    {
-        pollfd p{m_fd, POLLIN, 0};
-        if (::poll(&p, 1, waitMs) != 1)
-            return {};
-        auto socket = std::make_shared<transport::TSocket>(::accept(m_fd, nullptr, nullptr));
-        socket->setRecvTimeout(20000);
-        return socket;
-    }
-
-private:
-    int m_fd = -1;
-    int m_port = 0;
-};
+using Listener = MachineListener;
 
 // A port on which nothing listens.
 int closedPort()
