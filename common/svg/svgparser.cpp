@@ -819,7 +819,9 @@ void SvgParser::prepare(const QByteArray &data)
     if (doc) {
         doc->resetIds();
         doc->sourceData = data;
+        doc->leftOut.clear();
     }
+    blankText = data.trimmed().isEmpty();
     // The reader takes the bytes through a buffer device, a block at a time:
     // given them whole, it would first decode all of them into one string
     // twice their size.
@@ -908,6 +910,8 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
             if (depth >= maxNestingDepth) {
                 // Content nested deeper than the limit is not read: the
                 // element is passed over with everything inside it.
+                if (doc)
+                    doc->leftOut.noteDeepContent();
                 if (!nestingReported) {
                     nestingReported = true;
                     qWarning().noquote() << QStringLiteral(
@@ -956,6 +960,10 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
         }
     }
     const bool done = xml.atEnd() || svgEnded;
+    // Text that is not well-formed ends the reading where it is damaged:
+    // what follows is not in the drawing (a blank text holds nothing).
+    if (xml.hasError() && !svgEnded && !blankText && doc)
+        doc->leftOut.noteDamageAt(xml.lineNumber());
     if (done) {
         placePendingUses();
         fadeDrawing();
@@ -1399,6 +1407,8 @@ void SvgParser::readDefinition(const LaterDefinition &definition)
             }
             if (depth >= maxNestingDepth || token.end < 0) {
                 // Passed over with everything inside it, as where it stands.
+                if (depth >= maxNestingDepth && doc)
+                    doc->leftOut.noteDeepContent();
                 if (token.end < 0)
                     return;
                 i = size_t(token.end);
@@ -2351,6 +2361,8 @@ SNode *SvgParser::createUseCopy(SNode *parent, const QXmlStreamAttributes &attri
     }
     if (size + copiedNodes > maxCopiedNodes) {
         qWarning().noquote() << QStringLiteral("SvgParser: the use of %1 would copy too much; it is not drawn").arg(link);
+        if (doc)
+            doc->leftOut.noteCopies();
         return nullptr;
     }
     copiedNodes += size;
@@ -2612,6 +2624,8 @@ void SvgParser::fillWithPattern(SNode *node)
             qWarning().noquote() << QStringLiteral("SvgParser: the pattern %1 needs too many tiles to fill %2; the "
                                                    "part is left unfilled")
                                         .arg(id, node->getId());
+            if (doc)
+                doc->leftOut.noteCopies();
             return nullptr;
         }
         copiedNodes += qint64(copies);
@@ -3116,6 +3130,10 @@ SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, 
         bytes = readLinkedImage(link);
     }
     auto *node = new ImageNode(bytes, predithered, QSizeF(w, h), parent);
+    // A picture linked or held that gives nothing to draw is left out (an
+    // image element that names none draws nothing anyway).
+    if (!link.isEmpty() && node->isEmpty() && parser && parser->doc)
+        parser->doc->leftOut.notePicture();
     // The kept text's run of this picture can be held as the picture.
     if (fromDataUrl && parser && parser->doc)
         parser->doc->sourceData.notePicture(node->encodedImage());

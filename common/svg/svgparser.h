@@ -148,6 +148,8 @@ private:
     QString lastElementName;
     int depth = 0;
     bool nestingReported = false;
+    // The text read holds nothing but white space.
+    bool blankText = false;
     int elementCount = 0;
     bool elementLimitHit = false;
     // The last few pens and brushes given to nodes: a node whose pen or brush

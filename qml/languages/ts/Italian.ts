@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>Il disegno non può ancora essere letto: il sistema non ha risorse sufficienti. Verrà mostrato non appena potrà essere letto.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Il lavoro è troppo grande: il suo disegno ha più di %1 parti, più di quante il Job Manager possa aprire.</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Alcune parti del disegno non sono state lette e sono escluse dal lavoro:</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,25 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>Stampa una grafica dal tuo programma preferito.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>Immagini che non è stato possibile leggere: %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>Parti annidate oltre %1 livelli</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>Copie di parti e riempimenti a motivo che sarebbero troppo grandi</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>Tutto dalla riga %1 in poi, dove il testo del disegno è danneggiato</translation>
         </message>
     </context>
     <context>
@@ -2811,6 +2838,18 @@
         <message>
             <source>The print job could not be written to the disk.</source>
             <translation>Impossibile scrivere sul disco il lavoro di stampa.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Alcune parti del disegno non sono state lette e sono escluse dal lavoro:</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Alcune parti del disegno del lavoro "%1" non sono state lette e ne sono escluse:</translation>
         </message>
     </context>
     <context>

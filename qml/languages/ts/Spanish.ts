@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>El dibujo aún no se puede leer: el sistema no tiene recursos suficientes. Se mostrará en cuanto se pueda leer.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>El trabajo es demasiado grande: su dibujo tiene más de %1 partes, más de las que el Job Manager puede abrir.</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>No se pudieron leer partes del dibujo y se han dejado fuera del trabajo:</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,25 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>Imprima un diseño desde su programa favorito.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>Imágenes que no se pudieron leer: %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>Partes anidadas a más de %1 niveles</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>Copias de partes y rellenos de patrón que serían demasiado grandes</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>Todo a partir de la línea %1, donde el texto del dibujo está dañado</translation>
         </message>
     </context>
     <context>
@@ -2811,6 +2838,18 @@
         <message>
             <source>The print job could not be written to the disk.</source>
             <translation>No se pudo escribir en el disco el trabajo de impresión.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>No se pudieron leer partes del dibujo y se han dejado fuera del trabajo:</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>No se pudieron leer partes del dibujo del trabajo "%1" y se han dejado fuera:</translation>
         </message>
     </context>
     <context>
