@@ -3107,8 +3107,13 @@ SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, 
     const bool predithered = a.value(QLatin1String("predithered")) == QLatin1String("1");
     QByteArray bytes;
     const bool fromDataUrl = link.startsWith(QLatin1String("data"));
+    // Whether the link names a picture at all: an empty one, or inline data
+    // that holds none (as a picture that could not be read is written
+    // back), draws nothing anywhere.
+    bool namesPicture = !link.isEmpty();
     if (fromDataUrl) {
         const int at = link.lastIndexOf(QLatin1String("base64,"));
+        namesPicture = at < 0 || !QStringView(link).mid(at + 7).trimmed().isEmpty();
         if (at < 0) {
             qWarning() << "SvgParser::createImageNode: Unrecognized inline image format!";
         } else if (qint64(link.size() - at - 7) / 4 * 3 > maxInlineImageBytes) {
@@ -3130,9 +3135,8 @@ SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, 
         bytes = readLinkedImage(link);
     }
     auto *node = new ImageNode(bytes, predithered, QSizeF(w, h), parent);
-    // A picture linked or held that gives nothing to draw is left out (an
-    // image element that names none draws nothing anyway).
-    if (!link.isEmpty() && node->isEmpty() && parser && parser->doc)
+    // A picture linked or held that gives nothing to draw is left out.
+    if (namesPicture && node->isEmpty() && parser && parser->doc)
         parser->doc->leftOut.notePicture();
     // The kept text's run of this picture can be held as the picture.
     if (fromDataUrl && parser && parser->doc)

@@ -7,6 +7,7 @@
 // out, and not told where nothing was lost.
 #include "common/messages/messagedialogprivate.h"
 #include "common/svg/svgparser.h"
+#include "dashboard/print-generation/printingmanager.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/logcapture.h"
@@ -204,4 +205,58 @@ TEST_F(EditThenPrint, TheWarningListsWhatWasLeftOut)
     waitForTheJobDialog(dialog, "svgDocLoaded");
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->property("svgDocLoaded").toBool());
+}
+
+// A job whose drawing can be taken only in part printed with the job list's
+// Quick Print, its drawing never opened: the print goes out with what could
+// be taken (as the dialog shows it), and the dashboard tells the operator,
+// naming the job, what is missing from it. A drawing taken whole prints
+// without a word.
+TEST_F(EditThenPrint, APrintOfADrawingTakenInPartTellsWhatIsMissing)
+{
+    // Its square engraved, as the dialog would have set it up.
+    const QString processes = QStringLiteral(
+        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"30\">"
+        "<objects><processPage page=\"0\"><object id=\"square\"/></processPage></objects></process></list>");
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "taken whole" : "taken in part");
+        EditAndPrint m;
+        QSignalSpy warnings(&PrintingManager::inst(), &PrintingManager::signal_warning);
+        m.name = whole ? QStringLiteral("Printed whole from the list") : QStringLiteral("Printed in part from the list");
+        addJobRows(m.name, sceneFolder(),
+                   whole ? drawing(blackSquare) : drawing(blackSquare + picture("/nonexistent/logo.png")), processes);
+        const size_t before = m.received().size();
+        ASSERT_NO_FATAL_FAILURE(quickPrintFromTheList(m.name, sceneFolder()));
+        // The warning is raised as the drawing is read, before its print
+        // is made.
+        ASSERT_EVENTUALLY(m.received().size() > before, 60000);
+        if (whole) {
+            EXPECT_TRUE(warnings.isEmpty()) << warnings[0][1].toString().toStdString();
+            continue;
+        }
+        ASSERT_EVENTUALLY(!warnings.isEmpty(), 10000);
+        EXPECT_EQ(warnings.size(), 1);
+        EXPECT_EQ(warnings[0][1].toString(),
+                  QStringLiteral("Parts of the drawing of the job &quot;%1&quot; could not be read and are left out of it:"
+                                 "<ul><li>Pictures that could not be read: 1</li></ul>")
+                      .arg(m.name));
+    }
+}
+// A job told of as taken in part, edited and saved: what it holds now is
+// what was taken, and it opens again without a word (a picture that could
+// not be read is kept as one that holds nothing).
+TEST_F(EditThenPrint, ASavedJobTakenInPartIsNotToldAgain)
+{
+    LogCapture log;
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Saved taken in part"),
+                                   drawing(picture("/nonexistent/logo.png") + QByteArray("<g>").repeated(300)
+                                           + blackSquare + QByteArray("</g>").repeated(300)),
+                                   QStringLiteral("<list/>")));
+    ASSERT_EQ(toldLeftOut(log).size(), 1);
+    m.choose({1.5, 1.5});
+    m.nudge(Qt::Key_Right, 3);
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    EXPECT_EQ(toldLeftOut(log).size(), 1) << toldLeftOut(log).join('\n').toStdString();
 }

@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>仪表板在发送这些打印时意外结束。它们可能已到达各自的机器，但未记录在作业的打印历史和机器的作业历史中。再次打印之前，请在机器上确认它们是否已打印：</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>無法讀取工作「%1」圖稿的部分內容，這些內容未納入其中：</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

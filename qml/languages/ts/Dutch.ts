@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Het Dashboard werd onverwacht afgesloten terwijl het deze afdrukken verzond. Ze hebben hun machines mogelijk bereikt, maar ze zijn niet vastgelegd in de afdrukgeschiedenis van de taken en de taakgeschiedenis van de machines. Controleer bij de machines of ze zijn afgedrukt voordat u ze opnieuw afdrukt:</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Delen van de tekening van de opdracht "%1" konden niet worden gelezen en zijn eruit weggelaten:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Le Dashboard s'est arrêté de manière inattendue pendant l'envoi de ces impressions. Elles ont peut-être atteint leurs machines, mais elles ne sont pas enregistrées dans les historiques d'impression des travaux ni dans les historiques des travaux des machines. Vérifiez sur les machines si elles ont été imprimées avant de les imprimer à nouveau :</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Des parties du dessin du travail « %1 » n'ont pas pu être lues et en sont omises :</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Das Dashboard wurde unerwartet beendet, während es diese Drucke sendete. Sie haben ihre Maschinen möglicherweise erreicht, sind aber weder in den Druckverläufen der Aufträge noch in den Auftragsverläufen der Maschinen erfasst. Prüfen Sie an den Maschinen, ob sie gedruckt wurden, bevor Sie sie erneut drucken:</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Teile der Zeichnung des Auftrags „%1“ konnten nicht gelesen werden und fehlen darin:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Το Dashboard τερματίστηκε απροσδόκητα ενώ έστελνε αυτές τις εκτυπώσεις. Μπορεί να έφτασαν στα μηχανήματά τους, αλλά δεν έχουν καταγραφεί στα ιστορικά εκτύπωσης των εργασιών ούτε στα ιστορικά εργασιών των μηχανημάτων. Ελέγξτε στα μηχανήματα αν εκτυπώθηκαν πριν τις εκτυπώσετε ξανά:</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Ορισμένα μέρη του σχεδίου της εργασίας «%1» δεν ήταν δυνατό να διαβαστούν και παραλείπονται από αυτήν:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Dashboard berhenti secara tak terduga saat mengirim cetakan ini. Cetakan tersebut mungkin telah sampai ke mesinnya, tetapi tidak tercatat di riwayat cetak pekerjaan maupun riwayat pekerjaan mesin. Periksa di mesin apakah cetakan tersebut sudah dicetak sebelum mencetaknya lagi:</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Sebagian gambar pekerjaan "%1" tidak dapat dibaca dan tidak dimasukkan ke dalamnya:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Il Dashboard si è chiuso inaspettatamente mentre inviava queste stampe. Potrebbero aver raggiunto le loro macchine, ma non sono registrate nelle cronologie di stampa dei lavori né nelle cronologie dei lavori delle macchine. Verificate sulle macchine se sono state stampate prima di stamparle di nuovo:</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Alcune parti del disegno del lavoro "%1" non sono state lette e ne sono escluse:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Dashboard はこれらの印刷の送信中に予期せず終了しました。印刷はマシンに届いている可能性がありますが、ジョブの印刷履歴とマシンのジョブ履歴には記録されていません。もう一度印刷する前に、マシンで印刷されたかどうかを確認してください：</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>ジョブ「%1」の図面の一部を読み込めなかったため、除外されています:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Dashboard가 이 인쇄물을 보내는 중에 예기치 않게 종료되었습니다. 인쇄물이 해당 기계에 도달했을 수 있지만 작업의 인쇄 기록과 기계의 작업 기록에는 기록되지 않았습니다. 다시 인쇄하기 전에 기계에서 인쇄되었는지 확인하십시오:</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>작업 "%1"의 도면 일부를 읽을 수 없어 제외되었습니다:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

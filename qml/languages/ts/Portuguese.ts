@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>O Dashboard terminou inesperadamente enquanto enviava estas impressões. Podem ter chegado às suas máquinas, mas não estão registadas nos históricos de impressão dos trabalhos nem nos históricos de trabalhos das máquinas. Verifique nas máquinas se foram impressas antes de as imprimir novamente:</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Partes do desenho do trabalho "%1" não puderam ser lidas e foram deixadas de fora:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

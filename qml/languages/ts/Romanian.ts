@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Dashboard неожиданно завершил работу во время отправки этих печатей. Они могли дойти до своих станков, но не записаны ни в истории печати заданий, ни в истории заданий станков. Прежде чем печатать их снова, проверьте на станках, были ли они напечатаны:</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Некоторые части рисунка задания «%1» не удалось прочитать, и они не включены в него:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

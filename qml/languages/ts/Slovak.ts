@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Dashboard sa neočakávane ukončil počas odosielania týchto tlačí. Mohli sa dostať k svojim strojom, ale nie sú zaznamenané v histórii tlače úloh ani v histórii úloh strojov. Pred ďalšou tlačou skontrolujte na strojoch, či boli vytlačené:</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Časti kresby úlohy „%1“ sa nepodarilo prečítať a v nej chýbajú:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>El Dashboard se cerró inesperadamente mientras enviaba estas impresiones. Puede que hayan llegado a sus máquinas, pero no están registradas en los historiales de impresión de los trabajos ni en los historiales de trabajos de las máquinas. Compruebe en las máquinas si se imprimieron antes de volver a imprimirlas:</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>No se pudieron leer partes del dibujo del trabajo "%1" y se han dejado fuera:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Dashboard avslutades oväntat medan det skickade dessa utskrifter. De kan ha nått sina maskiner, men de är inte registrerade i jobbens utskriftshistorik eller maskinernas jobbhistorik. Kontrollera vid maskinerna om de skrevs ut innan du skriver ut dem igen:</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Varning</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Delar av ritningen för jobbet "%1" kunde inte läsas och har utelämnats:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Dashboard bu baskıları gönderirken beklenmedik şekilde kapandı. Baskılar makinelerine ulaşmış olabilir, ancak işlerin baskı geçmişlerine ve makinelerin iş geçmişlerine kaydedilmedi. Yeniden yazdırmadan önce makinelerde yazdırılıp yazdırılmadıklarını kontrol edin:</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>"%1" işinin çiziminin bazı bölümleri okunamadı ve işe dahil edilmedi:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

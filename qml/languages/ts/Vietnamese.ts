@@ -3323,6 +3323,14 @@
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Dashboard đã kết thúc bất ngờ trong khi đang gửi các bản in này. Chúng có thể đã đến máy của chúng, nhưng không được ghi lại trong lịch sử in của các công việc và lịch sử công việc của các máy. Hãy kiểm tra tại máy xem chúng đã được in chưa trước khi in lại:</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Không thể đọc một số phần của bản vẽ của công việc "%1" và chúng đã bị bỏ ra:</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
