@@ -12,6 +12,7 @@ void LeftOutParts::add(const LeftOutParts &other)
     m_pictures += other.m_pictures;
     m_deepContent = m_deepContent || other.m_deepContent;
     m_copies = m_copies || other.m_copies;
+    m_markers = m_markers || other.m_markers;
     if (m_damagedAt == 0)
         m_damagedAt = other.m_damagedAt;
 }
@@ -27,6 +28,9 @@ QStringList LeftOutParts::descriptions() const
     if (m_copies)
         lines << QCoreApplication::translate("LeftOutParts",
                                              "Copies of parts and pattern fills that would be too large");
+    if (m_markers)
+        lines << QCoreApplication::translate("LeftOutParts",
+                                             "Markers (arrowheads and dots) at the ends and corners of lines");
     if (m_damagedAt > 0)
         lines << QCoreApplication::translate("LeftOutParts",
                                              "Everything from line %1 on, where the drawing's text is damaged")

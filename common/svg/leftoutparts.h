@@ -18,6 +18,8 @@ public:
     void noteDeepContent() { m_deepContent = true; }
     // A use or a pattern fill that would copy more than a drawing may hold.
     void noteCopies() { m_copies = true; }
+    // Markers (arrowheads, dots) that lines name: they are not drawn.
+    void noteMarkers() { m_markers = true; }
     // The text is not well-formed from this line on: nothing after it is read.
     void noteDamageAt(qint64 line)
     {
@@ -28,10 +30,11 @@ public:
     void add(const LeftOutParts &other);
     void clear() { *this = LeftOutParts(); }
 
-    bool any() const { return m_pictures > 0 || m_deepContent || m_copies || m_damagedAt > 0; }
+    bool any() const { return m_pictures > 0 || m_deepContent || m_copies || m_markers || m_damagedAt > 0; }
     int pictures() const { return m_pictures; }
     bool deepContent() const { return m_deepContent; }
     bool copies() const { return m_copies; }
+    bool markers() const { return m_markers; }
     qint64 damagedAt() const { return m_damagedAt; }
 
     // One line for each kind of part left out, as the operator reads them.
@@ -44,5 +47,6 @@ private:
     int m_pictures = 0;
     bool m_deepContent = false;
     bool m_copies = false;
+    bool m_markers = false;
     qint64 m_damagedAt = 0;
 };

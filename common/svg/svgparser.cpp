@@ -822,6 +822,8 @@ void SvgParser::prepare(const QByteArray &data)
         doc->leftOut.clear();
     }
     blankText = data.trimmed().isEmpty();
+    markersUsed.clear();
+    markersDefined.clear();
     // The reader takes the bytes through a buffer device, a block at a time:
     // given them whole, it would first decode all of them into one string
     // twice their size.
@@ -965,6 +967,8 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
     if (xml.hasError() && !svgEnded && !blankText && doc)
         doc->leftOut.noteDamageAt(xml.lineNumber());
     if (done) {
+        if (doc && markersUsed.intersects(markersDefined))
+            doc->leftOut.noteMarkers();
         placePendingUses();
         fadeDrawing();
     }
@@ -1073,7 +1077,38 @@ void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &att
         doc->setIdRegistration(false);
     if (name == QLatin1String("svg"))
         ++svgOpen;
+    noteMarkers(name, attributes);
     startElement(name, attributes);
+}
+
+// Markers are not drawn: a line that names a marker the drawing defines is
+// drawn without it (its arrowheads or dots are left out).
+void SvgParser::noteMarkers(const QString &name, const QXmlStreamAttributes &attributes)
+{
+    if (name == QLatin1String("marker")) {
+        const QString id = attributes.value(QLatin1String("id")).trimmed().toString();
+        if (!id.isEmpty())
+            markersDefined.insert(id);
+        return;
+    }
+    static const char *const properties[] = {"marker-start", "marker-mid", "marker-end", "marker"};
+    if (!attributes.value(QLatin1String("style")).contains(QLatin1String("marker"))) {
+        bool named = false;
+        for (const char *property : properties)
+            named = named || attributes.hasAttribute(QLatin1String(property));
+        if (!named)
+            return;
+    }
+    const bool line = name == QLatin1String("path") || name == QLatin1String("line") || name == QLatin1String("polyline")
+                      || name == QLatin1String("polygon") || lookup(groupTable, name) || name == QLatin1String("use")
+                      || name == QLatin1String("svg") || name == QLatin1String("a") || name == QLatin1String("switch");
+    if (!line)
+        return;
+    for (const char *property : properties) {
+        const QString id = referencedId(ownProperty(attributes, property));
+        if (!id.isEmpty())
+            markersUsed.insert(id);
+    }
 }
 
 bool SvgParser::closeElement(QStringView name, bool inPlace)

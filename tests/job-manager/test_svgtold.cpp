@@ -2,8 +2,8 @@
 // dialog of the real window: pictures whose links or data cannot be read
 // (a local file that is no picture, a missing file, a FIFO, the network,
 // data that lies about its kind), content nested deeper than the reader
-// goes, uses that would copy more than a drawing may hold, and a text
-// damaged part way. The operator is told once for the drawing what was left
+// goes, uses that would copy more than a drawing may hold, markers on lines
+// (which are not drawn), and a text damaged part way. The operator is told once for the drawing what was left
 // out, and not told where nothing was lost.
 #include "common/messages/messagedialogprivate.h"
 #include "common/svg/svgparser.h"
@@ -57,6 +57,9 @@ const char *const kPictures = "Pictures that could not be read: ";
 const char *const kDeep = "Parts nested deeper than 256 levels";
 const char *const kCopies = "Copies of parts and pattern fills that would be too large";
 const char *const kDamaged = "where the drawing's text is damaged";
+const char *const kMarkers = "Markers (arrowheads and dots) at the ends and corners of lines";
+const QByteArray arrow = "<defs><marker id=\"arrow\" markerWidth=\"10\" markerHeight=\"10\" refX=\"5\" refY=\"5\">"
+                         "<path d=\"M 0 0 L 10 5 L 0 10 z\" fill=\"#000000\"/></marker></defs>";
 
 struct Case {
     const char *what;
@@ -104,15 +107,23 @@ TEST_F(EditThenPrint, PartsLeftOutOfADrawingAreToldOnceWhenItsJobOpens)
          {QStringLiteral("Everything from line 5 on, where the drawing's text is damaged")}},
         {"damaged part way", drawing("<rect x=\"300\" y=\"300\" <<< width=\"72\"/>\n" + blackSquare), {damagedAt4}},
         {"entity never declared", drawing("<text x=\"300\" y=\"300\" font-size=\"40\">&nbsp;</text>"), {damagedAt4}},
+        {"arrowheads", drawing(arrow + "<path d=\"M 300 300 L 400 300\" stroke=\"#000000\" marker-end=\"url(#arrow)\"/>"),
+         {kMarkers}},
+        {"arrowheads declared in the style of a group",
+         drawing("<g style=\"stroke:#000000;marker-start:url(#arrow)\"><line x1=\"300\" y1=\"300\" x2=\"400\" "
+                 "y2=\"300\"/></g>" + arrow),
+         {kMarkers}},
         {"a picture refused and content nested too deep", drawing(picture("/nonexistent/a.png") + deep),
          {kPictures + QStringLiteral("1"), kDeep}},
         {"nothing left out", whole, {}},
         {"use cycle", drawing("<g id=\"a\"><use xlink:href=\"#b\"/></g><g id=\"b\"><use xlink:href=\"#a\"/></g>"), {}},
         {"numbers out of range", drawing("<rect x=\"NaN\" y=\"300\" width=\"1e9\" height=\"inf\"/>"), {}},
+        {"marker that is not defined",
+         drawing("<path d=\"M 300 300 L 400 300\" stroke=\"#000000\" marker-end=\"url(#none)\"/>"), {}},
         {"image naming no picture", drawing("<image x=\"300\" y=\"300\" width=\"144\" height=\"144\"/>"), {}},
         {"text after the drawing's end", whole + "<junk <<", {}},
     };
-    const QStringList all{kPictures, kDeep, kCopies, kDamaged};
+    const QStringList all{kPictures, kDeep, kCopies, kDamaged, kMarkers};
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>自第 %1 行起的所有內容（圖稿文字在此處損毀）</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>線條端點與轉角處的標記（箭頭與圓點）</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>

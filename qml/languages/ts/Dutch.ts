@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>Alles vanaf regel %1, waar de tekst van de tekening beschadigd is</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Markeringen (pijlpunten en stippen) aan de uiteinden en hoeken van lijnen</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>

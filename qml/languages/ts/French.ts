@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>Tout à partir de la ligne %1, où le texte du dessin est endommagé</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Marqueurs (pointes de flèche et points) aux extrémités et aux angles des lignes</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>

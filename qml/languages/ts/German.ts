@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>Alles ab Zeile %1, wo der Text der Zeichnung beschädigt ist</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Markierungen (Pfeilspitzen und Punkte) an den Enden und Ecken von Linien</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>

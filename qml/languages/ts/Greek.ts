@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>Όλα από τη γραμμή %1 και μετά, όπου το κείμενο του σχεδίου είναι κατεστραμμένο</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Δείκτες (αιχμές βελών και κουκκίδες) στα άκρα και στις γωνίες των γραμμών</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>

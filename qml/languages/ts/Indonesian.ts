@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>Semua mulai baris %1, tempat teks gambar rusak</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Penanda (kepala panah dan titik) di ujung dan sudut garis</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>

@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>Tutto dalla riga %1 in poi, dove il testo del disegno è danneggiato</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Marcatori (punte di freccia e punti) alle estremità e agli angoli delle linee</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>

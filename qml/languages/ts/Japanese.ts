@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>図面のテキストが破損している %1 行目以降のすべて</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>線の端と角のマーカー（矢じりと点）</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>

@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>도면 텍스트가 손상된 %1번째 줄부터의 모든 내용</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>선의 끝과 모서리에 있는 마커(화살촉과 점)</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>

@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>Tudo a partir da linha %1, onde o texto do desenho está danificado</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Marcadores (pontas de seta e pontos) nas extremidades e cantos das linhas</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>

@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ListManager</name>

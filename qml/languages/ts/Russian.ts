@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>Всё начиная со строки %1, где текст рисунка повреждён</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Маркеры (наконечники стрелок и точки) на концах и в углах линий</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>

@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>Všetko od riadku %1, kde je text kresby poškodený</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Značky (hroty šípok a bodky) na koncoch a v rohoch čiar</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>

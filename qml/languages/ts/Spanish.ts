@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>Todo a partir de la línea %1, donde el texto del dibujo está dañado</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Marcadores (puntas de flecha y puntos) en los extremos y esquinas de las líneas</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>

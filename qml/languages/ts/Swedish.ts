@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>Allt från rad %1, där ritningens text är skadad</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Markörer (pilspetsar och punkter) i ändarna och hörnen av linjer</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>

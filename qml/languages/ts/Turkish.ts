@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>Çizim metninin hasarlı olduğu %1. satırdan itibaren her şey</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Çizgilerin uçlarındaki ve köşelerindeki işaretçiler (ok uçları ve noktalar)</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>

@@ -2165,6 +2165,10 @@
             <source>Everything from line %1 on, where the drawing's text is damaged</source>
             <translation>Mọi thứ từ dòng %1 trở đi, nơi văn bản của bản vẽ bị hỏng</translation>
         </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Điểm đánh dấu (đầu mũi tên và dấu chấm) ở đầu và góc của đường</translation>
+        </message>
     </context>
     <context>
         <name>ListManager</name>
