@@ -7,6 +7,7 @@
 #include "common/database/databasenames.h"
 #include "dashboard/gsmanager.h"
 
+#include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/eventually.h"
 
 #include <QDir>
@@ -20,13 +21,7 @@
 
 namespace {
 
-QString sql(const QString &query)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath(), query});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
+using IntakeTest::sql;
 
 // A converter in place of the real one that answers every job with the
 // drawing given: a converter installed beside the dashboard may write

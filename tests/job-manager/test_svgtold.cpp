@@ -76,10 +76,6 @@ struct Case {
 // names no picture, text after the drawing's end), none.
 TEST_F(EditThenPrint, PartsLeftOutOfADrawingAreToldOnceWhenItsJobOpens)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("pipe.png")));
-    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
     // A group of a thousand squares used three hundred times: more copies
     // than a drawing may hold, each use refused on its own.
     QByteArray copies = "<g id=\"many\">";
@@ -88,6 +84,10 @@ TEST_F(EditThenPrint, PartsLeftOutOfADrawingAreToldOnceWhenItsJobOpens)
     copies += "</g>";
     for (int i = 0; i < 300; ++i)
         copies += "<use xlink:href=\"#many\" y=\"" + QByteArray::number(i % 100) + "\"/>";
+    // A picture that is a FIFO: reading it would wait for a writer.
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("pipe.png")));
+    ASSERT_TRUE(dir.isValid() && ::mkfifo(fifo.constData(), 0600) == 0);
     const QByteArray deep = QByteArray("<g>").repeated(300) + blackSquare + QByteArray("</g>").repeated(300);
     const QByteArray whole = drawing(blackSquare);
     const QString damagedAt4 = QStringLiteral("Everything from line 4 on, where the drawing's text is damaged");
