@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 
 void LeftOutParts::add(const LeftOutParts &other)
 {
