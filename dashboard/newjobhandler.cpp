@@ -1380,8 +1380,9 @@ void NewJobHandler::addJobDataRows(const std::shared_ptr<PrinterData> &job)
     // apart before it is read (it would be read only as far as the limit),
     // and again as it is stored (correcting it adds elements).
     QByteArray drawing;
+    m_storingLeftOut.clear();
     if (ConvertedPages::readWhole(m_storingSvg))
-        drawing = storedDrawing(m_storingSvg, job);
+        drawing = storedDrawing(m_storingSvg, job, m_storingLeftOut);
     if (drawing.isEmpty() || !ConvertedPages::readWhole(drawing)) {
         refuseUnreadableDrawing(job);
         return;
@@ -1429,7 +1430,8 @@ void NewJobHandler::refuseUnreadableDrawing(const std::shared_ptr<PrinterData> &
     popCurrentJobFromQueue();
 }
 
-QByteArray NewJobHandler::storedDrawing(const QByteArray &svg, const std::shared_ptr<PrinterData> &job)
+QByteArray NewJobHandler::storedDrawing(const QByteArray &svg, const std::shared_ptr<PrinterData> &job,
+                                        LeftOutParts &leftOut)
 {
     // Read, placed on the table and corrected as it is printed.
     const auto correct = [&job](SvgCorrector &corrector) {
@@ -1442,6 +1444,7 @@ QByteArray NewJobHandler::storedDrawing(const QByteArray &svg, const std::shared
     const ConvertedPages pages(svg);
     if (pages.count() < 2) {
         SvgCorrector corrector(svg);
+        leftOut.add(corrector.document()->leftOut);
         correct(corrector);
         return corrector.data();
     }
@@ -1454,6 +1457,7 @@ QByteArray NewJobHandler::storedDrawing(const QByteArray &svg, const std::shared
         auto document = std::make_shared<SvgDoc>();
         document->setFirstObjectIdNumber(firstId);
         SvgCorrector corrector(pages.document(next++), document);
+        leftOut.add(document->leftOut);
         correct(corrector);
         firstId = document->nextObjectIdNumber();
         return document;
@@ -1526,6 +1530,17 @@ void NewJobHandler::addJobToDatabase(QString id, int jobDataId)
             job->removeSpoolFile();
             QFile::remove(storeRecordPath(spoolPath));
             emit jobReady();
+            // Stored without the parts its reading could not take: the
+            // operator is told before working on it.
+            if (m_storingLeftOut.any())
+                emit warningSignal(tr("Warning"), m_storingLeftOut.message(
+                                                      title.isEmpty()
+                                                          ? tr("Parts of the drawing could not be read and are left out "
+                                                               "of the job:")
+                                                          : tr("Parts of the drawing of the job \"%1\" could not be "
+                                                               "read and are left out of it:")
+                                                                .arg(title)));
+            m_storingLeftOut.clear();
         } else {
             // No rows are left behind that no job refers to.
             DBMain::inst().rollback();

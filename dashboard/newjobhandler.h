@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/newjobstates.h"
+#include "common/svg/leftoutparts.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -220,8 +221,10 @@ private:
     void waitForConverterThread();
     // Adds the current job's rows from its converted drawing.
     void addJobDataRows(const std::shared_ptr<PrinterData> &job);
-    // The drawing as it is stored: corrected, and placed for the job's table.
-    static QByteArray storedDrawing(const QByteArray &svg, const std::shared_ptr<PrinterData> &job);
+    // The drawing as it is stored: corrected, and placed for the job's
+    // table; what its reading could not take goes to leftOut.
+    static QByteArray storedDrawing(const QByteArray &svg, const std::shared_ptr<PrinterData> &job,
+                                    LeftOutParts &leftOut);
     // The current job's drawing has more elements than the job manager
     // reads: the operator is told and the job is discarded.
     void refuseUnreadableDrawing(const std::shared_ptr<PrinterData> &job);
@@ -280,6 +283,8 @@ private:
     // it has failed.
     QString m_storingId;
     QByteArray m_storingSvg;
+    // What the reading of that drawing left out, told once it is stored.
+    LeftOutParts m_storingLeftOut;
     int m_storeAttempts = 0;
     int m_storeRetryMs = 5000;
     // How the taken jobs of this run ended, by their senders' tokens and by

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/svg/childhitindex.h"
+#include "common/svg/leftoutparts.h"
 #include "common/svg/nodes/groupnode.h"
 #include "common/svg/sourcetext.h"
 
@@ -118,6 +119,8 @@ public:
     SourceText sourceData;
     bool drawingModified = false;
     bool hasOriginalJobData = false;
+    // What the reading of the drawing could not take (see LeftOutParts).
+    LeftOutParts leftOut;
 
 signals:
     void requestUpateSignal(QRectF area);

@@ -819,7 +819,11 @@ void SvgParser::prepare(const QByteArray &data)
     if (doc) {
         doc->resetIds();
         doc->sourceData = data;
+        doc->leftOut.clear();
     }
+    blankText = data.trimmed().isEmpty();
+    markersUsed.clear();
+    markersDefined.clear();
     // The reader takes the bytes through a buffer device, a block at a time:
     // given them whole, it would first decode all of them into one string
     // twice their size.
@@ -908,6 +912,8 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
             if (depth >= maxNestingDepth) {
                 // Content nested deeper than the limit is not read: the
                 // element is passed over with everything inside it.
+                if (doc)
+                    doc->leftOut.noteDeepContent();
                 if (!nestingReported) {
                     nestingReported = true;
                     qWarning().noquote() << QStringLiteral(
@@ -956,7 +962,13 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
         }
     }
     const bool done = xml.atEnd() || svgEnded;
+    // Text that is not well-formed ends the reading where it is damaged:
+    // what follows is not in the drawing (a blank text holds nothing).
+    if (xml.hasError() && !svgEnded && !blankText && doc)
+        doc->leftOut.noteDamageAt(xml.lineNumber());
     if (done) {
+        if (doc && markersUsed.intersects(markersDefined))
+            doc->leftOut.noteMarkers();
         placePendingUses();
         fadeDrawing();
     }
@@ -1065,7 +1077,38 @@ void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &att
         doc->setIdRegistration(false);
     if (name == QLatin1String("svg"))
         ++svgOpen;
+    noteMarkers(name, attributes);
     startElement(name, attributes);
+}
+
+// Markers are not drawn: a line that names a marker the drawing defines is
+// drawn without it (its arrowheads or dots are left out).
+void SvgParser::noteMarkers(const QString &name, const QXmlStreamAttributes &attributes)
+{
+    if (name == QLatin1String("marker")) {
+        const QString id = attributes.value(QLatin1String("id")).trimmed().toString();
+        if (!id.isEmpty())
+            markersDefined.insert(id);
+        return;
+    }
+    static const char *const properties[] = {"marker-start", "marker-mid", "marker-end", "marker"};
+    if (!attributes.value(QLatin1String("style")).contains(QLatin1String("marker"))) {
+        bool named = false;
+        for (const char *property : properties)
+            named = named || attributes.hasAttribute(QLatin1String(property));
+        if (!named)
+            return;
+    }
+    const bool line = name == QLatin1String("path") || name == QLatin1String("line") || name == QLatin1String("polyline")
+                      || name == QLatin1String("polygon") || lookup(groupTable, name) || name == QLatin1String("use")
+                      || name == QLatin1String("svg") || name == QLatin1String("a") || name == QLatin1String("switch");
+    if (!line)
+        return;
+    for (const char *property : properties) {
+        const QString id = referencedId(ownProperty(attributes, property));
+        if (!id.isEmpty())
+            markersUsed.insert(id);
+    }
 }
 
 bool SvgParser::closeElement(QStringView name, bool inPlace)
@@ -1399,6 +1442,8 @@ void SvgParser::readDefinition(const LaterDefinition &definition)
             }
             if (depth >= maxNestingDepth || token.end < 0) {
                 // Passed over with everything inside it, as where it stands.
+                if (depth >= maxNestingDepth && doc)
+                    doc->leftOut.noteDeepContent();
                 if (token.end < 0)
                     return;
                 i = size_t(token.end);
@@ -2351,6 +2396,8 @@ SNode *SvgParser::createUseCopy(SNode *parent, const QXmlStreamAttributes &attri
     }
     if (size + copiedNodes > maxCopiedNodes) {
         qWarning().noquote() << QStringLiteral("SvgParser: the use of %1 would copy too much; it is not drawn").arg(link);
+        if (doc)
+            doc->leftOut.noteCopies();
         return nullptr;
     }
     copiedNodes += size;
@@ -2612,6 +2659,8 @@ void SvgParser::fillWithPattern(SNode *node)
             qWarning().noquote() << QStringLiteral("SvgParser: the pattern %1 needs too many tiles to fill %2; the "
                                                    "part is left unfilled")
                                         .arg(id, node->getId());
+            if (doc)
+                doc->leftOut.noteCopies();
             return nullptr;
         }
         copiedNodes += qint64(copies);
@@ -3093,8 +3142,13 @@ SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, 
     const bool predithered = a.value(QLatin1String("predithered")) == QLatin1String("1");
     QByteArray bytes;
     const bool fromDataUrl = link.startsWith(QLatin1String("data"));
+    // Whether the link names a picture at all: an empty one, or inline data
+    // that holds none (as a picture that could not be read is written
+    // back), draws nothing anywhere.
+    bool namesPicture = !link.isEmpty();
     if (fromDataUrl) {
         const int at = link.lastIndexOf(QLatin1String("base64,"));
+        namesPicture = at < 0 || !QStringView(link).mid(at + 7).trimmed().isEmpty();
         if (at < 0) {
             qWarning() << "SvgParser::createImageNode: Unrecognized inline image format!";
         } else if (qint64(link.size() - at - 7) / 4 * 3 > maxInlineImageBytes) {
@@ -3116,6 +3170,9 @@ SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, 
         bytes = readLinkedImage(link);
     }
     auto *node = new ImageNode(bytes, predithered, QSizeF(w, h), parent);
+    // A picture linked or held that gives nothing to draw is left out.
+    if (namesPicture && node->isEmpty() && parser && parser->doc)
+        parser->doc->leftOut.notePicture();
     // The kept text's run of this picture can be held as the picture.
     if (fromDataUrl && parser && parser->doc)
         parser->doc->sourceData.notePicture(node->encodedImage());

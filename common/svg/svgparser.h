@@ -103,6 +103,7 @@ private:
     void reportProgress(const QByteArray &data);
     bool notDisplayed(const QString &name, const QXmlStreamAttributes &attributes) const;
     void openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace);
+    void noteMarkers(const QString &name, const QXmlStreamAttributes &attributes);
     bool closeElement(QStringView name, bool inPlace);
     void findLaterDefinitions(const QByteArray &data);
     void readDefinitionsFor(const QString &name, const QXmlStreamAttributes &attributes);
@@ -148,6 +149,11 @@ private:
     QString lastElementName;
     int depth = 0;
     bool nestingReported = false;
+    // The text read holds nothing but white space.
+    bool blankText = false;
+    // The markers lines name and those the drawing defines, by id.
+    QSet<QString> markersUsed;
+    QSet<QString> markersDefined;
     int elementCount = 0;
     bool elementLimitHit = false;
     // The last few pens and brushes given to nodes: a node whose pen or brush

@@ -64,8 +64,10 @@ void SvgParserThread::run()
         }
     }
     // A drawing over the element limit is refused (the parser said so).
-    if (parser.elementLimitExceeded())
+    if (parser.elementLimitExceeded()) {
         aborted = true;
+        tooLarge = true;
+    }
     parser.clearReader();
     // The display keeps the text with the drawing: its pictures' Base64
     // runs are held as the pictures the drawing holds anyway.

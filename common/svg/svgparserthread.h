@@ -21,6 +21,9 @@ public:
     void deleteWhenFinished();
     // Whether the drawing is read from the job store (the thread opens it).
     bool readsTheJobStore() const { return jobDataId >= 0 && bytes.isEmpty(); }
+    // Whether the reading was given up because the drawing has more
+    // elements than are read (set before parsingAborted).
+    bool refusedAsTooLarge() const { return tooLarge; }
 
 signals:
     void parsingFinished(std::shared_ptr<SvgDoc> doc, QByteArray backup);
@@ -40,6 +43,7 @@ private:
     int jobDataId = -1;
     bool useOriginal = false;
     bool aborted = false;
+    bool tooLarge = false;
     // Earliest time of the next progress report (a steady clock: cheap to read).
     std::chrono::steady_clock::time_point progressClock;
 };

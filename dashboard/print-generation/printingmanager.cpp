@@ -447,6 +447,13 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
                               .arg(jobName));
                 return nullptr;
             }
+            // Printed with what could be taken; the operator, who may not
+            // have opened the job, hears what is missing from it.
+            if (parsed->leftOut.any())
+                tellWarning(tr("Warning"),
+                            parsed->leftOut.message(tr("Parts of the drawing of the job \"%1\" could not be read and "
+                                                       "are left out of it:")
+                                                        .arg(jobName)));
             PrintGeneration::recenterPagesForTableChange(parsed, typeAtLastSave, int(machineType), tableAtLastSave,
                                                          table);
             if (DebugSettings().disablePageClip())

@@ -21,6 +21,10 @@ public:
     Q_INVOKABLE void showSvgOverlay(std::shared_ptr<SvgDoc> doc, const QPointF &svgResolution, const QPointF &camMark1,
                                     const QPointF &camMark2, const QPointF &jobMark1, const QPointF &jobMark2);
 
+    // The artwork laid over the camera image is the job's, told of where
+    // the job's display read it.
+    bool tellsWhatIsLeftOut() const override { return false; }
+
 signals:
     void requestNearestCircle(QPointF testPoint, QImage image);
     void signal_previewImageProcessed();

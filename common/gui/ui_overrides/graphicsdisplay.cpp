@@ -346,8 +346,16 @@ void GraphicsDisplay::startParser(SvgParserThread *thread)
                 finalizeLoadSvg(doc, data);
             });
     connect(thread, &SvgParserThread::parsingAborted, this, [this, thread] {
-        if (thread == parser)
-            clear();
+        if (thread != parser)
+            return;
+        const bool tooLarge = thread->refusedAsTooLarge();
+        clear();
+        // Shown empty, the job would seem to have no drawing.
+        if (tooLarge && tellsWhatIsLeftOut())
+            MessageDialog::inst()->showMessage(
+                QMessageBox::Warning, tr("Warning"),
+                tr("The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.")
+                    .arg(SvgParser::maxElements));
     });
     connect(thread, &SvgParserThread::progressUpdated, this, &GraphicsDisplay::setSvgProgress);
     // Short of file descriptors the reader waits to start (a thread that
@@ -462,6 +470,12 @@ void GraphicsDisplay::finalizeLoadSvg(std::shared_ptr<SvgDoc> doc, QByteArray ba
     }
     loaded = true;
     emit svgChanged();
+    // A drawing taken in part is not worked on or printed unawares: the
+    // operator hears once what was left out of it.
+    if (auto shown = info->svgDoc(); shown && shown->leftOut.any() && tellsWhatIsLeftOut())
+        MessageDialog::inst()->showMessage(
+            QMessageBox::Warning, tr("Warning"),
+            shown->leftOut.message(tr("Parts of the drawing could not be read and are left out of the job:")));
     // The drawing shown before and the parser's working copies are released.
     HeapRelease::returnFreedSoon();
 }

@@ -119,6 +119,9 @@ public:
     Q_INVOKABLE virtual void loadSvgFromDatabase(int jobDataId);
     Q_INVOKABLE virtual void loadSvgFromString(const QString &contents, bool clearFirst = true);
     virtual void finalizeLoadSvg(std::shared_ptr<SvgDoc> doc, QByteArray backup);
+    // Whether the operator is told of parts a drawing loaded here had left
+    // out (not where the drawing is one shown elsewhere already).
+    virtual bool tellsWhatIsLeftOut() const { return true; }
     Q_INVOKABLE virtual void showPage(int page);
 
     Q_INVOKABLE void loadTableSize(const QSizeF &tableSize, const QPointF &tableOrigin, bool updatePageReferences = true);

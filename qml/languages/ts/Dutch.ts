@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>De tekening kan nog niet worden gelezen: het systeem heeft te weinig middelen. Ze wordt getoond zodra ze kan worden gelezen.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>De opdracht is te groot: de tekening heeft meer dan %1 delen, meer dan de Job Manager kan openen.</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Delen van de tekening konden niet worden gelezen en zijn weggelaten uit de opdracht:</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,29 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>Druk een ontwerp af vanuit uw favoriete programma.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>Afbeeldingen die niet konden worden gelezen: %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>Delen die dieper dan %1 niveaus zijn genest</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>Kopieën van delen en patroonvullingen die te groot zouden worden</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>Alles vanaf regel %1, waar de tekst van de tekening beschadigd is</translation>
+        </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Markeringen (pijlpunten en stippen) aan de uiteinden en hoeken van lijnen</translation>
         </message>
     </context>
     <context>
@@ -2812,6 +2843,18 @@
             <source>The print job could not be written to the disk.</source>
             <translation>De afdrukopdracht kon niet naar de schijf worden geschreven.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Delen van de tekening konden niet worden gelezen en zijn weggelaten uit de opdracht:</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Delen van de tekening van de opdracht "%1" konden niet worden gelezen en zijn eruit weggelaten:</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
@@ -3283,6 +3326,14 @@
         <message>
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Het Dashboard werd onverwacht afgesloten terwijl het deze afdrukken verzond. Ze hebben hun machines mogelijk bereikt, maar ze zijn niet vastgelegd in de afdrukgeschiedenis van de taken en de taakgeschiedenis van de machines. Controleer bij de machines of ze zijn afgedrukt voordat u ze opnieuw afdrukt:</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Delen van de tekening van de opdracht "%1" konden niet worden gelezen en zijn eruit weggelaten:</translation>
         </message>
     </context>
     <context>

@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>Le dessin ne peut pas encore être lu : le système manque de ressources. Il sera affiché dès qu’il pourra être lu.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Le travail est trop volumineux : son dessin compte plus de %1 éléments, plus que le Job Manager ne peut ouvrir.</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Des parties du dessin n'ont pas pu être lues et sont omises du travail :</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,29 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>Imprimez un visuel depuis votre logiciel préféré.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>Images qui n'ont pas pu être lues : %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>Parties imbriquées sur plus de %1 niveaux</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>Copies de parties et remplissages de motif qui seraient trop volumineux</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>Tout à partir de la ligne %1, où le texte du dessin est endommagé</translation>
+        </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Marqueurs (pointes de flèche et points) aux extrémités et aux angles des lignes</translation>
         </message>
     </context>
     <context>
@@ -2812,6 +2843,18 @@
             <source>The print job could not be written to the disk.</source>
             <translation>La tâche d'impression n'a pas pu être écrite sur le disque.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Des parties du dessin n'ont pas pu être lues et sont omises du travail :</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Des parties du dessin du travail « %1 » n'ont pas pu être lues et en sont omises :</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
@@ -3283,6 +3326,14 @@
         <message>
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Le Dashboard s'est arrêté de manière inattendue pendant l'envoi de ces impressions. Elles ont peut-être atteint leurs machines, mais elles ne sont pas enregistrées dans les historiques d'impression des travaux ni dans les historiques des travaux des machines. Vérifiez sur les machines si elles ont été imprimées avant de les imprimer à nouveau :</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Des parties du dessin du travail « %1 » n'ont pas pu être lues et en sont omises :</translation>
         </message>
     </context>
     <context>

@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2136,6 +2144,29 @@
         </message>
         <message>
             <source>Print some artwork from your favorite program.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2812,6 +2843,18 @@
             <source>The print job could not be written to the disk.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
@@ -3282,6 +3325,14 @@
         </message>
         <message>
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>Die Zeichnung kann noch nicht gelesen werden: Dem System fehlen Ressourcen. Sie wird angezeigt, sobald sie gelesen werden kann.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Der Auftrag ist zu groß: Seine Zeichnung hat mehr als %1 Teile, mehr als der Job Manager öffnen kann.</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Teile der Zeichnung konnten nicht gelesen werden und fehlen im Auftrag:</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,29 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>Drucken Sie eine Grafik aus Ihrem bevorzugten Programm.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>Bilder, die nicht gelesen werden konnten: %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>Teile, die tiefer als %1 Ebenen verschachtelt sind</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>Kopien von Teilen und Musterfüllungen, die zu groß würden</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>Alles ab Zeile %1, wo der Text der Zeichnung beschädigt ist</translation>
+        </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Markierungen (Pfeilspitzen und Punkte) an den Enden und Ecken von Linien</translation>
         </message>
     </context>
     <context>
@@ -2812,6 +2843,18 @@
             <source>The print job could not be written to the disk.</source>
             <translation>Der Druckauftrag konnte nicht auf die Festplatte geschrieben werden.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Teile der Zeichnung konnten nicht gelesen werden und fehlen im Auftrag:</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Teile der Zeichnung des Auftrags „%1“ konnten nicht gelesen werden und fehlen darin:</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
@@ -3283,6 +3326,14 @@
         <message>
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Das Dashboard wurde unerwartet beendet, während es diese Drucke sendete. Sie haben ihre Maschinen möglicherweise erreicht, sind aber weder in den Druckverläufen der Aufträge noch in den Auftragsverläufen der Maschinen erfasst. Prüfen Sie an den Maschinen, ob sie gedruckt wurden, bevor Sie sie erneut drucken:</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Teile der Zeichnung des Auftrags „%1“ konnten nicht gelesen werden und fehlen darin:</translation>
         </message>
     </context>
     <context>

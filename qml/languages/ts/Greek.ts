@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>Το σχέδιο δεν μπορεί να διαβαστεί ακόμη: το σύστημα δεν έχει αρκετούς πόρους. Θα εμφανιστεί μόλις μπορέσει να διαβαστεί.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Η εργασία είναι πολύ μεγάλη: το σχέδιό της έχει πάνω από %1 μέρη, περισσότερα από όσα μπορεί να ανοίξει το Job Manager.</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Ορισμένα μέρη του σχεδίου δεν ήταν δυνατό να διαβαστούν και παραλείπονται από την εργασία:</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,29 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>Εκτυπώστε ένα σχέδιο από το αγαπημένο σας πρόγραμμα.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>Εικόνες που δεν ήταν δυνατό να διαβαστούν: %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>Μέρη ένθετα σε βάθος μεγαλύτερο από %1 επίπεδα</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>Αντίγραφα μερών και γεμίσματα μοτίβου που θα ήταν πολύ μεγάλα</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>Όλα από τη γραμμή %1 και μετά, όπου το κείμενο του σχεδίου είναι κατεστραμμένο</translation>
+        </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Δείκτες (αιχμές βελών και κουκκίδες) στα άκρα και στις γωνίες των γραμμών</translation>
         </message>
     </context>
     <context>
@@ -2812,6 +2843,18 @@
             <source>The print job could not be written to the disk.</source>
             <translation>Δεν ήταν δυνατή η εγγραφή της εργασίας εκτύπωσης στον δίσκο.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Ορισμένα μέρη του σχεδίου δεν ήταν δυνατό να διαβαστούν και παραλείπονται από την εργασία:</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Ορισμένα μέρη του σχεδίου της εργασίας «%1» δεν ήταν δυνατό να διαβαστούν και παραλείπονται από αυτήν:</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
@@ -3283,6 +3326,14 @@
         <message>
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Το Dashboard τερματίστηκε απροσδόκητα ενώ έστελνε αυτές τις εκτυπώσεις. Μπορεί να έφτασαν στα μηχανήματά τους, αλλά δεν έχουν καταγραφεί στα ιστορικά εκτύπωσης των εργασιών ούτε στα ιστορικά εργασιών των μηχανημάτων. Ελέγξτε στα μηχανήματα αν εκτυπώθηκαν πριν τις εκτυπώσετε ξανά:</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Ορισμένα μέρη του σχεδίου της εργασίας «%1» δεν ήταν δυνατό να διαβαστούν και παραλείπονται από αυτήν:</translation>
         </message>
     </context>
     <context>

@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>Gambar belum dapat dibaca: sumber daya sistem kurang. Gambar akan ditampilkan segera setelah dapat dibaca.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Pekerjaan terlalu besar: gambarnya memiliki lebih dari %1 bagian, lebih dari yang dapat dibuka Job Manager.</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Sebagian gambar tidak dapat dibaca dan tidak dimasukkan ke dalam pekerjaan:</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,29 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>Cetak desain dari program favorit Anda.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>Gambar yang tidak dapat dibaca: %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>Bagian yang bersarang lebih dari %1 tingkat</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>Salinan bagian dan isian pola yang akan terlalu besar</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>Semua mulai baris %1, tempat teks gambar rusak</translation>
+        </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Penanda (kepala panah dan titik) di ujung dan sudut garis</translation>
         </message>
     </context>
     <context>
@@ -2812,6 +2843,18 @@
             <source>The print job could not be written to the disk.</source>
             <translation>Pekerjaan cetak tidak dapat ditulis ke disk.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Sebagian gambar tidak dapat dibaca dan tidak dimasukkan ke dalam pekerjaan:</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Sebagian gambar pekerjaan "%1" tidak dapat dibaca dan tidak dimasukkan ke dalamnya:</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
@@ -3283,6 +3326,14 @@
         <message>
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Dashboard berhenti secara tak terduga saat mengirim cetakan ini. Cetakan tersebut mungkin telah sampai ke mesinnya, tetapi tidak tercatat di riwayat cetak pekerjaan maupun riwayat pekerjaan mesin. Periksa di mesin apakah cetakan tersebut sudah dicetak sebelum mencetaknya lagi:</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Sebagian gambar pekerjaan "%1" tidak dapat dibaca dan tidak dimasukkan ke dalamnya:</translation>
         </message>
     </context>
     <context>

@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>Il disegno non può ancora essere letto: il sistema non ha risorse sufficienti. Verrà mostrato non appena potrà essere letto.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Il lavoro è troppo grande: il suo disegno ha più di %1 parti, più di quante il Job Manager possa aprire.</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Alcune parti del disegno non sono state lette e sono escluse dal lavoro:</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,29 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>Stampa una grafica dal tuo programma preferito.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>Immagini che non è stato possibile leggere: %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>Parti annidate oltre %1 livelli</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>Copie di parti e riempimenti a motivo che sarebbero troppo grandi</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>Tutto dalla riga %1 in poi, dove il testo del disegno è danneggiato</translation>
+        </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Marcatori (punte di freccia e punti) alle estremità e agli angoli delle linee</translation>
         </message>
     </context>
     <context>
@@ -2812,6 +2843,18 @@
             <source>The print job could not be written to the disk.</source>
             <translation>Impossibile scrivere sul disco il lavoro di stampa.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Alcune parti del disegno non sono state lette e sono escluse dal lavoro:</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Alcune parti del disegno del lavoro "%1" non sono state lette e ne sono escluse:</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
@@ -3283,6 +3326,14 @@
         <message>
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Il Dashboard si è chiuso inaspettatamente mentre inviava queste stampe. Potrebbero aver raggiunto le loro macchine, ma non sono registrate nelle cronologie di stampa dei lavori né nelle cronologie dei lavori delle macchine. Verificate sulle macchine se sono state stampate prima di stamparle di nuovo:</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Alcune parti del disegno del lavoro "%1" non sono state lette e ne sono escluse:</translation>
         </message>
     </context>
     <context>

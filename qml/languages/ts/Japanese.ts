@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>図面をまだ読み込めません：システムのリソースが不足しています。読み込めるようになり次第表示されます。</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>ジョブが大きすぎます。図形が%1個を超える部分を含み、Job Managerで開ける量を超えています。</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>図面の一部を読み込めなかったため、ジョブから除外されています:</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,29 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>お使いのアプリケーションからアートワークを印刷してください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>読み込めなかった画像: %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>%1 階層より深く入れ子になった部分</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>大きくなりすぎる部分のコピーとパターン塗りつぶし</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>図面のテキストが破損している %1 行目以降のすべて</translation>
+        </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>線の端と角のマーカー（矢じりと点）</translation>
         </message>
     </context>
     <context>
@@ -2812,6 +2843,18 @@
             <source>The print job could not be written to the disk.</source>
             <translation>印刷ジョブをディスクに書き込めませんでした。</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>図面の一部を読み込めなかったため、ジョブから除外されています:</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>ジョブ「%1」の図面の一部を読み込めなかったため、除外されています:</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
@@ -3283,6 +3326,14 @@
         <message>
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Dashboard はこれらの印刷の送信中に予期せず終了しました。印刷はマシンに届いている可能性がありますが、ジョブの印刷履歴とマシンのジョブ履歴には記録されていません。もう一度印刷する前に、マシンで印刷されたかどうかを確認してください：</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>ジョブ「%1」の図面の一部を読み込めなかったため、除外されています:</translation>
         </message>
     </context>
     <context>

@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>도면을 아직 읽을 수 없습니다: 시스템 리소스가 부족합니다. 읽을 수 있게 되는 즉시 표시됩니다.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>작업이 너무 큽니다: 도면이 %1개가 넘는 부분으로 되어 있어 Job Manager가 열 수 있는 양을 넘습니다.</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>도면의 일부를 읽을 수 없어 작업에서 제외되었습니다:</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,29 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>즐겨 쓰는 프로그램에서 디자인을 인쇄하세요.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>읽을 수 없는 그림: %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>%1단계보다 깊게 중첩된 부분</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>너무 커지는 부분 복사본 및 패턴 채우기</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>도면 텍스트가 손상된 %1번째 줄부터의 모든 내용</translation>
+        </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>선의 끝과 모서리에 있는 마커(화살촉과 점)</translation>
         </message>
     </context>
     <context>
@@ -2812,6 +2843,18 @@
             <source>The print job could not be written to the disk.</source>
             <translation>인쇄 작업을 디스크에 쓸 수 없습니다.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>도면의 일부를 읽을 수 없어 작업에서 제외되었습니다:</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>작업 "%1"의 도면 일부를 읽을 수 없어 제외되었습니다:</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
@@ -3283,6 +3326,14 @@
         <message>
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Dashboard가 이 인쇄물을 보내는 중에 예기치 않게 종료되었습니다. 인쇄물이 해당 기계에 도달했을 수 있지만 작업의 인쇄 기록과 기계의 작업 기록에는 기록되지 않았습니다. 다시 인쇄하기 전에 기계에서 인쇄되었는지 확인하십시오:</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>작업 "%1"의 도면 일부를 읽을 수 없어 제외되었습니다:</translation>
         </message>
     </context>
     <context>

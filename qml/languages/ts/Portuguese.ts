@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>O desenho ainda não pode ser lido: o sistema está sem recursos. Ele será mostrado assim que puder ser lido.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>O trabalho é grande demais: seu desenho tem mais de %1 partes, mais do que o Job Manager consegue abrir.</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Partes do desenho não puderam ser lidas e foram deixadas fora do trabalho:</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,29 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>Imprima uma arte a partir do seu programa favorito.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>Imagens que não puderam ser lidas: %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>Partes aninhadas em mais de %1 níveis</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>Cópias de partes e preenchimentos de padrão que seriam grandes demais</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>Tudo a partir da linha %1, onde o texto do desenho está danificado</translation>
+        </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Marcadores (pontas de seta e pontos) nas extremidades e cantos das linhas</translation>
         </message>
     </context>
     <context>
@@ -2812,6 +2843,18 @@
             <source>The print job could not be written to the disk.</source>
             <translation>Não foi possível gravar no disco o trabalho de impressão.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Partes do desenho não puderam ser lidas e foram deixadas fora do trabalho:</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Partes do desenho do trabalho "%1" não puderam ser lidas e foram deixadas de fora:</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
@@ -3283,6 +3326,14 @@
         <message>
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>O Dashboard terminou inesperadamente enquanto enviava estas impressões. Podem ter chegado às suas máquinas, mas não estão registadas nos históricos de impressão dos trabalhos nem nos históricos de trabalhos das máquinas. Verifique nas máquinas se foram impressas antes de as imprimir novamente:</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Partes do desenho do trabalho "%1" não puderam ser lidas e foram deixadas de fora:</translation>
         </message>
     </context>
     <context>

@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>Kresbu zatiaľ nemožno prečítať: systému chýbajú prostriedky. Zobrazí sa hneď, ako ju bude možné prečítať.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Úloha je príliš veľká: jej kresba má viac ako %1 častí, viac, než dokáže Job Manager otvoriť.</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Časti kresby sa nepodarilo prečítať a v úlohe chýbajú:</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,29 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>Vytlačte grafiku zo svojho obľúbeného programu.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>Obrázky, ktoré sa nepodarilo prečítať: %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>Časti vnorené hlbšie ako %1 úrovní</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>Kópie častí a výplne vzorom, ktoré by boli príliš veľké</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>Všetko od riadku %1, kde je text kresby poškodený</translation>
+        </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Značky (hroty šípok a bodky) na koncoch a v rohoch čiar</translation>
         </message>
     </context>
     <context>
@@ -2812,6 +2843,18 @@
             <source>The print job could not be written to the disk.</source>
             <translation>Tlačovú úlohu sa nepodarilo zapísať na disk.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Časti kresby sa nepodarilo prečítať a v úlohe chýbajú:</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Časti kresby úlohy „%1“ sa nepodarilo prečítať a v nej chýbajú:</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
@@ -3283,6 +3326,14 @@
         <message>
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Dashboard sa neočakávane ukončil počas odosielania týchto tlačí. Mohli sa dostať k svojim strojom, ale nie sú zaznamenané v histórii tlače úloh ani v histórii úloh strojov. Pred ďalšou tlačou skontrolujte na strojoch, či boli vytlačené:</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Časti kresby úlohy „%1“ sa nepodarilo prečítať a v nej chýbajú:</translation>
         </message>
     </context>
     <context>

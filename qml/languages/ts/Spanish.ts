@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>El dibujo aún no se puede leer: el sistema no tiene recursos suficientes. Se mostrará en cuanto se pueda leer.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>El trabajo es demasiado grande: su dibujo tiene más de %1 partes, más de las que el Job Manager puede abrir.</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>No se pudieron leer partes del dibujo y se han dejado fuera del trabajo:</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,29 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>Imprima un diseño desde su programa favorito.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>Imágenes que no se pudieron leer: %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>Partes anidadas a más de %1 niveles</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>Copias de partes y rellenos de patrón que serían demasiado grandes</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>Todo a partir de la línea %1, donde el texto del dibujo está dañado</translation>
+        </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Marcadores (puntas de flecha y puntos) en los extremos y esquinas de las líneas</translation>
         </message>
     </context>
     <context>
@@ -2812,6 +2843,18 @@
             <source>The print job could not be written to the disk.</source>
             <translation>No se pudo escribir en el disco el trabajo de impresión.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>No se pudieron leer partes del dibujo y se han dejado fuera del trabajo:</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>No se pudieron leer partes del dibujo del trabajo "%1" y se han dejado fuera:</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
@@ -3283,6 +3326,14 @@
         <message>
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>El Dashboard se cerró inesperadamente mientras enviaba estas impresiones. Puede que hayan llegado a sus máquinas, pero no están registradas en los historiales de impresión de los trabajos ni en los historiales de trabajos de las máquinas. Compruebe en las máquinas si se imprimieron antes de volver a imprimirlas:</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>No se pudieron leer partes del dibujo del trabajo "%1" y se han dejado fuera:</translation>
         </message>
     </context>
     <context>

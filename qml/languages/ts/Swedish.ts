@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>Ritningen kan inte läsas ännu: systemet har för lite resurser. Den visas så snart den kan läsas.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Jobbet är för stort: ritningen har mer än %1 delar, fler än Job Manager kan öppna.</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Delar av ritningen kunde inte läsas och har utelämnats från jobbet:</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,29 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>Skriv ut ett motiv från ditt favoritprogram.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>Bilder som inte kunde läsas: %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>Delar som är kapslade djupare än %1 nivåer</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>Kopior av delar och mönsterfyllningar som skulle bli för stora</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>Allt från rad %1, där ritningens text är skadad</translation>
+        </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Markörer (pilspetsar och punkter) i ändarna och hörnen av linjer</translation>
         </message>
     </context>
     <context>
@@ -2812,6 +2843,18 @@
             <source>The print job could not be written to the disk.</source>
             <translation>Utskriftsjobbet kunde inte skrivas till disken.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Varning</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Delar av ritningen kunde inte läsas och har utelämnats från jobbet:</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Delar av ritningen för jobbet "%1" kunde inte läsas och har utelämnats:</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
@@ -3283,6 +3326,14 @@
         <message>
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Dashboard avslutades oväntat medan det skickade dessa utskrifter. De kan ha nått sina maskiner, men de är inte registrerade i jobbens utskriftshistorik eller maskinernas jobbhistorik. Kontrollera vid maskinerna om de skrevs ut innan du skriver ut dem igen:</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Varning</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Delar av ritningen för jobbet "%1" kunde inte läsas och har utelämnats:</translation>
         </message>
     </context>
     <context>

@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>Çizim henüz okunamıyor: sistemin kaynakları yetersiz. Okunabildiği anda gösterilecek.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>İş çok büyük: çiziminde %1 parçadan fazlası var, Job Manager'ın açabileceğinden fazla.</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Çizimin bazı bölümleri okunamadı ve işe dahil edilmedi:</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,29 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>Sevdiğiniz programdan bir tasarım yazdırın.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>Okunamayan resimler: %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>%1 düzeyden daha derin iç içe geçmiş bölümler</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>Çok büyük olacak bölüm kopyaları ve desen dolguları</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>Çizim metninin hasarlı olduğu %1. satırdan itibaren her şey</translation>
+        </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Çizgilerin uçlarındaki ve köşelerindeki işaretçiler (ok uçları ve noktalar)</translation>
         </message>
     </context>
     <context>
@@ -2812,6 +2843,18 @@
             <source>The print job could not be written to the disk.</source>
             <translation>Yazdırma işi diske yazılamadı.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Çizimin bazı bölümleri okunamadı ve işe dahil edilmedi:</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>"%1" işinin çiziminin bazı bölümleri okunamadı ve işe dahil edilmedi:</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
@@ -3283,6 +3326,14 @@
         <message>
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Dashboard bu baskıları gönderirken beklenmedik şekilde kapandı. Baskılar makinelerine ulaşmış olabilir, ancak işlerin baskı geçmişlerine ve makinelerin iş geçmişlerine kaydedilmedi. Yeniden yazdırmadan önce makinelerde yazdırılıp yazdırılmadıklarını kontrol edin:</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>"%1" işinin çiziminin bazı bölümleri okunamadı ve işe dahil edilmedi:</translation>
         </message>
     </context>
     <context>

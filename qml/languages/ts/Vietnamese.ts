@@ -1476,6 +1476,14 @@
             <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
             <translation>Chưa thể đọc bản vẽ: hệ thống thiếu tài nguyên. Bản vẽ sẽ được hiển thị ngay khi có thể đọc.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Công việc quá lớn: bản vẽ có hơn %1 phần, nhiều hơn mức Job Manager có thể mở.</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Không thể đọc một số phần của bản vẽ và chúng đã bị bỏ ra khỏi công việc:</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
@@ -2137,6 +2145,29 @@
         <message>
             <source>Print some artwork from your favorite program.</source>
             <translation>Hãy in một thiết kế từ chương trình yêu thích của bạn.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftOutParts</name>
+        <message>
+            <source>Pictures that could not be read: %1</source>
+            <translation>Hình ảnh không thể đọc: %1</translation>
+        </message>
+        <message>
+            <source>Parts nested deeper than %1 levels</source>
+            <translation>Các phần lồng sâu hơn %1 cấp</translation>
+        </message>
+        <message>
+            <source>Copies of parts and pattern fills that would be too large</source>
+            <translation>Bản sao của các phần và phần tô mẫu sẽ quá lớn</translation>
+        </message>
+        <message>
+            <source>Everything from line %1 on, where the drawing's text is damaged</source>
+            <translation>Mọi thứ từ dòng %1 trở đi, nơi văn bản của bản vẽ bị hỏng</translation>
+        </message>
+        <message>
+            <source>Markers (arrowheads and dots) at the ends and corners of lines</source>
+            <translation>Điểm đánh dấu (đầu mũi tên và dấu chấm) ở đầu và góc của đường</translation>
         </message>
     </context>
     <context>
@@ -2812,6 +2843,18 @@
             <source>The print job could not be written to the disk.</source>
             <translation>Không thể ghi lệnh in vào đĩa.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing could not be read and are left out of the job:</source>
+            <translation>Không thể đọc một số phần của bản vẽ và chúng đã bị bỏ ra khỏi công việc:</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Không thể đọc một số phần của bản vẽ của công việc "%1" và chúng đã bị bỏ ra:</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
@@ -3283,6 +3326,14 @@
         <message>
             <source>The Dashboard ended unexpectedly while it was sending these prints. They may have reached their machines, but they are not recorded in the jobs' print histories and the machines' job histories. Check at the machines whether they were printed before printing them again:</source>
             <translation>Dashboard đã kết thúc bất ngờ trong khi đang gửi các bản in này. Chúng có thể đã đến máy của chúng, nhưng không được ghi lại trong lịch sử in của các công việc và lịch sử công việc của các máy. Hãy kiểm tra tại máy xem chúng đã được in chưa trước khi in lại:</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
+        </message>
+        <message>
+            <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
+            <translation>Không thể đọc một số phần của bản vẽ của công việc "%1" và chúng đã bị bỏ ra:</translation>
         </message>
     </context>
     <context>
