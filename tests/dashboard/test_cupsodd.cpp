@@ -263,3 +263,29 @@ TEST_F(CupsOdd, JobsAsPrintDialogsSendThemAreStoredWithThePagesSent)
         EXPECT_EQ(linesPerPage(stored.first().drawing), row.pages);
     }
 }
+
+// A job printed raw whose own title is a string of more than 4 KB, of
+// letters outside ASCII, quotes, slashes and escapes: it is stored under the
+// string's text as far as the dashboard reads a title, in whole letters.
+// (It was stored under the comment as it stood: its opening parenthesis and
+// its escapes in the name.)
+TEST_F(CupsOdd, ARawJobWithATitleOfOverFourKilobytesIsStoredUnderItsText)
+{
+    QByteArray string, text;
+    while (text.size() < 5000) {
+        string += "Gr\xc3\xbc\xc3\x9f\x65 \"quoted\" 'single' a/b/c back\\\\slash \\(paren\\) \\303\\251 ";
+        text += "Gr\xc3\xbc\xc3\x9f\x65 \"quoted\" 'single' a/b/c back\\slash (paren) \xc3\xa9 ";
+    }
+    const QString file = writeFile(QStringLiteral("long title.ps"), pagesOfLines({3}, "(" + string + ")"));
+    const int job = lp({QStringLiteral("-o"), QStringLiteral("raw"), file});
+    ASSERT_GT(job, 0) << lastLp.toStdString();
+    ASSERT_NO_FATAL_FAILURE(waitEnded(job));
+    EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << jobLogText(job).toStdString();
+    const auto stored = storedJobs();
+    ASSERT_EQ(stored.size(), 1) << output().right(3000).toStdString();
+    const QByteArray name = stored.first().name;
+    EXPECT_EQ(QString::fromUtf8(name).toUtf8(), name) << "whole letters";
+    EXPECT_GT(name.size(), 3000);
+    EXPECT_TRUE(text.startsWith(name)) << name.left(300).toStdString();
+    EXPECT_EQ(linesPerPage(stored.first().drawing), QList<int>{3});
+}
