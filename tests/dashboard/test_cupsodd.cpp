@@ -19,6 +19,8 @@
 
 #include <cups/cups.h>
 
+#include <csignal>
+
 namespace {
 
 using IntakeTest::sql;
@@ -288,4 +290,41 @@ TEST_F(CupsOdd, ARawJobWithATitleOfOverFourKilobytesIsStoredUnderItsText)
     EXPECT_GT(name.size(), 3000);
     EXPECT_TRUE(text.startsWith(name)) << name.left(300).toStdString();
     EXPECT_EQ(linesPerPage(stored.first().drawing), QList<int>{3});
+}
+
+// A filter of the queue dies part way through a PDF while the backend
+// sends what it made (the PDF is made PostScript by poppler's pdftops,
+// killed here): the data ends early, and ends as a whole job does. CUPS
+// stops the job for the filter's error, and nothing of it is stored; the
+// job restarted from CUPS is stored once, whole. (The dashboard stored the
+// pages made before the filter died as the job, and took the job restarted
+// for a copy of it.)
+TEST_F(CupsOdd, AJobWhoseFilterDiesPartWayIsNotStoredUntilItIsSentWhole)
+{
+    QList<int> pages;
+    for (int p = 0; p < 600; ++p)
+        pages << 1 + p % 7;
+    const QString pdf = pdfOf(QStringLiteral("long"), pagesOfLines(pages));
+    const int job = lp({QStringLiteral("-t"), QStringLiteral("Filter died"), pdf});
+    ASSERT_GT(job, 0) << lastLp.toStdString();
+    ASSERT_EVENTUALLY(jobLogText(job).contains(QStringLiteral("Sending the job")), 60000) << jobLogText(job).toStdString();
+    const QRegularExpression started(QStringLiteral("Started filter pdftops \\(PID (\\d+)\\)"));
+    const auto poppler = started.match(jobLogText(job));
+    ASSERT_TRUE(poppler.hasMatch()) << jobLogText(job).toStdString();
+    ASSERT_EQ(::kill(pid_t(poppler.captured(1).toInt()), SIGKILL), 0) << "the filter ended before it was killed";
+    ASSERT_EVENTUALLY(jobState(job) >= IPP_JSTATE_STOPPED, 120000) << jobLogText(job).toStdString();
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000);
+    EXPECT_EQ(jobState(job), IPP_JSTATE_STOPPED) << jobLogText(job).toStdString();
+    EXPECT_TRUE(storedJobs().isEmpty()) << storedJobs().size() << " stored, " << linesPerPage(storedJobs().value(0).drawing).size()
+                                        << " pages";
+
+    ASSERT_FALSE(cupsd.run(QStringLiteral("lp"), {QStringLiteral("-i"), QString::number(job), QStringLiteral("-H"),
+                                                  QStringLiteral("restart")})
+                     .isNull())
+        << cupsd.error().toStdString();
+    ASSERT_NO_FATAL_FAILURE(waitEnded(job, 300000));
+    EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << jobLogText(job).right(3000).toStdString();
+    const auto stored = storedJobs();
+    ASSERT_EQ(stored.size(), 1) << output().right(3000).toStdString();
+    EXPECT_EQ(linesPerPage(stored.first().drawing), pages);
 }
