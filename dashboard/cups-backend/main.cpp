@@ -1358,11 +1358,12 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         std::memmove(buffer.data(), buffer.data() + held - kKept, kKept);
         held = kKept;
     }
-    // Made by the queue's filters, the data ends early, and ends as a whole
-    // job does, when one of them failed part way: the job is not sent whole
+    // Made by the queue's filters (the job comes on standard input from a
+    // queue of the scheduler), the data ends early, and ends as a whole job
+    // does, when one of them failed part way: the job is not sent whole
     // (the dashboard discards the part it has, as it does for a job stopped
     // while it is sent), and the scheduler stops it for the filter's error.
-    if (argc == 6 && queueFilterFailed(argv[1], argv[2], parent)) {
+    if (argc == 6 && std::getenv("PRINTER") && queueFilterFailed(argv[1], argv[2], parent)) {
         ::close(fd);
         std::fprintf(stderr, "ERROR: A filter of the queue failed before the whole job was made; the Talvex dashboard "
                              "of %s was not given the part that was made\n",

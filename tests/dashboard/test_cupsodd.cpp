@@ -23,6 +23,7 @@
 
 namespace {
 
+using IntakeTest::linesPerPage;
 using IntakeTest::sql;
 
 // Records every new job as it is stored: its name and its drawing.
@@ -46,20 +47,6 @@ QList<Stored> storedJobs()
         jobs.append({QByteArray::fromHex(row.section(QLatin1Char('|'), 0, 0).toLatin1()),
                      QByteArray::fromHex(row.section(QLatin1Char('|'), 1).toLatin1())});
     return jobs;
-}
-
-// The lines each page of a drawing strokes, in the pages' order.
-QList<int> linesPerPage(const QByteArray &drawing)
-{
-    QList<int> lines;
-    for (int at = drawing.indexOf("<page "); at >= 0;) {
-        const int next = drawing.indexOf("<page ", at + 6);
-        lines << drawing.mid(at, next < 0 ? -1 : next - at).count("stroke-width=");
-        at = next;
-    }
-    if (lines.isEmpty() && !drawing.isEmpty())
-        lines << drawing.count("stroke-width=");
-    return lines;
 }
 
 // A4 pages, page p stroking pages[p] lines; titled when a title is given.
@@ -97,13 +84,7 @@ protected:
         cupsd.stop();
     }
 
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        return f.fileName();
-    }
+    QString writeFile(const QString &name, const QByteArray &bytes) { return IntakeTest::writeFile(dir.path(), name, bytes); }
 
     // A PDF of the pages made by ps2pdf.
     QString pdfOf(const QString &name, const QByteArray &ps)
@@ -141,19 +122,7 @@ protected:
         return match.hasMatch() ? match.captured(1).toInt() : 0;
     }
 
-    int jobState(int job) const
-    {
-        cupsSetServer(QFile::encodeName(cupsd.socket()).constData());
-        cups_job_t *jobs = nullptr;
-        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
-        int state = 0;
-        for (int i = 0; i < count; ++i) {
-            if (jobs[i].id == job)
-                state = int(jobs[i].state);
-        }
-        cupsFreeJobs(count, jobs);
-        return state;
-    }
+    int jobState(int job) const { return LpSenders::jobState(cupsd, job); }
 
     QString jobLogText(int job) const { return cupsd.jobLog(job).join(QLatin1Char('\n')); }
 
