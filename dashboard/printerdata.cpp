@@ -331,7 +331,7 @@ void PrinterData::parseTitle(char byte)
             m_titleText.append(byte);
         return;
     }
-    m_title = titleFromComment(m_titleText.size() >= kMaximumTitleBytes ? withoutSplitCharacter(m_titleText) : m_titleText);
+    m_title = titleFromComment(m_titleText, m_titleText.size() >= kMaximumTitleBytes);
     m_titleFound = true;
     m_titleText = QByteArray();
 }
@@ -354,7 +354,7 @@ QString titleText(const QByteArray &bytes)
 
 } // namespace
 
-QString PrinterData::titleFromComment(const QByteArray &text)
+QString PrinterData::titleFromComment(const QByteArray &text, bool cut)
 {
     // A text in one pair of parentheses is a string: its contents. Its
     // inner parentheses need not pair up: CUPS writes a job's name so,
@@ -371,17 +371,22 @@ QString PrinterData::titleFromComment(const QByteArray &text)
         else if (c == ')')
             closesAtEnd = i == last;
     }
-    if (!opens || !closesAtEnd)
-        return titleText(text);
+    if (!opens || (!closesAtEnd && !cut))
+        return titleText(cut ? withoutSplitCharacter(text) : text);
+    // Cut before its closing parenthesis: the string runs to the cut (an
+    // escape the cut split is left out).
+    const int stringEnd = closesAtEnd ? last : trimmed.size();
 
     // The escapes of a PostScript string: \n \r \t \b \f, \ddd (one to
     // three octal digits, a byte), a backslash before a line end joins the
     // lines, before any other character it is dropped.
     QByteArray inner;
     inner.reserve(trimmed.size() - 2);
-    for (int i = 1; i < last; ++i) {
+    for (int i = 1; i < stringEnd; ++i) {
         const char c = trimmed[i];
-        if (c != '\\' || i + 1 >= last) {
+        if (c == '\\' && i + 1 >= stringEnd && !closesAtEnd)
+            break;
+        if (c != '\\' || i + 1 >= stringEnd) {
             inner.append(c);
             continue;
         }
@@ -393,22 +398,25 @@ QString PrinterData::titleFromComment(const QByteArray &text)
         case 'b': inner.append('\b'); break;
         case 'f': inner.append('\f'); break;
         case '\r':
-            if (i + 1 < last && trimmed[i + 1] == '\n')
+            if (i + 1 < stringEnd && trimmed[i + 1] == '\n')
                 ++i;
             break;
         case '\n': break;
         default:
             if (next >= '0' && next <= '7') {
                 int value = next - '0';
-                for (int digits = 1; digits < 3 && i + 1 < last && trimmed[i + 1] >= '0' && trimmed[i + 1] <= '7'; ++digits)
+                int digits = 1;
+                for (; digits < 3 && i + 1 < stringEnd && trimmed[i + 1] >= '0' && trimmed[i + 1] <= '7'; ++digits)
                     value = value * 8 + (trimmed[++i] - '0');
+                if (digits < 3 && i + 1 >= stringEnd && !closesAtEnd)
+                    break; // its digits may go on past the cut
                 inner.append(char(value & 0xff));
             } else {
                 inner.append(next);
             }
         }
     }
-    return titleText(inner);
+    return titleText(closesAtEnd ? inner : withoutSplitCharacter(inner));
 }
 
 // Position: where this byte goes in the spool file; inserted: the length of

@@ -99,8 +99,10 @@ public:
     // The ending of a spool file whose job is still coming in.
     static QString partialSuffix() { return QStringLiteral(".part"); }
     // The job name a title comment's text gives: a text in parentheses
-    // (the comment's string form) without them and its escapes read.
-    static QString titleFromComment(const QByteArray &text);
+    // (the comment's string form) without them and its escapes read. A text
+    // `cut` at the limit of a title may have lost its closing parenthesis:
+    // a string it opens is read as far as it goes.
+    static QString titleFromComment(const QByteArray &text, bool cut = false);
 
 private:
     // Finds one literal in a byte stream, across chunk borders.

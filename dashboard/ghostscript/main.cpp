@@ -25,6 +25,7 @@
 // running child and removes its work folder; the children end with it
 // however it ends.
 #include "dashboard/ghostscript/converterlimits.h"
+#include "dashboard/ghostscript/documentparts.h"
 #include "dashboard/ghostscript/parentboundprocess.h"
 #include "dashboard/ghostscript/pdftypethreeglyphs.h"
 #include "dashboard/ghostscript/pdfpagesizes.h"
@@ -525,7 +526,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "converter: the text is drawn as shapes (the document has a stroked font)\n");
         gsArgs << asShapes;
     }
-    gsArgs << QStringLiteral("-f") << QFileInfo(request->input).absoluteFilePath();
+    // A job of several documents (files printed raw) is run as the files of
+    // its documents, one after the other.
+    const QStringList documents = DocumentParts::files(QFileInfo(request->input).absoluteFilePath(), work.path(), error);
+    if (documents.isEmpty())
+        return outOfRoom(Step::Failed, work.path(), scratch) ? failForWantOfRoom(error) : fail(error);
+    if (documents.size() > 1)
+        std::fprintf(stderr, "converter: the job holds %d documents\n", int(documents.size()));
+    for (const QString &document : documents)
+        gsArgs << QStringLiteral("-f") << document;
     // Once the document has run: how many pages it showed. The PDF writer
     // makes a blank page of a document that showed none.
     const QByteArray shownPagesMark = "converter-shown-pages: ";

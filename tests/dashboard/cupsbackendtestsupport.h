@@ -50,6 +50,29 @@ inline QString sql(const QString &query)
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
+
+// A file of the given bytes in the folder; its path.
+inline QString writeFile(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    QFile f(folder + QLatin1Char('/') + name);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    EXPECT_EQ(f.write(bytes), bytes.size());
+    return f.fileName();
+}
+
+// The lines each page of a stored drawing strokes, in the pages' order.
+inline QList<int> linesPerPage(const QByteArray &drawing)
+{
+    QList<int> lines;
+    for (int at = drawing.indexOf("<page "); at >= 0;) {
+        const int next = drawing.indexOf("<page ", at + 6);
+        lines << drawing.mid(at, next < 0 ? -1 : next - at).count("stroke-width=");
+        at = next;
+    }
+    if (lines.isEmpty() && !drawing.isEmpty())
+        lines << drawing.count("stroke-width=");
+    return lines;
+}
 } // namespace IntakeTest
 
 // Starts the dashboard as the operator does, with the program's own

@@ -10,6 +10,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/privatecupsd.h"
 
+#include <QFile>
 #include <QStandardPaths>
 
 #include <QByteArray>
@@ -18,6 +19,8 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <cups/cups.h>
 
 #include <functional>
 #include <memory>
@@ -97,6 +100,22 @@ inline void collectJobNumbers(std::vector<std::unique_ptr<ChildProcess>> &sender
             note(match.captured(1).toInt(), match.captured(2).toInt());
         }
     }
+}
+
+// The job's state as the scheduler tells it (IPP_JSTATE_COMPLETED,
+// IPP_JSTATE_CANCELED, ...), 0 when it has no such job.
+inline int jobState(const PrivateCupsd &cupsd, int job)
+{
+    cupsSetServer(QFile::encodeName(cupsd.socket()).constData());
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    int state = 0;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].id == job)
+            state = int(jobs[i].state);
+    }
+    cupsFreeJobs(count, jobs);
+    return state;
 }
 
 } // namespace LpSenders

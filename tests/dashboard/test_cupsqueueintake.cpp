@@ -11,6 +11,7 @@
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/runtime/runtimefolder.h"
 #include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/dashboard/lpsenders.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventloopexit.h"
 #include "tests/support/eventually.h"
@@ -288,20 +289,7 @@ protected:
 
     // The job's state as the scheduler tells it (IPP_JSTATE_COMPLETED,
     // IPP_JSTATE_CANCELED, ...), 0 when it has no such job.
-    int jobState(int job) const
-    {
-        // The scheduler of this test (each test has its own socket).
-        cupsSetServer(QFile::encodeName(cupsd.socket()).constData());
-        cups_job_t *jobs = nullptr;
-        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
-        int state = 0;
-        for (int i = 0; i < count; ++i) {
-            if (jobs[i].id == job)
-                state = int(jobs[i].state);
-        }
-        cupsFreeJobs(count, jobs);
-        return state;
-    }
+    int jobState(int job) const { return LpSenders::jobState(cupsd, job); }
 
     // The job's name as the scheduler holds it (empty when it has no such
     // job).
@@ -2371,19 +2359,7 @@ QByteArray picturesJob(const QString &title, int pages, int side)
     return ps + "%%Trailer\n%%EOF\n";
 }
 
-// The lines each page of a drawing strokes, in the pages' order.
-QList<int> linesPerPage(const QByteArray &drawing)
-{
-    QList<int> lines;
-    for (int at = drawing.indexOf("<page "); at >= 0;) {
-        const int next = drawing.indexOf("<page ", at + 6);
-        lines << drawing.mid(at, next < 0 ? -1 : next - at).count("stroke-width=");
-        at = next;
-    }
-    if (lines.isEmpty() && !drawing.isEmpty())
-        lines << drawing.count("stroke-width=");
-    return lines;
-}
+using IntakeTest::linesPerPage;
 
 // The lines each page of a stored drawing strokes, in the pages' order.
 QList<int> linesOfPages(const QString &drawingId)

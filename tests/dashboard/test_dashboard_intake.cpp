@@ -158,13 +158,7 @@ protected:
         log.clear();
     }
 
-    QString writeJob(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        return f.fileName();
-    }
+    QString writeJob(const QString &name, const QByteArray &bytes) { return IntakeTest::writeFile(dir.path(), name, bytes); }
 
     QByteArray output()
     {

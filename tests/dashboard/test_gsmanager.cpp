@@ -2,6 +2,7 @@
 // made, and the conversion runs around it (success, empty output, missing
 // program, cancellation, time limit, SAFER).
 #include "dashboard/ghostscript/converterlimits.h"
+#include "dashboard/ghostscript/documentparts.h"
 #include "dashboard/ghostscript/parentboundprocess.h"
 #include "dashboard/ghostscript/pdftypethreeglyphs.h"
 #include "dashboard/ghostscript/pdfpagesizes.h"
@@ -1059,6 +1060,37 @@ TEST(ConverterTextAsShapes, IsChosenForColouredGlyphsAndStrokedFonts)
                  {"/PaintTypes 2", false},    {"", false}};
     for (const auto &c : fonts)
         EXPECT_EQ(PostScriptStrokedFonts::definesStrokedFont(c.text, qint64(std::strlen(c.text))), c.stroked) << c.text;
+}
+
+// Where the documents of a job's data begin after the first: a PDF is a
+// file of its own, PostScript after PostScript is one part, and what
+// follows a PDF's end that is no document (an update of the PDF, trailing
+// bytes) stays the PDF's.
+TEST(DocumentPartsOfAJob, BeginWhereAnotherDocumentFollowsAnEnd)
+{
+    const QByteArray pdf = "%PDF-1.7\n1 0 obj <<>> endobj\nstartxref\n9\n%%EOF\n";
+    const QByteArray ps = "%!PS-Adobe-3.0\n1 1 moveto showpage\n%%EOF\n";
+    const struct {
+        const char *name;
+        QByteArray data;
+        QVector<qint64> starts;
+    } cases[] = {
+        {"PostScript alone", ps, {}},
+        {"PostScript after PostScript", ps + ps, {}},
+        {"PDF alone", pdf, {}},
+        {"PostScript after a PDF", pdf + ps, {qint64(pdf.size())}},
+        {"a PDF after PostScript", ps + pdf, {qint64(ps.size())}},
+        {"PDF, PostScript, PostScript, PDF", pdf + ps + ps + pdf,
+         {qint64(pdf.size()), qint64(pdf.size() + 2 * ps.size())}},
+        {"PostScript after a PDF and end-of-job bytes", pdf + "\x04\r\n" + ps, {qint64(pdf.size() + 3)}},
+        {"an update of the PDF", pdf + "2 0 obj <<>> endobj\nstartxref\n40\n%%EOF\n", {}},
+        {"trailing bytes after a PDF", pdf + "\0\0garbage\n", {}},
+        {"an end inside a line", "%!PS\n(%%EOF %PDF-1.4) pop\n", {}},
+        {"a PDF that starts after white space", "\n" + pdf + ps, {qint64(pdf.size() + 1)}},
+        {"nothing", QByteArray(), {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DocumentParts::boundaries(c.data.constData(), c.data.size()), c.starts) << c.name;
 }
 
 struct ClipCase {

@@ -273,5 +273,13 @@ INSTANTIATE_TEST_SUITE_P(
                   QString(PrinterData::kMaximumTitleBytes, QLatin1Char('x'))},
         // Cut within a letter of three bytes: the letters before it stay.
         TitleCase{"LongIsCutBeforeASplitLetter", "%%Title: " + QByteArray("\xe6\x97\xa5").repeated(2000) + "\n",
-                  QString(PrinterData::kMaximumTitleBytes / 3, QChar(0x65e5))}),
+                  QString(PrinterData::kMaximumTitleBytes / 3, QChar(0x65e5))},
+        // A string cut before its end: its text as far as the cut, without
+        // the parenthesis it opens with and without the escape the cut split.
+        TitleCase{"LongStringIsReadUpToTheCut",
+                  "%%Title: (" + QByteArray("a\\\\b \\303\\274 ").repeated(400) + ")\n",
+                  QStringLiteral("a\\b \u00fc ").repeated(292) + QStringLiteral("a\\b ")},
+        TitleCase{"LongStringCutInAnOctalEscape",
+                  "%%Title: (" + QByteArray(4090, 'x') + "\\303\\274)\n",
+                  QString(4090, QLatin1Char('x'))}),
     [](const ::testing::TestParamInfo<TitleCase> &i) { return std::string(i.param.name); });
