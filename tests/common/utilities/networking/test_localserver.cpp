@@ -977,9 +977,10 @@ bool linkCut(int fd)
 } // namespace
 
 // The program's end: the thread of every connection of the process (the
-// clients of a server, one whose server is gone already, a link the program
-// made) is ended and waited for, and their peers see their links cut. (They
-// ran on while the program's objects were destroyed.)
+// clients of a server still there, a link the program made) is ended and
+// waited for, and their peers see their links cut. (They ran on while the
+// program's objects were destroyed.) A server that goes ends its own
+// clients' links itself.
 TEST(LocalSocketWorker, EndingAllConnectionsEndsEveryConnectionsThreadAndCutsItsLink)
 {
     const QString name = uniqueName();
@@ -1007,9 +1008,7 @@ TEST(LocalSocketWorker, EndingAllConnectionsEndsEveryConnectionsThreadAndCutsIts
     ASSERT_TRUE(other.waitForNewConnection(10000));
     QLocalSocket *otherEnd = other.nextPendingConnection();
     ASSERT_TRUE(otherEnd);
-    // The first server is gone (its clients stay linked), the second one's
-    // end of the link is this thread's.
-    server.reset();
+    // The second server's end of the link is this thread's.
     ASSERT_GE(LocalSocketWorker::runningConnections(), 4);
     const int threads = threadsOfThisProcess();
 
@@ -1019,6 +1018,7 @@ TEST(LocalSocketWorker, EndingAllConnectionsEndsEveryConnectionsThreadAndCutsIts
     for (const int fd : clients)
         EXPECT_TRUE(linkCut(fd));
     ASSERT_EVENTUALLY(otherEnd->state() == QLocalSocket::UnconnectedState, 10000);
+    server.reset();
 }
 
 TEST(LocalSocketWorker, ServerClosingGivesTheLinkErrorOnceAndWritesFail)
