@@ -70,8 +70,10 @@
 #include <QTransform>
 
 #include <cerrno>
+#include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -1510,7 +1512,10 @@ void QmlWindowApplication::updateNewJobItemAndWindow(bool doShowWindow)
                                                + QStringLiteral("\n\n")
                                                + tr("If this error persists, contact Talvex Support."),
                                            false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-    populateModelFromTable(m_incomingJobModel, QStringLiteral("NewJobs"), -1);
+    // A read that failed left the jobs shown as they were (the operator was
+    // told): the job chosen and the dialog on it stay too.
+    if (!populateModelFromTable(m_incomingJobModel, QStringLiteral("NewJobs"), -1))
+        return;
     if (m_incomingJobModel->count() > 0) {
         m_incomingJobModel->setCurrentIndex(0, true, false);
         emit signal_openJobInfoDialog();
@@ -1522,44 +1527,58 @@ void QmlWindowApplication::updateNewJobItemAndWindow(bool doShowWindow)
     }
 }
 
-void QmlWindowApplication::populateModelFromTable(QmlModel *model, const QString &tableName, int limit)
+bool QmlWindowApplication::populateModelFromTable(QmlModel *model, const QString &tableName, int limit)
 {
     // A read the database refuses, or that breaks off part way, is told:
     // the empty view would say that no job came in.
-    const ListReadWatch watch(ListReadWatch::List::Jobs);
-    model->clear(true);
+    ListReadWatch watch(ListReadWatch::List::Jobs);
     DBMain &db = DBMain::inst();
     const auto table = db.table(tableName);
     const auto settings = db.settingsTable();
-    if (!table || !settings || !table->selectAllEntries())
-        return;
-    int first = -1;
-    int added = 0;
-    while ((limit < 0 || added < limit) && table->next()) {
-        // The job's own columns stay as they are; its settings row's come
-        // after them under the settings table's prefix.
-        // A job without a settings row still has every settings column (the
-        // scene reads them), empty rather than those of the row read last.
-        const quint64 failures = QueryExecuter::failuresOnThisThread();
-        const bool hasSettings = settings->selectFirst(QStringLiteral("ID"),
-                                                       table->structure().get(QStringLiteral("SettingsID")), WHERE_LIKE);
-        // One whose settings row could not be read is not offered with
-        // empty settings: its save would store them over those stored.
-        if (!hasSettings && QueryExecuter::failuresOnThisThread() != failures)
-            continue;
-        EntryStructure combined = table->combine({settings});
-        if (!hasSettings) {
-            for (int i = table->unpackStructure().size(); i < combined.size(); ++i)
-                combined[i].value = QVariant();
+    std::vector<EntryStructure> rows;
+    if (!table || !settings || !table->selectAllEntries()) {
+        watch.fail();
+    } else {
+        while ((limit < 0 || int(rows.size()) < limit) && table->next()) {
+            // The job's own columns stay as they are; its settings row's
+            // come after them under the settings table's prefix.
+            // A job without a settings row still has every settings column
+            // (the scene reads them), empty rather than those of the row
+            // read last.
+            const quint64 failures = QueryExecuter::failuresOnThisThread();
+            const bool hasSettings = settings->selectFirst(
+                QStringLiteral("ID"), table->structure().get(QStringLiteral("SettingsID")), WHERE_LIKE);
+            // One whose settings row could not be read is not offered with
+            // empty settings: its save would store them over those stored.
+            if (!hasSettings && QueryExecuter::failuresOnThisThread() != failures)
+                continue;
+            EntryStructure combined = table->combine({settings});
+            if (!hasSettings) {
+                for (int i = table->unpackStructure().size(); i < combined.size(); ++i)
+                    combined[i].value = QVariant();
+            }
+            rows.push_back(std::move(combined));
         }
-        const int index = model->addItem(combined, -1);
-        first = first < 0 ? index : std::min(first, index);
-        ++added;
     }
-    if (added > 0) {
-        model->finalizeListAdd(first, added);
+    // The rows shown stay until a read succeeds: a job arriving while the
+    // file cannot be read whole would otherwise take the jobs waiting (and
+    // the one being looked at) out of the operator's sight. Only an empty
+    // list shows what could be read.
+    if (watch.failed() && model->count() > 0) {
+        qWarning() << "The list of new jobs could not be read whole; the jobs shown are kept";
+        return false;
+    }
+    model->clear(true);
+    int first = -1;
+    for (const EntryStructure &row : rows) {
+        const int index = model->addItem(row, -1);
+        first = first < 0 ? index : std::min(first, index);
+    }
+    if (!rows.empty()) {
+        model->finalizeListAdd(first, int(rows.size()));
         model->setCurrentIndex(0, true, false);
     }
+    return true;
 }
 
 void QmlWindowApplication::connectIncomingJobModel(QmlJobModel *model)

@@ -230,7 +230,9 @@ private:
     // The windows object, made (and joined) on first use.
     DashboardWindows &windowsObject();
     void sendToJobManager(int code, const QVariantList &arguments = {});
-    void populateModelFromTable(QmlModel *model, const QString &tableName, int limit);
+    // The rows of that table listed in the model; false (the rows shown
+    // kept) when they could not be read whole and some were shown.
+    bool populateModelFromTable(QmlModel *model, const QString &tableName, int limit);
     DatabaseMaintenance &maintenance();
     IncomingJobStore &incomingJobs();
 

@@ -21,7 +21,6 @@
 #include "common/qmlmodels/qmljobmodel.h"
 
 #include <QDebug>
-#include <QScopeGuard>
 
 #include <memory>
 #include <optional>
@@ -228,11 +227,15 @@ void MainWindowJM::newJobReady(int jobId)
     // a burst of arrivals lands on the job shown there.
     if (list)
         list->beginReadAgain();
-    const auto shown = qScopeGuard([list] {
+    {
+        // A read of the list that fails (rows it could not read whole) keeps
+        // the jobs shown, and the one chosen, until a read succeeds: the
+        // operator is told, rather than shown the jobs gone as if removed.
+        const ListReadWatch watch(ListReadWatch::List::Jobs);
+        updateJobListCheck(jobs->structure());
         if (list)
-            list->endReadAgain();
-    });
-    updateJobListCheck(jobs->structure());
+            list->endReadAgain(watch.failed());
+    }
     const int row = list && chosen > 0 ? list->indexOfRow(chosen, false) : -1;
     if (row >= 0 && list->currentItemId() != chosen)
         list->selectItem(row);

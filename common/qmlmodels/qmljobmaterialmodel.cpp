@@ -674,6 +674,12 @@ int QmlJobMaterialModel::headingAbove(int index) const
     return -1;
 }
 
+void QmlJobMaterialModel::rowsShownKept()
+{
+    if (m_currentSubfolderIndex >= 0)
+        m_currentSubfolderIndex = indexOfRow(m_currentSubfolderId, true);
+}
+
 int QmlJobMaterialModel::indexOfRow(int id, bool folderItem) const
 {
     for (int i = 0; i < count(); ++i) {

@@ -326,6 +326,8 @@ public slots:
 protected:
     // A heading and an item row of the same "ID" are different rows.
     qint64 rowKey(const QmlStructure &row, int id) const override;
+    // The open group's heading found again among the rows kept.
+    void rowsShownKept() override;
     // The process list (a text serialized before, when given) and the
     // packed global settings written into an item as a save stores them. A
     // save that finishes in the background keeps the processes as they were

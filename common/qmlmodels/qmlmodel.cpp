@@ -792,15 +792,32 @@ QString QmlModel::dateFromInt(int dateNum, const QString &format) const
 
 void QmlModel::beginReadAgain()
 {
-    if (m_readingAgain++ == 0)
+    if (m_readingAgain++ == 0) {
         m_shownRows = m_rows;
+        m_shownIndex = m_currentIndex;
+    }
 }
 
-void QmlModel::endReadAgain()
+void QmlModel::endReadAgain(bool keepShown)
 {
     if (m_readingAgain == 0 || --m_readingAgain > 0)
         return;
-    showRowsRead();
+    if (keepShown)
+        keepRowsShown();
+    else
+        showRowsRead();
+}
+
+void QmlModel::keepRowsShown()
+{
+    // The views saw none of the read: the rows go back as they were, and
+    // the row current then is current again.
+    m_rows = std::move(m_shownRows);
+    m_shownRows.clear();
+    rowsShownKept();
+    setCurrentIndex(isValidIndex(m_shownIndex) ? m_shownIndex : -1, true, false);
+    // (The count was told as the rows were read.)
+    resetCount(false);
 }
 
 qint64 QmlModel::rowKey(const QmlStructure &, int id) const

@@ -158,7 +158,10 @@ public:
     // (its press and click land on its job) and the view stays scrolled
     // where it was.
     void beginReadAgain();
-    void endReadAgain();
+    // With `keepShown` (the read failed: rows may be missing from it) the
+    // rows the views show are kept as they are, the current row among them,
+    // and the views are told nothing.
+    void endReadAgain(bool keepShown = false);
     bool readingAgain() const { return m_readingAgain > 0; }
 
 signals:
@@ -258,6 +261,9 @@ protected:
     // What matches a row the views show with the same row read again: its
     // "ID" (given, as read from the row).
     virtual qint64 rowKey(const QmlStructure &row, int id) const;
+    // The rows shown were kept after a read that failed: what a subclass
+    // holds by row place follows them.
+    virtual void rowsShownKept() {}
     // The views' notices of changed rows, held back while the list is read again.
     void beginRowsReset();
     void endRowsReset();
@@ -305,7 +311,10 @@ private:
     int m_readingAgain = 0;
     // The rows the views show while the list is read again.
     QList<std::shared_ptr<QmlStructure>> m_shownRows;
+    // The current row when the read began.
+    int m_shownIndex = -1;
     void showRowsRead();
+    void keepRowsShown();
     // The key of the row the views were last told is current, if any.
     std::optional<qint64> m_chosenKey;
     std::optional<qint64> currentKey() const;

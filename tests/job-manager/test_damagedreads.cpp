@@ -483,6 +483,43 @@ TEST(DamagedReads, AJobArrivingWhileTheJobsCannotBeReadIsTold)
     EXPECT_FALSE(log.contains(kTold)) << log.lines().join("\n").toStdString();
 }
 
+// A job arriving while the settings rows cannot be read: the job itself is
+// read, but the list read again for it is not. The jobs shown stay listed
+// as they were (the list emptied, as if they had been removed) and the
+// operator is told; once the rows read again the arrival lists them all.
+TEST(DamagedReads, AnArrivalWhoseListCannotBeReadKeepsTheJobsShown)
+{
+    showTheWindowWithoutItsNotice();
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    ASSERT_TRUE(jobs);
+    openTheUncategorizedJobs(jobs);
+    const int shown = addLibraryJob(QStringLiteral("Listed before"));
+    ASSERT_GT(shown, 0);
+    window().newJobReady(shown);
+    const QStringList before = listedJobNames(jobs);
+    ASSERT_TRUE(before.contains(QStringLiteral("Listed before"))) << before.join(',').toStdString();
+    jobs->selectItem(jobs->indexOfRow(shown, false));
+    ASSERT_EQ(jobs->currentItemId(), shown);
+    const int arriving = addLibraryJob(QStringLiteral("Arriving unread"));
+    ASSERT_GT(arriving, 0);
+    {
+        TakenAway away(DBMain::inst().path(), QStringLiteral("Settings"));
+        ASSERT_TRUE(away.away());
+        LogCapture log;
+        window().newJobReady(arriving);
+        EXPECT_EQ(log.count(kTold), 1) << log.lines().join("\n").toStdString();
+        EXPECT_EQ(listedJobNames(jobs), before) << "the jobs shown went with the failed read";
+        EXPECT_EQ(jobs->currentItemId(), shown) << "the job chosen is no longer chosen";
+    }
+    LogCapture log;
+    window().newJobReady(arriving);
+    const QStringList after = listedJobNames(jobs);
+    EXPECT_TRUE(after.contains(QStringLiteral("Listed before"))) << after.join(',').toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("Arriving unread"))) << after.join(',').toStdString();
+    EXPECT_EQ(jobs->currentItemId(), shown);
+    EXPECT_FALSE(log.contains(kTold)) << log.lines().join("\n").toStdString();
+}
+
 // A subfolder added while its folder's row cannot be read: the subfolder
 // was stored and the add reported done, but no folder listed it, so it was
 // never shown again. Now the add is refused and told, and nothing is

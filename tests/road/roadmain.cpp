@@ -25,8 +25,9 @@ namespace {
 // scheduler, dashboard and folders, so that CTest runs them side by side:
 // TALVEX_ROAD_PART=1 runs the operator's road, its edit-and-print steps, the
 // resource rounds and the print bursts (which print jobs the operator's road
-// stored); 3 the shop whose database another program holds at moments; 2
-// every other file. Each begins with the road's two first steps (the
+// stored); 3 the shop whose database another program holds at moments; 4
+// both programs' writes beside another program's write lock; 2 every other
+// file. Each begins with the road's two first steps (the
 // dashboard started, the shop's machine added), which the others build on.
 // Unset, the whole road runs.
 void chooseRoadPart()
@@ -36,6 +37,7 @@ void chooseRoadPart()
         return;
     static const char *const firstPart[] = {"OperatorRoad", "EditPrintRoad", "ResourcesRoad", "PrintBurstRoad"};
     static const char *const thirdPart[] = {"HeldShopRoad"};
+    static const char *const fourthPart[] = {"DbConcurrentRoad"};
     std::string filter = "OperatorRoad.TheDashboardStarts*:OperatorRoad.AMachineIsAdded*";
     const ::testing::UnitTest &tests = *::testing::UnitTest::GetInstance();
     for (int i = 0; i < tests.total_test_suite_count(); ++i) {
@@ -45,6 +47,8 @@ void chooseRoadPart()
             of = suite == name ? QByteArray("1") : of;
         for (const char *name : thirdPart)
             of = suite == name ? QByteArray("3") : of;
+        for (const char *name : fourthPart)
+            of = suite == name ? QByteArray("4") : of;
         if (of == part)
             filter += ':' + suite + ".*";
     }

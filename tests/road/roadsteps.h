@@ -24,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class MainWindowJM;
@@ -254,6 +255,34 @@ std::string storedPlace(int jobId);
 // A folder of the job list with one subfolder, stored as the folder column
 // stores them; false when either is not stored.
 bool addJobFolder(const QString &name, const QString &subfolderName, int *folderId, int *subfolderId);
+
+// The job list's steps (defined with the job list road).
+// The names of the jobs of the list, top to bottom (folder rows left out).
+QStringList listedNames(QmlJobModel *list);
+// The row of the list view that shows the job, once it is shown.
+QQuickItem *rowItemOf(QmlJobModel *list, int jobId);
+// The job's row of the list view clicked, as the operator chooses a job.
+::testing::AssertionResult clickTheRowOf(JobManagerOperator &op, QmlJobModel *list, int jobId);
+// A header button of the job list clicked once it can be.
+::testing::AssertionResult clickListButton(JobManagerOperator &op, const char *name);
+// The group of that name of the shown folder opened by a click on its bar.
+::testing::AssertionResult openTheGroup(JobManagerOperator &op, QQuickItem *root, const QString &name);
+// Jobs of one group of a folder of their own, each with the road's drawing
+// shifted to the right by its own amount (points).
+struct ShelvedJobs {
+    DrawnJob drawn;
+    int folder = 0;
+    std::map<QString, double> shiftOf;
+    std::map<QString, int> idOf;
+};
+void shelveJobs(const QString &folderName, const QString &groupName, const std::vector<std::pair<QString, double>> &jobs,
+                ShelvedJobs *out);
+// The job list shown with the jobs' folder clicked in the folder column and
+// their group opened, every job listed; the scene's root.
+QQuickItem *showTheShelf(JobManagerOperator &op, const QString &folderName, const QString &groupName,
+                         const ShelvedJobs &jobs);
+// A row dragged by the pointer onto `target` and let go there.
+::testing::AssertionResult dragRowOnto(JobManagerOperator &op, QQuickItem *row, QQuickItem *target, bool upperHalf);
 
 std::vector<QByteArray> printOf(const QString &name, size_t before, int logged, size_t pages = 1);
 // What the machine got (a print file of the road's drawing) cuts the frame

@@ -10,6 +10,7 @@
 // These steps run after the edit steps and before the print bursts, whose
 // last step ends the job manager's link.
 #include "printfiledecoder.h"
+#include "roadsenders.h"
 #include "roadshared.h"
 #include "roadsteps.h"
 
@@ -44,6 +45,7 @@
 #include <vector>
 
 using namespace RoadSteps;
+using namespace RoadIntake;
 using RoadShared::pathsPerPage;
 using RoadShared::sql;
 
@@ -93,81 +95,6 @@ QByteArray drawingCameIn(const QString &name)
         .toUtf8();
 }
 
-// Senders printing with lp, each from a thread of its own, into the road's
-// queue: the request ids the scheduler gave, and what went wrong.
-class Senders
-{
-public:
-    explicit Senders(const std::vector<std::vector<QString>> &files)
-    {
-        const QString socket = RoadShared::cupsd().socket();
-        for (size_t s = 0; s < files.size(); ++s)
-            m_threads.emplace_back([this, socket, list = files[s]] {
-                for (int n = 0; n < int(list.size()); ++n) {
-                    if (n >= kJobsEach && m_operatorDone)
-                        return;
-                    // Spread over the operator's steps, not all at once.
-                    if (n > 0)
-                        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-                    const QString &file = list[size_t(n)];
-                    QProcess lp;
-                    lp.setProcessChannelMode(QProcess::MergedChannels);
-                    const QString title = file.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
-                    lp.start(QStringLiteral("lp"), {QStringLiteral("-h"), socket, QStringLiteral("-d"),
-                                                    QStringLiteral("TalvexLaser"), QStringLiteral("-t"), title, file});
-                    const bool done = lp.waitForFinished(60000);
-                    if (!done) {
-                        lp.kill();
-                        lp.waitForFinished(5000);
-                    }
-                    const QString answer = QString::fromLocal8Bit(lp.readAll());
-                    const QString id = QRegularExpression(QStringLiteral("request id is (\\S+)")).match(answer).captured(1);
-                    std::lock_guard<std::mutex> lock(m_lock);
-                    if (!done || lp.exitCode() != 0 || id.isEmpty())
-                        m_problems << title + QStringLiteral(": ") + answer;
-                    else
-                        m_requests[title] = id;
-                }
-            });
-    }
-    ~Senders()
-    {
-        m_operatorDone = true;
-        wait();
-    }
-    // The operator's steps have ended: the senders stop once they have sent
-    // their least number of jobs. True when they were still sending.
-    bool operatorDone()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_operatorDone = true;
-        return m_requests.size() + size_t(m_problems.size()) < size_t(kSenders * kJobsAtMost);
-    }
-    void wait()
-    {
-        for (std::thread &t : m_threads)
-            if (t.joinable())
-                t.join();
-    }
-    std::map<QString, QString> requests()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_requests;
-    }
-    QStringList problems()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_problems;
-    }
-
-private:
-    std::vector<std::thread> m_threads;
-    std::atomic<bool> m_operatorDone{false};
-    std::mutex m_lock;
-    std::map<QString, QString> m_requests;
-    QStringList m_problems;
-};
-
 // The print of the job that the next `click` sets off, decoded; checks that
 // it cuts the job's frame and engraves its square moved by `shift` (points).
 void expectPrinted(const DrawnJob &job, const QPointF &shift, const QString &keepAs, const std::function<void()> &click)
@@ -211,13 +138,7 @@ int refusalsTold(const LogCapture &log)
 // a word.
 TEST(BusyShopRoad, JobsArrivingInBurstsWhileTheOperatorEditsSavesAndPrintsAreAllKept)
 {
-    ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();
-    ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)
-        << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString();
-    ASSERT_TRUE(jobManager());
-    const int machineId = shopLaserId();
-    ASSERT_GT(machineId, 0);
-    ASSERT_TRUE(makeCurrentMachine(machineId));
+    ASSERT_TRUE(theShopIsOpen());
 
     // The operator's two jobs, and one shop job printed alone: what a job
     // stores when nothing else goes on.
@@ -235,20 +156,14 @@ TEST(BusyShopRoad, JobsArrivingInBurstsWhileTheOperatorEditsSavesAndPrintsAreAll
     for (const int paths : wholeJob)
         ASSERT_GT(paths, 0);
 
-    std::vector<std::vector<QString>> files(kSenders);
-    for (int s = 0; s < kSenders; ++s)
-        for (int j = 0; j < kJobsAtMost; ++j) {
-            const QString title = QStringLiteral("Shop-%1-%2").arg(s + 1).arg(j + 1, 2, 10, QLatin1Char('0'));
-            const QString file = RoadShared::workPath() + QLatin1Char('/') + title + QStringLiteral(".ps");
-            QFile f(file);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(shopJob(title));
-            files[size_t(s)].push_back(file);
-        }
+    std::vector<std::vector<QString>> files;
+    ASSERT_TRUE(writeSenderFiles(kSenders, kJobsAtMost, QStringLiteral("Shop"), shopJob, &files));
 
     LogCapture log;
     const int logged = RoadShared::dashboardOutput().size();
-    Senders senders(files);
+    // Spread over the operator's steps, not all at once; each sender goes
+    // on past its least number of jobs while the operator is still at work.
+    RoadSenders senders(files, 150, kJobsEach);
 
     // The operator at work meanwhile.
     JobManagerOperator op;
@@ -320,7 +235,7 @@ TEST(BusyShopRoad, JobsArrivingInBurstsWhileTheOperatorEditsSavesAndPrintsAreAll
         ASSERT_NO_FATAL_FAILURE(expectPrinted(p.job, p.shift, QStringLiteral("busy-from-list-") + p.job.stored.name,
                                               [&] { op.d.click(RoadShared::standingStill(quickPrint)); }));
     }
-    const bool sendersStillSending = senders.operatorDone();
+    const bool sendersStillSending = senders.stopSending(size_t(kSenders * kJobsAtMost));
     senders.wait();
     EXPECT_TRUE(senders.problems().isEmpty()) << senders.problems().join(QLatin1Char('\n')).toStdString();
 

@@ -10,6 +10,7 @@
 // job the scheduler completed is stored once and whole (read back with
 // sqlite3), and the print that follows the hold reaches the machine once
 // with the edit (its print file decoded).
+#include "roadsenders.h"
 #include "roadshared.h"
 #include "roadsteps.h"
 
@@ -43,6 +44,7 @@
 #include <vector>
 
 using namespace RoadSteps;
+using namespace RoadIntake;
 using RoadShared::pathsPerPage;
 using RoadShared::sql;
 
@@ -50,98 +52,6 @@ namespace {
 
 constexpr int kSenders = 2;
 constexpr int kJobsEach = 6;
-
-// A job of two Letter pages with a square on each; the title tells the jobs
-// apart.
-QByteArray twoPageJob(const QString &title)
-{
-    QByteArray ps = QStringLiteral("%!PS-Adobe-3.0\n%%Title: %1\n%%BoundingBox: 0 0 612 792\n%%Pages: 2\n%%EndComments\n")
-                        .arg(title)
-                        .toLatin1();
-    for (int page = 1; page <= 2; ++page)
-        ps += QStringLiteral("%%Page: %1 %1\nnewpath %2 600 moveto 40 0 rlineto 0 40 rlineto -40 0 rlineto closepath "
-                             "fill\nshowpage\n")
-                  .arg(page)
-                  .arg(72 * page)
-                  .toLatin1();
-    return ps + "%%EOF\n";
-}
-
-// How many times a job of that name is stored, among the new jobs and the
-// jobs, and the drawing stored for it.
-int storedCount(const QString &title)
-{
-    return sql(QStringLiteral("SELECT (SELECT COUNT(*) FROM NewJobs WHERE Name = '%1') + "
-                              "(SELECT COUNT(*) FROM Jobs WHERE Name = '%1')")
-                   .arg(title))
-        .toInt();
-}
-
-QByteArray drawingOf(const QString &title)
-{
-    return sql(QStringLiteral("SELECT d.JobData FROM (SELECT JobDataID FROM NewJobs WHERE Name = '%1' UNION ALL "
-                              "SELECT JobDataID FROM Jobs WHERE Name = '%1') j JOIN JobData d ON d.ID = j.JobDataID "
-                              "LIMIT 1")
-                   .arg(title))
-        .toUtf8();
-}
-
-// Senders printing the files with lp, each from a thread of its own, a job
-// every half second: the request ids the scheduler gave, and what went wrong.
-class Senders
-{
-public:
-    explicit Senders(const std::vector<std::vector<QString>> &files)
-    {
-        const QString socket = RoadShared::cupsd().socket();
-        for (const std::vector<QString> &list : files)
-            m_threads.emplace_back([this, socket, list] {
-                for (const QString &file : list) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                    QProcess lp;
-                    lp.setProcessChannelMode(QProcess::MergedChannels);
-                    const QString title = file.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
-                    lp.start(QStringLiteral("lp"), {QStringLiteral("-h"), socket, QStringLiteral("-d"),
-                                                    QStringLiteral("TalvexLaser"), QStringLiteral("-t"), title, file});
-                    const bool done = lp.waitForFinished(60000);
-                    if (!done) {
-                        lp.kill();
-                        lp.waitForFinished(5000);
-                    }
-                    const QString answer = QString::fromLocal8Bit(lp.readAll());
-                    const QString id = QRegularExpression(QStringLiteral("request id is (\\S+)")).match(answer).captured(1);
-                    std::lock_guard<std::mutex> lock(m_lock);
-                    if (!done || lp.exitCode() != 0 || id.isEmpty())
-                        m_problems << title + QStringLiteral(": ") + answer;
-                    else
-                        m_requests[title] = id;
-                }
-            });
-    }
-    ~Senders() { wait(); }
-    void wait()
-    {
-        for (std::thread &t : m_threads)
-            if (t.joinable())
-                t.join();
-    }
-    std::map<QString, QString> requests()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_requests;
-    }
-    QStringList problems()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_problems;
-    }
-
-private:
-    std::vector<std::thread> m_threads;
-    std::mutex m_lock;
-    std::map<QString, QString> m_requests;
-    QStringList m_problems;
-};
 
 // The job database held for writing by sqlite3, waiting for the dashboard's
 // writes of the moment to end (the road's own hold gives up at once when
@@ -166,13 +76,7 @@ bool holdTheDatabase(QProcess &holder)
 
 TEST(HeldShopRoad, WhileAnotherProgramHoldsTheDatabaseNothingRefusedIsReportedAsDone)
 {
-    ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();
-    ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)
-        << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString();
-    ASSERT_TRUE(jobManager());
-    const int machineId = shopLaserId();
-    ASSERT_GT(machineId, 0);
-    ASSERT_TRUE(makeCurrentMachine(machineId));
+    ASSERT_TRUE(theShopIsOpen());
 
     DrawnJob job;
     int jobId = 0;
@@ -180,19 +84,11 @@ TEST(HeldShopRoad, WhileAnotherProgramHoldsTheDatabaseNothingRefusedIsReportedAs
     const QByteArray before = savedDrawing(jobId);
     ASSERT_FALSE(before.isEmpty());
 
-    std::vector<std::vector<QString>> files(kSenders);
-    for (int s = 0; s < kSenders; ++s)
-        for (int j = 0; j < kJobsEach; ++j) {
-            const QString title = QStringLiteral("Held-%1-%2").arg(s + 1).arg(j + 1, 2, 10, QLatin1Char('0'));
-            const QString file = RoadShared::workPath() + QLatin1Char('/') + title + QStringLiteral(".ps");
-            QFile f(file);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(twoPageJob(title));
-            files[size_t(s)].push_back(file);
-        }
+    std::vector<std::vector<QString>> files;
+    ASSERT_TRUE(writeSenderFiles(kSenders, kJobsEach, QStringLiteral("Held"), twoPageJob, &files));
 
     const int logged = RoadShared::dashboardOutput().size();
-    Senders senders(files);
+    RoadSenders senders(files, 500);
 
     // The operator moves the drawing and saves while the other program holds
     // the database: refused, told, and the edit stays in the open dialog.
@@ -253,11 +149,7 @@ TEST(HeldShopRoad, WhileAnotherProgramHoldsTheDatabaseNothingRefusedIsReportedAs
     EXPECT_TRUE(senders.problems().isEmpty()) << senders.problems().join(QLatin1Char('\n')).toStdString();
     const std::map<QString, QString> requests = senders.requests();
     EXPECT_EQ(requests.size(), size_t(kSenders * kJobsEach));
-    const auto completed = [] {
-        return QString::fromLocal8Bit(RoadShared::cupsd().run(
-            QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"),
-                                       QStringLiteral("TalvexLaser")}));
-    };
+    const auto completed = completedInCups;
     const auto all = [&](const std::function<bool(const QString &, const QString &)> &holds) {
         for (const auto &[title, id] : requests)
             if (!holds(title, id))

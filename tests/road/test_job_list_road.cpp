@@ -43,6 +43,10 @@ namespace {
     ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)                                                  \
         << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString()
 
+} // namespace
+
+namespace RoadSteps {
+
 // The names of the jobs of the list, top to bottom (folder rows left out).
 QStringList listedNames(QmlJobModel *list)
 {
@@ -119,16 +123,6 @@ QQuickItem *rowItemOf(QmlJobModel *list, int jobId)
     return ::testing::AssertionSuccess();
 }
 
-// Jobs of one group of a folder of their own, each with the road's drawing
-// shifted to the right by its own amount (points), so that a print of one
-// cannot pass for another's.
-struct ShelvedJobs {
-    DrawnJob drawn;
-    int folder = 0;
-    std::map<QString, double> shiftOf;
-    std::map<QString, int> idOf;
-};
-
 void shelveJobs(const QString &folderName, const QString &groupName, const std::vector<std::pair<QString, double>> &jobs,
                 ShelvedJobs *out)
 {
@@ -177,6 +171,10 @@ QQuickItem *showTheShelf(JobManagerOperator &op, const QString &folderName, cons
             << name.toStdString() << " is not listed";
     return opened ? root : nullptr;
 }
+
+} // namespace RoadSteps
+
+namespace {
 
 // The job the list's header shows chosen printed with the list's Quick
 // Print: the machine gets that job once, with its own drawing. The print
@@ -467,8 +465,7 @@ TEST(JobListRoad, AButtonsToolTipStaysBehindTheDialogItOpens)
     }
 }
 
-namespace {
-
+namespace RoadSteps {
 
 // A row pressed over its name, dragged by the pointer in small steps to the
 // point of `target` (its centre, or a quarter down from its top) and let go
@@ -511,7 +508,7 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
-} // namespace
+} // namespace RoadSteps
 
 // Jobs dragged by the pointer in the job list, as the operator files them:
 // a job dropped on "All Job Folders" stays where it was; a job dropped on
