@@ -21,7 +21,6 @@
 
 #include <QFile>
 #include <QLineF>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -872,13 +871,7 @@ TEST_F(EditThenPrint, CutPartsUndoneAndRedoneAreCutWhereTheyAreDrawn)
     EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     const QByteArray stored = storedDrawing(m.name);
-    // The copies' ids are given in the order the copy met them, which need
-    // not be the same in two jobs.
-    const auto withoutCopyIds = [](QByteArray svg) {
-        return QString::fromUtf8(svg).replace(QRegularExpression(QStringLiteral("id=\"obj[0-9]+\"")),
-                                              QStringLiteral("id=\"obj\""));
-    };
-    EXPECT_EQ(withoutCopyIds(stored), withoutCopyIds(storedOracle));
+    EXPECT_EQ(stored, storedOracle);
     const QByteArray printed = m.quickPrint();
     expectCutAsRendered(printed, stored, "undone, redone and mirrored");
     EXPECT_TRUE(sameInk(decodedInk(printed), decodedInk(printedOracle))) << "not printed as the edits alone";

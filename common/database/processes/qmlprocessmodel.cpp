@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -292,22 +293,55 @@ void QmlProcessModel::resetProcessList(std::shared_ptr<SvgDoc> doc, bool separat
 
 namespace {
 
-// The pasted elements that did not get a new id with the artwork (their
-// groups, and everything of a paste of white artwork only) get one too:
-// a second copy never shares an id with the first or with its original.
-void renewPastedIds(const std::unordered_set<SNode *> &items, SvgDoc *doc, const std::set<SNode *> &renewed,
-                    const std::set<SNode *> &renewedWhite)
+// Where a node stands in its drawing: its place among its siblings at every
+// level from the root down.
+std::vector<size_t> placeInDrawing(const SNode *node)
 {
-    std::vector<SNode *> pending(items.begin(), items.end());
+    std::vector<size_t> place;
+    for (; node && node->getParent(); node = node->getParent()) {
+        const auto &siblings = node->getParent()->childList();
+        place.push_back(size_t(std::find(siblings.begin(), siblings.end(), node) - siblings.begin()));
+    }
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+// The pasted elements and everything in them, in the order the drawing
+// holds them (each group before its content).
+std::vector<SNode *> inDrawingOrder(const std::unordered_set<SNode *> &items)
+{
+    std::vector<std::pair<std::vector<size_t>, SNode *>> placed;
+    for (SNode *item : items)
+        if (item)
+            placed.emplace_back(placeInDrawing(item), item);
+    std::sort(placed.begin(), placed.end());
+    std::vector<SNode *> ordered;
+    std::vector<SNode *> pending;
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it)
+        pending.push_back(it->second);
     while (!pending.empty()) {
         SNode *node = pending.back();
         pending.pop_back();
         if (!node)
             continue;
-        if (!node->getId().isEmpty() && !renewed.count(node) && !renewedWhite.count(node))
-            node->assignId(doc->getNewObjectId());
-        pending.insert(pending.end(), node->childList().begin(), node->childList().end());
+        ordered.push_back(node);
+        const auto &children = node->childList();
+        pending.insert(pending.end(), children.rbegin(), children.rend());
     }
+    return ordered;
+}
+
+// Every pasted element gets a new id, given in the order the copies stand in
+// the drawing, so that the same edits always store the same drawing: the
+// drawable ones, and those that carried an id (their groups, and everything
+// of a paste of white artwork only), so that a second copy never shares an id
+// with the first or with its original.
+void renewPastedIds(const std::unordered_set<SNode *> &items, SvgDoc *doc, const std::set<SNode *> &drawable,
+                    const std::set<SNode *> &white)
+{
+    for (SNode *node : inDrawingOrder(items))
+        if (!node->getId().isEmpty() || drawable.count(node) || white.count(node))
+            node->assignId(doc->getNewObjectId());
 }
 
 } // namespace
@@ -419,10 +453,6 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
         }
         endProcessListChange();
     }
-    for (SNode *n : nodes)
-        n->assignId(doc->getNewObjectId());
-    for (SNode *n : whiteCopies)
-        n->assignId(doc->getNewObjectId());
     renewPastedIds(items, doc.get(), nodes, whiteCopies);
     const auto onPage = doc->graphicsNodesOnPage(page, separateWhiteNodes);
     for (const auto &p : processes()) {
