@@ -63,17 +63,21 @@ QStringList idsInOrder(const QByteArray &svg)
     return ids;
 }
 
-// Each process of the stored job with the ids it holds, as a set (the
-// list's order within a page carries no meaning).
-std::set<std::tuple<std::string, std::string, std::string>> storedProcessParts(const QString &job)
+// The stored job's processes as the job database holds them.
+QString storedProcessText(const QString &job)
 {
     QSqlQuery q(DBMain::inst().database());
     q.prepare(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
                              "WHERE j.Name = ?"));
     q.addBindValue(job);
     EXPECT_TRUE(q.exec() && q.next()) << "no stored processes of " << job.toStdString();
+    return q.value(0).toString();
+}
+
+// Each process of the stored job with the ids it holds.
+std::set<std::tuple<std::string, std::string, std::string>> storedProcessParts(const QString &xml)
+{
     std::set<std::tuple<std::string, std::string, std::string>> parts;
-    const QString xml = q.value(0).toString();
     static const QRegularExpression process(QStringLiteral("<process [^>]*processName=\"([^\"]*)\".*?</process>"));
     static const QRegularExpression object(QStringLiteral("<object id=\"([^\"]*)\" isWhite=\"([01])\""));
     for (auto p = process.globalMatch(xml); p.hasNext();) {
@@ -142,6 +146,7 @@ TEST_P(CopiesOfSeveralParts, AreNumberedInDrawingOrderAndStoredAlikeInEveryJob)
     const CopiesRow &row = GetParam();
     QByteArray drawings[2];
     std::set<std::tuple<std::string, std::string, std::string>> processes[2];
+    QString processText[2];
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "the first job" : "the second job");
         if (run == 1)
@@ -152,7 +157,8 @@ TEST_P(CopiesOfSeveralParts, AreNumberedInDrawingOrderAndStoredAlikeInEveryJob)
         ASSERT_NO_FATAL_FAILURE(row.make(m));
         ASSERT_NO_FATAL_FAILURE(m.save(false));
         drawings[run] = storedDrawing(m.name);
-        processes[run] = storedProcessParts(m.name);
+        processText[run] = storedProcessText(m.name);
+        processes[run] = storedProcessParts(processText[run]);
 
         const QStringList ids = idsInOrder(drawings[run]);
         ASSERT_EQ(ids.size(), kOriginals.size() * (1 + row.copies)) << drawings[run].toStdString();
@@ -177,6 +183,11 @@ TEST_P(CopiesOfSeveralParts, AreNumberedInDrawingOrderAndStoredAlikeInEveryJob)
     }
     EXPECT_EQ(drawings[1], drawings[0]) << "the same copies stored otherwise";
     EXPECT_EQ(processes[1], processes[0]);
+    // Stored as the same text, the time estimates kept aside excepted (they
+    // land whenever their thread is done).
+    static const QRegularExpression estimate(QStringLiteral("\\btimeEstimation=\"[^\"]*\""));
+    EXPECT_EQ(QString(processText[1]).remove(estimate).toStdString(),
+              QString(processText[0]).remove(estimate).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(

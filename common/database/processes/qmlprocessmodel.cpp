@@ -1,6 +1,7 @@
 #include "common/database/processes/qmlprocessmodel.h"
 
 #include "common/database/database_table.h"
+#include "common/database/processes/drawingorder.h"
 #include "common/database/processes/processthumbnailprovider.h"
 #include "common/database/processes/registrationcenters.h"
 #include "common/svg/nodes/nodebasics.h"
@@ -293,44 +294,6 @@ void QmlProcessModel::resetProcessList(std::shared_ptr<SvgDoc> doc, bool separat
 
 namespace {
 
-// Where a node stands in its drawing: its place among its siblings at every
-// level from the root down.
-std::vector<size_t> placeInDrawing(const SNode *node)
-{
-    std::vector<size_t> place;
-    for (; node && node->getParent(); node = node->getParent()) {
-        const auto &siblings = node->getParent()->childList();
-        place.push_back(size_t(std::find(siblings.begin(), siblings.end(), node) - siblings.begin()));
-    }
-    std::reverse(place.begin(), place.end());
-    return place;
-}
-
-// The pasted elements and everything in them, in the order the drawing
-// holds them (each group before its content).
-std::vector<SNode *> inDrawingOrder(const std::unordered_set<SNode *> &items)
-{
-    std::vector<std::pair<std::vector<size_t>, SNode *>> placed;
-    for (SNode *item : items)
-        if (item)
-            placed.emplace_back(placeInDrawing(item), item);
-    std::sort(placed.begin(), placed.end());
-    std::vector<SNode *> ordered;
-    std::vector<SNode *> pending;
-    for (auto it = placed.rbegin(); it != placed.rend(); ++it)
-        pending.push_back(it->second);
-    while (!pending.empty()) {
-        SNode *node = pending.back();
-        pending.pop_back();
-        if (!node)
-            continue;
-        ordered.push_back(node);
-        const auto &children = node->childList();
-        pending.insert(pending.end(), children.rbegin(), children.rend());
-    }
-    return ordered;
-}
-
 // Every pasted element gets a new id, given in the order the copies stand in
 // the drawing, so that the same edits always store the same drawing: the
 // drawable ones, and those that carried an id (their groups, and everything
@@ -339,7 +302,7 @@ std::vector<SNode *> inDrawingOrder(const std::unordered_set<SNode *> &items)
 void renewPastedIds(const std::unordered_set<SNode *> &items, SvgDoc *doc, const std::set<SNode *> &drawable,
                     const std::set<SNode *> &white)
 {
-    for (SNode *node : inDrawingOrder(items))
+    for (SNode *node : DrawingOrder::withContent(items, doc))
         if (!node->getId().isEmpty() || drawable.count(node) || white.count(node))
             node->assignId(doc->getNewObjectId());
 }
