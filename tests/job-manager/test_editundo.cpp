@@ -108,10 +108,11 @@ QByteArray heldDrawing(EditAndPrint &m)
 }
 
 // The processes of the stored job as they print: each with its settings
-// (the time estimate it keeps aside, which comes whenever its thread is
-// done, and the query it was made by left out) and the parts of the stored
-// drawing it holds, in id order (the list's order within a page carries no
-// meaning, and ids of parts the drawing no longer has name nothing).
+// (without the time estimate it keeps aside, which comes whenever its
+// thread is done, and its query: a process stored without one, as these
+// jobs are, takes the selection query once a step restores the list) and
+// the parts of the stored drawing it holds, in id order (ids of parts the
+// drawing no longer has, copies undone, name nothing).
 std::string storedProcesses(const QString &job)
 {
     QSqlQuery q(DBMain::inst().database());
