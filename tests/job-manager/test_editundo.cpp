@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLineF>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -106,13 +107,43 @@ QByteArray heldDrawing(EditAndPrint &m)
     return info && info->svgDoc() ? SvgCreator(info->svgDoc()).createSvg() : QByteArray();
 }
 
-QString storedProcesses(const QString &job)
+// The processes of the stored job as they print: each with its settings
+// (without the time estimate it keeps aside, which comes whenever its
+// thread is done, and its query: a process stored without one, as these
+// jobs are, takes the selection query once a step restores the list) and
+// the parts of the stored drawing it holds, in id order (ids of parts the
+// drawing no longer has, copies undone, name nothing).
+std::string storedProcesses(const QString &job)
 {
     QSqlQuery q(DBMain::inst().database());
-    q.prepare(QStringLiteral("SELECT s.ProcessData FROM Jobs j JOIN JobSettings s ON s.ID = j.JobSettingsID "
+    q.prepare(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
                              "WHERE j.Name = ?"));
     q.addBindValue(job);
-    return q.exec() && q.next() ? q.value(0).toString() : QString();
+    const bool found = q.exec() && q.next();
+    EXPECT_TRUE(found) << "no stored processes of " << job.toStdString();
+    if (!found)
+        return std::string();
+    const QString xml = q.value(0).toString();
+    QSet<QString> drawn;
+    static const QRegularExpression idInDrawing(QStringLiteral("\\bid=\"([^\"]*)\""));
+    for (auto it = idInDrawing.globalMatch(QString::fromUtf8(storedDrawing(job))); it.hasNext();)
+        drawn.insert(it.next().captured(1));
+    static const QRegularExpression process(QStringLiteral("<process ([^>]*)>(.*?)</process>"));
+    static const QRegularExpression aside(QStringLiteral("\\s*\\b(timeEstimation|thumbnails)=\"[^\"]*\""));
+    static const QRegularExpression object(QStringLiteral("<object id=\"([^\"]*)\" isWhite=\"([01])\""));
+    std::string out;
+    for (auto p = process.globalMatch(xml); p.hasNext();) {
+        const auto match = p.next();
+        QStringList held;
+        for (auto o = object.globalMatch(match.captured(2)); o.hasNext();) {
+            const auto part = o.next();
+            if (drawn.contains(part.captured(1)))
+                held << part.captured(1) + (part.captured(2) == QLatin1String("1") ? QStringLiteral(" (white)") : QString());
+        }
+        held.sort();
+        out += QString(match.captured(1)).remove(aside).toStdString() + ": " + held.join(' ').toStdString() + "\n";
+    }
+    return out;
 }
 
 size_t chosen(EditAndPrint &m)
@@ -354,7 +385,7 @@ TEST_P(ASession, UndoneAndRedoneInPartAndEditedAgainIsStoredAndPrintedAsItsEdits
     const Session &session = GetParam();
     const std::vector<SessionEdit> &edits = session.edits();
     QByteArray storedOracle, printedOracle;
-    QString processesOracle;
+    std::string processesOracle;
     {
         SCOPED_TRACE("the edits alone");
         EditAndPrint m;
@@ -435,7 +466,7 @@ TEST_P(HundredsOfEdits, UndoneGiveTheOpenedDrawingBackByteForByte)
     ASSERT_NO_FATAL_FAILURE(m.save(false));
     const QByteArray opened = heldDrawing(m);
     const QByteArray storedBefore = storedDrawing(m.name);
-    const QString processesBefore = storedProcesses(m.name);
+    const std::string processesBefore = storedProcesses(m.name);
     ASSERT_FALSE(opened.isEmpty());
     UndoRedoManager::inst().clearUndoStack();
 
@@ -499,7 +530,7 @@ TEST_P(HundredsOfEdits, UndoneGiveTheOpenedDrawingBackByteForByte)
     ASSERT_NO_FATAL_FAILURE(m.save(false));
     const QByteArray edited = heldDrawing(m);
     const QByteArray storedEdited = storedDrawing(m.name);
-    const QString processesEdited = storedProcesses(m.name);
+    const std::string processesEdited = storedProcesses(m.name);
     const QByteArray printedEdited = m.quickPrint();
     if (bars)
         expectBurnedAsRendered(printedEdited, storedEdited, "after the edits", kSession);
@@ -602,7 +633,7 @@ TEST_F(EditThenPrint, EditsUndonePastASaveAreKeptAsTheCloseIsAnswered)
                                        sessionProcesses()));
         ASSERT_NO_FATAL_FAILURE(m.save(false));
         const QByteArray opened = storedDrawing(m.name);
-        const QString processesOpened = storedProcesses(m.name);
+        const std::string processesOpened = storedProcesses(m.name);
         UndoRedoManager::inst().clearUndoStack();
         const std::vector<SessionEdit> &edits = sessionEdits();
         ASSERT_NO_FATAL_FAILURE(make(m, edits[0]));
@@ -872,13 +903,7 @@ TEST_F(EditThenPrint, CutPartsUndoneAndRedoneAreCutWhereTheyAreDrawn)
     EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     const QByteArray stored = storedDrawing(m.name);
-    // The copies' ids are given in the order the copy met them, which need
-    // not be the same in two jobs.
-    const auto withoutCopyIds = [](QByteArray svg) {
-        return QString::fromUtf8(svg).replace(QRegularExpression(QStringLiteral("id=\"obj[0-9]+\"")),
-                                              QStringLiteral("id=\"obj\""));
-    };
-    EXPECT_EQ(withoutCopyIds(stored), withoutCopyIds(storedOracle));
+    EXPECT_EQ(stored, storedOracle);
     const QByteArray printed = m.quickPrint();
     expectCutAsRendered(printed, stored, "undone, redone and mirrored");
     EXPECT_TRUE(sameInk(decodedInk(printed), decodedInk(printedOracle))) << "not printed as the edits alone";

@@ -1,6 +1,7 @@
 #include "common/database/processes/qmlprocessmodel.h"
 
 #include "common/database/database_table.h"
+#include "common/database/processes/drawingorder.h"
 #include "common/database/processes/processthumbnailprovider.h"
 #include "common/database/processes/registrationcenters.h"
 #include "common/svg/nodes/nodebasics.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -292,22 +294,17 @@ void QmlProcessModel::resetProcessList(std::shared_ptr<SvgDoc> doc, bool separat
 
 namespace {
 
-// The pasted elements that did not get a new id with the artwork (their
-// groups, and everything of a paste of white artwork only) get one too:
-// a second copy never shares an id with the first or with its original.
-void renewPastedIds(const std::unordered_set<SNode *> &items, SvgDoc *doc, const std::set<SNode *> &renewed,
-                    const std::set<SNode *> &renewedWhite)
+// Every pasted element gets a new id, given in the order the copies stand in
+// the drawing, so that the same edits always store the same drawing: the
+// drawable ones, and those that carried an id (their groups, and everything
+// of a paste of white artwork only), so that a second copy never shares an id
+// with the first or with its original.
+void renewPastedIds(const std::unordered_set<SNode *> &items, SvgDoc *doc, const std::set<SNode *> &drawable,
+                    const std::set<SNode *> &white)
 {
-    std::vector<SNode *> pending(items.begin(), items.end());
-    while (!pending.empty()) {
-        SNode *node = pending.back();
-        pending.pop_back();
-        if (!node)
-            continue;
-        if (!node->getId().isEmpty() && !renewed.count(node) && !renewedWhite.count(node))
+    for (SNode *node : DrawingOrder::withContent(items, doc))
+        if (!node->getId().isEmpty() || drawable.count(node) || white.count(node))
             node->assignId(doc->getNewObjectId());
-        pending.insert(pending.end(), node->childList().begin(), node->childList().end());
-    }
 }
 
 } // namespace
@@ -419,10 +416,6 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
         }
         endProcessListChange();
     }
-    for (SNode *n : nodes)
-        n->assignId(doc->getNewObjectId());
-    for (SNode *n : whiteCopies)
-        n->assignId(doc->getNewObjectId());
     renewPastedIds(items, doc.get(), nodes, whiteCopies);
     const auto onPage = doc->graphicsNodesOnPage(page, separateWhiteNodes);
     for (const auto &p : processes()) {

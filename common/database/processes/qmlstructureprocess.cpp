@@ -1,6 +1,7 @@
 #include "common/database/processes/qmlstructureprocess.h"
 
 #include "common/database/database_table.h"
+#include "common/database/processes/drawingorder.h"
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/print-generation/settingkeys.h"
 #include "common/svg/nodes/nodebasics.h"
@@ -293,11 +294,22 @@ void QmlStructureProcess::exportProcessXml(QXmlStreamWriter &writer, const QmlSt
         NodeQuerySerializerXml().writeQuery(process->m_query, writer);
     writer.writeEndElement();
     writer.writeStartElement(QStringLiteral("objects"));
+    // Written as the drawing holds them, so that the same job is stored as
+    // the same text.
+    const SNode *drawing = nullptr;
+    for (const auto &page : process->m_pages) {
+        for (const std::set<SNode *> &set : {page.second->svgNodes(), page.second->whiteSvgNodes()})
+            for (auto it = set.begin(); !drawing && it != set.end(); ++it)
+                drawing = *it ? (*it)->document() : nullptr;
+        if (drawing)
+            break;
+    }
+    const auto places = DrawingOrder::placesUnder(drawing);
     for (const auto &page : process->m_pages) {
         writer.writeStartElement(QStringLiteral("processPage"));
         writer.writeAttribute(QStringLiteral("page"), QString::number(page.first));
-        const auto writeNodes = [&writer](const std::set<SNode *> &nodes, const QString &white) {
-            for (SNode *n : nodes) {
+        const auto writeNodes = [&writer, &places](const std::set<SNode *> &nodes, const QString &white) {
+            for (SNode *n : DrawingOrder::sorted(nodes, places)) {
                 const QString id = n ? n->getStyle().id() : QString();
                 if (id.isEmpty())
                     continue;
