@@ -176,7 +176,8 @@ double limitSpeedWith(double value, double defaultValue, int machineType, int ro
         value = defaultValue;
     if (rotaryType == 1 && rotaryLimit < value)
         value = rotaryLimit;
-    return decimals ? std::min(value, kMostPercent) : double(std::round(value));
+    value = std::min(value, kMostPercent);
+    return decimals ? value : double(std::round(value));
 }
 } // namespace
 
@@ -206,7 +207,24 @@ double limitPower(double value, double defaultValue, int machineType)
 {
     if (!std::isfinite(value) || value < 0)
         value = defaultValue;
-    return Machine::typeAcceptsDecimalPower(mt(machineType)) ? std::min(value, kMostPercent) : double(std::round(value));
+    value = std::min(value, kMostPercent);
+    return Machine::typeAcceptsDecimalPower(mt(machineType)) ? value : double(std::round(value));
+}
+
+namespace {
+// The least and the most spacing of hatch lines the spacing field takes, in
+// inches.
+constexpr double kLeastHatchSpacing = 0.00001;
+constexpr double kMostHatchSpacing = 1.0;
+} // namespace
+
+double limitHatchSpacing(double inches, int machineType)
+{
+    // One below the least (none at all, 0 or a negative length) is hatched
+    // at the machine's default spacing, as a new pattern is.
+    if (!std::isfinite(inches) || inches < kLeastHatchSpacing)
+        return defaultText(hatchSettingKey(QStringLiteral("spacing")), mt(machineType)).toDouble();
+    return std::min(inches, kMostHatchSpacing);
 }
 
 double frequencyFromPercent(double percent)

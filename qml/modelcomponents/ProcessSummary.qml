@@ -88,15 +88,16 @@ Column {
             return String(speed)
         return run > speedLimit ? String(speedLimit) : (run === stored ? String(speed) : String(run))
     }
-    // A power stored below 0 (or none) is run at the default power, as on
-    // the process's page.
+    // A power stored below 0 (or none) is run at the default power, and one
+    // above 100 % at 100 %, as on the process's page.
     readonly property real defaultPower: Global.defaultProcessValue(programManager,
                                                                     processType === 1 ? "rasterPower" : "vectorPower",
                                                                     machine, processType)
     readonly property string powerText: {
         var stored = Number(power)
-        return (String(power) === "" || isNaN(stored) || stored < 0) && defaultPower >= 0 ? String(defaultPower)
-                                                                                         : String(power)
+        if ((String(power) === "" || isNaN(stored) || stored < 0) && defaultPower >= 0)
+            return String(defaultPower)
+        return stored > 100 ? "100" : String(power)
     }
     readonly property string kindText: processType === 1 ? qsTr("Engrave")
                                      : processType === 2 ? qsTr("Vector")

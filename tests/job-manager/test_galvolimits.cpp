@@ -1,0 +1,181 @@
+// An engraving and a cut stored with laser values beyond what their rows on
+// the Processes page take (a speed or power above 100 %, one below the
+// least), as another program wrote them, opened in the job edit dialog on
+// each kind of machine (the older series that take whole numbers only,
+// through an LPD queue of the test, and the newer ones that take decimals,
+// through a listener): the page and the process's card show each value as
+// the machine then runs it, and the print file (decoded) holds just that.
+// Values within range reach the machine as stored.
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/librarytestsupport.h"
+#include "tests/road/printfiledecoder.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+using namespace LibraryTest;
+
+// A machine of that type and laser; the older series take their prints by
+// LPD.
+struct Kind {
+    const char *name;
+    Machine::MachineType type;
+    LaserPairList lasers;
+};
+
+void PrintTo(const Kind &k, std::ostream *out)
+{
+    *out << k.name;
+}
+
+// The scene's machine made that kind for the life of this object.
+struct KindBench
+{
+    std::optional<OlderBench> older;
+    bool raw = false;
+    KindBench(EditAndPrint &m, const Kind &k)
+    {
+        if (Machine::driverFromType(k.type) <= Machine::PAZU)
+            older.emplace(m, k.type, k.lasers);
+        else {
+            GalvoBench::make(k.type, k.lasers);
+            raw = true;
+        }
+    }
+    ~KindBench()
+    {
+        if (raw) {
+            closeTheDialog();
+            GalvoBench::make(Machine::SORVEK_VANTA_24, {{"CO2", "30"}});
+        }
+    }
+};
+
+class LimitsThenPrint : public EditThenPrint, public ::testing::WithParamInterface<Kind>
+{
+protected:
+    void TearDown() override
+    {
+        driver().closeAll();
+    }
+};
+
+// The speed and power of a process's card in the process list ("Speed: 50
+// Power: 40 ...").
+PassValues onTheCard(EditAndPrint &m, int row)
+{
+    QQuickItem *list = named("processList", named("processesPage", m.dialog));
+    QQuickItem *card =
+        list ? named("speedPowerText", named(("processListRow" + std::to_string(row)).c_str(), list)) : nullptr;
+    EXPECT_TRUE(card) << "no card of process " << row;
+    const QString text = card ? card->property("text").toString() : QString();
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    PassValues v;
+    for (int i = 0; i + 1 < words.size(); ++i) {
+        if (words[i] == QLatin1String("Speed:"))
+            v.speed = words[i + 1].toDouble();
+        else if (words[i] == QLatin1String("Power:"))
+            v.power = words[i + 1].toDouble();
+    }
+    return v;
+}
+
+// The values the machine got for the engraving's rows and for the cut's
+// strokes (not the dot without power the Quorvi's vector part begins with).
+Received receivedFor(const QByteArray &file)
+{
+    Received r = received(file);
+    r.cut.clear();
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    for (size_t i = 0; i < d.strokes.size() && i < d.pens.size(); ++i)
+        if (d.strokes[i].boundingRect().width() > 0.1)
+            r.cut.insert({d.pens[i].speed, d.pens[i].power, d.pens[i].frequency});
+    return r;
+}
+
+} // namespace
+
+// The engraving stored at 150 % speed and 250 % power, the cut at 100.6 %
+// speed and 101 % power, and then each below its least (0 % speed, -5 %
+// power), beside a job within range: the Processes page, the card and the
+// machine say the same speed and power of each, none above 100 % nor below
+// the least; the job within range prints as stored. The stored values stay
+// as they were and the job does not count as changed.
+TEST_P(LimitsThenPrint, ASpeedOrPowerNoRowTakesIsShownAndSentAsTheMachineRunsIt)
+{
+    struct Stored {
+        const char *name;
+        QString engrave, cut;
+        std::optional<PassValues> engraved, cutAt; // as it reaches the machine, where known
+    };
+    const bool decimals = Machine::typeAcceptsDecimalSpeed(GetParam().type);
+    const std::vector<Stored> jobs{
+        {"above the most", "rasterSpeed=\"150\" rasterPower=\"250\" rasterFreq=\"50\"",
+         "vectorSpeed=\"100.6\" vectorPower=\"101\" vectorFreq=\"50\"", std::nullopt, std::nullopt},
+        {"below the least", "rasterSpeed=\"0\" rasterPower=\"-5\" rasterFreq=\"50\"",
+         "vectorSpeed=\"-3\" vectorPower=\"-0.4\" vectorFreq=\"50\"", std::nullopt, std::nullopt},
+        {"within range", "rasterSpeed=\"100\" rasterPower=\"0\" rasterFreq=\"50\"",
+         "vectorSpeed=\"35\" vectorPower=\"100\" vectorFreq=\"50\"", PassValues{100, 0, -1},
+         PassValues{35, 100, -1}},
+    };
+    for (const Stored &job : jobs) {
+        SCOPED_TRACE(job.name);
+        EditAndPrint m;
+        KindBench bench(m, GetParam());
+        const QString name = QStringLiteral("Limits %1 %2").arg(GetParam().name, job.name);
+        ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), blackEngravedRedCut(job.engrave, job.cut)));
+        const PassValues shownEngrave = shownForProcess(m, 0), shownCut = shownForProcess(m, 1);
+        const PassValues cardEngrave = onTheCard(m, 0), cardCut = onTheCard(m, 1);
+        previewPage(m);
+        const Received got = receivedFor(m.quickPrint());
+        ASSERT_EQ(got.engraved.size(), 1u) << text(got.engraved);
+        ASSERT_EQ(got.cut.size(), 1u) << text(got.cut);
+        const PassValues engraved = *got.engraved.begin(), cut = *got.cut.begin();
+        for (const auto &[what, shown, card, runs, expected] :
+             {std::tuple<const char *, PassValues, PassValues, PassValues, std::optional<PassValues>>{
+                  "the engraving", shownEngrave, cardEngrave, engraved, job.engraved},
+              {"the cut", shownCut, cardCut, cut, job.cutAt}}) {
+            SCOPED_TRACE(what);
+            EXPECT_EQ(shown.speed, runs.speed) << "the page shows " << shown.speed << ", the machine runs";
+            EXPECT_EQ(shown.power, runs.power) << "the page shows " << shown.power << ", the machine runs";
+            EXPECT_EQ(card.speed, runs.speed) << "the card says " << card.speed << ", the machine runs";
+            EXPECT_EQ(card.power, runs.power) << "the card says " << card.power << ", the machine runs";
+            EXPECT_GE(runs.speed, decimals ? 0.01 : 1);
+            EXPECT_LE(runs.speed, 100);
+            EXPECT_GE(runs.power, 0);
+            EXPECT_LE(runs.power, 100);
+            if (!decimals) {
+                EXPECT_EQ(runs.speed, std::round(runs.speed)) << "a machine of whole numbers";
+                EXPECT_EQ(runs.power, std::round(runs.power)) << "a machine of whole numbers";
+            }
+            if (expected) {
+                EXPECT_EQ(runs.speed, expected->speed);
+                EXPECT_EQ(runs.power, expected->power);
+            }
+        }
+        const QString kept = storedValue(
+            QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.Name = '%1'")
+                .arg(name));
+        for (const QString &value : (job.engrave + QLatin1Char(' ') + job.cut).split(QLatin1Char(' ')))
+            EXPECT_TRUE(kept.contains(value)) << "the stored " << value.toStdString()
+                                              << " changed: " << kept.toStdString();
+        QVariant changed;
+        ASSERT_TRUE(QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, changed)));
+        EXPECT_FALSE(changed.toBool()) << "the job counts as changed by the operator";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LimitsThenPrint,
+    ::testing::Values(Kind{"Sorvek32", Machine::SORVEK_32, {{"CO2", "40"}}},
+                      Kind{"Quorvi24", Machine::QUORVI_24, {{"CO2", "40"}}},
+                      Kind{"Tiko24", Machine::TIKO_24, {{"CO2", "40"}}},
+                      Kind{"Pazu24", Machine::PAZU_24, {{"CO2", "40"}}},
+                      Kind{"SorvekVanta24", Machine::SORVEK_VANTA_24, {{"CO2", "30"}}}),
+    [](const ::testing::TestParamInfo<Kind> &info) { return std::string(info.param.name); });
