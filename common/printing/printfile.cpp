@@ -364,7 +364,7 @@ void PrintFile::beginPage(const PrintJobSettings &job, const PrintMachineInfo &m
             ++k;
         }
     }
-    m_plungerPositionWanted = PG::settingValue(job.settings, "autoFocus", "0") == QLatin1String("1") &&
+    m_plungerPositionWanted = PG::autoFocusOn(job.settings) &&
                               PG::settingValue(job.settings, "autoFocusType", "0").toInt() == 1 &&
                               Machine::typeAcceptsAutoFocusPlunger(mt(type));
     m_legacyMachine = series >= 0 && series <= 4;
@@ -573,7 +573,7 @@ void PrintFile::writeFocusCommands(const SettingsMap &jobMap, const SettingsMap 
 {
     const int d = driverSeries(type);
     const bool w = !(d == 1 || d == 2 || d == 3);
-    const bool autoFocus = PG::settingValue(jobMap, "autoFocus", "0") == QLatin1String("1");
+    const bool autoFocus = PG::autoFocusOn(jobMap);
     const int autoFocusType = PG::settingValue(jobMap, "autoFocusType", "0").toInt();
     const bool always = Machine::typeAlwaysAcceptsFocusOffset(mt(type));
     const int offset = qRound(PG::settingValue(processMap, "offsetFocus", "0").toDouble());

@@ -111,6 +111,12 @@ bool isThreeJawRotary(const Map &jobMap, int machineType)
     return rotaryType(jobMap, machineType) == RotaryTypes::Rotary_Types::Rotary3Jaw;
 }
 
+bool autoFocusOn(const Map &jobMap)
+{
+    // As the job's auto focus row shows it: on for any number but 0.
+    return settingValue(jobMap, "autoFocus", "0").toInt() != 0;
+}
+
 bool engraveUnidirectional(const Map &map, int machineType)
 {
     if (!Machine::allowsUnidirectionalEngraving(mt(machineType)))

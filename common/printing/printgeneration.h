@@ -41,6 +41,8 @@ int laserType(const Map &processMap, const QString &laserOverride);
 bool rotaryEnabled(const Map &jobMap, int machineType);
 RotaryTypes::Rotary_Types rotaryType(const Map &jobMap, int machineType);
 bool isThreeJawRotary(const Map &jobMap, int machineType);
+// Whether the job asks for auto focus.
+bool autoFocusOn(const Map &jobMap);
 bool engraveUnidirectional(const Map &map, int machineType);
 bool rasterOrder(const Map &jobMap, const Map &processMap, int machineType);
 

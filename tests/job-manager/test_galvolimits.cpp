@@ -6,6 +6,7 @@
 // through a listener): the page and the process's card show each value as
 // the machine then runs it, and the print file (decoded) holds just that.
 // Values within range reach the machine as stored.
+#include "tests/job-manager/advancedpagetestsupport.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/librarytestsupport.h"
@@ -178,4 +179,77 @@ INSTANTIATE_TEST_SUITE_P(
                       Kind{"Tiko24", Machine::TIKO_24, {{"CO2", "40"}}},
                       Kind{"Pazu24", Machine::PAZU_24, {{"CO2", "40"}}},
                       Kind{"SorvekVanta24", Machine::SORVEK_VANTA_24, {{"CO2", "30"}}}),
+    [](const ::testing::TestParamInfo<Kind> &info) { return std::string(info.param.name); });
+
+namespace {
+
+class JobValuesThenPrint : public LimitsThenPrint
+{
+};
+
+// Whether the dialog's auto focus row shows auto focus on.
+bool autoFocusShown(EditAndPrint &m)
+{
+    m.dialog->setProperty("currentEditTab", 1);
+    QQuickItem *row = named("autoFocusRow", named("globalRow", m.dialog));
+    EXPECT_TRUE(row && QTest::qWaitFor([&] { return row->isVisible(); }, 5000)) << "the dialog shows no auto focus";
+    return row && row->property("autoFocusOn").toBool();
+}
+
+// The focus commands of a print file (PCL and HP-GL), in order.
+std::string focusCommands(const QByteArray &file)
+{
+    std::string out;
+    for (const PrintFileDecoder::Command &c : PrintFileDecoder::decode(file).commands)
+        if (c.name == "&yA" || c.name == "&yE" || c.name == "&yB" || c.name == "WF" || c.name == "WO" || c.name == "WC")
+            out += c.name.toStdString() + QString::number(c.value).toStdString() + " ";
+    return out;
+}
+
+} // namespace
+
+// A job's resolution and auto focus stored in forms the dialog never writes
+// (no resolution at all, a negative one, one with a fraction, one above any
+// the machine takes; auto focus as 2 or 1.0), as another program wrote them:
+// the resolution row shows the resolution the machine engraves at, and the
+// machine focuses as the auto focus row shows (as a job stored with auto
+// focus on, or off, is focused).
+TEST_P(JobValuesThenPrint, AResolutionOrAutoFocusNoRowWritesIsShownAsTheMachineRunsIt)
+{
+    const Machine::MachineType type = GetParam().type;
+    for (const char *stored : {"0", "-300", "nan", "300.0", "250.6", "100000"}) {
+        SCOPED_TRACE(std::string("resolution ") + stored);
+        EditAndPrint m;
+        KindBench bench(m, GetParam());
+        ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::openAsJobOfThisVersion(
+            m, QStringLiteral("Resolution %1 %2").arg(GetParam().name, stored), engravedAndCutDrawing(),
+            AdvancedPageTest::engravedAndCutProcesses(), {{QStringLiteral("rasterResolution"), QLatin1String(stored)}}));
+        const int shown = AdvancedPageTest::shownResolution(m);
+        EXPECT_TRUE(Machine::isAcceptedResolution(type, shown)) << "the row shows " << shown;
+        previewPage(m);
+        EXPECT_EQ(PrintFileDecoder::decode(m.quickPrint()).resolution, shown) << "the row shows " << shown;
+    }
+    std::map<bool, std::string> focused;
+    for (const char *stored : {"1", "0", "2", "1.0", "-1"}) {
+        SCOPED_TRACE(std::string("auto focus ") + stored);
+        EditAndPrint m;
+        KindBench bench(m, GetParam());
+        ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::openAsJobOfThisVersion(
+            m, QStringLiteral("Auto focus %1 %2").arg(GetParam().name, stored), engravedAndCutDrawing(),
+            AdvancedPageTest::engravedAndCutProcesses(), {{QStringLiteral("autoFocus"), QLatin1String(stored)}}));
+        const bool on = autoFocusShown(m);
+        previewPage(m);
+        const std::string commands = focusCommands(m.quickPrint());
+        if (focused.count(on))
+            EXPECT_EQ(commands, focused[on]) << "the row shows auto focus " << (on ? "on" : "off");
+        else
+            focused[on] = commands;
+    }
+    EXPECT_NE(focused[true], focused[false]) << "auto focus on and off are focused alike";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, JobValuesThenPrint,
+    ::testing::Values(Kind{"Sorvek32", Machine::SORVEK_32, {{"CO2", "40"}}},
+                      Kind{"Pazu16", Machine::PAZU_16, {{"CO2", "30"}}}),
     [](const ::testing::TestParamInfo<Kind> &info) { return std::string(info.param.name); });
