@@ -652,7 +652,8 @@ void PrintFile::writeRasterProcessHeader(const PendingProcess &record)
     writeFocusCommands(record.jobMap, p, record.severalProcesses != 0, type, true, !m_rasterPassWritten);
     addPcl("&zS", number(PG::speedSetting("rasterSpeed", p, type, -1, -1.0, 0)));
     addPcl("&yP", number(PG::powerSetting("rasterPower", p, type)));
-    addPcl("&yW", QString::number(std::max(0, int(PG::nonNegativeSetting(p, "rasterPulse", "0").toDouble()))));
+    addPcl("&yW", QString::number(PG::limitWaveform(int(PG::nonNegativeSetting(p, "rasterPulse", "0").toDouble()),
+                                                     record.lasers)));
     addPcl("&yR", number(PG::frequencySetting("rasterFreq", p, type, record.lasers)));
     addPclSetting("&zA", p, "airAssist", "0", 1);
     if (series > 3) {
@@ -759,8 +760,8 @@ void PrintFile::setVectorPen(const SettingsMap &jobMap, const SettingsMap &proce
         laser = PG::laserType(processMap, QString());
     addHpgl("ZS", number(PG::vectorSpeed(jobMap, processMap, type, laser)));
     addHpgl("YP", number(PG::powerSetting("vectorPower", processMap, type)));
-    addHpgl("YW",
-            QString::number(std::max(0, int(PG::nonNegativeSetting(processMap, "vectorPulse", "0").toDouble()))));
+    addHpgl("YW", QString::number(
+                      PG::limitWaveform(int(PG::nonNegativeSetting(processMap, "vectorPulse", "0").toDouble()), lasers)));
     addHpgl("XR", number(PG::frequencySetting("vectorFreq", processMap, type, lasers)));
 }
 
@@ -827,7 +828,7 @@ void PrintFile::setHatchParameters(int type, const LaserPairList &lasers, const 
     addHpgl("ZS", number(PG::limitHatchSpeed(speed, defaultOf("vectorSpeed"), type, int(PG::rotaryType(settings, type)),
                                              PG::rotaryDiameter(settings, type), laserType, hatchType, angle)));
     addHpgl("YP", number(PG::limitPower(power, defaultOf("vectorPower"), type)));
-    addHpgl("YW", QString::number(std::max(0, waveform)));
+    addHpgl("YW", QString::number(PG::limitWaveform(waveform, lasers)));
     addHpgl("XR", number(PG::limitFrequency(frequency, defaultOf("vectorFreq"), type, lasers)));
 }
 

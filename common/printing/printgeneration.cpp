@@ -2,6 +2,7 @@
 
 #include "common/print-generation/settingkeys.h"
 #include "common/printing/dithering/stampfilter.h"
+#include "common/machine-control/machines/laser.h"
 #include "common/printing/stampprofile.h"
 #include "common/svg/svgdoc.h"
 #include "common/utilities/vector/pathgroup.h"
@@ -215,6 +216,18 @@ double limitPower(double value, double defaultValue, int machineType)
         value = defaultValue;
     value = std::min(value, kMostPercent);
     return Machine::typeAcceptsDecimalPower(mt(machineType)) ? value : double(std::round(value));
+}
+
+int limitWaveform(int waveform, const LaserPairList &lasers)
+{
+    // A source of waveforms runs those it has, as its Wave row offers them;
+    // without one no row shows the value, and it goes as stored.
+    int most = -1;
+    for (const LaserPair &laser : lasers)
+        if (const std::shared_ptr<Laser> source = Machine::laserFromTypeAndSymbol(laser.first, laser.second))
+            most = std::max(most, source->maxWaveformPulse());
+    waveform = std::max(0, waveform);
+    return most > 0 ? std::min(waveform, most) : waveform;
 }
 
 namespace {

@@ -58,6 +58,8 @@ double limitHatchSpeed(double value, double defaultValue, int machineType, int r
                        int laserType, int hatchType, double hatchAngle);
 double limitPower(double value, double defaultValue, int machineType);
 double limitFrequency(double value, double defaultValue, int machineType, const LaserPairList &lasers);
+// A waveform as the machine's sources run it.
+int limitWaveform(int waveform, const LaserPairList &lasers);
 // A hatch pattern's spacing (inches) as the machine hatches it and is told.
 double limitHatchSpacing(double inches, int machineType);
 double frequencyFromPercent(double percent);

@@ -12,6 +12,8 @@
 #include "tests/job-manager/librarytestsupport.h"
 #include "tests/road/printfiledecoder.h"
 
+#include <QRegularExpression>
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -253,3 +255,58 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Kind{"Sorvek32", Machine::SORVEK_32, {{"CO2", "40"}}},
                       Kind{"Pazu16", Machine::PAZU_16, {{"CO2", "30"}}}),
     [](const ::testing::TestParamInfo<Kind> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// The waveform a process's Wave row shows.
+double shownWave(EditAndPrint &m, int process)
+{
+    if (!chooseProcess(m, process))
+        return -1;
+    QQuickItem *values = named("currentProcessValues", named("processesPage", m.dialog));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return values && values->property("listIndex").toInt() == process; }, 5000));
+    QQuickItem *row = values ? titled(settledOnScreen(values), QStringLiteral("Wave")) : nullptr;
+    QObject *control = row ? row->property("control").value<QObject *>() : nullptr;
+    EXPECT_TRUE(row && control && QTest::qWaitFor([&] { return row->isVisible() && control->property("hasSetValue").toBool(); }, 5000))
+        << "no Wave row of process " << process;
+    return control ? control->property("value").toDouble() : -1;
+}
+
+} // namespace
+
+// On a machine whose fiber source has waveforms, an engraving stored with a
+// waveform above the most the source has and a cut with one below 0, as
+// another program wrote them: each process's Wave row shows the waveform
+// the machine is sent (the engraving's in its PCL header, the cut's in its
+// pen's "YW").
+TEST_F(LimitsThenPrint, AWaveformNoRowTakesIsShownAsTheMachineIsSentIt)
+{
+    EditAndPrint m;
+    const Kind waveforms{"SorvekVanta24", Machine::SORVEK_VANTA_24, {{"Fiber", "30*JPT"}}};
+    KindBench bench(m, waveforms);
+    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+    ASSERT_TRUE(machine && machine->anyLaserWaveform());
+    ASSERT_LT(machine->maxWaveform(), 999);
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Waveforms no row takes"), engravedAndCutDrawing(),
+                                   blackEngravedRedCut(QStringLiteral("rasterSpeed=\"50\" rasterPower=\"40\" "
+                                                                      "rasterFreq=\"50\" rasterPulse=\"999\""),
+                                                       QStringLiteral("vectorSpeed=\"30\" vectorPower=\"70\" "
+                                                                      "vectorFreq=\"50\" vectorPulse=\"-3\""))));
+    const double engraveShown = shownWave(m, 0), cutShown = shownWave(m, 1);
+    previewPage(m);
+    const QByteArray file = m.quickPrint();
+    ASSERT_FALSE(file.isEmpty());
+    // The engraving's header gives its waveform as PCL "&y#W".
+    std::vector<double> engraved;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("\\x1b&y([0-9]+)W")).globalMatch(QString::fromLatin1(file));
+    while (it.hasNext())
+        engraved.push_back(it.next().captured(1).toDouble());
+    const std::vector<double> cut = PrintFileDecoder::valuesOf(PrintFileDecoder::decode(file), "YW");
+    EXPECT_EQ(engraved, std::vector<double>{engraveShown}) << "the engraving's row shows " << engraveShown;
+    ASSERT_FALSE(cut.empty());
+    for (const double v : cut)
+        EXPECT_EQ(v, cutShown) << "the cut's row shows " << cutShown;
+    EXPECT_LE(engraveShown, machine->maxWaveform());
+    EXPECT_GE(cutShown, 0);
+}

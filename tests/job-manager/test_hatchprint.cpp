@@ -1558,6 +1558,7 @@ namespace {
 struct GalvoKind {
     const char *name;
     Machine::MachineType type;
+    LaserPairList lasers;
 };
 
 void PrintTo(const GalvoKind &k, std::ostream *out)
@@ -1570,19 +1571,21 @@ class HatchLimitsThenPrint : public HatchThenPrint, public ::testing::WithParamI
 };
 
 // What a pattern's fields show, and what its header in the print file
-// sends, of spacing (inches), passes, speed, power and frequency.
+// sends, of spacing (inches), passes, speed, power, frequency and (where the
+// source has them) waveform.
 struct PatternValues {
-    double spacing = -1, passes = -1, speed = -1, power = -1, frequency = -1;
+    double spacing = -1, passes = -1, speed = -1, power = -1, frequency = -1, wave = -1;
 };
 
 std::string describe(const PatternValues &v)
 {
-    return QStringLiteral("spacing %1 passes %2 speed %3 power %4 frequency %5")
+    return QStringLiteral("spacing %1 passes %2 speed %3 power %4 frequency %5 wave %6")
         .arg(v.spacing, 0, 'g', 6)
         .arg(v.passes)
         .arg(v.speed)
         .arg(v.power)
         .arg(v.frequency)
+        .arg(v.wave)
         .toStdString();
 }
 
@@ -1594,10 +1597,12 @@ PatternValues patternShownIn(QQuickItem *fields)
     v.spacing = QLocale().toDouble(named("spacingField", fields)->property("text").toString())
                 / fields->property("unitMultiply").toDouble();
     v.passes = named("passesField", fields)->property("text").toString().toDouble();
-    double *rows[] = {&v.speed, &v.power, &v.frequency};
-    const char *titles[] = {"Speed", "Power", "Frequency"};
-    for (int i = 0; i < 3; ++i) {
+    double *rows[] = {&v.speed, &v.power, &v.frequency, &v.wave};
+    const char *titles[] = {"Speed", "Power", "Frequency", "Wave"};
+    for (int i = 0; i < 4; ++i) {
         QQuickItem *row = titled(named("hatchLaserValues", fields), QString::fromLatin1(titles[i]));
+        if (i == 3 && !(row && row->isVisible()))
+            break;
         QObject *control = row ? row->property("control").value<QObject *>() : nullptr;
         EXPECT_TRUE(control && QTest::qWaitFor([&] { return control->property("hasSetValue").toBool(); }, 5000))
             << titles[i];
@@ -1615,7 +1620,8 @@ std::vector<PatternValues> headersOf(const PrintFileDecoder::Decoded &d)
                                                                       {"HP", &PatternValues::passes},
                                                                       {"ZS", &PatternValues::speed},
                                                                       {"YP", &PatternValues::power},
-                                                                      {"XR", &PatternValues::frequency}};
+                                                                      {"XR", &PatternValues::frequency},
+                                                                      {"YW", &PatternValues::wave}};
     bool inHeader = false;
     for (const PrintFileDecoder::Command &c : d.commands) {
         if (c.name == "HI") {
@@ -1623,7 +1629,7 @@ std::vector<PatternValues> headersOf(const PrintFileDecoder::Decoded &d)
             inHeader = true;
         } else if (inHeader && fields.count(c.name)) {
             headers.back().*fields.at(c.name) = c.value;
-        } else if (c.name != "HT" && c.name != "HA" && c.name != "YW") {
+        } else if (c.name != "HT" && c.name != "HA") {
             inHeader = false;
         }
     }
@@ -1674,9 +1680,9 @@ TEST_P(HatchLimitsThenPrint, AValueNoFieldTakesIsShownAsThePatternsHeaderSendsIt
     // Each pattern at a speed of its own, so that its lines are told apart.
     const QString stored = QStringLiteral(
         "<list><hatch name=\"p1\" style=\"2\" hatchEnabled=\"1\" spacing=\"0\" angle=\"0\" passes=\"1\" "
-        "speed=\"11\" power=\"135\" frequency=\"41\" pulse=\"0\"/>"
+        "speed=\"11\" power=\"135\" frequency=\"41\" pulse=\"999\"/>"
         "<hatch name=\"p2\" style=\"2\" hatchEnabled=\"1\" spacing=\"-0.01\" angle=\"90\" passes=\"0\" "
-        "speed=\"12\" power=\"35\" frequency=\"200\" pulse=\"0\"/>"
+        "speed=\"12\" power=\"35\" frequency=\"200\" pulse=\"-3\"/>"
         "<hatch name=\"p3\" style=\"2\" hatchEnabled=\"1\" spacing=\"nan\" angle=\"45\" passes=\"1\" "
         "speed=\"13\" power=\"35\" frequency=\"41\" pulse=\"0\"/>"
         "<hatch name=\"p4\" style=\"2\" hatchEnabled=\"1\" spacing=\"5\" angle=\"135\" passes=\"1\" "
@@ -1686,6 +1692,7 @@ TEST_P(HatchLimitsThenPrint, AValueNoFieldTakesIsShownAsThePatternsHeaderSendsIt
         "<hatch name=\"p6\" style=\"2\" hatchEnabled=\"1\" spacing=\"0.03\" angle=\"60\" passes=\"1\" "
         "speed=\"150\" power=\"20\" frequency=\"41\" pulse=\"0\"/></list>");
     HatchOnTheGalvo m(GetParam().type);
+    GalvoBench::make(GetParam().type, GetParam().lasers);
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch values no field takes"), drawing(),
                                    QStringLiteral("<list><process processName=\"H\" processType=\"4\" laserType=\"1\" "
                                                   "optimizeHatching=\"0\" hatches=\"%1\"><objects><processPage "
@@ -1701,11 +1708,17 @@ TEST_P(HatchLimitsThenPrint, AValueNoFieldTakesIsShownAsThePatternsHeaderSendsIt
     }
     const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(m.print());
     EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
-    const std::vector<PatternValues> sent = headersOf(d);
+    std::vector<PatternValues> sent = headersOf(d);
     ASSERT_EQ(sent.size(), 6u) << "the patterns the machine got";
     for (size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE("pattern " + std::to_string(i + 1));
+        // Without a source of waveforms no row shows the waveform.
+        if (shown[i].wave < 0)
+            sent[i].wave = -1;
         EXPECT_EQ(describe(shown[i]), describe(sent[i])) << "the page shows, the machine got";
+        if (sent[i].wave >= 0) {
+            EXPECT_LE(sent[i].wave, Machines::inst().currentMachine()->maxWaveform());
+        }
         EXPECT_GE(shown[i].spacing, 0.00001) << "a spacing no field takes";
         EXPECT_LE(shown[i].spacing, 1) << "a spacing no field takes";
         EXPECT_GE(shown[i].passes, 1);
@@ -1719,10 +1732,12 @@ TEST_P(HatchLimitsThenPrint, AValueNoFieldTakesIsShownAsThePatternsHeaderSendsIt
         }
     }
     // The patterns within range as stored.
-    EXPECT_EQ(describe(sent[4]), describe(PatternValues{0.02, 2, 15, 35, 41}));
+    EXPECT_EQ(describe(sent[4]), describe(PatternValues{0.02, 2, 15, 35, 41, sent[4].wave}));
+    EXPECT_LE(sent[4].wave, 0) << "the waveform within range as stored";
     EXPECT_EQ(sent[5].power, 20);
     const QString kept = m.model()->dataAtIndex(0, QStringLiteral("hatches")).toString();
-    for (const char *value : {"spacing=\"0\"", "spacing=\"-0.01\"", "spacing=\"nan\"", "spacing=\"5\"", "power=\"135\""})
+    for (const char *value : {"spacing=\"0\"", "spacing=\"-0.01\"", "spacing=\"nan\"", "spacing=\"5\"", "power=\"135\"",
+                              "pulse=\"999\"", "pulse=\"-3\""})
         EXPECT_TRUE(kept.contains(QLatin1String(value))) << "the stored " << value << " changed: " << kept.toStdString();
     QVariant changed;
     ASSERT_TRUE(QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, changed)));
@@ -1730,6 +1745,8 @@ TEST_P(HatchLimitsThenPrint, AValueNoFieldTakesIsShownAsThePatternsHeaderSendsIt
 }
 
 INSTANTIATE_TEST_SUITE_P(Galvos, HatchLimitsThenPrint,
-                         ::testing::Values(GalvoKind{"GalvoK700", Machine::SORVEK_GALVO_K700},
-                                           GalvoKind{"K5", Machine::GALVO_24}),
+                         ::testing::Values(GalvoKind{"GalvoK700", Machine::SORVEK_GALVO_K700, {{"Fiber", "30"}}},
+                                           GalvoKind{"GalvoK700Waveforms", Machine::SORVEK_GALVO_K700,
+                                                     {{"Fiber", "30*JPT"}}},
+                                           GalvoKind{"K5", Machine::GALVO_24, {{"Fiber", "30"}}}),
                          [](const ::testing::TestParamInfo<GalvoKind> &info) { return std::string(info.param.name); });
