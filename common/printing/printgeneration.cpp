@@ -237,6 +237,12 @@ constexpr double kLeastHatchSpacing = 0.00001;
 constexpr double kMostHatchSpacing = 1.0;
 } // namespace
 
+double limitHatchAngle(double degrees)
+{
+    // An angle of no number is hatched along the x axis, as a new pattern is.
+    return std::isfinite(degrees) ? degrees : 0.0;
+}
+
 double limitHatchSpacing(double inches, int machineType)
 {
     // One below the least (none at all, 0 or a negative length) is hatched

@@ -60,7 +60,9 @@ double limitPower(double value, double defaultValue, int machineType);
 double limitFrequency(double value, double defaultValue, int machineType, const LaserPairList &lasers);
 // A waveform as the machine's sources run it.
 int limitWaveform(int waveform, const LaserPairList &lasers);
-// A hatch pattern's spacing (inches) as the machine hatches it and is told.
+// A hatch pattern's angle (degrees) and spacing (inches) as the machine
+// hatches it and is told.
+double limitHatchAngle(double degrees);
 double limitHatchSpacing(double inches, int machineType);
 double frequencyFromPercent(double percent);
 double rotaryDiameter(const Map &jobMap, int machineType);

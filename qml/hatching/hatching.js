@@ -78,6 +78,11 @@ function spacingAsRun(stored, defaultSpacing) {
     return Math.min(v, mostSpacing)
 }
 function angleFromText(text) { return numberFromText(text, -360, 360, -360) }
+// A stored angle as the machine hatches it: one of no number along the x axis.
+function angleAsRun(stored) {
+    var v = Number(stored)
+    return isFinite(v) ? v : 0
+}
 function passesFromText(text) { return Math.round(numberFromText(text, 1, 100, 1)) }
 
 // The patterns of an angle array: count enabled patterns from start by increment.

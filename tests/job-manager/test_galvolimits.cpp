@@ -309,4 +309,13 @@ TEST_F(LimitsThenPrint, AWaveformNoRowTakesIsShownAsTheMachineIsSentIt)
         EXPECT_EQ(v, cutShown) << "the cut's row shows " << cutShown;
     EXPECT_LE(engraveShown, machine->maxWaveform());
     EXPECT_GE(cutShown, 0);
+    const QString kept = storedValue(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = "
+                                                    "j.SettingsID WHERE j.Name = 'Waveforms no row takes'"));
+    // (A whole-number setting is read rounded half up: -3 is kept as -2.)
+    EXPECT_TRUE(kept.contains(QStringLiteral("rasterPulse=\"999\""))
+                && kept.contains(QRegularExpression(QStringLiteral("vectorPulse=\"-[0-9]+\""))))
+        << "the stored waveforms changed: " << kept.toStdString();
+    QVariant changed;
+    ASSERT_TRUE(QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, changed)));
+    EXPECT_FALSE(changed.toBool()) << "the job counts as changed by the operator";
 }

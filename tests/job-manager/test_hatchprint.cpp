@@ -1574,18 +1574,19 @@ class HatchLimitsThenPrint : public HatchThenPrint, public ::testing::WithParamI
 // sends, of spacing (inches), passes, speed, power, frequency and (where the
 // source has them) waveform.
 struct PatternValues {
-    double spacing = -1, passes = -1, speed = -1, power = -1, frequency = -1, wave = -1;
+    double spacing = -1, passes = -1, speed = -1, power = -1, frequency = -1, wave = -1, angle = -1;
 };
 
 std::string describe(const PatternValues &v)
 {
-    return QStringLiteral("spacing %1 passes %2 speed %3 power %4 frequency %5 wave %6")
+    return QStringLiteral("spacing %1 angle %7 passes %2 speed %3 power %4 frequency %5 wave %6")
         .arg(v.spacing, 0, 'g', 6)
         .arg(v.passes)
         .arg(v.speed)
         .arg(v.power)
         .arg(v.frequency)
         .arg(v.wave)
+        .arg(v.angle)
         .toStdString();
 }
 
@@ -1597,6 +1598,7 @@ PatternValues patternShownIn(QQuickItem *fields)
     v.spacing = QLocale().toDouble(named("spacingField", fields)->property("text").toString())
                 / fields->property("unitMultiply").toDouble();
     v.passes = named("passesField", fields)->property("text").toString().toDouble();
+    v.angle = QLocale().toDouble(named("angleField", fields)->property("text").toString().section(QLatin1Char(' '), 0, 0));
     double *rows[] = {&v.speed, &v.power, &v.frequency, &v.wave};
     const char *titles[] = {"Speed", "Power", "Frequency", "Wave"};
     for (int i = 0; i < 4; ++i) {
@@ -1621,7 +1623,8 @@ std::vector<PatternValues> headersOf(const PrintFileDecoder::Decoded &d)
                                                                       {"ZS", &PatternValues::speed},
                                                                       {"YP", &PatternValues::power},
                                                                       {"XR", &PatternValues::frequency},
-                                                                      {"YW", &PatternValues::wave}};
+                                                                      {"YW", &PatternValues::wave},
+                                                                      {"HA", &PatternValues::angle}};
     bool inHeader = false;
     for (const PrintFileDecoder::Command &c : d.commands) {
         if (c.name == "HI") {
@@ -1629,7 +1632,7 @@ std::vector<PatternValues> headersOf(const PrintFileDecoder::Decoded &d)
             inHeader = true;
         } else if (inHeader && fields.count(c.name)) {
             headers.back().*fields.at(c.name) = c.value;
-        } else if (c.name != "HT" && c.name != "HA") {
+        } else if (c.name != "HT") {
             inHeader = false;
         }
     }
@@ -1670,7 +1673,8 @@ double lineGap(const PrintFileDecoder::Decoded &d, double speed, double angle)
 // Patterns stored with values no field of the Processes page takes, as
 // another program wrote them: a spacing of 0, below 0, no number and above
 // the most the field takes (an inch), a speed, power and frequency above
-// 100 % and passes below one, beside a pattern within every range. On each
+// 100 %, passes below one, a waveform beyond the source's and an angle of no
+// number, beside a pattern within every range. On each
 // kind of galvo the page shows each value as the machine gets it in the
 // pattern's header, and the lines of a pattern are hatched that spacing
 // apart; the pattern within range reaches the machine as stored. The stored
@@ -1690,7 +1694,9 @@ TEST_P(HatchLimitsThenPrint, AValueNoFieldTakesIsShownAsThePatternsHeaderSendsIt
         "<hatch name=\"p5\" style=\"2\" hatchEnabled=\"1\" spacing=\"0.02\" angle=\"30\" passes=\"2\" "
         "speed=\"15\" power=\"35\" frequency=\"41\" pulse=\"0\"/>"
         "<hatch name=\"p6\" style=\"2\" hatchEnabled=\"1\" spacing=\"0.03\" angle=\"60\" passes=\"1\" "
-        "speed=\"150\" power=\"20\" frequency=\"41\" pulse=\"0\"/></list>");
+        "speed=\"150\" power=\"20\" frequency=\"41\" pulse=\"0\"/>"
+        "<hatch name=\"p7\" style=\"2\" hatchEnabled=\"1\" spacing=\"0.025\" angle=\"nan\" passes=\"1\" "
+        "speed=\"16\" power=\"35\" frequency=\"41\" pulse=\"0\"/></list>");
     HatchOnTheGalvo m(GetParam().type);
     GalvoBench::make(GetParam().type, GetParam().lasers);
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch values no field takes"), drawing(),
@@ -1699,9 +1705,8 @@ TEST_P(HatchLimitsThenPrint, AValueNoFieldTakesIsShownAsThePatternsHeaderSendsIt
                                                   "page=\"0\"><object id=\"left\"/></processPage></objects>"
                                                   "</process></list>")
                                        .arg(stored.toHtmlEscaped())));
-    const double angles[] = {0, 90, 45, 135, 30, 60};
     std::vector<PatternValues> shown;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         QQuickItem *fields = m.patternEditor(0, i);
         ASSERT_TRUE(fields) << "pattern " << i;
         shown.push_back(patternShownIn(fields));
@@ -1709,8 +1714,8 @@ TEST_P(HatchLimitsThenPrint, AValueNoFieldTakesIsShownAsThePatternsHeaderSendsIt
     const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(m.print());
     EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
     std::vector<PatternValues> sent = headersOf(d);
-    ASSERT_EQ(sent.size(), 6u) << "the patterns the machine got";
-    for (size_t i = 0; i < 6; ++i) {
+    ASSERT_EQ(sent.size(), 7u) << "the patterns the machine got";
+    for (size_t i = 0; i < 7; ++i) {
         SCOPED_TRACE("pattern " + std::to_string(i + 1));
         // Without a source of waveforms no row shows the waveform.
         if (shown[i].wave < 0)
@@ -1721,23 +1726,24 @@ TEST_P(HatchLimitsThenPrint, AValueNoFieldTakesIsShownAsThePatternsHeaderSendsIt
         }
         EXPECT_GE(shown[i].spacing, 0.00001) << "a spacing no field takes";
         EXPECT_LE(shown[i].spacing, 1) << "a spacing no field takes";
+        EXPECT_TRUE(std::isfinite(shown[i].angle)) << "an angle no field takes";
         EXPECT_GE(shown[i].passes, 1);
         for (const double v : {shown[i].speed, shown[i].power, shown[i].frequency})
             EXPECT_LE(v, 100);
         // The lines of a pattern whose spacing fits the part many times
         // over stand that spacing apart.
         if (shown[i].spacing < 0.2) {
-            EXPECT_NEAR(lineGap(d, sent[i].speed, angles[i]), sent[i].spacing, sent[i].spacing * 0.05)
+            EXPECT_NEAR(lineGap(d, sent[i].speed, sent[i].angle), sent[i].spacing, sent[i].spacing * 0.05)
                 << "its lines stand at another spacing than its header says";
         }
     }
     // The patterns within range as stored.
-    EXPECT_EQ(describe(sent[4]), describe(PatternValues{0.02, 2, 15, 35, 41, sent[4].wave}));
+    EXPECT_EQ(describe(sent[4]), describe(PatternValues{0.02, 2, 15, 35, 41, sent[4].wave, 30}));
     EXPECT_LE(sent[4].wave, 0) << "the waveform within range as stored";
     EXPECT_EQ(sent[5].power, 20);
     const QString kept = m.model()->dataAtIndex(0, QStringLiteral("hatches")).toString();
     for (const char *value : {"spacing=\"0\"", "spacing=\"-0.01\"", "spacing=\"nan\"", "spacing=\"5\"", "power=\"135\"",
-                              "pulse=\"999\"", "pulse=\"-3\""})
+                              "pulse=\"999\"", "pulse=\"-3\"", "angle=\"nan\""})
         EXPECT_TRUE(kept.contains(QLatin1String(value))) << "the stored " << value << " changed: " << kept.toStdString();
     QVariant changed;
     ASSERT_TRUE(QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, changed)));

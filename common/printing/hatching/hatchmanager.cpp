@@ -105,8 +105,9 @@ std::unique_ptr<HatchPattern> HatchManager::createPattern(const QXmlStreamAttrib
     default:
         return nullptr;
     }
-    // Its lines are hatched at the spacing its header tells the machine, the
-    // one the pattern's spacing field shows.
+    // Its lines are hatched at the angle and spacing its header tells the
+    // machine, the ones the pattern's fields show.
+    pattern->angle = PG::limitHatchAngle(pattern->angle);
     pattern->spacing = PG::limitHatchSpacing(pattern->spacing, m_machineInfo.machineType);
     return pattern;
 }
