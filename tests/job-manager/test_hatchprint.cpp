@@ -1756,3 +1756,39 @@ INSTANTIATE_TEST_SUITE_P(Galvos, HatchLimitsThenPrint,
                                                      {{"Fiber", "30*JPT"}}},
                                            GalvoKind{"K5", Machine::GALVO_24, {{"Fiber", "30"}}}),
                          [](const ::testing::TestParamInfo<GalvoKind> &info) { return std::string(info.param.name); });
+
+// A strip 0.2 inch high hatched by a pattern of lines half an inch apart
+// (the spacing more than twice its height) beside one of lines 0.02 apart:
+// the machine is told the half inch, and the strip gets the one line such a
+// spacing leaves room for, through its middle, not lines at the finest pitch
+// the machine draws (240 of them); the other pattern's lines stand 0.02
+// apart.
+TEST_F(HatchThenPrint, APatternWiderSpacedThanItsPartIsNotHatchedAtTheFinestPitch)
+{
+    const QRectF strip(0.4, 0.4, 2.0, 0.2);
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.open(
+        QStringLiteral("Hatch wider than its part"),
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" viewBox=\"0 0 288 288\"><pageSet><page "
+        "ignore=\"0\" x=\"0\" y=\"0\">" + rect(strip, "strip") + "</page></pageSet></svg>",
+        QStringLiteral("<list><process processName=\"H\" processType=\"4\" laserType=\"1\" optimizeHatching=\"0\" "
+                       "hatches=\"%1\"><objects><processPage page=\"0\"><object id=\"strip\"/></processPage></objects>"
+                       "</process></list>")
+            .arg(QStringLiteral("<list><hatch name=\"p1\" style=\"2\" hatchEnabled=\"1\" spacing=\"0.5\" angle=\"0\" "
+                                "passes=\"1\" speed=\"21\" power=\"35\" frequency=\"41\" pulse=\"0\"/><hatch name=\"p2\" "
+                                "style=\"2\" hatchEnabled=\"1\" spacing=\"0.02\" angle=\"0\" passes=\"1\" speed=\"22\" "
+                                "power=\"35\" frequency=\"41\" pulse=\"0\"/></list>")
+                     .toHtmlEscaped())));
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(m.print());
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(PrintFileDecoder::valuesOf(d, "HS"), (std::vector<double>{0.5, 0.02}));
+    std::map<long, std::vector<double>> lines; // the height of each, by its speed
+    for (size_t s = 0; s < d.strokes.size() && s < d.pens.size(); ++s)
+        for (int i = 1; i < d.strokes[s].size(); ++i)
+            if (QLineF(d.strokes[s][i - 1], d.strokes[s][i]).length() > 1.0)
+                // The galvo counts from the middle of its field.
+                lines[std::lround(d.pens[s].speed)].push_back(d.strokes[s][i].y() + 2);
+    ASSERT_EQ(lines[21].size(), 1u) << "lines of the pattern half an inch apart across a strip 0.2 inch high";
+    EXPECT_NEAR(lines[21][0], strip.center().y(), 0.01) << "the line is not through the strip's middle";
+    EXPECT_NEAR(lineGap(d, 22, 0), 0.02, 0.001);
+}
