@@ -73,20 +73,28 @@ Column {
     // The speed as the machine runs it, as on the process's page: one
     // stored below the least the machine runs (or none) is run at the
     // default speed, and a vector process's at most at the chuck's limit.
-    readonly property real leastSpeed: machine !== null && machine.typeAcceptsDecimalSpeed
-                                       && machine.typeAcceptsDecimalSpeed(machine.type) ? 0.01 : 1
+    readonly property real leastSpeed: decimalSpeed ? 0.01 : 1
     readonly property real defaultSpeed: Global.defaultProcessValue(programManager,
                                                                     processType === 1 ? "rasterSpeed" : "vectorSpeed",
                                                                     machine, processType)
     readonly property int speedLimit: processType === 2 && machine !== null && typeof machine.maxRotarySpeed === "function"
                                       ? machine.maxRotarySpeed(machine.type, rotaryType, rotaryDiameter, laserType) : 100
+    // A machine that takes whole numbers only runs a stored fraction rounded.
+    readonly property bool decimalSpeed: machine !== null && machine.typeAcceptsDecimalSpeed
+                                         && machine.typeAcceptsDecimalSpeed(machine.type)
+    readonly property bool decimalPower: machine !== null && machine.typeAcceptsDecimalPower
+                                         && machine.typeAcceptsDecimalPower(machine.type)
     readonly property string speedText: {
         var stored = Number(speed)
         var run = (String(speed) === "" || isNaN(stored) || stored < leastSpeed) && defaultSpeed >= leastSpeed
                   ? defaultSpeed : stored
         if (isNaN(run))
             return String(speed)
-        return run > speedLimit ? String(speedLimit) : (run === stored ? String(speed) : String(run))
+        if (run > speedLimit)
+            return String(speedLimit)
+        if (!decimalSpeed && machine !== null)
+            run = Math.round(run)
+        return run === stored ? String(speed) : String(run)
     }
     // A power stored below 0 (or none) is run at the default power, and one
     // above 100 % at 100 %, as on the process's page.
@@ -97,7 +105,10 @@ Column {
         var stored = Number(power)
         if ((String(power) === "" || isNaN(stored) || stored < 0) && defaultPower >= 0)
             return String(defaultPower)
-        return stored > 100 ? "100" : String(power)
+        if (stored > 100)
+            return "100"
+        return !decimalPower && machine !== null && !isNaN(stored) && Math.round(stored) !== stored
+               ? String(Math.round(stored)) : String(power)
     }
     readonly property string kindText: processType === 1 ? qsTr("Engrave")
                                      : processType === 2 ? qsTr("Vector")

@@ -105,10 +105,11 @@ Received receivedFor(const QByteArray &file)
 } // namespace
 
 // The engraving stored at 150 % speed and 250 % power, the cut at 100.6 %
-// speed and 101 % power, and then each below its least (0 % speed, -5 %
-// power), beside a job within range: the Processes page, the card and the
-// machine say the same speed and power of each, none above 100 % nor below
-// the least; the job within range prints as stored. The stored values stay
+// speed and 101 % power, then each below its least (0 % speed, -5 % power),
+// and with fractions (42.6 %, 12.5 %), beside a job within range: the
+// Processes page, the card and the machine say the same speed and power of
+// each, none above 100 % nor below the least, whole numbers on the machines
+// that take no others; the job within range prints as stored. The stored values stay
 // as they were and the job does not count as changed.
 TEST_P(LimitsThenPrint, ASpeedOrPowerNoRowTakesIsShownAndSentAsTheMachineRunsIt)
 {
@@ -126,6 +127,8 @@ TEST_P(LimitsThenPrint, ASpeedOrPowerNoRowTakesIsShownAndSentAsTheMachineRunsIt)
         {"within range", "rasterSpeed=\"100\" rasterPower=\"0\" rasterFreq=\"50\"",
          "vectorSpeed=\"35\" vectorPower=\"100\" vectorFreq=\"50\"", PassValues{100, 0, -1},
          PassValues{35, 100, -1}},
+        {"with fractions", "rasterSpeed=\"42.6\" rasterPower=\"33.4\" rasterFreq=\"50\"",
+         "vectorSpeed=\"12.5\" vectorPower=\"66.5\" vectorFreq=\"50\"", std::nullopt, std::nullopt},
     };
     for (const Stored &job : jobs) {
         SCOPED_TRACE(job.name);
