@@ -66,10 +66,20 @@ Column {
                                              Global.defaultFrequency(programManager,
                                                                      processType === 1 ? "rasterFreq" : "vectorFreq",
                                                                      machine, processType))
+    // On the percent scale within the machine's range, as on the process's
+    // page: a whole number where the machine takes no fractions.
+    readonly property real frequencyShown: {
+        var most = machine !== null && typeof machine.maxFrequency === "function"
+                   ? machine.maxFrequency(machine.type, machine.laserListText) : 100
+        var f = Global.clamp(frequencyRun, 1, most)
+        var decimals = machine === null || (machine.typeAcceptsDecimalFrequency
+                                            && machine.typeAcceptsDecimalFrequency(machine.type))
+        return decimals ? f : Math.round(f)
+    }
     readonly property string frequencyText: isNaN(frequencyRun) ? frequency
                                             : Global.seriesRequiresFrequencyConvert(driver)
                                               ? String(Global.frequencyInHertz(frequencyRun, driver))
-                                              : (frequencyRun === Number(frequency) ? frequency : String(frequencyRun)) + "%"
+                                              : (frequencyShown === Number(frequency) ? frequency : String(frequencyShown)) + "%"
     // The speed as the machine runs it, as on the process's page: one
     // stored below the least the machine runs (or none) is run at the
     // default speed, and a vector process's at most at the chuck's limit.

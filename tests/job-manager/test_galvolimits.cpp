@@ -69,8 +69,8 @@ protected:
     }
 };
 
-// The speed and power of a process's card in the process list ("Speed: 50
-// Power: 40 ...").
+// The speed, power and (where it shows one) frequency of a process's card
+// in the process list ("Speed: 50  Power: 40  Freq: 50%").
 PassValues onTheCard(EditAndPrint &m, int row)
 {
     QQuickItem *list = named("processList", named("processesPage", m.dialog));
@@ -85,6 +85,8 @@ PassValues onTheCard(EditAndPrint &m, int row)
             v.speed = words[i + 1].toDouble();
         else if (words[i] == QLatin1String("Power:"))
             v.power = words[i + 1].toDouble();
+        else if (words[i] == QLatin1String("Freq:"))
+            v.frequency = QString(words[i + 1]).remove(QLatin1Char('%')).toDouble();
     }
     return v;
 }
@@ -105,13 +107,14 @@ Received receivedFor(const QByteArray &file)
 } // namespace
 
 // The engraving stored at 150 % speed and 250 % power, the cut at 100.6 %
-// speed and 101 % power, then each below its least (0 % speed, -5 % power),
-// and with fractions (42.6 %, 12.5 %), beside a job within range: the
-// Processes page, the card and the machine say the same speed and power of
-// each, none above 100 % nor below the least, whole numbers on the machines
-// that take no others; the job within range prints as stored. The stored values stay
+// speed, 101 % power and 200 % frequency, then each below its least (0 %
+// speed, -5 % power and frequency), and with fractions (42.6 %, 12.5 %,
+// 41.5 %), beside a job within range: the Processes page, the card and the
+// machine say the same speed, power and frequency of each, none above 100 %
+// nor below the least, whole numbers on the machines that take no others;
+// the job within range prints as stored. The stored values stay
 // as they were and the job does not count as changed.
-TEST_P(LimitsThenPrint, ASpeedOrPowerNoRowTakesIsShownAndSentAsTheMachineRunsIt)
+TEST_P(LimitsThenPrint, ALaserValueNoRowTakesIsShownAndSentAsTheMachineRunsIt)
 {
     struct Stored {
         const char *name;
@@ -121,14 +124,14 @@ TEST_P(LimitsThenPrint, ASpeedOrPowerNoRowTakesIsShownAndSentAsTheMachineRunsIt)
     const bool decimals = Machine::typeAcceptsDecimalSpeed(GetParam().type);
     const std::vector<Stored> jobs{
         {"above the most", "rasterSpeed=\"150\" rasterPower=\"250\" rasterFreq=\"50\"",
-         "vectorSpeed=\"100.6\" vectorPower=\"101\" vectorFreq=\"50\"", std::nullopt, std::nullopt},
+         "vectorSpeed=\"100.6\" vectorPower=\"101\" vectorFreq=\"200\"", std::nullopt, std::nullopt},
         {"below the least", "rasterSpeed=\"0\" rasterPower=\"-5\" rasterFreq=\"50\"",
-         "vectorSpeed=\"-3\" vectorPower=\"-0.4\" vectorFreq=\"50\"", std::nullopt, std::nullopt},
+         "vectorSpeed=\"-3\" vectorPower=\"-0.4\" vectorFreq=\"-5\"", std::nullopt, std::nullopt},
         {"within range", "rasterSpeed=\"100\" rasterPower=\"0\" rasterFreq=\"50\"",
          "vectorSpeed=\"35\" vectorPower=\"100\" vectorFreq=\"50\"", PassValues{100, 0, -1},
          PassValues{35, 100, -1}},
         {"with fractions", "rasterSpeed=\"42.6\" rasterPower=\"33.4\" rasterFreq=\"50\"",
-         "vectorSpeed=\"12.5\" vectorPower=\"66.5\" vectorFreq=\"50\"", std::nullopt, std::nullopt},
+         "vectorSpeed=\"12.5\" vectorPower=\"66.5\" vectorFreq=\"41.5\"", std::nullopt, std::nullopt},
     };
     for (const Stored &job : jobs) {
         SCOPED_TRACE(job.name);
@@ -152,6 +155,10 @@ TEST_P(LimitsThenPrint, ASpeedOrPowerNoRowTakesIsShownAndSentAsTheMachineRunsIt)
             EXPECT_EQ(shown.power, runs.power) << "the page shows " << shown.power << ", the machine runs";
             EXPECT_EQ(card.speed, runs.speed) << "the card says " << card.speed << ", the machine runs";
             EXPECT_EQ(card.power, runs.power) << "the card says " << card.power << ", the machine runs";
+            EXPECT_EQ(shown.frequency, runs.frequency) << "the page shows " << shown.frequency << ", the machine runs";
+            if (card.frequency >= 0) {
+                EXPECT_EQ(card.frequency, runs.frequency) << "the card says " << card.frequency << ", the machine runs";
+            }
             EXPECT_GE(runs.speed, decimals ? 0.01 : 1);
             EXPECT_LE(runs.speed, 100);
             EXPECT_GE(runs.power, 0);
