@@ -300,7 +300,11 @@ DialogTemplate {
         globalRow.autoFocusType = Number(getCurrentItemGlobalSetting("autoFocusType")) || 0
         globalRow.resolution = String(getCurrentItemGlobalSetting("rasterResolution"))
         globalRow.rasterOrder = Number(getCurrentItemGlobalSetting("rasterOrder")) !== 0
-        advanced.engraveType = Number(getCurrentItemGlobalSetting("rasterType")) || 0
+        // An engrave type the page does not offer is engraved as Standard,
+        // and shown so.
+        var engraveType = Number(getCurrentItemGlobalSetting("rasterType")) || 0
+        advanced.engraveType = engraveType === QmlEngraveTypes.EngraveStamp || engraveType === QmlEngraveTypes.Engrave3D
+                               ? engraveType : QmlEngraveTypes.EngraveBasic
         advanced.vectorGridInstalled = Number(getCurrentItemGlobalSetting("vectorGrid")) !== 0
         advanced.speedCompEnabled = Number(getCurrentItemGlobalSetting("vectorSpeedComp")) !== 0
         advanced.powerCompEnabled = Number(getCurrentItemGlobalSetting("vectorPowerComp")) !== 0

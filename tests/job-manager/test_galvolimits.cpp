@@ -329,3 +329,31 @@ TEST_F(LimitsThenPrint, AWaveformNoRowTakesIsShownAsTheMachineIsSentIt)
     ASSERT_TRUE(QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, changed)));
     EXPECT_FALSE(changed.toBool()) << "the job counts as changed by the operator";
 }
+
+// A job's engrave type stored as no type the Advanced page offers (5, -1),
+// beside the three it offers: the page names the type the machine engraves
+// by, Standard (rows of dots) for those it does not know, Stamp and 3D
+// (rows of grey) for theirs.
+TEST_P(JobValuesThenPrint, AnEngraveTypeNoRowOffersIsShownAsTheMachineEngravesIt)
+{
+    for (const auto &[stored, kind] : std::vector<std::pair<const char *, const char *>>{
+             {"0", "Standard"}, {"1", "Stamp"}, {"2", "3D"}, {"5", "Standard"}, {"-1", "Standard"}}) {
+        SCOPED_TRACE(std::string("engrave type ") + stored);
+        EditAndPrint m;
+        KindBench bench(m, GetParam());
+        ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::openAsJobOfThisVersion(
+            m, QStringLiteral("Engrave type %1 %2").arg(GetParam().name, stored), engravedAndCutDrawing(),
+            AdvancedPageTest::engravedAndCutProcesses(), {{QStringLiteral("rasterType"), QLatin1String(stored)}}));
+        QQuickItem *page = AdvancedPageTest::advancedPage(m);
+        QQuickItem *row = page ? named("engraveTypeRow", page) : nullptr;
+        ASSERT_TRUE(row && row->isVisible());
+        EXPECT_EQ(row->property("currentText").toString().toStdString(), kind) << "the page shows";
+        previewPage(m);
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(m.quickPrint());
+        ASSERT_FALSE(d.rows.empty()) << "nothing engraved";
+        EXPECT_EQ(d.rows.front().grey, std::string(kind) != "Standard") << "the machine engraves rows of grey";
+        QVariant changed;
+        ASSERT_TRUE(QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, changed)));
+        EXPECT_FALSE(changed.toBool()) << "the job counts as changed by the operator";
+    }
+}
