@@ -357,3 +357,35 @@ TEST_P(JobValuesThenPrint, AnEngraveTypeNoRowOffersIsShownAsTheMachineEngravesIt
         EXPECT_FALSE(changed.toBool()) << "the job counts as changed by the operator";
     }
 }
+
+// On a machine with a plunger, a job stored with auto focus on and a focus
+// type the drop-down does not offer (5, -1) beside the two it offers: the
+// drop-down names the way the machine is told to focus, and the machine
+// focuses as a job of that choice is focused.
+TEST_F(LimitsThenPrint, AnAutoFocusTypeNoRowOffersIsShownAsTheMachineFocuses)
+{
+    const Kind plunger{"SorvekVanta24", Machine::SORVEK_VANTA_24, {{"CO2", "30"}}};
+    std::map<std::string, std::string> focused; // the focus commands, by the choice shown
+    for (const char *stored : {"0", "1", "5", "-1"}) {
+        SCOPED_TRACE(std::string("auto focus type ") + stored);
+        EditAndPrint m;
+        KindBench bench(m, plunger);
+        ASSERT_TRUE(Machine::typeAcceptsAutoFocusPlunger(plunger.type));
+        ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::openAsJobOfThisVersion(
+            m, QStringLiteral("Auto focus type %1").arg(stored), engravedAndCutDrawing(),
+            AdvancedPageTest::engravedAndCutProcesses(),
+            {{QStringLiteral("autoFocus"), QStringLiteral("1")}, {QStringLiteral("autoFocusType"), QLatin1String(stored)}}));
+        m.dialog->setProperty("currentEditTab", 1);
+        QQuickItem *select = named("autoFocusDropdown", named("globalRow", m.dialog));
+        ASSERT_TRUE(select && QTest::qWaitFor([&] { return select->isVisible(); }, 5000)) << "no auto focus drop-down";
+        const std::string shown = select->property("currentText").toString().toStdString();
+        previewPage(m);
+        const std::string commands = focusCommands(m.quickPrint());
+        if (focused.count(shown))
+            EXPECT_EQ(commands, focused[shown]) << "the drop-down shows " << shown;
+        else
+            focused[shown] = commands;
+    }
+    EXPECT_EQ(focused.size(), 2u) << "the choices shown";
+    EXPECT_NE(focused["Thickness"], focused["Plunger"]) << "focused alike by thickness and by the plunger";
+}
