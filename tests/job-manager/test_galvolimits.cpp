@@ -38,25 +38,11 @@ void PrintTo(const Kind &k, std::ostream *out)
 }
 
 // The scene's machine made that kind for the life of this object.
-struct KindBench
+struct KindBench : MachineBench
 {
-    std::optional<OlderBench> older;
-    bool raw = false;
     KindBench(EditAndPrint &m, const Kind &k)
+        : MachineBench(m, k.type, k.lasers, Machine::driverFromType(k.type) <= Machine::PAZU)
     {
-        if (Machine::driverFromType(k.type) <= Machine::PAZU)
-            older.emplace(m, k.type, k.lasers);
-        else {
-            GalvoBench::make(k.type, k.lasers);
-            raw = true;
-        }
-    }
-    ~KindBench()
-    {
-        if (raw) {
-            closeTheDialog();
-            GalvoBench::make(Machine::SORVEK_VANTA_24, {{"CO2", "30"}});
-        }
     }
 };
 
@@ -102,6 +88,14 @@ Received receivedFor(const QByteArray &file)
         if (d.strokes[i].boundingRect().width() > 0.1)
             r.cut.insert({d.pens[i].speed, d.pens[i].power, d.pens[i].frequency});
     return r;
+}
+
+// A job of the engraved and cut parts with those job-wide settings as
+// stored, opened in the dialog.
+void openWithJobValues(EditAndPrint &m, const QString &name, const QMap<QString, QString> &values)
+{
+    AdvancedPageTest::openAsJobOfThisVersion(m, name, engravedAndCutDrawing(), AdvancedPageTest::engravedAndCutProcesses(),
+                                             values);
 }
 
 } // namespace
@@ -233,9 +227,8 @@ TEST_P(JobValuesThenPrint, AResolutionOrAutoFocusNoRowWritesIsShownAsTheMachineR
         SCOPED_TRACE(std::string("resolution ") + stored);
         EditAndPrint m;
         KindBench bench(m, GetParam());
-        ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::openAsJobOfThisVersion(
-            m, QStringLiteral("Resolution %1 %2").arg(GetParam().name, stored), engravedAndCutDrawing(),
-            AdvancedPageTest::engravedAndCutProcesses(), {{QStringLiteral("rasterResolution"), QLatin1String(stored)}}));
+        ASSERT_NO_FATAL_FAILURE(openWithJobValues(m, QStringLiteral("Resolution %1 %2").arg(GetParam().name, stored),
+                                                  {{QStringLiteral("rasterResolution"), QLatin1String(stored)}}));
         const int shown = AdvancedPageTest::shownResolution(m);
         EXPECT_TRUE(Machine::isAcceptedResolution(type, shown)) << "the row shows " << shown;
         previewPage(m);
@@ -246,9 +239,8 @@ TEST_P(JobValuesThenPrint, AResolutionOrAutoFocusNoRowWritesIsShownAsTheMachineR
         SCOPED_TRACE(std::string("auto focus ") + stored);
         EditAndPrint m;
         KindBench bench(m, GetParam());
-        ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::openAsJobOfThisVersion(
-            m, QStringLiteral("Auto focus %1 %2").arg(GetParam().name, stored), engravedAndCutDrawing(),
-            AdvancedPageTest::engravedAndCutProcesses(), {{QStringLiteral("autoFocus"), QLatin1String(stored)}}));
+        ASSERT_NO_FATAL_FAILURE(openWithJobValues(m, QStringLiteral("Auto focus %1 %2").arg(GetParam().name, stored),
+                                                  {{QStringLiteral("autoFocus"), QLatin1String(stored)}}));
         const bool on = autoFocusShown(m);
         previewPage(m);
         const std::string commands = focusCommands(m.quickPrint());
@@ -341,9 +333,8 @@ TEST_P(JobValuesThenPrint, AnEngraveTypeNoRowOffersIsShownAsTheMachineEngravesIt
         SCOPED_TRACE(std::string("engrave type ") + stored);
         EditAndPrint m;
         KindBench bench(m, GetParam());
-        ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::openAsJobOfThisVersion(
-            m, QStringLiteral("Engrave type %1 %2").arg(GetParam().name, stored), engravedAndCutDrawing(),
-            AdvancedPageTest::engravedAndCutProcesses(), {{QStringLiteral("rasterType"), QLatin1String(stored)}}));
+        ASSERT_NO_FATAL_FAILURE(openWithJobValues(m, QStringLiteral("Engrave type %1 %2").arg(GetParam().name, stored),
+                                                  {{QStringLiteral("rasterType"), QLatin1String(stored)}}));
         QQuickItem *page = AdvancedPageTest::advancedPage(m);
         QQuickItem *row = page ? named("engraveTypeRow", page) : nullptr;
         ASSERT_TRUE(row && row->isVisible());
@@ -371,9 +362,8 @@ TEST_F(LimitsThenPrint, AnAutoFocusTypeNoRowOffersIsShownAsTheMachineFocuses)
         EditAndPrint m;
         KindBench bench(m, plunger);
         ASSERT_TRUE(Machine::typeAcceptsAutoFocusPlunger(plunger.type));
-        ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::openAsJobOfThisVersion(
-            m, QStringLiteral("Auto focus type %1").arg(stored), engravedAndCutDrawing(),
-            AdvancedPageTest::engravedAndCutProcesses(),
+        ASSERT_NO_FATAL_FAILURE(openWithJobValues(
+            m, QStringLiteral("Auto focus type %1").arg(stored),
             {{QStringLiteral("autoFocus"), QStringLiteral("1")}, {QStringLiteral("autoFocusType"), QLatin1String(stored)}}));
         m.dialog->setProperty("currentEditTab", 1);
         QQuickItem *select = named("autoFocusDropdown", named("globalRow", m.dialog));
