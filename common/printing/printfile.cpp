@@ -386,7 +386,7 @@ void PrintFile::beginRaster(const PrintJobSettings &job, const PrintMachineInfo 
 
     m_rasterPassWritten = false;
     addPcl("*vA", "0");
-    addPcl("&yZ", PG::settingValue(settings, "centerEngraving", "0").toInt() < 1 ? "0" : "1");
+    addPcl("&yZ", PG::centeringPoint(settings) < 1 ? "0" : "1");
     addPcl("&lU", "0");
     addPcl("&lZ", "0");
     const int r = PG::resolutionValue(settings, first, type);
@@ -450,7 +450,7 @@ void PrintFile::writeCenterEngraveCommands(const SettingsMap &settings, const Se
                                            const QRectF &rect, const QPointF &pt)
 {
     const double r = PG::resolutionValue(settings, first, type);
-    const int c = PG::settingValue(settings, "centerEngraving", "0").toInt();
+    const int c = PG::centeringPoint(settings);
     if (c == 0)
         return;
     double gx = 0;

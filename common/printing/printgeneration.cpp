@@ -112,6 +112,14 @@ bool isThreeJawRotary(const Map &jobMap, int machineType)
     return rotaryType(jobMap, machineType) == RotaryTypes::Rotary_Types::Rotary3Jaw;
 }
 
+int centeringPoint(const Map &jobMap)
+{
+    // A point of none of the kinds the Advanced page offers (none, custom
+    // and the nine points of the job's box) is no centering, as it shows.
+    const int point = settingValue(jobMap, "centerEngraving", "0").toInt();
+    return point >= 0 && point <= 10 ? point : 0;
+}
+
 bool autoFocusOn(const Map &jobMap)
 {
     // As the job's auto focus row shows it: on for any number but 0.

@@ -41,6 +41,8 @@ int laserType(const Map &processMap, const QString &laserOverride);
 bool rotaryEnabled(const Map &jobMap, int machineType);
 RotaryTypes::Rotary_Types rotaryType(const Map &jobMap, int machineType);
 bool isThreeJawRotary(const Map &jobMap, int machineType);
+// The job's centering point: 0 none, 1 custom, 2 to 10 the points of its box.
+int centeringPoint(const Map &jobMap);
 // Whether the job asks for auto focus.
 bool autoFocusOn(const Map &jobMap);
 bool engraveUnidirectional(const Map &map, int machineType);

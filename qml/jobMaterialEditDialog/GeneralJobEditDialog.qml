@@ -319,7 +319,10 @@ DialogTemplate {
         advanced.stampFence = Number(getCurrentItemGlobalSetting("stampFence")) || 0
         advanced.stampFenceMargins = getCurrentItemGlobalSetting("stampFenceMargins", true)
         advanced.copies = String(Math.max(1, Number(getCurrentItemGlobalSetting("copies")) || 1))
-        advanced.centeringType = Number(getCurrentItemGlobalSetting("centerEngraving")) || 0
+        // A centering point the page does not offer is none, as the machine
+        // is told.
+        var centering = Number(getCurrentItemGlobalSetting("centerEngraving")) || 0
+        advanced.centeringType = centering >= 0 && centering <= 10 ? Math.round(centering) : 0
         advanced.centerX = getCurrentItemGlobalSetting("leftOffset", true)
         advanced.centerY = getCurrentItemGlobalSetting("topOffset", true)
         advanced.centerOffsetX = getCurrentItemGlobalSetting("centerOffsetX", true)

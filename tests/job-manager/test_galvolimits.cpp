@@ -379,3 +379,47 @@ TEST_F(LimitsThenPrint, AnAutoFocusTypeNoRowOffersIsShownAsTheMachineFocuses)
     EXPECT_EQ(focused.size(), 2u) << "the choices shown";
     EXPECT_NE(focused["Thickness"], focused["Plunger"]) << "focused alike by thickness and by the plunger";
 }
+
+namespace {
+
+// The centering commands of a print file (PCL "&yZ", "&lU", "&lZ", "&lW",
+// "&lV"), in order.
+std::string centeringCommands(const QByteArray &file)
+{
+    std::string out;
+    for (const PrintFileDecoder::Command &c : PrintFileDecoder::decode(file).commands)
+        if (c.name == "&yZ" || c.name == "&lU" || c.name == "&lZ" || c.name == "&lW" || c.name == "&lV")
+            out += c.name.toStdString() + QString::number(c.value).toStdString() + " ";
+    return out;
+}
+
+} // namespace
+
+// A job's centering point stored as none the Advanced page offers (15, -3),
+// beside two it offers: the page names the centering the machine is told,
+// none for those it does not know, and the machine is told as a job of that
+// choice is.
+TEST_P(JobValuesThenPrint, ACenteringPointNoRowOffersIsShownAsTheMachineIsTold)
+{
+    std::map<std::string, std::string> told; // the centering commands, by the choice shown
+    for (const auto &[stored, kind] : std::vector<std::pair<const char *, const char *>>{
+             {"0", "None"}, {"2", "Center-Center"}, {"15", "None"}, {"-3", "None"}}) {
+        SCOPED_TRACE(std::string("centering ") + stored);
+        EditAndPrint m;
+        KindBench bench(m, GetParam());
+        ASSERT_NO_FATAL_FAILURE(openWithJobValues(m, QStringLiteral("Centering %1 %2").arg(GetParam().name, stored),
+                                                  {{QStringLiteral("centerEngraving"), QLatin1String(stored)}}));
+        QQuickItem *page = AdvancedPageTest::advancedPage(m);
+        QQuickItem *row = page ? named("centeringRow", page) : nullptr;
+        ASSERT_TRUE(row && row->isVisible());
+        const std::string shown = row->property("currentText").toString().toStdString();
+        EXPECT_EQ(shown, kind) << "the page shows";
+        previewPage(m);
+        const std::string commands = centeringCommands(m.quickPrint());
+        if (told.count(shown))
+            EXPECT_EQ(commands, told[shown]) << "the page shows " << shown;
+        else
+            told[shown] = commands;
+    }
+    EXPECT_NE(told["None"], told["Center-Center"]) << "told alike to center and not to";
+}
