@@ -1,8 +1,8 @@
 #include "common/printing/printgeneration.h"
 
+#include "common/machine-control/machines/laser.h"
 #include "common/print-generation/settingkeys.h"
 #include "common/printing/dithering/stampfilter.h"
-#include "common/machine-control/machines/laser.h"
 #include "common/printing/stampprofile.h"
 #include "common/svg/svgdoc.h"
 #include "common/utilities/vector/pathgroup.h"
