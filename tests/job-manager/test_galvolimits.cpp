@@ -98,6 +98,15 @@ void openWithJobValues(EditAndPrint &m, const QString &name, const QMap<QString,
                                              values);
 }
 
+// The choice a drop-down row of the Advanced page shows.
+std::string advancedChoice(EditAndPrint &m, const char *name)
+{
+    QQuickItem *page = AdvancedPageTest::advancedPage(m);
+    QQuickItem *row = page ? named(name, page) : nullptr;
+    EXPECT_TRUE(row && row->isVisible()) << "no " << name;
+    return row ? row->property("currentText").toString().toStdString() : std::string();
+}
+
 } // namespace
 
 // The engraving stored at 150 % speed and 250 % power, the cut at 100.6 %
@@ -335,10 +344,7 @@ TEST_P(JobValuesThenPrint, AnEngraveTypeNoRowOffersIsShownAsTheMachineEngravesIt
         KindBench bench(m, GetParam());
         ASSERT_NO_FATAL_FAILURE(openWithJobValues(m, QStringLiteral("Engrave type %1 %2").arg(GetParam().name, stored),
                                                   {{QStringLiteral("rasterType"), QLatin1String(stored)}}));
-        QQuickItem *page = AdvancedPageTest::advancedPage(m);
-        QQuickItem *row = page ? named("engraveTypeRow", page) : nullptr;
-        ASSERT_TRUE(row && row->isVisible());
-        EXPECT_EQ(row->property("currentText").toString().toStdString(), kind) << "the page shows";
+        EXPECT_EQ(advancedChoice(m, "engraveTypeRow"), kind) << "the page shows";
         previewPage(m);
         const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(m.quickPrint());
         ASSERT_FALSE(d.rows.empty()) << "nothing engraved";
@@ -409,10 +415,7 @@ TEST_P(JobValuesThenPrint, ACenteringPointNoRowOffersIsShownAsTheMachineIsTold)
         KindBench bench(m, GetParam());
         ASSERT_NO_FATAL_FAILURE(openWithJobValues(m, QStringLiteral("Centering %1 %2").arg(GetParam().name, stored),
                                                   {{QStringLiteral("centerEngraving"), QLatin1String(stored)}}));
-        QQuickItem *page = AdvancedPageTest::advancedPage(m);
-        QQuickItem *row = page ? named("centeringRow", page) : nullptr;
-        ASSERT_TRUE(row && row->isVisible());
-        const std::string shown = row->property("currentText").toString().toStdString();
+        const std::string shown = advancedChoice(m, "centeringRow");
         EXPECT_EQ(shown, kind) << "the page shows";
         previewPage(m);
         const std::string commands = centeringCommands(m.quickPrint());
