@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -261,8 +263,15 @@ QString defaultText(const ProcessSettingKeyInfo &info, Machine::MachineType type
 QVariant convertSettingText(int type, const QString &text)
 {
     switch (type) {
-    case Integer:
-        return QVariant(int(std::trunc(text.toDouble() + 0.5)));
+    case Integer: {
+        // A text of no number ("nan") counts as 0, as other texts of none
+        // do; one beyond the range of an int as its end.
+        const double value = text.toDouble() + 0.5;
+        if (std::isnan(value))
+            return QVariant(0);
+        return QVariant(int(std::trunc(std::clamp(value, double(std::numeric_limits<int>::min()),
+                                                  double(std::numeric_limits<int>::max())))));
+    }
     case Real:
     case Dimension:
     case Depth:

@@ -364,7 +364,7 @@ void PrintFile::beginPage(const PrintJobSettings &job, const PrintMachineInfo &m
             ++k;
         }
     }
-    m_plungerPositionWanted = PG::settingValue(job.settings, "autoFocus", "0") == QLatin1String("1") &&
+    m_plungerPositionWanted = PG::autoFocusOn(job.settings) &&
                               PG::settingValue(job.settings, "autoFocusType", "0").toInt() == 1 &&
                               Machine::typeAcceptsAutoFocusPlunger(mt(type));
     m_legacyMachine = series >= 0 && series <= 4;
@@ -386,7 +386,7 @@ void PrintFile::beginRaster(const PrintJobSettings &job, const PrintMachineInfo 
 
     m_rasterPassWritten = false;
     addPcl("*vA", "0");
-    addPcl("&yZ", PG::settingValue(settings, "centerEngraving", "0").toInt() < 1 ? "0" : "1");
+    addPcl("&yZ", PG::centeringPoint(settings) < 1 ? "0" : "1");
     addPcl("&lU", "0");
     addPcl("&lZ", "0");
     const int r = PG::resolutionValue(settings, first, type);
@@ -450,7 +450,7 @@ void PrintFile::writeCenterEngraveCommands(const SettingsMap &settings, const Se
                                            const QRectF &rect, const QPointF &pt)
 {
     const double r = PG::resolutionValue(settings, first, type);
-    const int c = PG::settingValue(settings, "centerEngraving", "0").toInt();
+    const int c = PG::centeringPoint(settings);
     if (c == 0)
         return;
     double gx = 0;
@@ -573,7 +573,7 @@ void PrintFile::writeFocusCommands(const SettingsMap &jobMap, const SettingsMap 
 {
     const int d = driverSeries(type);
     const bool w = !(d == 1 || d == 2 || d == 3);
-    const bool autoFocus = PG::settingValue(jobMap, "autoFocus", "0") == QLatin1String("1");
+    const bool autoFocus = PG::autoFocusOn(jobMap);
     const int autoFocusType = PG::settingValue(jobMap, "autoFocusType", "0").toInt();
     const bool always = Machine::typeAlwaysAcceptsFocusOffset(mt(type));
     const int offset = qRound(PG::settingValue(processMap, "offsetFocus", "0").toDouble());
@@ -652,7 +652,8 @@ void PrintFile::writeRasterProcessHeader(const PendingProcess &record)
     writeFocusCommands(record.jobMap, p, record.severalProcesses != 0, type, true, !m_rasterPassWritten);
     addPcl("&zS", number(PG::speedSetting("rasterSpeed", p, type, -1, -1.0, 0)));
     addPcl("&yP", number(PG::powerSetting("rasterPower", p, type)));
-    addPcl("&yW", QString::number(std::max(0, int(PG::nonNegativeSetting(p, "rasterPulse", "0").toDouble()))));
+    addPcl("&yW", QString::number(PG::limitWaveform(int(PG::nonNegativeSetting(p, "rasterPulse", "0").toDouble()),
+                                                     record.lasers)));
     addPcl("&yR", number(PG::frequencySetting("rasterFreq", p, type, record.lasers)));
     addPclSetting("&zA", p, "airAssist", "0", 1);
     if (series > 3) {
@@ -759,8 +760,8 @@ void PrintFile::setVectorPen(const SettingsMap &jobMap, const SettingsMap &proce
         laser = PG::laserType(processMap, QString());
     addHpgl("ZS", number(PG::vectorSpeed(jobMap, processMap, type, laser)));
     addHpgl("YP", number(PG::powerSetting("vectorPower", processMap, type)));
-    addHpgl("YW",
-            QString::number(std::max(0, int(PG::nonNegativeSetting(processMap, "vectorPulse", "0").toDouble()))));
+    addHpgl("YW", QString::number(
+                      PG::limitWaveform(int(PG::nonNegativeSetting(processMap, "vectorPulse", "0").toDouble()), lasers)));
     addHpgl("XR", number(PG::frequencySetting("vectorFreq", processMap, type, lasers)));
 }
 
@@ -827,7 +828,7 @@ void PrintFile::setHatchParameters(int type, const LaserPairList &lasers, const 
     addHpgl("ZS", number(PG::limitHatchSpeed(speed, defaultOf("vectorSpeed"), type, int(PG::rotaryType(settings, type)),
                                              PG::rotaryDiameter(settings, type), laserType, hatchType, angle)));
     addHpgl("YP", number(PG::limitPower(power, defaultOf("vectorPower"), type)));
-    addHpgl("YW", QString::number(std::max(0, waveform)));
+    addHpgl("YW", QString::number(PG::limitWaveform(waveform, lasers)));
     addHpgl("XR", number(PG::limitFrequency(frequency, defaultOf("vectorFreq"), type, lasers)));
 }
 

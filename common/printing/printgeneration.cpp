@@ -1,5 +1,6 @@
 #include "common/printing/printgeneration.h"
 
+#include "common/machine-control/machines/laser.h"
 #include "common/print-generation/settingkeys.h"
 #include "common/printing/dithering/stampfilter.h"
 #include "common/printing/stampprofile.h"
@@ -111,6 +112,20 @@ bool isThreeJawRotary(const Map &jobMap, int machineType)
     return rotaryType(jobMap, machineType) == RotaryTypes::Rotary_Types::Rotary3Jaw;
 }
 
+int centeringPoint(const Map &jobMap)
+{
+    // A point of none of the kinds the Advanced page offers (none, custom
+    // and the nine points of the job's box) is no centering, as it shows.
+    const int point = settingValue(jobMap, "centerEngraving", "0").toInt();
+    return point >= 0 && point <= 10 ? point : 0;
+}
+
+bool autoFocusOn(const Map &jobMap)
+{
+    // As the job's auto focus row shows it: on for any number but 0.
+    return settingValue(jobMap, "autoFocus", "0").toInt() != 0;
+}
+
 bool engraveUnidirectional(const Map &map, int machineType)
 {
     if (!Machine::allowsUnidirectionalEngraving(mt(machineType)))
@@ -176,7 +191,8 @@ double limitSpeedWith(double value, double defaultValue, int machineType, int ro
         value = defaultValue;
     if (rotaryType == 1 && rotaryLimit < value)
         value = rotaryLimit;
-    return decimals ? std::min(value, kMostPercent) : double(std::round(value));
+    value = std::min(value, kMostPercent);
+    return decimals ? value : double(std::round(value));
 }
 } // namespace
 
@@ -206,7 +222,42 @@ double limitPower(double value, double defaultValue, int machineType)
 {
     if (!std::isfinite(value) || value < 0)
         value = defaultValue;
-    return Machine::typeAcceptsDecimalPower(mt(machineType)) ? std::min(value, kMostPercent) : double(std::round(value));
+    value = std::min(value, kMostPercent);
+    return Machine::typeAcceptsDecimalPower(mt(machineType)) ? value : double(std::round(value));
+}
+
+int limitWaveform(int waveform, const LaserPairList &lasers)
+{
+    // A source of waveforms runs those it has, as its Wave row offers them;
+    // without one no row shows the value, and it goes as stored.
+    int most = -1;
+    for (const LaserPair &laser : lasers)
+        if (const std::shared_ptr<Laser> source = Machine::laserFromTypeAndSymbol(laser.first, laser.second))
+            most = std::max(most, source->maxWaveformPulse());
+    waveform = std::max(0, waveform);
+    return most > 0 ? std::min(waveform, most) : waveform;
+}
+
+namespace {
+// The least and the most spacing of hatch lines the spacing field takes, in
+// inches.
+constexpr double kLeastHatchSpacing = 0.00001;
+constexpr double kMostHatchSpacing = 1.0;
+} // namespace
+
+double limitHatchAngle(double degrees)
+{
+    // An angle of no number is hatched along the x axis, as a new pattern is.
+    return std::isfinite(degrees) ? degrees : 0.0;
+}
+
+double limitHatchSpacing(double inches, int machineType)
+{
+    // One below the least (none at all, 0 or a negative length) is hatched
+    // at the machine's default spacing, as a new pattern is.
+    if (!std::isfinite(inches) || inches < kLeastHatchSpacing)
+        return defaultText(hatchSettingKey(QStringLiteral("spacing")), mt(machineType)).toDouble();
+    return std::min(inches, kMostHatchSpacing);
 }
 
 double frequencyFromPercent(double percent)

@@ -41,6 +41,10 @@ int laserType(const Map &processMap, const QString &laserOverride);
 bool rotaryEnabled(const Map &jobMap, int machineType);
 RotaryTypes::Rotary_Types rotaryType(const Map &jobMap, int machineType);
 bool isThreeJawRotary(const Map &jobMap, int machineType);
+// The job's centering point: 0 none, 1 custom, 2 to 10 the points of its box.
+int centeringPoint(const Map &jobMap);
+// Whether the job asks for auto focus.
+bool autoFocusOn(const Map &jobMap);
 bool engraveUnidirectional(const Map &map, int machineType);
 bool rasterOrder(const Map &jobMap, const Map &processMap, int machineType);
 
@@ -56,6 +60,12 @@ double limitHatchSpeed(double value, double defaultValue, int machineType, int r
                        int laserType, int hatchType, double hatchAngle);
 double limitPower(double value, double defaultValue, int machineType);
 double limitFrequency(double value, double defaultValue, int machineType, const LaserPairList &lasers);
+// A waveform as the machine's sources run it.
+int limitWaveform(int waveform, const LaserPairList &lasers);
+// A hatch pattern's angle (degrees) and spacing (inches) as the machine
+// hatches it and is told.
+double limitHatchAngle(double degrees);
+double limitHatchSpacing(double inches, int machineType);
 double frequencyFromPercent(double percent);
 double rotaryDiameter(const Map &jobMap, int machineType);
 double vectorSpeed(const Map &jobMap, const Map &processMap, int machineType, int laserType);

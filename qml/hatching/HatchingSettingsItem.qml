@@ -27,17 +27,24 @@ GridLayout {
     readonly property var machine: typeof machs !== "undefined" && machs && machs.activeMachine ? machs.activeMachine : null
     readonly property real maxSpeed: machine && typeof machine.maxRotarySpeedForHatch === "function"
                                      ? machine.maxRotarySpeedForHatch(machine.type, rotaryType, rotaryDiameter, laserType,
-                                                                      style, angle)
+                                                                      style, angleAsRun)
                                      : 100
     // Lengths are shown in the operator's unit and kept in inches.
     readonly property real unitMultiply: typeof unitHandler !== "undefined" && unitHandler ? unitHandler.unitMultiply : 1
+    // A stored spacing no field takes is shown as the machine hatches it;
+    // it stays stored until the operator types another.
+    readonly property real defaultSpacing: typeof manager !== "undefined" && manager && machine
+                                           && manager.defaultValueForHatchSetting
+                                           ? Number(manager.defaultValueForHatchSetting("spacing", machine.type)) : -1
+    readonly property real spacingAsRun: Hatching.spacingAsRun(spacing, defaultSpacing)
+    readonly property real angleAsRun: Hatching.angleAsRun(angle)
     readonly property bool outline: style === 0
     signal fieldEdited(string role, var value)
 
     // The texts the fields show of the stored values, in the operator's
     // unit and locale.
-    function spacingText() { return (spacing * unitMultiply).toLocaleString(Qt.locale(), "f", 5) }
-    function angleText() { return angle.toLocaleString(Qt.locale(), "f", 2) + " " + qsTr("deg.") }
+    function spacingText() { return (spacingAsRun * unitMultiply).toLocaleString(Qt.locale(), "f", 5) }
+    function angleText() { return angleAsRun.toLocaleString(Qt.locale(), "f", 2) + " " + qsTr("deg.") }
 
     Label { text: qsTr("Style") }
     Button {

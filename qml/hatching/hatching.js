@@ -56,16 +56,33 @@ function numberFromText(text, low, high, fallback) {
     return clamp(v, low, high)
 }
 
+// The least and the most spacing of hatch lines, in inches.
+var leastSpacing = 0.00001
+var mostSpacing = 1
+
 // A spacing typed in the operator's unit (multiplier: shown units per inch),
 // taken in inches.
 function spacingFromText(text, multiplier) {
     var m = multiplier > 0 ? multiplier : 1
     var v = Number(String(text).trim().replace(",", "."))
     if (String(text).trim() === "" || isNaN(v))
-        return 0.00001
-    return clamp(v / m, 0.00001, 1)
+        return leastSpacing
+    return clamp(v / m, leastSpacing, mostSpacing)
+}
+// A stored spacing (inches) as the machine hatches it: one below the least
+// (or none) at the machine's default spacing, one above the most at the most.
+function spacingAsRun(stored, defaultSpacing) {
+    var v = Number(stored)
+    if (isNaN(v) || v < leastSpacing)
+        return defaultSpacing >= leastSpacing ? defaultSpacing : leastSpacing
+    return Math.min(v, mostSpacing)
 }
 function angleFromText(text) { return numberFromText(text, -360, 360, -360) }
+// A stored angle as the machine hatches it: one of no number along the x axis.
+function angleAsRun(stored) {
+    var v = Number(stored)
+    return isFinite(v) ? v : 0
+}
 function passesFromText(text) { return Math.round(numberFromText(text, 1, 100, 1)) }
 
 // The patterns of an angle array: count enabled patterns from start by increment.

@@ -300,7 +300,11 @@ DialogTemplate {
         globalRow.autoFocusType = Number(getCurrentItemGlobalSetting("autoFocusType")) || 0
         globalRow.resolution = String(getCurrentItemGlobalSetting("rasterResolution"))
         globalRow.rasterOrder = Number(getCurrentItemGlobalSetting("rasterOrder")) !== 0
-        advanced.engraveType = Number(getCurrentItemGlobalSetting("rasterType")) || 0
+        // An engrave type the page does not offer is engraved as Standard,
+        // and shown so.
+        var engraveType = Number(getCurrentItemGlobalSetting("rasterType")) || 0
+        advanced.engraveType = engraveType === QmlEngraveTypes.EngraveStamp || engraveType === QmlEngraveTypes.Engrave3D
+                               ? engraveType : QmlEngraveTypes.EngraveBasic
         advanced.vectorGridInstalled = Number(getCurrentItemGlobalSetting("vectorGrid")) !== 0
         advanced.speedCompEnabled = Number(getCurrentItemGlobalSetting("vectorSpeedComp")) !== 0
         advanced.powerCompEnabled = Number(getCurrentItemGlobalSetting("vectorPowerComp")) !== 0
@@ -315,7 +319,10 @@ DialogTemplate {
         advanced.stampFence = Number(getCurrentItemGlobalSetting("stampFence")) || 0
         advanced.stampFenceMargins = getCurrentItemGlobalSetting("stampFenceMargins", true)
         advanced.copies = String(Math.max(1, Number(getCurrentItemGlobalSetting("copies")) || 1))
-        advanced.centeringType = Number(getCurrentItemGlobalSetting("centerEngraving")) || 0
+        // A centering point the page does not offer is none, as the machine
+        // is told.
+        var centering = Number(getCurrentItemGlobalSetting("centerEngraving")) || 0
+        advanced.centeringType = centering >= 0 && centering <= 10 ? Math.round(centering) : 0
         advanced.centerX = getCurrentItemGlobalSetting("leftOffset", true)
         advanced.centerY = getCurrentItemGlobalSetting("topOffset", true)
         advanced.centerOffsetX = getCurrentItemGlobalSetting("centerOffsetX", true)

@@ -31,10 +31,12 @@ Column {
     function resolutionAsEngraved(v) {
         return machine && machine.nearestAcceptedResolution ? machine.nearestAcceptedResolution(machine.type, v) : v
     }
-    // What the row shows for the stored resolution; -1 for none.
+    // What the row shows for the stored resolution; -1 for none. One of 0
+    // or below is no resolution the machine takes either: it engraves at the
+    // nearest it takes.
     function storedResolutionShown() {
         var v = Number(resolution)
-        return resolution === "" || isNaN(v) || v <= 0 ? -1 : resolutionAsEngraved(v)
+        return resolution === "" || isNaN(v) ? -1 : resolutionAsEngraved(v)
     }
     function showResolution_() {
         var shown = storedResolutionShown()

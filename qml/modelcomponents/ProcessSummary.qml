@@ -66,37 +66,59 @@ Column {
                                              Global.defaultFrequency(programManager,
                                                                      processType === 1 ? "rasterFreq" : "vectorFreq",
                                                                      machine, processType))
+    // On the percent scale within the machine's range, as on the process's
+    // page: a whole number where the machine takes no fractions.
+    readonly property real frequencyShown: {
+        var most = machine !== null && typeof machine.maxFrequency === "function"
+                   ? machine.maxFrequency(machine.type, machine.laserListText) : 100
+        var f = Global.clamp(frequencyRun, 1, most)
+        var decimals = machine === null || (machine.typeAcceptsDecimalFrequency
+                                            && machine.typeAcceptsDecimalFrequency(machine.type))
+        return decimals ? f : Math.round(f)
+    }
     readonly property string frequencyText: isNaN(frequencyRun) ? frequency
                                             : Global.seriesRequiresFrequencyConvert(driver)
                                               ? String(Global.frequencyInHertz(frequencyRun, driver))
-                                              : (frequencyRun === Number(frequency) ? frequency : String(frequencyRun)) + "%"
+                                              : (frequencyShown === Number(frequency) ? frequency : String(frequencyShown)) + "%"
     // The speed as the machine runs it, as on the process's page: one
     // stored below the least the machine runs (or none) is run at the
     // default speed, and a vector process's at most at the chuck's limit.
-    readonly property real leastSpeed: machine !== null && machine.typeAcceptsDecimalSpeed
-                                       && machine.typeAcceptsDecimalSpeed(machine.type) ? 0.01 : 1
+    readonly property real leastSpeed: decimalSpeed ? 0.01 : 1
     readonly property real defaultSpeed: Global.defaultProcessValue(programManager,
                                                                     processType === 1 ? "rasterSpeed" : "vectorSpeed",
                                                                     machine, processType)
     readonly property int speedLimit: processType === 2 && machine !== null && typeof machine.maxRotarySpeed === "function"
                                       ? machine.maxRotarySpeed(machine.type, rotaryType, rotaryDiameter, laserType) : 100
+    // A machine that takes whole numbers only runs a stored fraction rounded.
+    readonly property bool decimalSpeed: machine !== null && machine.typeAcceptsDecimalSpeed
+                                         && machine.typeAcceptsDecimalSpeed(machine.type)
+    readonly property bool decimalPower: machine !== null && machine.typeAcceptsDecimalPower
+                                         && machine.typeAcceptsDecimalPower(machine.type)
     readonly property string speedText: {
         var stored = Number(speed)
         var run = (String(speed) === "" || isNaN(stored) || stored < leastSpeed) && defaultSpeed >= leastSpeed
                   ? defaultSpeed : stored
         if (isNaN(run))
             return String(speed)
-        return run > speedLimit ? String(speedLimit) : (run === stored ? String(speed) : String(run))
+        if (run > speedLimit)
+            return String(speedLimit)
+        if (!decimalSpeed && machine !== null)
+            run = Math.round(run)
+        return run === stored ? String(speed) : String(run)
     }
-    // A power stored below 0 (or none) is run at the default power, as on
-    // the process's page.
+    // A power stored below 0 (or none) is run at the default power, and one
+    // above 100 % at 100 %, as on the process's page.
     readonly property real defaultPower: Global.defaultProcessValue(programManager,
                                                                     processType === 1 ? "rasterPower" : "vectorPower",
                                                                     machine, processType)
     readonly property string powerText: {
         var stored = Number(power)
-        return (String(power) === "" || isNaN(stored) || stored < 0) && defaultPower >= 0 ? String(defaultPower)
-                                                                                         : String(power)
+        if ((String(power) === "" || isNaN(stored) || stored < 0) && defaultPower >= 0)
+            return String(defaultPower)
+        if (stored > 100)
+            return "100"
+        return !decimalPower && machine !== null && !isNaN(stored) && Math.round(stored) !== stored
+               ? String(Math.round(stored)) : String(power)
     }
     readonly property string kindText: processType === 1 ? qsTr("Engrave")
                                      : processType === 2 ? qsTr("Vector")

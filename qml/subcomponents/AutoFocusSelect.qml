@@ -33,8 +33,10 @@ Loader {
             showBorder: root.showBorderForDropdown
             model: [qsTr("Off"), qsTr("Thickness"), qsTr("Plunger")]
             implicitWidth: Math.max(100, combo.getMaxWidth(model, combo.font, true, true) + 30)
+            // The machine is told to use the plunger for type 1 alone; any
+            // other type focuses by the thickness, and shows so.
             function follow() {
-                currentIndex = Qt.binding(function() { return root.autoFocusOn ? Math.min(2, root.autoFocusType + 1) : 0 })
+                currentIndex = Qt.binding(function() { return root.autoFocusOn ? (root.autoFocusType === 1 ? 2 : 1) : 0 })
             }
             Component.onCompleted: follow()
             onItemSelected: {

@@ -133,7 +133,12 @@ Column {
         setFrequencyValue(frequency_, getConvertFrequencyValues(driverValue), driverValue)
         applyingStoredFrequency = false
     }
-    onSetPulse: { waveform_ = pulse; waveRow.setValue(pulse, false) }
+    // A stored waveform beyond the row's range (or none) is shown as the
+    // machine runs it: within the waveforms of its source, 0 at the least.
+    function shownPulse(stored) {
+        return isNaN(stored) || stored < minWaveform ? minWaveform : Math.min(Math.round(stored), maxWaveform)
+    }
+    onSetPulse: { waveform_ = pulse; waveRow.setValue(shownPulse(pulse), false) }
     // A changed limit (the machine's laser changed) re-applies the bounds: a
     // stored value beyond the new limit is shown at the limit, as the machine
     // runs it, and stays stored as it is until the operator moves the row,
@@ -220,6 +225,7 @@ Column {
         minimumValue: root.minWaveform
         maximumValue: root.maxWaveform
         step: 1
-        onValueChanged: if (control.hasSetValue) root.waveform_ = Math.round(value)
+        onValueChanged: if (control.hasSetValue && Math.round(value) !== root.shownPulse(root.waveform_))
+                            root.waveform_ = Math.round(value)
     }
 }

@@ -124,6 +124,22 @@ inline void openAsJobOfThisVersion(EditAndPrint &m, const QString &name, const Q
     ASSERT_NO_FATAL_FAILURE(m.openAgain());
 }
 
+// The job-wide resolution row of the dialog, on the Processes page.
+inline QQuickItem *resolutionRow(EditAndPrint &m)
+{
+    m.dialog->setProperty("currentEditTab", 1);
+    QQuickItem *global = named("globalRow", m.dialog);
+    QQuickItem *row = global ? named("resolutionRow", global) : nullptr;
+    EXPECT_TRUE(row && QTest::qWaitFor([&] { return row->isVisible(); }, 5000)) << "the dialog shows no resolution";
+    return row;
+}
+
+inline int shownResolution(EditAndPrint &m)
+{
+    QQuickItem *row = resolutionRow(m);
+    return row ? row->property("value").toInt() : -1;
+}
+
 // The values a print file gives a command.
 inline std::set<double> valuesOf(const QByteArray &file, const QByteArray &command)
 {

@@ -558,6 +558,31 @@ inline std::vector<Ink> shownInk(EditAndPrint &m, QImage &image, bool cutLines =
     return ink;
 }
 
+// The scene's machine made one of that type for the life of this object,
+// its prints taken by an LPD queue of the test (`lpd`) or the raw listener;
+// the bench laser again at the end.
+struct MachineBench
+{
+    std::optional<OlderBench> older;
+    bool raw = false;
+    MachineBench(EditAndPrint &m, Machine::MachineType type, const LaserPairList &lasers, bool lpd)
+    {
+        if (lpd)
+            older.emplace(m, type, lasers);
+        else {
+            GalvoBench::make(type, lasers);
+            raw = true;
+        }
+    }
+    ~MachineBench()
+    {
+        if (raw) {
+            closeTheDialog();
+            GalvoBench::make(Machine::SORVEK_VANTA_24, {{"CO2", "30"}});
+        }
+    }
+};
+
 class EditThenPrint : public ::testing::Test
 {
 protected:

@@ -24,7 +24,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,26 +111,9 @@ QString familyProcesses()
 
 // The scene's machine made one of the family for the life of this object,
 // its prints taken by an LPD queue of the test or the raw listener.
-struct FamilyBench
+struct FamilyBench : MachineBench
 {
-    std::optional<OlderBench> older;
-    bool raw = false;
-    FamilyBench(EditAndPrint &m, const Family &f)
-    {
-        if (f.lpd)
-            older.emplace(m, f.type, f.lasers);
-        else {
-            GalvoBench::make(f.type, f.lasers);
-            raw = true;
-        }
-    }
-    ~FamilyBench()
-    {
-        if (raw) {
-            closeTheDialog();
-            GalvoBench::make(Machine::SORVEK_VANTA_24, {{"CO2", "30"}});
-        }
-    }
+    FamilyBench(EditAndPrint &m, const Family &f) : MachineBench(m, f.type, f.lasers, f.lpd) {}
 };
 
 class FamilyEditThenPrint : public EditThenPrint, public ::testing::WithParamInterface<Family>

@@ -483,6 +483,7 @@ void typeFields(QQuickItem *fields, const Pattern &p, const std::function<QQuick
 // Processes page as the operator edits them.
 struct HatchOnTheGalvo : GalvoBench, EditAndPrint
 {
+    explicit HatchOnTheGalvo(Machine::MachineType type = Machine::SORVEK_GALVO_K700) : GalvoBench(type) {}
     QmlProcessModel *model() const
     {
         return dialog ? qobject_cast<QmlProcessModel *>(dialog->property("processModel").value<QObject *>()) : nullptr;
@@ -1549,4 +1550,245 @@ TEST_F(HatchThenPrint, AValueStoredAboveTheMostIsShownAndSentAtTheMost)
     QVariant changed;
     ASSERT_TRUE(QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, changed)));
     EXPECT_FALSE(changed.toBool()) << "the job counts as changed by the operator";
+}
+
+namespace {
+
+// A galvo of that type, for the cases that differ by the machine.
+struct GalvoKind {
+    const char *name;
+    Machine::MachineType type;
+    LaserPairList lasers;
+};
+
+void PrintTo(const GalvoKind &k, std::ostream *out)
+{
+    *out << k.name;
+}
+
+class HatchLimitsThenPrint : public HatchThenPrint, public ::testing::WithParamInterface<GalvoKind>
+{
+};
+
+// What a pattern's fields show, and what its header in the print file
+// sends, of spacing (inches), passes, speed, power, frequency and (where the
+// source has them) waveform.
+struct PatternValues {
+    double spacing = -1, passes = -1, speed = -1, power = -1, frequency = -1, wave = -1, angle = -1;
+};
+
+std::string describe(const PatternValues &v)
+{
+    return QStringLiteral("spacing %1 angle %7 passes %2 speed %3 power %4 frequency %5 wave %6")
+        .arg(v.spacing, 0, 'g', 6)
+        .arg(v.passes)
+        .arg(v.speed)
+        .arg(v.power)
+        .arg(v.frequency)
+        .arg(v.wave)
+        .arg(v.angle)
+        .toStdString();
+}
+
+PatternValues patternShownIn(QQuickItem *fields)
+{
+    PatternValues v;
+    if (!fields)
+        return v;
+    v.spacing = QLocale().toDouble(named("spacingField", fields)->property("text").toString())
+                / fields->property("unitMultiply").toDouble();
+    v.passes = named("passesField", fields)->property("text").toString().toDouble();
+    v.angle = QLocale().toDouble(named("angleField", fields)->property("text").toString().section(QLatin1Char(' '), 0, 0));
+    double *rows[] = {&v.speed, &v.power, &v.frequency, &v.wave};
+    const char *titles[] = {"Speed", "Power", "Frequency", "Wave"};
+    for (int i = 0; i < 4; ++i) {
+        QQuickItem *row = titled(named("hatchLaserValues", fields), QString::fromLatin1(titles[i]));
+        if (i == 3 && !(row && row->isVisible()))
+            break;
+        QObject *control = row ? row->property("control").value<QObject *>() : nullptr;
+        EXPECT_TRUE(control && QTest::qWaitFor([&] { return control->property("hasSetValue").toBool(); }, 5000))
+            << titles[i];
+        if (control)
+            *rows[i] = control->property("value").toDouble();
+    }
+    return v;
+}
+
+// Each pattern's header of the print file, in order.
+std::vector<PatternValues> headersOf(const PrintFileDecoder::Decoded &d)
+{
+    std::vector<PatternValues> headers;
+    static const std::map<QByteArray, double PatternValues::*> fields{{"HS", &PatternValues::spacing},
+                                                                      {"HP", &PatternValues::passes},
+                                                                      {"ZS", &PatternValues::speed},
+                                                                      {"YP", &PatternValues::power},
+                                                                      {"XR", &PatternValues::frequency},
+                                                                      {"YW", &PatternValues::wave},
+                                                                      {"HA", &PatternValues::angle}};
+    bool inHeader = false;
+    for (const PrintFileDecoder::Command &c : d.commands) {
+        if (c.name == "HI") {
+            headers.emplace_back();
+            inHeader = true;
+        } else if (inHeader && fields.count(c.name)) {
+            headers.back().*fields.at(c.name) = c.value;
+        } else if (c.name != "HT") {
+            inHeader = false;
+        }
+    }
+    return headers;
+}
+
+// The distance between neighbouring lines of the strokes that run along that
+// angle (degrees, y downwards) and are cut at that speed: the median gap of
+// their distinct offsets across the angle; -1 with fewer than four lines.
+double lineGap(const PrintFileDecoder::Decoded &d, double speed, double angle)
+{
+    const double a = angle * M_PI / 180;
+    const QPointF along(std::cos(a), -std::sin(a)), across(std::sin(a), std::cos(a));
+    std::vector<double> offsets;
+    for (size_t s = 0; s < d.strokes.size() && s < d.pens.size(); ++s) {
+        if (std::abs(d.pens[s].speed - speed) > 1e-6)
+            continue;
+        for (int i = 1; i < d.strokes[s].size(); ++i) {
+            const QLineF l(d.strokes[s][i - 1], d.strokes[s][i]);
+            const QPointF v = l.p2() - l.p1();
+            if (l.length() > 0.05 && std::abs(QPointF::dotProduct(v, across)) < l.length() * 0.02)
+                offsets.push_back(QPointF::dotProduct(l.center(), across));
+        }
+    }
+    std::sort(offsets.begin(), offsets.end());
+    std::vector<double> gaps;
+    for (size_t i = 1; i < offsets.size(); ++i)
+        if (offsets[i] - offsets[i - 1] > 1e-5)
+            gaps.push_back(offsets[i] - offsets[i - 1]);
+    if (gaps.size() < 3)
+        return -1;
+    std::nth_element(gaps.begin(), gaps.begin() + long(gaps.size() / 2), gaps.end());
+    return gaps[gaps.size() / 2];
+}
+
+} // namespace
+
+// Patterns stored with values no field of the Processes page takes, as
+// another program wrote them: a spacing of 0, below 0, no number and above
+// the most the field takes (an inch), a speed, power and frequency above
+// 100 %, passes below one, a waveform beyond the source's and an angle of no
+// number, beside a pattern within every range. On each
+// kind of galvo the page shows each value as the machine gets it in the
+// pattern's header, and the lines of a pattern are hatched that spacing
+// apart; the pattern within range reaches the machine as stored. The stored
+// values stay until the operator moves the row.
+TEST_P(HatchLimitsThenPrint, AValueNoFieldTakesIsShownAsThePatternsHeaderSendsIt)
+{
+    // Each pattern at a speed of its own, so that its lines are told apart.
+    const QString stored = QStringLiteral(
+        "<list><hatch name=\"p1\" style=\"2\" hatchEnabled=\"1\" spacing=\"0\" angle=\"0\" passes=\"1\" "
+        "speed=\"11\" power=\"135\" frequency=\"41\" pulse=\"999\"/>"
+        "<hatch name=\"p2\" style=\"2\" hatchEnabled=\"1\" spacing=\"-0.01\" angle=\"90\" passes=\"0\" "
+        "speed=\"12\" power=\"35\" frequency=\"200\" pulse=\"-3\"/>"
+        "<hatch name=\"p3\" style=\"2\" hatchEnabled=\"1\" spacing=\"nan\" angle=\"45\" passes=\"1\" "
+        "speed=\"13\" power=\"35\" frequency=\"41\" pulse=\"0\"/>"
+        "<hatch name=\"p4\" style=\"2\" hatchEnabled=\"1\" spacing=\"5\" angle=\"135\" passes=\"1\" "
+        "speed=\"14\" power=\"35\" frequency=\"41\" pulse=\"0\"/>"
+        "<hatch name=\"p5\" style=\"2\" hatchEnabled=\"1\" spacing=\"0.02\" angle=\"30\" passes=\"2\" "
+        "speed=\"15\" power=\"35\" frequency=\"41\" pulse=\"0\"/>"
+        "<hatch name=\"p6\" style=\"2\" hatchEnabled=\"1\" spacing=\"0.03\" angle=\"60\" passes=\"1\" "
+        "speed=\"150\" power=\"20\" frequency=\"41\" pulse=\"0\"/>"
+        "<hatch name=\"p7\" style=\"2\" hatchEnabled=\"1\" spacing=\"0.025\" angle=\"nan\" passes=\"1\" "
+        "speed=\"16\" power=\"35\" frequency=\"41\" pulse=\"0\"/></list>");
+    HatchOnTheGalvo m(GetParam().type);
+    GalvoBench::make(GetParam().type, GetParam().lasers);
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch values no field takes"), drawing(),
+                                   QStringLiteral("<list><process processName=\"H\" processType=\"4\" laserType=\"1\" "
+                                                  "optimizeHatching=\"0\" hatches=\"%1\"><objects><processPage "
+                                                  "page=\"0\"><object id=\"left\"/></processPage></objects>"
+                                                  "</process></list>")
+                                       .arg(stored.toHtmlEscaped())));
+    std::vector<PatternValues> shown;
+    for (int i = 0; i < 7; ++i) {
+        QQuickItem *fields = m.patternEditor(0, i);
+        ASSERT_TRUE(fields) << "pattern " << i;
+        shown.push_back(patternShownIn(fields));
+    }
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(m.print());
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    std::vector<PatternValues> sent = headersOf(d);
+    ASSERT_EQ(sent.size(), 7u) << "the patterns the machine got";
+    for (size_t i = 0; i < 7; ++i) {
+        SCOPED_TRACE("pattern " + std::to_string(i + 1));
+        // Without a source of waveforms no row shows the waveform.
+        if (shown[i].wave < 0)
+            sent[i].wave = -1;
+        EXPECT_EQ(describe(shown[i]), describe(sent[i])) << "the page shows, the machine got";
+        if (sent[i].wave >= 0) {
+            EXPECT_LE(sent[i].wave, Machines::inst().currentMachine()->maxWaveform());
+        }
+        EXPECT_GE(shown[i].spacing, 0.00001) << "a spacing no field takes";
+        EXPECT_LE(shown[i].spacing, 1) << "a spacing no field takes";
+        EXPECT_TRUE(std::isfinite(shown[i].angle)) << "an angle no field takes";
+        EXPECT_GE(shown[i].passes, 1);
+        for (const double v : {shown[i].speed, shown[i].power, shown[i].frequency})
+            EXPECT_LE(v, 100);
+        // The lines of a pattern whose spacing fits the part many times
+        // over stand that spacing apart.
+        if (shown[i].spacing < 0.2) {
+            EXPECT_NEAR(lineGap(d, sent[i].speed, sent[i].angle), sent[i].spacing, sent[i].spacing * 0.05)
+                << "its lines stand at another spacing than its header says";
+        }
+    }
+    // The patterns within range as stored.
+    EXPECT_EQ(describe(sent[4]), describe(PatternValues{0.02, 2, 15, 35, 41, sent[4].wave, 30}));
+    EXPECT_LE(sent[4].wave, 0) << "the waveform within range as stored";
+    EXPECT_EQ(sent[5].power, 20);
+    const QString kept = m.model()->dataAtIndex(0, QStringLiteral("hatches")).toString();
+    for (const char *value : {"spacing=\"0\"", "spacing=\"-0.01\"", "spacing=\"nan\"", "spacing=\"5\"", "power=\"135\"",
+                              "pulse=\"999\"", "pulse=\"-3\"", "angle=\"nan\""})
+        EXPECT_TRUE(kept.contains(QLatin1String(value))) << "the stored " << value << " changed: " << kept.toStdString();
+    QVariant changed;
+    ASSERT_TRUE(QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, changed)));
+    EXPECT_FALSE(changed.toBool()) << "the job counts as changed by the operator";
+}
+
+INSTANTIATE_TEST_SUITE_P(Galvos, HatchLimitsThenPrint,
+                         ::testing::Values(GalvoKind{"GalvoK700", Machine::SORVEK_GALVO_K700, {{"Fiber", "30"}}},
+                                           GalvoKind{"GalvoK700Waveforms", Machine::SORVEK_GALVO_K700,
+                                                     {{"Fiber", "30*JPT"}}},
+                                           GalvoKind{"K5", Machine::GALVO_24, {{"Fiber", "30"}}}),
+                         [](const ::testing::TestParamInfo<GalvoKind> &info) { return std::string(info.param.name); });
+
+// A strip 0.2 inch high hatched by a pattern of lines half an inch apart
+// (the spacing more than twice its height) beside one of lines 0.02 apart:
+// the machine is told the half inch, and the strip gets the one line such a
+// spacing leaves room for, through its middle, not lines at the finest pitch
+// the machine draws (240 of them); the other pattern's lines stand 0.02
+// apart.
+TEST_F(HatchThenPrint, APatternWiderSpacedThanItsPartIsNotHatchedAtTheFinestPitch)
+{
+    const QRectF strip(0.4, 0.4, 2.0, 0.2);
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.open(
+        QStringLiteral("Hatch wider than its part"),
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" viewBox=\"0 0 288 288\"><pageSet><page "
+        "ignore=\"0\" x=\"0\" y=\"0\">" + rect(strip, "strip") + "</page></pageSet></svg>",
+        QStringLiteral("<list><process processName=\"H\" processType=\"4\" laserType=\"1\" optimizeHatching=\"0\" "
+                       "hatches=\"%1\"><objects><processPage page=\"0\"><object id=\"strip\"/></processPage></objects>"
+                       "</process></list>")
+            .arg(QStringLiteral("<list><hatch name=\"p1\" style=\"2\" hatchEnabled=\"1\" spacing=\"0.5\" angle=\"0\" "
+                                "passes=\"1\" speed=\"21\" power=\"35\" frequency=\"41\" pulse=\"0\"/><hatch name=\"p2\" "
+                                "style=\"2\" hatchEnabled=\"1\" spacing=\"0.02\" angle=\"0\" passes=\"1\" speed=\"22\" "
+                                "power=\"35\" frequency=\"41\" pulse=\"0\"/></list>")
+                     .toHtmlEscaped())));
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(m.print());
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(PrintFileDecoder::valuesOf(d, "HS"), (std::vector<double>{0.5, 0.02}));
+    std::map<long, std::vector<double>> lines; // the height of each, by its speed
+    for (size_t s = 0; s < d.strokes.size() && s < d.pens.size(); ++s)
+        for (int i = 1; i < d.strokes[s].size(); ++i)
+            if (QLineF(d.strokes[s][i - 1], d.strokes[s][i]).length() > 1.0)
+                // The galvo counts from the middle of its field.
+                lines[std::lround(d.pens[s].speed)].push_back(d.strokes[s][i].y() + 2);
+    ASSERT_EQ(lines[21].size(), 1u) << "lines of the pattern half an inch apart across a strip 0.2 inch high";
+    EXPECT_NEAR(lines[21][0], strip.center().y(), 0.01) << "the line is not through the strip's middle";
+    EXPECT_NEAR(lineGap(d, 22, 0), 0.02, 0.001);
 }

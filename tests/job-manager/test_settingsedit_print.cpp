@@ -217,22 +217,6 @@ TEST_F(SettingsEditThenPrint, AMaterialsValueOverriddenOutlivesUndoRedoASaveAndT
     }
 }
 
-// The job-wide resolution row of the dialog, on the Processes page.
-QQuickItem *resolutionRow(EditAndPrint &m)
-{
-    m.dialog->setProperty("currentEditTab", 1);
-    QQuickItem *global = named("globalRow", m.dialog);
-    QQuickItem *row = global ? named("resolutionRow", global) : nullptr;
-    EXPECT_TRUE(row && QTest::qWaitFor([&] { return row->isVisible(); }, 5000)) << "the dialog shows no resolution";
-    return row;
-}
-
-int shownResolution(EditAndPrint &m)
-{
-    QQuickItem *row = resolutionRow(m);
-    return row ? row->property("value").toInt() : -1;
-}
-
 QString storedGlobal(EditAndPrint &m, const QString &key)
 {
     QObject *model = m.dialog->property("model").value<QObject *>();
@@ -260,6 +244,8 @@ TEST_F(SettingsEditThenPrint, AResolutionTheMachineDoesNotTakeShowsAsItEngraves)
     ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::openAsJobOfThisVersion(
         m, QStringLiteral("Resolution of another series"), engravedAndCutDrawing(),
         AdvancedPageTest::engravedAndCutProcesses(), {{QStringLiteral("rasterResolution"), QStringLiteral("300")}}));
+    using AdvancedPageTest::resolutionRow;
+    using AdvancedPageTest::shownResolution;
     {
         SCOPED_TRACE("as stored");
         EXPECT_EQ(shownResolution(m), runs);

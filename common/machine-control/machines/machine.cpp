@@ -301,10 +301,12 @@ double Machine::nearestAcceptedResolution(Machine::MachineType type, double reso
     if (list.isEmpty())
         return resolution; // no model rule to apply: hand the value back
     std::sort(list.begin(), list.end());
+    // The distances are kept as they are: a resolution far below or above
+    // the list (a damaged value) has its nearest at the end it lies beyond.
     int best = list.first();
-    int bestDistance = static_cast<int>(std::fabs(best - resolution));
+    double bestDistance = std::fabs(best - resolution);
     for (int candidate : list) {
-        const int distance = static_cast<int>(std::fabs(candidate - resolution));
+        const double distance = std::fabs(candidate - resolution);
         if (distance <= bestDistance) {
             best = candidate;
             bestDistance = distance;

@@ -98,7 +98,14 @@ void HatchBasic::startShape()
     const double lines = density * spacing;
     const double n = lines > 0 ? std::trunc(std::round((bottom - top) / lines)) : 0;
     m_step = n > 0 && std::isfinite(n) ? (bottom - top) / n : 1.0;
-    if (m_outlinePresent) {
+    if (n == 0 && lines > 0 && std::isfinite(lines)) {
+        // A shape less than half the spacing across gets one line through
+        // its middle (none inside its outline), not lines at the finest
+        // step of a dot.
+        m_step = lines;
+        m_startY = (top + bottom) / 2;
+        m_endY = m_outlinePresent ? top : m_startY + m_step / 2;
+    } else if (m_outlinePresent) {
         m_startY = top + m_step;
         m_endY = bottom - m_step / 2;
     } else {

@@ -84,23 +84,32 @@ std::unique_ptr<HatchPattern> HatchManager::createPattern(const QXmlStreamAttrib
 {
     const double r = Machine::maximumAcceptedResolution(m_machineInfo.type());
     const QPointF resolution(r, r);
-    const int style = HatchPattern::patternKind(attributes);
-    switch (style) {
+    std::unique_ptr<HatchPattern> pattern;
+    switch (HatchPattern::patternKind(attributes)) {
     case 0:
-        return std::make_unique<HatchOutline>(this, attributes, m_areaPath, m_baseResolution, resolution,
-                                              m_isolateShapes, m_outlinePresent);
+        pattern = std::make_unique<HatchOutline>(this, attributes, m_areaPath, m_baseResolution, resolution,
+                                                 m_isolateShapes, m_outlinePresent);
+        break;
     case 1:
-        return std::make_unique<HatchConnected>(this, attributes, m_areaPath, m_baseResolution, resolution,
-                                                m_isolateShapes, m_outlinePresent);
+        pattern = std::make_unique<HatchConnected>(this, attributes, m_areaPath, m_baseResolution, resolution,
+                                                   m_isolateShapes, m_outlinePresent);
+        break;
     case 2:
-        return std::make_unique<HatchBidirectional>(this, attributes, m_areaPath, m_baseResolution, resolution,
-                                                    m_isolateShapes, m_outlinePresent);
+        pattern = std::make_unique<HatchBidirectional>(this, attributes, m_areaPath, m_baseResolution, resolution,
+                                                       m_isolateShapes, m_outlinePresent);
+        break;
     case 3:
-        return std::make_unique<HatchUnidirectional>(this, attributes, m_areaPath, m_baseResolution, resolution,
-                                                     m_isolateShapes, m_outlinePresent);
+        pattern = std::make_unique<HatchUnidirectional>(this, attributes, m_areaPath, m_baseResolution, resolution,
+                                                        m_isolateShapes, m_outlinePresent);
+        break;
     default:
         return nullptr;
     }
+    // Its lines are hatched at the angle and spacing its header tells the
+    // machine, the ones the pattern's fields show.
+    pattern->angle = PG::limitHatchAngle(pattern->angle);
+    pattern->spacing = PG::limitHatchSpacing(pattern->spacing, m_machineInfo.machineType);
+    return pattern;
 }
 
 bool HatchManager::initialize()
