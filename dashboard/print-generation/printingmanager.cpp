@@ -9,6 +9,7 @@
 #include "common/database/settingstable.h"
 #include "common/database/storetransaction.h"
 #include "common/printing/printgeneration.h"
+#include "common/svg/documentremap.h"
 #include "common/printing/printinghelper.h"
 #include "common/qmlmodels/qmlmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
@@ -57,6 +58,9 @@ std::shared_ptr<SvgDoc> readForPrint(const QByteArray &svg)
     parser.parse(svg);
     if (parser.elementLimitExceeded())
         return nullptr;
+    // A drawing that came from another program with a view box elsewhere
+    // than at 0 0 prints where it is drawn, as it shows in the editor.
+    DocumentRemap::moveViewBoxToOrigin(doc.get());
     // The print reads the tree alone: the text it was read from (as large
     // as the stored drawing) is not kept with it.
     doc->sourceData = QByteArray();

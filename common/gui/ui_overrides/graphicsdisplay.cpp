@@ -16,6 +16,7 @@
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/messages/messagedialog.h"
 #include "common/svg/graphics/constructionlinenode.h"
+#include "common/svg/documentremap.h"
 #include "common/svg/nodes/pagenode.h"
 #include "common/svg/nodes/pagesetnode.h"
 #include "common/svg/svgcreator.h"
@@ -98,16 +99,9 @@ void makeUnitsSquare(SvgDoc *doc)
         return;
     const double finer = std::min(sx, sy);
     const QTransform square = QTransform::fromScale(finer / sx, finer / sy);
-    doc->setPlacement(doc->localTransform() * square, QPointF());
-    const QRectF box = square.mapRect(doc->getViewBox());
-    doc->setViewBox(box.x(), box.y(), box.width(), box.height());
-    if (doc->hasConstructionGroup())
-        for (SNode *node : doc->constructionGroup()->childList())
-            if (node && node->getType() == SNode::TypeConstructionLine) {
-                auto *line = static_cast<ConstructionLineNode *>(node);
-                line->setLine(square.map(line->getLine()));
-            }
+    DocumentRemap::remap(doc, square);
 }
+
 } // namespace
 
 GraphicsDisplay::GraphicsDisplay(bool canInteractWithArtwork, bool constructionLines, QQuickItem *parent)
@@ -449,8 +443,10 @@ void GraphicsDisplay::finalizeLoadSvg(std::shared_ptr<SvgDoc> doc, QByteArray ba
         // transform on its root element. Not one its loader placed there
         // (the camera's overlay over the camera's marks), which it moves
         // again.
-        if (!placedByLoader)
+        if (!placedByLoader) {
+            DocumentRemap::moveViewBoxToOrigin(doc.get());
             handPlacementDown(doc.get());
+        }
         handPlacementDown(doc->pageSet());
         for (int i = 0; i < doc->getPageCount(); ++i)
             handPlacementDown(doc->page(i));
