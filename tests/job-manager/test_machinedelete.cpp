@@ -1,11 +1,12 @@
-// A machine removed from the machine list while a job is open in the job
-// edit dialog for it: the job manager reads the machine list again (as it
-// does when the dashboard tells it the list changed), the dialog's machine
-// box shows what the job will now be printed on, and the job saved and
-// printed with the dialog's Quick Print reaches that machine and no other,
-// or the operator is told that nothing was printed. Both machines are raw
-// listeners of the test at loopback addresses of their own, at one port;
-// what each one gets is decoded.
+// The machine a job open in the job edit dialog is set for changes in the
+// machine list while the dialog is open: removed, renamed and moved to
+// another address, or another machine chosen in the other program. The job
+// manager reads the machine list again (as it does when the dashboard tells
+// it the list changed); the dialog's machine box shows what the job will
+// now be printed on, and the job printed with the dialog's Quick Print
+// reaches that machine and no other, or the operator is told that nothing
+// was printed. The machines are raw listeners of the test at loopback
+// addresses of their own, at one port; what each one gets is decoded.
 #include "common/database/dbmain.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/messages/messagedialog.h"
@@ -15,13 +16,13 @@
 #include "tests/support/eventually.h"
 #include "tests/support/shopmachine.h"
 
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace {
@@ -93,6 +94,42 @@ int printsInHistory(int machineId, const QString &job)
     return read.value(0).toString().count(QStringLiteral("\"") + job.toHtmlEscaped() + QStringLiteral("\""));
 }
 
+// The machine of that id removed again at the end of a case, the bench
+// laser alone and chosen for the next one.
+struct RemovedAtTheEnd {
+    int id;
+    ~RemovedAtTheEnd()
+    {
+        closeTheDialog();
+        QSqlQuery remove(DBMain::inst().database());
+        remove.prepare(QStringLiteral("DELETE FROM Machines WHERE ID = ?"));
+        remove.addBindValue(id);
+        remove.exec();
+        window().updateMachineList();
+        Machines::inst().setCurrentIndex(0, true, false);
+    }
+};
+
+// The machine of that id chosen in the open dialog's machine box.
+void chooseInTheDialog(EditAndPrint &m, int id)
+{
+    QQuickItem *box = named("machineCombo", m.dialog);
+    ASSERT_TRUE(box);
+    QMetaObject::invokeMethod(box, "itemSelected", Q_ARG(int, Machines::inst().indexOfItemWithId(id)));
+    ASSERT_EVENTUALLY(Machines::inst().currentId() == id, 5000) << "machine " << id << " is not chosen";
+}
+
+// The print files a listener of the test has taken whole, in order.
+std::function<std::vector<std::string>()> filesOf(ShopMachine &listener)
+{
+    return [&listener] {
+        std::vector<std::string> files;
+        for (const ShopMachine::Job &job : listener.jobs())
+            files.push_back(job.data);
+        return files;
+    };
+}
+
 struct Removal {
     const char *name;
     bool listedFirst; // the removed machine above the bench laser
@@ -119,36 +156,17 @@ TEST_P(MachineRemovedUnderTheDialog, QuickPrintGoesToTheMachineShownOrIsTold)
     const int secondId = addSecondLaser("127.0.0.62", GetParam().listedFirst);
     ASSERT_GT(secondId, 0);
     ASSERT_EQ(Machines::inst().indexOfItemWithId(secondId), GetParam().listedFirst ? 0 : Machines::inst().count() - 1);
-    // The bench laser alone again, and chosen, for the next case.
-    const auto removeAtTheEnd = qScopeGuard([secondId] {
-        closeTheDialog();
-        QSqlQuery remove(DBMain::inst().database());
-        remove.prepare(QStringLiteral("DELETE FROM Machines WHERE ID = ?"));
-        remove.addBindValue(secondId);
-        remove.exec();
-        window().updateMachineList();
-        Machines::inst().setCurrentIndex(0, true, false);
-    });
+    const RemovedAtTheEnd removeAtTheEnd{secondId};
     const int benchId = Machines::inst().items()[GetParam().listedFirst ? 1 : 0]->get(Machine::KeyID).toInt();
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("For a machine removed, ") + QLatin1String(GetParam().name),
                                    smallPageDrawing(), smallPageProcesses(kPower)));
 
-    QQuickItem *box = named("machineCombo", m.dialog);
-    ASSERT_TRUE(box);
-    QMetaObject::invokeMethod(box, "itemSelected", Q_ARG(int, Machines::inst().indexOfItemWithId(secondId)));
-    ASSERT_EVENTUALLY(Machines::inst().currentId() == secondId, 5000) << "the second laser is not chosen";
+    ASSERT_NO_FATAL_FAILURE(chooseInTheDialog(m, secondId));
     EXPECT_EQ(shownMachine(m.dialog).toStdString(), "Second laser");
     {
         SCOPED_TRACE("printed on the second laser");
-        const QByteArray file = [&] {
-            m.received = [&second] {
-                std::vector<std::string> files;
-                for (const ShopMachine::Job &job : second.jobs())
-                    files.push_back(job.data);
-                return files;
-            };
-            return m.quickPrint();
-        }();
+        m.received = filesOf(second);
+        const QByteArray file = m.quickPrint();
         ASSERT_FALSE(file.isEmpty());
         expectPrinted(file, smallPageParts(), 0.05);
     }
@@ -214,5 +232,84 @@ const Removal kRemovals[] = {
 
 INSTANTIATE_TEST_SUITE_P(Removals, MachineRemovedUnderTheDialog, ::testing::ValuesIn(kRemovals),
                          [](const ::testing::TestParamInfo<Removal> &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The machine chosen in the job's dialog renamed and moved to another
+// address in the other program while the dialog is open: the dialog's
+// machine box shows the new name, and Quick Print sends the job there, once,
+// whole, and to neither the old address nor the bench laser; the print is
+// recorded for that machine.
+TEST_F(EditThenPrint, AMachineRenamedAndMovedUnderTheDialogGetsTheQuickPrintAtItsNewAddress)
+{
+    EditAndPrint m;
+    ShopMachine before("127.0.0.64", m.machine.port, false);
+    ShopMachine after("127.0.0.65", m.machine.port, false);
+    ASSERT_EQ(before.port(), m.machine.port) << "the test's first address is taken";
+    ASSERT_EQ(after.port(), m.machine.port) << "the test's second address is taken";
+    const int secondId = addSecondLaser("127.0.0.64", false);
+    ASSERT_GT(secondId, 0);
+    const RemovedAtTheEnd removeAtTheEnd{secondId};
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("For a machine moved"), smallPageDrawing(), smallPageProcesses(kPower)));
+    ASSERT_NO_FATAL_FAILURE(chooseInTheDialog(m, secondId));
+
+    QSqlQuery move(DBMain::inst().database());
+    move.prepare(QStringLiteral("UPDATE Machines SET Name = ?, IPAddress = ? WHERE ID = ?"));
+    move.addBindValue(QStringLiteral("Moved laser"));
+    move.addBindValue(QStringLiteral("127.0.0.65"));
+    move.addBindValue(secondId);
+    ASSERT_TRUE(move.exec()) << move.lastError().text().toStdString();
+    window().updateMachineList();
+    ASSERT_EVENTUALLY(shownMachine(m.dialog) == QLatin1String("Moved laser"), 5000)
+        << "the dialog shows " << shownMachine(m.dialog).toStdString();
+    EXPECT_EQ(Machines::inst().currentId(), secondId);
+
+    m.received = filesOf(after);
+    const QByteArray file = m.quickPrint();
+    ASSERT_FALSE(file.isEmpty());
+    expectPrinted(file, smallPageParts(), 0.05);
+    ASSERT_EVENTUALLY(PrintingManager::inst().printQueueModelCount() == 0, 30000);
+    QTest::qWait(500); // a print sent twice, or to the old address, would come now
+    EXPECT_EQ(after.jobs().size(), 1u);
+    EXPECT_EQ(before.jobs().size(), 0u) << "the old address got the print";
+    EXPECT_EQ(m.machine.received().size(), 0u) << "the bench laser got the print";
+    ASSERT_EVENTUALLY(printsInHistory(secondId, m.name) == 1, 10000) << "the moved machine's history";
+}
+
+} // namespace
+
+namespace {
+
+// The other program's operator chooses the bench laser while the job's
+// dialog is open on the second laser: the dialog's box follows, and Quick
+// Print sends the job to the bench laser, the machine the box shows, and
+// nothing to the second laser.
+TEST_F(EditThenPrint, AnotherMachineChosenInTheOtherProgramUnderTheDialogIsShownAndPrintedTo)
+{
+    EditAndPrint m;
+    ShopMachine second("127.0.0.66", m.machine.port, false);
+    ASSERT_EQ(second.port(), m.machine.port) << "the test's second address is taken";
+    const int secondId = addSecondLaser("127.0.0.66", false);
+    ASSERT_GT(secondId, 0);
+    const RemovedAtTheEnd removeAtTheEnd{secondId};
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("For another machine chosen"), smallPageDrawing(), smallPageProcesses(kPower)));
+    ASSERT_NO_FATAL_FAILURE(chooseInTheDialog(m, secondId));
+    const int benchId = Machines::inst().items()[0]->get(Machine::KeyID).toInt();
+    window().setMachineSelection(0);
+    ASSERT_EVENTUALLY(shownMachine(m.dialog) == QLatin1String("Bench laser"), 5000)
+        << "the dialog shows " << shownMachine(m.dialog).toStdString();
+    const QByteArray file = m.quickPrint();
+    ASSERT_FALSE(file.isEmpty());
+    expectPrinted(file, smallPageParts(), 0.05);
+    ASSERT_EVENTUALLY(PrintingManager::inst().printQueueModelCount() == 0, 30000);
+    QTest::qWait(500); // a print sent twice, or to the other machine, would come now
+    EXPECT_EQ(m.machine.received().size(), 1u);
+    EXPECT_EQ(second.jobs().size(), 0u) << "the machine no longer chosen got the print";
+    ASSERT_EVENTUALLY(printsInHistory(benchId, m.name) == 1, 10000) << "the bench laser's history";
+}
 
 } // namespace
