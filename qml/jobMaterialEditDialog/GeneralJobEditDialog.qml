@@ -599,7 +599,10 @@ DialogTemplate {
                 previewTab.updateThumbnails()
             setItemValue("DefaultThumbnail", processModel.mainThumbnail())
         }
-        if (machine) {
+        // With no machine chosen (the one chosen was removed from the
+        // machine list) the job keeps the model and table it was laid out
+        // on: the stand-in for a new machine is no machine it was laid out on.
+        if (machine && typeof machs !== "undefined" && machs && machs.currentId > 0) {
             setItemValue("MachineTypeAtLastSave", machine.type)
             setItemValue("TableSizeAtLastSave", machine.currentTableSizeString)
         }
