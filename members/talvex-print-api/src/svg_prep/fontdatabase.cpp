@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <numbers>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -457,6 +458,7 @@ Status convert_texts_counted(svg::Tree& tree, const FontFileList& fonts, const s
         // The spans' outlines, and the box of all of them.
         std::vector<svg::NodePtr> outlines;
         std::optional<path::Rect> box;
+        double pen_x = 0, pen_y = 0;
         for (const auto& chunk : text->content().chunks) {
             std::vector<ShapedSpan> shaped;
             double chunk_advance = 0;
@@ -487,10 +489,13 @@ Status convert_texts_counted(svg::Tree& tree, const FontFileList& fonts, const s
                     s.advance = pen;
                     hb_buffer_destroy(buf);
                 }
-                chunk_advance += s.advance;
+                chunk_advance += span.dx + s.advance;
                 shaped.push_back(std::move(s));
             }
-            double x = chunk.x;
+            // A chunk without a place of its own goes on from where the
+            // text before it ended.
+            double x = std::isnan(chunk.x) ? pen_x : chunk.x;
+            double y = std::isnan(chunk.y) ? pen_y : chunk.y;
             if (chunk.anchor == svg::TextChunk::Anchor::Middle)
                 x -= chunk_advance / 2;
             else if (chunk.anchor == svg::TextChunk::Anchor::End)
@@ -498,6 +503,8 @@ Status convert_texts_counted(svg::Tree& tree, const FontFileList& fonts, const s
             for (size_t i = 0; i < chunk.spans.size(); ++i) {
                 const auto& span = chunk.spans[i];
                 const auto& s = shaped[i];
+                x += span.dx;
+                y += span.dy;
                 if (s.glyphs.empty()) {
                     x += s.advance;
                     continue;
@@ -513,8 +520,24 @@ Status convert_texts_counted(svg::Tree& tree, const FontFileList& fonts, const s
                         continue;
                     if (of->face()->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
                         continue;
-                    append_outline(of->face()->glyph->outline, x + s.x_offsets[g], chunk.y + s.y_offsets[g], scale,
-                        -scale, outline);
+                    const double gx = x + s.x_offsets[g], gy = y + s.y_offsets[g];
+                    if (span.rotate == 0) {
+                        append_outline(of->face()->glyph->outline, gx, gy, scale, -scale, outline);
+                        continue;
+                    }
+                    // A turned glyph turns about its own origin.
+                    path::BezierPath glyph;
+                    append_outline(of->face()->glyph->outline, 0, 0, scale, -scale, glyph);
+                    const double turn = span.rotate * std::numbers::pi / 180.0;
+                    const double c = std::cos(turn), sn = std::sin(turn);
+                    for (auto& e : glyph) {
+                        for (auto& p : e.p) {
+                            const double px = p.x, py = p.y;
+                            p.x = gx + px * c - py * sn;
+                            p.y = gy + px * sn + py * c;
+                        }
+                        outline.push_back(e);
+                    }
                 }
                 x += s.advance;
                 node->data = outline;
@@ -526,6 +549,8 @@ Status convert_texts_counted(svg::Tree& tree, const FontFileList& fonts, const s
                                   : *b;
                 }
             }
+            pen_x = x;
+            pen_y = y;
         }
         for (const auto& node : outlines)
             if (!append_painted(group, node, box, created))
