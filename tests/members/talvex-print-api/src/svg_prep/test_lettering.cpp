@@ -147,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Lettering,
         LetteringCase{"Rotate", R"X(<text x="10" y="50" rotate="30" font-family="DejaVu Sans" font-size="24">MW</text>)X",
             R"X(<g font-family="DejaVu Sans" font-size="24"><text x="10" y="50" transform="rotate(30 10 50)">M</text><text x="30.7" y="50" transform="rotate(30 30.7 50)">W</text></g>)X"},
         LetteringCase{"Cjk", R"X(<text x="5" y="50" font-family="Noto Sans CJK SC" font-size="20">激光雕刻</text>)X"},
+        LetteringCase{"CjkInLatinFace", R"X(<text x="5" y="50" font-family="DejaVu Sans" font-size="20">AB激光</text>)X"},
         LetteringCase{"Arabic", R"X(<text x="5" y="50" font-family="DejaVu Sans" font-size="20">سلام</text>)X"}),
     [](const testing::TestParamInfo<LetteringCase>& i) { return std::string(i.param.name); });
 
