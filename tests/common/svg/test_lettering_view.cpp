@@ -1,19 +1,10 @@
 // Lettering as the job manager reads it (its letters become the outlines
 // that are shown, saved and printed), laid over librsvg's rendering of the
 // same drawing.
-// librsvg's headers use Qt's keyword "signals" as a name.
-#include <cairo.h>
-#ifdef signals
-#undef signals
-#include <librsvg/rsvg.h>
-#define signals Q_SIGNALS
-#else
-#include <librsvg/rsvg.h>
-#endif
-
 #include "common/svg/graphics/pathnode.h"
 #include "common/svg/nodes/snode.h"
 #include "tests/common/svg/svgtestsupport.h"
+#include "tests/support/rsvgink.h"
 
 #include <QImage>
 #include <QPainter>
@@ -32,34 +23,6 @@ QByteArray doc(const char *body)
 {
     return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">")
         + body + "</svg>";
-}
-
-std::vector<bool> rsvgInk(const QByteArray &svg)
-{
-    std::vector<bool> ink(size_t(kSide) * kSide);
-    GError *error = nullptr;
-    RsvgHandle *h = rsvg_handle_new_from_data(reinterpret_cast<const guint8 *>(svg.constData()), svg.size(), &error);
-    EXPECT_NE(h, nullptr) << (error ? error->message : "");
-    if (!h)
-        return ink;
-    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSide, kSide);
-    cairo_t *cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    const RsvgRectangle viewport{0, 0, kSide, kSide};
-    EXPECT_TRUE(rsvg_handle_render_document(h, cr, &viewport, &error));
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    const unsigned char *data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            ink[size_t(y) * kSide + x] = data[size_t(y) * stride + size_t(x) * 4 + 1] < 128;
-    cairo_surface_destroy(s);
-    g_object_unref(h);
-    if (error)
-        g_error_free(error);
-    return ink;
 }
 
 // The outlines the reader made of the drawing's letters, filled where they
@@ -91,23 +54,6 @@ std::vector<bool> readerInk(const QByteArray &svg)
     return ink;
 }
 
-// The inked pixels of `a` that `b` has no ink within `reach` pixels of.
-int unmatched(const std::vector<bool> &a, const std::vector<bool> &b, int reach)
-{
-    int n = 0;
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            if (!a[size_t(y) * kSide + x])
-                continue;
-            bool near = false;
-            for (int j = std::max(0, y - reach); j <= std::min(kSide - 1, y + reach) && !near; ++j)
-                for (int i = std::max(0, x - reach); i <= std::min(kSide - 1, x + reach) && !near; ++i)
-                    near = b[size_t(j) * kSide + i];
-            n += !near;
-        }
-    return n;
-}
-
 struct LetteringCase {
     const char *name;
     const char *body;
@@ -118,13 +64,13 @@ class ReadLettering : public testing::TestWithParam<LetteringCase> {};
 TEST_P(ReadLettering, LiesWhereLibrsvgDrawsIt)
 {
     const QByteArray svg = doc(GetParam().body);
-    const auto want = rsvgInk(svg);
+    const auto want = RsvgInk::rendered(svg.toStdString(), kSide);
     const auto got = readerInk(svg);
     const int inked = static_cast<int>(std::count(want.begin(), want.end(), true));
     ASSERT_GT(inked, 300) << "librsvg draws nothing";
     // 3 pixels (0.75 units) of reach absorb two renderers' edges.
-    EXPECT_LT(unmatched(want, got, 3), inked / 50) << "of " << inked << " pixels librsvg inks, missing in the view";
-    EXPECT_LT(unmatched(got, want, 3), inked / 50) << "pixels the view inks where librsvg draws nothing";
+    EXPECT_LT(RsvgInk::unmatched(want, got, kSide, 3), inked / 50) << "of " << inked << " pixels librsvg inks, missing in the view";
+    EXPECT_LT(RsvgInk::unmatched(got, want, kSide, 3), inked / 50) << "pixels the view inks where librsvg draws nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadLettering,

@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
+#include "tests/support/rsvgink.h"
 
 #include "members/talvex-print-api/src/svg_prep/svg_prep.h"
 #include "members/talvex-print-api/src/svg_prep/svgrender.h"
@@ -24,34 +23,6 @@ std::string doc(const std::string& body)
 {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">" + body
         + "</svg>";
-}
-
-std::vector<bool> rsvg_ink(const std::string& svg)
-{
-    std::vector<bool> ink(size_t(kSide) * kSide);
-    GError* error = nullptr;
-    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-    EXPECT_NE(h, nullptr) << (error ? error->message : "");
-    if (!h)
-        return ink;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSide, kSide);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    const RsvgRectangle viewport{0, 0, kSide, kSide};
-    EXPECT_TRUE(rsvg_handle_render_document(h, cr, &viewport, &error));
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            ink[size_t(y) * kSide + x] = data[size_t(y) * stride + size_t(x) * 4 + 1] < 128;
-    cairo_surface_destroy(s);
-    g_object_unref(h);
-    if (error)
-        g_error_free(error);
-    return ink;
 }
 
 std::vector<bool> ink_of(const ErrorOr<Drawing>& d)
@@ -85,23 +56,6 @@ std::vector<std::pair<std::string, std::vector<bool>>> engine_inks(const std::st
     return inks;
 }
 
-// The inked pixels of `a` that `b` has no ink within `reach` pixels of.
-int unmatched(const std::vector<bool>& a, const std::vector<bool>& b, int reach)
-{
-    int n = 0;
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            if (!a[size_t(y) * kSide + x])
-                continue;
-            bool near = false;
-            for (int j = std::max(0, y - reach); j <= std::min(kSide - 1, y + reach) && !near; ++j)
-                for (int i = std::max(0, x - reach); i <= std::min(kSide - 1, x + reach) && !near; ++i)
-                    near = b[size_t(j) * kSide + i];
-            n += !near;
-        }
-    return n;
-}
-
 struct LetteringCase {
     const char* name;
     const char* body;
@@ -118,14 +72,14 @@ class Lettering : public testing::TestWithParam<LetteringCase> {};
 TEST_P(Lettering, LiesWhereLibrsvgDrawsIt)
 {
     const std::string svg = doc(GetParam().body);
-    const auto want = rsvg_ink(GetParam().as_drawn ? doc(GetParam().as_drawn) : svg);
+    const auto want = RsvgInk::rendered(GetParam().as_drawn ? doc(GetParam().as_drawn) : svg, kSide);
     const int inked = static_cast<int>(std::count(want.begin(), want.end(), true));
     ASSERT_GT(inked, 300) << "librsvg draws nothing";
     // Two renderers cover glyph edges a little apart: 3 pixels (0.75 units)
     // of reach absorbs that, not a glyph put elsewhere or left out.
     for (const auto& [road, got] : engine_inks(svg)) {
-        EXPECT_LT(unmatched(want, got, 3), inked / 50) << road << ": of " << inked << " pixels librsvg inks, missing in the print";
-        EXPECT_LT(unmatched(got, want, 3), inked / 50) << road << ": pixels the print inks where librsvg draws nothing";
+        EXPECT_LT(RsvgInk::unmatched(want, got, kSide, 3), inked / 50) << road << ": of " << inked << " pixels librsvg inks, missing in the print";
+        EXPECT_LT(RsvgInk::unmatched(got, want, kSide, 3), inked / 50) << road << ": pixels the print inks where librsvg draws nothing";
     }
 }
 
