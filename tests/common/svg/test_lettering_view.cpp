@@ -79,6 +79,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadLettering,
         LetteringCase{"LetterSpacing", R"X(<text x="5" y="40" font-family="DejaVu Sans" letter-spacing="4" font-size="16">Spaced</text>)X"},
         LetteringCase{"LetterSpacingInStyle", R"X(<text x="5" y="40" style="font-family:DejaVu Sans;font-size:16px;letter-spacing:0.25em">Spaced</text>)X"},
         LetteringCase{"TspanDxDy", R"X(<text x="5" y="30" font-family="DejaVu Sans" font-size="16">AB<tspan dx="10" dy="20">CD</tspan>EF</text>)X"},
+        LetteringCase{"BoldItalic", R"X(<text x="5" y="40" font-family="DejaVu Serif" font-weight="bold" font-style="italic" font-size="20">Bold</text>)X"},
+        LetteringCase{"FamilyList", R"X(<text x="5" y="40" font-family="'No Such Face', 'DejaVu Sans Mono', serif" font-size="20">Mono</text>)X"},
+        LetteringCase{"TransformedGroup", R"X(<g transform="translate(10 10) rotate(20) scale(1.2)"><text x="5" y="30" font-family="DejaVu Sans" font-size="16">Turned</text></g>)X"},
+        LetteringCase{"MissingFont", R"X(<text x="5" y="40" font-family="No Such Face" font-size="20">Fallen</text>)X"},
+        LetteringCase{"Arabic", R"X(<text x="5" y="50" font-family="DejaVu Sans" font-size="20">سلام</text>)X"},
         LetteringCase{"CjkInLatinFace", R"X(<text x="5" y="50" font-family="DejaVu Sans" font-size="20">AB激光</text>)X"}),
     [](const testing::TestParamInfo<LetteringCase> &i) { return std::string(i.param.name); });
 
