@@ -1916,6 +1916,7 @@ private:
         TextChunk& chunk)
     {
         std::optional<TextSpan> span;
+        size_t parted = 0;
         const auto end_span = [&] {
             if (span && !span->text.empty() && st.font_size > 0)
                 chunk.spans.push_back(std::move(*span));
@@ -1961,6 +1962,12 @@ private:
             }
             const float turn = rotate.value_or(0.0f);
             if (!span || dx || dy || span->rotate != turn) {
+                // Each span a run is parted into is written as an element of
+                // its own: they count as the elements of the drawing do.
+                if (parted++ > 0 && ++created_ > kMaxElements) {
+                    too_many_ = true;
+                    return;
+                }
                 end_span();
                 span = span_of(st, {});
                 span->dx = dx.value_or(0.0f);

@@ -10,6 +10,7 @@
 #include "tests/support/rsvgink.h"
 
 #include "members/talvex-print-api/src/svg_prep/svg_prep.h"
+#include "members/talvex-print-api/src/svg_prep/svgparser.h"
 #include "members/talvex-print-api/src/svg_prep/svgrender.h"
 
 namespace {
@@ -104,5 +105,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, Lettering,
         LetteringCase{"CjkInLatinFace", R"X(<text x="5" y="50" font-family="DejaVu Sans" font-size="20">AB激光</text>)X"},
         LetteringCase{"Arabic", R"X(<text x="5" y="50" font-family="DejaVu Sans" font-size="20">سلام</text>)X"}),
     [](const testing::TestParamInfo<LetteringCase>& i) { return std::string(i.param.name); });
+
+} // namespace
+
+namespace {
+
+// A text whose list places every one of more characters than a drawing may
+// hold elements is refused as a drawing of too many elements, not parted
+// into that many pieces.
+TEST(Lettering, ALongListOfPlacesCountsAsElements)
+{
+    const size_t n = talvex::svg::kMaxElements + 10;
+    std::string places, letters;
+    places.reserve(n * 2);
+    for (size_t i = 0; i < n; ++i)
+        places += "1 ";
+    letters.assign(n, 'i');
+    const auto d = load_drawing(
+        OffsetSvgText{doc("<text x=\"" + places + "\" y=\"50\" font-family=\"DejaVu Sans\">" + letters + "</text>"), 0, 0},
+        {}, settings::GenericFontFamilies{});
+    ASSERT_FALSE(d.ok());
+    EXPECT_EQ(d.error(), "the maximum number of SVG elements has been reached");
+}
 
 } // namespace
