@@ -387,6 +387,34 @@ double fontSizeOf(const Style &style)
     return std::isfinite(size) && size < 1e6 ? size : 0.0;
 }
 
+// The room added after each letter, in user units; 0 for "normal" and for
+// what cannot be read.
+double letterSpacingOf(const Style &style, double fontSize)
+{
+    QString text = style[Style::LetterSpacing].trimmed();
+    if (text.isEmpty() || text == QLatin1String("normal"))
+        return 0;
+    double perUnit = 0;
+    if (text.endsWith(QLatin1String("em")))
+        perUnit = fontSize;
+    else if (text.endsWith(QLatin1String("ex")))
+        perUnit = fontSize / 2;
+    double v = 0;
+    bool ok = false;
+    if (perUnit > 0) {
+        text.chop(2);
+        v = text.trimmed().toDouble(&ok) * perUnit;
+    } else {
+        SvgParser::LengthUnit unit;
+        v = SvgParser::parseLength(text, unit, nullptr, &ok);
+        if (unit == SvgParser::UnitPercent)
+            ok = false;
+        v = SvgParser::lengthToPixels(v, unit);
+    }
+    // More room than a page holds draws nothing useful.
+    return ok && std::isfinite(v) && std::abs(v) < 1e6 ? v : 0.0;
+}
+
 SNode *finishShape(SNode *node, SvgParser *)
 {
     if (GraphicsNode *g = Nodes::asGraphicsNode(node)) {
@@ -2880,8 +2908,10 @@ void SvgParser::finishText()
         if (piece.run != fontRun) {
             fontRun = piece.run;
             font = fontOf(style);
-            metrics.emplace(font);
             scale = fontSizeOf(style) / referenceFontPixels;
+            if (const double spacing = letterSpacingOf(style, fontSizeOf(style)); spacing != 0 && scale > 0)
+                font.setLetterSpacing(QFont::AbsoluteSpacing, spacing / scale);
+            metrics.emplace(font);
         }
         piece.start = pen.x();
         if (!(scale > 0))

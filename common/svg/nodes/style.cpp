@@ -22,7 +22,7 @@ const NamedField plainNames[] = {
     {"font-family", Style::FontFamily}, {"font-size", Style::FontSize},
     {"font-style", Style::FontStyle}, {"font-weight", Style::FontWeight},
     {"font-variant", Style::FontVariant}, {"gradientTransform", Style::GradientTransform},
-    {"gradientUnits", Style::GradientUnits}, {"offset", Style::Offset}, {"opacity", Style::Opacity},
+    {"gradientUnits", Style::GradientUnits}, {"letter-spacing", Style::LetterSpacing}, {"offset", Style::Offset}, {"opacity", Style::Opacity},
     {"rotation", Style::Rotation}, {"spreadMethod", Style::SpreadMethod},
     {"stop-color", Style::StopColor}, {"stop-opacity", Style::StopOpacity},
     {"text-anchor", Style::TextAnchor}, {"transform", Style::Transform},

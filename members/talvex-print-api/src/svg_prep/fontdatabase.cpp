@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <numbers>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -413,12 +414,95 @@ bool append_painted(const svg::NodePtr& group, const svg::NodePtr& node, const s
 }
 
 struct ShapedSpan {
-    size_t face;
+    std::vector<size_t> faces; // the face of each glyph
     std::vector<hb_codepoint_t> glyphs;
     std::vector<double> x_offsets; // pen position of each glyph, in pixels from the span start
     std::vector<double> y_offsets;
     double advance = 0;
 };
+
+// The faces that fontconfig lists for a request, best first, as the system's
+// text renderers take them for characters the chosen face lacks: each with
+// the characters it covers and its face in the database, if there.
+class FallbackFaces {
+public:
+    FallbackFaces(const FontDatabase& db, const FontRequest& request)
+    {
+        FcPattern* p = FcPatternCreate();
+        for (const auto& family : request.families)
+            FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        FcPatternAddInteger(p, FC_WEIGHT, FcWeightFromOpenType(request.weight));
+        FcPatternAddInteger(p, FC_SLANT, request.style == 0 ? FC_SLANT_ROMAN
+                : request.style == 1                         ? FC_SLANT_ITALIC
+                                                             : FC_SLANT_OBLIQUE);
+        FcConfigSubstitute(nullptr, p, FcMatchPattern);
+        FcDefaultSubstitute(p);
+        FcResult result = FcResultNoMatch;
+        set_ = FcFontSort(nullptr, p, FcTrue, nullptr, &result);
+        FcPatternDestroy(p);
+        if (!set_)
+            return;
+        for (int i = 0; i < set_->nfont; ++i) {
+            FcChar8* file = nullptr;
+            FcCharSet* chars = nullptr;
+            int index = 0;
+            if (FcPatternGetString(set_->fonts[i], FC_FILE, 0, &file) != FcResultMatch
+                || FcPatternGetCharSet(set_->fonts[i], FC_CHARSET, 0, &chars) != FcResultMatch)
+                continue;
+            FcPatternGetInteger(set_->fonts[i], FC_INDEX, 0, &index);
+            const auto& faces = db.faces();
+            for (size_t f = 0; f < faces.size(); ++f)
+                if (!faces[f].bytes && faces[f].file == reinterpret_cast<const char*>(file) && faces[f].index == index) {
+                    listed_.emplace_back(chars, f);
+                    break;
+                }
+        }
+    }
+    ~FallbackFaces()
+    {
+        if (set_)
+            FcFontSetDestroy(set_);
+    }
+    FallbackFaces(const FallbackFaces&) = delete;
+    FallbackFaces& operator=(const FallbackFaces&) = delete;
+
+    std::optional<size_t> face_for(uint32_t c) const
+    {
+        for (const auto& [chars, face] : listed_)
+            if (FcCharSetHasChar(chars, c))
+                return face;
+        return std::nullopt;
+    }
+
+private:
+    FcFontSet* set_ = nullptr;
+    std::vector<std::pair<FcCharSet*, size_t>> listed_;
+};
+
+// The code point at `i` of UTF-8 text and the bytes it takes; a broken
+// sequence reads as one byte.
+std::pair<uint32_t, size_t> code_point(const std::string& text, size_t i)
+{
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = b(i);
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length == 1 || i + length > text.size())
+        return {lead, 1};
+    uint32_t c = lead & (0x3F >> (length - 1));
+    for (size_t k = 1; k < length; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80)
+            return {lead, 1};
+        c = (c << 6) | (b(i + k) & 0x3F);
+    }
+    return {c, length};
+}
+
+// Marks that join the character before them and are drawn from its face.
+bool joins_previous(uint32_t c)
+{
+    return (c >= 0x300 && c <= 0x36F) || c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F)
+        || (c >= 0xE0100 && c <= 0xE01EF);
+}
 
 // convert_texts, with `created` the nodes of pattern tiles made so far.
 Status convert_texts_counted(svg::Tree& tree, const FontFileList& fonts, const settings::GenericFontFamilies& generic,
@@ -448,6 +532,7 @@ Status convert_texts_counted(svg::Tree& tree, const FontFileList& fonts, const s
             slot = std::make_unique<OpenFace>(ft.get(), db->faces()[i]);
         return slot->face() ? slot.get() : nullptr;
     };
+    std::map<std::string, std::unique_ptr<FallbackFaces>> fallbacks;
     std::vector<std::pair<svg::NodePtr, svg::NodePtr>> replacements;
     const size_t created_before = created;
     for (const auto& text : texts) {
@@ -457,6 +542,7 @@ Status convert_texts_counted(svg::Tree& tree, const FontFileList& fonts, const s
         // The spans' outlines, and the box of all of them.
         std::vector<svg::NodePtr> outlines;
         std::optional<path::Rect> box;
+        double pen_x = 0, pen_y = 0;
         for (const auto& chunk : text->content().chunks) {
             std::vector<ShapedSpan> shaped;
             double chunk_advance = 0;
@@ -465,32 +551,66 @@ Status convert_texts_counted(svg::Tree& tree, const FontFileList& fonts, const s
                 if (req.families.empty())
                     req.families.push_back("serif");
                 auto fi = select_font(req, *db, missing, missing_lock);
-                ShapedSpan s{0, {}, {}, {}, 0};
+                ShapedSpan s;
                 OpenFace* of = fi ? face_of(*fi) : nullptr;
                 if (of) {
-                    s.face = *fi;
-                    hb_buffer_t* buf = hb_buffer_create();
-                    hb_buffer_add_utf8(buf, span.text.data(), static_cast<int>(span.text.size()), 0, -1);
-                    hb_buffer_guess_segment_properties(buf);
-                    hb_shape(of->hb(), buf, nullptr, 0);
-                    unsigned n = 0;
-                    hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
-                    hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
+                    // Runs of the text by the face that draws them: a
+                    // character the chosen face lacks is drawn from the
+                    // face the system would take for it.
+                    std::vector<std::pair<size_t, size_t>> runs; // start, face
+                    for (size_t i = 0; i < span.text.size();) {
+                        const auto [c, length] = code_point(span.text, i);
+                        size_t face = *fi;
+                        if (c >= 0x20 && FT_Get_Char_Index(of->face(), c) == 0) {
+                            if (joins_previous(c) && !runs.empty()) {
+                                face = runs.back().second;
+                            } else {
+                                std::string key = std::to_string(req.weight) + "/" + std::to_string(req.style);
+                                for (const auto& family : req.families)
+                                    key += "/" + family;
+                                auto& list = fallbacks[key];
+                                if (!list)
+                                    list = std::make_unique<FallbackFaces>(*db, req);
+                                if (const auto other = list->face_for(c); other && face_of(*other))
+                                    face = *other;
+                            }
+                        }
+                        if (runs.empty() || runs.back().second != face)
+                            runs.emplace_back(i, face);
+                        i += length;
+                    }
                     const double k = span.font_size / (1000.0 * 64.0);
                     double pen = 0;
-                    for (unsigned g = 0; g < n; ++g) {
-                        s.glyphs.push_back(info[g].codepoint);
-                        s.x_offsets.push_back(pen + pos[g].x_offset * k);
-                        s.y_offsets.push_back(-pos[g].y_offset * k);
-                        pen += pos[g].x_advance * k + span.letter_spacing;
+                    for (size_t r = 0; r < runs.size(); ++r) {
+                        const size_t start = runs[r].first;
+                        const size_t end = r + 1 < runs.size() ? runs[r + 1].first : span.text.size();
+                        OpenFace* rf = face_of(runs[r].second);
+                        hb_buffer_t* buf = hb_buffer_create();
+                        hb_buffer_add_utf8(buf, span.text.data(), static_cast<int>(span.text.size()),
+                            static_cast<unsigned>(start), static_cast<int>(end - start));
+                        hb_buffer_guess_segment_properties(buf);
+                        hb_shape(rf->hb(), buf, nullptr, 0);
+                        unsigned n = 0;
+                        hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
+                        hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
+                        for (unsigned g = 0; g < n; ++g) {
+                            s.faces.push_back(runs[r].second);
+                            s.glyphs.push_back(info[g].codepoint);
+                            s.x_offsets.push_back(pen + pos[g].x_offset * k);
+                            s.y_offsets.push_back(-pos[g].y_offset * k);
+                            pen += pos[g].x_advance * k + span.letter_spacing;
+                        }
+                        hb_buffer_destroy(buf);
                     }
                     s.advance = pen;
-                    hb_buffer_destroy(buf);
                 }
-                chunk_advance += s.advance;
+                chunk_advance += span.dx + s.advance;
                 shaped.push_back(std::move(s));
             }
-            double x = chunk.x;
+            // A chunk without a place of its own goes on from where the
+            // text before it ended.
+            double x = std::isnan(chunk.x) ? pen_x : chunk.x;
+            double y = std::isnan(chunk.y) ? pen_y : chunk.y;
             if (chunk.anchor == svg::TextChunk::Anchor::Middle)
                 x -= chunk_advance / 2;
             else if (chunk.anchor == svg::TextChunk::Anchor::End)
@@ -498,23 +618,41 @@ Status convert_texts_counted(svg::Tree& tree, const FontFileList& fonts, const s
             for (size_t i = 0; i < chunk.spans.size(); ++i) {
                 const auto& span = chunk.spans[i];
                 const auto& s = shaped[i];
+                x += span.dx;
+                y += span.dy;
                 if (s.glyphs.empty()) {
                     x += s.advance;
                     continue;
                 }
-                OpenFace* of = face_of(s.face);
                 auto node = std::make_shared<svg::Node>(svg::Node::Kind::Path);
                 node->fill = span.fill;
                 node->stroke = span.stroke;
                 const double scale = span.font_size / (1000.0 * 64.0);
                 path::BezierPath outline;
                 for (size_t g = 0; g < s.glyphs.size(); ++g) {
+                    OpenFace* of = face_of(s.faces[g]);
                     if (FT_Load_Glyph(of->face(), s.glyphs[g], FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
                         continue;
                     if (of->face()->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
                         continue;
-                    append_outline(of->face()->glyph->outline, x + s.x_offsets[g], chunk.y + s.y_offsets[g], scale,
-                        -scale, outline);
+                    const double gx = x + s.x_offsets[g], gy = y + s.y_offsets[g];
+                    if (span.rotate == 0) {
+                        append_outline(of->face()->glyph->outline, gx, gy, scale, -scale, outline);
+                        continue;
+                    }
+                    // A turned glyph turns about its own origin.
+                    path::BezierPath glyph;
+                    append_outline(of->face()->glyph->outline, 0, 0, scale, -scale, glyph);
+                    const double turn = span.rotate * std::numbers::pi / 180.0;
+                    const double c = std::cos(turn), sn = std::sin(turn);
+                    for (auto& e : glyph) {
+                        for (auto& p : e.p) {
+                            const double px = p.x, py = p.y;
+                            p.x = gx + px * c - py * sn;
+                            p.y = gy + px * sn + py * c;
+                        }
+                        outline.push_back(e);
+                    }
                 }
                 x += s.advance;
                 node->data = outline;
@@ -526,6 +664,8 @@ Status convert_texts_counted(svg::Tree& tree, const FontFileList& fonts, const s
                                   : *b;
                 }
             }
+            pen_x = x;
+            pen_y = y;
         }
         for (const auto& node : outlines)
             if (!append_painted(group, node, box, created))

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <set>
@@ -1651,10 +1652,10 @@ private:
             n->id = own_id;
             n->transform = transform;
             TextChunk chunk;
-            chunk.x = attr_first(props, "x", st, true);
-            chunk.y = attr_first(props, "y", st, false);
             chunk.anchor = st.anchor;
-            collect_text(e, st, n->content().chunks, chunk);
+            TextLayout layout;
+            layout.lists.push_back(char_lists(props, st));
+            collect_text(e, st, layout, n->content().chunks, chunk);
             if (!chunk.spans.empty())
                 n->content().chunks.push_back(std::move(chunk));
             // Collapse white space as xml:space="default" does.
@@ -1831,23 +1832,6 @@ private:
         return p;
     }
 
-    // The first length of a list of them (a text's x or y), in percent of
-    // the viewport across (`across`) or down.
-    float attr_first(const std::map<std::string, std::string>& props, const char* key, const Style& st, bool across)
-    {
-        auto it = props.find(key);
-        if (it == props.end())
-            return 0;
-        std::string_view list = trim(it->second);
-        const std::string_view first = list.substr(0, std::min(list.size(), list.find_first_of(" \t\r\n,")));
-        const auto [vw, vh] = viewport();
-        if (auto v = parse_length(first, st.font_size, across ? vw : vh))
-            return *v;
-        NumberReader r(list);
-        auto v = r.number();
-        return v ? static_cast<float>(*v) : 0.0f;
-    }
-
     TextSpan span_of(const Style& st, std::string text)
     {
         TextSpan s;
@@ -1871,13 +1855,136 @@ private:
         return s;
     }
 
-    void collect_text(const pugi::xml_node& e, const Style& st, std::vector<TextChunk>& chunks, TextChunk& chunk)
+    // The per-character lists of a text or a span: the n-th value of each
+    // list belongs to its n-th character, counted over all the text within.
+    struct CharLists {
+        std::vector<float> x, y, dx, dy, rotate;
+        size_t used = 0;
+    };
+    // The lists of the text and its open spans, innermost last, and
+    // whether the last character kept was a space (white space collapses
+    // before characters are counted).
+    struct TextLayout {
+        std::vector<CharLists> lists;
+        bool after_space = true;
+    };
+
+    std::vector<float> length_list(const std::map<std::string, std::string>& props, const char* key, const Style& st,
+        std::optional<bool> across)
+    {
+        std::vector<float> out;
+        auto it = props.find(key);
+        if (it == props.end())
+            return out;
+        const auto [vw, vh] = viewport();
+        const std::string_view list = it->second;
+        size_t pos = 0;
+        while (pos < list.size()) {
+            const size_t begin = list.find_first_not_of(" \t\r\n,", pos);
+            if (begin == std::string_view::npos)
+                break;
+            const size_t end = std::min(list.size(), list.find_first_of(" \t\r\n,", begin));
+            const std::string_view item = list.substr(begin, end - begin);
+            std::optional<float> v;
+            if (across)
+                v = parse_length(item, st.font_size, *across ? vw : vh);
+            else if (auto n = NumberReader(item).number())
+                v = static_cast<float>(*n);
+            if (!v || !std::isfinite(*v))
+                break;
+            out.push_back(*v);
+            pos = end;
+        }
+        return out;
+    }
+
+    CharLists char_lists(const std::map<std::string, std::string>& props, const Style& st)
+    {
+        CharLists l;
+        l.x = length_list(props, "x", st, true);
+        l.y = length_list(props, "y", st, false);
+        l.dx = length_list(props, "dx", st, true);
+        l.dy = length_list(props, "dy", st, false);
+        l.rotate = length_list(props, "rotate", st, std::nullopt);
+        return l;
+    }
+
+    // Adds the characters of one run of text to the chunks: a character
+    // given a place across or down begins a chunk, one shifted or turned
+    // otherwise than the one before begins a span.
+    void add_characters(std::string_view text, const Style& st, TextLayout& layout, std::vector<TextChunk>& chunks,
+        TextChunk& chunk)
+    {
+        std::optional<TextSpan> span;
+        size_t parted = 0;
+        const auto end_span = [&] {
+            if (span && !span->text.empty() && st.font_size > 0)
+                chunk.spans.push_back(std::move(*span));
+            span.reset();
+        };
+        for (size_t i = 0; i < text.size();) {
+            const unsigned char lead = static_cast<unsigned char>(text[i]);
+            size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            length = std::min(length, text.size() - i);
+            std::string ch(text.substr(i, length));
+            i += length;
+            if (ch == "\n" || ch == "\r")
+                continue;
+            if (ch == "\t")
+                ch = " ";
+            const bool space = ch == " ";
+            if (space && layout.after_space)
+                continue;
+            layout.after_space = space;
+            std::optional<float> x, y, dx, dy, rotate;
+            for (auto k = layout.lists.rbegin(); k != layout.lists.rend(); ++k) {
+                const size_t n = k->used;
+                if (!x && n < k->x.size()) x = k->x[n];
+                if (!y && n < k->y.size()) y = k->y[n];
+                if (!dx && n < k->dx.size()) dx = k->dx[n];
+                if (!dy && n < k->dy.size()) dy = k->dy[n];
+                if (!rotate && !k->rotate.empty()) rotate = k->rotate[std::min(n, k->rotate.size() - 1)];
+            }
+            for (auto& l : layout.lists)
+                ++l.used;
+            if (x || y) {
+                end_span();
+                if (chunk.spans.empty()) {
+                    if (x) chunk.x = *x;
+                    if (y) chunk.y = *y;
+                } else {
+                    chunks.push_back(std::move(chunk));
+                    chunk = TextChunk{};
+                    chunk.x = x ? *x : std::numeric_limits<float>::quiet_NaN();
+                    chunk.y = y ? *y : std::numeric_limits<float>::quiet_NaN();
+                }
+                chunk.anchor = st.anchor;
+            }
+            const float turn = rotate.value_or(0.0f);
+            if (!span || dx || dy || span->rotate != turn) {
+                // Each span a run is parted into is written as an element of
+                // its own: they count as the elements of the drawing do.
+                if (parted++ > 0 && ++created_ > kMaxElements) {
+                    too_many_ = true;
+                    return;
+                }
+                end_span();
+                span = span_of(st, {});
+                span->dx = dx.value_or(0.0f);
+                span->dy = dy.value_or(0.0f);
+                span->rotate = turn;
+            }
+            span->text += ch;
+        }
+        end_span();
+    }
+
+    void collect_text(const pugi::xml_node& e, const Style& st, TextLayout& layout, std::vector<TextChunk>& chunks,
+        TextChunk& chunk)
     {
         for (auto c : e.children()) {
             if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
-                // Text of font size 0 has no glyphs to show.
-                if (st.font_size > 0)
-                    chunk.spans.push_back(span_of(st, c.value()));
+                add_characters(c.value(), st, layout, chunks, chunk);
                 continue;
             }
             if (c.type() != pugi::node_element || local_name(c.name()) != "tspan")
@@ -1887,16 +1994,9 @@ private:
             if (!sub_style)
                 continue;
             const Style& sub = *sub_style;
-            if (props.count("x") || props.count("y")) {
-                if (!chunk.spans.empty())
-                    chunks.push_back(chunk);
-                TextChunk next;
-                next.x = props.count("x") ? attr_first(props, "x", sub, true) : chunk.x;
-                next.y = props.count("y") ? attr_first(props, "y", sub, false) : chunk.y;
-                next.anchor = sub.anchor;
-                chunk = next;
-            }
-            collect_text(c, sub, chunks, chunk);
+            layout.lists.push_back(char_lists(props, sub));
+            collect_text(c, sub, layout, chunks, chunk);
+            layout.lists.pop_back();
         }
     }
 

@@ -102,9 +102,15 @@ struct TextSpan {
     enum class Style : uint8_t { Normal, Italic, Oblique } font_style = Style::Normal;
     uint16_t font_stretch = 100; // percent
     float letter_spacing = 0.0f;
+    // The shift of the pen before the span's first glyph, and the turn of
+    // each of its glyphs about its own origin (degrees, clockwise).
+    float dx = 0.0f, dy = 0.0f;
+    float rotate = 0.0f;
 };
 
 struct TextChunk {
+    // Where the chunk begins; NaN where it continues from where the text
+    // before it ended (a character placed only across, or only down).
     float x = 0, y = 0;
     enum class Anchor : uint8_t { Start, Middle, End } anchor = Anchor::Start;
     std::vector<TextSpan> spans;

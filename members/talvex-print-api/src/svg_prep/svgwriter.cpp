@@ -332,7 +332,10 @@ public:
                 for (const auto& span : chunk.spans) {
                     out += "<tspan";
                     if (first) {
-                        out += " x=\"" + number_text(chunk.x) + "\" y=\"" + number_text(chunk.y) + "\"";
+                        if (!std::isnan(chunk.x))
+                            out += " x=\"" + number_text(chunk.x) + "\"";
+                        if (!std::isnan(chunk.y))
+                            out += " y=\"" + number_text(chunk.y) + "\"";
                         if (chunk.anchor != TextChunk::Anchor::Start)
                             out += std::string(" text-anchor=\"") + (chunk.anchor == TextChunk::Anchor::Middle ? "middle" : "end") + "\"";
                     }
@@ -355,6 +358,12 @@ public:
                         out += std::string(" font-style=\"") + (span.font_style == TextSpan::Style::Italic ? "italic" : "oblique") + "\"";
                     if (span.letter_spacing != 0)
                         out += " letter-spacing=\"" + number_text(span.letter_spacing) + "\"";
+                    if (span.dx != 0)
+                        out += " dx=\"" + number_text(span.dx) + "\"";
+                    if (span.dy != 0)
+                        out += " dy=\"" + number_text(span.dy) + "\"";
+                    if (span.rotate != 0)
+                        out += " rotate=\"" + number_text(span.rotate) + "\"";
                     out += ">" + escape(span.text) + "</tspan>";
                 }
             }

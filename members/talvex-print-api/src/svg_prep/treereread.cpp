@@ -450,8 +450,10 @@ private:
         // not written.
         for (auto& chunk : src.content().chunks) {
             TextChunk c;
-            c.x = reread_float(chunk.x);
-            c.y = reread_float(chunk.y);
+            // A chunk that continues where the text before it ended keeps
+            // that (it is written without the place).
+            c.x = std::isnan(chunk.x) ? chunk.x : reread_float(chunk.x);
+            c.y = std::isnan(chunk.y) ? chunk.y : reread_float(chunk.y);
             c.anchor = chunk.anchor;
             for (auto& span : chunk.spans) {
                 shape_.element(level + 1);
@@ -467,6 +469,9 @@ private:
                 s.font_weight = span.font_weight != 400 ? std::clamp<uint16_t>(span.font_weight, 1, 1000) : 400;
                 s.font_style = span.font_style;
                 s.letter_spacing = reread_float(span.letter_spacing);
+                s.dx = reread_float(span.dx);
+                s.dy = reread_float(span.dy);
+                s.rotate = reread_float(span.rotate);
                 c.spans.push_back(std::move(s));
             }
             if (!c.spans.empty())
