@@ -150,6 +150,26 @@ inline QObject *databasePageButton(const char *name)
     return dialog ? dialog->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
 }
 
+// A click on the button handled in the event loop, `asClicked` run just
+// before it. The event loop's exit code: the restart's when the click
+// restarted the program (told on `log`), else 1 once the click was handled.
+// Messages are answered automatically again afterwards.
+inline int clickInTheEventLoop(QObject *button, const LogCapture &log, const std::function<void()> &asClicked = {})
+{
+    QTimer::singleShot(0, button, [&] {
+        if (asClicked)
+            asClicked();
+        QMetaObject::invokeMethod(button, "clicked");
+        if (log.lines().filter(QStringLiteral("Message answered automatically:"))
+                .filter(QStringLiteral("Reboot Notification"))
+                .isEmpty())
+            QCoreApplication::exit(1);
+    });
+    const int code = app().exec();
+    MessageDialog::setAutoAnswer(true);
+    return code;
+}
+
 // The operator's click on a button of the Database page, handled in the
 // event loop with every question answered `answer`; `asClicked` runs just
 // before the click. The event loop's exit code: the restart's when the step
@@ -164,18 +184,7 @@ inline int clickDatabasePageButton(const char *name, QDialogButtonBox::StandardB
         return 0;
     }
     MessageDialog::setAutoAnswer(true, answer);
-    QTimer::singleShot(0, button, [&] {
-        if (asClicked)
-            asClicked();
-        QMetaObject::invokeMethod(button, "clicked");
-        if (log.lines().filter(QStringLiteral("Message answered automatically:"))
-                .filter(QStringLiteral("Reboot Notification"))
-                .isEmpty())
-            QCoreApplication::exit(1);
-    });
-    const int code = app().exec();
-    MessageDialog::setAutoAnswer(true);
-    return code;
+    return clickInTheEventLoop(button, log, asClicked);
 }
 
 // Free pages in the job database, left by another program.

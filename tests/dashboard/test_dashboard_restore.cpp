@@ -13,6 +13,7 @@
 
 #include "common/messages/messagedialogprivate.h"
 #include "dashboard/databasemaintenance.h"
+#include "tests/dashboard/restoreclick.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,85 +28,11 @@
 #include <functional>
 
 using namespace NewJobDialogTest;
+using namespace RestoreClick;
 
 namespace {
 
 constexpr int kRestartCode = -123456789;
-
-// What the operator met in a restore clicked on the Database page.
-struct RestoreRun {
-    int code = 0;              // the event loop's exit code: the restart's, or 1
-    bool asked = false;        // the backup question was on show
-    bool chose = false;        // the open-file dialog was on show
-    QString dialogFolder;      // where that dialog opened
-    QStringList dialogFilters; // and what it offered
-    QStringList others;        // any other message on show before it was answered
-};
-
-// Restore clicked on the Database page: the backup question answered No,
-// the open-file dialog given `file` (cancelled when empty) once `ready`
-// holds (looked at while the dialog is on show). The messages after it are
-// answered automatically and told on `log`.
-RestoreRun clickRestore(const QString &file, const LogCapture &log, const std::function<bool()> &ready = {})
-{
-    RestoreRun run;
-    windows().showProgramSettingsWindow();
-    QObject *button = databasePageButton("restoreDatabaseButton");
-    if (!button) {
-        ADD_FAILURE() << "no Restore Database button on the Database page";
-        return run;
-    }
-    // The open-file dialog is shown only while messages are not answered
-    // automatically: the question is answered on its window.
-    MessageDialog::setAutoAnswer(false);
-    QTimer operatorSide;
-    operatorSide.setInterval(20);
-    QObject::connect(&operatorSide, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *message = qobject_cast<MessageDialogPrivate *>(modal)) {
-            auto *box = message->findChild<QDialogButtonBox *>();
-            const bool question = message->windowTitle() == QLatin1String("Database Backup Request");
-            QAbstractButton *answer = nullptr;
-            if (box)
-                answer = question ? box->button(QDialogButtonBox::No)
-                                  : box->buttons().value(0);
-            if (!message->isVisible() || !answer || !answer->isEnabled())
-                return;
-            if (question)
-                run.asked = true;
-            else
-                run.others << message->windowTitle();
-            answer->click();
-            return;
-        }
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog || !dialog->isVisible() || (ready && !ready()))
-            return;
-        operatorSide.stop();
-        run.chose = true;
-        run.dialogFolder = dialog->directory().absolutePath();
-        run.dialogFilters = dialog->nameFilters();
-        MessageDialog::setAutoAnswer(true);
-        if (file.isEmpty()) {
-            dialog->reject();
-        } else {
-            dialog->selectFile(file);
-            static_cast<QDialog *>(dialog)->accept(); // as its Open button does
-        }
-    });
-    operatorSide.start();
-    QTimer::singleShot(0, button, [&] {
-        QMetaObject::invokeMethod(button, "clicked");
-        if (log.lines().filter(QStringLiteral("Message answered automatically:"))
-                .filter(QStringLiteral("Reboot Notification"))
-                .isEmpty())
-            QCoreApplication::exit(1);
-    });
-    run.code = app().exec();
-    operatorSide.stop();
-    MessageDialog::setAutoAnswer(true);
-    return run;
-}
 
 QStringList told(const LogCapture &log)
 {
