@@ -98,12 +98,6 @@
 // it discards. (A cancelled job stays cancelled whatever the backend says.)
 // Once the whole job is sent, the dashboard's answer is still awaited.
 //
-// A filter of the queue that fails part way (a PDF's conversion that
-// crashes) leaves the data short, ending as a whole job does: once the
-// data ends and the job's filters are gone, the scheduler is asked whether
-// one failed ("Filter failed"), and the part is then not given to the
-// dashboard either; the scheduler stops the job for the filter's error.
-//
 // A job of a name that is no user of this computer is cancelled with the
 // reason: no dashboard is that user's, and no other user's dashboard may
 // take it.
@@ -118,8 +112,6 @@
 
 #include <cups/backend.h>
 #include <cups/cups.h>
-
-#include <dirent.h>
 
 #include <algorithm>
 #include <cctype>
@@ -336,8 +328,6 @@ bool sendFrame(int fd, const char *payload, std::size_t size, const char *comman
 // a scheduler ended and started again does not share with the one before.
 // Empty when it cannot be read. Set before the delivery's process is made.
 std::string schedulerRun;
-// The scheduler's process itself (0 when it is not known).
-pid_t schedulerProcess = 0;
 
 std::string readSchedulerRun(pid_t scheduler)
 {
@@ -1045,81 +1035,6 @@ std::string titleComment(const char *title)
     return line + ")\n";
 }
 
-// Whether another process the scheduler runs for the job (a filter of the
-// queue) is still there: a process of the scheduler's whose first argument
-// is the job's number, but for this backend's own. (The scheduler reaps a
-// filter that ended at once, and notes how it ended as it does.)
-bool filtersOfTheJobRunning(const char *jobText, pid_t backend)
-{
-    if (schedulerProcess <= 1)
-        return false;
-    DIR *processes = ::opendir("/proc");
-    if (!processes)
-        return false;
-    bool running = false;
-    while (const dirent *entry = ::readdir(processes)) {
-        char *end = nullptr;
-        const long pid = std::strtol(entry->d_name, &end, 10);
-        if (*end != '\0' || pid <= 1 || pid == long(backend) || pid == long(::getpid()))
-            continue;
-        char path[48];
-        std::snprintf(path, sizeof path, "/proc/%ld/stat", pid);
-        char stat[512] = {};
-        int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        const ssize_t got = ::read(fd, stat, sizeof stat - 1);
-        ::close(fd);
-        // The parent is the second field after the name in parentheses.
-        const char *afterName = got > 0 ? std::strrchr(stat, ')') : nullptr;
-        char state = 0;
-        long ppid = 0;
-        if (!afterName || std::sscanf(afterName + 1, " %c %ld", &state, &ppid) != 2 || ppid != long(schedulerProcess))
-            continue;
-        std::snprintf(path, sizeof path, "/proc/%ld/cmdline", pid);
-        char line[256] = {};
-        fd = ::open(path, O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        const ssize_t length = ::read(fd, line, sizeof line - 1);
-        ::close(fd);
-        const std::size_t first = length > 0 ? std::strlen(line) + 1 : 0;
-        if (first > 0 && first < std::size_t(length) && std::strcmp(line + first, jobText) == 0) {
-            running = true;
-            break;
-        }
-    }
-    ::closedir(processes);
-    return running;
-}
-
-// Whether a filter of the queue failed while it made the job's data (it
-// crashed, or ended with an error): the data that reached the backend is
-// then only a part of the job, whole as it looks. Asked once the data has
-// ended and the job's filters are gone (for a while at most): the scheduler
-// tells of such a failure in the job's printer-state message.
-bool queueFilterFailed(const char *jobText, const char *user, pid_t backend)
-{
-    const long job = jobNumber(jobText);
-    if (job <= 0)
-        return false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (filtersOfTheJobRunning(jobText, backend) && std::chrono::steady_clock::now() < until && !terminated)
-        ::usleep(20000);
-    char uri[64];
-    std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%ld", job);
-    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
-    static const char *const wanted[] = {"job-printer-state-message"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
-    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    const char *message = ippGetString(ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT), 0, nullptr);
-    const bool failed = message && std::strcmp(message, "Filter failed") == 0;
-    ippDelete(response);
-    return failed;
-}
-
 } // namespace
 
 // The delivery, in the process that the scheduler's backend process waits
@@ -1358,18 +1273,6 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         std::memmove(buffer.data(), buffer.data() + held - kKept, kKept);
         held = kKept;
     }
-    // Made by the queue's filters (the job comes on standard input from a
-    // queue of the scheduler), the data ends early, and ends as a whole job
-    // does, when one of them failed part way: the job is not sent whole
-    // (the dashboard discards the part it has, as it does for a job stopped
-    // while it is sent), and the scheduler stops it for the filter's error.
-    if (argc == 6 && std::getenv("PRINTER") && queueFilterFailed(argv[1], argv[2], parent)) {
-        ::close(fd);
-        std::fprintf(stderr, "ERROR: A filter of the queue failed before the whole job was made; the Talvex dashboard "
-                             "of %s was not given the part that was made\n",
-                     argv[2]);
-        return CUPS_BACKEND_OK; // the filter's error stops the job
-    }
     // Shorter than two bytes only when the whole job is.
     if (held > 0 && !sendFrame(fd, buffer.data(), held))
         return sendFailed(argv[2]);
@@ -1462,8 +1365,7 @@ int main(int argc, char *argv[])
         return CUPS_BACKEND_FAILED;
     }
 
-    schedulerProcess = ::getppid();
-    schedulerRun = readSchedulerRun(schedulerProcess);
+    schedulerRun = readSchedulerRun(::getppid());
     struct sigaction termination {};
     termination.sa_handler = passTerminate;
     sigemptyset(&termination.sa_mask);
