@@ -19,6 +19,7 @@
 #include "tests/support/eventually.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
@@ -265,31 +266,57 @@ void printThroughBackend(int jobs, const QString &title)
 // mine, each given what begin(i) says, until a newcomer is turned away. The
 // server takes connections in order: once the newcomer is turned away, a held
 // connection that is closed was turned away too (the ends of earlier
-// connections were still on their way) and is made again. False when the
-// server kept taking clients.
+// connections were still on their way) and is made again. A holder that
+// has shown no link for the proving time gives its slot to a newcomer, so a
+// round whose newcomer got in (the server slow to take them all on a loaded
+// machine) starts over with every holder new, once the server has its slots
+// back. False when the server kept taking clients.
 bool holdEverySlot(const QString &path, std::vector<int> &mine, const std::function<QByteArray(int)> &begin)
 {
     mine.assign(LocalServer::kMaximumClients, -1);
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
-            if (mine[i] >= 0 && !closedByPeer(mine[i], 0))
-                continue;
-            if (mine[i] >= 0)
-                ::close(mine[i]);
-            mine[i] = connectTo(path);
-            if (mine[i] < 0)
-                return false;
-            sendAll(mine[i], begin(i));
+    const auto closeMine = [&] {
+        for (int &fd : mine) {
+            if (fd >= 0)
+                ::close(fd);
+            fd = -1;
         }
-        const int newcomer = connectTo(path);
-        if (newcomer < 0)
-            return false;
-        const bool full = closedByPeer(newcomer, 5000)
-            && std::none_of(mine.begin(), mine.end(), [](int fd) { return closedByPeer(fd, 0); });
-        ::close(newcomer);
-        if (full)
-            return true;
+    };
+    for (int round = 0; round < 10; ++round) {
+        if (round > 0) {
+            closeMine();
+            if (settledFreeSlots(path) != LocalServer::kMaximumClients)
+                return false;
+        }
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QElapsedTimer made;
+            made.start();
+            for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
+                if (mine[i] >= 0 && !closedByPeer(mine[i], 0))
+                    continue;
+                if (mine[i] >= 0)
+                    ::close(mine[i]);
+                mine[i] = connectTo(path);
+                if (mine[i] < 0)
+                    return false;
+                sendAll(mine[i], begin(i));
+            }
+            const int newcomer = connectTo(path);
+            if (newcomer < 0)
+                return false;
+            const bool turnedAway = closedByPeer(newcomer, 5000);
+            ::close(newcomer);
+            const bool full =
+                turnedAway && std::none_of(mine.begin(), mine.end(), [](int fd) { return closedByPeer(fd, 0); });
+            if (full)
+                return true;
+            // Holders made again are new; the others grow older with each
+            // try, and one older than the proving time lets the next
+            // newcomer in.
+            if (!turnedAway || made.elapsed() > LocalServer::kProvingTime / 2)
+                break;
+        }
     }
+    closeMine();
     return false;
 }
 
