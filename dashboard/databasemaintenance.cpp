@@ -15,6 +15,7 @@
 #include "common/utilities/common/file_utils.h"
 #include "common/database/databasesnapshot.h"
 #include "dashboard/migration/databasebackup.h"
+#include "dashboard/pendingrestore.h"
 #include "dashboard/migration/databaseupdater.h"
 
 #include <QCoreApplication>
@@ -453,6 +454,9 @@ QString DatabaseMaintenance::restoreDatabase()
                         + QCoreApplication::translate("QmlWindowApplication", "Cancelling restore process."));
         return QString();
     }
+    // Kept until the end of the run has made the restore: a run killed
+    // before that is told of at the next start.
+    PendingRestore(DatabaseNames::jobDatabasePath()).note(location);
     if (m_hooks.restartProgram)
         m_hooks.restartProgram();
     return location;
@@ -526,6 +530,7 @@ QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location
         showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Restore Error"),
                    QCoreApplication::translate("QmlWindowApplication", "The database could not be restored.") + MessageDialog::htmlUnorderedList({error}));
     }
+    PendingRestore(target).clear();
     return error;
 }
 

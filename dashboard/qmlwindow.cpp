@@ -35,6 +35,7 @@
 #include "common/vision/vision-system/visiontargetqml.h"
 #include "dashboard/databasemaintenance.h"
 #include "dashboard/migration/databasebackup.h"
+#include "dashboard/pendingrestore.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/incomingjobstore.h"
 #include "dashboard/newjobeditsatend.h"
@@ -1110,9 +1111,23 @@ QString QmlWindowApplication::jobDatabaseFile()
 DatabaseUpdateResult QmlWindowApplication::setupDatabaseManager()
 {
     m_databaseSetUpBegun = true;
+    const QString database = jobDatabaseFile();
+    // The operator chose a file to restore, and the run that was to put it
+    // in place ended first (killed, or crashed): the database in use is the
+    // old one, which they must not take for the restored one.
+    PendingRestore pendingRestore(database);
+    if (const QString unmade = pendingRestore.unmade(); !unmade.isEmpty()) {
+        askSynchronously(QMessageBox::Critical, tr("Database Restore Error"),
+                         tr("The database could not be restored.")
+                             + MessageDialog::htmlUnorderedList(
+                                 {tr("The Dashboard ended before the database was replaced by %1: the database in "
+                                     "use is the one from before the restore. Restore the file again to use it.")
+                                      .arg(unmade)}),
+                         QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        pendingRestore.clear();
+    }
     // A copy that an earlier run did not finish (killed during a backup,
     // a restore or the update's own copy) is of no use: its part goes.
-    const QString database = jobDatabaseFile();
     DatabaseBackup::removeLeftoverParts(QFileInfo(database).absolutePath(), database);
     // Opening the job database adds the program's columns to it: one that
     // cannot be migrated is refused before that, and stays as it was.
@@ -1319,6 +1334,7 @@ void QmlWindowApplication::restoreDatabaseFromLocation(QString location, bool jo
                          tr("The database could not be restored.")
                              + MessageDialog::htmlUnorderedList({tr("The Job Manager did not close.")}),
                          QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        PendingRestore(jobDatabaseFile()).clear();
         return;
     }
     // A thread that did not end may still write the database.
@@ -1326,6 +1342,7 @@ void QmlWindowApplication::restoreDatabaseFromLocation(QString location, bool jo
         qCritical() << "The database is not restored from" << location << ": a worker thread still uses it";
         askSynchronously(QMessageBox::Critical, tr("Database Restore Error"), tr("The database could not be restored."),
                          QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        PendingRestore(jobDatabaseFile()).clear();
         return;
     }
     maintenance().restoreDatabaseFromLocation(location, jobDatabaseFile());
