@@ -15,7 +15,7 @@
 #include "common/utilities/common/file_utils.h"
 #include "common/database/databasesnapshot.h"
 #include "dashboard/migration/databasebackup.h"
-#include "dashboard/pendingrestore.h"
+#include "dashboard/copynote.h"
 #include "dashboard/migration/databaseupdater.h"
 
 #include <QCoreApplication>
@@ -320,8 +320,17 @@ QString DatabaseMaintenance::backupDatabaseToFile(const QString &fileName)
     // A consistent copy of the open database, checked before it replaces an
     // earlier file of that name.
     const QString source = DBMain::inst().path();
-    const QString error =
-        isDatabaseInUse(fileName) ? inUseText(fileName) : DatabaseBackup::backupDatabaseFile(source, fileName);
+    QString error;
+    if (isDatabaseInUse(fileName)) {
+        error = inUseText(fileName);
+    } else {
+        // Kept while the copy is made: a run killed meanwhile leaves its part
+        // beside the file, which the next start removes and tells of.
+        CopyNote note = CopyNote::backupOf(source);
+        note.note(fileName, fileName);
+        error = DatabaseBackup::backupDatabaseFile(source, fileName);
+        note.clear();
+    }
     if (!error.isEmpty()) {
         qDebug() << "Could not backup database file" << source << fileName << error;
         return error;
@@ -456,7 +465,8 @@ QString DatabaseMaintenance::restoreDatabase()
     }
     // Kept until the end of the run has made the restore: a run killed
     // before that is told of at the next start.
-    PendingRestore(DatabaseNames::jobDatabasePath()).note(location);
+    const QString database = DatabaseNames::jobDatabasePath();
+    CopyNote::restoreOf(database).note(location, database);
     if (m_hooks.restartProgram)
         m_hooks.restartProgram();
     return location;
@@ -530,7 +540,7 @@ QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location
         showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Restore Error"),
                    QCoreApplication::translate("QmlWindowApplication", "The database could not be restored.") + MessageDialog::htmlUnorderedList({error}));
     }
-    PendingRestore(target).clear();
+    CopyNote::restoreOf(target).clear();
     return error;
 }
 

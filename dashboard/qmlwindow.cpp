@@ -35,7 +35,7 @@
 #include "common/vision/vision-system/visiontargetqml.h"
 #include "dashboard/databasemaintenance.h"
 #include "dashboard/migration/databasebackup.h"
-#include "dashboard/pendingrestore.h"
+#include "dashboard/copynote.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/incomingjobstore.h"
 #include "dashboard/newjobeditsatend.h"
@@ -1112,11 +1112,12 @@ DatabaseUpdateResult QmlWindowApplication::setupDatabaseManager()
 {
     m_databaseSetUpBegun = true;
     const QString database = jobDatabaseFile();
-    // The operator chose a file to restore, and the run that was to put it
-    // in place ended first (killed, or crashed): the database in use is the
-    // old one, which they must not take for the restored one.
-    PendingRestore pendingRestore(database);
-    if (const QString unmade = pendingRestore.unmade(); !unmade.isEmpty()) {
+    // A restore or backup the operator chose that a run ended before it was
+    // made (killed, or crashed): the database in use is the old one, a file
+    // of the backup's name an earlier one, which they must not take for the
+    // copy. The part of a backup goes, wherever the operator put it.
+    CopyNote restore = CopyNote::restoreOf(database);
+    if (const QString unmade = restore.unmade(); !unmade.isEmpty()) {
         askSynchronously(QMessageBox::Critical, tr("Database Restore Error"),
                          tr("The database could not be restored.")
                              + MessageDialog::htmlUnorderedList(
@@ -1124,7 +1125,21 @@ DatabaseUpdateResult QmlWindowApplication::setupDatabaseManager()
                                      "use is the one from before the restore. Restore the file again to use it.")
                                       .arg(unmade)}),
                          QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-        pendingRestore.clear();
+        restore.clear();
+    }
+    CopyNote backup = CopyNote::backupOf(database);
+    if (const QString unmade = backup.unmade(); !unmade.isEmpty()) {
+        const QFileInfo file(unmade);
+        if (file.isAbsolute() && file.absoluteDir().exists())
+            DatabaseBackup::removeLeftoverParts(file.absolutePath(), database, file.fileName());
+        askSynchronously(QMessageBox::Critical, tr("Database Backup Error"),
+                         tr("The database could not be backed up.")
+                             + MessageDialog::htmlUnorderedList(
+                                 {tr("The Dashboard ended before the database was backed up to %1: back it up "
+                                     "again.")
+                                      .arg(unmade)}),
+                         QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        backup.clear();
     }
     // A copy that an earlier run did not finish (killed during a backup,
     // a restore or the update's own copy) is of no use: its part goes.
@@ -1334,7 +1349,7 @@ void QmlWindowApplication::restoreDatabaseFromLocation(QString location, bool jo
                          tr("The database could not be restored.")
                              + MessageDialog::htmlUnorderedList({tr("The Job Manager did not close.")}),
                          QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-        PendingRestore(jobDatabaseFile()).clear();
+        CopyNote::restoreOf(jobDatabaseFile()).clear();
         return;
     }
     // A thread that did not end may still write the database.
@@ -1342,7 +1357,7 @@ void QmlWindowApplication::restoreDatabaseFromLocation(QString location, bool jo
         qCritical() << "The database is not restored from" << location << ": a worker thread still uses it";
         askSynchronously(QMessageBox::Critical, tr("Database Restore Error"), tr("The database could not be restored."),
                          QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-        PendingRestore(jobDatabaseFile()).clear();
+        CopyNote::restoreOf(jobDatabaseFile()).clear();
         return;
     }
     maintenance().restoreDatabaseFromLocation(location, jobDatabaseFile());

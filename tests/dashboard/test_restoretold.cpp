@@ -1,14 +1,15 @@
 // A restore of the job database clicked on the Database page of the
 // dashboard's program-settings window, and the dashboard killed (SIGKILL)
 // before the end of its run has put the backup in place: once the file was
-// chosen, and while the copy is being made. The dashboard that clicked is a
-// copy of this test program (its application object with its scene, in
-// folders of its own); the next start is the real dashboard program on those
-// folders. The database is read back with sqlite3.
+// chosen, and while the copy is being made; and a backup clicked there,
+// killed while it is made. The dashboard that clicked is a copy of this test
+// program (its application object with its scene, in folders of its own);
+// the next start is the real dashboard program on those folders. The files
+// are read back with sqlite3.
 #include "tests/dashboard/restoreclick.h"
 
 #include "common/utilities/networking/localsocketpath.h"
-#include "dashboard/pendingrestore.h"
+#include "dashboard/copynote.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
 
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -32,7 +34,14 @@ namespace {
 constexpr int kRestartCode = -123456789;
 const char *const kChildMode = "TALVEX_RESTORETOLD_CHILD";
 const QString kAfterTheBackup = QStringLiteral("made after the backup");
-const QString kTold = QStringLiteral("The Dashboard ended before the database was replaced by ");
+const QString kRestoreTold = QStringLiteral("The Dashboard ended before the database was replaced by ");
+const QString kBackupTold = QStringLiteral("The Dashboard ended before the database was backed up to ");
+// A database that takes a while to copy, and the change after its backup.
+const QString kBallast = QStringLiteral(
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i < 600) "
+    "INSERT INTO JobData(JobData, OriginalJobData) SELECT randomblob(100000), '' FROM n;");
+const QString kChange =
+    QStringLiteral("INSERT INTO JobFolders(Name, Subfolders, SortID) VALUES ('%1', '<list/>', 77);").arg(kAfterTheBackup);
 
 QString sqlIn(const QString &file, const QString &query)
 {
@@ -60,19 +69,20 @@ void tellParent(const QString &key, const QString &value)
 
 // The dashboard of this test's folders, as a copy of this program, and the
 // real dashboard program started on those folders afterwards.
-class KilledRestore
+class KilledDashboard
 {
 public:
-    explicit KilledRestore(const QString &mode)
+    KilledDashboard(const QString &mode, bool backup)
     {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QLatin1String(kChildMode), mode);
         m_clicker.setProcessEnvironment(env);
         m_clicker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_clicker.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=RestoreToldClicker.ClicksRestore")});
+                        {backup ? QStringLiteral("--gtest_filter=RestoreToldClicker.ClicksBackup")
+                               : QStringLiteral("--gtest_filter=RestoreToldClicker.ClicksRestore")});
     }
-    ~KilledRestore()
+    ~KilledDashboard()
     {
         for (ChildProcess *p : {&m_clicker, &m_dashboard}) {
             if (p->state() != QProcess::NotRunning) {
@@ -115,6 +125,7 @@ public:
     {
         ::kill(pid_t(m_clicker.processId()), SIGKILL);
         m_clicker.waitForFinished(30000);
+        readTold(0);
     }
     QString root() const { return m_root; }
     QString database() const { return m_told.value(QStringLiteral("database")); }
@@ -180,17 +191,15 @@ TEST(RestoreToldClicker, ClicksRestore)
         GTEST_SKIP() << "the dashboard that the cases below start and kill";
     tellParent(QStringLiteral("root"), TestEnvironment::isolate());
     tellParent(QStringLiteral("database"), DatabaseNames::jobDatabasePath());
-    sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i < 600) "
-                       "INSERT INTO JobData(JobData, OriginalJobData) SELECT randomblob(100000), '' FROM n;"));
+    sql(kBallast);
     const QString backup = app().getBackupPath() + QStringLiteral("/before «the kill».taldb");
     ASSERT_EQ(app().backupDatabaseToFile(backup), QString());
-    sql(QStringLiteral("INSERT INTO JobFolders(Name, Subfolders, SortID) VALUES ('%1', '<list/>', 77);")
-            .arg(kAfterTheBackup));
+    sql(kChange);
     LogCapture log;
     const RestoreRun run = clickRestore(backup, log);
     ASSERT_EQ(run.code, kRestartCode) << log.lines().join('\n').toStdString();
     ASSERT_EQ(app().restoreLocation(), backup);
-    tellParent(QStringLiteral("backup"), backup);
+    tellParent(QStringLiteral("file"), backup);
     if (mode == QLatin1String("chosen"))
         waitToBeKilled();
     // The end of the run as main() makes it.
@@ -198,103 +207,146 @@ TEST(RestoreToldClicker, ClicksRestore)
     app().deconstruct();
     tellParent(QStringLiteral("copying"), QStringLiteral("1"));
     app().restoreDatabaseFromLocation(app().restoreLocation(), jobManagerClosed);
-    tellParent(QStringLiteral("restored"), QStringLiteral("1"));
     waitToBeKilled();
 }
 
-// Killed after the file was chosen (the restart's notice on show, or the
-// run ending) or while the backup is copied beside the database: the old
-// database stays whole and in use, and the next start tells the operator
-// that the restore was not made, naming the file; the start after it does
-// not tell it again. A kill that came only after the replace leaves the
-// backup's database in use and tells nothing. (The next start said nothing:
-// the operator took the old database for the restored one.)
-class RestoreTold : public ::testing::TestWithParam<const char *>
+// The same database backed up on the Database page onto an earlier backup in
+// a folder of the operator's that is not the backup folder (a stick), and
+// killed meanwhile.
+TEST(RestoreToldClicker, ClicksBackup)
+{
+    if (qEnvironmentVariable(kChildMode).isEmpty())
+        GTEST_SKIP() << "the dashboard that the cases below start and kill";
+    tellParent(QStringLiteral("root"), TestEnvironment::isolate());
+    tellParent(QStringLiteral("database"), DatabaseNames::jobDatabasePath());
+    sql(kBallast);
+    const QString stick = TestEnvironment::isolate() + QStringLiteral("/home/Stick «Werkstatt»");
+    ASSERT_TRUE(QDir().mkpath(stick));
+    const QString backup = stick + QStringLiteral("/Freitag.taldb");
+    ASSERT_EQ(app().backupDatabaseToFile(backup), QString());
+    // The backup folder is elsewhere again.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Talvex Laser";
+    ASSERT_TRUE(QDir().mkpath(documents));
+    ASSERT_EQ(app().backupDatabaseToFile(documents + QStringLiteral("/other.taldb")), QString());
+    sql(kChange);
+    tellParent(QStringLiteral("file"), backup);
+    LogCapture log;
+    const BackupRun run = clickBackup(backup, log, [] { tellParent(QStringLiteral("copying"), QStringLiteral("1")); });
+    EXPECT_TRUE(run.chose);
+    waitToBeKilled();
+}
+
+// Killed after the restore's file was chosen (the restart's notice on show,
+// or the run ending), while the backup is copied into place, or while a
+// backup is made: the database stays whole and in use, a backup file of the
+// chosen name is the earlier whole one, and the next start tells the
+// operator that the restore or the backup was not made, naming the file, and
+// removes the cut copy; the start after it does not tell it again. A kill
+// that came only after the copy was put in place tells nothing. (The next
+// start said nothing: the operator took the old database for the restored
+// one, or an earlier backup for the one made; the cut backup stayed beside
+// it on the stick.)
+struct Kill {
+    const char *mode;
+    bool backup; // a backup killed, else a restore
+};
+
+class RestoreTold : public ::testing::TestWithParam<Kill>
 {
 };
 
-TEST_P(RestoreTold, ARestoreCutOffByAKillIsToldAtTheNextStartOnce)
+TEST_P(RestoreTold, ACopyCutOffByAKillIsToldAtTheNextStartOnce)
 {
-    const QString mode = QLatin1String(GetParam());
-    KilledRestore restore(mode);
-    const QString backup = restore.value(QStringLiteral("backup"));
-    ASSERT_FALSE(backup.isEmpty()) << "the restore was not clicked through";
-    const QString database = restore.database();
-    const QDir dataFolder = QFileInfo(database).absoluteDir();
-    const QString part = QFileInfo(database).fileName() + QStringLiteral(".part-*");
-    if (mode == QLatin1String("copying")) {
-        // Killed as soon as the copy beside the database is there.
-        ASSERT_FALSE(restore.value(QStringLiteral("copying")).isEmpty());
+    const Kill kill = GetParam();
+    KilledDashboard killed(QLatin1String(kill.mode), kill.backup);
+    const QString file = killed.value(QStringLiteral("file"));
+    ASSERT_FALSE(file.isEmpty()) << "not clicked through";
+    const QString database = killed.database();
+    // The file the copy replaces, and the rows of the change after the
+    // backup it holds once replaced.
+    const QString replaced = kill.backup ? file : database;
+    const QString madeRows = kill.backup ? QStringLiteral("1") : QStringLiteral("0");
+    const QDir folder = QFileInfo(replaced).absoluteDir();
+    const QString part = QFileInfo(replaced).fileName() + QStringLiteral(".part-*");
+    if (QLatin1String(kill.mode) != QLatin1String("chosen")) {
+        // Killed as soon as the copy beside the file it replaces is there.
+        ASSERT_FALSE(killed.value(QStringLiteral("copying")).isEmpty());
         QElapsedTimer timer;
         timer.start();
-        while (restore.clickerRunning() && dataFolder.entryList({part}, QDir::Files).isEmpty()
-               && timer.elapsed() < 120000)
+        while (killed.clickerRunning() && folder.entryList({part}, QDir::Files).isEmpty() && timer.elapsed() < 120000)
             QThread::usleep(500);
     }
-    restore.kill();
-    restore.readTold(0);
-    const bool made = !restore.value(QStringLiteral("restored"), 0).isEmpty()
-                      || sqlIn(database, QStringLiteral("SELECT COUNT(*) FROM JobFolders WHERE Name = '%1'")
-                                             .arg(kAfterTheBackup))
-                             == QLatin1String("0");
+    killed.kill();
+    const auto changeRows = [](const QString &in) {
+        return sqlIn(in, QStringLiteral("SELECT COUNT(*) FROM JobFolders WHERE Name = '%1'").arg(kAfterTheBackup));
+    };
+    const bool made = changeRows(replaced) == madeRows;
     EXPECT_EQ(sqlIn(database, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
-    if (mode == QLatin1String("chosen"))
-        EXPECT_FALSE(made) << "the restore was made before the kill";
-    else if (made)
+    EXPECT_EQ(sqlIn(file, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    if (made)
         std::printf("the copy was done before the kill came\n");
+    EXPECT_FALSE(made && QLatin1String(kill.mode) == QLatin1String("chosen")) << "restored before the kill";
 
     bool served = false;
-    const QString first = restore.startAndEndDashboard(served);
+    const QString first = killed.startAndEndDashboard(served);
     EXPECT_TRUE(served) << first.right(4000).toStdString();
     // Kept: the console of the start that told it.
-    QFile kept(testArtefactDir(QStringLiteral("dashboard")) + QStringLiteral("/restoretold-%1.log").arg(mode));
+    QFile kept(testArtefactDir(QStringLiteral("dashboard")) + QStringLiteral("/restoretold-%1.log").arg(kill.mode));
     if (kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
         kept.write(first.toUtf8());
-    const QStringList told =
-        first.split(QLatin1Char('\n')).filter(QStringLiteral("Message answered automatically:")).filter(kTold);
+    const QString toldText = kill.backup ? kBackupTold : kRestoreTold;
+    QStringList told =
+        first.split(QLatin1Char('\n')).filter(QStringLiteral("Message answered automatically:")).filter(toldText);
     if (made) {
         EXPECT_EQ(told, QStringList()) << first.right(4000).toStdString();
     } else {
-        ASSERT_EQ(told.size(), 1) << "the restore not made was not told\n" << first.right(6000).toStdString();
-        EXPECT_TRUE(told[0].contains(QStringLiteral("\"Database Restore Error\""))) << told[0].toStdString();
-        EXPECT_TRUE(told[0].contains(QStringLiteral("The database could not be restored."))) << told[0].toStdString();
-        EXPECT_TRUE(told[0].contains(kTold + backup)) << told[0].toStdString();
+        EXPECT_EQ(told.size(), 1) << "the copy not made was not told\n" << first.right(6000).toStdString();
+        told << QString();
+        EXPECT_TRUE(told[0].contains(kill.backup ? QStringLiteral("\"Database Backup Error\" \"The database could not be backed up.")
+                                                 : QStringLiteral("\"Database Restore Error\" \"The database could not be restored.")))
+            << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(toldText + file)) << told[0].toStdString();
     }
-    // The database in use is what the operator was told it is.
-    EXPECT_EQ(sqlIn(database, QStringLiteral("SELECT COUNT(*) FROM JobFolders WHERE Name = '%1'").arg(kAfterTheBackup)),
-              made ? QStringLiteral("0") : QStringLiteral("1"));
-    EXPECT_EQ(dataFolder.entryList({part + QLatin1Char('*')}, QDir::Files | QDir::Hidden), QStringList())
+    // The files are what the operator was told they are.
+    EXPECT_EQ(changeRows(replaced), made ? madeRows : QString::number(1 - madeRows.toInt()));
+    if (kill.backup)
+        EXPECT_EQ(changeRows(database), QStringLiteral("1"));
+    EXPECT_EQ(folder.entryList({part + QLatin1Char('*')}, QDir::Files | QDir::Hidden), QStringList())
         << "the killed copy was left";
 
-    const QString second = restore.startAndEndDashboard(served);
+    const QString second = killed.startAndEndDashboard(served);
     EXPECT_TRUE(served) << second.right(4000).toStdString();
-    EXPECT_FALSE(second.contains(kTold)) << "told again at the second start\n" << second.right(4000).toStdString();
+    EXPECT_FALSE(second.contains(toldText)) << "told again at the second start\n" << second.right(4000).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(KilledWhen, RestoreTold, ::testing::Values("chosen", "copying"),
-                         [](const ::testing::TestParamInfo<const char *> &info) {
-                             return std::string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(KilledWhen, RestoreTold,
+                         ::testing::Values(Kill{"chosen", false}, Kill{"copying", false}, Kill{"backingUp", true}),
+                         [](const ::testing::TestParamInfo<Kill> &info) { return std::string(info.param.mode); });
 
-// A run killed after it had put the backup in place, before it dropped its
-// note of the restore: the restore was made, and nothing is told.
-TEST(RestoreToldNote, ARestoreMadeBeforeTheKillIsNotTold)
+// A run killed after it had put its copy in place, before it dropped its
+// note: over the database it replaced, or as a backup under a name that was
+// free. The copy was made, and nothing is told.
+TEST(RestoreToldNote, ACopyPutInPlaceBeforeTheKillIsNotTold)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString database = folder.filePath(QStringLiteral("jobs.db3"));
-    const QString copy = folder.filePath(QStringLiteral("jobs.db3.part-0123abcd"));
-    for (const QString &file : {database, copy}) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("pages");
+    for (const bool backup : {false, true}) {
+        SCOPED_TRACE(backup ? "a backup to a new name" : "a restore");
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString database = folder.filePath(QStringLiteral("jobs.db3"));
+        const QString replaced = backup ? folder.filePath(QStringLiteral("friday.taldb")) : database;
+        const QString copy = replaced + QStringLiteral(".part-0123abcd");
+        for (const QString &file : {database, copy}) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("pages");
+        }
+        const auto noteOf = [&] { return backup ? CopyNote::backupOf(database) : CopyNote::restoreOf(database); };
+        ASSERT_TRUE(noteOf().note(QStringLiteral("/media/stick/friday.taldb"), replaced));
+        EXPECT_EQ(noteOf().unmade(), QStringLiteral("/media/stick/friday.taldb")) << "not in place yet";
+        ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(replaced).constData()), 0);
+        EXPECT_EQ(noteOf().unmade(), QString());
+        EXPECT_FALSE(QFileInfo::exists(noteOf().notePath()));
     }
-    PendingRestore note(database);
-    ASSERT_TRUE(note.note(QStringLiteral("/backups/friday.taldb")));
-    EXPECT_EQ(PendingRestore(database).unmade(), QStringLiteral("/backups/friday.taldb")) << "not made yet";
-    ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(database).constData()), 0);
-    EXPECT_EQ(PendingRestore(database).unmade(), QString());
-    EXPECT_FALSE(QFileInfo::exists(note.notePath()));
 }
 
 int main(int argc, char **argv)

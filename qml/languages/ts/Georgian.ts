@@ -4549,6 +4549,10 @@
             <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

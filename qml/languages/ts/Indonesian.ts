@@ -4549,6 +4549,10 @@
             <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
             <translation>Dashboard berhenti sebelum basis data diganti dengan %1: basis data yang digunakan adalah yang dari sebelum pemulihan. Pulihkan file itu lagi untuk menggunakannya.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>Dashboard berhenti sebelum basis data dicadangkan ke %1: cadangkan lagi.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

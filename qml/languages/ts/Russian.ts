@@ -4549,6 +4549,10 @@
             <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
             <translation>Dashboard завершился до того, как база данных была заменена файлом %1: используется база данных, которая была до восстановления. Восстановите файл ещё раз, чтобы использовать его.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>Dashboard завершился до того, как резервная копия базы данных была сохранена в %1: создайте её ещё раз.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4549,6 +4549,10 @@
             <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
             <translation>El Dashboard terminó antes de que la base de datos se reemplazara por %1: la base de datos en uso es la de antes de la restauración. Vuelva a restaurar el archivo para usarlo.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>El Dashboard terminó antes de que la base de datos se copiara en %1: vuelva a hacer la copia de seguridad.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4549,6 +4549,10 @@
             <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
             <translation>Dashboard avslutades innan databasen ersattes med %1: databasen som används är den från före återställningen. Återställ filen igen för att använda den.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>Dashboard avslutades innan databasen säkerhetskopierades till %1: säkerhetskopiera den igen.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

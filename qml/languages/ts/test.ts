@@ -4549,6 +4549,10 @@
             <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
             <translation>»The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.«</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>»The Dashboard ended before the database was backed up to %1: back it up again.«</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
