@@ -1112,35 +1112,7 @@ DatabaseUpdateResult QmlWindowApplication::setupDatabaseManager()
 {
     m_databaseSetUpBegun = true;
     const QString database = jobDatabaseFile();
-    // A restore or backup the operator chose that a run ended before it was
-    // made (killed, or crashed): the database in use is the old one, a file
-    // of the backup's name an earlier one, which they must not take for the
-    // copy. The part of a backup goes, wherever the operator put it.
-    CopyNote restore = CopyNote::restoreOf(database);
-    if (const QString unmade = restore.unmade(); !unmade.isEmpty()) {
-        askSynchronously(QMessageBox::Critical, tr("Database Restore Error"),
-                         tr("The database could not be restored.")
-                             + MessageDialog::htmlUnorderedList(
-                                 {tr("The Dashboard ended before the database was replaced by %1: the database in "
-                                     "use is the one from before the restore. Restore the file again to use it.")
-                                      .arg(unmade)}),
-                         QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-        restore.clear();
-    }
-    CopyNote backup = CopyNote::backupOf(database);
-    if (const QString unmade = backup.unmade(); !unmade.isEmpty()) {
-        const QFileInfo file(unmade);
-        if (file.isAbsolute() && file.absoluteDir().exists())
-            DatabaseBackup::removeLeftoverParts(file.absolutePath(), database, file.fileName());
-        askSynchronously(QMessageBox::Critical, tr("Database Backup Error"),
-                         tr("The database could not be backed up.")
-                             + MessageDialog::htmlUnorderedList(
-                                 {tr("The Dashboard ended before the database was backed up to %1: back it up "
-                                     "again.")
-                                      .arg(unmade)}),
-                         QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-        backup.clear();
-    }
+    tellCopiesNotMade();
     // A copy that an earlier run did not finish (killed during a backup,
     // a restore or the update's own copy) is of no use: its part goes.
     DatabaseBackup::removeLeftoverParts(QFileInfo(database).absolutePath(), database);
@@ -1176,6 +1148,41 @@ DatabaseUpdateResult QmlWindowApplication::setupDatabaseManager()
                                                 QLatin1Char('.') + DatabaseMaintenance::backupSuffix());
     }
     return result;
+}
+
+void QmlWindowApplication::tellCopiesNotMade()
+{
+    const QString database = jobDatabaseFile();
+    // A restore or backup the operator chose that a run ended before it was
+    // made (killed, or crashed): the database in use is the old one, a file
+    // of the backup's name an earlier one, which they must not take for the
+    // copy. The part of a backup goes, wherever the operator put it. (The
+    // names are the operator's, shown as they are in the message's markup.)
+    CopyNote restore = CopyNote::restoreOf(database);
+    if (const QString unmade = restore.unmade(); !unmade.isEmpty()) {
+        askSynchronously(QMessageBox::Critical, tr("Database Restore Error"),
+                         tr("The database could not be restored.")
+                             + MessageDialog::htmlUnorderedList(
+                                 {tr("The Dashboard ended before the database was replaced by %1: the database in "
+                                     "use is the one from before the restore. Restore the file again to use it.")
+                                      .arg(unmade.toHtmlEscaped())}),
+                         QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        restore.clear();
+    }
+    CopyNote backup = CopyNote::backupOf(database);
+    if (const QString unmade = backup.unmade(); !unmade.isEmpty()) {
+        const QFileInfo file(unmade);
+        if (file.isAbsolute() && file.absoluteDir().exists())
+            DatabaseBackup::removeLeftoverParts(file.absolutePath(), database, file.fileName());
+        askSynchronously(QMessageBox::Critical, tr("Database Backup Error"),
+                         tr("The database could not be backed up.")
+                             + MessageDialog::htmlUnorderedList(
+                                 {tr("The Dashboard ended before the database was backed up to %1: back it up "
+                                     "again.")
+                                      .arg(unmade.toHtmlEscaped())}),
+                         QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        backup.clear();
+    }
 }
 
 DatabaseUpdateResult QmlWindowApplication::checkForUpdates()

@@ -16,7 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -322,6 +324,61 @@ TEST_P(RestoreTold, ACopyCutOffByAKillIsToldAtTheNextStartOnce)
 INSTANTIATE_TEST_SUITE_P(KilledWhen, RestoreTold,
                          ::testing::Values(Kill{"chosen", false}, Kill{"copying", false}, Kill{"backingUp", true}),
                          [](const ::testing::TestParamInfo<Kill> &info) { return std::string(info.param.mode); });
+
+// The messages of the next start, as the operator sees them: a restore
+// clicked on the Database page whose run was cut off before its end, and a
+// backup to a stick whose copy was cut off (its note and part as the kill
+// left them). Each names its file (as given, markup and all) whole on its
+// window; the part goes; told once.
+TEST(RestoreToldScreens, TheNextStartTellsEachCopyNotMadeOnItsWindow)
+{
+    const QString backup = app().getBackupPath() + QStringLiteral("/Lager & Werkstatt <alt>.taldb");
+    ASSERT_EQ(app().backupDatabaseToFile(backup), QString());
+    LogCapture log;
+    ASSERT_EQ(clickRestore(backup, log).code, kRestartCode) << log.lines().join('\n').toStdString();
+    QTemporaryDir stick;
+    ASSERT_TRUE(stick.isValid());
+    const QString cut = stick.filePath(QStringLiteral("Freitag.taldb"));
+    ASSERT_TRUE(CopyNote::backupOf(DatabaseNames::jobDatabasePath()).note(cut, cut));
+    {
+        QFile part(cut + QStringLiteral(".part-0a1b2c3d"));
+        ASSERT_TRUE(part.open(QIODevice::WriteOnly));
+        part.write(QByteArray(4096, '\x01'));
+    }
+
+    MessageDialog::setAutoAnswer(false);
+    const auto answerAgain = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+    QStringList titles, texts;
+    QTimer operatorSide;
+    operatorSide.setInterval(20);
+    QObject::connect(&operatorSide, &QTimer::timeout, [&] {
+        auto *message = qobject_cast<MessageDialogPrivate *>(QApplication::activeModalWidget());
+        auto *box = message ? message->findChild<QDialogButtonBox *>() : nullptr;
+        QPushButton *ok = box ? box->button(QDialogButtonBox::Ok) : nullptr;
+        if (!message || !message->isVisible() || !ok || !ok->isEnabled())
+            return;
+        titles << message->windowTitle();
+        auto *text = message->findChild<QLabel *>(QStringLiteral("message"));
+        texts << (text ? text->text() : QString());
+        if (text) {
+            EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "cut off at the bottom";
+            EXPECT_TRUE(message->rect().contains(text->geometry())) << "cut off at the window's edge";
+        }
+        message->grab().save(testArtefactDir(QStringLiteral("dashboard"))
+                             + QStringLiteral("/restoretold-next-start-%1.png").arg(titles.size()));
+        ok->click();
+    });
+    operatorSide.start();
+    app().tellCopiesNotMade();
+    operatorSide.stop();
+    ASSERT_EQ(titles, QStringList({QStringLiteral("Database Restore Error"), QStringLiteral("Database Backup Error")}));
+    EXPECT_TRUE(texts[0].contains(kRestoreTold + backup.toHtmlEscaped())) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].contains(kBackupTold + cut.toHtmlEscaped())) << texts[1].toStdString();
+    EXPECT_EQ(QDir(stick.path()).entryList(QDir::Files), QStringList()) << "the cut part was left";
+
+    app().tellCopiesNotMade();
+    EXPECT_EQ(titles.size(), 2) << "told again";
+}
 
 // A run killed after it had put its copy in place, before it dropped its
 // note: over the database it replaced, or as a backup under a name that was
