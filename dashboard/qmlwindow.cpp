@@ -1158,15 +1158,16 @@ void QmlWindowApplication::tellCopiesNotMade()
     // of the backup's name an earlier one, which they must not take for the
     // copy. The part of a backup goes, wherever the operator put it. (The
     // names are the operator's, shown as they are in the message's markup.)
+    const auto tell = [](const QString &title, const QString &lead, const QString &why) {
+        askSynchronously(QMessageBox::Critical, title, lead + MessageDialog::htmlUnorderedList({why}),
+                         QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    };
     CopyNote restore = CopyNote::restoreOf(database);
     if (const QString unmade = restore.unmade(); !unmade.isEmpty()) {
-        askSynchronously(QMessageBox::Critical, tr("Database Restore Error"),
-                         tr("The database could not be restored.")
-                             + MessageDialog::htmlUnorderedList(
-                                 {tr("The Dashboard ended before the database was replaced by %1: the database in "
-                                     "use is the one from before the restore. Restore the file again to use it.")
-                                      .arg(unmade.toHtmlEscaped())}),
-                         QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        tell(tr("Database Restore Error"), tr("The database could not be restored."),
+             tr("The Dashboard ended before the database was replaced by %1: the database in use is the one from "
+                "before the restore. Restore the file again to use it.")
+                 .arg(unmade.toHtmlEscaped()));
         restore.clear();
     }
     CopyNote backup = CopyNote::backupOf(database);
@@ -1174,13 +1175,9 @@ void QmlWindowApplication::tellCopiesNotMade()
         const QFileInfo file(unmade);
         if (file.isAbsolute() && file.absoluteDir().exists())
             DatabaseBackup::removeLeftoverParts(file.absolutePath(), database, file.fileName());
-        askSynchronously(QMessageBox::Critical, tr("Database Backup Error"),
-                         tr("The database could not be backed up.")
-                             + MessageDialog::htmlUnorderedList(
-                                 {tr("The Dashboard ended before the database was backed up to %1: back it up "
-                                     "again.")
-                                      .arg(unmade.toHtmlEscaped())}),
-                         QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        tell(tr("Database Backup Error"), tr("The database could not be backed up."),
+             tr("The Dashboard ended before the database was backed up to %1: back it up again.")
+                 .arg(unmade.toHtmlEscaped()));
         backup.clear();
     }
 }
