@@ -326,7 +326,7 @@ QString DatabaseMaintenance::backupDatabaseToFile(const QString &fileName)
     } else {
         // Kept while the copy is made: a run killed meanwhile leaves its part
         // beside the file, which the next start removes and tells of.
-        CopyNote note = CopyNote::backupOf(source);
+        CopyNote note = CopyNote::backupOf(DatabaseNames::jobDatabasePath());
         note.note(fileName, fileName);
         error = DatabaseBackup::backupDatabaseFile(source, fileName);
         note.clear();
