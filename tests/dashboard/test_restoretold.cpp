@@ -56,7 +56,7 @@ QString sqlIn(const QString &file, const QString &query)
 // A line to the test that started this copy, read by it as it comes.
 void tellParent(const QString &key, const QString &value)
 {
-    std::printf("restoretold:%s=%s\n", qPrintable(key), qPrintable(value));
+    std::printf("restoretold:%s=%s\n", key.toUtf8().constData(), value.toUtf8().constData());
     std::fflush(stdout);
 }
 
@@ -129,7 +129,6 @@ public:
         m_clicker.waitForFinished(30000);
         readTold(0);
     }
-    QString root() const { return m_root; }
     QString database() const { return m_told.value(QStringLiteral("database")); }
 
     // The real dashboard program on the copy's folders, up until it serves
