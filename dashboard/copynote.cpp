@@ -13,12 +13,13 @@
 
 namespace {
 
-// A note holds two paths and two numbers.
+// A note holds two paths, two numbers and a message.
 constexpr qint64 kMaxNoteSize = 64 * 1024;
 
 const QString kFile = QStringLiteral("file");
 const QString kReplaced = QStringLiteral("replaced");
 const QString kIdentity = QStringLiteral("identity");
+const QString kUntold = QStringLiteral("untold");
 
 // The file a path names now: a copy is put in place by renaming it over
 // the path, which then names another file than the one it replaced.
@@ -50,12 +51,38 @@ bool CopyNote::note(const QString &file, const QString &replaced)
     note.insert(kFile, file);
     note.insert(kReplaced, replaced);
     note.insert(kIdentity, identityOf(replaced));
+    return write(note);
+}
+
+bool CopyNote::keepUntold(const QString &text)
+{
+    QJsonObject note = read();
+    note.insert(kUntold, text);
+    return write(note);
+}
+
+QString CopyNote::untold() const
+{
+    return read().value(kUntold).toString();
+}
+
+bool CopyNote::write(const QJsonObject &note) const
+{
     QSaveFile out(m_notePath);
     if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(note).toJson()) < 0 || !out.commit()) {
-        qWarning() << "Could not note the copy to" << file << "in" << m_notePath << ":" << out.errorString();
+        qWarning() << "Could not note the copy to" << note.value(kFile).toString() << "in" << m_notePath << ":"
+                   << out.errorString();
         return false;
     }
     return true;
+}
+
+QJsonObject CopyNote::read() const
+{
+    QFile in(m_notePath);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxNoteSize)
+        return QJsonObject();
+    return QJsonDocument::fromJson(in.read(kMaxNoteSize)).object();
 }
 
 void CopyNote::clear()
@@ -66,13 +93,9 @@ void CopyNote::clear()
 
 QString CopyNote::unmade()
 {
-    QFile in(m_notePath);
-    if (!in.exists())
+    if (!QFileInfo::exists(m_notePath))
         return QString();
-    QJsonObject note;
-    if (in.open(QIODevice::ReadOnly) && in.size() <= kMaxNoteSize)
-        note = QJsonDocument::fromJson(in.read(kMaxNoteSize)).object();
-    in.close();
+    const QJsonObject note = read();
     const QString file = note.value(kFile).toString();
     const QString replaced = note.value(kReplaced).toString();
     if (!replaced.isEmpty() && QFileInfo::exists(replaced)

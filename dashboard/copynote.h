@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QJsonObject;
+
 // A copy of the job database that a run may be killed in the middle of: a
 // restore (chosen in one run, made at its end once the databases are closed)
 // or a backup. Its note, kept beside the database from the choice of the
@@ -25,11 +27,18 @@ public:
     // run had put it in place and ended before clearing the note (the note
     // goes then). A note that cannot be read gives "-".
     QString unmade();
+    // What the operator is being told about the copy in place (jobs the
+    // restored database lacks): kept in the note until it is cleared, so
+    // that a run killed while it is on show has it told at the next start.
+    bool keepUntold(const QString &text);
+    QString untold() const;
 
     QString notePath() const { return m_notePath; }
 
 private:
     explicit CopyNote(QString notePath);
+    QJsonObject read() const;
+    bool write(const QJsonObject &note) const;
 
     QString m_notePath;
 };

@@ -530,6 +530,9 @@ QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location
                                                     "Not every job of the replaced database could be read. Jobs "
                                                     "printed into the suite since the backup may be missing from "
                                                     "the restored database; print them again if they are.");
+            // Until the operator has read it: a run killed meanwhile has it
+            // told at the next start.
+            CopyNote::restoreOf(target).keepUntold(text);
             if (m_hooks.ask)
                 m_hooks.ask(QMessageBox::Warning, QCoreApplication::translate("QmlWindowApplication", "Database Restore"),
                             text, QDialogButtonBox::Ok, QDialogButtonBox::Ok);

@@ -1158,12 +1158,19 @@ void QmlWindowApplication::tellCopiesNotMade()
     // of the backup's name an earlier one, which they must not take for the
     // copy. The part of a backup goes, wherever the operator put it. (The
     // names are the operator's, shown as they are in the message's markup.)
+    // A restore that was made but killed while it told which jobs printed
+    // into the suite the restored database lacks has that told again.
     const auto tell = [](const QString &title, const QString &lead, const QString &why) {
         askSynchronously(QMessageBox::Critical, title, lead + MessageDialog::htmlUnorderedList({why}),
                          QDialogButtonBox::Ok, QDialogButtonBox::Ok);
     };
     CopyNote restore = CopyNote::restoreOf(database);
-    if (const QString unmade = restore.unmade(); !unmade.isEmpty()) {
+    // Made, and killed while it told which jobs the restored database lacks.
+    const QString untold = restore.untold();
+    if (const QString unmade = restore.unmade(); unmade.isEmpty() && !untold.isEmpty()) {
+        askSynchronously(QMessageBox::Warning, tr("Database Restore"), untold, QDialogButtonBox::Ok,
+                         QDialogButtonBox::Ok);
+    } else if (!unmade.isEmpty()) {
         tell(tr("Database Restore Error"), tr("The database could not be restored."),
              tr("The Dashboard ended before the database was replaced by %1: the database in use is the one from "
                 "before the restore. Restore the file again to use it.")

@@ -24,6 +24,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <ostream>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -36,6 +37,7 @@ namespace {
 constexpr int kRestartCode = -123456789;
 const char *const kChildMode = "TALVEX_RESTORETOLD_CHILD";
 const QString kAfterTheBackup = QStringLiteral("made after the backup");
+const QString kPrintedSince = QStringLiteral("Coaster printed since the backup");
 const QString kRestoreTold = QStringLiteral("The Dashboard ended before the database was replaced by ");
 const QString kBackupTold = QStringLiteral("The Dashboard ended before the database was backed up to ");
 // A database that takes a while to copy, and the change after its backup.
@@ -182,9 +184,11 @@ private:
 } // namespace
 
 // The dashboard the cases below kill: a database that takes a while to copy
-// is backed up, changed, and the backup chosen to restore; then, by the
-// mode, the copy waits to be killed, or ends its run as main() does (which
-// copies the backup into place) and is killed meanwhile.
+// is backed up, changed (and, by the mode, a job printed into the suite),
+// and the backup chosen to restore; then, by the mode, the copy waits to be
+// killed, or ends its run as main() does (which copies the backup into
+// place, and tells what the restored database lacks) and is killed
+// meanwhile.
 TEST(RestoreToldClicker, ClicksRestore)
 {
     const QString mode = qEnvironmentVariable(kChildMode);
@@ -196,6 +200,12 @@ TEST(RestoreToldClicker, ClicksRestore)
     const QString backup = app().getBackupPath() + QStringLiteral("/before «the kill».taldb");
     ASSERT_EQ(app().backupDatabaseToFile(backup), QString());
     sql(kChange);
+    // A job printed into the suite since the backup, which the restored
+    // database lacks: the end of the run tells it.
+    if (mode == QLatin1String("told"))
+        sql(QStringLiteral("INSERT INTO NewJobs(Name, FolderID, SubFolderID, SettingsID, SortID) VALUES ('%1', -1, "
+                           "-1, 0, 1);")
+                .arg(kPrintedSince));
     LogCapture log;
     const RestoreRun run = clickRestore(backup, log);
     ASSERT_EQ(run.code, kRestartCode) << log.lines().join('\n').toStdString();
@@ -207,6 +217,15 @@ TEST(RestoreToldClicker, ClicksRestore)
     const bool jobManagerClosed = app().closeJobManager();
     app().deconstruct();
     tellParent(QStringLiteral("copying"), QStringLiteral("1"));
+    // The operator has the message on show and has not read it yet.
+    MessageDialog::setAutoAnswer(false);
+    QTimer onShow;
+    onShow.setInterval(20);
+    QObject::connect(&onShow, &QTimer::timeout, [] {
+        if (QWidget *message = QApplication::activeModalWidget(); message && message->isVisible())
+            tellParent(QStringLiteral("shown"), message->windowTitle());
+    });
+    onShow.start();
     app().restoreDatabaseFromLocation(app().restoreLocation(), jobManagerClosed);
     waitToBeKilled();
 }
@@ -243,14 +262,21 @@ TEST(RestoreToldClicker, ClicksBackup)
 // chosen name is the earlier whole one, and the next start tells the
 // operator that the restore or the backup was not made, naming the file, and
 // removes the cut copy; the start after it does not tell it again. A kill
-// that came only after the copy was put in place tells nothing. (The next
+// that came only after the copy was put in place tells nothing of that; one
+// that came while the end of the run told which job printed into the suite
+// the restored database lacks has that told at the next start. (The next
 // start said nothing: the operator took the old database for the restored
-// one, or an earlier backup for the one made; the cut backup stayed beside
-// it on the stick.)
+// one, or an earlier backup for the one made, and never learnt of the job to
+// print again; the cut backup stayed beside it on the stick.)
 struct Kill {
     const char *mode;
     bool backup; // a backup killed, else a restore
 };
+
+void PrintTo(const Kill &kill, std::ostream *out)
+{
+    *out << kill.mode;
+}
 
 class RestoreTold : public ::testing::TestWithParam<Kill>
 {
@@ -269,7 +295,10 @@ TEST_P(RestoreTold, ACopyCutOffByAKillIsToldAtTheNextStartOnce)
     const QString madeRows = kill.backup ? QStringLiteral("1") : QStringLiteral("0");
     const QDir folder = QFileInfo(replaced).absoluteDir();
     const QString part = QFileInfo(replaced).fileName() + QStringLiteral(".part-*");
-    if (QLatin1String(kill.mode) != QLatin1String("chosen")) {
+    if (QLatin1String(kill.mode) == QLatin1String("told")) {
+        // Killed with the end of the run's message on show.
+        EXPECT_EQ(killed.value(QStringLiteral("shown")), QStringLiteral("Database Restore"));
+    } else if (QLatin1String(kill.mode) != QLatin1String("chosen")) {
         // Killed as soon as the copy beside the file it replaces is there.
         ASSERT_FALSE(killed.value(QStringLiteral("copying")).isEmpty());
         QElapsedTimer timer;
@@ -287,6 +316,7 @@ TEST_P(RestoreTold, ACopyCutOffByAKillIsToldAtTheNextStartOnce)
     if (made)
         std::printf("the copy was done before the kill came\n");
     EXPECT_FALSE(made && QLatin1String(kill.mode) == QLatin1String("chosen")) << "restored before the kill";
+    EXPECT_TRUE(made || QLatin1String(kill.mode) != QLatin1String("told")) << "killed before it was restored";
 
     bool served = false;
     const QString first = killed.startAndEndDashboard(served);
@@ -308,6 +338,12 @@ TEST_P(RestoreTold, ACopyCutOffByAKillIsToldAtTheNextStartOnce)
             << told[0].toStdString();
         EXPECT_TRUE(told[0].contains(toldText + file)) << told[0].toStdString();
     }
+    // What the restored database lacks, told at the end of the run that was
+    // killed with it on show, is told at the next start.
+    const QStringList lacking = first.split(QLatin1Char('\n'))
+                                    .filter(QStringLiteral("Message answered automatically: \"Database Restore\""))
+                                    .filter(QStringLiteral("<li>%1</li>").arg(kPrintedSince));
+    EXPECT_EQ(lacking.size(), QLatin1String(kill.mode) == QLatin1String("told") ? 1 : 0) << first.right(6000).toStdString();
     // The files are what the operator was told they are.
     EXPECT_EQ(changeRows(replaced), made ? madeRows : QString::number(1 - madeRows.toInt()));
     if (kill.backup)
@@ -318,10 +354,12 @@ TEST_P(RestoreTold, ACopyCutOffByAKillIsToldAtTheNextStartOnce)
     const QString second = killed.startAndEndDashboard(served);
     EXPECT_TRUE(served) << second.right(4000).toStdString();
     EXPECT_FALSE(second.contains(toldText)) << "told again at the second start\n" << second.right(4000).toStdString();
+    EXPECT_FALSE(second.contains(kPrintedSince)) << "told again at the second start\n" << second.right(4000).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(KilledWhen, RestoreTold,
-                         ::testing::Values(Kill{"chosen", false}, Kill{"copying", false}, Kill{"backingUp", true}),
+                         ::testing::Values(Kill{"chosen", false}, Kill{"copying", false}, Kill{"told", false},
+                                           Kill{"backingUp", true}),
                          [](const ::testing::TestParamInfo<Kill> &info) { return std::string(info.param.mode); });
 
 // The messages of the next start, as the operator sees them: a restore
