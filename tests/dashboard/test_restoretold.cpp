@@ -343,11 +343,13 @@ TEST_P(RestoreTold, ACopyCutOffByAKillIsToldAtTheNextStartOnce)
     const QStringList lacking = first.split(QLatin1Char('\n'))
                                     .filter(QStringLiteral("Message answered automatically: \"Database Restore\""))
                                     .filter(QStringLiteral("<li>%1</li>").arg(kPrintedSince));
-    EXPECT_EQ(lacking.size(), QLatin1String(kill.mode) == QLatin1String("told") ? 1 : 0) << first.right(6000).toStdString();
+    EXPECT_EQ(lacking.size(), QLatin1String(kill.mode) == QLatin1String("told") ? 1 : 0)
+        << first.right(6000).toStdString();
     // The files are what the operator was told they are.
     EXPECT_EQ(changeRows(replaced), made ? madeRows : QString::number(1 - madeRows.toInt()));
-    if (kill.backup)
+    if (kill.backup) {
         EXPECT_EQ(changeRows(database), QStringLiteral("1"));
+    }
     EXPECT_EQ(folder.entryList({part + QLatin1Char('*')}, QDir::Files | QDir::Hidden), QStringList())
         << "the killed copy was left";
 
