@@ -15,6 +15,7 @@
 #include "common/utilities/common/file_utils.h"
 #include "common/database/databasesnapshot.h"
 #include "dashboard/migration/databasebackup.h"
+#include "dashboard/copynote.h"
 #include "dashboard/migration/databaseupdater.h"
 
 #include <QCoreApplication>
@@ -319,8 +320,17 @@ QString DatabaseMaintenance::backupDatabaseToFile(const QString &fileName)
     // A consistent copy of the open database, checked before it replaces an
     // earlier file of that name.
     const QString source = DBMain::inst().path();
-    const QString error =
-        isDatabaseInUse(fileName) ? inUseText(fileName) : DatabaseBackup::backupDatabaseFile(source, fileName);
+    QString error;
+    if (isDatabaseInUse(fileName)) {
+        error = inUseText(fileName);
+    } else {
+        // Kept while the copy is made: a run killed meanwhile leaves its part
+        // beside the file, which the next start removes and tells of.
+        CopyNote note = CopyNote::backupOf(DatabaseNames::jobDatabasePath());
+        note.note(fileName, fileName);
+        error = DatabaseBackup::backupDatabaseFile(source, fileName);
+        note.clear();
+    }
     if (!error.isEmpty()) {
         qDebug() << "Could not backup database file" << source << fileName << error;
         return error;
@@ -453,6 +463,10 @@ QString DatabaseMaintenance::restoreDatabase()
                         + QCoreApplication::translate("QmlWindowApplication", "Cancelling restore process."));
         return QString();
     }
+    // Kept until the end of the run has made the restore: a run killed
+    // before that is told of at the next start.
+    const QString database = DatabaseNames::jobDatabasePath();
+    CopyNote::restoreOf(database).note(location, database);
     if (m_hooks.restartProgram)
         m_hooks.restartProgram();
     return location;
@@ -516,6 +530,9 @@ QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location
                                                     "Not every job of the replaced database could be read. Jobs "
                                                     "printed into the suite since the backup may be missing from "
                                                     "the restored database; print them again if they are.");
+            // Until the operator has read it: a run killed meanwhile has it
+            // told at the next start.
+            CopyNote::restoreOf(target).keepUntold(text);
             if (m_hooks.ask)
                 m_hooks.ask(QMessageBox::Warning, QCoreApplication::translate("QmlWindowApplication", "Database Restore"),
                             text, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
@@ -526,6 +543,7 @@ QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location
         showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Restore Error"),
                    QCoreApplication::translate("QmlWindowApplication", "The database could not be restored.") + MessageDialog::htmlUnorderedList({error}));
     }
+    CopyNote::restoreOf(target).clear();
     return error;
 }
 

@@ -35,6 +35,7 @@
 #include "common/vision/vision-system/visiontargetqml.h"
 #include "dashboard/databasemaintenance.h"
 #include "dashboard/migration/databasebackup.h"
+#include "dashboard/copynote.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/incomingjobstore.h"
 #include "dashboard/newjobeditsatend.h"
@@ -1110,9 +1111,10 @@ QString QmlWindowApplication::jobDatabaseFile()
 DatabaseUpdateResult QmlWindowApplication::setupDatabaseManager()
 {
     m_databaseSetUpBegun = true;
+    const QString database = jobDatabaseFile();
+    tellCopiesNotMade();
     // A copy that an earlier run did not finish (killed during a backup,
     // a restore or the update's own copy) is of no use: its part goes.
-    const QString database = jobDatabaseFile();
     DatabaseBackup::removeLeftoverParts(QFileInfo(database).absolutePath(), database);
     // Opening the job database adds the program's columns to it: one that
     // cannot be migrated is refused before that, and stays as it was.
@@ -1146,6 +1148,45 @@ DatabaseUpdateResult QmlWindowApplication::setupDatabaseManager()
                                                 QLatin1Char('.') + DatabaseMaintenance::backupSuffix());
     }
     return result;
+}
+
+void QmlWindowApplication::tellCopiesNotMade()
+{
+    const QString database = jobDatabaseFile();
+    // A restore or backup the operator chose that a run ended before it was
+    // made (killed, or crashed): the database in use is the old one, a file
+    // of the backup's name an earlier one, which they must not take for the
+    // copy. The part of a backup goes, wherever the operator put it. (The
+    // names are the operator's, shown as they are in the message's markup.)
+    // A restore that was made but killed while it told which jobs printed
+    // into the suite the restored database lacks has that told again.
+    const auto tell = [](const QString &title, const QString &lead, const QString &why) {
+        askSynchronously(QMessageBox::Critical, title, lead + MessageDialog::htmlUnorderedList({why}),
+                         QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    };
+    CopyNote restore = CopyNote::restoreOf(database);
+    // Made, and killed while it told which jobs the restored database lacks.
+    const QString untold = restore.untold();
+    if (const QString unmade = restore.unmade(); unmade.isEmpty() && !untold.isEmpty()) {
+        askSynchronously(QMessageBox::Warning, tr("Database Restore"), untold, QDialogButtonBox::Ok,
+                         QDialogButtonBox::Ok);
+    } else if (!unmade.isEmpty()) {
+        tell(tr("Database Restore Error"), tr("The database could not be restored."),
+             tr("The Dashboard ended before the database was replaced by %1: the database in use is the one from "
+                "before the restore. Restore the file again to use it.")
+                 .arg(unmade.toHtmlEscaped()));
+        restore.clear();
+    }
+    CopyNote backup = CopyNote::backupOf(database);
+    if (const QString unmade = backup.unmade(); !unmade.isEmpty()) {
+        const QFileInfo file(unmade);
+        if (file.isAbsolute() && file.absoluteDir().exists())
+            DatabaseBackup::removeLeftoverParts(file.absolutePath(), database, file.fileName());
+        tell(tr("Database Backup Error"), tr("The database could not be backed up."),
+             tr("The Dashboard ended before the database was backed up to %1: back it up again.")
+                 .arg(unmade.toHtmlEscaped()));
+        backup.clear();
+    }
 }
 
 DatabaseUpdateResult QmlWindowApplication::checkForUpdates()
@@ -1319,6 +1360,7 @@ void QmlWindowApplication::restoreDatabaseFromLocation(QString location, bool jo
                          tr("The database could not be restored.")
                              + MessageDialog::htmlUnorderedList({tr("The Job Manager did not close.")}),
                          QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        CopyNote::restoreOf(jobDatabaseFile()).clear();
         return;
     }
     // A thread that did not end may still write the database.
@@ -1326,6 +1368,7 @@ void QmlWindowApplication::restoreDatabaseFromLocation(QString location, bool jo
         qCritical() << "The database is not restored from" << location << ": a worker thread still uses it";
         askSynchronously(QMessageBox::Critical, tr("Database Restore Error"), tr("The database could not be restored."),
                          QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        CopyNote::restoreOf(jobDatabaseFile()).clear();
         return;
     }
     maintenance().restoreDatabaseFromLocation(location, jobDatabaseFile());

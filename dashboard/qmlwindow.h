@@ -128,6 +128,10 @@ public slots:
 
     // Databases: set-up and migration at start-up.
     DatabaseUpdateResult setupDatabaseManager();
+    // At the start, before the job database is opened: tells the operator of
+    // a restore or backup that an earlier run was killed in the middle of,
+    // and removes what its copy left.
+    void tellCopiesNotMade();
     DatabaseUpdateResult checkForUpdates();
     void updateDatabaseVersions();
     void setupTroubleshooter();

@@ -207,7 +207,7 @@ QStringList removeLeftoverParts(const QString &folder, const QString &database, 
 {
     // A part and the journal files SQLite may have left beside it while it
     // was being written.
-    const QRegularExpression partFile(QStringLiteral("^.+%1\\.part-[0-9a-f]{%2}(-journal|-wal|-shm)?$")
+    const QRegularExpression partFile(QStringLiteral("^.*%1\\.part-[0-9a-f]{%2}(-journal|-wal|-shm)?$")
                                           .arg(QRegularExpression::escape(baseSuffix))
                                           .arg(kPartTagLength));
     QStringList removed;

@@ -43,7 +43,7 @@ QString notWritableProblem(const QString &path);
 // `database` is the job database they were made from or for: a part that is
 // a whole database itself is removed only while that one is whole too, so
 // the only whole copy is never removed. With `baseSuffix`, only parts of
-// files whose names end with it. The names of what was removed.
+// files whose names end with it (or are it). The names of what was removed.
 QStringList removeLeftoverParts(const QString &folder, const QString &database,
                                 const QString &baseSuffix = QString());
 

@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>已在运行的 %1 没有响应：它可能正忙或正在关闭。请稍后再次启动 %1。</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>Dashboard 在資料庫被 %1 取代之前就已結束：目前使用的是還原之前的資料庫。若要使用該檔案，請再次還原。</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>Dashboard 在資料庫備份到 %1 之前就已結束：請再備份一次。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>De %1 die al draait, reageerde niet: mogelijk is deze bezet of wordt deze afgesloten. Start de %1 over een ogenblik opnieuw.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>Het Dashboard werd beëindigd voordat de database door %1 was vervangen: de database die in gebruik is, is die van vóór het herstel. Herstel het bestand opnieuw om het te gebruiken.</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>Het Dashboard werd beëindigd voordat de database naar %1 was geback-upt: maak de back-up opnieuw.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>Le %1 déjà en cours d'exécution n'a pas répondu : il est peut-être occupé ou en train de se fermer. Relancez le %1 dans un instant.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>Le Dashboard s'est arrêté avant que la base de données ne soit remplacée par %1 : la base de données utilisée est celle d'avant la restauration. Restaurez à nouveau le fichier pour l'utiliser.</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>Le Dashboard s'est arrêté avant que la base de données ne soit sauvegardée dans %1 : sauvegardez-la à nouveau.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

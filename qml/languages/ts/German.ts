@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>Das bereits laufende %1 hat nicht geantwortet: Es ist möglicherweise ausgelastet oder wird gerade beendet. Starten Sie das %1 in einem Moment erneut.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>Das Dashboard wurde beendet, bevor die Datenbank durch %1 ersetzt wurde: Die verwendete Datenbank ist die von vor der Wiederherstellung. Stellen Sie die Datei erneut wieder her, um sie zu verwenden.</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>Das Dashboard wurde beendet, bevor die Datenbank in %1 gesichert wurde: Sichern Sie sie erneut.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>Το %1 που εκτελείται ήδη δεν απάντησε: ίσως είναι απασχολημένο ή κλείνει. Ξεκινήστε ξανά το %1 σε λίγο.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>Το Dashboard τερματίστηκε πριν αντικατασταθεί η βάση δεδομένων από το %1: η βάση δεδομένων σε χρήση είναι αυτή από πριν την επαναφορά. Επαναφέρετε ξανά το αρχείο για να το χρησιμοποιήσετε.</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>Το Dashboard τερματίστηκε πριν δημιουργηθεί αντίγραφο ασφαλείας της βάσης δεδομένων στο %1: δημιουργήστε ξανά το αντίγραφο ασφαλείας.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

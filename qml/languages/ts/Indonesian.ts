@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>%1 yang sudah berjalan tidak menjawab: mungkin sedang sibuk atau sedang ditutup. Jalankan %1 lagi sebentar lagi.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>Dashboard berhenti sebelum basis data diganti dengan %1: basis data yang digunakan adalah yang dari sebelum pemulihan. Pulihkan file itu lagi untuk menggunakannya.</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>Dashboard berhenti sebelum basis data dicadangkan ke %1: cadangkan lagi.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

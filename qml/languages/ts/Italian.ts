@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>Il %1 già in esecuzione non ha risposto: potrebbe essere occupato o in chiusura. Avvia di nuovo il %1 tra un momento.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>Il Dashboard è terminato prima che il database fosse sostituito da %1: il database in uso è quello di prima del ripristino. Ripristina di nuovo il file per usarlo.</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>Il Dashboard è terminato prima che il database fosse salvato in %1: esegui di nuovo il backup.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>すでに実行中の %1 が応答しませんでした。処理中または終了処理中の可能性があります。しばらくしてから %1 をもう一度起動してください。</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>データベースが %1 に置き換えられる前に Dashboard が終了しました。使用中のデータベースは復元前のものです。そのファイルを使うには、もう一度復元してください。</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>データベースが %1 にバックアップされる前に Dashboard が終了しました。もう一度バックアップしてください。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>이미 실행 중인 %1이(가) 응답하지 않았습니다. 사용 중이거나 종료 중일 수 있습니다. 잠시 후 %1을(를) 다시 시작하십시오.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>데이터베이스가 %1(으)로 바뀌기 전에 Dashboard가 종료되었습니다. 사용 중인 데이터베이스는 복원 이전의 것입니다. 그 파일을 사용하려면 다시 복원하십시오.</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>데이터베이스가 %1에 백업되기 전에 Dashboard가 종료되었습니다. 다시 백업하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>O %1 que já está em execução não respondeu: pode estar ocupado ou a fechar. Inicie o %1 novamente dentro de momentos.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>O Dashboard terminou antes de a base de dados ser substituída por %1: a base de dados em uso é a de antes do restauro. Restaure o ficheiro novamente para o utilizar.</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>O Dashboard terminou antes de a base de dados ser copiada para %1: faça a cópia de segurança novamente.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

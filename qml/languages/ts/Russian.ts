@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>Уже запущенная программа %1 не ответила: возможно, она занята или закрывается. Запустите %1 снова через минуту.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>Dashboard завершился до того, как база данных была заменена файлом %1: используется база данных, которая была до восстановления. Восстановите файл ещё раз, чтобы использовать его.</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>Dashboard завершился до того, как резервная копия базы данных была сохранена в %1: создайте её ещё раз.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

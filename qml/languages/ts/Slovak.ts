@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>Už spustený %1 neodpovedal: možno je zaneprázdnený alebo sa práve zatvára. Spustite %1 znova o chvíľu.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>Dashboard sa ukončil skôr, ako bola databáza nahradená súborom %1: používa sa databáza spred obnovenia. Ak chcete súbor použiť, obnovte ho znova.</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>Dashboard sa ukončil skôr, ako bola databáza zálohovaná do %1: zálohujte ju znova.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

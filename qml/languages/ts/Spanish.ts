@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>El %1 que ya se está ejecutando no respondió: puede que esté ocupado o cerrándose. Vuelva a iniciar el %1 en un momento.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>El Dashboard terminó antes de que la base de datos se reemplazara por %1: la base de datos en uso es la de antes de la restauración. Vuelva a restaurar el archivo para usarlo.</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>El Dashboard terminó antes de que la base de datos se copiara en %1: vuelva a hacer la copia de seguridad.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

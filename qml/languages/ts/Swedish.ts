@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>%1 som redan körs svarade inte: den kanske är upptagen eller håller på att stängas. Starta %1 igen om en stund.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>Dashboard avslutades innan databasen ersattes med %1: databasen som används är den från före återställningen. Återställ filen igen för att använda den.</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>Dashboard avslutades innan databasen säkerhetskopierades till %1: säkerhetskopiera den igen.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>Zaten çalışan %1 yanıt vermedi: meşgul olabilir veya kapanıyor olabilir. %1 uygulamasını birazdan yeniden başlatın.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>Dashboard, veritabanı %1 ile değiştirilmeden önce kapandı: kullanılan veritabanı geri yüklemeden önceki veritabanıdır. Dosyayı kullanmak için yeniden geri yükleyin.</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>Dashboard, veritabanı %1 konumuna yedeklenmeden önce kapandı: yeniden yedekleyin.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

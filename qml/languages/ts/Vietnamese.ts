@@ -4545,6 +4545,14 @@
             <source>The %1 that is already running did not answer: it may be busy or closing. Start the %1 again in a moment.</source>
             <translation>%1 đang chạy không phản hồi: có thể nó đang bận hoặc đang đóng. Hãy khởi động lại %1 sau giây lát.</translation>
         </message>
+        <message>
+            <source>The Dashboard ended before the database was replaced by %1: the database in use is the one from before the restore. Restore the file again to use it.</source>
+            <translation>Dashboard đã kết thúc trước khi cơ sở dữ liệu được thay bằng %1: cơ sở dữ liệu đang dùng là cơ sở dữ liệu từ trước khi khôi phục. Hãy khôi phục lại tệp đó để sử dụng.</translation>
+        </message>
+        <message>
+            <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
+            <translation>Dashboard đã kết thúc trước khi cơ sở dữ liệu được sao lưu vào %1: hãy sao lưu lại.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
