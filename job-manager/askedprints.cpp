@@ -16,8 +16,6 @@ namespace {
 
 // Enough asks to cover any burst an operator makes; the oldest go first.
 constexpr int kMostAsks = 200;
-// The jobs named at most in the message.
-constexpr int kMostNames = 20;
 
 } // namespace
 
@@ -140,11 +138,6 @@ QStringList AskedPrints::unconfirmed()
     }
     QStringList names;
     for (const Key &key : qAsConst(order)) {
-        if (names.size() == kMostNames) {
-            // A message the operator can still read: the rest are left out.
-            names.append(QStringLiteral("\u2026"));
-            break;
-        }
         QString name = key.second;
         if (key.first != kNoJob && recordedPrints(key.first, &name) < 0)
             continue;

@@ -41,6 +41,15 @@
 
 namespace {
 
+// Whether the test serves the dashboard's command socket itself, or the
+// window links to a dashboard program the test started; set before the
+// program is made.
+inline bool &programServesTheDashboardLink()
+{
+    static bool serves = true;
+    return serves;
+}
+
 // One window for the whole program, as one pass of the job manager's loop.
 struct Program
 {
@@ -133,8 +142,11 @@ inline Program &program()
                                      {"SettingsID", p.settingsId},
                                      {"JobDataID", p.jobDataId}});
 
-    p.dashboard = std::make_unique<LocalServer>(QTalvexApplication::perUserServerName(QStringLiteral("TalvexDriver")));
-    p.dashboard->startServer();
+    if (programServesTheDashboardLink()) {
+        p.dashboard =
+            std::make_unique<LocalServer>(QTalvexApplication::perUserServerName(QStringLiteral("TalvexDriver")));
+        p.dashboard->startServer();
+    }
     // mDNS answers are not part of these tests: a list that does not search.
     MainWindowJM::setMdnsModelFactory(
         [] { return std::make_shared<MdnsInfoModel>(std::make_unique<MdnsClient>(), false); });
