@@ -14,8 +14,12 @@
 
 namespace {
 
-// Enough asks to cover any burst an operator makes; the oldest go first.
-constexpr int kMostAsks = 200;
+// Only a bound on the memory of a program whose dashboard never tells its
+// queue empty: far more asks than any shop makes in a day, so that every
+// print not known to have gone is counted. (At two hundred, a long burst to
+// a slow machine had its oldest asks forgotten, and a lost link was told
+// with fewer prints than had not gone.) The oldest go first.
+constexpr int kMostAsks = 100000;
 
 } // namespace
 

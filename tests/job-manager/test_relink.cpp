@@ -123,8 +123,7 @@ TEST_P(JobManagerRelink, ABurstOfQuickPrintsCutByAKilledDashboardReachesTheMachi
     int exitCode = 0;
     ASSERT_EVENTUALLY(window().exitIsPending(&exitCode), 60000) << "the job manager did not end on the lost link";
     EXPECT_EQ(exitCode, 1);
-    // The message as shown (the log quotes it, its quotes escaped).
-    const QString all = log.lines().join(QLatin1Char('\n')).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    const QString all = shownInTheLog(log);
     ASSERT_TRUE(all.contains(QStringLiteral("Communication Link Error"))) << all.right(4000).toStdString();
     // The log names every print not known to have gone; the message the
     // first twenty, and how many more the log names.
