@@ -14,10 +14,12 @@
 
 namespace {
 
-// Enough asks to cover any burst an operator makes; the oldest go first.
-constexpr int kMostAsks = 200;
-// The jobs named at most in the message.
-constexpr int kMostNames = 20;
+// Only a bound on the memory of a program whose dashboard never tells its
+// queue empty: far more asks than any shop makes in a day, so that every
+// print not known to have gone is counted. (At two hundred, a long burst to
+// a slow machine had its oldest asks forgotten, and a lost link was told
+// with fewer prints than had not gone.) The oldest go first.
+constexpr int kMostAsks = 100000;
 
 } // namespace
 
@@ -140,11 +142,6 @@ QStringList AskedPrints::unconfirmed()
     }
     QStringList names;
     for (const Key &key : qAsConst(order)) {
-        if (names.size() == kMostNames) {
-            // A message the operator can still read: the rest are left out.
-            names.append(QStringLiteral("\u2026"));
-            break;
-        }
         QString name = key.second;
         if (key.first != kNoJob && recordedPrints(key.first, &name) < 0)
             continue;

@@ -48,9 +48,10 @@ public:
     // with its number of prints when more than one; those recorded
     // meanwhile are let go first. A job removed since is not named: its
     // print may have gone (a job removed after printing) or not. The prints
-    // of no job still asked are named too (nothing records them). Twenty
-    // names at most, then an ellipsis.
+    // of no job still asked are named too (nothing records them). Every one
+    // is named: a message shows the first kMostNamesShown of them.
     QStringList unconfirmed();
+    static constexpr int kMostNamesShown = 20;
     int pending() const { return int(m_asks.size()); }
 
     // The dashboard reads a print's job from the database when it takes the

@@ -410,11 +410,22 @@ void MainWindowJM::showErrorAndQuit(QString title, QString message, int exitCode
     // Prints asked for here that the dashboard had not listed yet (it was
     // busy or went at once) are not in that count: they are named.
     const QStringList unsent = askedPrints.unconfirmed();
-    if (!unsent.isEmpty())
+    if (!unsent.isEmpty()) {
+        // The message stays readable with the first of them; the log names
+        // every one, and the message says how many it leaves to the log.
+        // (It showed twenty and an ellipsis: which of the others had not
+        // gone, and how many they were, was told nowhere.)
+        qCritical().noquote() << "Prints not known to have reached the machine:"
+                              << unsent.join(QStringLiteral(", "));
+        QString shown = unsent.mid(0, AskedPrints::kMostNamesShown).join(QStringLiteral(", "));
+        if (unsent.size() > AskedPrints::kMostNamesShown)
+            shown += QStringLiteral(", ")
+                     + tr("and %1 more, all named in the program log").arg(unsent.size() - AskedPrints::kMostNamesShown);
         message += QStringLiteral("\n\n")
                    + tr("These prints were asked of the %1 and are not known to have reached the machine: %2. Check "
                         "what reached the machine and print the others again.")
-                         .arg(QStringLiteral("Talvex Dashboard"), unsent.join(QStringLiteral(", ")));
+                         .arg(QStringLiteral("Talvex Dashboard"), shown);
+    }
     if (const int queued = qmlManager ? qmlManager->printQueueCount() : 0;
         queued > 0 && (unsent.isEmpty() || queued > askedPrints.pending()))
         message += QStringLiteral("\n\n")

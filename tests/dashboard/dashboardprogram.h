@@ -10,12 +10,14 @@
 
 #include "tests/support/childprocess.h"
 #include "tests/support/commandpeer.h"
+#include "tests/support/shopmachine.h"
 #include "tests/support/testprograms.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPointF>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <pwd.h>
@@ -196,6 +198,18 @@ inline int addGalvo(const QString &address)
     // Its fiber source, where the table has the columns for it.
     sql(QStringLiteral("UPDATE Machines SET LaserType_1 = 'Fiber', LaserPower_1 = '30*JPT' WHERE ID = %1").arg(id));
     return id;
+}
+
+// The job names of the prints a machine took whole, in order.
+inline QStringList printedNames(ShopMachine &machine)
+{
+    QStringList names;
+    for (const auto &job : machine.jobs()) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("@PJL JOB NAME=([^\r\n]*)")).match(QString::fromStdString(job.data));
+        names << (job.data.find("@PJL EOJ") != std::string::npos ? m.captured(1) : QStringLiteral("(cut short)"));
+    }
+    return names;
 }
 
 } // namespace DashboardProgram

@@ -119,18 +119,6 @@ bool killedAfterWriting(const QByteArray &request, int length)
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
-// The job names of the prints a machine took whole, in order.
-QStringList printedNames(ShopMachine &machine)
-{
-    QStringList names;
-    for (const auto &job : machine.jobs()) {
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("@PJL JOB NAME=([^\r\n]*)")).match(QString::fromStdString(job.data));
-        names << (job.data.find("@PJL EOJ") != std::string::npos ? m.captured(1) : QStringLiteral("(cut short)"));
-    }
-    return names;
-}
-
 // The real dashboard with a galvo, a listener of the test on a loopback
 // address of its own, in its machine list; a link has told it so.
 class JobManagerKilledOnItsLink : public ::testing::Test

@@ -32,14 +32,27 @@
 #include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include <sys/socket.h>
+
 namespace {
+
+// Whether the test serves the dashboard's command socket itself, or the
+// window links to a dashboard program the test started; set before the
+// program is made.
+inline bool &programServesTheDashboardLink()
+{
+    static bool serves = true;
+    return serves;
+}
 
 // One window for the whole program, as one pass of the job manager's loop.
 struct Program
@@ -133,8 +146,11 @@ inline Program &program()
                                      {"SettingsID", p.settingsId},
                                      {"JobDataID", p.jobDataId}});
 
-    p.dashboard = std::make_unique<LocalServer>(QTalvexApplication::perUserServerName(QStringLiteral("TalvexDriver")));
-    p.dashboard->startServer();
+    if (programServesTheDashboardLink()) {
+        p.dashboard =
+            std::make_unique<LocalServer>(QTalvexApplication::perUserServerName(QStringLiteral("TalvexDriver")));
+        p.dashboard->startServer();
+    }
     // mDNS answers are not part of these tests: a list that does not search.
     MainWindowJM::setMdnsModelFactory(
         [] { return std::make_shared<MdnsInfoModel>(std::make_unique<MdnsClient>(), false); });
@@ -223,6 +239,40 @@ inline int shopLaserChosen()
     addShopLaser();
     const auto machine = Machines::inst().currentMachine();
     return machine ? machine->get("ID").toInt() : -1;
+}
+
+// The commands of `code` the test's dashboard server has taken, of those
+// `commands` (a spy on its signal_commandReady) saw.
+inline int commandsTaken(const QSignalSpy &commands, const char *code)
+{
+    int n = 0;
+    for (const QList<QVariant> &c : commands)
+        n += c.at(1).toString() == QLatin1String(code);
+    return n;
+}
+
+// What the log holds as the operator was shown it (the log quotes the
+// messages, their quotes escaped).
+inline QString shownInTheLog(const LogCapture &log)
+{
+    return log.lines().join(QLatin1Char('\n')).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+}
+
+// The test's dashboard server cuts its end of the window's link, as a
+// dashboard that goes does: what the operator was shown as the program
+// ends on the lost link with the link error's code 1; empty when it does
+// not.
+inline QString shownAsTheDashboardLinkIsCut(const QSignalSpy &commands)
+{
+    if (commands.isEmpty())
+        return {};
+    const int descriptor = commands.last().at(0).toString().section(QLatin1Char('.'), 0, 0).toInt();
+    LogCapture log;
+    int exitCode = 0;
+    if (descriptor <= 2 || ::shutdown(descriptor, SHUT_RDWR) != 0
+        || !QTest::qWaitFor([&] { return window().exitIsPending(&exitCode); }, 30000) || exitCode != 1)
+        return {};
+    return shownInTheLog(log);
 }
 
 } // namespace

@@ -16,13 +16,10 @@
 #include "common/qmlmodels/qmljobmodel.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/eventually.h"
-#include "tests/support/logcapture.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
-
-#include <sys/socket.h>
 
 TEST(JobManagerLinkLostInABurst, ThePrintsAskedWithTheFirstAndNeverReadAreNamed)
 {
@@ -34,12 +31,7 @@ TEST(JobManagerLinkLostInABurst, ThePrintsAskedWithTheFirstAndNeverReadAreNamed)
     const int third = addLibraryJob(QStringLiteral("Tag"));
 
     QSignalSpy commands(p.dashboard.get(), &LocalServer::signal_commandReady);
-    const auto printRequests = [&] {
-        int n = 0;
-        for (const QList<QVariant> &c : qAsConst(commands))
-            n += c.at(1).toString() == QLatin1String("8");
-        return n;
-    };
+    const auto printRequests = [&] { return commandsTaken(commands, "8"); };
     QObject *manager = contextObject("manager");
     ASSERT_TRUE(manager);
     QSignalSpy shown(manager, SIGNAL(printQueueCountChanged(int)));
@@ -55,14 +47,8 @@ TEST(JobManagerLinkLostInABurst, ThePrintsAskedWithTheFirstAndNeverReadAreNamed)
     p.dashboard->write(QStringLiteral("15"), QVariant(0));
     ASSERT_EVENTUALLY(shown.count() == 2, 10000) << "the queue's counts did not reach the job manager";
 
-    const int descriptor = commands.last().at(0).toString().section(QLatin1Char('.'), 0, 0).toInt();
-    ASSERT_GT(descriptor, 2);
-    LogCapture log;
-    ASSERT_EQ(::shutdown(descriptor, SHUT_RDWR), 0);
-    int exitCode = 0;
-    ASSERT_EVENTUALLY(window().exitIsPending(&exitCode), 30000) << "the job manager did not end on the lost link";
-    EXPECT_EQ(exitCode, 1);
-    const QString all = log.lines().join(QLatin1Char('\n')).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    const QString all = shownAsTheDashboardLinkIsCut(commands);
+    ASSERT_FALSE(all.isEmpty()) << "the job manager did not end on the lost link with the link error";
     EXPECT_TRUE(all.contains(QStringLiteral("These prints were asked of the Talvex Dashboard and are not known to have "
                                             "reached the machine: \"Sign\", \"Tag\".")))
         << "the prints the dashboard never read were not named: " << all.toStdString();

@@ -17,13 +17,10 @@
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/eventually.h"
 #include "tests/support/listedjob.h"
-#include "tests/support/logcapture.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
-
-#include <sys/socket.h>
 
 TEST(JobManagerLinkLostWithPrints, ThePrintsNotKnownToBeSentAreNamedAndOnlyThose)
 {
@@ -40,12 +37,7 @@ TEST(JobManagerLinkLostWithPrints, ThePrintsNotKnownToBeSentAreNamedAndOnlyThose
     ASSERT_TRUE(jobs);
 
     QSignalSpy commands(p.dashboard.get(), &LocalServer::signal_commandReady);
-    const auto printRequests = [&] {
-        int n = 0;
-        for (const QList<QVariant> &c : qAsConst(commands))
-            n += c.at(1).toString() == QLatin1String("8");
-        return n;
-    };
+    const auto printRequests = [&] { return commandsTaken(commands, "8"); };
     const auto quickPrint = [&](int jobId) {
         const int before = printRequests();
         if (!QTest::qWaitFor([&] { return chooseListedJob(jobs, jobId); }, 20000))
@@ -77,15 +69,8 @@ TEST(JobManagerLinkLostWithPrints, ThePrintsNotKnownToBeSentAreNamedAndOnlyThose
     ASSERT_TRUE(quickPrint(unread)) << "the print request did not arrive";
     ASSERT_TRUE(quickPrint(unread)) << "the print request did not arrive";
 
-    const int descriptor = commands.last().at(0).toString().section(QLatin1Char('.'), 0, 0).toInt();
-    ASSERT_GT(descriptor, 2);
-    LogCapture log;
-    ASSERT_EQ(::shutdown(descriptor, SHUT_RDWR), 0);
-    int exitCode = 0;
-    ASSERT_EVENTUALLY(window().exitIsPending(&exitCode), 30000) << "the job manager did not end on the lost link";
-    EXPECT_EQ(exitCode, 1);
-    // The message as shown (the log quotes it, its quotes escaped).
-    const QString all = log.lines().join(QLatin1Char('\n')).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    const QString all = shownAsTheDashboardLinkIsCut(commands);
+    ASSERT_FALSE(all.isEmpty()) << "the job manager did not end on the lost link with the link error";
     EXPECT_TRUE(all.contains(QStringLiteral("Communication Link Error"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("These prints were asked of the Talvex Dashboard and are not known to have "
                                             "reached the machine: \"Tag\" (2).")))

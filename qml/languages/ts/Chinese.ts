@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>无法保存更改。%1 将在更改保存后或编辑器在不保存的情况下关闭后结束。</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>另有 %1 个，均已在程序日志中列出</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

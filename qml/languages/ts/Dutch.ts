@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>De wijzigingen konden niet worden opgeslagen. De %1 sluit af zodra ze zijn opgeslagen of de editor zonder ze wordt gesloten.</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>en nog %1, allemaal genoemd in het programmalogboek</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>Les modifications n'ont pas pu être enregistrées. Le %1 se ferme dès qu'elles sont enregistrées ou que l'éditeur est fermé sans elles.</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>et %1 de plus, tous nommés dans le journal du programme</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

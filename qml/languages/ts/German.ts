@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>Die Änderungen konnten nicht gespeichert werden. Der %1 wird beendet, sobald sie gespeichert sind oder der Editor ohne sie geschlossen wird.</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>und %1 weitere, alle im Programmprotokoll genannt</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών. Το %1 τερματίζεται μόλις αποθηκευτούν ή κλείσει ο επεξεργαστής χωρίς αυτές.</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>και %1 ακόμη, όλες αναφέρονται στο αρχείο καταγραφής του προγράμματος</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>Perubahan tidak dapat disimpan. %1 berakhir setelah perubahan disimpan atau editor ditutup tanpa perubahan tersebut.</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>dan %1 lainnya, semuanya disebutkan dalam log program</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>Non è stato possibile salvare le modifiche. Il %1 termina non appena vengono salvate o l'editor viene chiuso senza di esse.</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>e altre %1, tutte indicate nel registro del programma</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>変更を保存できませんでした。%1 は、変更が保存されるか、変更を破棄してエディターが閉じられると終了します。</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>ほか %1 件（すべてプログラムのログに記載）</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>변경 내용을 저장할 수 없습니다. %1은(는) 변경 내용이 저장되거나 변경 내용 없이 편집기가 닫히면 종료됩니다.</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>외 %1개, 모두 프로그램 로그에 기록됨</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>Não foi possível guardar as alterações. O %1 termina assim que forem guardadas ou o editor for fechado sem elas.</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>e mais %1, todas indicadas no registo do programa</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

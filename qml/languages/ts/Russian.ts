@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>Не удалось сохранить изменения. %1 завершится, как только они будут сохранены или редактор будет закрыт без них.</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>и ещё %1, все они названы в журнале программы</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

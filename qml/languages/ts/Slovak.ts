@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>Zmeny sa nepodarilo uložiť. %1 sa ukončí, keď sa uložia alebo keď sa editor zatvorí bez nich.</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>a ďalších %1, všetky uvedené v protokole programu</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>No se pudieron guardar los cambios. El %1 se cierra en cuanto se guarden o se cierre el editor sin ellos.</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>y %1 más, todas indicadas en el registro del programa</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>Ändringarna kunde inte sparas. %1 avslutas när de har sparats eller redigeraren stängs utan dem.</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>och %1 till, alla namngivna i programloggen</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

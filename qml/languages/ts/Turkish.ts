@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>Değişiklikler kaydedilemedi. %1, değişiklikler kaydedildiğinde veya düzenleyici onlarsız kapatıldığında sona erer.</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>ve %1 tane daha, tümü program günlüğünde adlandırıldı</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>Không thể lưu các thay đổi. %1 sẽ kết thúc khi các thay đổi được lưu hoặc trình chỉnh sửa được đóng mà không có chúng.</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>và %1 bản in khác, tất cả đều được ghi trong nhật ký chương trình</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

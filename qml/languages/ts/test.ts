@@ -2623,6 +2623,10 @@
             <source>The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.</source>
             <translation>»The changes could not be saved. The %1 ends once they are saved or the editor is closed without them.«</translation>
         </message>
+        <message>
+            <source>and %1 more, all named in the program log</source>
+            <translation>»and %1 more, all named in the program log«</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
