@@ -127,77 +127,128 @@ QString engraved()
                           "</objects></process></list>");
 }
 
-} // namespace
-
-// Two overhead cameras turned off the vertical, with barrel distortion, look
-// at a mark on the table; the operator looks at a part of the table in the
-// job edit dialog, sees the mark
-// on the picture, drags the part's middle onto it and prints. The mark shows
-// where it lies on the table (to a window pixel and a half) and the part is
-// printed with its middle there.
-TEST_F(EditThenPrint, APartDraggedOntoAMarkOfTheComposedPictureIsPrintedOnTheMark)
+// A job of the part opened in the job edit dialog of a camera machine whose
+// two overhead cameras, turned off the vertical with barrel distortion, send
+// raw regions; the overhead video started from the preview with the whole
+// table in view.
+struct CameraJob
 {
-    const Machine::MachineType type = Machine::SORVEK_VANTA_24;
     const std::vector<Pose> cameras{tilted("overhead-0", 12, 6, 42, {0.05, -0.04, 0.03}),
                                     tilted("overhead-1", 12, 18, 42, {-0.045, 0.035, -0.02})};
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    FakeCameraSystem fake{{"distinctFilters=1", "calibFile=" + ClassicPreviewSupport::writeCalibration(dir, cameras, false),
-                           "cameraFile=" + ClassicPreviewSupport::writeCalibration(dir, cameras, true)}};
-    ASSERT_TRUE(fake.started());
-    CameraBench bench(fake, type);
-    EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Camera road"), page(rect(kPart, "part")), engraved()));
-    QQuickItem *tab = named("previewTab", m.dialog);
-    ASSERT_TRUE(tab);
-    ASSERT_TRUE(tab->property("allowShowVideoCheckBox").toBool()) << "the camera machine offers no video";
-    QQuickItem *play = named("playButton", tab);
-    if (play && play->isVisible()) {
-        ASSERT_EVENTUALLY(play->isEnabled(), 30000) << "the camera system never connected";
-        click(play);
-    } else {
-        tab->setProperty("showVideo", true);
-    }
-    ASSERT_TRUE(fake.waitFor("CALL startStreaming", std::chrono::seconds(30))) << "the video was not started";
-    // The whole table in view, as the operator looks for the mark.
-    click(named("toTableButton", m.dialog));
-    double before = 0;
-    ASSERT_EVENTUALLY(std::exchange(before, m.at({1, 1}).x()) == m.at({1, 1}).x()
-                          && (m.pixel = QLineF(m.at({0, 0}), m.at({1, 0})).length()) > 10,
-                      5000);
+    std::unique_ptr<FakeCameraSystem> fake;
+    std::unique_ptr<CameraBench> bench;
+    std::unique_ptr<EditAndPrint> m;
 
-    // The mark lies clear of the part, on the page.
-    const cv::Point2d mark(6.3, 4.7);
-    const QPointF expected = m.at({mark.x, mark.y});
-    QPointF seen(-1, -1);
-    for (int round = 0; round < 40 && QLineF(seen, expected).length() > 10; ++round) {
-        // The regions asked for the part of the table in view, as they are
-        // now (the view may still settle), rendered and sent.
-        fake.waitFor("CALL setVisibleAreaControls", std::chrono::milliseconds(200));
-        Asked first, second;
-        if (!askedOf(fake, cameras[0].id, first) || !askedOf(fake, cameras[1].id, second))
-            continue;
-        ASSERT_TRUE(fake.command(posedImage(cameras[0], first, {mark})));
-        ASSERT_TRUE(fake.command(posedImage(cameras[1], second, {mark})));
-        QTest::qWaitFor(
-            [&] {
-                seen = discOnTheWindow(expected);
-                return QLineF(seen, expected).length() < 10;
-            },
-            1000);
+    void open(const QString &name)
+    {
+        ASSERT_TRUE(dir.isValid());
+        fake = std::make_unique<FakeCameraSystem>(std::vector<std::string>{
+            "distinctFilters=1", "calibFile=" + ClassicPreviewSupport::writeCalibration(dir, cameras, false),
+            "cameraFile=" + ClassicPreviewSupport::writeCalibration(dir, cameras, true)});
+        ASSERT_TRUE(fake->started());
+        bench = std::make_unique<CameraBench>(*fake, Machine::SORVEK_VANTA_24);
+        m = std::make_unique<EditAndPrint>();
+        ASSERT_NO_FATAL_FAILURE(m->open(name, page(rect(kPart, "part")), engraved()));
+        QQuickItem *tab = named("previewTab", m->dialog);
+        ASSERT_TRUE(tab);
+        ASSERT_TRUE(tab->property("allowShowVideoCheckBox").toBool()) << "the camera machine offers no video";
+        QQuickItem *play = named("playButton", tab);
+        if (play && play->isVisible()) {
+            ASSERT_EVENTUALLY(play->isEnabled(), 30000) << "the camera system never connected";
+            click(play);
+        } else {
+            tab->setProperty("showVideo", true);
+        }
+        ASSERT_TRUE(fake->waitFor("CALL startStreaming", std::chrono::seconds(30))) << "the video was not started";
+        // The whole table in view, as the operator looks for the mark.
+        click(named("toTableButton", m->dialog));
+        double before = 0;
+        ASSERT_EVENTUALLY(std::exchange(before, m->at({1, 1}).x()) == m->at({1, 1}).x()
+                              && (m->pixel = QLineF(m->at({0, 0}), m->at({1, 0})).length()) > 10,
+                          5000);
     }
-    view()->grabWindow().save(testArtefactDir(QStringLiteral("cameraroad")) + QStringLiteral("/scene-mark.png"));
-    ASSERT_NE(seen, QPointF(-1, -1)) << "the mark does not show near its place on the table";
-    const QPointF onTable = tablePointOf(m, seen);
-    EXPECT_NEAR(onTable.x(), mark.x, 1.5 / m.pixel) << "the mark shows elsewhere on the table";
-    EXPECT_NEAR(onTable.y(), mark.y, 1.5 / m.pixel) << "the mark shows elsewhere on the table";
+    ~CameraJob()
+    {
+        m.reset();
+        bench.reset();
+    }
 
+    // The cameras' regions of the part of the table in view, as asked now
+    // (the view may still settle), rendered with the mark and sent until the
+    // window shows it near its place; where the window shows it.
+    QPointF showMark(const cv::Point2d &mark)
+    {
+        const QPointF expected = m->at({mark.x, mark.y});
+        QPointF seen(-1, -1);
+        for (int round = 0; round < 40 && QLineF(seen, expected).length() > 10; ++round) {
+            fake->waitFor("CALL setVisibleAreaControls", std::chrono::milliseconds(200));
+            Asked first, second;
+            if (!askedOf(*fake, cameras[0].id, first) || !askedOf(*fake, cameras[1].id, second))
+                continue;
+            EXPECT_TRUE(fake->command(posedImage(cameras[0], first, {mark})));
+            EXPECT_TRUE(fake->command(posedImage(cameras[1], second, {mark})));
+            QTest::qWaitFor(
+                [&] {
+                    seen = discOnTheWindow(expected);
+                    return QLineF(seen, expected).length() < 10;
+                },
+                1000);
+        }
+        view()->grabWindow().save(testArtefactDir(QStringLiteral("cameraroad")) + QStringLiteral("/scene-mark.png"));
+        EXPECT_NE(seen, QPointF(-1, -1)) << "the mark does not show near its place on the table";
+        const QPointF onTable = tablePointOf(*m, seen);
+        EXPECT_NEAR(onTable.x(), mark.x, 1.5 / m->pixel) << "the mark shows elsewhere on the table";
+        EXPECT_NEAR(onTable.y(), mark.y, 1.5 / m->pixel) << "the mark shows elsewhere on the table";
+        return seen;
+    }
+};
+
+// The mark lies clear of the part, on the page.
+const cv::Point2d kMark(6.3, 4.7);
+
+} // namespace
+
+// The operator looks at the table in the job edit dialog, sees a mark on
+// the camera picture, drags the part's middle onto it and prints. The mark
+// shows where it lies on the table (to a window pixel and a half) and the
+// part is printed with its middle there.
+TEST_F(EditThenPrint, APartDraggedOntoAMarkOfTheComposedPictureIsPrintedOnTheMark)
+{
+    CameraJob c;
+    ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Camera road")));
+    const QPointF seen = c.showMark(kMark);
+    ASSERT_FALSE(HasFailure());
+    EditAndPrint &m = *c.m;
     ASSERT_NO_FATAL_FAILURE(m.choose(kPart.center()));
     drag(m.at(kPart.center()).toPoint(), (seen - m.at(kPart.center())).toPoint());
     view()->grabWindow().save(testArtefactDir(QStringLiteral("cameraroad")) + QStringLiteral("/scene-part-on-the-mark.png"));
     QRectF onTheMark = kPart;
-    onTheMark.moveCenter(QPointF(mark.x, mark.y));
+    onTheMark.moveCenter(QPointF(kMark.x, kMark.y));
     // Two window pixels (the drop lands on a whole pixel) and the raster's
     // dots.
     expectPrinted(m.quickPrint(), {{"part", {onTheMark}}}, 2.0 / m.pixel + 0.02);
+}
+
+// The operator chooses a machine without a camera system while the camera
+// picture shows: the picture of the table left goes from the display (it is
+// not the next machine's table).
+TEST_F(EditThenPrint, ThePictureOfTheCameraMachineLeftGoesFromTheDisplay)
+{
+    CameraJob c;
+    ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Camera road, machine changed")));
+    c.showMark(kMark);
+    ASSERT_FALSE(HasFailure());
+    // The next machine, as the application object passes the choice on to
+    // the vision system.
+    CameraBench::setMachine(Machine::MachineType(4), false);
+    const std::shared_ptr<Machine> next = Machines::inst().currentMachine();
+    ASSERT_TRUE(next && !next->isSorvekRpcMachine());
+    c.bench->target->disconnectFromMachine();
+    ASSERT_EVENTUALLY(!c.bench->system->isConnected(), 20000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.m->info->property("backgroundImage").value<QImage>().isNull(); }, 10000))
+        << "the display keeps the picture of the machine left";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return discOnTheWindow(c.m->at({kMark.x, kMark.y})) == QPointF(-1, -1); }, 5000))
+        << "the mark of the machine left still shows";
+    view()->grabWindow().save(testArtefactDir(QStringLiteral("cameraroad")) + QStringLiteral("/scene-machine-changed.png"));
 }

@@ -15,6 +15,7 @@
 #include "tests/common/vision/fakecamerasystem.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/eventually.h"
+#include "tests/support/processreadings.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -201,3 +202,67 @@ INSTANTIATE_TEST_SUITE_P(
         View{"GalvoField", Machine::SORVEK_GALVO_K700, {-2, -2, 4, 4}, 250, kField, {}, {-2, -2, 4, 4}, true,
              {{-1.2, 0.7}, {1.3, -1.1}, {0.2, 0.3}}}),
     [](const ::testing::TestParamInfo<View> &info) { return std::string(info.param.name); });
+
+// The camera system goes away while the program composes the table's
+// picture from its raw regions, and comes back (on other ports), again and
+// again: each time the program connects anew and the picture shows the mark,
+// and the connections that ended leave no thread or descriptor behind (their
+// provider's threads and the filters of its cameras go with them).
+TEST(CameraRoadClassicConnections, ACameraSystemLostAgainAndAgainLeavesNothingBehind)
+{
+    const Machine::MachineType type = Machine::SORVEK_VANTA_36;
+    const QRectF table(0, 0, 36, 24);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::vector<std::string> settings{"distinctFilters=1",
+                                            "calibFile=" + ClassicPreviewSupport::writeCalibration(dir, kHalves, false),
+                                            "cameraFile=" + ClassicPreviewSupport::writeCalibration(dir, kHalves, true)};
+    auto fake = std::make_unique<FakeCameraSystem>(settings);
+    ASSERT_TRUE(fake->started());
+    Viewer viewer(*fake, type, table, table);
+    const cv::Point2d mark(9.3, 4.1);
+    const QPointF expected(mark.x * 65 - 0.5, mark.y * 65 - 0.5);
+    int threads = -1, descriptors = -1;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Camera> cameras{{kHalves[0], {}}, {kHalves[1], {}}};
+        const auto asked = [&] {
+            fake->waitFor("CALL setVisibleAreaControls", std::chrono::milliseconds(200));
+            return std::all_of(cameras.begin(), cameras.end(),
+                               [&](Camera &c) { return askedOf(*fake, c.pose.id, c.asked); });
+        };
+        ASSERT_TRUE(QTest::qWaitFor(asked, 30000)) << "no region asked of the cameras";
+        bool shown = false;
+        for (int i = 0; i < 20 && !shown; ++i) {
+            const int before = viewer.count();
+            for (const Camera &c : cameras)
+                ASSERT_TRUE(fake->command(posedImage(c.pose, c.asked, {mark})));
+            shown = QTest::qWaitFor([&] { return viewer.count() > before; }, 2000)
+                    && discSeenNear(viewer.picture(), expected) != QPointF(-1, -1);
+        }
+        ASSERT_TRUE(shown) << "no picture of the camera system that came back";
+        if (round == 2) {
+            threads = ProcessReadings::entriesOf(QStringLiteral("/proc/self/task"));
+            descriptors = ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd"));
+        }
+        // The picture of the connection that ends goes; the next one's
+        // picture must show the mark again.
+        {
+            std::lock_guard<std::mutex> lock(viewer.mutex);
+            viewer.latest = QImage();
+        }
+        fake.reset();
+        ASSERT_EVENTUALLY(!viewer.system->isConnected(), 20000);
+        fake = std::make_unique<FakeCameraSystem>(settings);
+        ASSERT_TRUE(fake->started());
+        viewer.system->setCameraSystemPorts(fake->managerPort(), fake->transportPort());
+    }
+    // The threads and descriptors of the connection then current (and of
+    // one that may still be ending) are all there are.
+    ASSERT_EVENTUALLY(ProcessReadings::entriesOf(QStringLiteral("/proc/self/task")) <= threads + 2, 10000)
+        << ProcessReadings::entriesOf(QStringLiteral("/proc/self/task")) << " threads, " << threads
+        << " with the third connection";
+    ASSERT_EVENTUALLY(ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd")) <= descriptors + 3, 10000)
+        << ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd")) << " descriptors, " << descriptors
+        << " with the third connection";
+}
