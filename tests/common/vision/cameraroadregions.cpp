@@ -32,7 +32,8 @@ std::string renderedRegionHex(const Pose &pose, const Asked &asked, const std::v
         for (int u = 0; u < r.width; ++u)
             pixels.emplace_back(float((u + r.x) * s + (s - 1) / 2), float((v + r.y) * s + (s - 1) / 2));
     std::vector<cv::Point2f> rays;
-    cv::undistortPoints(pixels, rays, kCamera, kDistortion, cv::noArray(), cv::noArray(),
+    if (!pixels.empty())
+        cv::undistortPoints(pixels, rays, kCamera, kDistortion, cv::noArray(), cv::noArray(),
                         cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 100, 1e-12));
     cv::Matx33d R;
     cv::Rodrigues(pose.rvec, R);

@@ -19,6 +19,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QLineF>
 #include <QTest>
 #include <QTemporaryDir>
 
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <sstream>
 
@@ -265,4 +267,54 @@ TEST(CameraRoadClassicConnections, ACameraSystemLostAgainAndAgainLeavesNothingBe
     ASSERT_EVENTUALLY(ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd")) <= descriptors + 3, 10000)
         << ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd")) << " descriptors, " << descriptors
         << " with the third connection";
+}
+
+// The camera system sends images whose camera pose is damaged (not a
+// number, or all zero: a camera lying in the table), and the operator moves
+// the view meanwhile: the program goes on, and the next images with a
+// sound pose show the mark where it lies. (The damaged pose was taken for
+// the cameras': the regions asked for the moved view were worked out from
+// it, nonsense or empty, and the picture never came back while the view
+// stayed.)
+TEST(CameraRoadClassicConnections, ImagesWithADamagedPoseLeaveThePictureToTheNextSoundOnes)
+{
+    const Machine::MachineType type = Machine::SORVEK_VANTA_36;
+    const QRectF table(0, 0, 36, 24);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FakeCameraSystem fake{{"distinctFilters=1", "calibFile=" + ClassicPreviewSupport::writeCalibration(dir, kHalves, false),
+                           "cameraFile=" + ClassicPreviewSupport::writeCalibration(dir, kHalves, true)}};
+    ASSERT_TRUE(fake.started());
+    Viewer viewer(fake, type, table, table);
+    const cv::Point2d mark(9.3, 4.1);
+    const QPointF expected(mark.x * 65 - 0.5, mark.y * 65 - 0.5);
+    const auto show = [&](const std::vector<Pose> &poses, bool wanted) {
+        std::vector<Camera> cameras{{kHalves[0], {}}, {kHalves[1], {}}};
+        const auto asked = [&] {
+            fake.waitFor("CALL setVisibleAreaControls", std::chrono::milliseconds(200));
+            return std::all_of(cameras.begin(), cameras.end(),
+                               [&](Camera &c) { return askedOf(fake, c.pose.id, c.asked); });
+        };
+        if (!QTest::qWaitFor(asked, 30000))
+            return false;
+        bool shown = false;
+        for (int i = 0; i < (wanted ? 20 : 2) && !shown; ++i) {
+            const int before = viewer.count();
+            for (size_t k = 0; k < cameras.size(); ++k)
+                if (!fake.command(posedImage(poses[k], cameras[k].asked, {mark})))
+                    return false;
+            shown = QTest::qWaitFor([&] { return viewer.count() > before; }, 2000)
+                    && QLineF(discSeenNear(viewer.picture(), expected), expected).length() < 1;
+        }
+        return shown;
+    };
+    ASSERT_TRUE(show(kHalves, true)) << "no picture of the mark";
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Pose> damaged{{"overhead-0", {nan, 0, 0}, {0, 0, nan}}, {"overhead-1", {0, 0, 0}, {0, 0, 0}}};
+    show(damaged, false);
+    viewer.target->setVisibleArea(2, 1, 30, 20);
+    show(damaged, false);
+    viewer.target->setVisibleArea(0, 0, 36, 24);
+    EXPECT_TRUE(show(kHalves, true)) << "the picture never came back after images with a damaged pose";
+    EXPECT_TRUE(viewer.system->isConnected());
 }
