@@ -55,11 +55,7 @@ struct CameraBench
         sceneFolder();
         Config::inst().setCamerasDisabled(false);
         setMachine(type, true);
-        system->registerTarget(target);
-        system->setCameraSystemPorts(fake.managerPort(), fake.transportPort());
-        QQmlContext *context = view()->rootContext();
-        system->registerToQml(context, QStringLiteral("vision_refactor"));
-        target->registerToQml(context, QStringLiteral("vision_target"));
+        handVisionToTheScene(*system, target, fake.managerPort(), fake.transportPort());
         const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
         EXPECT_TRUE(machine && machine->camEnabled());
         if (!machine)
@@ -74,12 +70,7 @@ struct CameraBench
     ~CameraBench()
     {
         closeTheDialog();
-        QQmlContext *context = view()->rootContext();
-        context->setContextProperty(QStringLiteral("vision_refactor"), QVariant::fromValue<QObject *>(nullptr));
-        context->setContextProperty(QStringLiteral("vision_target"), QVariant::fromValue<QObject *>(nullptr));
-        target->disconnectFromMachine();
-        target.reset();
-        system.reset();
+        takeVisionFromTheScene(system, target);
         setMachine(Machine::SORVEK_VANTA_24, false);
         Config::inst().setCamerasDisabled(disabled);
     }
@@ -152,14 +143,7 @@ struct CameraJob
         ASSERT_NO_FATAL_FAILURE(m->open(name, page(rect(kPart, "part")), engraved()));
         QQuickItem *tab = named("previewTab", m->dialog);
         ASSERT_TRUE(tab);
-        ASSERT_TRUE(tab->property("allowShowVideoCheckBox").toBool()) << "the camera machine offers no video";
-        QQuickItem *play = named("playButton", tab);
-        if (play && play->isVisible()) {
-            ASSERT_EVENTUALLY(play->isEnabled(), 30000) << "the camera system never connected";
-            click(play);
-        } else {
-            tab->setProperty("showVideo", true);
-        }
+        ASSERT_NO_FATAL_FAILURE(startTheCameraVideo(tab));
         ASSERT_TRUE(fake->waitFor("CALL startStreaming", std::chrono::seconds(30))) << "the video was not started";
         // The whole table in view, as the operator looks for the mark.
         click(named("toTableButton", m->dialog));
