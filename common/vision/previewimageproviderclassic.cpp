@@ -233,7 +233,8 @@ bool PreviewImageProviderClassic::assignCameraRoles()
         }
         // Values no projection can use would compose the preview of the
         // wrong place: refused like a missing calibration.
-        if (!isUsableCameraModel(m_cameraMatrices[id], m_distCoeffs[id], m_rvecs[id], m_tvecs[id], true)) {
+        if (!isUsableCameraModel(m_cameraMatrices[id], m_distCoeffs[id], m_rvecs[id], m_tvecs[id], true)
+            || !isUsableTablePose(m_rvecs[id], m_tvecs[id])) {
             qCritical() << "The calibration of camera" << id.c_str() << "is damaged.";
             failed = true;
             continue;
@@ -434,13 +435,23 @@ void PreviewImageProviderClassic::checkForMapUpdate()
         bool rebuild;
         {
             std::lock_guard<std::mutex> lock(m_calibrationMutex);
-            const bool changed = differs(m_rvecs[id], m_latestRvecs[id]) || differs(m_tvecs[id], m_latestTvecs[id]);
+            const bool present = !m_latestRvecs[id].empty() && !m_latestTvecs[id].empty();
+            // The pose an image carries comes from the camera system: one no
+            // projection of the table can use (not a number, a camera in the
+            // table's plane or looking away from it) is not taken over, or
+            // the picture and the regions asked of the cameras would be
+            // worked out from it until the view is moved.
+            const bool usable = present && isUsableTablePose(m_latestRvecs[id], m_latestTvecs[id]);
+            const bool changed =
+                usable && (differs(m_rvecs[id], m_latestRvecs[id]) || differs(m_tvecs[id], m_latestTvecs[id]));
             const auto mapped = m_mappedInputRois.find(id);
             rebuild = mapped == m_mappedInputRois.end() || changed || mapped->second != m_latestInputRois[id];
             m_mappedInputRois[id] = m_latestInputRois[id];
-            if (!m_latestRvecs[id].empty() && !m_latestTvecs[id].empty()) {
+            if (usable) {
                 m_rvecs[id] = m_latestRvecs[id];
                 m_tvecs[id] = m_latestTvecs[id];
+            } else if (present) {
+                qDebug() << "UNUSABLE RVEC AND TVEC FOR: " << id.c_str();
             } else {
                 qDebug() << "EMPTY RVEC AND TVEC FOR: " << id.c_str();
             }

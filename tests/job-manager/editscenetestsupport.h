@@ -11,6 +11,8 @@
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/utilities/common/socketcommandhandler.h"
 #include "common/utilities/networking/localserver.h"
+#include "common/vision/vision-system/visionsystemqml.h"
+#include "common/vision/vision-system/visiontargetqml.h"
 #include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "tests/job-manager/mainwindowprogram.h"
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QLocale>
 #include <QTest>
@@ -248,6 +251,46 @@ inline void showPage(QQuickItem *dialog, QQuickItem *display, int page)
     QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, tab->mapToScene(QPointF(4, tab->height() / 2)).toPoint());
     ASSERT_TRUE(QTest::qWaitFor([&] { return display->property("currentPage").toInt() == page; }, 5000))
         << "page " << page << " not shown";
+}
+
+// The job manager's vision objects (its vision system and the displays'
+// target) handed to the window's scene as its application object hands
+// them, bound to the camera system at those ports; and taken off again,
+// the target let go of its machine.
+inline void handVisionToTheScene(VisionSystemQml &system, const std::shared_ptr<VisionTargetQml> &target,
+                                 int managerPort, int transportPort)
+{
+    system.registerTarget(target);
+    system.setCameraSystemPorts(managerPort, transportPort);
+    QQmlContext *context = view()->rootContext();
+    system.registerToQml(context, QStringLiteral("vision_refactor"));
+    target->registerToQml(context, QStringLiteral("vision_target"));
+}
+
+inline void takeVisionFromTheScene(std::shared_ptr<VisionSystemQml> &system, std::shared_ptr<VisionTargetQml> &target)
+{
+    QQmlContext *context = view()->rootContext();
+    context->setContextProperty(QStringLiteral("vision_refactor"), QVariant::fromValue<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("vision_target"), QVariant::fromValue<QObject *>(nullptr));
+    target->disconnectFromMachine();
+    target.reset();
+    system.reset();
+}
+
+// The overhead video of a camera machine started from the preview tab of
+// the job edit dialog as the operator starts it: the play button takes a
+// click once the camera system is connected (a loaded machine connects after
+// the dialog has opened); without the button, the tab's video is switched on.
+inline void startTheCameraVideo(QQuickItem *tab)
+{
+    ASSERT_TRUE(tab->property("allowShowVideoCheckBox").toBool()) << "the camera machine offers no video";
+    QQuickItem *play = named("playButton", tab);
+    if (!play || !play->isVisible()) {
+        tab->setProperty("showVideo", true);
+        return;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([play] { return play->isEnabled(); }, 30000)) << "the camera system never connected";
+    click(play);
 }
 
 // `text` typed into the field or editor `name` below `from` as the operator

@@ -2690,11 +2690,7 @@ struct SceneVision
 
     explicit SceneVision(const FakeCameraSystem &fake)
     {
-        system->registerTarget(target);
-        system->setCameraSystemPorts(fake.managerPort(), fake.transportPort());
-        QQmlContext *context = view()->rootContext();
-        system->registerToQml(context, QStringLiteral("vision_refactor"));
-        target->registerToQml(context, QStringLiteral("vision_target"));
+        handVisionToTheScene(*system, target, fake.managerPort(), fake.transportPort());
     }
     ~SceneVision()
     {
@@ -2704,12 +2700,7 @@ struct SceneVision
             QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000);
             MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
         }
-        QQmlContext *context = view()->rootContext();
-        context->setContextProperty(QStringLiteral("vision_refactor"), QVariant::fromValue<QObject *>(nullptr));
-        context->setContextProperty(QStringLiteral("vision_target"), QVariant::fromValue<QObject *>(nullptr));
-        target->disconnectFromMachine();
-        target.reset();
-        system.reset();
+        takeVisionFromTheScene(system, target);
     }
 };
 
@@ -2926,19 +2917,8 @@ struct CameraJobInTheDialog
         perInch = info->property("resolution").toDouble();
         ASSERT_GT(perInch, 0);
         // A job with registration marks shows the video by itself.
-        if (!processes.contains(QLatin1String("registration=\"1\""))) {
-            ASSERT_TRUE(tab->property("allowShowVideoCheckBox").toBool()) << "the camera machine offers no video";
-            QQuickItem *play = named("playButton", tab);
-            if (play && play->isVisible()) {
-                // As the operator does: the button takes a click once the
-                // camera system is connected (a loaded machine connects after
-                // the dialog has opened).
-                ASSERT_EVENTUALLY(play->isEnabled(), 30000) << "the camera system never connected";
-                click(play);
-            } else {
-                tab->setProperty("showVideo", true);
-            }
-        }
+        if (!processes.contains(QLatin1String("registration=\"1\"")))
+            ASSERT_NO_FATAL_FAILURE(startTheCameraVideo(tab));
         ASSERT_TRUE(fake.waitFor("CALL startPreviewStream", std::chrono::seconds(30)));
         click(named("toTableButton", e.dialog));
         ASSERT_EVENTUALLY((pixel = QLineF(windowPointOfTable(display, {0, 0}), windowPointOfTable(display, {1, 0}))

@@ -621,6 +621,33 @@ bool isUsableCameraModel(const cv::Mat &cameraMatrix, const cv::Mat &distortion,
     return vector(rvec, {3}) && vector(tvec, {3});
 }
 
+bool isUsableTablePose(const cv::Mat &rvec, const cv::Mat &tvec)
+{
+    const auto vector3 = [](const cv::Mat &m, cv::Vec3d &v) {
+        if (m.empty() || m.channels() != 1 || (m.rows != 1 && m.cols != 1) || m.total() != 3)
+            return false;
+        cv::Mat d;
+        m.reshape(1, 3).convertTo(d, CV_64F);
+        if (!cv::checkRange(d))
+            return false;
+        v = cv::Vec3d(d.at<double>(0), d.at<double>(1), d.at<double>(2));
+        return true;
+    };
+    cv::Vec3d r, t;
+    if (!vector3(rvec, r) || !vector3(tvec, t))
+        return false;
+    cv::Matx33d R;
+    cv::Rodrigues(r, R);
+    const cv::Vec3d centre = -(R.t() * t);
+    const cv::Vec3d axis = R.t() * cv::Vec3d(0, 0, 1);
+    // Where the optical axis meets the table: centre + s * axis with
+    // s = -centre.z / axis.z, which must lie in front of the camera.
+    if (!(std::abs(centre[2]) > 1e-9) || !(std::abs(axis[2]) > 1e-9))
+        return false;
+    const double s = -centre[2] / axis[2];
+    return std::isfinite(s) && s > 0;
+}
+
 void printH(const cv::Mat &matrix)
 {
     qDebug() << "H:";

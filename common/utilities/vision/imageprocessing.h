@@ -42,6 +42,12 @@ bool imWriteEncrypted(const char *name, const char *extension, const cv::Mat &im
 bool isUsableCameraModel(const cv::Mat &cameraMatrix, const cv::Mat &distortion, const cv::Mat &rvec,
                          const cv::Mat &tvec, bool distortionRequired);
 
+// A camera pose a projection of the table (the plane z = 0) can use: a
+// rotation vector and a translation of three finite values, with the camera
+// off the table's plane and looking at it (its optical axis meets the plane
+// in front of it).
+bool isUsableTablePose(const cv::Mat &rvec, const cv::Mat &tvec);
+
 // Logs a 3x3 matrix.
 void printH(const cv::Mat &matrix);
 

@@ -11,6 +11,8 @@ received. Commands on stdin, one a line:
   disconnect <message>     call disconnect over the image-transport connection
   clear-roi <type> <x> <y> <w> <h>
   image <sourceId> <hex>   call enqueueImage with that image buffer (its byte-string form)
+  posed-image <sourceId> <cameraID> <rx> <ry> <rz> <tx> <ty> <tz> <hex>
+                           the same, from that camera at that pose (as an overhead camera's region)
   tile-cancelled <jobId> <status>
                            call tilePreviewStreamCancelled for that tile job
   close                    end the image-transport connection
@@ -424,6 +426,12 @@ def main():
             image = ImageData(sourceId=int(words[1]), rx=0.0, ry=0.0, rz=0.0, tx=0.0, ty=0.0, tz=0.0,
                               interlock=False, f=0.0, cx=0.0, cy=0.0, distCoeffs=[], cameraID="",
                               timeSinceLastQR=0, cameraGamma=0.0, imageData=bytes.fromhex(words[2]))
+            relay.call(lambda c: c.enqueueImage(image))
+        elif words[0] == "posed-image":
+            rx, ry, rz, tx, ty, tz = map(float, words[3:9])
+            image = ImageData(sourceId=int(words[1]), rx=rx, ry=ry, rz=rz, tx=tx, ty=ty, tz=tz,
+                              interlock=False, f=0.0, cx=0.0, cy=0.0, distCoeffs=[], cameraID=words[2],
+                              timeSinceLastQR=0, cameraGamma=0.0, imageData=bytes.fromhex(words[9]))
             relay.call(lambda c: c.enqueueImage(image))
         elif words[0] == "tile-cancelled":
             info = TilePreviewInfo(jobId=int(words[1]), sourceId=77, dpi=100.0, status=int(words[2]),

@@ -127,11 +127,14 @@ TEST(PreviewImageProviderClassic, MissingCalibrationFailsInit)
     EXPECT_FALSE(p.initialised);
 }
 
-// A pose no projection can use is a damaged calibration, refused like a
-// missing one: no preview is composed from it.
+// A pose no projection of the table can use is a damaged calibration,
+// refused like a missing one: no preview is composed from it.
 TEST(PreviewImageProviderClassic, DamagedCalibrationFailsInit)
 {
-    for (const Pose &pose : {Pose{"overhead-0", {NAN, 0, 0}, {-10, 6, 12}}, Pose{"overhead-0", {0, 0, 0}, {-10, INFINITY, 12}}}) {
+    // Not a number, infinite, a camera lying in the table's plane, one
+    // looking away from the table.
+    for (const Pose &pose : {Pose{"overhead-0", {NAN, 0, 0}, {-10, 6, 12}}, Pose{"overhead-0", {0, 0, 0}, {-10, INFINITY, 12}},
+                             Pose{"overhead-0", {0, 0, 0}, {0, 0, 0}}, Pose{"overhead-0", {0, 0, 0}, {-10, -6, -25}}}) {
         Preview p(Machine::SORVEK_VANTA_32, 20, 12, {pose}, {"overhead=1", "carriage=0"});
         ASSERT_TRUE(p.fake.started());
         EXPECT_FALSE(p.initialised) << pose.rvec << pose.tvec;
