@@ -181,3 +181,27 @@ TEST_F(EditThenPrint, ADocumentOfPicturesOfEveryKindPrintsAsDrawnBeforeAndAfterA
     const QByteArray again = m.quickPrint();
     expectAsDrawn(again, pdf, work, "saved and opened again");
 }
+
+// A document of one path of a million points (a wave that trembles, stroked
+// a point wide, as a plotting program writes a measured curve) and a square:
+// taken in, opened and printed with Quick Print, it prints as drawn.
+TEST_F(EditThenPrint, ADocumentOfAPathOfAMillionPointsPrintsAsDrawn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir work(dir.path());
+    const QString source = writeFile(
+        work, QStringLiteral("million.ps"),
+        "%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n<< /PageSize [432 288] >> setpagedevice\n"
+        "0 setgray 1 setlinewidth 20 140 moveto 0 1 999999 { dup 0.00022 mul 20 add exch dup 0.0036 mul sin 100 "
+        "mul 140 add exch 2 mod 0.3 mul add lineto } for stroke\n300 40 100 100 rectfill showpage\n%%EOF\n");
+    const QString pdf = work.filePath(QStringLiteral("million.pdf"));
+    run(QStringLiteral("gs"), gsRun(QStringLiteral("pdfwrite"), pdf) << source);
+    const QByteArray document = readFile(pdf);
+    const QByteArray svg = converted(work, document);
+    ASSERT_GT(svg.count(" L "), 990000) << "the path's points were not kept";
+
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("A million points"), svg, QStringLiteral("<list/>")));
+    expectAsDrawn(m.quickPrint(), document, work, "a million points");
+}
