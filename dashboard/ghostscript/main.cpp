@@ -340,6 +340,30 @@ int failForWantOfRoom(const QString &error)
     return fail(error.isEmpty() ? reason : QStringLiteral("%1 (%2)").arg(reason, error), ConverterLimits::kNoRoomExitCode);
 }
 
+// Whether Ghostscript, reading a PDF among the documents on its own, says
+// that a picture of it could not be read whole (its data cut short or
+// damaged: the picture is drawn in part or left out). A run of the converter
+// says nothing of it: Ghostscript tells of such errors only where it is not
+// asked to be quiet. Unknown (false) when the reading does not end in time.
+bool picturesOfAPdfDamaged(const QString &gs, const QStringList &documents, const QDeadlineTimer &deadline)
+{
+    for (const QString &document : documents) {
+        QFile file(document);
+        if (!file.open(QIODevice::ReadOnly) || !file.read(1024).contains("%PDF-"))
+            continue;
+        StepMessages said(QByteArrayLiteral("recoverable image error"));
+        QString error;
+        const Step read = runStep(gs,
+                                  {QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"), QStringLiteral("-dSAFER"),
+                                   QStringLiteral("-sDEVICE=nullpage"), QStringLiteral("-sstdout=%stderr"),
+                                   QStringLiteral("-f"), document},
+                                  deadline, [] { return qint64(0); }, error, &said);
+        if (read == Step::Done && said.sawMark())
+            return true;
+    }
+    return false;
+}
+
 // Whether a file starts as PostScript or PDF does: "%!" or "%PDF" (or an
 // EPS file's binary header), after white space, end-of-job bytes and a
 // printer-language header ("\x1b%-12345X" and "@PJL" lines).
@@ -719,6 +743,10 @@ int main(int argc, char *argv[])
                             .arg(ConverterLimits::outputLimitBytes()),
                         ConverterLimits::kTooLargeExitCode);
         bytes = std::move(resolved);
+    }
+    if (status == 0 && !stopRequested && picturesOfAPdfDamaged(gs, documents, deadline)) {
+        std::fprintf(stderr, "converter: the document is damaged: a picture of it could not be read whole\n");
+        status = 1;
     }
     // A failed job that drew nothing before its error gives nothing.
     if (status != 0 && !bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use"))

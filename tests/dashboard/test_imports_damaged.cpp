@@ -1,5 +1,6 @@
 // Documents printed into the suite that Ghostscript can draw only in part
-// (a PDF cut short inside a picture or on its second page), and a document
+// (a PDF cut short inside a picture or on its second page, a whole PDF of a
+// picture whose data ends early), and a document
 // that writes text without end while it runs, taken in by the intake as it
 // runs the converter. A document drawn in part is stored with what was drawn
 // and the operator is told, or refused and told when nothing was drawn;
@@ -55,8 +56,9 @@ QByteArray streamOf(const QByteArray &dictionary, const QByteArray &data)
 }
 
 // A grey picture of 64 x 64 pixels of noise, deflated (noise does not
-// shrink: its stream is some 4 kB long).
-QByteArray noisePicture()
+// shrink: its stream is some 4 kB long); with `cutShort`, its data ends
+// early where the file goes on whole.
+QByteArray noisePicture(bool cutShort)
 {
     QByteArray pixels(64 * 64, '\0');
     quint32 x = 7;
@@ -65,7 +67,9 @@ QByteArray noisePicture()
         c = char(x >> 24);
     }
     // Qt's compression is a zlib stream after four bytes of length.
-    const QByteArray deflated = qCompress(pixels).mid(4);
+    QByteArray deflated = qCompress(pixels).mid(4);
+    if (cutShort)
+        deflated.chop(deflated.size() / 2);
     return streamOf("/Type /XObject /Subtype /Image /Width 64 /Height 64 /ColorSpace /DeviceGray "
                     "/BitsPerComponent 8 /Filter /FlateDecode",
                     deflated);
@@ -73,7 +77,7 @@ QByteArray noisePicture()
 
 // Pages of 4 x 3 inches: a square on each, and beside the square of the
 // last page the picture, whose object comes last in the file.
-QByteArray squaresAndAPicture(int pages)
+QByteArray squaresAndAPicture(int pages, bool pictureCutShort = false)
 {
     const QByteArray square = "0 g 20 20 60 60 re f";
     QByteArray kids;
@@ -90,7 +94,7 @@ QByteArray squaresAndAPicture(int pages)
                           + "/Contents " + QByteArray::number(4 + 2 * p) + " 0 R >>");
         objects.push_back(streamOf({}, last ? square + " q 100 0 0 100 120 20 cm /I Do Q" : square));
     }
-    objects.push_back(noisePicture());
+    objects.push_back(noisePicture(pictureCutShort));
     return pdfOf(objects);
 }
 
@@ -130,7 +134,8 @@ protected:
 // The intake runs the converter on the document: a document Ghostscript
 // drew in part is stored as far as it was drawn and the operator is told
 // the rest may be missing, or, when it drew nothing, refused and told (each
-// was stored as if whole: a blank page, or a blank second page).
+// was stored as if whole: a blank page, a blank second page, a picture
+// made up in part).
 TEST_P(ImportsDamaged, AreStoredAsFarAsDrawnAndTold)
 {
     const Damaged &c = GetParam();
@@ -164,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Damaged{"WholeOnePage", [] { return squaresAndAPicture(1); }, 1, 1, false},
                       Damaged{"WholeTwoPages", [] { return squaresAndAPicture(2); }, 2, 2, false},
                       Damaged{"PictureCutShort", [] { return cutInThePicture(squaresAndAPicture(1)); }, 0, 0, true},
-                      Damaged{"SecondPageCutShort", [] { return cutInThePicture(squaresAndAPicture(2)); }, 2, 1, true}),
+                      Damaged{"SecondPageCutShort", [] { return cutInThePicture(squaresAndAPicture(2)); }, 2, 1, true},
+                      Damaged{"PictureDataCutShort", [] { return squaresAndAPicture(1, true); }, 1, 1, true}),
     [](const ::testing::TestParamInfo<Damaged> &info) { return std::string(info.param.name); });
 
 namespace {
