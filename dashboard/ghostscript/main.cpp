@@ -34,6 +34,7 @@
 #include "dashboard/ghostscript/svgpartpictures.h"
 #include "dashboard/ghostscript/postscriptmedia.h"
 #include "dashboard/ghostscript/postscriptstrokedfonts.h"
+#include "dashboard/ghostscript/stepmessages.h"
 #include "dashboard/ghostscript/svgpageclip.h"
 #include "dashboard/ghostscript/svguseresolver.h"
 
@@ -163,7 +164,7 @@ bool waitUntilStarted(QProcess &p)
 // writes grows over the limit (it is ended then), Failed when it ends with
 // an error.
 Step runStep(const QString &program, const QStringList &args, const QDeadlineTimer &deadline,
-             const std::function<qint64()> &outputSize, QString &error, QByteArray *said = nullptr)
+             const std::function<qint64()> &outputSize, QString &error, StepMessages *said = nullptr)
 {
     // Ghostscript on a job that loops would otherwise run on for ever once
     // the converter is gone.
@@ -171,6 +172,10 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
     p.setProcessChannelMode(QProcess::SeparateChannels);
     p.setStandardInputFile(QProcess::nullDevice());
     p.setStandardOutputFile(QProcess::nullDevice());
+    // What the step says is taken as it comes and kept within a bound: a
+    // document can make Ghostscript write without end.
+    p.setReadChannel(QProcess::StandardError);
+    StepMessages messages(said ? said->mark() : QByteArray());
     p.start(program, args, QIODevice::ReadOnly);
     if (!waitUntilStarted(p)) {
         error = QStringLiteral("%1 could not be started: %2").arg(program, p.errorString());
@@ -192,19 +197,23 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
             error = QStringLiteral("%1 exceeded the time limit and was ended").arg(name);
             return Step::TimedOut;
         }
-        const bool finished = p.waitForFinished(int(left < 0 ? kSizeCheckMilliseconds
-                                                             : qMin<qint64>(left, kSizeCheckMilliseconds)));
+        // Back when the step says something or ends, or at the next check.
+        p.waitForReadyRead(int(left < 0 ? kSizeCheckMilliseconds : qMin<qint64>(left, kSizeCheckMilliseconds)));
+        messages.take(p.readAllStandardError());
+        const bool finished = p.state() == QProcess::NotRunning;
         if (outputSize() > limit) {
             p.kill();
             p.waitForFinished(5000);
             error = QStringLiteral("the drawing is larger than the limit of %1 bytes (%2 was ended)").arg(limit).arg(name);
             return Step::TooLarge;
         }
-        if (finished || p.state() == QProcess::NotRunning)
+        if (finished)
             break;
     }
+    p.waitForFinished(0);
+    messages.take(p.readAllStandardError());
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        const QByteArray err = p.readAllStandardError().left(4000);
+        const QByteArray err = messages.first().left(4000);
         error = QStringLiteral("%1 failed (%2): %3")
                     .arg(QFileInfo(program).fileName())
                     .arg(p.exitCode())
@@ -212,7 +221,7 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
         return p.exitStatus() == QProcess::NormalExit ? Step::Failed : Step::Stopped;
     }
     if (said)
-        *said = p.readAllStandardError().right(4096);
+        *said = messages;
     return Step::Done;
 }
 
@@ -329,6 +338,30 @@ int failForWantOfRoom(const QString &error)
 {
     const QString reason = QStringLiteral("no room to write the converted job");
     return fail(error.isEmpty() ? reason : QStringLiteral("%1 (%2)").arg(reason, error), ConverterLimits::kNoRoomExitCode);
+}
+
+// Whether Ghostscript, reading a PDF among the documents on its own, says
+// that a picture of it could not be read whole (its data cut short or
+// damaged: the picture is drawn in part or left out). A run of the converter
+// says nothing of it: Ghostscript tells of such errors only where it is not
+// asked to be quiet. Unknown (false) when the reading does not end in time.
+bool picturesOfAPdfDamaged(const QString &gs, const QStringList &documents, const QDeadlineTimer &deadline)
+{
+    for (const QString &document : documents) {
+        QFile file(document);
+        if (!file.open(QIODevice::ReadOnly) || !file.read(1024).contains("%PDF-"))
+            continue;
+        StepMessages said(QByteArrayLiteral("recoverable image error"));
+        QString error;
+        const Step read = runStep(gs,
+                                  {QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"), QStringLiteral("-dSAFER"),
+                                   QStringLiteral("-sDEVICE=nullpage"), QStringLiteral("-sstdout=%stderr"),
+                                   QStringLiteral("-f"), document},
+                                  deadline, [] { return qint64(0); }, error, &said);
+        if (read == Step::Done && said.sawMark())
+            return true;
+    }
+    return false;
 }
 
 // Whether a file starts as PostScript or PDF does: "%!" or "%PDF" (or an
@@ -541,7 +574,10 @@ int main(int argc, char *argv[])
     gsArgs << QStringLiteral("-c")
            << QStringLiteral("(\\n%1) print currentpagedevice /PageCount get == flush")
                   .arg(QString::fromLatin1(shownPagesMark));
-    QByteArray gsSaid;
+    // Ghostscript tells of an error it met while drawing a page of a PDF
+    // (a damaged or cut short file) and goes on: the page is drawn as far as
+    // it got, or not at all.
+    StepMessages gsSaid(QByteArrayLiteral("**** Error:"));
     // A job that stops with an error after some pages (trailing bytes a
     // driver appends, for one) keeps the pages made before it, as a
     // Ghostscript console run does: the SVG of those pages is written and the
@@ -583,6 +619,11 @@ int main(int argc, char *argv[])
     if (made == Step::Failed) {
         std::fprintf(stderr, "converter: %s\n", qPrintable(error));
         status = 1;
+    } else if (gsSaid.sawMark()) {
+        // What was drawn is kept, as for a job that failed part way; a
+        // document of which nothing was drawn gives nothing.
+        std::fprintf(stderr, "converter: the document is damaged: Ghostscript could not draw all of it\n");
+        status = 1;
     }
     if (stopRequested)
         return fail(QStringLiteral("stopped on request"));
@@ -612,13 +653,13 @@ int main(int argc, char *argv[])
     // A document that showed no page and drew nothing (only its header, or
     // an empty file of PostScript) is no job: nothing is written, as a
     // console run writes no page for it.
-    const int shownAt = gsSaid.lastIndexOf("\n" + shownPagesMark);
+    const int shownAt = gsSaid.last().lastIndexOf("\n" + shownPagesMark);
     const bool showedNoPage = made == Step::Done && shownAt >= 0
-        && gsSaid.mid(shownAt + 1 + shownPagesMark.size()).trimmed() == "0";
+        && gsSaid.last().mid(shownAt + 1 + shownPagesMark.size()).trimmed() == "0";
     if (showedNoPage && !bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use")) {
         // Ghostscript opens no page of a PDF locked by a password, says so,
         // and ends well: the job is not empty, it cannot be read.
-        if (gsSaid.contains("requires a password"))
+        if (gsSaid.last().contains("requires a password"))
             return fail(QStringLiteral("the PDF is locked by a password and cannot be opened without it"));
         std::fprintf(stderr, "converter: the document has no page\n");
         return 0;
@@ -702,6 +743,10 @@ int main(int argc, char *argv[])
                             .arg(ConverterLimits::outputLimitBytes()),
                         ConverterLimits::kTooLargeExitCode);
         bytes = std::move(resolved);
+    }
+    if (status == 0 && !stopRequested && picturesOfAPdfDamaged(gs, documents, deadline)) {
+        std::fprintf(stderr, "converter: the document is damaged: a picture of it could not be read whole\n");
+        status = 1;
     }
     // A failed job that drew nothing before its error gives nothing.
     if (status != 0 && !bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use"))
