@@ -1,0 +1,465 @@
+// Test grids of every size and range the test-grid dialog takes, made the
+// way the operator makes them in the job manager's scene: the dialog opened
+// in the dialog frame, its choices clicked and its values typed, Save; the
+// job opened in the job edit dialog and printed with its Quick Print to a
+// listener of the test on 127.0.0.1 (an LPD queue for the older series), and
+// the print file decoded cell by cell. Each cell's values are worked out
+// here from the range typed: the first value in the first column (row), the
+// last in the last, evenly between.
+#include "common/qmlmodels/listmanager.h"
+#include "tests/job-manager/testgridtestsupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+using namespace TestGridDialog;
+
+constexpr double kCell = 0.25, kGap = 0.05; // the dialog's cell size and spacing, inches
+
+// The value of position `i` of `count` on a range typed from `from` to `to`.
+double along(double from, double to, int i, int count)
+{
+    return count < 2 ? from : from + (to - from) * i / (count - 1);
+}
+
+// A vector grid: the machine, the setting laid across and the one down, as
+// typed, and the name typed (empty: the dialog names it).
+struct RangeGrid {
+    const char *name;
+    Machine::MachineType type;
+    const char *laser; // the machine's one source
+    bool lpd;          // an older series, printed through an LPD queue
+    const char *across, *xFrom, *xTo;
+    int columns;
+    const char *down, *yFrom, *yTo;
+    int rows;
+    const char *jobName; // UTF-8
+};
+
+std::ostream &operator<<(std::ostream &out, const RangeGrid &grid) { return out << grid.name; }
+
+class TestGridRanges : public EditThenPrint, public ::testing::WithParamInterface<RangeGrid>
+{
+};
+
+// The decoded pen's value of a setting of the dialog ("Speed", "Power",
+// "Frequency").
+double penValue(const PrintFileDecoder::Pen &pen, const QString &setting)
+{
+    if (setting == QLatin1String("Speed"))
+        return pen.speed;
+    if (setting == QLatin1String("Power"))
+        return pen.power;
+    return pen.frequency;
+}
+
+} // namespace
+
+// The grid designed with its ranges (rising, falling or one value), sizes
+// from one cell to the widest the dialog takes, and its name, saved and
+// printed: the job is stored under the name shown, and the machine gets
+// every cell once, in its place and size, cut with the values of its column
+// and row.
+TEST_P(TestGridRanges, EachCellIsCutWithTheValuesOfItsColumnAndRow)
+{
+    const RangeGrid &c = GetParam();
+    EditAndPrint m;
+    std::optional<MachineBench> bench;
+    if (c.type != Machine::SORVEK_VANTA_24 || QLatin1String(c.laser) != QLatin1String("CO2"))
+        bench.emplace(m, c.type, LaserPairList{{QLatin1String(c.laser), "30"}}, c.lpd);
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    const QString across = QLatin1String(c.across), down = QLatin1String(c.down);
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", across));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", down));
+    const std::vector<std::pair<const char *, QString>> typed{
+        {"columnsField", QString::number(c.columns)}, {"rowsField", QString::number(c.rows)},
+        {"xMin", QLatin1String(c.xFrom)},             {"xMax", QLatin1String(c.xTo)},
+        {"yMin", QLatin1String(c.yFrom)},             {"yMax", QLatin1String(c.yTo)}};
+    for (const auto &[field, text] : typed)
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, text));
+    const QString jobName = QString::fromUtf8(c.jobName);
+    if (!jobName.isEmpty())
+        ASSERT_NO_FATAL_FAILURE(pasteValue(dialog, "nameField", jobName));
+    m.name = jobName.isEmpty() ? QStringLiteral("Generated X: %1 (%2-%3) / Y: %4 (%5-%6)")
+                                     .arg(across, QLatin1String(c.xFrom), QLatin1String(c.xTo), down, QLatin1String(c.yFrom),
+                                          QLatin1String(c.yTo))
+                               : jobName;
+    // The preview shows every cell.
+    const int cells = c.columns * c.rows;
+    ASSERT_EVENTUALLY(dialog->property("previewSvg").toString().count(QLatin1String("<path ")) == cells, 10000)
+        << "the preview shows " << dialog->property("previewSvg").toString().count(QLatin1String("<path ")) << " cells of "
+        << cells;
+    // The field the grid is centred on: the table, or the one chosen on a K5.
+    const QSizeF table = dialog->property("chosenFieldSize").toSizeF();
+    ASSERT_FALSE(table.isEmpty());
+    PrintFileDecoder::Decoded decoded;
+    ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
+    EXPECT_GT(storedJob(m.name), 0) << "no job named " << m.name.toStdString();
+
+    // Cells of a quarter inch, a twentieth apart, centred on the field.
+    const QPointF origin((table.width() - (c.columns * kCell + (c.columns - 1) * kGap)) / 2,
+                         (table.height() - (c.rows * kCell + (c.rows - 1) * kGap)) / 2);
+    std::map<std::pair<int, int>, int> cut;
+    for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+        const QRectF box = decoded.strokes[i].boundingRect();
+        if (box.width() < 0.1 && box.height() < 0.1)
+            continue; // a dot without power where the file ends, no cell
+        const int column = int(std::floor((box.center().x() - origin.x()) / (kCell + kGap)));
+        const int row = int(std::floor((box.center().y() - origin.y()) / (kCell + kGap)));
+        const QRectF cell(origin.x() + column * (kCell + kGap), origin.y() + row * (kCell + kGap), kCell, kCell);
+        ASSERT_TRUE(column >= 0 && column < c.columns && row >= 0 && row < c.rows
+                    && std::abs(box.left() - cell.left()) < 0.02 && std::abs(box.right() - cell.right()) < 0.02
+                    && std::abs(box.top() - cell.top()) < 0.02 && std::abs(box.bottom() - cell.bottom()) < 0.02)
+            << "a stroke of no cell, at " << box.x() << ", " << box.y() << " (" << box.width() << " x " << box.height()
+            << " inches)";
+        ++cut[{column, row}];
+        const double x = along(QString::fromLatin1(c.xFrom).toDouble(), QString::fromLatin1(c.xTo).toDouble(), column, c.columns);
+        const double y = along(QString::fromLatin1(c.yFrom).toDouble(), QString::fromLatin1(c.yTo).toDouble(), row, c.rows);
+        const double gotX = penValue(decoded.pens[i], across), gotY = penValue(decoded.pens[i], down);
+        EXPECT_TRUE(std::abs(gotX - x) < 0.01 && std::abs(gotY - y) < 0.01)
+            << "cell " << column << "-" << row << " cut with " << c.across << " " << gotX << " and " << c.down << " " << gotY
+            << "; asked " << x << " and " << y;
+    }
+    EXPECT_EQ(int(cut.size()), cells) << "cells not cut";
+    for (const auto &[cell, strokes] : cut)
+        EXPECT_EQ(strokes, 1) << "cell " << cell.first << "-" << cell.second << " cut " << strokes << " times";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, TestGridRanges,
+    ::testing::Values(
+        RangeGrid{"FallingBothWays", Machine::SORVEK_VANTA_24, "CO2", false, "Speed", "90", "10", 3, "Power", "60", "20", 2,
+                  "Falling grid"},
+        RangeGrid{"OneValueAcross", Machine::SORVEK_VANTA_24, "CO2", false, "Speed", "40", "40", 3, "Power", "20", "80", 3,
+                  "Even speeds"},
+        RangeGrid{"OneCell", Machine::SORVEK_VANTA_24, "CO2", false, "Speed", "10", "90", 1, "Power", "20", "60", 1, ""},
+        RangeGrid{"WidestRow", Machine::SORVEK_VANTA_24, "CO2", false, "Speed", "4", "100", 25, "Power", "50", "50", 1,
+                  "Widest"},
+        RangeGrid{"TallestColumn", Machine::SORVEK_VANTA_24, "CO2", false, "Power", "4", "100", 1, "Speed", "100", "4", 25,
+                  "Tallest"},
+        RangeGrid{"SmallestDecimals", Machine::SORVEK_VANTA_24, "CO2", false, "Speed", "0.01", "100", 5, "Power", "0", "0.5", 2,
+                  "Smallest"},
+        RangeGrid{"UnicodeName", Machine::SORVEK_VANTA_24, "CO2", false, "Speed", "10", "90", 3, "Power", "20", "60", 2,
+                  "\xd0\xa1\xd0\xb5\xd1\x82\xd0\xba\xd0\xb0 \xe6\xb8\xac\xe8\xa9\xa6 \xf0\x9f\x94\xa5 \"\xc3\xa9\" <&>"},
+        RangeGrid{"FiberFrequencies", Machine::SORVEK_VANTA_24, "Fiber", false, "Frequency", "100", "10", 4, "Power", "20", "60",
+                  2, "Fiber frequencies"},
+        RangeGrid{"SorvekFalling", Machine::SORVEK_32_R7, "CO2", true, "Speed", "90", "10", 3, "Power", "100", "0", 3,
+                  "Sorvek falling"},
+        RangeGrid{"LegacyFalling", Machine::TIKO_24, "CO2", true, "Power", "90", "10", 3, "Speed", "60", "20", 2,
+                  "Legacy falling"},
+        RangeGrid{"K5Falling", Machine::GALVO_24, "Fiber", false, "Speed", "90", "10", 3, "Power", "60", "20", 2,
+                  "K5 falling"}),
+    [](const ::testing::TestParamInfo<RangeGrid> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// A hatch grid on the galvo: the pattern's setting laid across and the one
+// down, as typed ("Spacing" in inches, "Angle" in degrees, "Passes").
+struct HatchGrid {
+    const char *name;
+    const char *hatchType; // as the Hatch Type drop-down shows it
+    const char *across, *xFrom, *xTo;
+    int columns;
+    const char *down, *yFrom, *yTo;
+    int rows;
+};
+
+std::ostream &operator<<(std::ostream &out, const HatchGrid &grid) { return out << grid.name; }
+
+class TestGridHatches : public EditThenPrint, public ::testing::WithParamInterface<HatchGrid>
+{
+};
+
+// A cell's pattern: spacing (inches), angle (degrees) and passes.
+struct CellPattern {
+    double spacing = 0, angle = 0;
+    int passes = 1;
+};
+
+// The text of a value row or field of the dialog, read as a number.
+double shownNumber(QQuickItem *dialog, const char *name)
+{
+    QQuickItem *field = textFieldIn(named(name, dialog));
+    EXPECT_TRUE(field) << name;
+    return field ? field->property("text").toString().toDouble() : 0;
+}
+
+} // namespace
+
+// A hatch grid whose spacing, angle or passes vary across and down, the
+// others at the constants the dialog shows: the machine gets each cell's
+// pattern (its header's spacing, angle and passes), and the cell is hatched
+// inside itself with lines along its angle, its spacing apart, each pass
+// covering it once.
+TEST_P(TestGridHatches, EachCellIsHatchedWithItsPattern)
+{
+    const HatchGrid &c = GetParam();
+    const GalvoBench galvo; // 4 inches square, counted from the middle
+    EditAndPrint m;
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->property("unitMultiply").toDouble(), 1) << "lengths are meant to be shown in inches";
+    m.name = QStringLiteral("Hatch grid %1").arg(QLatin1String(c.name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Hatch")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "hatchBox", QLatin1String(c.hatchType)));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QLatin1String(c.across)));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QLatin1String(c.down)));
+    const std::vector<std::pair<const char *, QString>> typed{
+        {"columnsField", QString::number(c.columns)}, {"rowsField", QString::number(c.rows)},
+        {"xMin", QLatin1String(c.xFrom)},             {"xMax", QLatin1String(c.xTo)},
+        {"yMin", QLatin1String(c.yFrom)},             {"yMax", QLatin1String(c.yTo)}};
+    for (const auto &[field, text] : typed)
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, text));
+    // The pattern of each cell: the constants as their rows show them, the
+    // setting across and down as typed.
+    CellPattern constant;
+    const std::map<QString, const char *> rows{{"Spacing", "remaining_8"}, {"Angle", "remaining_9"}, {"Passes", "remaining_10"}};
+    for (const auto &[setting, row] : rows) {
+        if (setting == QLatin1String(c.across) || setting == QLatin1String(c.down))
+            continue;
+        const double shown = shownNumber(dialog, row);
+        if (setting == QLatin1String("Spacing"))
+            constant.spacing = shown;
+        else if (setting == QLatin1String("Angle"))
+            constant.angle = shown;
+        else
+            constant.passes = int(shown);
+    }
+    const auto patternOf = [&](int column, int row) {
+        CellPattern p = constant;
+        const auto set = [&p](const QString &setting, double v) {
+            if (setting == QLatin1String("Spacing"))
+                p.spacing = v;
+            else if (setting == QLatin1String("Angle"))
+                p.angle = v;
+            else
+                p.passes = int(std::lround(v));
+        };
+        set(QLatin1String(c.across), along(QString::fromLatin1(c.xFrom).toDouble(), QString::fromLatin1(c.xTo).toDouble(), column,
+                                           c.columns));
+        set(QLatin1String(c.down),
+            along(QString::fromLatin1(c.yFrom).toDouble(), QString::fromLatin1(c.yTo).toDouble(), row, c.rows));
+        return p;
+    };
+    PrintFileDecoder::Decoded decoded;
+    ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
+
+    // Each pattern's header as the machine reads it, one per cell.
+    std::multiset<std::string> headers, wanted;
+    std::string header;
+    for (const PrintFileDecoder::Command &command : decoded.commands) {
+        static const std::set<QByteArray> fields{"HS", "HA", "HP"};
+        if (command.name == "HT")
+            continue; // the pattern's kind
+        if (command.name == "HI") {
+            if (!header.empty())
+                headers.insert(header);
+            header = "pattern";
+        } else if (!header.empty() && fields.count(command.name)) {
+            header += " " + command.name.toStdString() + QString::number(command.value, 'g', 6).toStdString();
+        } else if (!header.empty()) {
+            headers.insert(header);
+            header.clear();
+        }
+    }
+    if (!header.empty())
+        headers.insert(header);
+    for (int column = 0; column < c.columns; ++column)
+        for (int row = 0; row < c.rows; ++row) {
+            const CellPattern p = patternOf(column, row);
+            wanted.insert(QStringLiteral("pattern HS%1 HA%2 HP%3")
+                              .arg(QString::number(p.spacing, 'g', 6), QString::number(p.angle, 'g', 6))
+                              .arg(p.passes)
+                              .toStdString());
+        }
+    std::string got, want;
+    for (const std::string &h : headers)
+        got += h + "\n";
+    for (const std::string &h : wanted)
+        want += h + "\n";
+    EXPECT_EQ(got, want) << "the cells' patterns";
+
+    // The lines of each cell, centred on the galvo's middle.
+    const QPointF origin(-(c.columns * kCell + (c.columns - 1) * kGap) / 2, -(c.rows * kCell + (c.rows - 1) * kGap) / 2);
+    std::map<std::pair<int, int>, std::vector<QLineF>> lines;
+    int stray = 0;
+    for (const QPolygonF &stroke : decoded.strokes)
+        for (int i = 1; i < stroke.size(); ++i) {
+            const QLineF line(stroke[i - 1], stroke[i]);
+            // The cell whose box, widened by half the gap, holds its middle.
+            const int column = int(std::floor((line.center().x() - origin.x() + kGap / 2) / (kCell + kGap)));
+            const int row = int(std::floor((line.center().y() - origin.y() + kGap / 2) / (kCell + kGap)));
+            const QRectF cell = QRectF(origin.x() + column * (kCell + kGap), origin.y() + row * (kCell + kGap), kCell, kCell)
+                                    .adjusted(-0.01, -0.01, 0.01, 0.01);
+            if (column < 0 || column >= c.columns || row < 0 || row >= c.rows || !cell.contains(line.p1())
+                || !cell.contains(line.p2())) {
+                if (stray++ == 0)
+                    ADD_FAILURE() << "a line from " << line.x1() << ", " << line.y1() << " to " << line.x2() << ", " << line.y2()
+                                  << " (cell " << column << "-" << row << ")";
+            }
+            else
+                lines[{column, row}].push_back(line);
+        }
+    EXPECT_EQ(stray, 0) << "lines outside every cell";
+    EXPECT_EQ(int(lines.size()), c.columns * c.rows) << "cells not hatched";
+    for (const auto &[cell, cellLines] : lines) {
+        const CellPattern p = patternOf(cell.first, cell.second);
+        SCOPED_TRACE(QStringLiteral("cell %1-%2: spacing %3, angle %4, passes %5")
+                         .arg(cell.first)
+                         .arg(cell.second)
+                         .arg(p.spacing)
+                         .arg(p.angle)
+                         .arg(p.passes)
+                         .toStdString());
+        const double a = p.angle * M_PI / 180;
+        const QPointF along(std::cos(a), -std::sin(a)), across(std::sin(a), std::cos(a));
+        int offAngle = 0;
+        double length = 0;
+        std::vector<double> offsets;
+        for (const QLineF &l : cellLines) {
+            length += l.length();
+            if (l.length() > 2 * p.spacing) {
+                offAngle += std::abs(QPointF::dotProduct(l.p2() - l.p1(), across)) > l.length() * std::sin(M_PI / 180);
+                offsets.push_back(QPointF::dotProduct(l.center(), across));
+            }
+        }
+        EXPECT_EQ(offAngle, 0) << "lines off the cell's angle, of " << cellLines.size();
+        const double cover = length * p.spacing / (kCell * kCell) / p.passes;
+        EXPECT_GT(cover, 0.9) << "the cell is not hatched whole by each pass";
+        EXPECT_LT(cover, 1.1) << "the cell is hatched more often than its passes";
+        std::sort(offsets.begin(), offsets.end());
+        std::vector<double> gaps;
+        for (size_t i = 1; i < offsets.size(); ++i)
+            if (offsets[i] - offsets[i - 1] > p.spacing / 3)
+                gaps.push_back(offsets[i] - offsets[i - 1]);
+        ASSERT_GT(gaps.size(), 3u) << "too few lines";
+        std::nth_element(gaps.begin(), gaps.begin() + long(gaps.size() / 2), gaps.end());
+        EXPECT_NEAR(gaps[gaps.size() / 2], p.spacing, p.spacing * 0.05) << "lines at another spacing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, TestGridHatches,
+    ::testing::Values(HatchGrid{"SpacingsByAngles", "Sweep", "Spacing", "0.004", "0.012", 3, "Angle", "0", "90", 2},
+                      HatchGrid{"AnglesFallingByPasses", "S-Sweep", "Angle", "90", "-45", 4, "Passes", "1", "3", 3},
+                      HatchGrid{"PassesBySpacings", "Uni-Directional", "Passes", "3", "1", 2, "Spacing", "0.01", "0.005", 2}),
+    [](const ::testing::TestParamInfo<HatchGrid> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// An engrave grid: the machine, the setting laid across and the one down,
+// as typed.
+struct EngraveGrid {
+    const char *name;
+    Machine::MachineType type;
+    bool lpd;
+    const char *across, *xFrom, *xTo;
+    int columns;
+    const char *down, *yFrom, *yTo;
+    int rows;
+};
+
+std::ostream &operator<<(std::ostream &out, const EngraveGrid &grid) { return out << grid.name; }
+
+class TestGridEngraves : public EditThenPrint, public ::testing::WithParamInterface<EngraveGrid>
+{
+};
+
+} // namespace
+
+// An engrave grid of speeds and powers: every dot the machine gets lies in
+// a cell, each cell is engraved whole, and every raster row of a cell is
+// sent with the speed and power of its column and row.
+TEST_P(TestGridEngraves, EachCellIsEngravedWholeWithItsValues)
+{
+    const EngraveGrid &c = GetParam();
+    EditAndPrint m;
+    std::optional<MachineBench> bench;
+    if (c.type != Machine::SORVEK_VANTA_24)
+        bench.emplace(m, c.type, LaserPairList{{"CO2", "30"}}, c.lpd);
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    m.name = QStringLiteral("Engrave grid %1").arg(QLatin1String(c.name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Engrave")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QLatin1String(c.across)));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QLatin1String(c.down)));
+    const std::vector<std::pair<const char *, QString>> typed{
+        {"columnsField", QString::number(c.columns)}, {"rowsField", QString::number(c.rows)},
+        {"xMin", QLatin1String(c.xFrom)},             {"xMax", QLatin1String(c.xTo)},
+        {"yMin", QLatin1String(c.yFrom)},             {"yMax", QLatin1String(c.yTo)}};
+    for (const auto &[field, text] : typed)
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, text));
+    const QSizeF table = dialog->property("chosenFieldSize").toSizeF();
+    PrintFileDecoder::Decoded decoded;
+    ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
+    ASSERT_GT(decoded.resolution, 0);
+    const double dpi = decoded.resolution;
+    const QPointF origin((table.width() - (c.columns * kCell + (c.columns - 1) * kGap)) / 2,
+                         (table.height() - (c.rows * kCell + (c.rows - 1) * kGap)) / 2);
+    std::map<std::pair<int, int>, qint64> dots;
+    qint64 stray = 0;
+    int offValues = 0;
+    for (const PrintFileDecoder::RasterRow &r : decoded.rows) {
+        std::set<std::pair<int, int>> cellsOfRow;
+        for (int byte = 0; byte < r.bits.size(); ++byte) {
+            const auto bits = static_cast<unsigned char>(r.bits[byte]);
+            for (int bit = 0; bit < (r.grey ? 1 : 8); ++bit) {
+                if (r.grey ? bits == 0 : !(bits & (0x80 >> bit)))
+                    continue;
+                const QPointF at((r.x + (r.grey ? byte : byte * 8 + bit) + 0.5) / dpi, (r.y + 0.5) / dpi);
+                const int column = int(std::floor((at.x() - origin.x() + kGap / 2) / (kCell + kGap)));
+                const int row = int(std::floor((at.y() - origin.y() + kGap / 2) / (kCell + kGap)));
+                const QRectF cell = QRectF(origin.x() + column * (kCell + kGap), origin.y() + row * (kCell + kGap), kCell, kCell)
+                                        .adjusted(-2 / dpi, -2 / dpi, 2 / dpi, 2 / dpi);
+                if (column < 0 || column >= c.columns || row < 0 || row >= c.rows || !cell.contains(at)) {
+                    if (stray++ == 0)
+                        ADD_FAILURE() << "a dot at " << at.x() << ", " << at.y() << " inches";
+                    continue;
+                }
+                ++dots[{column, row}];
+                cellsOfRow.insert({column, row});
+            }
+        }
+        for (const auto &[column, row] : cellsOfRow) {
+            const double x = along(QString::fromLatin1(c.xFrom).toDouble(), QString::fromLatin1(c.xTo).toDouble(), column, c.columns);
+            const double y = along(QString::fromLatin1(c.yFrom).toDouble(), QString::fromLatin1(c.yTo).toDouble(), row, c.rows);
+            const double gotX = penValue(r.pen, QLatin1String(c.across)), gotY = penValue(r.pen, QLatin1String(c.down));
+            if (!(std::abs(gotX - x) < 0.01 && std::abs(gotY - y) < 0.01) && offValues++ < 5)
+                ADD_FAILURE() << "a row of cell " << column << "-" << row << " engraved with " << c.across << " " << gotX << " and "
+                              << c.down << " " << gotY << "; asked " << x << " and " << y;
+        }
+    }
+    EXPECT_EQ(stray, 0) << "dots outside every cell";
+    EXPECT_EQ(offValues, 0) << "rows engraved with other values than their cell's";
+    EXPECT_EQ(int(dots.size()), c.columns * c.rows) << "cells not engraved";
+    const double whole = kCell * kCell * dpi * dpi;
+    for (const auto &[cell, count] : dots)
+        EXPECT_NEAR(count / whole, 1.0, 0.05) << "cell " << cell.first << "-" << cell.second << " engraved in part";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engraves, TestGridEngraves,
+    ::testing::Values(EngraveGrid{"Newest", Machine::SORVEK_VANTA_24, false, "Speed", "90", "10", 3, "Power", "20", "60", 2},
+                      EngraveGrid{"Sorvek", Machine::SORVEK_32_R7, true, "Power", "10", "90", 3, "Speed", "60", "20", 2},
+                      EngraveGrid{"Legacy", Machine::TIKO_24, true, "Speed", "10", "90", 3, "Power", "20", "60", 2}),
+    [](const ::testing::TestParamInfo<EngraveGrid> &info) { return std::string(info.param.name); });
