@@ -6,6 +6,7 @@
 // the print file decoded cell by cell. Each cell's values are worked out
 // here from the range typed: the first value in the first column (row), the
 // last in the last, evenly between.
+#include "common/print-generation/settingsengine.h"
 #include "common/qmlmodels/listmanager.h"
 #include "tests/job-manager/testgridtestsupport.h"
 
@@ -44,6 +45,8 @@ struct RangeGrid {
     const char *down, *yFrom, *yTo;
     int rows;
     const char *jobName; // UTF-8
+    bool topLeft = false; // the Output Position: Top-Left, else Center
+    const char *source = "30"; // the source's power (and kind) as the machine list holds it
 };
 
 std::ostream &operator<<(std::ostream &out, const RangeGrid &grid) { return out << grid.name; }
@@ -53,13 +56,15 @@ class TestGridRanges : public EditThenPrint, public ::testing::WithParamInterfac
 };
 
 // The decoded pen's value of a setting of the dialog ("Speed", "Power",
-// "Frequency").
+// "Frequency", "Wave").
 double penValue(const PrintFileDecoder::Pen &pen, const QString &setting)
 {
     if (setting == QLatin1String("Speed"))
         return pen.speed;
     if (setting == QLatin1String("Power"))
         return pen.power;
+    if (setting == QLatin1String("Wave"))
+        return pen.waveform;
     return pen.frequency;
 }
 
@@ -76,13 +81,15 @@ TEST_P(TestGridRanges, EachCellIsCutWithTheValuesOfItsColumnAndRow)
     EditAndPrint m;
     std::optional<MachineBench> bench;
     if (c.type != Machine::SORVEK_VANTA_24 || QLatin1String(c.laser) != QLatin1String("CO2"))
-        bench.emplace(m, c.type, LaserPairList{{QLatin1String(c.laser), "30"}}, c.lpd);
+        bench.emplace(m, c.type, LaserPairList{{QLatin1String(c.laser), QLatin1String(c.source)}}, c.lpd);
     ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
     QQuickItem *dialog = openTheTestGridDialog();
     ASSERT_TRUE(dialog);
     const QString across = QLatin1String(c.across), down = QLatin1String(c.down);
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+    if (c.topLeft)
+        ASSERT_NO_FATAL_FAILURE(choose(dialog, "positionBox", QStringLiteral("Top-Left")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", across));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", down));
     const std::vector<std::pair<const char *, QString>> typed{
@@ -103,6 +110,20 @@ TEST_P(TestGridRanges, EachCellIsCutWithTheValuesOfItsColumnAndRow)
     ASSERT_EVENTUALLY(dialog->property("previewSvg").toString().count(QLatin1String("<path ")) == cells, 10000)
         << "the preview shows " << dialog->property("previewSvg").toString().count(QLatin1String("<path ")) << " cells of "
         << cells;
+    // The settings held constant, as their rows show them (the legacy
+    // family sends its frequencies in hertz).
+    std::map<QString, double> constants;
+    const std::map<QString, const char *> rowOf{{"Speed", "remaining_0"}, {"Power", "remaining_1"}, {"Frequency", "remaining_2"}};
+    for (const auto &[setting, rowName] : rowOf) {
+        QQuickItem *row = named(rowName, dialog);
+        if (setting == across || setting == down || !row || !row->isVisible()
+            || (setting == QLatin1String("Frequency") && SettingsEngine::generatorType(c.type) == 3))
+            continue;
+        QQuickItem *field = textFieldIn(row);
+        ASSERT_TRUE(field) << rowName;
+        constants[setting] = field->property("text").toString().toDouble();
+    }
+    ASSERT_TRUE(!constants.empty() || SettingsEngine::generatorType(c.type) == 3) << "no setting held constant is shown";
     // The field the grid is centred on: the table, or the one chosen on a K5.
     const QSizeF table = dialog->property("chosenFieldSize").toSizeF();
     ASSERT_FALSE(table.isEmpty());
@@ -110,9 +131,11 @@ TEST_P(TestGridRanges, EachCellIsCutWithTheValuesOfItsColumnAndRow)
     ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
     EXPECT_GT(storedJob(m.name), 0) << "no job named " << m.name.toStdString();
 
-    // Cells of a quarter inch, a twentieth apart, centred on the field.
-    const QPointF origin((table.width() - (c.columns * kCell + (c.columns - 1) * kGap)) / 2,
-                         (table.height() - (c.rows * kCell + (c.rows - 1) * kGap)) / 2);
+    // Cells of a quarter inch, a twentieth apart, centred on the field (or
+    // one spacing in from its top left).
+    const QPointF origin = c.topLeft ? QPointF(kGap, kGap)
+                                     : QPointF((table.width() - (c.columns * kCell + (c.columns - 1) * kGap)) / 2,
+                                               (table.height() - (c.rows * kCell + (c.rows - 1) * kGap)) / 2);
     std::map<std::pair<int, int>, int> cut;
     for (size_t i = 0; i < decoded.strokes.size(); ++i) {
         const QRectF box = decoded.strokes[i].boundingRect();
@@ -133,6 +156,9 @@ TEST_P(TestGridRanges, EachCellIsCutWithTheValuesOfItsColumnAndRow)
         EXPECT_TRUE(std::abs(gotX - x) < 0.01 && std::abs(gotY - y) < 0.01)
             << "cell " << column << "-" << row << " cut with " << c.across << " " << gotX << " and " << c.down << " " << gotY
             << "; asked " << x << " and " << y;
+        for (const auto &[setting, value] : constants)
+            EXPECT_NEAR(penValue(decoded.pens[i], setting), value, 0.01)
+                << "cell " << column << "-" << row << " cut with another " << setting.toStdString();
     }
     EXPECT_EQ(int(cut.size()), cells) << "cells not cut";
     for (const auto &[cell, strokes] : cut)
@@ -151,6 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Widest"},
         RangeGrid{"TallestColumn", Machine::SORVEK_VANTA_24, "CO2", false, "Power", "4", "100", 1, "Speed", "100", "4", 25,
                   "Tallest"},
+        RangeGrid{"Largest", Machine::SORVEK_VANTA_24, "CO2", false, "Speed", "4", "100", 25, "Power", "100", "4", 25,
+                  "Largest"},
         RangeGrid{"SmallestDecimals", Machine::SORVEK_VANTA_24, "CO2", false, "Speed", "0.01", "100", 5, "Power", "0", "0.5", 2,
                   "Smallest"},
         RangeGrid{"UnicodeName", Machine::SORVEK_VANTA_24, "CO2", false, "Speed", "10", "90", 3, "Power", "20", "60", 2,
@@ -162,7 +190,17 @@ INSTANTIATE_TEST_SUITE_P(
         RangeGrid{"LegacyFalling", Machine::TIKO_24, "CO2", true, "Power", "90", "10", 3, "Speed", "60", "20", 2,
                   "Legacy falling"},
         RangeGrid{"K5Falling", Machine::GALVO_24, "Fiber", false, "Speed", "90", "10", 3, "Power", "60", "20", 2,
-                  "K5 falling"}),
+                  "K5 falling"},
+        RangeGrid{"TopLeft", Machine::SORVEK_VANTA_24, "CO2", false, "Speed", "10", "90", 3, "Power", "20", "60", 2, "At the top left",
+                  true},
+        RangeGrid{"SorvekTopLeft", Machine::SORVEK_32_R7, "CO2", true, "Speed", "10", "90", 3, "Power", "20", "60", 2,
+                  "Sorvek at the top left", true},
+        RangeGrid{"K5TopLeft", Machine::GALVO_24, "Fiber", false, "Speed", "10", "90", 3, "Power", "20", "60", 2,
+                  "K5 at the top left", true},
+        RangeGrid{"Waveforms", Machine::SORVEK_VANTA_24, "Fiber", false, "Wave", "0", "15", 4, "Power", "20", "60", 2,
+                  "Waveforms", false, "30*JPT"},
+        RangeGrid{"K5Waveforms", Machine::GALVO_24, "Fiber", false, "Power", "20", "60", 2, "Wave", "15", "3", 5,
+                  "K5 waveforms", false, "30*JPT"}),
     [](const ::testing::TestParamInfo<RangeGrid> &info) { return std::string(info.param.name); });
 
 namespace {
@@ -176,6 +214,7 @@ struct HatchGrid {
     int columns;
     const char *down, *yFrom, *yTo;
     int rows;
+    Machine::MachineType type = Machine::SORVEK_GALVO_K700; // the galvo counts from its field's middle
 };
 
 std::ostream &operator<<(std::ostream &out, const HatchGrid &grid) { return out << grid.name; }
@@ -208,7 +247,7 @@ double shownNumber(QQuickItem *dialog, const char *name)
 TEST_P(TestGridHatches, EachCellIsHatchedWithItsPattern)
 {
     const HatchGrid &c = GetParam();
-    const GalvoBench galvo; // 4 inches square, counted from the middle
+    const GalvoBench galvo(c.type);
     EditAndPrint m;
     ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
     QQuickItem *dialog = openTheTestGridDialog();
@@ -258,6 +297,7 @@ TEST_P(TestGridHatches, EachCellIsHatchedWithItsPattern)
             along(QString::fromLatin1(c.yFrom).toDouble(), QString::fromLatin1(c.yTo).toDouble(), row, c.rows));
         return p;
     };
+    const QSizeF field = dialog->property("chosenFieldSize").toSizeF();
     PrintFileDecoder::Decoded decoded;
     ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
 
@@ -296,8 +336,11 @@ TEST_P(TestGridHatches, EachCellIsHatchedWithItsPattern)
         want += h + "\n";
     EXPECT_EQ(got, want) << "the cells' patterns";
 
-    // The lines of each cell, centred on the galvo's middle.
-    const QPointF origin(-(c.columns * kCell + (c.columns - 1) * kGap) / 2, -(c.rows * kCell + (c.rows - 1) * kGap) / 2);
+    // The lines of each cell, centred on the field (the galvo's middle is
+    // its origin).
+    const bool fromTheMiddle = c.type == Machine::SORVEK_GALVO_K700;
+    const QPointF origin((fromTheMiddle ? 0 : field.width()) / 2 - (c.columns * kCell + (c.columns - 1) * kGap) / 2,
+                         (fromTheMiddle ? 0 : field.height()) / 2 - (c.rows * kCell + (c.rows - 1) * kGap) / 2);
     std::map<std::pair<int, int>, std::vector<QLineF>> lines;
     int stray = 0;
     for (const QPolygonF &stroke : decoded.strokes)
@@ -359,7 +402,9 @@ INSTANTIATE_TEST_SUITE_P(
     Patterns, TestGridHatches,
     ::testing::Values(HatchGrid{"SpacingsByAngles", "Sweep", "Spacing", "0.004", "0.012", 3, "Angle", "0", "90", 2},
                       HatchGrid{"AnglesFallingByPasses", "S-Sweep", "Angle", "90", "-45", 4, "Passes", "1", "3", 3},
-                      HatchGrid{"PassesBySpacings", "Uni-Directional", "Passes", "3", "1", 2, "Spacing", "0.01", "0.005", 2}),
+                      HatchGrid{"PassesBySpacings", "Uni-Directional", "Passes", "3", "1", 2, "Spacing", "0.01", "0.005", 2},
+                      HatchGrid{"K5SpacingsByAngles", "Sweep", "Spacing", "0.004", "0.012", 3, "Angle", "0", "90", 2, Machine::GALVO_24},
+                      HatchGrid{"K5PassesByAngles", "S-Sweep", "Passes", "1", "3", 3, "Angle", "45", "-45", 2, Machine::GALVO_24}),
     [](const ::testing::TestParamInfo<HatchGrid> &info) { return std::string(info.param.name); });
 
 namespace {
@@ -384,9 +429,10 @@ class TestGridEngraves : public EditThenPrint, public ::testing::WithParamInterf
 
 } // namespace
 
-// An engrave grid of speeds and powers: every dot the machine gets lies in
-// a cell, each cell is engraved whole, and every raster row of a cell is
-// sent with the speed and power of its column and row.
+// An engrave grid of speeds, powers or resolutions: every dot the machine
+// gets lies in a cell, each cell is engraved whole, and every raster row of
+// a cell is sent with the values (and at the resolution) of its column and
+// row.
 TEST_P(TestGridEngraves, EachCellIsEngravedWholeWithItsValues)
 {
     const EngraveGrid &c = GetParam();
@@ -412,14 +458,15 @@ TEST_P(TestGridEngraves, EachCellIsEngravedWholeWithItsValues)
     const QSizeF table = dialog->property("chosenFieldSize").toSizeF();
     PrintFileDecoder::Decoded decoded;
     ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
-    ASSERT_GT(decoded.resolution, 0);
-    const double dpi = decoded.resolution;
     const QPointF origin((table.width() - (c.columns * kCell + (c.columns - 1) * kGap)) / 2,
                          (table.height() - (c.rows * kCell + (c.rows - 1) * kGap)) / 2);
-    std::map<std::pair<int, int>, qint64> dots;
+    // A cell's dots, counted in those of the cell whole at its rows' resolution.
+    std::map<std::pair<int, int>, double> dots;
     qint64 stray = 0;
     int offValues = 0;
     for (const PrintFileDecoder::RasterRow &r : decoded.rows) {
+        ASSERT_GT(r.resolution, 0) << "a row of no resolution";
+        const double dpi = r.resolution;
         std::set<std::pair<int, int>> cellsOfRow;
         for (int byte = 0; byte < r.bits.size(); ++byte) {
             const auto bits = static_cast<unsigned char>(r.bits[byte]);
@@ -436,14 +483,17 @@ TEST_P(TestGridEngraves, EachCellIsEngravedWholeWithItsValues)
                         ADD_FAILURE() << "a dot at " << at.x() << ", " << at.y() << " inches";
                     continue;
                 }
-                ++dots[{column, row}];
+                dots[{column, row}] += 1 / (kCell * kCell * dpi * dpi);
                 cellsOfRow.insert({column, row});
             }
         }
         for (const auto &[column, row] : cellsOfRow) {
             const double x = along(QString::fromLatin1(c.xFrom).toDouble(), QString::fromLatin1(c.xTo).toDouble(), column, c.columns);
             const double y = along(QString::fromLatin1(c.yFrom).toDouble(), QString::fromLatin1(c.yTo).toDouble(), row, c.rows);
-            const double gotX = penValue(r.pen, QLatin1String(c.across)), gotY = penValue(r.pen, QLatin1String(c.down));
+            const auto valueOf = [&](const char *setting) {
+                return QLatin1String(setting) == QLatin1String("Resolution") ? dpi : penValue(r.pen, QLatin1String(setting));
+            };
+            const double gotX = valueOf(c.across), gotY = valueOf(c.down);
             if (!(std::abs(gotX - x) < 0.01 && std::abs(gotY - y) < 0.01) && offValues++ < 5)
                 ADD_FAILURE() << "a row of cell " << column << "-" << row << " engraved with " << c.across << " " << gotX << " and "
                               << c.down << " " << gotY << "; asked " << x << " and " << y;
@@ -452,14 +502,138 @@ TEST_P(TestGridEngraves, EachCellIsEngravedWholeWithItsValues)
     EXPECT_EQ(stray, 0) << "dots outside every cell";
     EXPECT_EQ(offValues, 0) << "rows engraved with other values than their cell's";
     EXPECT_EQ(int(dots.size()), c.columns * c.rows) << "cells not engraved";
-    const double whole = kCell * kCell * dpi * dpi;
-    for (const auto &[cell, count] : dots)
-        EXPECT_NEAR(count / whole, 1.0, 0.05) << "cell " << cell.first << "-" << cell.second << " engraved in part";
+    for (const auto &[cell, share] : dots)
+        EXPECT_NEAR(share, 1.0, 0.05) << "cell " << cell.first << "-" << cell.second << " engraved in part";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Engraves, TestGridEngraves,
     ::testing::Values(EngraveGrid{"Newest", Machine::SORVEK_VANTA_24, false, "Speed", "90", "10", 3, "Power", "20", "60", 2},
                       EngraveGrid{"Sorvek", Machine::SORVEK_32_R7, true, "Power", "10", "90", 3, "Speed", "60", "20", 2},
-                      EngraveGrid{"Legacy", Machine::TIKO_24, true, "Speed", "10", "90", 3, "Power", "20", "60", 2}),
+                      EngraveGrid{"Legacy", Machine::TIKO_24, true, "Speed", "10", "90", 3, "Power", "20", "60", 2},
+                      EngraveGrid{"NewestResolutions", Machine::SORVEK_VANTA_24, false, "Resolution", "100", "500", 3, "Power", "20",
+                                  "60", 2},
+                      EngraveGrid{"NewestResolutionsFalling", Machine::SORVEK_VANTA_24, false, "Speed", "20", "60", 2, "Resolution",
+                                  "1000", "250", 4}),
     [](const ::testing::TestParamInfo<EngraveGrid> &info) { return std::string(info.param.name); });
+
+// An engrave grid of the dithering kinds across and a gray ramp down (the
+// Columns taken from the kinds): each of the six kinds' column is engraved
+// in its own cells, each cell the lighter the lighter its gray (for the
+// kinds that spread a gray over their dots, as dark as its gray), and
+// nothing outside them.
+TEST_F(EditThenPrint, AGridOfDitheringKindsEngravesEachGrayOfEachKind)
+{
+    EditAndPrint m;
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    m.name = QStringLiteral("Dithering grid");
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Engrave")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Dithering")));
+    ASSERT_TRUE(dialog->property("yGray").toBool());
+    EXPECT_FALSE(named("columnsField", dialog)->isEnabled()) << "Columns can be typed into for a gray ramp";
+    constexpr int columns = 6, rows = 4;
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "rowsField", QString::number(rows)));
+    ASSERT_EVENTUALLY(dialog->property("previewSvg").toString().count(QLatin1String("<path ")) == columns * rows, 10000)
+        << "the preview shows " << dialog->property("previewSvg").toString().count(QLatin1String("<path ")) << " cells";
+    const QSizeF table = dialog->property("chosenFieldSize").toSizeF();
+    PrintFileDecoder::Decoded decoded;
+    ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
+    ASSERT_GT(decoded.resolution, 0);
+    const double dpi = decoded.resolution;
+    const QPointF origin((table.width() - (columns * kCell + (columns - 1) * kGap)) / 2,
+                         (table.height() - (rows * kCell + (rows - 1) * kGap)) / 2);
+    std::map<std::pair<int, int>, double> ink;
+    qint64 stray = 0;
+    for (const PrintFileDecoder::RasterRow &r : decoded.rows)
+        for (int byte = 0; byte < r.bits.size(); ++byte) {
+            const auto bits = static_cast<unsigned char>(r.bits[byte]);
+            for (int bit = 0; bit < (r.grey ? 1 : 8); ++bit) {
+                if (r.grey ? bits == 0 : !(bits & (0x80 >> bit)))
+                    continue;
+                const QPointF at((r.x + (r.grey ? byte : byte * 8 + bit) + 0.5) / dpi, (r.y + 0.5) / dpi);
+                const int column = int(std::floor((at.x() - origin.x() + kGap / 2) / (kCell + kGap)));
+                const int row = int(std::floor((at.y() - origin.y() + kGap / 2) / (kCell + kGap)));
+                const QRectF cell = QRectF(origin.x() + column * (kCell + kGap), origin.y() + row * (kCell + kGap), kCell, kCell)
+                                        .adjusted(-2 / dpi, -2 / dpi, 2 / dpi, 2 / dpi);
+                if (column < 0 || column >= columns || row < 0 || row >= rows || !cell.contains(at)) {
+                    if (stray++ == 0)
+                        ADD_FAILURE() << "a dot at " << at.x() << ", " << at.y() << " inches";
+                    continue;
+                }
+                ink[{column, row}] += r.grey ? bits / 255.0 : 1.0;
+            }
+        }
+    EXPECT_EQ(stray, 0) << "dots outside every cell";
+    const double whole = kCell * kCell * dpi * dpi;
+    // The kinds in their order across: standard, Floyd-Steinberg, Jarvis,
+    // Stucki, Bayer, brighten; the gray of row r is (r + 1) / (rows + 1).
+    for (int column = 0; column < columns; ++column) {
+        double above = 2;
+        for (int row = 0; row < rows; ++row) {
+            const double density = ink[std::make_pair(column, row)] / whole, gray = (row + 1.0) / (rows + 1);
+            EXPECT_LE(density, above + 0.02) << "cell " << column << "-" << row << " darker than the one above it";
+            above = density;
+            if (column >= 1 && column <= 4)
+                EXPECT_NEAR(density, 1 - gray, 0.08) << "cell " << column << "-" << row << " of gray " << gray;
+        }
+        EXPECT_GT(ink[std::make_pair(column, 0)], 0) << "column " << column << " not engraved";
+    }
+}
+
+// A vector grid designed in millimetres, the operator's unit: cells of 8 mm
+// 3 mm apart, thicknesses of 0 to 10 mm across (auto focus on the
+// thickness) and powers down. The machine gets the cells at the size and
+// place typed, each focused on its column's thickness with its row's power.
+TEST_F(EditThenPrint, AGridTypedInMillimetresIsCutAtTheLengthsTyped)
+{
+    EditAndPrint m;
+    const OperatorUnit unit(2);
+    ASSERT_NEAR(unit.multiply(), 25.4, 1e-9);
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    m.name = QStringLiteral("Grid in millimetres");
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "autoFocusDropdown", QStringLiteral("Thickness")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Thickness")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Power")));
+    constexpr int columns = 3, rows = 2;
+    const std::vector<std::pair<const char *, const char *>> typed{
+        {"sizeField", "8"}, {"spacingField", "3"}, {"columnsField", "3"}, {"rowsField", "2"},
+        {"xMin", "0"},      {"xMax", "10"},        {"yMin", "20"},        {"yMax", "60"}};
+    for (const auto &[field, text] : typed)
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
+    const QSizeF table = dialog->property("chosenFieldSize").toSizeF();
+    PrintFileDecoder::Decoded decoded;
+    ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
+    const double size = 8 / 25.4, gap = 3 / 25.4;
+    const QPointF origin((table.width() - (columns * size + (columns - 1) * gap)) / 2,
+                         (table.height() - (rows * size + (rows - 1) * gap)) / 2);
+    std::map<std::pair<int, int>, int> cut;
+    for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+        const QRectF box = decoded.strokes[i].boundingRect();
+        if (box.width() < 0.1 && box.height() < 0.1)
+            continue; // a dot without power where the file ends, no cell
+        const int column = int(std::floor((box.center().x() - origin.x()) / (size + gap)));
+        const int row = int(std::floor((box.center().y() - origin.y()) / (size + gap)));
+        const QRectF cell(origin.x() + column * (size + gap), origin.y() + row * (size + gap), size, size);
+        ASSERT_TRUE(column >= 0 && column < columns && row >= 0 && row < rows
+                    && std::abs(box.left() - cell.left()) < 0.02 && std::abs(box.right() - cell.right()) < 0.02
+                    && std::abs(box.top() - cell.top()) < 0.02 && std::abs(box.bottom() - cell.bottom()) < 0.02)
+            << "a stroke of no cell, at " << box.x() << ", " << box.y() << " (" << box.width() << " x " << box.height()
+            << " inches)";
+        ++cut[{column, row}];
+        const double focus = 5.0 * column / 25.4 * 1000; // thousandths of an inch
+        EXPECT_TRUE(std::abs(decoded.pens[i].focus - focus) <= 1 && decoded.pens[i].power == 20 + 40 * row)
+            << "cell " << column << "-" << row << " focused on " << decoded.pens[i].focus << " with power "
+            << decoded.pens[i].power << "; asked " << focus << " and " << 20 + 40 * row;
+    }
+    EXPECT_EQ(int(cut.size()), columns * rows) << "cells not cut";
+}
+

@@ -150,7 +150,8 @@ void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
             plotter.laser = laser;
         } else if (mnemonic == "IP" && numbers.size() >= 4) {
             plotter.p1p2 = QRectF(QPointF(numbers[0], numbers[1]), QPointF(numbers[2], numbers[3]));
-        } else if ((mnemonic == "YP" || mnemonic == "ZS" || mnemonic == "XR" || mnemonic == "WC") && !numbers.empty()) {
+        } else if ((mnemonic == "YP" || mnemonic == "ZS" || mnemonic == "XR" || mnemonic == "WC" || mnemonic == "YW")
+                   && !numbers.empty()) {
             // A change under a lowered pen starts a stroke of its own there.
             flush();
             if (down)
@@ -158,6 +159,7 @@ void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
             (mnemonic == "YP"   ? plotter.laser.power
              : mnemonic == "ZS" ? plotter.laser.speed
              : mnemonic == "XR" ? plotter.laser.frequency
+             : mnemonic == "YW" ? plotter.laser.waveform
                                 : plotter.laser.focus) = numbers[0];
         } else if (mnemonic == "SC") {
             // SC xmin,xmax,ymin,ymax
@@ -253,6 +255,7 @@ Decoded decode(const QByteArray &file)
                     row.x = x;
                     row.y = y;
                     row.pen = raster;
+                    row.resolution = out.resolution;
                     bool ok = true;
                     row.grey = compression == 7;
                     if (compression == 2 || compression == 7)
@@ -283,6 +286,8 @@ Decoded decode(const QByteArray &file)
                 raster.speed = value;
             } else if (c1 == '&' && group == 'y' && key == 'R') {
                 raster.frequency = value;
+            } else if (c1 == '&' && group == 'y' && key == 'W') {
+                raster.waveform = value;
             } else if (c1 == '&' && group == 'u' && key == 'D' && value > 0) {
                 plotter.unitsPerInch = value;
             } else if (c1 == '*' && group == 'b' && key == 'Y') {
