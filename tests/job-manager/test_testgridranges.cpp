@@ -9,6 +9,7 @@
 #include "common/print-generation/settingsengine.h"
 #include "common/qmlmodels/listmanager.h"
 #include "tests/job-manager/testgridtestsupport.h"
+#include "tests/support/logcapture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,7 @@ struct RangeGrid {
     const char *jobName; // UTF-8
     bool topLeft = false; // the Output Position: Top-Left, else Center
     const char *source = "30"; // the source's power (and kind) as the machine list holds it
+    int cycles = 1;
 };
 
 std::ostream &operator<<(std::ostream &out, const RangeGrid &grid) { return out << grid.name; }
@@ -73,8 +75,8 @@ double penValue(const PrintFileDecoder::Pen &pen, const QString &setting)
 // The grid designed with its ranges (rising, falling or one value), sizes
 // from one cell to the widest the dialog takes, and its name, saved and
 // printed: the job is stored under the name shown, and the machine gets
-// every cell once, in its place and size, cut with the values of its column
-// and row.
+// every cell in its place and size, cut round as many times as its cycles,
+// with the values of its column and row and the constants shown.
 TEST_P(TestGridRanges, EachCellIsCutWithTheValuesOfItsColumnAndRow)
 {
     const RangeGrid &c = GetParam();
@@ -95,7 +97,8 @@ TEST_P(TestGridRanges, EachCellIsCutWithTheValuesOfItsColumnAndRow)
     const std::vector<std::pair<const char *, QString>> typed{
         {"columnsField", QString::number(c.columns)}, {"rowsField", QString::number(c.rows)},
         {"xMin", QLatin1String(c.xFrom)},             {"xMax", QLatin1String(c.xTo)},
-        {"yMin", QLatin1String(c.yFrom)},             {"yMax", QLatin1String(c.yTo)}};
+        {"yMin", QLatin1String(c.yFrom)},             {"yMax", QLatin1String(c.yTo)},
+        {"cyclesField", QString::number(c.cycles)}};
     for (const auto &[field, text] : typed)
         ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, text));
     const QString jobName = QString::fromUtf8(c.jobName);
@@ -136,9 +139,12 @@ TEST_P(TestGridRanges, EachCellIsCutWithTheValuesOfItsColumnAndRow)
     const QPointF origin = c.topLeft ? QPointF(kGap, kGap)
                                      : QPointF((table.width() - (c.columns * kCell + (c.columns - 1) * kGap)) / 2,
                                                (table.height() - (c.rows * kCell + (c.rows - 1) * kGap)) / 2);
-    std::map<std::pair<int, int>, int> cut;
+    // The times each cell's outline is cut round (a machine's passes of a
+    // cell may follow one another in one stroke).
+    std::map<std::pair<int, int>, double> laps;
     for (size_t i = 0; i < decoded.strokes.size(); ++i) {
-        const QRectF box = decoded.strokes[i].boundingRect();
+        const QPolygonF &stroke = decoded.strokes[i];
+        const QRectF box = stroke.boundingRect();
         if (box.width() < 0.1 && box.height() < 0.1)
             continue; // a dot without power where the file ends, no cell
         const int column = int(std::floor((box.center().x() - origin.x()) / (kCell + kGap)));
@@ -149,7 +155,10 @@ TEST_P(TestGridRanges, EachCellIsCutWithTheValuesOfItsColumnAndRow)
                     && std::abs(box.top() - cell.top()) < 0.02 && std::abs(box.bottom() - cell.bottom()) < 0.02)
             << "a stroke of no cell, at " << box.x() << ", " << box.y() << " (" << box.width() << " x " << box.height()
             << " inches)";
-        ++cut[{column, row}];
+        double length = 0;
+        for (int k = 1; k < stroke.size(); ++k)
+            length += QLineF(stroke[k - 1], stroke[k]).length();
+        laps[{column, row}] += length / (4 * kCell);
         const double x = along(QString::fromLatin1(c.xFrom).toDouble(), QString::fromLatin1(c.xTo).toDouble(), column, c.columns);
         const double y = along(QString::fromLatin1(c.yFrom).toDouble(), QString::fromLatin1(c.yTo).toDouble(), row, c.rows);
         const double gotX = penValue(decoded.pens[i], across), gotY = penValue(decoded.pens[i], down);
@@ -160,9 +169,9 @@ TEST_P(TestGridRanges, EachCellIsCutWithTheValuesOfItsColumnAndRow)
             EXPECT_NEAR(penValue(decoded.pens[i], setting), value, 0.01)
                 << "cell " << column << "-" << row << " cut with another " << setting.toStdString();
     }
-    EXPECT_EQ(int(cut.size()), cells) << "cells not cut";
-    for (const auto &[cell, strokes] : cut)
-        EXPECT_EQ(strokes, 1) << "cell " << cell.first << "-" << cell.second << " cut " << strokes << " times";
+    EXPECT_EQ(int(laps.size()), cells) << "cells not cut";
+    for (const auto &[cell, times] : laps)
+        EXPECT_NEAR(times, c.cycles, 0.05) << "cell " << cell.first << "-" << cell.second << " cut round " << times << " times";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,7 +209,15 @@ INSTANTIATE_TEST_SUITE_P(
         RangeGrid{"Waveforms", Machine::SORVEK_VANTA_24, "Fiber", false, "Wave", "0", "15", 4, "Power", "20", "60", 2,
                   "Waveforms", false, "30*JPT"},
         RangeGrid{"K5Waveforms", Machine::GALVO_24, "Fiber", false, "Power", "20", "60", 2, "Wave", "15", "3", 5,
-                  "K5 waveforms", false, "30*JPT"}),
+                  "K5 waveforms", false, "30*JPT"},
+        RangeGrid{"NewestCycles", Machine::SORVEK_VANTA_24, "CO2", false, "Speed", "10", "90", 3, "Power", "20", "60", 2,
+                  "Three cycles", false, "30", 3},
+        RangeGrid{"SorvekCycles", Machine::SORVEK_32_R7, "CO2", true, "Speed", "10", "90", 3, "Power", "20", "60", 2,
+                  "Sorvek cycles", false, "30", 3},
+        RangeGrid{"LegacyCycles", Machine::TIKO_24, "CO2", true, "Speed", "10", "90", 3, "Power", "20", "60", 2,
+                  "Legacy cycles", false, "30", 2},
+        RangeGrid{"K5Cycles", Machine::GALVO_24, "Fiber", false, "Speed", "10", "90", 3, "Power", "20", "60", 2, "K5 cycles",
+                  false, "30", 4}),
     [](const ::testing::TestParamInfo<RangeGrid> &info) { return std::string(info.param.name); });
 
 namespace {
@@ -637,3 +654,36 @@ TEST_F(EditThenPrint, AGridTypedInMillimetresIsCutAtTheLengthsTyped)
     EXPECT_EQ(int(cut.size()), columns * rows) << "cells not cut";
 }
 
+
+// A grid larger than the machine's table (25 columns of inch cells on a
+// table 24 inches wide), saved: the operator is told the grid does not fit,
+// and no job of it is stored (its cells past the table's edge would be cut
+// off the job, a grid of fewer cells than asked for).
+TEST_F(EditThenPrint, AGridLargerThanTheTableIsToldAndNotStored)
+{
+    EditAndPrint m;
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    const QSizeF table = dialog->property("chosenFieldSize").toSizeF();
+    ASSERT_LT(table.width(), 25 + 24 * 0.05);
+    const QString name = QStringLiteral("Grid past the table");
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+    for (const auto &[field, text] : std::vector<std::pair<const char *, const char *>>{
+             {"sizeField", "1"}, {"columnsField", "25"}, {"rowsField", "2"}})
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
+    LogCapture log;
+    QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
+    QSignalSpy failed(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationFailed);
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save && save->isEnabled());
+    click(save);
+    ASSERT_EVENTUALLY(!failed.isEmpty() || !made.isEmpty(), 30000) << "no word of the grid";
+    EXPECT_TRUE(made.isEmpty()) << "a job was made of a grid past the table";
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("No test grid was made of these settings")), 10000)
+        << "the operator is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("the machine's table is"))) << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(storedJob(name), 0) << "a job of the grid is stored";
+}
