@@ -436,6 +436,7 @@ struct EngraveGrid {
     int columns;
     const char *down, *yFrom, *yTo;
     int rows;
+    const char *laser = "CO2"; // the machine's one source
 };
 
 std::ostream &operator<<(std::ostream &out, const EngraveGrid &grid) { return out << grid.name; }
@@ -455,8 +456,8 @@ TEST_P(TestGridEngraves, EachCellIsEngravedWholeWithItsValues)
     const EngraveGrid &c = GetParam();
     EditAndPrint m;
     std::optional<MachineBench> bench;
-    if (c.type != Machine::SORVEK_VANTA_24)
-        bench.emplace(m, c.type, LaserPairList{{"CO2", "30"}}, c.lpd);
+    if (c.type != Machine::SORVEK_VANTA_24 || QLatin1String(c.laser) != QLatin1String("CO2"))
+        bench.emplace(m, c.type, LaserPairList{{QLatin1String(c.laser), "30"}}, c.lpd);
     ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
     QQuickItem *dialog = openTheTestGridDialog();
     ASSERT_TRUE(dialog);
@@ -531,7 +532,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EngraveGrid{"NewestResolutions", Machine::SORVEK_VANTA_24, false, "Resolution", "100", "500", 3, "Power", "20",
                                   "60", 2},
                       EngraveGrid{"NewestResolutionsFalling", Machine::SORVEK_VANTA_24, false, "Speed", "20", "60", 2, "Resolution",
-                                  "1000", "250", 4}),
+                                  "1000", "250", 4},
+                      EngraveGrid{"FiberFrequencies", Machine::SORVEK_VANTA_24, false, "Frequency", "1.5", "99.99", 3, "Speed",
+                                  "0.01", "100", 2, "Fiber"},
+                      EngraveGrid{"QuorviFiberFrequencies", Machine::QUORVI_24, true, "Frequency", "10", "90", 3, "Power", "0", "100",
+                                  2, "Fiber"}),
     [](const ::testing::TestParamInfo<EngraveGrid> &info) { return std::string(info.param.name); });
 
 // An engrave grid of the dithering kinds across and a gray ramp down (the
@@ -686,4 +691,37 @@ TEST_F(EditThenPrint, AGridLargerThanTheTableIsToldAndNotStored)
         << "the operator is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("the machine's table is"))) << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(storedJob(name), 0) << "a job of the grid is stored";
+}
+
+// Thicknesses laid across while auto focus is off, or on with the plunger:
+// their fields take no values and Save is not offered, since no such grid
+// is made (the machine focuses on no thickness of its own then, and the
+// grid is refused once the dialog has closed); with auto focus on the
+// thickness, the fields take values and Save is offered.
+TEST_F(EditThenPrint, AGridOfThicknessesWantsAutoFocusOnTheThickness)
+{
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", QStringLiteral("Thicknesses")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    for (const char *axis : {"xBox", "yBox"}) {
+        SCOPED_TRACE(axis);
+        ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Speed")));
+        ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Power")));
+        ASSERT_NO_FATAL_FAILURE(choose(dialog, axis, QStringLiteral("Thickness")));
+        const char *const fields[] = {axis == std::string("xBox") ? "xMin" : "yMin", axis == std::string("xBox") ? "xMax" : "yMax"};
+        for (const char *focus : {"Off", "Plunger", "Thickness", "Off"}) {
+            SCOPED_TRACE(focus);
+            ASSERT_NO_FATAL_FAILURE(choose(dialog, "autoFocusDropdown", QLatin1String(focus)));
+            const bool wanted = QLatin1String(focus) == QLatin1String("Thickness");
+            for (const char *name : fields) {
+                QQuickItem *field = textFieldIn(named(name, dialog));
+                ASSERT_TRUE(field) << name;
+                EXPECT_EQ(field->isEnabled(), wanted) << name;
+            }
+            EXPECT_EQ(save->isEnabled(), wanted) << "Save offered: " << save->isEnabled();
+        }
+    }
 }
