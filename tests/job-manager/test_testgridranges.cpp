@@ -8,8 +8,11 @@
 // last in the last, evenly between.
 #include "common/print-generation/settingsengine.h"
 #include "common/qmlmodels/listmanager.h"
+#include "tests/common/database/databasetestutil.h"
 #include "tests/job-manager/testgridtestsupport.h"
 #include "tests/support/logcapture.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -724,4 +727,59 @@ TEST_F(EditThenPrint, AGridOfThicknessesWantsAutoFocusOnTheThickness)
             EXPECT_EQ(save->isEnabled(), wanted) << "Save offered: " << save->isEnabled();
         }
     }
+}
+
+// The hatch grid the dialog offers on a galvo once Passes are laid across
+// and Spacing down (their ranges as offered, ten columns and rows): the grid
+// is made and stored with each cell's passes and spacing. Its cells ask for
+// 1.7 million hatch lines in all, well within what a grid may ask for; it
+// was refused as ten times the smallest spacing's lines by the most passes
+// in every cell ("A hatch spacing of 0.0127 mm gives too many hatch lines").
+TEST_F(EditThenPrint, TheOfferedGridOfPassesAndSpacingsIsMade)
+{
+    const GalvoBench galvo;
+    EditAndPrint m;
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    const QString name = QStringLiteral("Passes by spacings as offered");
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Hatch")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Passes")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Spacing")));
+    std::vector<QString> offered;
+    for (const char *field : {"xMin", "xMax", "yMin", "yMax", "columnsField", "rowsField"})
+        offered.push_back(textFieldIn(named(field, dialog))->property("text").toString());
+    ASSERT_EQ(QStringList(offered.begin(), offered.end()).join(QLatin1Char(' ')).toStdString(), "1 100 0.0005 0.002 10 10");
+    QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
+    QSignalSpy failed(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationFailed);
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save && save->isEnabled());
+    click(save);
+    ASSERT_EVENTUALLY(!made.isEmpty() || !failed.isEmpty(), 60000) << "no word of the grid";
+    ASSERT_TRUE(failed.isEmpty()) << "not made: " << failed.at(0).at(0).toString().toStdString();
+    const int jobId = made.at(0).at(0).toInt();
+    EXPECT_EQ(storedJob(name), jobId);
+    // The cells' patterns as the job stores them (its settings row in the
+    // file, read by sqlite3): the passes of each column by the spacing of
+    // each row.
+    QString processes = DbTest::sqlite(
+        DBMain::inst().path(),
+        QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = (SELECT SettingsID FROM Jobs WHERE ID = %1)").arg(jobId));
+    processes.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""));
+    std::multiset<std::string> patterns, wanted;
+    const QRegularExpression hatch(QStringLiteral("<hatch [^>]*passes=\"(\\d+)\"[^>]*spacing=\"([^\"]+)\""));
+    for (auto it = hatch.globalMatch(processes); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        patterns.insert(QStringLiteral("%1 x %2").arg(match.captured(1), QString::number(match.captured(2).toDouble(), 'g', 4)).toStdString());
+    }
+    for (int column = 0; column < 10; ++column)
+        for (int row = 0; row < 10; ++row)
+            wanted.insert(QStringLiteral("%1 x %2")
+                              .arg(int(1 + 11 * column))
+                              .arg(QString::number(0.0005 + 0.0015 * row / 9, 'g', 4))
+                              .toStdString());
+    EXPECT_EQ(patterns, wanted) << "the cells' passes and spacings as stored";
 }
