@@ -10,6 +10,7 @@
 #include "common/qmlmodels/listmanager.h"
 #include "tests/common/database/databasetestutil.h"
 #include "tests/job-manager/testgridtestsupport.h"
+#include "tests/support/artefactdir.h"
 #include "tests/support/logcapture.h"
 
 #include <QRegularExpression>
@@ -726,6 +727,10 @@ TEST_F(EditThenPrint, AGridOfThicknessesWantsAutoFocusOnTheThickness)
             }
             EXPECT_EQ(save->isEnabled(), wanted) << "Save offered: " << save->isEnabled();
         }
+        // What the operator sees: the thicknesses' fields greyed, Save too.
+        inView(named(fields[0], dialog));
+        EXPECT_TRUE(view()->grabWindow().save(testArtefactDir(QStringLiteral("test-grid")) +
+                                              QStringLiteral("/thicknesses-without-auto-focus-%1.png").arg(QLatin1String(axis))));
     }
 }
 
