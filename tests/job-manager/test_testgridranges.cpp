@@ -13,6 +13,7 @@
 #include "tests/support/artefactdir.h"
 #include "tests/support/logcapture.h"
 
+#include <QJSValue>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -250,6 +251,16 @@ struct CellPattern {
     int passes = 1;
 };
 
+// The index of the axis entry of that text the dialog offers, or -1.
+int indexOfEntry(QQuickItem *dialog, const char *text)
+{
+    const QVariantList entries = dialog->property("xEntries").value<QJSValue>().toVariant().toList();
+    for (int i = 0; i < entries.size(); ++i)
+        if (entries[i].toMap().value(QStringLiteral("text")).toString() == QLatin1String(text))
+            return i;
+    return -1;
+}
+
 // The text of a value row or field of the dialog, read as a number.
 double shownNumber(QQuickItem *dialog, const char *name)
 {
@@ -441,6 +452,7 @@ struct EngraveGrid {
     const char *down, *yFrom, *yTo;
     int rows;
     const char *laser = "CO2"; // the machine's one source
+    const char *source = "30"; // its power (and kind) as the machine list holds it
 };
 
 std::ostream &operator<<(std::ostream &out, const EngraveGrid &grid) { return out << grid.name; }
@@ -461,7 +473,7 @@ TEST_P(TestGridEngraves, EachCellIsEngravedWholeWithItsValues)
     EditAndPrint m;
     std::optional<MachineBench> bench;
     if (c.type != Machine::SORVEK_VANTA_24 || QLatin1String(c.laser) != QLatin1String("CO2"))
-        bench.emplace(m, c.type, LaserPairList{{QLatin1String(c.laser), "30"}}, c.lpd);
+        bench.emplace(m, c.type, LaserPairList{{QLatin1String(c.laser), QLatin1String(c.source)}}, c.lpd);
     ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
     QQuickItem *dialog = openTheTestGridDialog();
     ASSERT_TRUE(dialog);
@@ -540,7 +552,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EngraveGrid{"FiberFrequencies", Machine::SORVEK_VANTA_24, false, "Frequency", "1.5", "99.99", 3, "Speed",
                                   "0.01", "100", 2, "Fiber"},
                       EngraveGrid{"QuorviFiberFrequencies", Machine::QUORVI_24, true, "Frequency", "10", "90", 3, "Power", "0", "100",
-                                  2, "Fiber"}),
+                                  2, "Fiber"},
+                      EngraveGrid{"FiberWaveforms", Machine::SORVEK_VANTA_24, false, "Wave", "15", "0", 4, "Frequency", "20", "60", 2,
+                                  "Fiber", "30*JPT"}),
     [](const ::testing::TestParamInfo<EngraveGrid> &info) { return std::string(info.param.name); });
 
 // An engrave grid of the dithering kinds across and a gray ramp down (the
@@ -787,4 +801,73 @@ TEST_F(EditThenPrint, TheOfferedGridOfPassesAndSpacingsIsMade)
                               .arg(QString::number(0.0005 + 0.0015 * row / 9, 'g', 4))
                               .toStdString());
     EXPECT_EQ(patterns, wanted) << "the cells' passes and spacings as stored";
+}
+
+// An outline hatch grid on the galvo, passes across and powers down (the
+// outline has no spacing nor angle to vary): each cell's pattern carries its
+// passes and power, and each cell's outline is cut once a pass, on its edge.
+TEST_F(EditThenPrint, AnOutlineGridCutsEachCellsOutlineOnceAPass)
+{
+    const GalvoBench galvo; // counted from the field's middle
+    EditAndPrint m;
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    m.name = QStringLiteral("Outline grid");
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Hatch")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "hatchBox", QStringLiteral("Outline")));
+    for (const char *gone : {"Spacing", "Angle"})
+        EXPECT_LT(indexOfEntry(dialog, gone), 0) << gone << " offered for an outline";
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Passes")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Power")));
+    constexpr int columns = 3, rows = 2;
+    const std::vector<std::pair<const char *, const char *>> typed{
+        {"columnsField", "3"}, {"rowsField", "2"}, {"xMin", "1"}, {"xMax", "3"}, {"yMin", "20"}, {"yMax", "60"}};
+    for (const auto &[field, text] : typed)
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
+    PrintFileDecoder::Decoded decoded;
+    ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
+    // Each pattern's passes and power, as its header gives them.
+    std::multiset<std::string> headers, wanted;
+    std::string header;
+    for (const PrintFileDecoder::Command &command : decoded.commands) {
+        if (command.name == "HI") {
+            if (!header.empty())
+                headers.insert(header);
+            header = "pattern";
+        } else if (!header.empty() && (command.name == "HP" || command.name == "YP")) {
+            header += " " + command.name.toStdString() + QString::number(command.value, 'g', 6).toStdString();
+        } else if (!header.empty() && !QByteArray("HT HS HA ZS YW XR").contains(command.name)) {
+            headers.insert(header);
+            header.clear();
+        }
+    }
+    if (!header.empty())
+        headers.insert(header);
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row)
+            wanted.insert("pattern HP" + std::to_string(1 + column) + " YP" + std::to_string(20 + 40 * row));
+    EXPECT_EQ(headers, wanted) << "the cells' patterns";
+    const QPointF origin(-(columns * kCell + (columns - 1) * kGap) / 2, -(rows * kCell + (rows - 1) * kGap) / 2);
+    std::map<std::pair<int, int>, double> length;
+    int inside = 0;
+    for (const QPolygonF &stroke : decoded.strokes)
+        for (int i = 1; i < stroke.size(); ++i) {
+            const QLineF line(stroke[i - 1], stroke[i]);
+            const int column = int(std::floor((line.center().x() - origin.x() + kGap / 2) / (kCell + kGap)));
+            const int row = int(std::floor((line.center().y() - origin.y() + kGap / 2) / (kCell + kGap)));
+            const QRectF cell(origin.x() + column * (kCell + kGap), origin.y() + row * (kCell + kGap), kCell, kCell);
+            ASSERT_TRUE(column >= 0 && column < columns && row >= 0 && row < rows
+                        && cell.adjusted(-0.01, -0.01, 0.01, 0.01).contains(line.p1())
+                        && cell.adjusted(-0.01, -0.01, 0.01, 0.01).contains(line.p2()))
+                << "a line from " << line.x1() << ", " << line.y1() << " to " << line.x2() << ", " << line.y2();
+            inside += cell.adjusted(0.01, 0.01, -0.01, -0.01).contains(line.center());
+            length[{column, row}] += line.length();
+        }
+    EXPECT_EQ(inside, 0) << "lines inside the cells, off their outlines";
+    EXPECT_EQ(int(length.size()), columns * rows) << "cells not cut";
+    for (const auto &[cell, cut] : length)
+        EXPECT_NEAR(cut / (4 * kCell), 1 + cell.first, 0.05) << "cell " << cell.first << "-" << cell.second << "'s outline";
 }

@@ -237,11 +237,12 @@ Decoded decode(const QByteArray &file)
             const bool last = std::isupper(static_cast<unsigned char>(p));
             // A data block follows "W" (and, within a combined raster-data
             // command, "w"); elsewhere a lower-case "w" is a parameter, and
-            // so is the "W" of the job's alignment ("&l#W", the left edge of
-            // the engraving in dots, beside "&l#U", "&l#Z" and "&l#V").
+            // so are the "W" of the job's alignment ("&l#W", the left edge of
+            // the engraving in dots, beside "&l#U", "&l#Z" and "&l#V") and
+            // that of the laser's waveform ("&y#W", beside "&y#P" and "&y#R").
             const bool rasterData = c1 == '*' && group == 'b';
-            const bool alignment = c1 == '&' && group == 'l';
-            if (key == 'W' && !alignment && (last || rasterData)) {
+            const bool parameter = c1 == '&' && (group == 'l' || group == 'y');
+            if (key == 'W' && !parameter && (last || rasterData)) {
                 const int size = int(value);
                 if (size < 0 || r.pos + size > file.size()) {
                     out.problems << QStringLiteral("data block past the end at %1").arg(r.pos);
