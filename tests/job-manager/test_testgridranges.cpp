@@ -871,3 +871,39 @@ TEST_F(EditThenPrint, AnOutlineGridCutsEachCellsOutlineOnceAPass)
     for (const auto &[cell, cut] : length)
         EXPECT_NEAR(cut / (4 * kCell), 1 + cell.first, 0.05) << "cell " << cell.first << "-" << cell.second << "'s outline";
 }
+
+// A vector grid on a machine of the Sorvek family with its Vector Grid
+// switch clicked off, and left on: the machine gets the job's vector grid as
+// the switch shows it, with the speed compensation off and the power
+// compensation on that such a grid is made with.
+TEST_F(EditThenPrint, TheVectorGridSwitchReachesTheMachine)
+{
+    EditAndPrint m;
+    OlderBench older(m, Machine::SORVEK_32_R7, LaserPairList{{"CO2", "30"}});
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "vector grid on" : "vector grid off");
+        closeTheDialog();
+        QQuickItem *dialog = openTheTestGridDialog();
+        ASSERT_TRUE(dialog);
+        m.name = on ? QStringLiteral("Sorvek grid with its vector grid") : QStringLiteral("Sorvek grid without its vector grid");
+        ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
+        ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+        ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Speed")));
+        ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Power")));
+        for (const auto &[field, text] : std::vector<std::pair<const char *, const char *>>{{"columnsField", "2"}, {"rowsField", "2"}})
+            ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
+        QQuickItem *toggle = named("vectorGridSwitch", dialog);
+        ASSERT_TRUE(toggle && toggle->isVisible());
+        if (toggle->property("checked").toBool() != on)
+            click(inView(toggle));
+        ASSERT_EVENTUALLY(toggle->property("checked").toBool() == on, 5000);
+        PrintFileDecoder::Decoded decoded;
+        ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
+        EXPECT_EQ(PrintFileDecoder::valuesOf(decoded, "&yV"), std::vector<double>{on ? 1.0 : 0.0}) << "the job's vector grid";
+        EXPECT_EQ(PrintFileDecoder::valuesOf(decoded, "XS"), std::vector<double>{0}) << "the speed compensation";
+        EXPECT_EQ(PrintFileDecoder::valuesOf(decoded, "XP"), std::vector<double>{1}) << "the power compensation";
+        EXPECT_EQ(decoded.strokes.size(), 4u) << "cells cut";
+    }
+}
