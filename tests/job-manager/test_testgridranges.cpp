@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -75,6 +76,51 @@ double penValue(const PrintFileDecoder::Pen &pen, const QString &setting)
     return pen.frequency;
 }
 
+// The cell (column, row) of a grid of `columns` by `rows` cells from
+// `origin` (inches) whose box, widened by `slack`, holds `at`; (-1, -1)
+// when none does. A point of the gap goes to the cell half a gap away.
+std::pair<int, int> cellAt(const QPointF &at, const QPointF &origin, int columns, int rows, double slack)
+{
+    const int column = int(std::floor((at.x() - origin.x() + kGap / 2) / (kCell + kGap)));
+    const int row = int(std::floor((at.y() - origin.y() + kGap / 2) / (kCell + kGap)));
+    const QRectF cell = QRectF(origin.x() + column * (kCell + kGap), origin.y() + row * (kCell + kGap), kCell, kCell)
+                            .adjusted(-slack, -slack, slack, slack);
+    if (column < 0 || column >= columns || row < 0 || row >= rows || !cell.contains(at))
+        return {-1, -1};
+    return {column, row};
+}
+
+// Each dot of the raster rows with ink, at its middle (inches, at its
+// row's resolution), with its share of full power.
+void forEachDot(const std::vector<PrintFileDecoder::RasterRow> &rows,
+                const std::function<void(const PrintFileDecoder::RasterRow &, const QPointF &, double)> &dot)
+{
+    for (const PrintFileDecoder::RasterRow &r : rows) {
+        const double dpi = r.resolution;
+        for (int byte = 0; byte < r.bits.size(); ++byte) {
+            const auto bits = static_cast<unsigned char>(r.bits[byte]);
+            for (int bit = 0; bit < (r.grey ? 1 : 8); ++bit) {
+                if (r.grey ? bits == 0 : !(bits & (0x80 >> bit)))
+                    continue;
+                dot(r, QPointF((r.x + (r.grey ? byte : byte * 8 + bit) + 0.5) / dpi, (r.y + 0.5) / dpi), r.grey ? bits / 255.0 : 1.0);
+            }
+        }
+    }
+}
+
+// The scene's machine made one of that type with that one source (the
+// bench laser as it is for its own CO2 source), the job list showing the
+// test's folder, and the test-grid dialog opened.
+void openOn(EditAndPrint &m, std::optional<MachineBench> &bench, Machine::MachineType type, const char *laser, const char *source,
+            bool lpd, QQuickItem *&dialog)
+{
+    if (type != Machine::SORVEK_VANTA_24 || QLatin1String(laser) != QLatin1String("CO2"))
+        bench.emplace(m, type, LaserPairList{{QLatin1String(laser), QLatin1String(source)}}, lpd);
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+}
+
 } // namespace
 
 // The grid designed with its ranges (rising, falling or one value), sizes
@@ -87,11 +133,8 @@ TEST_P(TestGridRanges, EachCellIsCutWithTheValuesOfItsColumnAndRow)
     const RangeGrid &c = GetParam();
     EditAndPrint m;
     std::optional<MachineBench> bench;
-    if (c.type != Machine::SORVEK_VANTA_24 || QLatin1String(c.laser) != QLatin1String("CO2"))
-        bench.emplace(m, c.type, LaserPairList{{QLatin1String(c.laser), QLatin1String(c.source)}}, c.lpd);
-    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
-    QQuickItem *dialog = openTheTestGridDialog();
-    ASSERT_TRUE(dialog);
+    QQuickItem *dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openOn(m, bench, c.type, c.laser, c.source, c.lpd, dialog));
     const QString across = QLatin1String(c.across), down = QLatin1String(c.down);
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
@@ -104,8 +147,7 @@ TEST_P(TestGridRanges, EachCellIsCutWithTheValuesOfItsColumnAndRow)
         {"xMin", QLatin1String(c.xFrom)},             {"xMax", QLatin1String(c.xTo)},
         {"yMin", QLatin1String(c.yFrom)},             {"yMax", QLatin1String(c.yTo)},
         {"cyclesField", QString::number(c.cycles)}};
-    for (const auto &[field, text] : typed)
-        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, text));
+    ASSERT_NO_FATAL_FAILURE(typeAll(dialog, typed));
     const QString jobName = QString::fromUtf8(c.jobName);
     if (!jobName.isEmpty())
         ASSERT_NO_FATAL_FAILURE(pasteValue(dialog, "nameField", jobName));
@@ -286,9 +328,7 @@ TEST_P(TestGridHatches, EachCellIsHatchedWithItsPattern)
     ASSERT_TRUE(dialog);
     ASSERT_EQ(dialog->property("unitMultiply").toDouble(), 1) << "lengths are meant to be shown in inches";
     m.name = QStringLiteral("Hatch grid %1").arg(QLatin1String(c.name));
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
-    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Hatch")));
+    ASSERT_NO_FATAL_FAILURE(beginGrid(dialog, m.name, QStringLiteral("Hatch")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "hatchBox", QLatin1String(c.hatchType)));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QLatin1String(c.across)));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QLatin1String(c.down)));
@@ -296,8 +336,7 @@ TEST_P(TestGridHatches, EachCellIsHatchedWithItsPattern)
         {"columnsField", QString::number(c.columns)}, {"rowsField", QString::number(c.rows)},
         {"xMin", QLatin1String(c.xFrom)},             {"xMax", QLatin1String(c.xTo)},
         {"yMin", QLatin1String(c.yFrom)},             {"yMax", QLatin1String(c.yTo)}};
-    for (const auto &[field, text] : typed)
-        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, text));
+    ASSERT_NO_FATAL_FAILURE(typeAll(dialog, typed));
     // The pattern of each cell: the constants as their rows show them, the
     // setting across and down as typed.
     CellPattern constant;
@@ -333,26 +372,10 @@ TEST_P(TestGridHatches, EachCellIsHatchedWithItsPattern)
     PrintFileDecoder::Decoded decoded;
     ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
 
-    // Each pattern's header as the machine reads it, one per cell.
-    std::multiset<std::string> headers, wanted;
-    std::string header;
-    for (const PrintFileDecoder::Command &command : decoded.commands) {
-        static const std::set<QByteArray> fields{"HS", "HA", "HP"};
-        if (command.name == "HT")
-            continue; // the pattern's kind
-        if (command.name == "HI") {
-            if (!header.empty())
-                headers.insert(header);
-            header = "pattern";
-        } else if (!header.empty() && fields.count(command.name)) {
-            header += " " + command.name.toStdString() + QString::number(command.value, 'g', 6).toStdString();
-        } else if (!header.empty()) {
-            headers.insert(header);
-            header.clear();
-        }
-    }
-    if (!header.empty())
-        headers.insert(header);
+    // Each pattern's header as the machine reads it (its kind passed over),
+    // one per cell.
+    const std::multiset<std::string> headers = PrintFileDecoder::patternHeaders(decoded, {"HS", "HA", "HP"}, {"HT"});
+    std::multiset<std::string> wanted;
     for (int column = 0; column < c.columns; ++column)
         for (int row = 0; row < c.rows; ++row) {
             const CellPattern p = patternOf(column, row);
@@ -361,12 +384,7 @@ TEST_P(TestGridHatches, EachCellIsHatchedWithItsPattern)
                               .arg(p.passes)
                               .toStdString());
         }
-    std::string got, want;
-    for (const std::string &h : headers)
-        got += h + "\n";
-    for (const std::string &h : wanted)
-        want += h + "\n";
-    EXPECT_EQ(got, want) << "the cells' patterns";
+    EXPECT_EQ(headers, wanted) << "the cells' patterns";
 
     // The lines of each cell, centred on the field (the galvo's middle is
     // its origin).
@@ -419,14 +437,10 @@ TEST_P(TestGridHatches, EachCellIsHatchedWithItsPattern)
         const double cover = length * p.spacing / (kCell * kCell) / p.passes;
         EXPECT_GT(cover, 0.9) << "the cell is not hatched whole by each pass";
         EXPECT_LT(cover, 1.1) << "the cell is hatched more often than its passes";
-        std::sort(offsets.begin(), offsets.end());
-        std::vector<double> gaps;
-        for (size_t i = 1; i < offsets.size(); ++i)
-            if (offsets[i] - offsets[i - 1] > p.spacing / 3)
-                gaps.push_back(offsets[i] - offsets[i - 1]);
-        ASSERT_GT(gaps.size(), 3u) << "too few lines";
-        std::nth_element(gaps.begin(), gaps.begin() + long(gaps.size() / 2), gaps.end());
-        EXPECT_NEAR(gaps[gaps.size() / 2], p.spacing, p.spacing * 0.05) << "lines at another spacing";
+        // The distinct lines and the gaps between them.
+        double median = 0;
+        ASSERT_GT(hatchLineGaps(offsets, p.spacing, median).size(), 3u) << "too few lines";
+        EXPECT_NEAR(median, p.spacing, p.spacing * 0.05) << "lines at another spacing";
     }
 }
 
@@ -472,23 +486,17 @@ TEST_P(TestGridEngraves, EachCellIsEngravedWholeWithItsValues)
     const EngraveGrid &c = GetParam();
     EditAndPrint m;
     std::optional<MachineBench> bench;
-    if (c.type != Machine::SORVEK_VANTA_24 || QLatin1String(c.laser) != QLatin1String("CO2"))
-        bench.emplace(m, c.type, LaserPairList{{QLatin1String(c.laser), QLatin1String(c.source)}}, c.lpd);
-    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
-    QQuickItem *dialog = openTheTestGridDialog();
-    ASSERT_TRUE(dialog);
+    QQuickItem *dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openOn(m, bench, c.type, c.laser, c.source, c.lpd, dialog));
     m.name = QStringLiteral("Engrave grid %1").arg(QLatin1String(c.name));
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
-    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Engrave")));
+    ASSERT_NO_FATAL_FAILURE(beginGrid(dialog, m.name, QStringLiteral("Engrave")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QLatin1String(c.across)));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QLatin1String(c.down)));
     const std::vector<std::pair<const char *, QString>> typed{
         {"columnsField", QString::number(c.columns)}, {"rowsField", QString::number(c.rows)},
         {"xMin", QLatin1String(c.xFrom)},             {"xMax", QLatin1String(c.xTo)},
         {"yMin", QLatin1String(c.yFrom)},             {"yMax", QLatin1String(c.yTo)}};
-    for (const auto &[field, text] : typed)
-        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, text));
+    ASSERT_NO_FATAL_FAILURE(typeAll(dialog, typed));
     const QSizeF table = dialog->property("chosenFieldSize").toSizeF();
     PrintFileDecoder::Decoded decoded;
     ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
@@ -498,41 +506,32 @@ TEST_P(TestGridEngraves, EachCellIsEngravedWholeWithItsValues)
     std::map<std::pair<int, int>, double> dots;
     qint64 stray = 0;
     int offValues = 0;
-    for (const PrintFileDecoder::RasterRow &r : decoded.rows) {
-        ASSERT_GT(r.resolution, 0) << "a row of no resolution";
+    // The cells each row engraves, with the row's resolution.
+    std::map<const PrintFileDecoder::RasterRow *, std::set<std::pair<int, int>>> cellsOfRow;
+    forEachDot(decoded.rows, [&](const PrintFileDecoder::RasterRow &r, const QPointF &at, double) {
         const double dpi = r.resolution;
-        std::set<std::pair<int, int>> cellsOfRow;
-        for (int byte = 0; byte < r.bits.size(); ++byte) {
-            const auto bits = static_cast<unsigned char>(r.bits[byte]);
-            for (int bit = 0; bit < (r.grey ? 1 : 8); ++bit) {
-                if (r.grey ? bits == 0 : !(bits & (0x80 >> bit)))
-                    continue;
-                const QPointF at((r.x + (r.grey ? byte : byte * 8 + bit) + 0.5) / dpi, (r.y + 0.5) / dpi);
-                const int column = int(std::floor((at.x() - origin.x() + kGap / 2) / (kCell + kGap)));
-                const int row = int(std::floor((at.y() - origin.y() + kGap / 2) / (kCell + kGap)));
-                const QRectF cell = QRectF(origin.x() + column * (kCell + kGap), origin.y() + row * (kCell + kGap), kCell, kCell)
-                                        .adjusted(-2 / dpi, -2 / dpi, 2 / dpi, 2 / dpi);
-                if (column < 0 || column >= c.columns || row < 0 || row >= c.rows || !cell.contains(at)) {
-                    if (stray++ == 0)
-                        ADD_FAILURE() << "a dot at " << at.x() << ", " << at.y() << " inches";
-                    continue;
-                }
-                dots[{column, row}] += 1 / (kCell * kCell * dpi * dpi);
-                cellsOfRow.insert({column, row});
-            }
+        const auto cell = cellAt(at, origin, c.columns, c.rows, 2 / dpi);
+        if (cell.first < 0) {
+            if (stray++ == 0)
+                ADD_FAILURE() << "a dot at " << at.x() << ", " << at.y() << " inches";
+            return;
         }
-        for (const auto &[column, row] : cellsOfRow) {
+        dots[cell] += 1 / (kCell * kCell * dpi * dpi);
+        cellsOfRow[&r].insert(cell);
+    });
+    for (const auto &[r, cells] : cellsOfRow)
+        for (const auto &[column, row] : cells) {
             const double x = along(QString::fromLatin1(c.xFrom).toDouble(), QString::fromLatin1(c.xTo).toDouble(), column, c.columns);
             const double y = along(QString::fromLatin1(c.yFrom).toDouble(), QString::fromLatin1(c.yTo).toDouble(), row, c.rows);
-            const auto valueOf = [&](const char *setting) {
-                return QLatin1String(setting) == QLatin1String("Resolution") ? dpi : penValue(r.pen, QLatin1String(setting));
+            const auto valueOf = [&, r = r](const char *setting) {
+                return QLatin1String(setting) == QLatin1String("Resolution") ? double(r->resolution)
+                                                                             : penValue(r->pen, QLatin1String(setting));
             };
             const double gotX = valueOf(c.across), gotY = valueOf(c.down);
             if (!(std::abs(gotX - x) < 0.01 && std::abs(gotY - y) < 0.01) && offValues++ < 5)
                 ADD_FAILURE() << "a row of cell " << column << "-" << row << " engraved with " << c.across << " " << gotX << " and "
                               << c.down << " " << gotY << "; asked " << x << " and " << y;
         }
-    }
     EXPECT_EQ(stray, 0) << "dots outside every cell";
     EXPECT_EQ(offValues, 0) << "rows engraved with other values than their cell's";
     EXPECT_EQ(int(dots.size()), c.columns * c.rows) << "cells not engraved";
@@ -569,9 +568,7 @@ TEST_F(EditThenPrint, AGridOfDitheringKindsEngravesEachGrayOfEachKind)
     QQuickItem *dialog = openTheTestGridDialog();
     ASSERT_TRUE(dialog);
     m.name = QStringLiteral("Dithering grid");
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
-    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Engrave")));
+    ASSERT_NO_FATAL_FAILURE(beginGrid(dialog, m.name, QStringLiteral("Engrave")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Dithering")));
     ASSERT_TRUE(dialog->property("yGray").toBool());
     EXPECT_FALSE(named("columnsField", dialog)->isEnabled()) << "Columns can be typed into for a gray ramp";
@@ -588,25 +585,15 @@ TEST_F(EditThenPrint, AGridOfDitheringKindsEngravesEachGrayOfEachKind)
                          (table.height() - (rows * kCell + (rows - 1) * kGap)) / 2);
     std::map<std::pair<int, int>, double> ink;
     qint64 stray = 0;
-    for (const PrintFileDecoder::RasterRow &r : decoded.rows)
-        for (int byte = 0; byte < r.bits.size(); ++byte) {
-            const auto bits = static_cast<unsigned char>(r.bits[byte]);
-            for (int bit = 0; bit < (r.grey ? 1 : 8); ++bit) {
-                if (r.grey ? bits == 0 : !(bits & (0x80 >> bit)))
-                    continue;
-                const QPointF at((r.x + (r.grey ? byte : byte * 8 + bit) + 0.5) / dpi, (r.y + 0.5) / dpi);
-                const int column = int(std::floor((at.x() - origin.x() + kGap / 2) / (kCell + kGap)));
-                const int row = int(std::floor((at.y() - origin.y() + kGap / 2) / (kCell + kGap)));
-                const QRectF cell = QRectF(origin.x() + column * (kCell + kGap), origin.y() + row * (kCell + kGap), kCell, kCell)
-                                        .adjusted(-2 / dpi, -2 / dpi, 2 / dpi, 2 / dpi);
-                if (column < 0 || column >= columns || row < 0 || row >= rows || !cell.contains(at)) {
-                    if (stray++ == 0)
-                        ADD_FAILURE() << "a dot at " << at.x() << ", " << at.y() << " inches";
-                    continue;
-                }
-                ink[{column, row}] += r.grey ? bits / 255.0 : 1.0;
-            }
+    forEachDot(decoded.rows, [&](const PrintFileDecoder::RasterRow &, const QPointF &at, double share) {
+        const auto cell = cellAt(at, origin, columns, rows, 2 / dpi);
+        if (cell.first < 0) {
+            if (stray++ == 0)
+                ADD_FAILURE() << "a dot at " << at.x() << ", " << at.y() << " inches";
+            return;
         }
+        ink[cell] += share;
+    });
     EXPECT_EQ(stray, 0) << "dots outside every cell";
     const double whole = kCell * kCell * dpi * dpi;
     // The kinds in their order across: standard, Floyd-Steinberg, Jarvis,
@@ -637,18 +624,15 @@ TEST_F(EditThenPrint, AGridTypedInMillimetresIsCutAtTheLengthsTyped)
     QQuickItem *dialog = openTheTestGridDialog();
     ASSERT_TRUE(dialog);
     m.name = QStringLiteral("Grid in millimetres");
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
-    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+    ASSERT_NO_FATAL_FAILURE(beginGrid(dialog, m.name, QStringLiteral("Vector")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "autoFocusDropdown", QStringLiteral("Thickness")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Thickness")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Power")));
     constexpr int columns = 3, rows = 2;
-    const std::vector<std::pair<const char *, const char *>> typed{
+    const std::vector<std::pair<const char *, QString>> typed{
         {"sizeField", "8"}, {"spacingField", "3"}, {"columnsField", "3"}, {"rowsField", "2"},
         {"xMin", "0"},      {"xMax", "10"},        {"yMin", "20"},        {"yMax", "60"}};
-    for (const auto &[field, text] : typed)
-        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
+    ASSERT_NO_FATAL_FAILURE(typeAll(dialog, typed));
     const QSizeF table = dialog->property("chosenFieldSize").toSizeF();
     PrintFileDecoder::Decoded decoded;
     ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
@@ -691,12 +675,8 @@ TEST_F(EditThenPrint, AGridLargerThanTheTableIsToldAndNotStored)
     const QSizeF table = dialog->property("chosenFieldSize").toSizeF();
     ASSERT_LT(table.width(), 25 + 24 * 0.05);
     const QString name = QStringLiteral("Grid past the table");
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
-    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", name));
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
-    for (const auto &[field, text] : std::vector<std::pair<const char *, const char *>>{
-             {"sizeField", "1"}, {"columnsField", "25"}, {"rowsField", "2"}})
-        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
+    ASSERT_NO_FATAL_FAILURE(beginGrid(dialog, name, QStringLiteral("Vector")));
+    ASSERT_NO_FATAL_FAILURE(typeAll(dialog, {{"sizeField", "1"}, {"columnsField", "25"}, {"rowsField", "2"}}));
     LogCapture log;
     QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
     QSignalSpy failed(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationFailed);
@@ -762,9 +742,7 @@ TEST_F(EditThenPrint, TheOfferedGridOfPassesAndSpacingsIsMade)
     QQuickItem *dialog = openTheTestGridDialog();
     ASSERT_TRUE(dialog);
     const QString name = QStringLiteral("Passes by spacings as offered");
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
-    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", name));
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Hatch")));
+    ASSERT_NO_FATAL_FAILURE(beginGrid(dialog, name, QStringLiteral("Hatch")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Passes")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Spacing")));
     std::vector<QString> offered;
@@ -814,38 +792,22 @@ TEST_F(EditThenPrint, AnOutlineGridCutsEachCellsOutlineOnceAPass)
     QQuickItem *dialog = openTheTestGridDialog();
     ASSERT_TRUE(dialog);
     m.name = QStringLiteral("Outline grid");
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
-    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Hatch")));
+    ASSERT_NO_FATAL_FAILURE(beginGrid(dialog, m.name, QStringLiteral("Hatch")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "hatchBox", QStringLiteral("Outline")));
     for (const char *gone : {"Spacing", "Angle"})
         EXPECT_LT(indexOfEntry(dialog, gone), 0) << gone << " offered for an outline";
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Passes")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Power")));
     constexpr int columns = 3, rows = 2;
-    const std::vector<std::pair<const char *, const char *>> typed{
+    const std::vector<std::pair<const char *, QString>> typed{
         {"columnsField", "3"}, {"rowsField", "2"}, {"xMin", "1"}, {"xMax", "3"}, {"yMin", "20"}, {"yMax", "60"}};
-    for (const auto &[field, text] : typed)
-        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
+    ASSERT_NO_FATAL_FAILURE(typeAll(dialog, typed));
     PrintFileDecoder::Decoded decoded;
     ASSERT_NO_FATAL_FAILURE(saveAndPrint(m, decoded));
     // Each pattern's passes and power, as its header gives them.
-    std::multiset<std::string> headers, wanted;
-    std::string header;
-    for (const PrintFileDecoder::Command &command : decoded.commands) {
-        if (command.name == "HI") {
-            if (!header.empty())
-                headers.insert(header);
-            header = "pattern";
-        } else if (!header.empty() && (command.name == "HP" || command.name == "YP")) {
-            header += " " + command.name.toStdString() + QString::number(command.value, 'g', 6).toStdString();
-        } else if (!header.empty() && !QByteArray("HT HS HA ZS YW XR").contains(command.name)) {
-            headers.insert(header);
-            header.clear();
-        }
-    }
-    if (!header.empty())
-        headers.insert(header);
+    const std::multiset<std::string> headers =
+        PrintFileDecoder::patternHeaders(decoded, {"HP", "YP"}, {"HT", "HS", "HA", "ZS", "YW", "XR"});
+    std::multiset<std::string> wanted;
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < rows; ++row)
             wanted.insert("pattern HP" + std::to_string(1 + column) + " YP" + std::to_string(20 + 40 * row));
@@ -887,13 +849,10 @@ TEST_F(EditThenPrint, TheVectorGridSwitchReachesTheMachine)
         QQuickItem *dialog = openTheTestGridDialog();
         ASSERT_TRUE(dialog);
         m.name = on ? QStringLiteral("Sorvek grid with its vector grid") : QStringLiteral("Sorvek grid without its vector grid");
-        ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
-        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
-        ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+        ASSERT_NO_FATAL_FAILURE(beginGrid(dialog, m.name, QStringLiteral("Vector")));
         ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Speed")));
         ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Power")));
-        for (const auto &[field, text] : std::vector<std::pair<const char *, const char *>>{{"columnsField", "2"}, {"rowsField", "2"}})
-            ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
+        ASSERT_NO_FATAL_FAILURE(typeAll(dialog, {{"columnsField", "2"}, {"rowsField", "2"}}));
         QQuickItem *toggle = named("vectorGridSwitch", dialog);
         ASSERT_TRUE(toggle && toggle->isVisible());
         if (toggle->property("checked").toBool() != on)

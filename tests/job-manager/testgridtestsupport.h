@@ -15,6 +15,9 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 
+#include <utility>
+#include <vector>
+
 namespace TestGridDialog {
 
 using namespace EditSceneTest;
@@ -128,6 +131,24 @@ inline QQuickItem *openTheTestGridDialog()
     if (!QTest::qWaitFor([] { return primaryDialog() != nullptr; }, 5000))
         return nullptr;
     return settledOnScreen(primaryDialog());
+}
+
+// A grid begun in the dialog as the operator begins one: the folder
+// "Edits" (the scene's) chosen, the name typed (an empty one left to the
+// dialog) and the process type chosen.
+inline void beginGrid(QQuickItem *dialog, const QString &name, const QString &process)
+{
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
+    if (!name.isEmpty())
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", process));
+}
+
+// Each field of the dialog typed into with its text, in order.
+inline void typeAll(QQuickItem *dialog, const std::vector<std::pair<const char *, QString>> &typed)
+{
+    for (const auto &[field, text] : typed)
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, text));
 }
 
 // Save clicked on the grid designed in the dialog: its job stored (not

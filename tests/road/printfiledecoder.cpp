@@ -314,6 +314,30 @@ std::vector<double> valuesOf(const Decoded &decoded, const QByteArray &name)
     return values;
 }
 
+std::multiset<std::string> patternHeaders(const Decoded &decoded, const std::set<QByteArray> &shown,
+                                          const std::set<QByteArray> &passedOver)
+{
+    std::multiset<std::string> headers;
+    std::string header;
+    for (const Command &command : decoded.commands) {
+        if (command.name == "HI") {
+            if (!header.empty())
+                headers.insert(header);
+            header = "pattern";
+        } else if (header.empty() || passedOver.count(command.name)) {
+            continue;
+        } else if (shown.count(command.name)) {
+            header += " " + command.name.toStdString() + QString::number(command.value, 'g', 6).toStdString();
+        } else {
+            headers.insert(header);
+            header.clear();
+        }
+    }
+    if (!header.empty())
+        headers.insert(header);
+    return headers;
+}
+
 Ink rasterInk(const std::vector<RasterRow> &rows)
 {
     Ink ink;

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace PrintFileDecoder {
@@ -61,6 +62,13 @@ struct Decoded {
 
 // The values of the commands of that name, in the order of the file.
 std::vector<double> valuesOf(const Decoded &decoded, const QByteArray &name);
+
+// The header of each hatch pattern of the file (HP-GL "HI" and the commands
+// after it), as "pattern" followed by " <name><value>" (6 significant
+// digits) for each command among `shown`, in the order of the file; those
+// among `passedOver` are skipped, any other command ends the header.
+std::multiset<std::string> patternHeaders(const Decoded &decoded, const std::set<QByteArray> &shown,
+                                          const std::set<QByteArray> &passedOver = {});
 
 // PackBits (TIFF): a count byte n, then n+1 literal bytes (0..127), one byte
 // repeated 1-n times (-127..-1), or nothing (-128). False on a short input.
