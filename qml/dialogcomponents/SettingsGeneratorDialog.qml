@@ -363,7 +363,14 @@ DialogTemplate {
     readonly property bool valuesComplete: lengthTyped(sizeField.text, 5 * unitMultiply, false)
                                            && lengthTyped(spacingField.text, unitMultiply, true)
                                            && xMin.valid && xMax.valid && (yGray || (yMin.valid && yMax.valid))
+                                           && axisUsable(xEntry) && (yGray || axisUsable(yEntry))
                                            && constantsWithinLimits()
+    // A setting that is laid out only while auto focus works from the
+    // material's thickness: without it the machine focuses on none of the
+    // thicknesses across, and the grid is refused once the dialog has closed.
+    function axisUsable(e) {
+        return e === null || !e.onlyEnableWithAutoFocus || thicknessAutofocus
+    }
     // The constant settings the grid is made with are within their limits
     // too: one past them (a focus past the table's travel, a waveform the
     // laser does not have) would reach the machine as typed.
@@ -588,10 +595,12 @@ DialogTemplate {
                            TextMetrics { id: xBoxText; font: xBox.font; text: xBox.displayText } }
                 Label { text: qsTr("Min"); visible: dialog.xEntry !== null && dialog.xEntry.type !== "dropdown" }
                 SettingsGeneratorDialogMinMaxInput { id: xMin; objectName: "xMin"; entry: dialog.xEntry; unitMultiply: dialog.unitMultiply
+                                                     enabled: dialog.axisUsable(dialog.xEntry)
                                                      memory: dialog.givenValues; memoryKey: "xMin"
                                                      initialValue: dialog.xEntry ? dialog.xEntry.defaultMin : 0 }
                 Label { text: qsTr("Max"); visible: dialog.xEntry !== null && dialog.xEntry.type !== "dropdown" }
                 SettingsGeneratorDialogMinMaxInput { id: xMax; objectName: "xMax"; entry: dialog.xEntry; unitMultiply: dialog.unitMultiply
+                                                     enabled: dialog.axisUsable(dialog.xEntry)
                                                      memory: dialog.givenValues; memoryKey: "xMax"
                                                      initialValue: dialog.xEntry ? dialog.xEntry.defaultMax : 0 }
                 Label { text: qsTr("Y Axis") }
@@ -602,10 +611,12 @@ DialogTemplate {
                            TextMetrics { id: yBoxText; font: yBox.font; text: yBox.displayText } }
                 Label { text: qsTr("Min"); visible: dialog.yEntry !== null }
                 SettingsGeneratorDialogMinMaxInput { id: yMin; objectName: "yMin"; entry: dialog.yEntry; unitMultiply: dialog.unitMultiply
+                                                     enabled: dialog.axisUsable(dialog.yEntry)
                                                      memory: dialog.givenValues; memoryKey: "yMin"
                                                      initialValue: dialog.yEntry ? dialog.yEntry.defaultMin : 0 }
                 Label { text: qsTr("Max"); visible: dialog.yEntry !== null }
                 SettingsGeneratorDialogMinMaxInput { id: yMax; objectName: "yMax"; entry: dialog.yEntry; unitMultiply: dialog.unitMultiply
+                                                     enabled: dialog.axisUsable(dialog.yEntry)
                                                      memory: dialog.givenValues; memoryKey: "yMax"
                                                      initialValue: dialog.yEntry ? dialog.yEntry.defaultMax : 0 }
                 Label { text: qsTr("Resolution"); visible: resolutionRow.visible }

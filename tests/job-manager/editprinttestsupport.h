@@ -595,6 +595,23 @@ protected:
     }
 };
 
+// The gaps between the distinct hatch lines whose offsets across their
+// angle are given (lines nearer than a third of `spacing` are one line, as
+// one the part's hole breaks), in the order of the offsets; the middle gap
+// (the median) in `median`, 0 with fewer than two lines.
+inline std::vector<double> hatchLineGaps(std::vector<double> offsets, double spacing, double &median)
+{
+    std::sort(offsets.begin(), offsets.end());
+    std::vector<double> gaps;
+    for (size_t i = 1; i < offsets.size(); ++i)
+        if (offsets[i] - offsets[i - 1] > spacing / 3)
+            gaps.push_back(offsets[i] - offsets[i - 1]);
+    std::vector<double> sorted = gaps;
+    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+    median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    return gaps;
+}
+
 inline QByteArray u(double inches)
 {
     return QByteArray::number(inches * 72, 'g', 10);

@@ -276,23 +276,8 @@ void expectHatched(const QByteArray &file, const std::map<QString, Hatched> &exp
     EXPECT_EQ(stray, 0) << "lines where no part is";
     // Each pattern's header ("HI" its index, then its type, spacing, angle
     // and passes, then its laser values) as the machine reads it.
-    std::set<std::string> headers, wanted;
-    std::string header;
-    for (const PrintFileDecoder::Command &c : d.commands) {
-        static const std::set<QByteArray> fields{"HT", "HS", "HA", "HP", "ZS", "YP", "YW", "XR"};
-        if (c.name == "HI") {
-            if (!header.empty())
-                headers.insert(header);
-            header = "pattern";
-        } else if (!header.empty() && fields.count(c.name)) {
-            header += " " + c.name.toStdString() + QString::number(c.value, 'g', 6).toStdString();
-        } else if (!header.empty()) {
-            headers.insert(header);
-            header.clear();
-        }
-    }
-    if (!header.empty())
-        headers.insert(header);
+    const std::multiset<std::string> read = PrintFileDecoder::patternHeaders(d, {"HT", "HS", "HA", "HP", "ZS", "YP", "YW", "XR"});
+    std::set<std::string> headers(read.begin(), read.end()), wanted;
     for (const auto &[id, hatched] : expected)
         for (const Pattern &p : hatched.patterns)
             if (p.enabled)
@@ -366,16 +351,10 @@ void expectHatched(const QByteArray &file, const std::map<QString, Hatched> &exp
             const double cover = length * p.spacing / regionArea(region) / p.passes;
             EXPECT_GT(cover, 0.95) << "the part is not hatched whole by each pass";
             EXPECT_LT(cover, 1.08) << "the part is hatched more often than its passes";
-            // The distinct lines (a line the hole breaks is one line) and
-            // the gaps between them.
-            std::sort(offsets.begin(), offsets.end());
-            std::vector<double> gaps;
-            for (size_t i = 1; i < offsets.size(); ++i)
-                if (offsets[i] - offsets[i - 1] > p.spacing / 3)
-                    gaps.push_back(offsets[i] - offsets[i - 1]);
-            ASSERT_GT(gaps.size(), 3u) << "too few lines";
-            std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
-            EXPECT_NEAR(gaps[gaps.size() / 2], p.spacing, p.spacing * 0.05) << "lines at another spacing";
+            // The distinct lines and the gaps between them.
+            double median = 0;
+            ASSERT_GT(hatchLineGaps(offsets, p.spacing, median).size(), 3u) << "too few lines";
+            EXPECT_NEAR(median, p.spacing, p.spacing * 0.05) << "lines at another spacing";
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "tests/common/database/databasetestutil.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/testgridtestsupport.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/defaultlocale.h"
 #include "tests/support/dialogframedriver.h"
@@ -51,106 +52,7 @@ namespace {
 
 using namespace EditSceneTest;
 using namespace EditPrintTest;
-
-// The visible text field below `item` (itself included), or null.
-QQuickItem *textFieldIn(QQuickItem *item)
-{
-    if (item->inherits("QQuickTextField") && item->isVisible())
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *field = textFieldIn(child))
-            return field;
-    return nullptr;
-}
-
-// The item brought into the view of the scroll area that holds it, as the
-// operator scrolls to a row below the fold; the item once it stands still.
-QQuickItem *inView(QQuickItem *item)
-{
-    QQuickItem *area = item->parentItem();
-    while (area && !area->inherits("QQuickFlickable"))
-        area = area->parentItem();
-    if (area) {
-        const double top = item->mapToItem(area->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
-        const double shown = area->height();
-        double y = area->property("contentY").toDouble();
-        if (top < y || top + item->height() > y + shown)
-            area->setProperty("contentY", std::max(0.0, top - shown / 3));
-    }
-    return settledOnScreen(item);
-}
-
-// The value row or field `name` of the dialog typed into as the operator
-// types: its field clicked, its text chosen whole and typed over, Tab.
-void typeValue(QQuickItem *dialog, const char *name, const QString &text)
-{
-    QQuickItem *row = named(name, dialog);
-    ASSERT_TRUE(row && row->isVisible()) << name;
-    QQuickItem *field = textFieldIn(row);
-    ASSERT_TRUE(field) << name << " has no field";
-    click(inView(field));
-    ASSERT_EVENTUALLY(field->hasActiveFocus(), 5000) << name;
-    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(view(), Qt::Key_Backspace);
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(view(), c.toLatin1());
-        else // a digit of another script, as a keyboard of that script types it
-            QTest::sendKeyEvent(QTest::Click, view(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    QTest::keyClick(view(), Qt::Key_Tab);
-    ASSERT_EVENTUALLY(field->property("text").toString() == text, 5000) << name << " shows "
-                                                                       << field->property("text").toString().toStdString();
-}
-
-// The text pasted from the clipboard over all of the text of the value row
-// or field `name` (Ctrl+A, Ctrl+V), then Tab.
-void pasteValue(QQuickItem *dialog, const char *name, const QString &text)
-{
-    QQuickItem *row = named(name, dialog);
-    ASSERT_TRUE(row && row->isVisible()) << name;
-    QQuickItem *field = textFieldIn(row);
-    ASSERT_TRUE(field) << name << " has no field";
-    QGuiApplication::clipboard()->setText(text);
-    click(inView(field));
-    ASSERT_EVENTUALLY(field->hasActiveFocus(), 5000) << name;
-    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(view(), Qt::Key_Tab);
-    ASSERT_EVENTUALLY(field->property("text").toString() == text, 5000) << name << " shows "
-                                                                       << field->property("text").toString().toStdString();
-}
-
-// The entry of that text chosen in the drop-down `name` of the dialog, as the
-// operator chooses it: the box clicked, then the entry in its list.
-void choose(QQuickItem *dialog, const char *name, const QString &text)
-{
-    QQuickItem *box = named(name, dialog);
-    ASSERT_TRUE(box && box->isVisible()) << name;
-    // A framed selector holds its drop-down in its "combo".
-    while (QQuickItem *inner = box->property("combo").value<QQuickItem *>())
-        box = inner;
-    if (box->property("currentText").toString() == text)
-        return;
-    click(inView(box));
-    QObject *popup = box->property("popup").value<QObject *>();
-    ASSERT_TRUE(popup) << name;
-    QQuickItem *entry = nullptr;
-    ASSERT_EVENTUALLY(popup->property("opened").toBool() && (entry = popupEntry(popup, text)) != nullptr, 5000)
-        << name << " offers no " << text.toStdString();
-    click(settledOnScreen(entry));
-    ASSERT_EVENTUALLY(box->property("currentText").toString() == text, 5000)
-        << name << " shows " << box->property("currentText").toString().toStdString();
-}
-
-int storedJob(const QString &name)
-{
-    QSqlQuery query(DBMain::inst().database());
-    query.prepare(QStringLiteral("SELECT ID FROM Jobs WHERE Name = ?"));
-    query.addBindValue(name);
-    return query.exec() && query.next() ? query.value(0).toInt() : 0;
-}
+using namespace TestGridDialog;
 
 } // namespace
 
@@ -332,16 +234,6 @@ QString rowCounts()
                                                                 "JobData) || ',' || (SELECT count(*) FROM Settings)"));
 }
 
-// The test-grid dialog opened in the dialog frame, standing still.
-QQuickItem *openTheTestGridDialog()
-{
-    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogGenerateSettings)),
-                              Q_ARG(QVariant, QVariant()));
-    if (!QTest::qWaitFor([] { return primaryDialog() != nullptr; }, 5000))
-        return nullptr;
-    return settledOnScreen(primaryDialog());
-}
-
 // A vector grid of three speeds (10 to 90) across and two powers (20 to 60)
 // down designed in the dialog under that name, as the operator designs it.
 void designSpeedsAndPowers(QQuickItem *dialog, const QString &name)
@@ -354,25 +246,6 @@ void designSpeedsAndPowers(QQuickItem *dialog, const QString &name)
         {"columnsField", "3"}, {"rowsField", "2"}, {"xMin", "10"}, {"xMax", "90"}, {"yMin", "20"}, {"yMax", "60"}};
     for (const auto &[field, text] : typed)
         ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
-}
-
-// Save clicked on the grid designed in the dialog: its job stored (not
-// refused by the settings engine), opened in the job edit dialog and
-// printed with its Quick Print; the print file decoded into `decoded`.
-void saveAndPrint(EditAndPrint &m, PrintFileDecoder::Decoded &decoded)
-{
-    QQuickItem *save = areaButton("saveButton");
-    ASSERT_TRUE(save);
-    ASSERT_EVENTUALLY(save->isEnabled(), 5000) << "Save cannot be clicked";
-    QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
-    QSignalSpy failed(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationFailed);
-    click(save);
-    ASSERT_EVENTUALLY(!made.isEmpty() || !failed.isEmpty(), 30000) << "no job of the grid was stored";
-    ASSERT_TRUE(failed.isEmpty()) << "not made: " << failed.at(0).at(0).toString().toStdString();
-    ASSERT_NO_FATAL_FAILURE(m.openAgain());
-    decoded = PrintFileDecoder::decode(m.quickPrint());
-    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
 }
 
 // A grid of three speeds (10 to 90) across and two powers (20 to 60) down,

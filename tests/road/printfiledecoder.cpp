@@ -150,7 +150,8 @@ void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
             plotter.laser = laser;
         } else if (mnemonic == "IP" && numbers.size() >= 4) {
             plotter.p1p2 = QRectF(QPointF(numbers[0], numbers[1]), QPointF(numbers[2], numbers[3]));
-        } else if ((mnemonic == "YP" || mnemonic == "ZS" || mnemonic == "XR" || mnemonic == "WC") && !numbers.empty()) {
+        } else if ((mnemonic == "YP" || mnemonic == "ZS" || mnemonic == "XR" || mnemonic == "WC" || mnemonic == "YW")
+                   && !numbers.empty()) {
             // A change under a lowered pen starts a stroke of its own there.
             flush();
             if (down)
@@ -158,6 +159,7 @@ void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
             (mnemonic == "YP"   ? plotter.laser.power
              : mnemonic == "ZS" ? plotter.laser.speed
              : mnemonic == "XR" ? plotter.laser.frequency
+             : mnemonic == "YW" ? plotter.laser.waveform
                                 : plotter.laser.focus) = numbers[0];
         } else if (mnemonic == "SC") {
             // SC xmin,xmax,ymin,ymax
@@ -235,11 +237,12 @@ Decoded decode(const QByteArray &file)
             const bool last = std::isupper(static_cast<unsigned char>(p));
             // A data block follows "W" (and, within a combined raster-data
             // command, "w"); elsewhere a lower-case "w" is a parameter, and
-            // so is the "W" of the job's alignment ("&l#W", the left edge of
-            // the engraving in dots, beside "&l#U", "&l#Z" and "&l#V").
+            // so are the "W" of the job's alignment ("&l#W", the left edge of
+            // the engraving in dots, beside "&l#U", "&l#Z" and "&l#V") and
+            // that of the laser's waveform ("&y#W", beside "&y#P" and "&y#R").
             const bool rasterData = c1 == '*' && group == 'b';
-            const bool alignment = c1 == '&' && group == 'l';
-            if (key == 'W' && !alignment && (last || rasterData)) {
+            const bool parameter = c1 == '&' && (group == 'l' || group == 'y');
+            if (key == 'W' && !parameter && (last || rasterData)) {
                 const int size = int(value);
                 if (size < 0 || r.pos + size > file.size()) {
                     out.problems << QStringLiteral("data block past the end at %1").arg(r.pos);
@@ -253,6 +256,7 @@ Decoded decode(const QByteArray &file)
                     row.x = x;
                     row.y = y;
                     row.pen = raster;
+                    row.resolution = out.resolution;
                     bool ok = true;
                     row.grey = compression == 7;
                     if (compression == 2 || compression == 7)
@@ -283,6 +287,8 @@ Decoded decode(const QByteArray &file)
                 raster.speed = value;
             } else if (c1 == '&' && group == 'y' && key == 'R') {
                 raster.frequency = value;
+            } else if (c1 == '&' && group == 'y' && key == 'W') {
+                raster.waveform = value;
             } else if (c1 == '&' && group == 'u' && key == 'D' && value > 0) {
                 plotter.unitsPerInch = value;
             } else if (c1 == '*' && group == 'b' && key == 'Y') {
@@ -306,6 +312,30 @@ std::vector<double> valuesOf(const Decoded &decoded, const QByteArray &name)
         if (command.name == name)
             values.push_back(command.value);
     return values;
+}
+
+std::multiset<std::string> patternHeaders(const Decoded &decoded, const std::set<QByteArray> &shown,
+                                          const std::set<QByteArray> &passedOver)
+{
+    std::multiset<std::string> headers;
+    std::string header;
+    for (const Command &command : decoded.commands) {
+        if (command.name == "HI") {
+            if (!header.empty())
+                headers.insert(header);
+            header = "pattern";
+        } else if (header.empty() || passedOver.count(command.name)) {
+            continue;
+        } else if (shown.count(command.name)) {
+            header += " " + command.name.toStdString() + QString::number(command.value, 'g', 6).toStdString();
+        } else {
+            headers.insert(header);
+            header.clear();
+        }
+    }
+    if (!header.empty())
+        headers.insert(header);
+    return headers;
 }
 
 Ink rasterInk(const std::vector<RasterRow> &rows)

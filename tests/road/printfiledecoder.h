@@ -15,19 +15,21 @@
 #include <QStringList>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace PrintFileDecoder {
 
 // The laser values in force for a raster row (PCL "&y#P" power, "&z#S"
-// speed and "&y#R" frequency, as an engrave pass's header sets them) or for
-// a stroke (HP-GL "YP#", "ZS#" and "XR#"), as last set before it; -1 where
-// none was set.
+// speed, "&y#R" frequency and "&y#W" waveform, as an engrave pass's header
+// sets them) or for a stroke (HP-GL "YP#", "ZS#", "XR#" and "YW#"), as last
+// set before it; -1 where none was set.
 struct Pen {
     double power = -1;
     double speed = -1;
     double frequency = -1;
     double focus = -1; // the material thickness focused on (HP-GL WC, thousandths of an inch)
+    double waveform = -1; // the fiber source's pulse waveform (PCL "&y#W", HP-GL "YW")
 };
 
 struct RasterRow {
@@ -36,6 +38,7 @@ struct RasterRow {
     QByteArray bits; // unpacked, left to right, one bit per dot, most significant bit first
     bool grey = false; // then `bits` holds one byte per dot: 0 nothing, 255 full power
     Pen pen;
+    int resolution = 0; // the raster resolution ("*t#R") the row is sent at, dots per inch
 };
 
 // A command of the file with its (first) value: a PCL parameter by its
@@ -59,6 +62,13 @@ struct Decoded {
 
 // The values of the commands of that name, in the order of the file.
 std::vector<double> valuesOf(const Decoded &decoded, const QByteArray &name);
+
+// The header of each hatch pattern of the file (HP-GL "HI" and the commands
+// after it), as "pattern" followed by " <name><value>" (6 significant
+// digits) for each command among `shown`, in the order of the file; those
+// among `passedOver` are skipped, any other command ends the header.
+std::multiset<std::string> patternHeaders(const Decoded &decoded, const std::set<QByteArray> &shown,
+                                          const std::set<QByteArray> &passedOver = {});
 
 // PackBits (TIFF): a count byte n, then n+1 literal bytes (0..127), one byte
 // repeated 1-n times (-127..-1), or nothing (-128). False on a short input.

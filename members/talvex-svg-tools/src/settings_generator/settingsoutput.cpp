@@ -33,25 +33,36 @@ Settings jobSettings(const GeneratorOptions &o, std::vector<typename Settings::P
 }
 
 // Hatch lines the grid's settings ask for: a pattern of spacing s over a
-// cell of diagonal d draws about d / s lines per pass.
+// cell of diagonal d draws about d / s lines per pass. The grid holds every
+// combination of its lists once, so each spacing meets each count of passes
+// in cells / (spacings x counts) cells: the total is the sum of the lines of
+// the spacings times the sum of the passes, shared out over those cells.
 std::optional<std::string> checkHatchLines(const GeneratorOptions &o, std::uint64_t cells)
 {
     if (o.process_type != GeneratorProcessType::Hatch || o.constants.hatch_type == settings::HatchPatternType::Kind::Outline)
         return std::nullopt;
     const FamilyKeys &k = family_keys(o.family);
     auto it = o.variables.find(k.hatch_spacing);
-    if (it == o.variables.end())
+    if (it == o.variables.end() || it->second.values.empty())
         return std::nullopt;
-    float smallest = INFINITY;
-    for (const CellValue &v : it->second.values)
-        smallest = std::min(smallest, std::get<float>(v));
-    double passes = 1;
-    if (auto p = o.variables.find(k.hatch_passes); p != o.variables.end())
-        for (const CellValue &v : p->second.values)
-            passes = std::max(passes, static_cast<double>(std::get<std::uint16_t>(v)));
     const double diagonal = std::hypot(static_cast<double>(o.grid.size_x), static_cast<double>(o.grid.size_y));
-    const double perCell = smallest > 0 ? std::ceil(diagonal / smallest) * passes : INFINITY;
-    const double total = perCell * static_cast<double>(cells);
+    float smallest = INFINITY;
+    double lines = 0;
+    for (const CellValue &v : it->second.values) {
+        const float s = std::get<float>(v);
+        smallest = std::min(smallest, s);
+        lines += s > 0 ? std::ceil(diagonal / s) : INFINITY;
+    }
+    double passes = 1, counts = 1;
+    if (auto p = o.variables.find(k.hatch_passes); p != o.variables.end() && !p->second.values.empty()) {
+        passes = 0;
+        counts = static_cast<double>(p->second.values.size());
+        // A pattern is hatched once at least, whatever count it is given.
+        for (const CellValue &v : p->second.values)
+            passes += std::max(1.0, static_cast<double>(std::get<std::uint16_t>(v)));
+    }
+    const double total =
+        lines * passes * (static_cast<double>(cells) / (static_cast<double>(it->second.values.size()) * counts));
     if (total <= kMaxHatchLines)
         return std::nullopt;
     return "A hatch spacing of " + talvex::format::shortest(smallest) + " mm gives too many hatch lines for the test grid (at most " +

@@ -244,6 +244,32 @@ INSTANTIATE_TEST_SUITE_P(
                 Output::Artwork, "Settings validation error!\nValidation error: {\"axis\":\"x\",\"end\":100,\"num_steps\":1000,\"start\":1} is not valid under any of the schemas listed in the 'anyOf' keyword\nInstance path: /speed\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A grid's hatch lines are counted cell by cell: passes of 1 to 100 across
+// by spacings of 0.0127 to 0.0508 mm down, ten each, ask for 1.7 million
+// lines and are made; the same cells all at the most passes and the
+// smallest spacing ask for 7 million and are refused.
+TEST(SettingsOutput, HatchLinesAreCountedCellByCell)
+{
+    const auto hatchGrid = [](const char *passes, const char *spacing) {
+        return std::string(R"({"process_type": "hatch", "hatch_type": "sweep", "speed": 50, "power": 50, "frequency": 50,
+            "cycles": 1, "hatch_angle": 0, "size_x": 6.35, "size_y": 6.35, "spacing_x": 1.27, "spacing_y": 1.27,
+            "grid_margins": 0, "hatch_passes": {"axis": "x", )") +
+               passes + R"(, "num_steps": 9}, "hatch_spacing": {"axis": "y", )" + spacing + R"(, "num_steps": 9}})";
+    };
+    auto made = settings_generator::generate(hatchGrid(R"("start": 1, "end": 100)", R"("start": 0.0127, "end": 0.0508)"), 14,
+                                             Output::Settings);
+    ASSERT_TRUE(made.ok()) << made.error();
+    std::size_t processes = 0;
+    for (std::size_t at = made.value().find("attribute_filter"); at != std::string::npos;
+         at = made.value().find("attribute_filter", at + 1))
+        ++processes; // one cell's process each
+    EXPECT_EQ(processes, 100u);
+    auto refused = settings_generator::generate(hatchGrid(R"("start": 100, "end": 100)", R"("start": 0.0127, "end": 0.0127)"), 14,
+                                                Output::Settings);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), "A hatch spacing of 0.0127 mm gives too many hatch lines for the test grid (at most 5000000).");
+}
+
 // The readers alone (requests that skipped the schema) name the first
 // missing or malformed key in the reading library's words.
 TEST(RequestReader, ReadingErrors)
