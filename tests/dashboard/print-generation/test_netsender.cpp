@@ -9,7 +9,6 @@
 #include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/printingmanager.h"
 
-#include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "common/database/machinetable.h"
 #include "common/machine-control/machinelist/machines.h"
@@ -20,9 +19,9 @@
 #include "tests/support/listedmachine.h"
 #include "tests/support/mannermachine.h"
 #include "tests/support/shopmachine.h"
-#include "tests/support/tablerows.h"
+#include "tests/support/storedprintjob.h"
 
-#include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -31,8 +30,10 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -48,25 +49,11 @@ int storeCut(const QString &name, int machineId, Machine::MachineType type, int 
                            + QByteArray::number(width)
                            + "\" height=\"24\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/></page></pageSet>"
                              "</svg>";
-    const int data = addRow(QStringLiteral("JobData"),
-                            {{QStringLiteral("JobData"), svg}, {QStringLiteral("OriginalJobData"), QByteArray("")}});
-    const int settings = addRow(
-        QStringLiteral("Settings"),
-        {{QStringLiteral("Name"), QString("")},
-         {QStringLiteral("ProcessSettings"),
-          QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
-                         "<objects><processPage page=\"0\"><object id=\"r1\"/></processPage></objects></process>"
-                         "</list>")},
-         {QStringLiteral("GlobalSettings"), QString("")}});
-    return addRow(QStringLiteral("Jobs"),
-                  {{QStringLiteral("Name"), name},
-                   {QStringLiteral("SettingsID"), settings},
-                   {QStringLiteral("JobDataID"), data},
-                   {QStringLiteral("MachineTypeAtLastSave"), int(type)},
-                   {QStringLiteral("TableSizeAtLastSave"),
-                    Machines::getTableSizeStringForDatabase(machine->currentTableSize())},
-                   {QStringLiteral("Version"), QStringLiteral("3.0.0.0")},
-                   {QStringLiteral("DeleteAfterPrint"), 0}});
+    return storePrintJob(name, type, machine->currentTableSize(), svg,
+                         QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
+                                        "vectorSpeed=\"50\"><objects><processPage page=\"0\"><object id=\"r1\"/>"
+                                        "</processPage></objects></process></list>"),
+                         {});
 }
 
 QString jobHistoryOf(int machineId)
@@ -294,4 +281,105 @@ TEST_F(NetSender, ARawMachineThatTakesTheConnectionButNotThePrintIsNotToldSent)
     EXPECT_EQ(part.connections(), 1);
     EXPECT_EQ(keepsOpen.connections(), 1);
     EXPECT_EQ(slow.connections(), 1);
+}
+
+namespace {
+
+// A machine busy for a while before it takes the connections waiting for it
+// (the system has already taken them in): after `delay` it takes each in
+// turn and reads it up to its end, raw, and keeps in `kept` what ended in
+// order (to be read once the machine has gone).
+class LateMachine
+{
+public:
+    LateMachine(const char *address, std::uint16_t port, std::chrono::seconds delay, std::vector<std::string> &kept)
+    {
+        std::uint16_t p = port;
+        m_fd = listenOnLoopbackAddress(address, &p, 8);
+        m_port = m_fd >= 0 ? p : 0;
+        if (m_fd < 0)
+            return;
+        m_thread = std::thread([this, delay, &kept] {
+            const auto until = std::chrono::steady_clock::now() + delay;
+            while (!m_stop && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            for (int c; (c = acceptConnection(m_fd)) >= 0;) {
+                ++m_connections;
+                std::string got;
+                if (readWholeSlowly(c, 65536, std::chrono::milliseconds(0), got))
+                    kept.push_back(got);
+            }
+        });
+    }
+    ~LateMachine()
+    {
+        m_stop = true;
+        if (m_fd >= 0)
+            ::shutdown(m_fd, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    std::uint16_t port() const { return m_port; }
+    int connections() const { return m_connections; }
+
+private:
+    int m_fd = -1;
+    std::uint16_t m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_connections{0};
+    std::thread m_thread;
+};
+
+} // namespace
+
+// A raw machine that takes its connection only 20 s after it came, with the
+// transmitters' usual time-outs: the print waits in the machine's side of
+// the connection, the machine reads it once it gets to it and ends the
+// connection, and only then is it told sent and recorded; it arrives whole,
+// once.
+TEST_F(NetSender, ARawMachineThatTakesTheConnectionLateGetsThePrintOnceAndIsToldSentThen)
+{
+    std::vector<std::string> arrived;
+    int connections = 0;
+    {
+        LateMachine late("127.0.0.156", 0, std::chrono::seconds(20), arrived);
+        ASSERT_NE(late.port(), 0) << "cannot listen on 127.0.0.156";
+        DataTransmitter::Timing timing;
+        timing.port = late.port();
+        DataTransmitter::setDefaultTiming(timing);
+        const int id = addListedMachine({QStringLiteral("Vanta busy"), Machine::SORVEK_VANTA_36, QStringLiteral("127.0.0.156")});
+        ASSERT_GT(id, 0);
+        const int job = storeCut(QStringLiteral("Late cut"), id, Machine::SORVEK_VANTA_36, 44);
+        ASSERT_GT(job, 0);
+
+        PrintingManager manager;
+        LastMessages rows(manager);
+        QSignalSpy errors(&manager, &PrintingManager::signal_error);
+        std::optional<bool> sent;
+        QElapsedTimer clock;
+        qint64 endedAfterMs = -1;
+        QObject::connect(&manager, &PrintingManager::printEnded, &manager, [&](QString, QString, QString, bool s) {
+            sent = s;
+            endedAfterMs = clock.elapsed();
+        });
+        clock.start();
+        manager.printJob(job, id);
+        ASSERT_EVENTUALLY(sent.has_value(), 120000);
+        EXPECT_TRUE(*sent);
+        // Not before the machine took the connection.
+        EXPECT_GE(endedAfterMs, 19000);
+        EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? "" : errors[0][1].toString().toStdString());
+        EXPECT_EQ(rows.last[QStringLiteral("Late cut")].toStdString(), "Finished sending print file.");
+        EXPECT_EQ(jobHistoryOf(id).count(QStringLiteral("\"Late cut\"")), 1);
+        QTest::qWait(500); // a print sent twice would come now
+        connections = late.connections();
+    }
+    EXPECT_EQ(connections, 1);
+    ASSERT_EQ(arrived.size(), 1u);
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(arrived[0]));
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+    ASSERT_EQ(d.strokes.size(), 1u);
+    EXPECT_NEAR(d.strokes[0].boundingRect().width(), 44 / 96.0, 0.01);
 }
