@@ -517,7 +517,8 @@ void DataTransmitter::run()
     // of it instead of a row that ends as if it had gone.
     if (succeeded && !anySent && ending() < Ending::NoNewPrints) {
         qCritical() << "Nothing to send for" << m_printId << "to" << m_printerLocation;
-        handleError(tr("The print file \"%1\" is empty. Nothing was sent to %2.").arg(m_jobName, m_printerLocation));
+        handleError(tr("The print file \"%1\" is empty. Nothing was sent to %2.")
+                        .arg(m_jobName, destinationText(m_printerLocation)));
         succeeded = false;
     }
     // The machine has the pages before the one that failed, each as a job
@@ -661,13 +662,18 @@ QString DataTransmitter::stopText() const
     return QString();
 }
 
-QString DataTransmitter::notAllSentText(const QString &ipAddress) const
+QString DataTransmitter::destinationText(const QString &location) const
 {
     // With several machines the address alone does not tell the operator
     // which one it is: the machine's name comes first.
-    const QString machine = m_machineName.isEmpty() || m_machineName == ipAddress
-                                ? ipAddress
-                                : QStringLiteral("\"%1\" (%2)").arg(m_machineName, ipAddress);
+    return m_machineName.isEmpty() || m_machineName == location
+               ? location
+               : QStringLiteral("\"%1\" (%2)").arg(m_machineName, location);
+}
+
+QString DataTransmitter::notAllSentText(const QString &ipAddress) const
+{
+    const QString machine = destinationText(ipAddress);
     // Several prints may fail at once (a machine turned off with prints
     // queued for it): each report names its print, its page and the machine.
     return m_pageCount > 1 ? tr("Not all of page %1 of %2 of the print \"%3\" was sent to %4.")

@@ -153,6 +153,8 @@ private:
     // Waits `pauseMs` (bounded) before the next page, or until the
     // program's end no longer sends it.
     void pauseBetweenPages(int pauseMs) const;
+    // The machine at that address or printer as the operator is told it.
+    QString destinationText(const QString &location) const;
     // The failure of the page being sent, naming the print and the page.
     QString notAllSentText(const QString &ipAddress) const;
     // Why the page sent over TCP did not reach the machine, as the operator
