@@ -344,6 +344,8 @@ TEST_F(NetSender, ARawMachineThatTakesTheConnectionLateGetsThePrintOnceAndIsTold
     std::vector<std::string> arrived;
     int connections = 0;
     {
+        QElapsedTimer clock;
+        clock.start();
         LateMachine late("127.0.0.156", 0, std::chrono::seconds(20), arrived);
         ASSERT_NE(late.port(), 0) << "cannot listen on 127.0.0.156";
         DataTransmitter::Timing timing;
@@ -358,18 +360,16 @@ TEST_F(NetSender, ARawMachineThatTakesTheConnectionLateGetsThePrintOnceAndIsTold
         LastMessages rows(manager);
         QSignalSpy errors(&manager, &PrintingManager::signal_error);
         std::optional<bool> sent;
-        QElapsedTimer clock;
         qint64 endedAfterMs = -1;
         QObject::connect(&manager, &PrintingManager::printEnded, &manager, [&](QString, QString, QString, bool s) {
             sent = s;
             endedAfterMs = clock.elapsed();
         });
-        clock.start();
         manager.printJob(job, id);
         ASSERT_EVENTUALLY(sent.has_value(), 120000);
         EXPECT_TRUE(*sent);
         // Not before the machine took the connection.
-        EXPECT_GE(endedAfterMs, 19000);
+        EXPECT_GE(endedAfterMs, 19900);
         EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? "" : errors[0][1].toString().toStdString());
         EXPECT_EQ(rows.last[QStringLiteral("Late cut")].toStdString(), "Finished sending print file.");
         EXPECT_EQ(jobHistoryOf(id).count(QStringLiteral("\"Late cut\"")), 1);
