@@ -1,11 +1,12 @@
 // Stored jobs printed to networked machines of the newer series (raw data)
 // that misbehave after they took the connection: one takes nothing at all,
 // one reads a part and stops, one reads the whole print and keeps the
-// connection open, one reads slowly, beside one that works. The machines are listeners of the
-// test on loopback addresses of their own; what each took is decoded. A
-// print counts as sent only when the machine took all of it; every other is
-// told once, naming its job and its machine, is not recorded, and never
-// reaches the machine whole afterwards.
+// connection open, one reads slowly, one takes the connection only after a
+// while, beside one that works. The machines are listeners of the test on
+// loopback addresses of their own; what each took is decoded. A print counts
+// as sent only once the machine has read all of it (it ended the connection
+// after our end); every other is told once, naming its job and its machine,
+// and is not recorded; none reaches a machine twice.
 #include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/printingmanager.h"
 
@@ -168,14 +169,14 @@ protected:
 } // namespace
 
 // One print to each of five raw machines at once: the one that works and
-// the one that reads a kilobyte a second get their prints whole, recorded; the one that takes nothing and the
-// one that reads a part and stops have their prints told as not taken,
-// naming job and machine, unrecorded, and neither gets its print whole when
-// it reads on later (the connection was reset, so it drops what it holds).
-// The one that reads all of it and keeps the connection open looks the same
-// from here as the one that took nothing (its side acknowledged every byte,
-// and no more is known): it is told as not confirmed, with the advice to
-// look at the machine before printing again, and not recorded.
+// the one that reads a kilobyte a second get their prints whole, recorded.
+// The one that takes nothing, the one that reads a part and stops, and the
+// one that reads all of it and keeps the connection open look the same from
+// here (their side acknowledged every byte, and no more is known): each is
+// told once, naming job and machine, that the machine did not confirm the
+// print and may still print it, and none is recorded. What they hold they
+// may still read (nothing sent after the end of the data takes it back), but
+// each at most once.
 TEST_F(NetSender, ARawMachineThatTakesTheConnectionButNotThePrintIsNotToldSent)
 {
     auto good = std::make_unique<ShopMachine>("127.0.0.151", 0, false);
