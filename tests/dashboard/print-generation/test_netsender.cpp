@@ -284,70 +284,25 @@ TEST_F(NetSender, ARawMachineThatTakesTheConnectionButNotThePrintIsNotToldSent)
     EXPECT_EQ(slow.connections(), 1);
 }
 
-namespace {
-
-// A machine busy for a while before it takes the connections waiting for it
-// (the system has already taken them in): after `delay` it takes each in
-// turn and reads it up to its end, raw, and keeps in `kept` what ended in
-// order (to be read once the machine has gone).
-class LateMachine
-{
-public:
-    LateMachine(const char *address, std::uint16_t port, std::chrono::seconds delay, std::vector<std::string> &kept)
-    {
-        std::uint16_t p = port;
-        m_fd = listenOnLoopbackAddress(address, &p, 8);
-        m_port = m_fd >= 0 ? p : 0;
-        if (m_fd < 0)
-            return;
-        m_thread = std::thread([this, delay, &kept] {
-            const auto until = std::chrono::steady_clock::now() + delay;
-            while (!m_stop && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            for (int c; (c = acceptConnection(m_fd)) >= 0;) {
-                ++m_connections;
-                std::string got;
-                if (readWholeSlowly(c, 65536, std::chrono::milliseconds(0), got))
-                    kept.push_back(got);
-            }
-        });
-    }
-    ~LateMachine()
-    {
-        m_stop = true;
-        if (m_fd >= 0)
-            ::shutdown(m_fd, SHUT_RDWR);
-        if (m_thread.joinable())
-            m_thread.join();
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    std::uint16_t port() const { return m_port; }
-    int connections() const { return m_connections; }
-
-private:
-    int m_fd = -1;
-    std::uint16_t m_port = 0;
-    std::atomic<bool> m_stop{false};
-    std::atomic<int> m_connections{0};
-    std::thread m_thread;
-};
-
-} // namespace
-
-// A raw machine that takes its connection only 20 s after it came, with the
+// A raw machine that gets to its connection only 20 s after it came, with the
 // transmitters' usual time-outs: the print waits in the machine's side of
 // the connection, the machine reads it once it gets to it and ends the
 // connection, and only then is it told sent and recorded; it arrives whole,
 // once.
 TEST_F(NetSender, ARawMachineThatTakesTheConnectionLateGetsThePrintOnceAndIsToldSentThen)
 {
-    std::vector<std::string> arrived;
+    std::vector<ShopMachine::Job> arrived;
     int connections = 0;
     {
+        // The system takes the connection in at once; the machine gets to
+        // it 20 s after it began to wait, and reads it up to its end.
         QElapsedTimer clock;
         clock.start();
-        LateMachine late("127.0.0.156", 0, std::chrono::seconds(20), arrived);
+        MannerMachine late("127.0.0.156", 0, [&clock](int c, int, std::string &kept) {
+            while (clock.elapsed() < 20000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
+        });
         ASSERT_NE(late.port(), 0) << "cannot listen on 127.0.0.156";
         DataTransmitter::Timing timing;
         timing.port = late.port();
@@ -369,17 +324,18 @@ TEST_F(NetSender, ARawMachineThatTakesTheConnectionLateGetsThePrintOnceAndIsTold
         manager.printJob(job, id);
         ASSERT_EVENTUALLY(sent.has_value(), 120000);
         EXPECT_TRUE(*sent);
-        // Not before the machine took the connection.
+        // Not before the machine got to the connection.
         EXPECT_GE(endedAfterMs, 19900);
         EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? "" : errors[0][1].toString().toStdString());
         EXPECT_EQ(rows.last[QStringLiteral("Late cut")].toStdString(), "Finished sending print file.");
         EXPECT_EQ(jobHistoryOf(id).count(QStringLiteral("\"Late cut\"")), 1);
         QTest::qWait(500); // a print sent twice would come now
         connections = late.connections();
+        arrived = late.jobs();
     }
     EXPECT_EQ(connections, 1);
     ASSERT_EQ(arrived.size(), 1u);
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(arrived[0]));
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(arrived[0].data));
     EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
     ASSERT_EQ(d.strokes.size(), 1u);
     EXPECT_NEAR(d.strokes[0].boundingRect().width(), 44 / 96.0, 0.01);
