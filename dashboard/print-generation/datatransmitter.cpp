@@ -18,11 +18,14 @@
 
 #include <cups/cups.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -218,33 +221,96 @@ bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &drop
     }
 }
 
-// After a raw page that the receiver's side acknowledged: ends our side and
-// waits a short while for the receiver to end its own. Acknowledged is not
-// read: a receiver that closes with part of the data still unread resets
-// the connection, and the page was not delivered. A receiver that ends the
-// connection normally, or keeps it open past the grace time, took it all.
-// The program's end does not cut this wait short: the receiver has every
-// byte and the end of the data, and a reset now could not take back what it
-// has read (it would print the page, told as not sent, and the operator
-// would print it again); the wait is short and bounded.
-bool awaitReceiverClose(QTcpSocket &socket, int graceMs, bool &closed, qint64 &dropped, char &last)
+// The system's connection record as Linux gives it since 5.4: the C
+// library's record followed by the later fields, up to the window the
+// receiver last advertised (the record only ever grows at its end).
+struct ConnectionRecord {
+    tcp_info base;
+    quint64 pacingRate, maxPacingRate, bytesAcked, bytesReceived;
+    quint32 segmentsOut, segmentsIn, notSentBytes, minRtt, dataSegmentsIn, dataSegmentsOut;
+    quint64 deliveryRate, busyTime, windowLimited, bufferLimited;
+    quint32 delivered, deliveredCe;
+    quint64 bytesSent, bytesRetransmitted;
+    quint32 dsackDuplicates, reorderingSeen, outOfOrderPackets;
+    quint32 sendWindow;
+};
+static_assert(offsetof(ConnectionRecord, sendWindow) == 228, "the system's connection record");
+
+// The receiver's advertised window: how much more of our data its side
+// takes in now. Empty when the system does not tell it.
+std::optional<quint32> receiveWindow(int fd)
+{
+    ConnectionRecord record{};
+    socklen_t length = sizeof record;
+    if (fd < 0 || ::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &record, &length) != 0
+        || length < socklen_t(offsetof(ConnectionRecord, sendWindow) + sizeof record.sendWindow))
+        return std::nullopt;
+    return record.sendWindow;
+}
+
+// Has the system ask the receiver's side every second for an answer while
+// nothing of ours is outstanding: each answer carries its window as it is
+// then, which grows only as the machine reads what its side holds.
+void askForTheWindowEverySecond(int fd)
+{
+    const int on = 1, idle = 1, interval = 1, count = 20;
+    if (::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) != 0
+        || ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle) != 0
+        || ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval) != 0
+        || ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count) != 0)
+        qWarning() << "Could not have the print connection probed:" << strerror(errno);
+}
+
+enum class Taken { Whole, Reset, NotRead };
+
+// After a raw page that the receiver's side acknowledged whole: ends our
+// side and waits for the machine to end its own. Acknowledged is not read: a
+// machine whose program hangs while its network side still takes data
+// acknowledges any page small enough for its buffers, and what the system
+// tells of the connection is the same as for a machine that read it (its
+// window does not show a few kilobytes waiting in a large buffer). So the
+// page is taken only when the machine ends the connection in order: it read
+// up to our end. One that closes with part of it unread resets the
+// connection: not taken. One that does neither did not read it, as far as
+// anyone here can know, once its window has not grown for `quietMs` (a
+// window that grows, asked for every second, is a machine that still reads
+// what its side holds of a large page). As the program's end gives up the
+// wait ends, and the page counts as sent: the machine's side has every byte
+// and the end of the data, which nothing sent now takes back, and a page
+// told as not sent then is printed again.
+Taken awaitReceiverTaking(QTcpSocket &socket, int quietMs, bool &closed, qint64 &dropped, char &last)
 {
     const int fd = int(socket.socketDescriptor());
     if (fd < 0)
-        return false;
+        return Taken::Reset;
+    askForTheWindowEverySecond(fd);
+    quint32 largest = receiveWindow(fd).value_or(0);
     ::shutdown(fd, SHUT_WR);
-    QDeadlineTimer deadline(qMax(0, graceMs));
+    QDeadlineTimer quiet(qMax(0, quietMs));
     for (;;) {
         if (!dropIncoming(fd, closed, dropped, last)) {
             qCritical() << "The receiver reset the connection before it had read all of the data:" << strerror(errno);
-            return false;
+            return Taken::Reset;
         }
-        if (closed || deadline.hasExpired())
-            return true;
+        if (closed)
+            return Taken::Whole;
+        if (const std::optional<quint32> window = receiveWindow(fd); window && *window > largest) {
+            largest = *window;
+            quiet = QDeadlineTimer(qMax(0, quietMs)); // it reads
+        }
+        if (givingUp()) {
+            qWarning() << "The wait for the receiver to end the connection is given up: its side has all of the page";
+            return Taken::Whole;
+        }
+        if (quiet.hasExpired()) {
+            qCritical() << "The receiver did not end the connection after the page, nor read on, within" << quietMs
+                        << "ms";
+            return Taken::NotRead;
+        }
         pollfd p{fd, POLLIN, 0};
-        const int rc = ::poll(&p, 1, int(qMin<qint64>(200, deadline.remainingTime())));
+        const int rc = ::poll(&p, 1, int(qBound<qint64>(1, quiet.remainingTime(), kGiveUpCheckMs)));
         if (rc < 0 && errno != EINTR)
-            return false;
+            return Taken::Reset;
     }
 }
 
@@ -451,7 +517,8 @@ void DataTransmitter::run()
     // of it instead of a row that ends as if it had gone.
     if (succeeded && !anySent && ending() < Ending::NoNewPrints) {
         qCritical() << "Nothing to send for" << m_printId << "to" << m_printerLocation;
-        handleError(tr("The print file \"%1\" is empty. Nothing was sent to %2.").arg(m_jobName, m_printerLocation));
+        handleError(tr("The print file \"%1\" is empty. Nothing was sent to %2.")
+                        .arg(m_jobName, destinationText(m_printerLocation)));
         succeeded = false;
     }
     // The machine has the pages before the one that failed, each as a job
@@ -541,10 +608,18 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     emit signal_updateMessage(m_printId, pageText() + QLatin1Char('\n')
                                              + tr("Sending %1 KB to %2.").arg(m_totalBytes / 1024).arg(ipAddress));
 
-    const bool sent = useLpd ? lpdToIpAddress(socket, ipAddress, page)
-                             : writeDataInChunks(socket, page)
-                                   && awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_lastDropped, m_stalled)
-                                   && awaitReceiverClose(socket, m_timing.closeGraceMs, m_receiverClosed, m_incomingDropped, m_lastDropped);
+    bool sent = false;
+    if (useLpd) {
+        sent = lpdToIpAddress(socket, ipAddress, page);
+    } else if (writeDataInChunks(socket, page)
+               && awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_lastDropped,
+                                m_stalled)) {
+        const Taken taken =
+            awaitReceiverTaking(socket, m_timing.closeGraceMs, m_receiverClosed, m_incomingDropped, m_lastDropped);
+        sent = taken == Taken::Whole;
+        if (taken == Taken::NotRead)
+            m_stop = PageStop::NotTaken;
+    }
 
     const bool delivered = m_allSent && sent;
     if (delivered)
@@ -578,19 +653,34 @@ QString DataTransmitter::stopText() const
         return tr("The machine refused the print.");
     case PageStop::Ended:
         return tr("The machine ended the connection before it had all of the print.");
+    case PageStop::NotTaken:
+        return tr("The machine's network side took all of the print, but the machine did not confirm that it read "
+                  "it: it did not end the connection within %1 s. It may still print it: check at the machine before "
+                  "printing the job again.")
+            .arg(qMax(1, (m_timing.closeGraceMs + 999) / 1000));
     }
     return QString();
 }
 
+QString DataTransmitter::destinationText(const QString &location) const
+{
+    // With several machines the address alone does not tell the operator
+    // which one it is: the machine's name comes first.
+    return m_machineName.isEmpty() || m_machineName == location
+               ? location
+               : QStringLiteral("\"%1\" (%2)").arg(m_machineName, location);
+}
+
 QString DataTransmitter::notAllSentText(const QString &ipAddress) const
 {
+    const QString machine = destinationText(ipAddress);
     // Several prints may fail at once (a machine turned off with prints
     // queued for it): each report names its print, its page and the machine.
     return m_pageCount > 1 ? tr("Not all of page %1 of %2 of the print \"%3\" was sent to %4.")
                                  .arg(m_currentPage)
                                  .arg(m_pageCount)
-                                 .arg(m_jobName, ipAddress)
-                           : tr("Not all of the print \"%1\" was sent to %2.").arg(m_jobName, ipAddress);
+                                 .arg(m_jobName, machine)
+                           : tr("Not all of the print \"%1\" was sent to %2.").arg(m_jobName, machine);
 }
 
 namespace {

@@ -53,10 +53,10 @@ public:
         int ackTimeoutMs = 5000;
         int finalAckTimeoutMs = 60000;
         int chunkTimeoutMs = 30000;
-        // After a raw page: how long a receiver that took every byte may take
-        // to end the connection, so that one that ends it with data still
-        // unread is found out.
-        int closeGraceMs = 2000;
+        // After a raw page whose every byte the machine's side acknowledged:
+        // how long the machine may take to end the connection (longer while
+        // it is seen reading on) before the page counts as not taken.
+        int closeGraceMs = 60000;
     };
     void setTiming(const Timing &timing) { m_timing = timing; }
     // The timing new transmitters start with.
@@ -74,6 +74,10 @@ public:
     // Shared with whoever ends the sending; without it the print is sent.
     void setEndingState(std::shared_ptr<const EndingState> state) { m_ending = std::move(state); }
     Ending ending() const { return m_ending ? m_ending->load() : Ending::No; }
+
+    // The name of the machine printed to, for what the operator is told
+    // (without it the address alone names it).
+    void setMachineName(const QString &name) { m_machineName = name; }
 
     // Asked on the pool thread when the print's turn comes, before anything
     // is sent (its machine may have been edited or removed while it waited):
@@ -149,18 +153,23 @@ private:
     // Waits `pauseMs` (bounded) before the next page, or until the
     // program's end no longer sends it.
     void pauseBetweenPages(int pauseMs) const;
+    // The machine at that address or printer as the operator is told it.
+    QString destinationText(const QString &location) const;
     // The failure of the page being sent, naming the print and the page.
     QString notAllSentText(const QString &ipAddress) const;
     // Why the page sent over TCP did not reach the machine, as the operator
     // is told it; empty when the program's end gave it up.
     QString stopText() const;
-    enum class PageStop { NoAnswer, Refused, Ended };
+    // NotTaken: the machine's side holds the whole page, but the machine
+    // did not read it to its end in time.
+    enum class PageStop { NoAnswer, Refused, Ended, NotTaken };
 
     QString m_printId;
     Machine::MachineType m_machineType;
     QString m_jobName;
     bool m_direct;
     QString m_printerLocation;
+    QString m_machineName;
     std::vector<QByteArray> m_pages;
     std::uint64_t m_currentPage = 0;
     std::uint64_t m_pageCount = 0;

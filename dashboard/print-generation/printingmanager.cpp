@@ -1221,6 +1221,12 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
             m_waitingAt.insert(printId, queued);
         }
     }
+    QString machineName;
+    {
+        QMutexLocker openLock(&m_openLock);
+        if (const auto open = m_openPrints.find(printId); open != m_openPrints.end())
+            machineName = open->second.machineName;
+    }
     QMutexLocker lock(&m_destinationLock);
     DestinationLine &line = m_destinationPools[lineOf({directPrint, printerLocation})];
     if (!line.pool) {
@@ -1230,6 +1236,7 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     auto *transmitter =
         new DataTransmitter(printId, machineType, directPrint, printerLocation, std::move(data), jobName);
     transmitter->setEndingState(m_ending);
+    transmitter->setMachineName(machineName);
     connect(
         transmitter, &DataTransmitter::signal_error, this,
         [this](QString title, QString text) { tellError(title, text); }, Qt::DirectConnection);
@@ -1244,7 +1251,7 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     connect(transmitter, &DataTransmitter::signal_transmissionEnded, this, &PrintingManager::transmissionEnded);
     if (machineId > 0) {
         const Destination asked{directPrint, printerLocation};
-        transmitter->setTurnCheck([this, printId, machineId, machineType, asked,
+        transmitter->setTurnCheck([this, transmitter, printId, machineId, machineType, asked,
                                    jobName](std::vector<QByteArray> &pages) -> DataTransmitter::Turn {
             ListedMachine now;
             std::optional<QSizeF> madeFor;
@@ -1298,6 +1305,8 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
                             .arg(now.name, jobName)};
             if (lineOf(now.destination) == lineOf(asked)) {
                 writeDown(printId, now.name);
+                // Renamed while it waited: told by its name of now.
+                transmitter->setMachineName(now.name);
                 return {};
             }
             if (m_handingOnEnds)

@@ -174,7 +174,7 @@ TEST_P(DashboardEndingPrints, PrintsQueuedBehindAHeldPrintAreNotSentOnceTheDashb
     EXPECT_TRUE(held.jobs().empty()) << "the held machine took a print whole";
     // Each print not sent is named: the one given up, and the two that waited.
     EXPECT_EQ(log.count("Not sent, the program is ending: FirmwareUpload_"), 3) << log.right(4000).toStdString();
-    EXPECT_TRUE(log.contains("Print Error (the program is ending): Not all of the print \"FirmwareUpload\" was sent to 127.0.0.131."))
+    EXPECT_TRUE(log.contains("Print Error (the program is ending): Not all of the print \"FirmwareUpload\" was sent to \"Held laser\" (127.0.0.131)."))
         << log.right(4000).toStdString();
     EXPECT_FALSE(log.contains("Error message recieved")) << "a message box held up the end";
     EXPECT_EQ(log.count("They were not sent; print them again:"), 1) << log.right(4000).toStdString();

@@ -131,7 +131,7 @@ TEST(DashboardFailBurst, EveryFailedPrintIsToldOnceAndTheMessagesAreNotNested)
     for (int i = 0; i < kPrints; ++i) {
         const QString name = QStringLiteral("Burst %1").arg(i + 1, 3, 10, QLatin1Char('0'));
         EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("the print (\"|&quot;)%1(\"|&quot;) was sent to "
-                                                              "127\\.0\\.0\\.213")
+                                                              "(\"|&quot;)Switched Off(\"|&quot;) \\(127\\.0\\.0\\.213\\)")
                                                    .arg(name))),
                   1)
             << name.toStdString();

@@ -280,9 +280,10 @@ protected:
 // each of their prints whole, once and in the order asked for, while the bad
 // ones fail theirs; no good print waits for a bad machine's (each ends before
 // the prints of the hung and the slow machine made after it); each bad
-// machine's print is told once as not sent, naming its job and its machine's
-// address, its row ends in an error and it is in no history, while each good
-// print's row ends sent and its machine's history lists it once. The GUI
+// machine's print is told once as not sent, naming its job, its machine and
+// the machine's address, its row ends in an error and it is in no history,
+// while each good print's row ends sent and its machine's history lists it
+// once. The GUI
 // thread is never held up by a machine (no connect or read waits on it).
 TEST_F(ManyMachines, BadMachinesFailTheirOwnPrintsAndHoldUpNeitherTheOthersNorTheWindow)
 {
@@ -332,7 +333,8 @@ TEST_F(ManyMachines, BadMachinesFailTheirOwnPrintsAndHoldUpNeitherTheOthersNorTh
             EXPECT_EQ(prints.messageOf(id), good ? "Finished sending print file." : "An error occured.")
                 << name.toStdString();
             const QStringList told =
-                events.errors.filter(QStringLiteral("Not all of the print \"%1\" was sent to %2.").arg(name, s.address));
+                events.errors.filter(QStringLiteral("Not all of the print \"%1\" was sent to \"%2\" (%3).")
+                                         .arg(name, s.bench.name, s.address));
             ASSERT_EQ(told.size(), good ? 0 : 1)
                 << name.toStdString() << " told: " << events.errors.join(QLatin1String(" | ")).toStdString();
             // With its reason (a reset that comes as the connection is made

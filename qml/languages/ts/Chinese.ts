@@ -705,6 +705,10 @@
             <source>The machine ended the connection before it had all of the print.</source>
             <translation>机器在收到完整打印数据之前断开了连接。</translation>
         </message>
+        <message>
+            <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
+            <translation>机器的网络端已接收全部打印数据，但机器未确认已读取：它未在 %1 秒内结束连接。它仍可能打印此作业：再次打印该作业前，请在机器上检查。</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -705,6 +705,10 @@
             <source>The machine ended the connection before it had all of the print.</source>
             <translation>De machine heeft de verbinding verbroken voordat ze de hele afdruk had.</translation>
         </message>
+        <message>
+            <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
+            <translation>De netwerkkant van de machine heeft de hele afdruk ontvangen, maar de machine heeft niet bevestigd dat ze die heeft gelezen: ze heeft de verbinding niet binnen %1 s beëindigd. Ze kan de afdruk nog steeds uitvoeren: controleer bij de machine voordat u de taak opnieuw afdrukt.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

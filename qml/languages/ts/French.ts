@@ -705,6 +705,10 @@
             <source>The machine ended the connection before it had all of the print.</source>
             <translation>La machine a mis fin à la connexion avant d’avoir reçu toute l’impression.</translation>
         </message>
+        <message>
+            <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
+            <translation>Le côté réseau de la machine a reçu toute l’impression, mais la machine n’a pas confirmé l’avoir lue : elle n’a pas mis fin à la connexion dans un délai de %1 s. Elle peut encore l’imprimer : vérifiez sur la machine avant de réimprimer la tâche.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -705,6 +705,10 @@
             <source>The machine ended the connection before it had all of the print.</source>
             <translation>Die Maschine hat die Verbindung beendet, bevor sie den ganzen Druck hatte.</translation>
         </message>
+        <message>
+            <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
+            <translation>Die Netzwerkseite der Maschine hat den ganzen Druck angenommen, aber die Maschine hat nicht bestätigt, dass sie ihn gelesen hat: Sie hat die Verbindung nicht innerhalb von %1 s beendet. Sie kann ihn trotzdem noch drucken: Prüfen Sie an der Maschine, bevor Sie den Auftrag erneut drucken.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

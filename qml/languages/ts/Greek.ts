@@ -705,6 +705,10 @@
             <source>The machine ended the connection before it had all of the print.</source>
             <translation>Το μηχάνημα τερμάτισε τη σύνδεση πριν λάβει όλη την εκτύπωση.</translation>
         </message>
+        <message>
+            <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
+            <translation>Η πλευρά δικτύου του μηχανήματος παρέλαβε ολόκληρη την εκτύπωση, αλλά το μηχάνημα δεν επιβεβαίωσε ότι τη διάβασε: δεν τερμάτισε τη σύνδεση μέσα σε %1 δευτ. Μπορεί ακόμη να την εκτυπώσει: ελέγξτε στο μηχάνημα πριν εκτυπώσετε ξανά την εργασία.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

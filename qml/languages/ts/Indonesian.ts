@@ -705,6 +705,10 @@
             <source>The machine ended the connection before it had all of the print.</source>
             <translation>Mesin memutus koneksi sebelum menerima seluruh cetakan.</translation>
         </message>
+        <message>
+            <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
+            <translation>Sisi jaringan mesin telah menerima seluruh cetakan, tetapi mesin tidak mengonfirmasi bahwa ia telah membacanya: mesin tidak mengakhiri koneksi dalam %1 detik. Mesin mungkin masih mencetaknya: periksa di mesin sebelum mencetak pekerjaan lagi.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -705,6 +705,10 @@
             <source>The machine ended the connection before it had all of the print.</source>
             <translation>La macchina ha chiuso la connessione prima di avere tutta la stampa.</translation>
         </message>
+        <message>
+            <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
+            <translation>Il lato di rete della macchina ha ricevuto tutta la stampa, ma la macchina non ha confermato di averla letta: non ha chiuso la connessione entro %1 s. Potrebbe comunque stamparla: controllate sulla macchina prima di stampare di nuovo il lavoro.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

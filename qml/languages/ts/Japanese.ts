@@ -705,6 +705,10 @@
             <source>The machine ended the connection before it had all of the print.</source>
             <translation>マシンは印刷データをすべて受け取る前に接続を終了しました。</translation>
         </message>
+        <message>
+            <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
+            <translation>マシンのネットワーク側は印刷データをすべて受け取りましたが、マシンはそれを読み取ったことを確認しませんでした。%1 秒以内に接続を終了しませんでした。まだ印刷される可能性があります。ジョブを再度印刷する前にマシンで確認してください。</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

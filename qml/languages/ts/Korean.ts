@@ -705,6 +705,10 @@
             <source>The machine ended the connection before it had all of the print.</source>
             <translation>기계가 인쇄 데이터를 모두 받기 전에 연결을 끊었습니다.</translation>
         </message>
+        <message>
+            <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
+            <translation>기계의 네트워크 쪽은 인쇄 데이터를 모두 받았지만, 기계가 이를 읽었는지 확인하지 않았습니다. %1초 안에 연결을 끝내지 않았습니다. 여전히 인쇄될 수 있으니 작업을 다시 인쇄하기 전에 기계에서 확인하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -705,6 +705,10 @@
             <source>The machine ended the connection before it had all of the print.</source>
             <translation>A máquina encerrou a ligação antes de ter recebido toda a impressão.</translation>
         </message>
+        <message>
+            <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
+            <translation>O lado de rede da máquina recebeu toda a impressão, mas a máquina não confirmou que a leu: não encerrou a ligação dentro de %1 s. Ainda a poderá imprimir: verifique na máquina antes de imprimir o trabalho novamente.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

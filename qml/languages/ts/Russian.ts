@@ -705,6 +705,10 @@
             <source>The machine ended the connection before it had all of the print.</source>
             <translation>Станок разорвал соединение, не получив задание печати целиком.</translation>
         </message>
+        <message>
+            <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
+            <translation>Сетевая сторона станка приняла всю печать, но станок не подтвердил, что прочитал её: он не завершил соединение в течение %1 с. Он всё ещё может её напечатать: проверьте на станке, прежде чем печатать задание снова.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

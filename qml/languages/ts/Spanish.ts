@@ -705,6 +705,10 @@
             <source>The machine ended the connection before it had all of the print.</source>
             <translation>La máquina cerró la conexión antes de recibir toda la impresión.</translation>
         </message>
+        <message>
+            <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
+            <translation>El lado de red de la máquina recibió toda la impresión, pero la máquina no confirmó que la leyera: no terminó la conexión en %1 s. Aún podría imprimirla: compruébelo en la máquina antes de volver a imprimir el trabajo.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

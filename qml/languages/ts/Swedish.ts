@@ -705,6 +705,10 @@
             <source>The machine ended the connection before it had all of the print.</source>
             <translation>Maskinen avslutade anslutningen innan den hade fått hela utskriften.</translation>
         </message>
+        <message>
+            <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
+            <translation>Maskinens nätverkssida tog emot hela utskriften, men maskinen bekräftade inte att den läste den: den avslutade inte anslutningen inom %1 s. Den kan fortfarande skriva ut den: kontrollera vid maskinen innan du skriver ut jobbet igen.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -705,6 +705,10 @@
             <source>The machine ended the connection before it had all of the print.</source>
             <translation>Makine, baskının tamamını almadan bağlantıyı sonlandırdı.</translation>
         </message>
+        <message>
+            <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
+            <translation>Makinenin ağ tarafı baskının tamamını aldı, ancak makine onu okuduğunu onaylamadı: bağlantıyı %1 sn içinde sonlandırmadı. Baskıyı yine de yapabilir: işi yeniden yazdırmadan önce makineyi kontrol edin.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

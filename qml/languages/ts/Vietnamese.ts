@@ -705,6 +705,10 @@
             <source>The machine ended the connection before it had all of the print.</source>
             <translation>Máy đã ngắt kết nối trước khi nhận đủ toàn bộ bản in.</translation>
         </message>
+        <message>
+            <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
+            <translation>Phía mạng của máy đã nhận toàn bộ bản in, nhưng máy không xác nhận đã đọc nó: máy không kết thúc kết nối trong vòng %1 giây. Máy vẫn có thể in nó: hãy kiểm tra tại máy trước khi in lại công việc.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -1836,7 +1836,9 @@ TEST_P(ShopBurst, ToSixMachinesOfEveryMannerEndsEachPrintSentWholeOnceOrTold)
     timing.ackTimeoutMs = 5000;
     timing.finalAckTimeoutMs = 5000;
     timing.chunkTimeoutMs = kChunkTimeoutMs;
-    timing.closeGraceMs = 1000;
+    // Longer than the stalling machine's stall: it reads on and ends the
+    // connection well within it.
+    timing.closeGraceMs = kChunkTimeoutMs;
     DataTransmitter::setDefaultTiming(timing);
     for (Destination &d : shop) {
         if (endsWhileSending)

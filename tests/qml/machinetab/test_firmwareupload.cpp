@@ -434,7 +434,7 @@ TEST(FirmwareUpload, AMachineGoingAwayMidUploadIsToldAsNotSent)
         [&] { return (upload = d.areaButton(false, QStringLiteral("saveButton"))) && upload->isEnabled(); }, 5000));
     d.click(upload);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 90000)) << rowMessages.join(" | ").toStdString();
-    EXPECT_EQ(errors.at(0).at(1).toString().toStdString(), "Not all of the print \"FirmwareUpload\" was sent to 127.0.0.1.\n\n"
+    EXPECT_EQ(errors.at(0).at(1).toString().toStdString(), "Not all of the print \"FirmwareUpload\" was sent to \"Flashed galvo\" (127.0.0.1).\n\n"
                                                              "The machine ended the connection before it had all of the print.");
     QTest::qWait(500);
     EXPECT_FALSE(rowMessages.contains(QStringLiteral("Finished sending print file."))) << rowMessages.join(" | ").toStdString();
