@@ -1,0 +1,501 @@
+// Pictures edited in the job edit dialog and printed: the real main window
+// over private databases, the job opened from the job list, its pictures (a
+// JPEG, a PNG with transparency, a picture grouped with a rectangle, a
+// clipped picture) moved, turned, mirrored and copied with clicks, keys and
+// the tools, and printed with the dialog's Quick Print through the
+// dashboard's print queue to a raw listener of the test on 127.0.0.1. The
+// decoded print is laid over librsvg's rendering of the drawing the dialog
+// holds, and so again in the job saved, closed and opened again, which
+// prints as the edits alone did.
+#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/svg/svgcreator.h"
+#include "common/svg/svgdoc.h"
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/pagedjobtestsupport.h"
+#include "tests/job-manager/rsvgeditprinttestsupport.h"
+#include "tests/support/eventually.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+using namespace RsvgEditPrintTest;
+
+const Match kPictures{"pictureedit", 1, 300};
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 95);
+    return file;
+}
+
+// A picture of 320 x 160 pixels (fine enough that librsvg's smoothing of
+// an edge stays within a dot of a print) whose left half is black; its
+// right half white, or (`clear`) black and wholly transparent.
+const QSize kPixels(320, 160);
+
+QImage halfBlack(bool clear)
+{
+    QImage image(kPixels, QImage::Format_ARGB32);
+    image.fill(clear ? QColor(0, 0, 0, 0) : QColor(Qt::white));
+    QPainter(&image).fillRect(0, 0, kPixels.width() / 2, kPixels.height(), Qt::black);
+    return image;
+}
+
+QByteArray jpegPicture(const QRectF &r, const QByteArray &id)
+{
+    return pictureOf(encoded(halfBlack(false).convertToFormat(QImage::Format_RGB32), "JPG"), "jpeg", kPixels, r, id, 0, true);
+}
+
+QByteArray clearPicture(const QRectF &r, const QByteArray &id, double degrees = 0)
+{
+    return pictureOf(encoded(halfBlack(true), "PNG"), "png", kPixels, r, id, degrees, true);
+}
+
+// A picture whose left half is black, its right half (when `half`) white.
+QByteArray pngPicture(const QRectF &r, const QByteArray &id, bool half)
+{
+    QImage image = halfBlack(false);
+    if (!half)
+        image.fill(Qt::black);
+    return pictureOf(encoded(image, "PNG"), "png", kPixels, r, id, 0, true);
+}
+
+// The picture kinds, each in a place of its own: a JPEG, a PNG whose right
+// half is transparent, a group of a rectangle and a picture, a black picture
+// in a group clipped to a circle, and a part the edits leave alone.
+QByteArray kindsDrawing()
+{
+    const QByteArray clip = "<defs><clipPath id=\"round\"><circle cx=\"" + u(5.8) + "\" cy=\"" + u(3.4) + "\" r=\""
+                            + u(0.35) + "\"/></clipPath></defs>";
+    return page(clip + jpegPicture({1.0, 1.0, 1.6, 0.8}, "jpeg") + clearPicture({4.0, 1.0, 1.6, 0.8}, "clear")
+                + "<g id=\"pair\">" + rect({1.0, 3.0, 0.6, 0.6}, "pairRect")
+                + pngPicture({2.0, 3.0, 1.6, 0.8}, "grouped", true) + "</g>"
+                + "<g id=\"clip\" clip-path=\"url(#round)\">" + pngPicture({5.0, 3.0, 1.6, 0.8}, "clipped", false)
+                + "</g>" + rect({8.0, 8.0, 1.0, 0.5}, "still"));
+}
+
+QString engravingOfAll(const QStringList &ids, int power = 40)
+{
+    QString objects;
+    for (const QString &id : ids)
+        objects += QStringLiteral("<object id=\"%1\"/>").arg(id);
+    return QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
+                          "rasterPower=\"%1\"><objects><processPage page=\"0\">%2</processPage></objects></process>"
+                          "</list>")
+        .arg(power)
+        .arg(objects);
+}
+
+// A drawing as the job writes it made plain SVG for librsvg: the offset a
+// group, page, path or picture keeps in its "x" and "y" (which the job
+// applies after the node's transform) moved into the transform ahead of it.
+QByteArray offsetsInTransforms(const QByteArray &svg)
+{
+    static const QRegularExpression element(QStringLiteral("<(image|g|path|page|pageSet)\\b[^>]*>"));
+    static const QRegularExpression x(QStringLiteral("\\sx=\"([^\"]*)\""));
+    static const QRegularExpression y(QStringLiteral("\\sy=\"([^\"]*)\""));
+    static const QRegularExpression transform(QStringLiteral("\\stransform=\"([^\"]*)\""));
+    QString in = QString::fromUtf8(svg), out;
+    int done = 0;
+    for (auto it = element.globalMatch(in); it.hasNext();) {
+        const auto match = it.next();
+        QString tag = match.captured(0);
+        const auto mx = x.match(tag), my = y.match(tag);
+        const double dx = mx.hasMatch() ? mx.captured(1).toDouble() : 0, dy = my.hasMatch() ? my.captured(1).toDouble() : 0;
+        if (dx != 0 || dy != 0) {
+            const QString shift = QStringLiteral("translate(%1,%2) ").arg(dx, 0, 'g', 12).arg(dy, 0, 'g', 12);
+            const auto mt = transform.match(tag);
+            const QString was = mt.hasMatch() ? mt.captured(1) : QString();
+            tag.replace(x, QString()).replace(y, QString()).replace(transform, QString());
+            tag.insert(match.capturedLength(1) + 1, QStringLiteral(" transform=\"") + shift + was + '"');
+        }
+        out += in.mid(done, match.capturedStart() - done) + tag;
+        done = match.capturedEnd();
+    }
+    return (out + in.mid(done)).toUtf8();
+}
+
+// The drawing the dialog holds, written as the job's save writes it.
+QByteArray heldDrawing(EditAndPrint &m)
+{
+    auto *info = qobject_cast<GraphicsDisplayInfo *>(m.info);
+    EXPECT_TRUE(info && info->svgDoc());
+    return info && info->svgDoc() ? offsetsInTransforms(SvgCreator(info->svgDoc()).createSvg()) : QByteArray();
+}
+
+// Whether two prints burn the same dots with the same power.
+bool sameInk(const std::vector<Ink> &a, const std::vector<Ink> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Ink &x, const Ink &y) {
+        return x.at == y.at && x.cut == y.cut && x.power == y.power;
+    });
+}
+
+void turnBy(EditAndPrint &m, double degrees)
+{
+    const double before = m.info->property("selectionAngle").toDouble();
+    m.type("angleField", degrees);
+    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionAngle").toDouble() - before) > 1e-3, 5000) << "not turned";
+}
+
+} // namespace
+
+// Each kind of picture chosen by a click on its ink and edited: the JPEG
+// nudged, the transparent PNG turned by a typed angle, the group of a
+// rectangle and a picture mirrored, the clipped picture nudged with its
+// clip. Printed, the machine burns what librsvg draws of the drawing the
+// dialog holds: no transparent pixel burned, nothing outside the clip; and
+// in the job saved, closed and opened again the stored drawing is burned
+// dot for dot as before the save.
+TEST_F(EditThenPrint, PictureKindsEditedPrintWhereLibrsvgDrawsThem)
+{
+    EditAndPrint m;
+    const QByteArray svg = kindsDrawing();
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Picture kinds"), svg,
+                                   engravingOfAll({"jpeg", "clear", "pairRect", "grouped", "clipped", "still"})));
+    const QByteArray asDrawn = m.quickPrint();
+    expectBurnedAsRendered(asDrawn, svg, "as drawn", kPictures);
+    ASSERT_FALSE(::testing::Test::HasFailure()) << "the drawing is not printed as drawn";
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    const std::vector<Edit> edits{
+        {"the JPEG nudged right", [&] {
+             QPointF by;
+             m.chooseAndNudge({1.4, 1.4}, Qt::Key_Right, 20, &by);
+         }},
+        {"the transparent PNG turned by 30 degrees", [&] {
+             ASSERT_NO_FATAL_FAILURE(m.choose({4.4, 1.4}));
+             ASSERT_NO_FATAL_FAILURE(turnBy(m, 30));
+         }},
+        {"the group of a rectangle and a picture mirrored", [&] {
+             ASSERT_NO_FATAL_FAILURE(m.choose({1.3, 3.3}));
+             ASSERT_TRUE(m.info->property("canUngroup").toBool()) << "the group is not chosen";
+             click(named("flipHorizontalButton", tools));
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().undoText() == QLatin1String("Transform Item"), 5000);
+         }},
+        {"the clipped picture nudged down", [&] {
+             QPointF by;
+             m.chooseAndNudge({5.8, 3.4}, Qt::Key_Down, 20, &by);
+         }},
+    };
+    ASSERT_TRUE(makeEdits(edits));
+    const QByteArray held = heldDrawing(m);
+    const QByteArray edited = m.quickPrint();
+    EXPECT_FALSE(sameInk(decodedInk(edited), decodedInk(asDrawn))) << "the edits changed nothing";
+    expectBurnedAsRendered(edited, held, "after the edits", kPictures);
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    const QByteArray reopened = m.quickPrint();
+    expectBurnedAsRendered(reopened, offsetsInTransforms(storedDrawing(m.name)), "saved, closed and opened again", kPictures);
+    EXPECT_TRUE(sameInk(decodedInk(reopened), decodedInk(edited))) << "printed otherwise once saved and opened again";
+}
+
+namespace {
+
+// The drawing with that page alone (0 the first), the others left out.
+QByteArray pageAlone(const QByteArray &svg, int page)
+{
+    static const QRegularExpression pages(QStringLiteral("<page\\b[^>]*(/>|>.*?</page>)"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    QString out = QString::fromUtf8(svg);
+    std::vector<std::pair<int, int>> found;
+    for (auto it = pages.globalMatch(out); it.hasNext();) {
+        const auto match = it.next();
+        found.emplace_back(match.capturedStart(), match.capturedLength());
+    }
+    EXPECT_GT(found.size(), size_t(page)) << "no page " << page + 1 << " in the drawing";
+    for (size_t p = found.size(); p-- > 0;)
+        if (int(p) != page)
+            out.remove(found[p].first, found[p].second);
+    return out.toUtf8();
+}
+
+// Each page's print file laid over librsvg's rendering of that page.
+void expectPagesBurnedAsRendered(const std::vector<QByteArray> &files, const QByteArray &svg, const std::string &what)
+{
+    for (size_t p = 0; p < files.size(); ++p) {
+        const std::string name = what + " page " + std::to_string(p + 1);
+        expectBurnedAsRendered(files[p], pageAlone(svg, int(p)), name.c_str(), kPictures);
+    }
+}
+
+// Two pages, each a picture and a rectangle in a place of their own, and a
+// part in the bottom right corner: on the first a JPEG, on the second a
+// group of a rectangle and a transparent PNG.
+QByteArray picturePages()
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+           + jpegPicture({1.0, 1.0, 1.6, 0.8}, "jpeg0") + rect({1.0, 4.0, 1.0, 0.5}, "bar0")
+           + rect({8.0, 8.0, 1.0, 0.5}, "still0") + "</page><page ignore=\"0\" x=\"0\" y=\"0\"><g id=\"pair1\">"
+           + rect({4.0, 1.0, 0.6, 0.6}, "pairRect1") + clearPicture({5.0, 1.0, 1.6, 0.8}, "clear1") + "</g>"
+           + rect({4.0, 5.0, 1.0, 0.5}, "bar1") + rect({8.0, 8.0, 1.0, 0.5}, "still1") + "</page></pageSet></svg>";
+}
+
+QString picturePagesProcesses()
+{
+    return QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
+                          "rasterPower=\"40\"><objects><processPage page=\"0\"><object id=\"jpeg0\"/>"
+                          "<object id=\"bar0\"/><object id=\"still0\"/></processPage><processPage page=\"1\">"
+                          "<object id=\"pairRect1\"/><object id=\"clear1\"/><object id=\"bar1\"/>"
+                          "<object id=\"still1\"/></processPage></objects></process></list>");
+}
+
+size_t chosenCount(EditAndPrint &m)
+{
+    auto *info = qobject_cast<GraphicsDisplayInfo *>(m.info);
+    return info ? info->selectedItemSet().size() : 0;
+}
+
+} // namespace
+
+// A transparent picture copied (Ctrl+C) in one job; in a job of two pages,
+// on the first page the JPEG is turned and that picture pasted in place
+// (Ctrl+Shift+V) and nudged; on the second the group of a rectangle and a
+// transparent picture is mirrored top to bottom and moved, and its picture
+// duplicated (Ctrl+D) and the copy nudged. Each page's print is librsvg's
+// rendering of that page of the drawing the dialog holds; in the job saved,
+// closed and opened again each page prints dot for dot as before.
+TEST_F(EditThenPrint, PicturesPastedAndEditedPageByPagePrintEachPageAsDrawn)
+{
+    {
+        EditAndPrint source;
+        const QByteArray svg = page(clearPicture({2.0, 6.0, 1.6, 0.8}, "src", 20) + rect({8.0, 8.0, 1.0, 0.5}, "s"));
+        ASSERT_NO_FATAL_FAILURE(source.open(QStringLiteral("Picture copied from"), svg, engravingOfAll({"src", "s"}, 60)));
+        ASSERT_NO_FATAL_FAILURE(source.choose({2.4, 6.4}));
+        source.key(Qt::Key_C, Qt::ControlModifier);
+    }
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Picture pages"), picturePages(), picturePagesProcesses()));
+    const std::vector<QByteArray> asDrawn = m.quickPrintPages(2);
+    expectPagesBurnedAsRendered(asDrawn, picturePages(), "as drawn");
+    ASSERT_FALSE(HasFailure()) << "the job is not printed as drawn";
+    const std::vector<Edit> edits{
+        {"the JPEG turned on the first page", [&] {
+             ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 0));
+             ASSERT_NO_FATAL_FAILURE(m.choose({1.4, 1.4}));
+             ASSERT_NO_FATAL_FAILURE(turnBy(m, 45));
+         }},
+        {"the other job's picture pasted in place on the first page and nudged", [&] {
+             ASSERT_NO_FATAL_FAILURE(m.deselect());
+             m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+             ASSERT_EVENTUALLY(chosenCount(m) == 1, 5000) << "nothing pasted";
+             m.nudge(Qt::Key_Up, 30);
+         }},
+        {"the group mirrored top to bottom on the second page and moved", [&] {
+             ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+             ASSERT_NO_FATAL_FAILURE(m.choose({4.3, 1.3}));
+             ASSERT_TRUE(m.info->property("canUngroup").toBool()) << "the group is not chosen";
+             click(named("flipVerticalButton", m.dialog));
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().undoText() == QLatin1String("Transform Item"), 5000);
+             m.nudge(Qt::Key_Down, 40);
+         }},
+        {"the group's picture duplicated and the copy nudged", [&] {
+             ASSERT_NO_FATAL_FAILURE(m.choose(QPointF(4.3, 1.3) + QPointF(0, 40 / m.pixel)));
+             m.key(Qt::Key_U, Qt::ControlModifier);
+             ASSERT_NO_FATAL_FAILURE(m.choose(QPointF(5.4, 1.4) + QPointF(0, 40 / m.pixel)));
+             m.key(Qt::Key_D, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(chosenCount(m) == 1 && UndoRedoManager::inst().undoText() == QLatin1String("Paste"),
+                               5000);
+             m.nudge(Qt::Key_Right, 60);
+         }},
+    };
+    ASSERT_TRUE(makeEdits(edits));
+    const QByteArray held = heldDrawing(m);
+    const std::vector<QByteArray> edited = m.quickPrintPages(2);
+    for (size_t p = 0; p < edited.size(); ++p)
+        EXPECT_FALSE(sameInk(decodedInk(edited[p]), decodedInk(asDrawn[p]))) << "page " << p + 1 << " unchanged";
+    expectPagesBurnedAsRendered(edited, held, "after the edits");
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    const std::vector<QByteArray> reopened = m.quickPrintPages(2);
+    expectPagesBurnedAsRendered(reopened, offsetsInTransforms(storedDrawing(m.name)), "saved, closed and opened again");
+    for (size_t p = 0; p < reopened.size(); ++p)
+        EXPECT_TRUE(sameInk(decodedInk(reopened[p]), decodedInk(edited[p])))
+            << "page " << p + 1 << " printed otherwise once saved and opened again";
+}
+
+namespace {
+
+// A picture file of that many pixels (as a data URL), its left half black
+// and its right half white.
+QByteArray halfBlackUrl(const QSize &pixels = kPixels)
+{
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).fillRect(0, 0, pixels.width() / 2, pixels.height(), Qt::black);
+    return "data:image/png;base64," + encoded(image, "PNG").toBase64();
+}
+
+// A picture written in one of the forms other programs write, the point
+// (inches) on its ink where the operator clicks it, and the parts it is
+// drawn with.
+struct Form {
+    const char *name;
+    QByteArray (*content)();
+    QPointF onInk;
+};
+
+void PrintTo(const Form &form, std::ostream *os)
+{
+    *os << form.name;
+}
+
+QByteArray image(const QByteArray &attributes)
+{
+    return "<image id=\"pic\" " + attributes + " xlink:href=\"" + halfBlackUrl() + "\"/>";
+}
+
+const Form kForms[]{
+    // Placed by x, y, width and height, no transform.
+    {"PlacedByItsBox",
+     [] { return image("x=\"" + u(1.0) + "\" y=\"" + u(1.0) + "\" width=\"" + u(2.0) + "\" height=\"" + u(1.0) + "\""); },
+     {1.4, 1.5}},
+    // Clipped by a clip path of its own, in its own units (a circle over its
+    // black half).
+    {"ClippedByItsOwnClipPath",
+     [] {
+         return "<defs><clipPath id=\"c\"><circle cx=\"80\" cy=\"80\" r=\"60\"/></clipPath></defs>"
+                "<image id=\"pic\" width=\"320\" height=\"160\" transform=\"matrix(0.45,0,0,0.45,72,72)\" "
+                "clip-path=\"url(#c)\" xlink:href=\""
+                + halfBlackUrl() + "\"/>";
+     },
+     {1.5, 1.5}},
+    // Turned and mirrored by the transform of a group holding it.
+    {"InATurnedAndMirroredGroup",
+     [] {
+         return "<g id=\"holder\" transform=\"rotate(30 216 144) translate(432 0) scale(-1 1)\">"
+                + image("x=\"" + u(1.0) + "\" y=\"" + u(1.5) + "\" width=\"" + u(2.0) + "\" height=\"" + u(1.0) + "\"")
+                + "</g>";
+     },
+     {3.2, 2.5}},
+};
+
+void dumpDrawing(QByteArray svg, const char *name)
+{
+    static const QRegularExpression data(QStringLiteral("base64,[^\"]*"));
+    QFile f(testArtefactDir(QStringLiteral("pictureedit")) + '/' + QLatin1String(name) + QStringLiteral(".svg"));
+    f.open(QIODevice::WriteOnly);
+    f.write(QString::fromUtf8(svg).replace(data, QStringLiteral("base64,...")).toUtf8());
+}
+
+class PictureForm : public EditThenPrint, public ::testing::WithParamInterface<Form>
+{
+};
+
+} // namespace
+
+// A picture in a form other programs write is printed where librsvg draws
+// it; chosen by a click on its ink and nudged, and in the job saved, closed
+// and opened again, it prints where librsvg draws the drawing held and
+// stored, dot for dot alike.
+TEST_P(PictureForm, NudgedAndSavedPrintsWhereLibrsvgDrawsIt)
+{
+    const Form &form = GetParam();
+    const QByteArray svg = page(form.content() + rect({8.0, 8.0, 1.0, 0.5}, "still"));
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("Picture form ") + QLatin1String(form.name), svg, engravingOfAll({"pic", "still"})));
+    const QByteArray asDrawn = m.quickPrint();
+    const auto label = [&](const char *what) { return std::string(form.name) + ' ' + what; };
+    expectBurnedAsRendered(asDrawn, svg, label("as drawn").c_str(), kPictures);
+    ASSERT_FALSE(HasFailure()) << "the drawing is not printed as drawn";
+    QPointF by;
+    ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge(form.onInk, Qt::Key_Right, 20, &by));
+    const QByteArray held = heldDrawing(m);
+    if (qEnvironmentVariableIsSet("TALVEX_PICTURE_DUMP"))
+        dumpDrawing(held, form.name);
+    const QByteArray edited = m.quickPrint();
+    EXPECT_FALSE(sameInk(decodedInk(edited), decodedInk(asDrawn))) << "the nudge changed nothing";
+    expectBurnedAsRendered(edited, held, label("nudged").c_str(), kPictures);
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    const QByteArray reopened = m.quickPrint();
+    expectBurnedAsRendered(reopened, offsetsInTransforms(storedDrawing(m.name)), label("saved and opened again").c_str(), kPictures);
+    EXPECT_TRUE(sameInk(decodedInk(reopened), decodedInk(edited))) << "printed otherwise once saved and opened again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PictureForm, ::testing::ValuesIn(kForms),
+                         [](const ::testing::TestParamInfo<Form> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// A picture of four bands, each 100 pixels square: grey of a quarter, a
+// half and three quarters black, and black at half opacity; placed as a
+// strip 4 by 1 inches from (1, 1).
+QByteArray shadedPicture()
+{
+    QImage image(400, 100, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    for (const auto &[band, dark] : {std::pair<int, double>{0, 0.25}, {1, 0.5}, {2, 0.75}})
+        painter.fillRect(band * 100, 0, 100, 100, QColor::fromRgbF(1 - dark, 1 - dark, 1 - dark));
+    painter.fillRect(300, 0, 100, 100, QColor(0, 0, 0, 128));
+    painter.end();
+    return pictureOf(encoded(image, "PNG"), "png", image.size(), {1.0, 1.0, 4.0, 1.0}, "shaded", 0, true);
+}
+
+// Inside each band of the strip, moved by `by` (inches).
+std::vector<QRectF> bandBoxes(const QPointF &by = {})
+{
+    std::vector<QRectF> boxes;
+    for (int band = 0; band < 4; ++band)
+        boxes.push_back(QRectF(1.15 + band, 1.15, 0.7, 0.7).translated(by));
+    return boxes;
+}
+
+struct Dithering {
+    const char *name;
+    int value;
+};
+
+class PictureShades : public EditThenPrint, public ::testing::WithParamInterface<Dithering>
+{
+};
+
+} // namespace
+
+// A picture of grey bands and a band of half-transparent black, engraved by
+// a process of each dithering: each band burned as densely as librsvg draws
+// it dark; nudged, and in the job saved, closed and opened again, the same.
+TEST_P(PictureShades, BurnedAsDarkAsDrawnAfterAMoveAndASave)
+{
+    const Dithering dithering = GetParam();
+    const QByteArray svg = page(shadedPicture() + rect({8.0, 8.0, 1.0, 0.5}, "still"));
+    const QString processes
+        = QStringLiteral("<list><process processName=\"E\" processType=\"1\" dithering=\"%1\" passes=\"1\" "
+                         "rasterSpeed=\"50\" rasterPower=\"40\"><objects><processPage page=\"0\"><object id=\"shaded\"/>"
+                         "<object id=\"still\"/></processPage></objects></process></list>")
+              .arg(dithering.value);
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Shades ") + QLatin1String(dithering.name), svg, processes));
+    const std::string name = dithering.name;
+    expectBurnedShadesAsRendered(m.quickPrint(), svg, (name + " as drawn").c_str(), bandBoxes(), 0.08, "pictureedit");
+    QPointF by;
+    ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge({1.5, 1.5}, Qt::Key_Down, 30, &by));
+    const QByteArray held = heldDrawing(m);
+    const QByteArray edited = m.quickPrint();
+    expectBurnedShadesAsRendered(edited, held, (name + " nudged").c_str(), bandBoxes(by), 0.08, "pictureedit");
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    const QByteArray reopened = m.quickPrint();
+    expectBurnedShadesAsRendered(reopened, offsetsInTransforms(storedDrawing(m.name)),
+                                 (name + " saved and opened again").c_str(), bandBoxes(by), 0.08, "pictureedit");
+    EXPECT_TRUE(sameInk(decodedInk(reopened), decodedInk(edited))) << "printed otherwise once saved and opened again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ditherings, PictureShades,
+                         ::testing::Values(Dithering{"Standard", 1}, Dithering{"FloydSteinberg", 2},
+                                           Dithering{"Jarvis", 3}, Dithering{"Stucki", 4}, Dithering{"Bayer", 5}),
+                         [](const ::testing::TestParamInfo<Dithering> &info) { return std::string(info.param.name); });
