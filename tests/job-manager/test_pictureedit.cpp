@@ -18,7 +18,6 @@
 #include "tests/support/eventually.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -138,6 +137,20 @@ QByteArray heldDrawing(EditAndPrint &m)
     return info && info->svgDoc() ? offsetsInTransforms(SvgCreator(info->svgDoc()).createSvg()) : QByteArray();
 }
 
+// A print file without the lines that name the print (every print has its
+// own) and that carry the thumbnail of the job (drawn anew from the view,
+// its smoothed edges may differ by a step of grey).
+QByteArray printedPart(QByteArray file)
+{
+    for (const char *line : {"@PJL UUID=", "@PJL THUMBNAIL_JOB="}) {
+        const int at = file.indexOf(line);
+        const int end = at < 0 ? -1 : file.indexOf('\r', at);
+        if (end >= 0)
+            file.remove(at, end + 1 - at);
+    }
+    return file;
+}
+
 // Whether two prints burn the same dots with the same power.
 bool sameInk(const std::vector<Ink> &a, const std::vector<Ink> &b)
 {
@@ -202,6 +215,7 @@ TEST_F(EditThenPrint, PictureKindsEditedPrintWhereLibrsvgDrawsThem)
     const QByteArray reopened = m.quickPrint();
     expectBurnedAsRendered(reopened, offsetsInTransforms(storedDrawing(m.name)), "saved, closed and opened again", kPictures);
     EXPECT_TRUE(sameInk(decodedInk(reopened), decodedInk(edited))) << "printed otherwise once saved and opened again";
+    EXPECT_TRUE(printedPart(reopened) == printedPart(edited)) << "the print file differs once saved and opened again";
 }
 
 namespace {
@@ -323,9 +337,12 @@ TEST_F(EditThenPrint, PicturesPastedAndEditedPageByPagePrintEachPageAsDrawn)
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     const std::vector<QByteArray> reopened = m.quickPrintPages(2);
     expectPagesBurnedAsRendered(reopened, offsetsInTransforms(storedDrawing(m.name)), "saved, closed and opened again");
-    for (size_t p = 0; p < reopened.size(); ++p)
+    for (size_t p = 0; p < reopened.size(); ++p) {
         EXPECT_TRUE(sameInk(decodedInk(reopened[p]), decodedInk(edited[p])))
             << "page " << p + 1 << " printed otherwise once saved and opened again";
+        EXPECT_TRUE(printedPart(reopened[p]) == printedPart(edited[p]))
+            << "the print file of page " << p + 1 << " differs once saved and opened again";
+    }
 }
 
 namespace {
@@ -384,14 +401,6 @@ const Form kForms[]{
      {3.2, 2.5}},
 };
 
-void dumpDrawing(QByteArray svg, const char *name)
-{
-    static const QRegularExpression data(QStringLiteral("base64,[^\"]*"));
-    QFile f(testArtefactDir(QStringLiteral("pictureedit")) + '/' + QLatin1String(name) + QStringLiteral(".svg"));
-    f.open(QIODevice::WriteOnly);
-    f.write(QString::fromUtf8(svg).replace(data, QStringLiteral("base64,...")).toUtf8());
-}
-
 class PictureForm : public EditThenPrint, public ::testing::WithParamInterface<Form>
 {
 };
@@ -416,8 +425,6 @@ TEST_P(PictureForm, NudgedAndSavedPrintsWhereLibrsvgDrawsIt)
     QPointF by;
     ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge(form.onInk, Qt::Key_Right, 20, &by));
     const QByteArray held = heldDrawing(m);
-    if (qEnvironmentVariableIsSet("TALVEX_PICTURE_DUMP"))
-        dumpDrawing(held, form.name);
     const QByteArray edited = m.quickPrint();
     EXPECT_FALSE(sameInk(decodedInk(edited), decodedInk(asDrawn))) << "the nudge changed nothing";
     expectBurnedAsRendered(edited, held, label("nudged").c_str(), kPictures);
@@ -425,6 +432,7 @@ TEST_P(PictureForm, NudgedAndSavedPrintsWhereLibrsvgDrawsIt)
     const QByteArray reopened = m.quickPrint();
     expectBurnedAsRendered(reopened, offsetsInTransforms(storedDrawing(m.name)), label("saved and opened again").c_str(), kPictures);
     EXPECT_TRUE(sameInk(decodedInk(reopened), decodedInk(edited))) << "printed otherwise once saved and opened again";
+    EXPECT_TRUE(printedPart(reopened) == printedPart(edited)) << "the print file differs once saved and opened again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PictureForm, ::testing::ValuesIn(kForms),
@@ -493,6 +501,7 @@ TEST_P(PictureShades, BurnedAsDarkAsDrawnAfterAMoveAndASave)
     expectBurnedShadesAsRendered(reopened, offsetsInTransforms(storedDrawing(m.name)),
                                  (name + " saved and opened again").c_str(), bandBoxes(by), 0.08, "pictureedit");
     EXPECT_TRUE(sameInk(decodedInk(reopened), decodedInk(edited))) << "printed otherwise once saved and opened again";
+    EXPECT_TRUE(printedPart(reopened) == printedPart(edited)) << "the print file differs once saved and opened again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ditherings, PictureShades,
