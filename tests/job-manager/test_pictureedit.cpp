@@ -8,9 +8,13 @@
 // holds, and so again in the job saved, closed and opened again, which
 // prints as the edits alone did.
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
+#include "common/machine-control/machines/machine.h"
+#include "common/printing/printgeneration.h"
+#include "common/printing/svgcorrector.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/svg/svgcreator.h"
 #include "common/svg/svgdoc.h"
+#include "dashboard/convertedpages.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/pagedjobtestsupport.h"
@@ -20,7 +24,9 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <vector>
@@ -508,3 +514,222 @@ INSTANTIATE_TEST_SUITE_P(Ditherings, PictureShades,
                          ::testing::Values(Dithering{"Standard", 1}, Dithering{"FloydSteinberg", 2},
                                            Dithering{"Jarvis", 3}, Dithering{"Stucki", 4}, Dithering{"Bayer", 5}),
                          [](const ::testing::TestParamInfo<Dithering> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// A job whose drawing counts `perInch` user units to the inch (9.5 by 9
+// inches all the same) and holds a bar and the part in the corner.
+QByteArray unitsDrawing(double perInch)
+{
+    const auto n = [&](double inches) { return QByteArray::number(inches * perInch, 'g', 10); };
+    const auto bar = [&](const QRectF &r, const char *id) {
+        return "<rect id=\"" + QByteArray(id) + "\" x=\"" + n(r.x()) + "\" y=\"" + n(r.y()) + "\" width=\""
+               + n(r.width()) + "\" height=\"" + n(r.height()) + "\" fill=\"#000000\"/>";
+    };
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 "
+           + n(9.5) + " " + n(9) + "\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + bar({1.0, 5.0, 1.0, 0.5}, "bar")
+           + bar({8.0, 8.0, 1.0, 0.5}, "still") + "</page></pageSet></svg>";
+}
+
+struct Units {
+    const char *name;
+    double perInch;
+};
+
+class PastedIntoUnits : public EditThenPrint, public ::testing::WithParamInterface<Units>
+{
+};
+
+} // namespace
+
+// A picture turned by 20 degrees copied from a job of 72 units to the inch
+// and pasted in place into a job of other units: it prints where and as
+// large as it was in the job it came from, and so after a nudge and in the
+// job saved, closed and opened again.
+TEST_P(PastedIntoUnits, APastedPictureKeepsItsPlaceAndSize)
+{
+    const Units units = GetParam();
+    const QRectF drawn(2.0, 2.0, 1.6, 0.8);
+    const QByteArray source = page(clearPicture(drawn, "src", 20) + rect({8.0, 8.0, 1.0, 0.5}, "s"));
+    {
+        EditAndPrint from;
+        ASSERT_NO_FATAL_FAILURE(from.open(QStringLiteral("Copied from 72 for ") + QLatin1String(units.name), source,
+                                          engravingOfAll({"src", "s"})));
+        ASSERT_NO_FATAL_FAILURE(from.choose(turnAbout(drawn.center(), 20).map(QPointF(2.4, 2.4))));
+        from.key(Qt::Key_C, Qt::ControlModifier);
+    }
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Pasted into ") + QLatin1String(units.name),
+                                   unitsDrawing(units.perInch), engravingOfAll({"bar", "still"})));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(chosenCount(m) == 1, 5000) << "nothing pasted";
+    const QRectF black = turnAbout(drawn.center(), 20).mapRect(QRectF(drawn.topLeft(), QSizeF(0.8, 0.8)));
+    std::map<QString, Printed> expected{{"bar", {{1.0, 5.0, 1.0, 0.5}}},
+                                        {"still", {{8.0, 8.0, 1.0, 0.5}}},
+                                        {"pasted", {black}}};
+    {
+        SCOPED_TRACE("pasted in place");
+        expectPrinted(m.quickPrint(), expected, tolerance);
+    }
+    const QRectF frame = m.info->property("selectionRectInInches").toRectF();
+    const QPointF by = m.nudge(Qt::Key_Right, 30);
+    ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(), frame.topLeft() + by).length()
+                          < 0.02,
+                      5000);
+    expected["pasted"].box.translate(by);
+    const QByteArray edited = m.quickPrint();
+    {
+        SCOPED_TRACE("pasted and nudged");
+        expectPrinted(edited, expected, tolerance);
+    }
+    expectBurnedAsRendered(edited, heldDrawing(m), "pasted and nudged", kPictures);
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    const QByteArray reopened = m.quickPrint();
+    {
+        SCOPED_TRACE("saved, closed and opened again");
+        expectPrinted(reopened, expected, tolerance);
+    }
+    EXPECT_TRUE(printedPart(reopened) == printedPart(edited)) << "the print file differs once saved and opened again";
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitsOfTheJob, PastedIntoUnits,
+                         ::testing::Values(Units{"Points", 72}, Units{"Pixels", 96}, Units{"Millimetres", 25.4},
+                                           Units{"Thousandths", 1000}),
+                         [](const ::testing::TestParamInfo<Units> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// PostScript of pages of 9.5 by 9 inches as a program prints them, each a
+// picture of grey pixels (its left half black) drawn by the image operator
+// into the box (inches from the top left corner) and a bar.
+QByteArray postScriptPages(const std::vector<std::pair<QRectF, QRectF>> &pages)
+{
+    QByteArray hex;
+    const int w = kPixels.width(), h = kPixels.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            hex += x < w / 2 ? "00" : "ff";
+    const auto n = [](double v) { return QByteArray::number(v, 'g', 10); };
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Pages: " + QByteArray::number(int(pages.size())) + "\n%%EndComments\n";
+    int number = 0;
+    for (const auto &[picture, bar] : pages) {
+        ++number;
+        ps += "%%Page: " + QByteArray::number(number) + " " + QByteArray::number(number) + "\n"
+              + "<< /PageSize [684 648] >> setpagedevice\ngsave " + n(picture.x() * 72) + " "
+              + n(648 - picture.bottom() * 72) + " translate " + n(picture.width() * 72) + " "
+              + n(picture.height() * 72) + " scale\n" + n(w) + " " + n(h) + " 8 [" + n(w) + " 0 0 " + n(-h) + " 0 " + n(h)
+              + "] {<" + hex + ">} image\ngrestore\n"
+              + n(bar.x() * 72) + " " + n(648 - bar.bottom() * 72) + " " + n(bar.width() * 72) + " "
+              + n(bar.height() * 72) + " rectfill\nshowpage\n";
+    }
+    return ps + "%%EOF\n";
+}
+
+// The drawing of that PostScript as the intake stores it: converted by the
+// dashboard's converter with the dashboard's command line, read page by
+// page, corrected and placed on the table of the scene's machine.
+QByteArray takenIn(const QByteArray &postScript)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("job.ps")));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(postScript);
+    file.close();
+    QProcess converter;
+    converter.start(qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/dashboard/ghostscript/gswin64c"),
+                    {QStringLiteral("-q"), QStringLiteral("-dQUIET"), QStringLiteral("-dNOPAUSE"),
+                     QStringLiteral("-dBATCH"), QStringLiteral("-dNOCACHE"), QStringLiteral("-dSAFER"),
+                     QStringLiteral("-r1200"), QStringLiteral("-sDEVICE=svg"), QStringLiteral("-sOutputFile=-"),
+                     QStringLiteral("-sstdout=nul"), QStringLiteral("-f"), file.fileName()});
+    EXPECT_TRUE(converter.waitForFinished(120000));
+    EXPECT_EQ(converter.exitCode(), 0) << converter.readAllStandardError().toStdString();
+    const QByteArray svg = converter.readAllStandardOutput();
+    const ConvertedPages pages(svg);
+    EXPECT_GE(pages.count(), 2) << svg.left(400).toStdString();
+    int next = 0, firstId = 0;
+    SvgCreator creator(std::make_shared<SvgDoc>());
+    return creator.createSvgOfPages([&]() -> std::shared_ptr<SvgDoc> {
+        if (next >= pages.count())
+            return nullptr;
+        auto document = std::make_shared<SvgDoc>();
+        document->setFirstObjectIdNumber(firstId);
+        SvgCorrector corrector(pages.document(next++), document);
+        PrintGeneration::recenterPagesForTableChange(corrector.document(), -1, Machine::SORVEK_VANTA_24, QSizeF(0, 0),
+                                                     QSizeF(24, 12));
+        corrector.correct();
+        firstId = document->nextObjectIdNumber();
+        return document;
+    });
+}
+
+// Every part of every page of a stored drawing in one engrave process.
+QString engravingOfEveryPage(const QByteArray &svg, int pages)
+{
+    static const QRegularExpression id(QStringLiteral("<(image|path|rect)\\b[^>]*\\bid=\"([^\"]*)\""));
+    QString objects;
+    for (int p = 0; p < pages; ++p) {
+        objects += QStringLiteral("<processPage page=\"%1\">").arg(p);
+        for (auto it = id.globalMatch(QString::fromUtf8(pageAlone(svg, p))); it.hasNext();)
+            objects += QStringLiteral("<object id=\"%1\"/>").arg(it.next().captured(2));
+        objects += QStringLiteral("</processPage>");
+    }
+    return QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
+                          "rasterPower=\"40\"><objects>%1</objects></process></list>")
+        .arg(objects);
+}
+
+} // namespace
+
+// A job of two pages printed to the suite as PostScript, a picture and a
+// bar on each, taken in as the intake stores it: each page prints where
+// librsvg draws that page of the stored drawing; the picture of the second
+// page turned and nudged and that of the first mirrored, each page prints
+// as the drawing the dialog holds, and the same in the job saved, closed
+// and opened again.
+TEST_F(EditThenPrint, PicturesOfAPrintedJobOfTwoPagesEditedPageByPagePrintAsDrawn)
+{
+    const QRectF firstPicture(1.0, 1.0, 1.6, 0.8), secondPicture(4.0, 2.0, 1.6, 0.8);
+    const QRectF firstBar(1.0, 5.0, 1.0, 0.5), secondBar(5.0, 6.0, 1.0, 0.5);
+    const QByteArray stored = takenIn(postScriptPages({{firstPicture, firstBar}, {secondPicture, secondBar}}));
+    ASSERT_FALSE(stored.isEmpty());
+    ASSERT_EQ(stored.count("<image"), 2) << "the pictures are not stored as pictures";
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Printed pictures"), stored, engravingOfEveryPage(stored, 2)));
+    const std::vector<QByteArray> asDrawn = m.quickPrintPages(2);
+    expectPagesBurnedAsRendered(asDrawn, offsetsInTransforms(stored), "taken in");
+    // Where the program printed them.
+    const auto blackHalf = [](const QRectF &r) { return QRectF(r.topLeft(), QSizeF(r.width() / 2, r.height())); };
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    expectPrinted(asDrawn[0], {{"picture", {blackHalf(firstPicture)}}, {"bar", {firstBar}}}, tolerance);
+    expectPrinted(asDrawn[1], {{"picture", {blackHalf(secondPicture)}}, {"bar", {secondBar}}}, tolerance);
+    ASSERT_FALSE(HasFailure()) << "the job is not printed as taken in";
+    const std::vector<Edit> edits{
+        {"the second page's picture turned and nudged", [&] {
+             ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+             ASSERT_NO_FATAL_FAILURE(m.choose(secondPicture.topLeft() + QPointF(0.3, 0.4)));
+             ASSERT_NO_FATAL_FAILURE(turnBy(m, 30));
+             m.nudge(Qt::Key_Down, 30);
+         }},
+        {"the first page's picture mirrored", [&] {
+             ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 0));
+             ASSERT_NO_FATAL_FAILURE(m.choose(firstPicture.topLeft() + QPointF(0.3, 0.4)));
+             click(named("flipHorizontalButton", m.dialog));
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().undoText() == QLatin1String("Transform Item"), 5000);
+         }},
+    };
+    ASSERT_TRUE(makeEdits(edits));
+    const QByteArray held = heldDrawing(m);
+    const std::vector<QByteArray> edited = m.quickPrintPages(2);
+    for (size_t p = 0; p < edited.size(); ++p)
+        EXPECT_FALSE(sameInk(decodedInk(edited[p]), decodedInk(asDrawn[p]))) << "page " << p + 1 << " unchanged";
+    expectPagesBurnedAsRendered(edited, held, "taken in and edited");
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    const std::vector<QByteArray> reopened = m.quickPrintPages(2);
+    expectPagesBurnedAsRendered(reopened, offsetsInTransforms(storedDrawing(m.name)), "taken in, saved and opened again");
+    for (size_t p = 0; p < reopened.size(); ++p)
+        EXPECT_TRUE(printedPart(reopened[p]) == printedPart(edited[p]))
+            << "the print file of page " << p + 1 << " differs once saved and opened again";
+}
