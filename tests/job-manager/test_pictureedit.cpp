@@ -217,6 +217,10 @@ TEST_F(EditThenPrint, PictureKindsEditedPrintWhereLibrsvgDrawsThem)
     const QByteArray edited = m.quickPrint();
     EXPECT_FALSE(sameInk(decodedInk(edited), decodedInk(asDrawn))) << "the edits changed nothing";
     expectBurnedAsRendered(edited, held, "after the edits", kPictures);
+    // The view shows what is printed: each picture where the edits put it.
+    expectShownAsRendered(m, held, "after the edits",
+                          {{0.8, 0.8, 2.4, 1.2}, {3.6, 0.5, 2.4, 1.8}, {0.8, 2.8, 3.2, 1.2}, {5.2, 2.8, 1.2, 1.2}},
+                          kPictures);
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     const QByteArray reopened = m.quickPrint();
     expectBurnedAsRendered(reopened, offsetsInTransforms(storedDrawing(m.name)), "saved, closed and opened again", kPictures);
@@ -732,4 +736,65 @@ TEST_F(EditThenPrint, PicturesOfAPrintedJobOfTwoPagesEditedPageByPagePrintAsDraw
     for (size_t p = 0; p < reopened.size(); ++p)
         EXPECT_TRUE(printedPart(reopened[p]) == printedPart(edited[p]))
             << "the print file of page " << p + 1 << " differs once saved and opened again";
+}
+
+namespace {
+
+// A black picture in a group clipped to a circle of 0.35 inches about
+// (`middle`), and the part in the corner.
+QByteArray clippedGroupDrawing(const QPointF &middle)
+{
+    return page("<defs><clipPath id=\"round\"><circle cx=\"" + u(middle.x()) + "\" cy=\"" + u(middle.y()) + "\" r=\""
+                + u(0.35) + "\"/></clipPath></defs><g id=\"clip\" clip-path=\"url(#round)\">"
+                + pngPicture({middle.x() - 0.8, middle.y() - 0.4, 1.6, 0.8}, "clipped", false) + "</g>"
+                + rect({8.0, 8.0, 1.0, 0.5}, "still"));
+}
+
+} // namespace
+
+// A group clipped to a circle duplicated (Ctrl+D) and the copy nudged, and
+// copied (Ctrl+C) and pasted in place into another job: each copy is
+// clipped as the group is, in the job it is in, and prints as librsvg draws
+// the drawing held; so too in each job saved, closed and opened again.
+TEST_F(EditThenPrint, ACopyOfAClippedPictureIsClippedAsItsOriginal)
+{
+    const QPointF middle(2.0, 2.0);
+    const QByteArray svg = clippedGroupDrawing(middle);
+    {
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Clipped duplicated"), svg, engravingOfAll({"clipped", "still"})));
+        expectBurnedAsRendered(m.quickPrint(), svg, "clipped as drawn", kPictures);
+        ASSERT_NO_FATAL_FAILURE(m.choose(middle));
+        m.key(Qt::Key_C, Qt::ControlModifier);
+        m.key(Qt::Key_D, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(chosenCount(m) == 1 && UndoRedoManager::inst().undoText() == QLatin1String("Paste"), 5000);
+        m.nudge(Qt::Key_Right, int(std::lround(2 * m.pixel)));
+        const QByteArray held = heldDrawing(m);
+        const QByteArray edited = m.quickPrint();
+        expectBurnedAsRendered(edited, held, "clipped and its duplicate", kPictures);
+        ASSERT_NO_FATAL_FAILURE(m.save(true));
+        expectBurnedAsRendered(m.quickPrint(), offsetsInTransforms(storedDrawing(m.name)),
+                               "clipped and its duplicate saved and opened again", kPictures);
+    }
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Clipped pasted into"), page(rect({5.0, 5.0, 1.0, 0.5}, "bar")
+                                                                            + rect({8.0, 8.0, 1.0, 0.5}, "still")),
+                                   engravingOfAll({"bar", "still"})));
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(chosenCount(m) == 1, 5000) << "nothing pasted";
+    const QByteArray held = heldDrawing(m);
+    const QByteArray pasted = m.quickPrint();
+    expectBurnedAsRendered(pasted, held, "clipped pasted into another job", kPictures);
+    // And as it was drawn in the job it came from.
+    expectPrinted(pasted,
+                  {{"clipped", {QRectF(middle - QPointF(0.35, 0.35), QSizeF(0.7, 0.7))}},
+                   {"bar", {{5.0, 5.0, 1.0, 0.5}}},
+                   {"still", {{8.0, 8.0, 1.0, 0.5}}}},
+                  1.5 / m.pixel + 0.03);
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    const QByteArray reopened = m.quickPrint();
+    expectBurnedAsRendered(reopened, offsetsInTransforms(storedDrawing(m.name)),
+                           "clipped pasted into another job saved and opened again", kPictures);
+    EXPECT_TRUE(printedPart(reopened) == printedPart(pasted)) << "the print file differs once saved and opened again";
 }
