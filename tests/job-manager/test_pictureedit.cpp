@@ -798,3 +798,69 @@ TEST_F(EditThenPrint, ACopyOfAClippedPictureIsClippedAsItsOriginal)
                            "clipped pasted into another job saved and opened again", kPictures);
     EXPECT_TRUE(printedPart(reopened) == printedPart(pasted)) << "the print file differs once saved and opened again";
 }
+
+// A transparent picture in a group with a rectangle, and a JPEG, engraved
+// by process E; the JPEG and the grouped picture moved to process F (of
+// another power) by the display's context menu: each prints with the power
+// of its process, where it was; after an undo the grouped picture is back in
+// E; redone, and in the job saved, closed and opened again, in F.
+TEST_F(EditThenPrint, PicturesMovedToAnotherProcessPrintWithItsPower)
+{
+    const QRectF jpeg(1.0, 1.0, 1.6, 0.8), grouped(4.0, 1.0, 1.6, 0.8), groupRect(4.0, 2.5, 0.6, 0.6);
+    const QByteArray svg = page(jpegPicture(jpeg, "jpeg") + "<g id=\"pair\">" + clearPicture(grouped, "grouped")
+                                + rect(groupRect, "pairRect") + "</g>" + rect({8.0, 8.0, 1.0, 0.5}, "still"));
+    const QString processes = QStringLiteral(
+        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"40\">"
+        "<objects><processPage page=\"0\"><object id=\"jpeg\"/><object id=\"grouped\"/><object id=\"pairRect\"/>"
+        "<object id=\"still\"/></processPage></objects></process><process processName=\"F\" processType=\"1\" "
+        "passes=\"1\" rasterSpeed=\"50\" rasterPower=\"70\"><objects><processPage page=\"0\"/></objects></process>"
+        "</list>");
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Pictures to another process"), svg, processes));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const auto blackHalf = [](const QRectF &r) { return QRectF(r.topLeft(), QSizeF(r.width() / 2, r.height())); };
+    std::map<QString, Printed> expected{{"jpeg", {blackHalf(jpeg), true, false, 40}},
+                                        {"grouped", {blackHalf(grouped), true, false, 40}},
+                                        {"pairRect", {groupRect, true, false, 40}},
+                                        {"still", {{8.0, 8.0, 1.0, 0.5}, true, false, 40}}};
+    {
+        SCOPED_TRACE("as drawn");
+        expectPrinted(m.quickPrint(), expected, tolerance);
+    }
+    ASSERT_FALSE(HasFailure());
+    // The JPEG alone, then the grouped picture alone (the group parted).
+    const auto moveToF = [&](const QPointF &at) {
+        ASSERT_NO_FATAL_FAILURE(m.choose(at));
+        ASSERT_TRUE(chooseInTheContextMenu(m.at(at).toPoint(), QStringLiteral("Move Items to Process"),
+                                           QStringLiteral("F")))
+            << "the menu did not offer the process F";
+    };
+    ASSERT_NO_FATAL_FAILURE(moveToF(jpeg.topLeft() + QPointF(0.3, 0.4)));
+    ASSERT_NO_FATAL_FAILURE(m.choose(grouped.topLeft() + QPointF(0.3, 0.4)));
+    m.key(Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(chosenCount(m) == 2, 5000) << "not ungrouped";
+    ASSERT_NO_FATAL_FAILURE(moveToF(grouped.topLeft() + QPointF(0.3, 0.4)));
+    expected["jpeg"].engravePower = 70;
+    expected["grouped"].engravePower = 70;
+    {
+        SCOPED_TRACE("moved to F");
+        expectPrinted(m.quickPrint(), expected, tolerance);
+    }
+    m.key(Qt::Key_Z, Qt::ControlModifier);
+    expected["grouped"].engravePower = 40;
+    {
+        SCOPED_TRACE("the last move undone");
+        expectPrinted(m.quickPrint(), expected, tolerance);
+    }
+    m.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    expected["grouped"].engravePower = 70;
+    {
+        SCOPED_TRACE("redone");
+        expectPrinted(m.quickPrint(), expected, tolerance);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    {
+        SCOPED_TRACE("saved, closed and opened again");
+        expectPrinted(m.quickPrint(), expected, tolerance);
+    }
+}
