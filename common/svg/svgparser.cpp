@@ -2325,15 +2325,16 @@ void SvgParser::noteCopy(const SNode *original, const SNode *copy)
     }
 }
 
-// Each shape of a copy is a part of its own in the drawing, with an id of
-// its own.
+// Each shape and picture of a copy is a part of its own in the drawing,
+// with an id of its own (a process holds a part by its id: a copy under its
+// original's id would be left out of it).
 void SvgParser::giveCopyIds(SNode *copy)
 {
     std::vector<SNode *> pending{copy};
     while (!pending.empty()) {
         SNode *n = pending.back();
         pending.pop_back();
-        if (Nodes::isGraphicsNode(n)) {
+        if (Nodes::isGraphicsNode(n) || Nodes::isImage(n)) {
             Style st = n->getStyle();
             st[Style::Id] = QString();
             registerNodeId(doc.get(), n, st);

@@ -391,6 +391,14 @@ const Form kForms[]{
     {"PlacedByItsBox",
      [] { return image("x=\"" + u(1.0) + "\" y=\"" + u(1.0) + "\" width=\"" + u(2.0) + "\" height=\"" + u(1.0) + "\""); },
      {1.4, 1.5}},
+    // Sized in inches and in millimetres (lengths of 96 user units to the
+    // inch, whatever the drawing's own scale).
+    {"SizedInInches",
+     [] { return image("x=\"" + u(1.0) + "\" y=\"" + u(1.0) + "\" width=\"1.5in\" height=\"0.75in\""); },
+     {1.4, 1.5}},
+    {"SizedInMillimetres",
+     [] { return image("x=\"" + u(1.0) + "\" y=\"" + u(1.0) + "\" width=\"38.1mm\" height=\"19.05mm\""); },
+     {1.4, 1.5}},
     // Clipped by a clip path of its own, in its own units (a circle over its
     // black half).
     {"ClippedByItsOwnClipPath",
@@ -864,3 +872,116 @@ TEST_F(EditThenPrint, PicturesMovedToAnotherProcessPrintWithItsPower)
         expectPrinted(m.quickPrint(), expected, tolerance);
     }
 }
+
+// Pictures turned and then sized along one side by a typed width or height
+// (the link of the two off), alone and in a turned group: each prints, and
+// the view shows it, as librsvg draws the drawing the dialog holds; and so
+// in the job saved, closed and opened again, dot for dot as before.
+TEST_F(EditThenPrint, TurnedPicturesSizedAlongOneSidePrintAsShown)
+{
+    const QByteArray svg = page(clearPicture({1.0, 1.0, 1.6, 0.8}, "alone", 0)
+                                + "<g id=\"pair\" transform=\"rotate(-20 360 144)\">"
+                                + pngPicture({4.0, 1.5, 1.6, 0.8}, "grouped", true) + rect({6.0, 1.5, 0.6, 0.6}, "pairRect")
+                                + "</g>" + rect({8.0, 8.0, 1.0, 0.5}, "still"));
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("Turned and sized"), svg, engravingOfAll({"alone", "grouped", "pairRect", "still"})));
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    const auto sized = [&](const char *field, double inches) {
+        ASSERT_NO_FATAL_FAILURE(setLinked(tools, false));
+        m.type(field, inches);
+        const QRectF frame = m.info->property("selectionRectInInches").toRectF();
+        ASSERT_EVENTUALLY(std::abs((field == std::string("widthField") ? m.info->property("selectionRectInInches")
+                                                                              .toRectF()
+                                                                              .width()
+                                                                        : m.info->property("selectionRectInInches")
+                                                                              .toRectF()
+                                                                              .height())
+                                   - inches)
+                              < 0.01,
+                          5000)
+            << "framed " << frame.width() << " by " << frame.height();
+    };
+    const std::vector<Edit> edits{
+        {"the picture turned by 30 degrees and made wider", [&] {
+             ASSERT_NO_FATAL_FAILURE(m.choose({1.3, 1.4}));
+             ASSERT_NO_FATAL_FAILURE(turnBy(m, 30));
+             ASSERT_NO_FATAL_FAILURE(sized("widthField", 2.4));
+         }},
+        {"the turned group made taller", [&] {
+             ASSERT_NO_FATAL_FAILURE(m.choose(turnAbout({5.0, 2.0}, -20).map(QPointF(4.3, 1.9))));
+             ASSERT_TRUE(m.info->property("canUngroup").toBool()) << "the group is not chosen";
+             ASSERT_NO_FATAL_FAILURE(sized("heightField", 2.0));
+         }},
+    };
+    ASSERT_TRUE(makeEdits(edits));
+    const QByteArray held = heldDrawing(m);
+    const QByteArray edited = m.quickPrint();
+    expectBurnedAsRendered(edited, held, "turned and sized", kPictures);
+    expectShownAsRendered(m, held, "turned and sized", {{0.3, 0.3, 3.2, 2.2}, {3.3, 0.3, 3.8, 3.6}}, kPictures);
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    const QByteArray reopened = m.quickPrint();
+    expectBurnedAsRendered(reopened, offsetsInTransforms(storedDrawing(m.name)), "turned and sized, saved and opened again",
+                           kPictures);
+    EXPECT_TRUE(printedPart(reopened) == printedPart(edited)) << "the print file differs once saved and opened again";
+}
+
+namespace {
+
+// A picture drawn by uses of it, as other programs write copies: kept among
+// the definitions and used twice, or drawn and used once more.
+struct Uses {
+    const char *name;
+    QByteArray content;
+};
+
+void PrintTo(const Uses &uses, std::ostream *os)
+{
+    *os << uses.name;
+}
+
+class PictureUses : public EditThenPrint, public ::testing::WithParamInterface<Uses>
+{
+};
+
+const Uses kUses[]{
+    {"KeptAndUsedTwice",
+     "<defs><image id=\"kept\" width=\"320\" height=\"160\" xlink:href=\"" + halfBlackUrl()
+         + "\"/></defs><use id=\"first\" xlink:href=\"#kept\" transform=\"matrix(0.45,0,0,0.45,72,72)\"/>"
+           "<use id=\"second\" xlink:href=\"#kept\" transform=\"matrix(0.45,0,0,0.45,72,288)\"/>"},
+    {"DrawnAndUsedOnceMore",
+     "<image id=\"drawn\" width=\"320\" height=\"160\" transform=\"matrix(0.45,0,0,0.45,72,72)\" xlink:href=\""
+         + halfBlackUrl() + "\"/><use id=\"again\" xlink:href=\"#drawn\" transform=\"translate(0,216)\"/>"},
+};
+
+} // namespace
+
+// A job of a drawing whose picture is drawn twice by uses, its processes
+// made as the job is opened: both copies print where librsvg draws them;
+// the first nudged, and in the job saved, closed and opened again, both
+// still print, each where it is.
+TEST_P(PictureUses, EveryCopyPrintsAndKeepsItsPlaceThroughASave)
+{
+    const Uses &uses = GetParam();
+    const QByteArray svg = page(uses.content + rect({8.0, 8.0, 1.0, 0.5}, "still"));
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Picture uses ") + QLatin1String(uses.name), svg,
+                                   QStringLiteral("<list/>")));
+    const std::string name = uses.name;
+    expectBurnedAsRendered(m.quickPrint(), svg, (name + " as drawn").c_str(), kPictures);
+    ASSERT_FALSE(HasFailure()) << "the drawing is not printed as drawn";
+    QPointF by;
+    ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge({1.4, 1.4}, Qt::Key_Right, 30, &by));
+    const QByteArray held = heldDrawing(m);
+    const QByteArray edited = m.quickPrint();
+    expectBurnedAsRendered(edited, held, (name + " nudged").c_str(), kPictures);
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    const QByteArray reopened = m.quickPrint();
+    expectBurnedAsRendered(reopened, offsetsInTransforms(storedDrawing(m.name)), (name + " saved and opened again").c_str(),
+                           kPictures);
+    EXPECT_TRUE(sameInk(decodedInk(reopened), decodedInk(edited))) << "printed otherwise once saved and opened again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, PictureUses, ::testing::ValuesIn(kUses),
+                         [](const ::testing::TestParamInfo<Uses> &info) { return std::string(info.param.name); });
