@@ -145,7 +145,8 @@ QByteArray heldDrawing(EditAndPrint &m)
 
 // A print file without the lines that name the print (every print has its
 // own) and that carry the thumbnail of the job (drawn anew from the view,
-// its smoothed edges may differ by a step of grey).
+// its smoothed edges may differ by a step of grey), and without the run
+// time of each process (an estimate its thread stores when it is done).
 QByteArray printedPart(QByteArray file)
 {
     for (const char *line : {"@PJL UUID=", "@PJL THUMBNAIL_JOB="}) {
@@ -154,7 +155,8 @@ QByteArray printedPart(QByteArray file)
         if (end >= 0)
             file.remove(at, end + 1 - at);
     }
-    return file;
+    static const QRegularExpression runTime(QStringLiteral("\x1b&t\\d+E"));
+    return QString::fromLatin1(file).remove(runTime).toLatin1();
 }
 
 // Whether two prints burn the same dots with the same power.
@@ -604,6 +606,7 @@ TEST_P(PastedIntoUnits, APastedPictureKeepsItsPlaceAndSize)
         SCOPED_TRACE("saved, closed and opened again");
         expectPrinted(reopened, expected, tolerance);
     }
+    EXPECT_TRUE(sameInk(decodedInk(reopened), decodedInk(edited))) << "printed otherwise once saved and opened again";
     EXPECT_TRUE(printedPart(reopened) == printedPart(edited)) << "the print file differs once saved and opened again";
 }
 
