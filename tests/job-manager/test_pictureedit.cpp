@@ -401,6 +401,47 @@ const Form kForms[]{
     {"SizedInMillimetres",
      [] { return image("x=\"" + u(1.0) + "\" y=\"" + u(1.0) + "\" width=\"38.1mm\" height=\"19.05mm\""); },
      {1.4, 1.5}},
+    // Masked by a white rectangle over its left three quarters.
+    {"MaskedByARectangle",
+     [] {
+         return "<defs><mask id=\"m\"><rect x=\"" + u(1.0) + "\" y=\"" + u(1.0) + "\" width=\"" + u(1.5)
+                + "\" height=\"" + u(1.0) + "\" fill=\"#ffffff\"/></mask></defs>"
+                + image("x=\"" + u(1.0) + "\" y=\"" + u(1.0) + "\" width=\"" + u(2.0) + "\" height=\"" + u(1.0)
+                        + "\" mask=\"url(#m)\"");
+     },
+     {1.4, 1.5}},
+    // And so by a mask whose region is the page.
+    {"MaskedOverThePage",
+     [] {
+         return "<defs><mask id=\"m\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"684\" height=\"648\">"
+                "<rect x=\"" + u(1.0) + "\" y=\"" + u(1.0) + "\" width=\"" + u(0.5)
+                + "\" height=\"" + u(1.0) + "\" fill=\"#ffffff\"/></mask></defs>"
+                + image("x=\"" + u(1.0) + "\" y=\"" + u(1.0) + "\" width=\"" + u(2.0) + "\" height=\"" + u(1.0)
+                        + "\" mask=\"url(#m)\"");
+     },
+     {1.2, 1.5}},
+    // In a drawing nested in the drawing, placed and scaled by its view box.
+    {"InANestedDrawing",
+     [] {
+         return "<svg x=\"" + u(1.0) + "\" y=\"" + u(1.0) + "\" width=\"" + u(2.0) + "\" height=\"" + u(1.0)
+                + "\" viewBox=\"0 0 320 160\">" + image("width=\"320\" height=\"160\"") + "</svg>";
+     },
+     {1.4, 1.5}},
+    // In a symbol drawn by a use.
+    {"InASymbolUsed",
+     [] {
+         return "<defs><symbol id=\"s\">" + image("width=\"320\" height=\"160\"")
+                + "</symbol></defs><use xlink:href=\"#s\" transform=\"matrix(0.45,0,0,0.45,72,72)\"/>";
+     },
+     {1.4, 1.5}},
+    // In a link.
+    {"InALink",
+     [] {
+         return "<a xlink:href=\"https://example.com/\">"
+                + image("x=\"" + u(1.0) + "\" y=\"" + u(1.0) + "\" width=\"" + u(2.0) + "\" height=\"" + u(1.0) + "\"")
+                + "</a>";
+     },
+     {1.4, 1.5}},
     // Clipped by a clip path of its own, in its own units (a circle over its
     // black half).
     {"ClippedByItsOwnClipPath",
@@ -988,3 +1029,19 @@ TEST_P(PictureUses, EveryCopyPrintsAndKeepsItsPlaceThroughASave)
 
 INSTANTIATE_TEST_SUITE_P(Copies, PictureUses, ::testing::ValuesIn(kUses),
                          [](const ::testing::TestParamInfo<Uses> &info) { return std::string(info.param.name); });
+#include "common/svg/svgparser.h"
+TEST(Probe, Uses)
+{
+    const QByteArray variants[] = {
+        "<rect id=\"plain\" width=\"32\" height=\"16\"/>",
+        "<defs><rect id=\"kept\" width=\"32\" height=\"16\"/></defs><use id=\"pic\" xlink:href=\"#kept\" transform=\"translate(72,72)\"/>",
+        "<defs><g id=\"kept\"><rect width=\"32\" height=\"16\"/><circle r=\"5\"/></g></defs><use id=\"pic\" xlink:href=\"#kept\" transform=\"translate(72,72)\"/>",
+        "<rect id=\"kept\" width=\"32\" height=\"16\"/><use id=\"pic\" xlink:href=\"#kept\" transform=\"translate(72,72)\"/>",
+    };
+    for (const QByteArray &v : variants) {
+        auto doc = std::make_shared<SvgDoc>();
+        SvgParser(doc).parse("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + v + "</page></pageSet></svg>");
+        QByteArray out = SvgCreator(doc).createSvg();
+        printf("%s\n-----\n", out.constData());
+    }
+}
