@@ -420,6 +420,24 @@ const Form kForms[]{
                         + "\" mask=\"url(#m)\"");
      },
      {1.2, 1.5}},
+    // Clipped in units of its box (a circle over its black half).
+    {"ClippedInUnitsOfItsBox",
+     [] {
+         return "<defs><clipPath id=\"c\" clipPathUnits=\"objectBoundingBox\"><ellipse cx=\"0.25\" cy=\"0.5\" "
+                "rx=\"0.2\" ry=\"0.4\"/></clipPath></defs>"
+                + image("x=\"" + u(1.0) + "\" y=\"" + u(1.0) + "\" width=\"" + u(2.0) + "\" height=\"" + u(1.0)
+                        + "\" clip-path=\"url(#c)\"");
+     },
+     {1.5, 1.5}},
+    // In a group clipped in units of its box.
+    {"InAGroupClippedInUnitsOfItsBox",
+     [] {
+         return "<defs><clipPath id=\"c\" clipPathUnits=\"objectBoundingBox\"><rect x=\"0\" y=\"0\" width=\"0.4\" "
+                "height=\"1\"/></clipPath></defs><g clip-path=\"url(#c)\">"
+                + image("x=\"" + u(1.0) + "\" y=\"" + u(1.0) + "\" width=\"" + u(2.0) + "\" height=\"" + u(1.0) + "\"")
+                + "</g>";
+     },
+     {1.4, 1.5}},
     // In a drawing nested in the drawing, placed and scaled by its view box.
     {"InANestedDrawing",
      [] {
