@@ -681,16 +681,38 @@ inline void setLinked(QQuickItem *tools, bool linked)
 
 // A PNG picture of that many pixels, black but for the right half when
 // `half`.
+// A picture's file in that format ("PNG", "JPG"), of that quality (-1 the
+// format's default).
+inline QByteArray encodedImage(const QImage &image, const char *format, int quality = -1)
+{
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return file;
+}
+
 inline QByteArray halfBlackPng(int width, int height, bool half = true)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(half ? Qt::white : Qt::black);
     QPainter(&image).fillRect(0, 0, width / 2, height, Qt::black);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return encodedImage(image, "PNG");
+}
+
+// One engrave process of that name and power holding the parts of those
+// ids on the first page.
+inline QString engravingOfIds(const QStringList &ids, int power, const QString &name = QStringLiteral("E"))
+{
+    QString objects;
+    for (const QString &id : ids)
+        objects += QStringLiteral("<object id=\"%1\"/>").arg(id);
+    return QStringLiteral("<list><process processName=\"%1\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
+                          "rasterPower=\"%2\"><objects><processPage page=\"0\">%3</processPage></objects></process>"
+                          "</list>")
+        .arg(name)
+        .arg(power)
+        .arg(objects);
 }
 
 // A picture of 16 x 8 pixels, black but for the right half when `half`,

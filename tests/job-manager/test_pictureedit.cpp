@@ -9,19 +9,18 @@
 // prints as the edits alone did.
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/machine-control/machines/machine.h"
-#include "common/printing/printgeneration.h"
-#include "common/printing/svgcorrector.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/svg/svgcreator.h"
 #include "common/svg/svgdoc.h"
 #include "dashboard/convertedpages.h"
+#include "dashboard/newjobhandler.h"
+#include "dashboard/printerdata.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/pagedjobtestsupport.h"
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
 #include "tests/support/eventually.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -39,15 +38,6 @@ using namespace RsvgEditPrintTest;
 
 const Match kPictures{"pictureedit", 1, 300};
 
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray file;
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, 95);
-    return file;
-}
-
 // A picture of 320 x 160 pixels (fine enough that librsvg's smoothing of
 // an edge stays within a dot of a print) whose left half is black; its
 // right half white, or (`clear`) black and wholly transparent.
@@ -63,12 +53,12 @@ QImage halfBlack(bool clear)
 
 QByteArray jpegPicture(const QRectF &r, const QByteArray &id)
 {
-    return pictureOf(encoded(halfBlack(false).convertToFormat(QImage::Format_RGB32), "JPG"), "jpeg", kPixels, r, id, 0, true);
+    return pictureOf(encodedImage(halfBlack(false).convertToFormat(QImage::Format_RGB32), "JPG", 95), "jpeg", kPixels, r, id, 0, true);
 }
 
 QByteArray clearPicture(const QRectF &r, const QByteArray &id, double degrees = 0)
 {
-    return pictureOf(encoded(halfBlack(true), "PNG"), "png", kPixels, r, id, degrees, true);
+    return pictureOf(encodedImage(halfBlack(true), "PNG"), "png", kPixels, r, id, degrees, true);
 }
 
 // A picture whose left half is black, its right half (when `half`) white.
@@ -77,7 +67,7 @@ QByteArray pngPicture(const QRectF &r, const QByteArray &id, bool half)
     QImage image = halfBlack(false);
     if (!half)
         image.fill(Qt::black);
-    return pictureOf(encoded(image, "PNG"), "png", kPixels, r, id, 0, true);
+    return pictureOf(encodedImage(image, "PNG"), "png", kPixels, r, id, 0, true);
 }
 
 // The picture kinds, each in a place of its own: a JPEG, a PNG whose right
@@ -96,14 +86,7 @@ QByteArray kindsDrawing()
 
 QString engravingOfAll(const QStringList &ids, int power = 40)
 {
-    QString objects;
-    for (const QString &id : ids)
-        objects += QStringLiteral("<object id=\"%1\"/>").arg(id);
-    return QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
-                          "rasterPower=\"%1\"><objects><processPage page=\"0\">%2</processPage></objects></process>"
-                          "</list>")
-        .arg(power)
-        .arg(objects);
+    return engravingOfIds(ids, power);
 }
 
 // A drawing as the job writes it made plain SVG for librsvg: the offset a
@@ -366,7 +349,7 @@ QByteArray halfBlackUrl(const QSize &pixels = kPixels)
     QImage image(pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter(&image).fillRect(0, 0, pixels.width() / 2, pixels.height(), Qt::black);
-    return "data:image/png;base64," + encoded(image, "PNG").toBase64();
+    return "data:image/png;base64," + encodedImage(image, "PNG").toBase64();
 }
 
 // A picture written in one of the forms other programs write, the point
@@ -531,7 +514,7 @@ QByteArray shadedPicture()
         painter.fillRect(band * 100, 0, 100, 100, QColor::fromRgbF(1 - dark, 1 - dark, 1 - dark));
     painter.fillRect(300, 0, 100, 100, QColor(0, 0, 0, 128));
     painter.end();
-    return pictureOf(encoded(image, "PNG"), "png", image.size(), {1.0, 1.0, 4.0, 1.0}, "shaded", 0, true);
+    return pictureOf(encodedImage(image, "PNG"), "png", image.size(), {1.0, 1.0, 4.0, 1.0}, "shaded", 0, true);
 }
 
 // Inside each band of the strip, moved by `by` (inches).
@@ -721,22 +704,10 @@ QByteArray takenIn(const QByteArray &postScript)
     EXPECT_TRUE(converter.waitForFinished(120000));
     EXPECT_EQ(converter.exitCode(), 0) << converter.readAllStandardError().toStdString();
     const QByteArray svg = converter.readAllStandardOutput();
-    const ConvertedPages pages(svg);
-    EXPECT_GE(pages.count(), 2) << svg.left(400).toStdString();
-    int next = 0, firstId = 0;
-    SvgCreator creator(std::make_shared<SvgDoc>());
-    return creator.createSvgOfPages([&]() -> std::shared_ptr<SvgDoc> {
-        if (next >= pages.count())
-            return nullptr;
-        auto document = std::make_shared<SvgDoc>();
-        document->setFirstObjectIdNumber(firstId);
-        SvgCorrector corrector(pages.document(next++), document);
-        PrintGeneration::recenterPagesForTableChange(corrector.document(), -1, Machine::SORVEK_VANTA_24, QSizeF(0, 0),
-                                                     QSizeF(24, 12));
-        corrector.correct();
-        firstId = document->nextObjectIdNumber();
-        return document;
-    });
+    EXPECT_GE(ConvertedPages(svg).count(), 2) << svg.left(400).toStdString();
+    LeftOutParts leftOut;
+    return NewJobHandler::storedDrawing(
+        svg, std::make_shared<PrinterData>(QStringLiteral("job"), Machine::SORVEK_VANTA_24, QSizeF(24, 12)), leftOut);
 }
 
 // Every part of every page of a stored drawing in one engrave process.
