@@ -1018,19 +1018,3 @@ TEST_P(PictureUses, EveryCopyPrintsAndKeepsItsPlaceThroughASave)
 
 INSTANTIATE_TEST_SUITE_P(Copies, PictureUses, ::testing::ValuesIn(kUses),
                          [](const ::testing::TestParamInfo<Uses> &info) { return std::string(info.param.name); });
-#include "common/svg/svgparser.h"
-TEST(Probe, Uses)
-{
-    const QByteArray variants[] = {
-        "<rect id=\"plain\" width=\"32\" height=\"16\"/>",
-        "<defs><rect id=\"kept\" width=\"32\" height=\"16\"/></defs><use id=\"pic\" xlink:href=\"#kept\" transform=\"translate(72,72)\"/>",
-        "<defs><g id=\"kept\"><rect width=\"32\" height=\"16\"/><circle r=\"5\"/></g></defs><use id=\"pic\" xlink:href=\"#kept\" transform=\"translate(72,72)\"/>",
-        "<rect id=\"kept\" width=\"32\" height=\"16\"/><use id=\"pic\" xlink:href=\"#kept\" transform=\"translate(72,72)\"/>",
-    };
-    for (const QByteArray &v : variants) {
-        auto doc = std::make_shared<SvgDoc>();
-        SvgParser(doc).parse("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">" + v + "</page></pageSet></svg>");
-        QByteArray out = SvgCreator(doc).createSvg();
-        printf("%s\n-----\n", out.constData());
-    }
-}
