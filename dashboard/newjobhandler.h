@@ -132,6 +132,11 @@ public:
     bool hasIncomingJob();
     NewJobStates::State state();
 
+    // The drawing as it is stored: corrected, and placed for the job's
+    // table; what its reading could not take goes to leftOut.
+    static QByteArray storedDrawing(const QByteArray &svg, const std::shared_ptr<PrinterData> &job,
+                                    LeftOutParts &leftOut);
+
 signals:
     void requestGSCancel();
     void warningSignal(QString title, QString message);
@@ -221,10 +226,6 @@ private:
     void waitForConverterThread();
     // Adds the current job's rows from its converted drawing.
     void addJobDataRows(const std::shared_ptr<PrinterData> &job);
-    // The drawing as it is stored: corrected, and placed for the job's
-    // table; what its reading could not take goes to leftOut.
-    static QByteArray storedDrawing(const QByteArray &svg, const std::shared_ptr<PrinterData> &job,
-                                    LeftOutParts &leftOut);
     // The current job's drawing has more elements than the job manager
     // reads: the operator is told and the job is discarded.
     void refuseUnreadableDrawing(const std::shared_ptr<PrinterData> &job);

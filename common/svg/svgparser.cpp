@@ -277,6 +277,9 @@ QRectF geometryBox(const SNode *node, const QTransform &t)
 {
     if (Nodes::isGraphicsNode(node))
         return t.mapRect(node->shape().boundingRect());
+    // A picture's box is that of its pixels.
+    if (Nodes::isImage(node))
+        return node->boundingRect(true, t);
     QRectF box;
     for (const SNode *child : node->childList())
         box |= geometryBox(child, child->localTransform() * t);
@@ -2021,7 +2024,16 @@ void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
     const QTransform &t = node->getTransform();
     const QTransform turn(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
     const QPointF at = turn.isInvertible() ? turn.inverted().map(node->getOffset()) : QPointF();
-    const QTransform toOwn = QTransform::fromTranslate(-at.x(), -at.y());
+    QTransform toOwn = QTransform::fromTranslate(-at.x(), -at.y());
+    // A picture's pixels are scaled to the size it is drawn at inside the
+    // part (its transform is its own transform, then that scale): the
+    // drawing's lengths fall on its pixels through the scale.
+    if (node->getType() == SNode::TypeImage) {
+        const QTransform own = parseTransformList(node->getStyle()[Style::Transform].trimmed());
+        const QTransform scale = own.isInvertible() ? own.inverted() * t : QTransform();
+        if (scale.isInvertible())
+            toOwn = scale.inverted() * toOwn;
+    }
     const QTransform content = units.contentBoxUnits
                                    ? QTransform(box.width(), 0, 0, box.height(), box.x(), box.y())
                                    : toOwn;
@@ -2325,15 +2337,16 @@ void SvgParser::noteCopy(const SNode *original, const SNode *copy)
     }
 }
 
-// Each shape of a copy is a part of its own in the drawing, with an id of
-// its own.
+// Each shape and picture of a copy is a part of its own in the drawing,
+// with an id of its own (a process holds a part by its id: a copy under its
+// original's id would be left out of it).
 void SvgParser::giveCopyIds(SNode *copy)
 {
     std::vector<SNode *> pending{copy};
     while (!pending.empty()) {
         SNode *n = pending.back();
         pending.pop_back();
-        if (Nodes::isGraphicsNode(n)) {
+        if (Nodes::isGraphicsNode(n) || Nodes::isImage(n)) {
             Style st = n->getStyle();
             st[Style::Id] = QString();
             registerNodeId(doc.get(), n, st);

@@ -698,34 +698,68 @@ inline void setLinked(QQuickItem *tools, bool linked)
 
 // A PNG picture of that many pixels, black but for the right half when
 // `half`.
+// A picture's file in that format ("PNG", "JPG"), of that quality (-1 the
+// format's default).
+inline QByteArray encodedImage(const QImage &image, const char *format, int quality = -1)
+{
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return file;
+}
+
 inline QByteArray halfBlackPng(int width, int height, bool half = true)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(half ? Qt::white : Qt::black);
     QPainter(&image).fillRect(0, 0, width / 2, height, Qt::black);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return encodedImage(image, "PNG");
+}
+
+// One engrave process of that name and power holding the parts of those
+// ids on the first page.
+inline QString engravingOfIds(const QStringList &ids, int power, const QString &name = QStringLiteral("E"))
+{
+    QString objects;
+    for (const QString &id : ids)
+        objects += QStringLiteral("<object id=\"%1\"/>").arg(id);
+    return QStringLiteral("<list><process processName=\"%1\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
+                          "rasterPower=\"%2\"><objects><processPage page=\"0\">%3</processPage></objects></process>"
+                          "</list>")
+        .arg(name)
+        .arg(power)
+        .arg(objects);
 }
 
 // A picture of 16 x 8 pixels, black but for the right half when `half`,
 // turned by `degrees` (clockwise on the screen) about its middle. A picture
 // is written as the converter writes one: its transform maps its pixels into
 // the page, its x and y placing it after that.
-inline QByteArray picture(const QRectF &r, const QByteArray &id, bool half, double degrees = 0)
+// Any picture so written: its file of that type (a MIME subtype, "png" or
+// "jpeg") and its size in pixels. With `placedByTransform` it is written as
+// other programs write one, its transform placing it as well (x and y 0).
+inline QByteArray pictureOf(const QByteArray &file, const char *type, const QSize &pixels, const QRectF &r,
+                            const QByteArray &id, double degrees = 0, bool placedByTransform = false)
 {
-    const QByteArray png = halfBlackPng(16, 8, half);
     const QPointF middle = QPointF(r.width(), r.height()) * 72 / 2;
-    const QTransform t = QTransform::fromScale(r.width() * 72 / 16, r.height() * 72 / 8)
-                         * QTransform().translate(middle.x(), middle.y()).rotate(degrees).translate(-middle.x(), -middle.y());
+    const QTransform t = QTransform::fromScale(r.width() * 72 / pixels.width(), r.height() * 72 / pixels.height())
+                         * QTransform().translate(middle.x(), middle.y()).rotate(degrees).translate(-middle.x(), -middle.y())
+                         * (placedByTransform ? QTransform::fromTranslate(r.x() * 72, r.y() * 72) : QTransform());
     QByteArrayList matrix;
     for (const double v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()})
         matrix << QByteArray::number(v, 'g', 12);
-    return "<image" + (id.isEmpty() ? QByteArray() : " id=\"" + id + "\"") + " x=\"" + u(r.x()) + "\" y=\""
-           + u(r.y()) + "\" width=\"16\" height=\"8\" transform=\"matrix(" + matrix.join(',')
-           + ")\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>";
+    return "<image" + (id.isEmpty() ? QByteArray() : " id=\"" + id + "\"") + " x=\""
+           + (placedByTransform ? QByteArray("0") : u(r.x())) + "\" y=\""
+           + (placedByTransform ? QByteArray("0") : u(r.y())) + "\" width=\"" + QByteArray::number(pixels.width()) + "\" height=\""
+           + QByteArray::number(pixels.height()) + "\" transform=\"matrix(" + matrix.join(',')
+           + ")\" preserveAspectRatio=\"none\" xlink:href=\"data:image/" + type + ";base64," + file.toBase64()
+           + "\"/>";
+}
+
+inline QByteArray picture(const QRectF &r, const QByteArray &id, bool half, double degrees = 0)
+{
+    return pictureOf(halfBlackPng(16, 8, half), "png", QSize(16, 8), r, id, degrees);
 }
 
 // A turn of `degrees` (clockwise on the screen) about a point, in inches.

@@ -29,13 +29,7 @@ using ViewThenPrint = EditThenPrint;
 
 QString engraving(const QStringList &ids)
 {
-    QString objects;
-    for (const QString &id : ids)
-        objects += QStringLiteral("<object id=\"%1\"/>").arg(id);
-    return QStringLiteral("<list><process processName=\"Engrave\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
-                          "rasterPower=\"30\"><objects><processPage page=\"0\">%1</processPage></objects></process>"
-                          "</list>")
-        .arg(objects);
+    return engravingOfIds(ids, 30, QStringLiteral("Engrave"));
 }
 
 QRectF shownSelection(EditAndPrint &m)

@@ -34,6 +34,9 @@ inline QImage rsvgPicture(const QByteArray &svg, const QSizeF &size, int dpi)
             g_error_free(error);
         return QImage();
     }
+    // Lengths in absolute units inside the drawing ("in", "mm") at 96 user
+    // units to the inch, as CSS has them (librsvg's own default is 90).
+    rsvg_handle_set_dpi(h, 96);
     const double scale = dpi / 96.0;
     QImage picture(int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale)), QImage::Format_RGB32);
     picture.fill(Qt::white);
