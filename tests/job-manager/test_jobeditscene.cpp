@@ -1717,25 +1717,31 @@ TEST_F(Scene, TheTestGridsThicknessEndsAtTheTravelOfATableTopModel)
         ASSERT_EVENTUALLY(primaryDialog() != nullptr, 5000);
         QQuickItem *dialog = primaryDialog();
         QTest::qWait(400); // the frame's size animation
-        QQuickItem *box = named("xBox", dialog);
-        ASSERT_TRUE(box);
-        click(box);
-        auto *popup = box->property("popup").value<QObject *>();
-        ASSERT_TRUE(popup);
-        ASSERT_EVENTUALLY(popup->property("opened").toBool(), 5000);
-        QQuickItem *thickness = nullptr;
-        std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
-            for (QQuickItem *child : item->childItems()) {
-                if (!thickness && child->isVisible() && child->inherits("QQuickAbstractButton")
-                    && child->property("text").toString() == QLatin1String("Thickness"))
-                    thickness = child;
-                search(child);
-            }
+        // Thicknesses across are laid out only while auto focus works from
+        // the material's thickness.
+        const auto pick = [&](const char *boxName, const QString &text) {
+            QQuickItem *box = named(boxName, dialog);
+            ASSERT_TRUE(box) << boxName;
+            click(box);
+            auto *popup = box->property("popup").value<QObject *>();
+            ASSERT_TRUE(popup);
+            ASSERT_EVENTUALLY(popup->property("opened").toBool(), 5000);
+            QQuickItem *entry = nullptr;
+            std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+                for (QQuickItem *child : item->childItems()) {
+                    if (!entry && child->isVisible() && child->inherits("QQuickAbstractButton")
+                        && child->property("text").toString() == text)
+                        entry = child;
+                    search(child);
+                }
+            };
+            search(popup->property("contentItem").value<QQuickItem *>());
+            ASSERT_TRUE(entry) << boxName << " offers no " << text.toStdString();
+            click(entry);
+            ASSERT_EVENTUALLY(box->property("currentText").toString() == text, 5000);
         };
-        search(popup->property("contentItem").value<QQuickItem *>());
-        ASSERT_TRUE(thickness) << "the X axis offers no thickness";
-        click(thickness);
-        ASSERT_EVENTUALLY(box->property("currentText").toString() == QLatin1String("Thickness"), 5000);
+        ASSERT_NO_FATAL_FAILURE(pick("autoFocusDropdown", QStringLiteral("Thickness")));
+        ASSERT_NO_FATAL_FAILURE(pick("xBox", QStringLiteral("Thickness")));
         QQuickItem *max = named("xMax", dialog), *field = nullptr;
         ASSERT_TRUE(max);
         for (QQuickItem *child : max->childItems())
