@@ -98,6 +98,22 @@
 // it discards. (A cancelled job stays cancelled whatever the backend says.)
 // Once the whole job is sent, the dashboard's answer is still awaited.
 //
+// A filter of the queue that fails part way (a PDF's conversion that
+// crashes, or is killed) leaves the data short. Either it ends without the
+// trailer the queue's filters end their PostScript with ("%%EOF" its last
+// line): the part is not given to the dashboard (it discards what it has,
+// as for a job stopped while it is sent), and CUPS is asked to send the job
+// again later, when it arrives whole (a filter that fails on every try has
+// the job given up after the scheduler's retries, never completed). Or it
+// ends as a whole job does (the queue's pdftops filter ends what its
+// program made with a trailer, whether that program finished or died): once
+// the data ends, the backend waits until the scheduler has reaped every
+// filter of the job (it notes a filter's failure as it reaps it, and only
+// then; a filter that is ending or ended and not yet reaped counts as
+// there), asks it whether one failed ("Filter failed"), and then gives the
+// dashboard nothing either; the scheduler stops the job for the filter's
+// error, and the job restarted arrives whole.
+//
 // A job of a name that is no user of this computer is cancelled with the
 // reason: no dashboard is that user's, and no other user's dashboard may
 // take it.
@@ -112,6 +128,8 @@
 
 #include <cups/backend.h>
 #include <cups/cups.h>
+
+#include <dirent.h>
 
 #include <algorithm>
 #include <cctype>
@@ -328,6 +346,8 @@ bool sendFrame(int fd, const char *payload, std::size_t size, const char *comman
 // a scheduler ended and started again does not share with the one before.
 // Empty when it cannot be read. Set before the delivery's process is made.
 std::string schedulerRun;
+// The scheduler's process itself (0 when it is not known).
+pid_t schedulerProcess = 0;
 
 std::string readSchedulerRun(pid_t scheduler)
 {
@@ -1035,6 +1055,127 @@ std::string titleComment(const char *title)
     return line + ")\n";
 }
 
+// The last bytes of the job's data, kept to see how it ends.
+constexpr std::size_t kTailKept = 512;
+
+void keepTail(std::string &tail, const char *data, std::size_t size)
+{
+    if (size >= kTailKept) {
+        tail.assign(data + size - kTailKept, kTailKept);
+        return;
+    }
+    tail.append(data, size);
+    if (tail.size() > kTailKept)
+        tail.erase(0, tail.size() - kTailKept);
+}
+
+// Whether PostScript that claims the document structure ends as a whole
+// document does: its last line is "%%EOF" (line ends, blanks and a
+// PostScript driver's end-of-job byte may follow).
+bool endsAsWholeDocument(const std::string &tail)
+{
+    std::size_t end = tail.size();
+    while (end > 0 && std::strchr(" \t\r\n\x04", tail[end - 1]) && tail[end - 1] != '\0')
+        --end;
+    static const char kEnd[] = "%%EOF";
+    constexpr std::size_t kEndSize = sizeof kEnd - 1;
+    if (end < kEndSize || tail.compare(end - kEndSize, kEndSize, kEnd) != 0)
+        return false;
+    const std::size_t start = end - kEndSize;
+    return start == 0 || tail[start - 1] == '\n' || tail[start - 1] == '\r';
+}
+
+// Whether a filter of the queue that ran for the job is not yet reaped by the
+// scheduler: a process of the scheduler's whose first argument is the job's
+// number, but for this backend's own, or any process of the scheduler's that
+// is ending or has ended and is not reaped yet (its arguments can no longer
+// be read). The scheduler notes how a filter ended as it reaps it, and only
+// then.
+bool filtersOfTheJobUnreaped(const char *jobText, pid_t backend)
+{
+    if (schedulerProcess <= 1)
+        return false;
+    DIR *processes = ::opendir("/proc");
+    if (!processes)
+        return false;
+    bool unreaped = false;
+    while (const dirent *entry = ::readdir(processes)) {
+        char *end = nullptr;
+        const long pid = std::strtol(entry->d_name, &end, 10);
+        if (*end != '\0' || pid <= 1 || pid == long(backend) || pid == long(::getpid()))
+            continue;
+        char path[48];
+        std::snprintf(path, sizeof path, "/proc/%ld/stat", pid);
+        char stat[512] = {};
+        int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        const ssize_t got = ::read(fd, stat, sizeof stat - 1);
+        ::close(fd);
+        // The state and the parent are the fields after the name in
+        // parentheses.
+        const char *afterName = got > 0 ? std::strrchr(stat, ')') : nullptr;
+        char state = 0;
+        long ppid = 0;
+        if (!afterName || std::sscanf(afterName + 1, " %c %ld", &state, &ppid) != 2 || ppid != long(schedulerProcess))
+            continue;
+        if (state == 'Z' || state == 'X') {
+            unreaped = true;
+            break;
+        }
+        std::snprintf(path, sizeof path, "/proc/%ld/cmdline", pid);
+        char line[256] = {};
+        fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        const ssize_t length = ::read(fd, line, sizeof line - 1);
+        ::close(fd);
+        // A process that is ending has given up its arguments before it
+        // shows as ended.
+        if (length <= 0) {
+            unreaped = true;
+            break;
+        }
+        const std::size_t first = std::strlen(line) + 1;
+        if (first < std::size_t(length) && std::strcmp(line + first, jobText) == 0) {
+            unreaped = true;
+            break;
+        }
+    }
+    ::closedir(processes);
+    return unreaped;
+}
+
+// Whether a filter of the queue failed while it made the job's data (it
+// ended with an error, or one of the programs it ran crashed): the data that
+// reached the backend is then a part of the job, whole as it looks (a filter
+// that ends what its program made with a trailer). Asked once the data has
+// ended and the scheduler has reaped the job's filters (for a while at
+// most): it notes such a failure in the job's printer-state message as it
+// reaps the filter.
+bool queueFilterFailed(const char *jobText, const char *user, pid_t backend)
+{
+    const long job = jobNumber(jobText);
+    if (job <= 0)
+        return false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (filtersOfTheJobUnreaped(jobText, backend) && std::chrono::steady_clock::now() < until && !terminated)
+        ::usleep(20000);
+    char uri[64];
+    std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%ld", job);
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
+    static const char *const wanted[] = {"job-printer-state-message"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    const char *message = ippGetString(ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT), 0, nullptr);
+    const bool failed = message && std::strcmp(message, "Filter failed") == 0;
+    std::fprintf(stderr, "DEBUG: The job's printer-state message once its filters ended: %s\n", message ? message : "(none)");
+    ippDelete(response);
+    return failed;
+}
+
 } // namespace
 
 // The delivery, in the process that the scheduler's backend process waits
@@ -1213,6 +1354,12 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     std::string head;
     Header header = Header::Undecided;
     std::size_t titleAt = 0;
+    // Made by the queue's filters (the job comes on standard input from a
+    // queue of the scheduler), PostScript that claims the document
+    // structure ends with the filters' trailer when it is whole.
+    const bool madeByFilters = argc == 6 && std::getenv("PRINTER");
+    bool structured = false;
+    std::string tail;
     const int keepAliveMs =
         1000 * std::max(1, secondsFromEnvironment("TALVEX_BACKEND_KEEPALIVE_SECONDS", kKeepAliveSeconds));
     for (;;) {
@@ -1238,6 +1385,8 @@ int deliverJob(int argc, char *argv[], pid_t parent)
             header = readHeader(head, n == 0, titleAt);
             if (header == Header::Undecided && head.size() < kLongestHeader)
                 continue;
+            structured = head.rfind("%!PS-Adobe-", 0) == 0;
+            keepTail(tail, head.data(), head.size());
             // A header of comments longer than that has named no title in
             // them: the job is named all the same (left unnamed, it would be
             // stored without a name).
@@ -1265,6 +1414,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         }
         if (n == 0)
             break;
+        keepTail(tail, buffer.data() + held, std::size_t(n));
         held += std::size_t(n);
         if (held < 2 * kKept)
             continue;
@@ -1272,6 +1422,30 @@ int deliverJob(int argc, char *argv[], pid_t parent)
             return sendFailed(argv[2]);
         std::memmove(buffer.data(), buffer.data() + held - kKept, kKept);
         held = kKept;
+    }
+    if (madeByFilters && structured && !endsAsWholeDocument(tail)) {
+        // Closed without the job's end, the connection leaves the dashboard
+        // a part it discards.
+        ::close(fd);
+        std::fprintf(stderr,
+                     "ERROR: The job's data from the queue's filters did not end as a whole document (a filter failed "
+                     "part way); the Talvex dashboard of %s was not given it, and it will be sent again\n",
+                     argv[2]);
+        return CUPS_BACKEND_RETRY;
+    }
+    // A filter that failed part way may still have ended the data as a whole
+    // document (the filter that ends what its program made with a trailer):
+    // the part is not given to the dashboard either, and the scheduler stops
+    // the job for the filter's error.
+    const bool filterFailed = madeByFilters && queueFilterFailed(argv[1], argv[2], parent);
+    if (terminated)
+        return notSent(argv[2]);
+    if (filterFailed) {
+        ::close(fd);
+        std::fprintf(stderr, "ERROR: A filter of the queue failed before the whole job was made; the Talvex dashboard "
+                             "of %s was not given the part that was made\n",
+                     argv[2]);
+        return CUPS_BACKEND_OK; // the filter's error stops the job
     }
     // Shorter than two bytes only when the whole job is.
     if (held > 0 && !sendFrame(fd, buffer.data(), held))
@@ -1365,7 +1539,8 @@ int main(int argc, char *argv[])
         return CUPS_BACKEND_FAILED;
     }
 
-    schedulerRun = readSchedulerRun(::getppid());
+    schedulerProcess = ::getppid();
+    schedulerRun = readSchedulerRun(schedulerProcess);
     struct sigaction termination {};
     termination.sa_handler = passTerminate;
     sigemptyset(&termination.sa_mask);
