@@ -158,6 +158,19 @@ void DataWorker::abortProcessing(const QString &message)
         m_parent->abortProcessing(QString());
 }
 
+void DataWorker::warnOperator(const QString &message)
+{
+    qWarning().noquote() << "Print warning:" << message;
+    bool first = false;
+    for (DataWorker *worker = this; worker; worker = worker->m_parent)
+        if (worker->m_warningMessage.isEmpty()) {
+            worker->m_warningMessage = message;
+            first = true;
+        }
+    if (first && m_showMessages)
+        MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"), message);
+}
+
 QString DataWorker::abortTitle()
 {
     return tr("Print Generation Error");
