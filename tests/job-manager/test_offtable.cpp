@@ -24,7 +24,8 @@ const std::map<QString, Printed> &offTableParts()
 {
     static const std::map<QString, Printed> p{{"edge", {{0.5, 1.0, 1.0, 0.5}}},
                                               {"right", {{3.0, 1.0, 1.0, 0.5}}},
-                                              {"stay", {{5.0, 5.0, 1.0, 0.5}}}};
+                                              {"stay", {{5.0, 5.0, 1.0, 0.5}}},
+                                              {"turned", {{7.0, 0.1, 1.0, 0.5}}}};
     return p;
 }
 
@@ -74,6 +75,18 @@ TEST_F(EditThenPrint, PartsPastTheWorkAreaAreCutAndTheOperatorIsTold)
              expected["edge"].box.moveLeft(0);
          },
          false},
+        {"a part turned by a typed angle so that one corner leaves the table's top",
+         [](EditAndPrint &e, std::map<QString, Printed> &expected) {
+             const QRectF box = offTableParts().at("turned").box;
+             e.choose(box.center());
+             e.type("angleField", 30);
+             ASSERT_EVENTUALLY(std::abs(std::abs(e.info->property("selectionAngle").toDouble()) - M_PI / 6) < 1e-3, 5000);
+             const double turned = e.info->property("selectionAngle").toDouble() * 180 / M_PI;
+             expected["turned"].box = turnAbout(box.center(), turned).mapRect(box);
+             ASSERT_LT(expected["turned"].box.top(), -0.05);
+             expected["turned"].box.setTop(0);
+         },
+         true},
         {"a part pushed half past the table's left edge by the keys",
          [](EditAndPrint &e, std::map<QString, Printed> &expected) {
              QPointF by;
@@ -101,4 +114,29 @@ TEST_F(EditThenPrint, PartsPastTheWorkAreaAreCutAndTheOperatorIsTold)
     // Everything undone: the whole job burnt again, without a word.
     m.undoAll();
     printedAndTold(offTableParts(), false);
+}
+
+// A page without a clip: a part pushed half past the table's left edge is
+// not cut anywhere, so the job is refused whole, the operator is told why
+// and the machine gets nothing; brought back, it prints whole again.
+TEST_F(EditThenPrint, APartPastTheTableOfAnUnclippedPageIsRefusedAndTold)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Past the edge, unclipped"), rectanglesOf(offTableParts()),
+                                   QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    QPointF by;
+    ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge({1.0, 1.25}, Qt::Key_Left, int(std::lround(1.0 * m.pixel)), &by));
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    QSignalSpy refused(&PrintingManager::inst(), &PrintingManager::signal_error);
+    const size_t received = m.received().size();
+    const int asked = m.printed->count();
+    click(named("quickPrintButton", m.dialog));
+    ASSERT_EVENTUALLY(m.printed->count() > asked, 20000) << "Quick Print did not ask for a print";
+    ASSERT_EVENTUALLY(!refused.isEmpty(), 30000) << "the operator was not told";
+    EXPECT_TRUE(refused.at(0).at(1).toString().contains(QStringLiteral("does not fit on the machine bed")))
+        << refused.at(0).at(1).toString().toStdString();
+    EXPECT_EQ(m.received().size(), received) << "the machine got a job off its table";
+    m.undoAll();
+    expectPrinted(m.quickPrint(), offTableParts(), tolerance);
 }
