@@ -114,6 +114,21 @@ TEST_F(EditThenPrint, PartsPastTheWorkAreaAreCutAndTheOperatorIsTold)
     // Everything undone: the whole job burnt again, without a word.
     m.undoAll();
     printedAndTold(offTableParts(), false);
+    // The page boundary's bottom typed exactly onto a part's lower edge, then
+    // above it: whole and silent, then cut there and told.
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    ASSERT_EVENTUALLY(named("boundarySection", tools)->isVisible(), 5000);
+    std::map<QString, Printed> bounded = offTableParts();
+    for (const double bottom : {5.5, 5.25}) {
+        SCOPED_TRACE(bottom == 5.5 ? "the boundary on the part's edge" : "the boundary across the part");
+        m.type("bottomField", bottom);
+        ASSERT_EVENTUALLY(std::abs(m.display->property("clippingRect").toRectF().bottom() - bottom * 72) < 1, 5000)
+            << "the typed boundary is not taken";
+        bounded["stay"].box.setBottom(bottom);
+        printedAndTold(bounded, bottom < 5.5);
+    }
 }
 
 // A page without a clip: a part pushed half past the table's left edge is
