@@ -140,6 +140,19 @@ TEST_F(EditThenPrint, APartPastTheTableOfAnUnclippedPageIsRefusedAndTold)
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Past the edge, unclipped"), rectanglesOf(offTableParts()),
                                    QStringLiteral("<list/>")));
     const double tolerance = 1.5 / m.pixel + 0.03;
+    {
+        SCOPED_TRACE("a part typed exactly onto the table's right edge");
+        QSignalSpy refused(&PrintingManager::inst(), &PrintingManager::signal_error);
+        ASSERT_NO_FATAL_FAILURE(m.choose({3.5, 1.25}));
+        ASSERT_NO_FATAL_FAILURE(chooseShownCorner(named("previewTools", m.dialog), 2));
+        m.type("xField", 24.0);
+        ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().right() - 24.0) < 0.005, 5000);
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+        std::map<QString, Printed> onTheEdge = offTableParts();
+        onTheEdge["right"].box.moveRight(24.0);
+        expectPrinted(m.quickPrint(), onTheEdge, tolerance);
+        EXPECT_TRUE(refused.isEmpty());
+    }
     QPointF by;
     ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge({1.0, 1.25}, Qt::Key_Left, int(std::lround(1.0 * m.pixel)), &by));
     ASSERT_NO_FATAL_FAILURE(m.deselect());
