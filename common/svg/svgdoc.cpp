@@ -506,6 +506,17 @@ QRectF SvgDoc::getContentRect(int pageIndex, bool includeHidden, bool clipToPage
     return transform.mapRect(r);
 }
 
+QRectF SvgDoc::getContentRectBeyondPageClip(int pageIndex, const std::set<SNode *> &filter) const
+{
+    SNode *p = page(pageIndex);
+    if (!p)
+        return QRectF();
+    QRectF r;
+    for (const SNode *child : p->childList())
+        r = MathUtil::uniteRects(r, walkContent(child, p->localTransform(), true, false, QRectF(), true, filter));
+    return transform.mapRect(r);
+}
+
 QRectF SvgDoc::childrenBoundingRect(const std::unordered_set<SNode *> &nodes, double angle)
 {
     if (nodes.empty())

@@ -99,6 +99,9 @@ public:
     double scaleY() const;
     QPointF scale() const;
     QRectF getBoundingRect(bool includeHidden) const;
+    // The page's content of the filter's nodes (hidden ones too) as far as
+    // it reaches, the page's own clip left aside.
+    QRectF getContentRectBeyondPageClip(int pageIndex, const std::set<SNode *> &filter) const;
     QRectF getContentRect(int pageIndex, bool includeHidden, bool clipToPageClip, bool useFilter,
                           const std::set<SNode *> &filter = {}) const;
     static QRectF childrenBoundingRect(const std::unordered_set<SNode *> &nodes, double angle);

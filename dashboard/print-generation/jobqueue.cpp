@@ -246,6 +246,8 @@ void JobQueue::processCurrentJob()
             dropped = true;
         } else {
             emit signal_updateMessage(printId, tr("Finished generating print file."));
+            if (const QString warning = m_current->warningMessage(); !warning.isEmpty())
+                emit signal_warning(tr("Warning"), QStringLiteral("%1: %2").arg(m_current->jobSettings().jobName, warning));
             const PrintMachineInfo machine = m_current->machineInfo();
             if (m_generated)
                 m_generated(*m_current);

@@ -45,6 +45,7 @@ signals:
     void signal_removeFromUI(QString id);
     // A job that cannot be printed, for the operator.
     void signal_error(QString title, QString error);
+    void signal_warning(QString title, QString warning);
 
 public:
     // Makes the job of a print when its turn comes; none when it cannot be

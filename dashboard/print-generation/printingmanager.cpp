@@ -101,6 +101,9 @@ PrintingManager::PrintingManager()
     connect(
         queue, &JobQueue::signal_error, this, [this](QString title, QString text) { tellError(title, text); },
         Qt::DirectConnection);
+    connect(
+        queue, &JobQueue::signal_warning, this, [this](QString title, QString text) { tellWarning(title, text); },
+        Qt::DirectConnection);
     connect(queue, &JobQueue::signal_removeFromUI, this, &PrintingManager::forgetDeletion);
     // What the queue's thread reported of a print before the operator
     // cancelled it can arrive after the cancel: the row keeps saying it was

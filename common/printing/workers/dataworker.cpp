@@ -158,6 +158,22 @@ void DataWorker::abortProcessing(const QString &message)
         m_parent->abortProcessing(QString());
 }
 
+void DataWorker::warnOperator(const QString &message)
+{
+    bool first = false;
+    for (DataWorker *worker = this; worker; worker = worker->m_parent)
+        if (worker->m_warningMessage.isEmpty()) {
+            worker->m_warningMessage = message;
+            first = true;
+        }
+    // The time estimates run the same steps for every edit: logged once a
+    // tree, at debug level; the caller that prints tells the operator.
+    if (first)
+        qDebug().noquote() << "Print warning:" << message;
+    if (first && m_showMessages)
+        MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"), message);
+}
+
 QString DataWorker::abortTitle()
 {
     return tr("Print Generation Error");

@@ -48,6 +48,11 @@ public:
     // Why the tree was aborted (the first reason given in it); empty when it
     // was not, or was aborted without a reason.
     QString abortMessage() const { return m_abortMessage; }
+    // A print that goes on but not as the operator may expect it (what the
+    // tree was warned of first): logged, shown when the tree shows messages,
+    // and kept on the root for a caller that tells the operator itself.
+    void warnOperator(const QString &message);
+    QString warningMessage() const { return m_warningMessage; }
     // The title and text of the message box of an abort with that reason.
     static QString abortTitle();
     static QString abortNotice(const QString &message);
@@ -111,5 +116,6 @@ private:
     bool m_yieldRequested = false;
     bool m_showMessages = true;
     QString m_abortMessage;
+    QString m_warningMessage;
     std::shared_ptr<const std::atomic<bool>> m_stopFlag;
 };

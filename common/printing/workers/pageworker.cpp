@@ -73,9 +73,27 @@ bool PageWorker::initialize()
                            "this is a camera job, try searching for the registration marks again."));
         return false;
     }
+    if (cutByPageClip()) {
+        // The page clip (the work area, cut to the table) takes away what
+        // lies beyond it: the operator learns that the job is not burnt whole
+        // before the machine runs it.
+        warnOperator(tr("Parts of this job lie outside the work area and will not be printed in whole."));
+    }
     if (m_debugger)
         m_debugger->beginPage(m_pageIndex);
     return true;
+}
+
+bool PageWorker::cutByPageClip() const
+{
+    if (!m_document || m_document->hasConstructionGroup() || !m_document->hasPageClip(m_pageIndex))
+        return false;
+    const QRectF whole = m_document->getContentRectBeyondPageClip(m_pageIndex, pageNodes());
+    if (whole.isEmpty() && whole.isNull())
+        return false;
+    // One user unit of tolerance, as the table is measured.
+    const QRectF clip = m_document->getPageClip(m_pageIndex).adjusted(-1, -1, 1, 1);
+    return !clip.contains(whole);
 }
 
 bool PageWorker::checkMachineBounds(const QRectF &rect, bool rotary) const

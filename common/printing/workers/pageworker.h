@@ -37,6 +37,8 @@ protected:
 
 private:
     std::set<SNode *> pageNodes() const;
+    // Whether the page's clip cuts away some of what its processes print.
+    bool cutByPageClip() const;
 
     int m_stage = 0;
     std::unique_ptr<DataWorker> m_child;

@@ -788,6 +788,14 @@
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
             <translation>工作「%2」第 %1 頁上的一張圖片無法完整讀取：其資料已損毀或被截斷。</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Parts of this job lie outside the work area and will not be printed in whole.</source>
+            <translation>此作业的部分内容位于工作区域之外，将无法完整打印。</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2098,6 +2106,10 @@
         <message>
             <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
             <translation>工作「%1」的頁面上沒有要雕刻或切割的內容（其圖稿是否放在頁面之外？）。沒有傳送任何內容到機器。</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
         </message>
     </context>
     <context>

@@ -788,6 +788,14 @@
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
             <translation>Een afbeelding op pagina %1 van de taak "%2" kon niet volledig worden gelezen: de gegevens zijn beschadigd of afgebroken.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>Parts of this job lie outside the work area and will not be printed in whole.</source>
+            <translation>Delen van deze opdracht liggen buiten het werkgebied en worden niet volledig afgedrukt.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2098,6 +2106,10 @@
         <message>
             <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
             <translation>De taak "%1" heeft op zijn pagina's niets te graveren of te snijden (ligt de tekening buiten de pagina?). Er is niets naar de machine gestuurd.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
         </message>
     </context>
     <context>

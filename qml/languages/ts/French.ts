@@ -788,6 +788,14 @@
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
             <translation>Une image de la page %1 du travail « %2 » n’a pas pu être lue entièrement : ses données sont endommagées ou tronquées.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>Parts of this job lie outside the work area and will not be printed in whole.</source>
+            <translation>Des parties de ce travail se trouvent hors de la zone de travail et ne seront pas imprimées en entier.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2098,6 +2106,10 @@
         <message>
             <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
             <translation>La tâche « %1 » n’a rien à graver ni à découper sur ses pages (son dessin est-il placé hors de la page ?). Rien n’a été envoyé à la machine.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
         </message>
     </context>
     <context>

@@ -788,6 +788,14 @@
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
             <translation>Ein Bild auf Seite %1 des Auftrags „%2“ konnte nicht vollständig gelesen werden: seine Daten sind beschädigt oder abgeschnitten.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Parts of this job lie outside the work area and will not be printed in whole.</source>
+            <translation>Teile dieses Auftrags liegen außerhalb des Arbeitsbereichs und werden nicht vollständig gedruckt.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2098,6 +2106,10 @@
         <message>
             <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
             <translation>Der Auftrag „%1“ hat auf seinen Seiten nichts zu gravieren oder zu schneiden (liegt seine Zeichnung außerhalb der Seite?). Es wurde nichts an die Maschine gesendet.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
         </message>
     </context>
     <context>

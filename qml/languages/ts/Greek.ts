@@ -788,6 +788,14 @@
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
             <translation>Μια εικόνα στη σελίδα %1 της εργασίας «%2» δεν ήταν δυνατό να διαβαστεί ολόκληρη: τα δεδομένα της είναι κατεστραμμένα ή κομμένα.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>Parts of this job lie outside the work area and will not be printed in whole.</source>
+            <translation>Τμήματα αυτής της εργασίας βρίσκονται εκτός της περιοχής εργασίας και δεν θα εκτυπωθούν ολόκληρα.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2098,6 +2106,10 @@
         <message>
             <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
             <translation>Η εργασία «%1» δεν έχει τίποτα για χάραξη ή κοπή στις σελίδες της (μήπως το σχέδιο είναι εκτός σελίδας;). Δεν στάλθηκε τίποτα στο μηχάνημα.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
         </message>
     </context>
     <context>

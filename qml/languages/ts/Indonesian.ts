@@ -788,6 +788,14 @@
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
             <translation>Sebuah gambar di halaman %1 pekerjaan "%2" tidak dapat dibaca utuh: datanya rusak atau terpotong.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>Parts of this job lie outside the work area and will not be printed in whole.</source>
+            <translation>Sebagian dari pekerjaan ini berada di luar area kerja dan tidak akan dicetak secara utuh.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2098,6 +2106,10 @@
         <message>
             <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
             <translation>Pekerjaan "%1" tidak memiliki apa pun untuk diukir atau dipotong di halamannya (apakah gambarnya berada di luar halaman?). Tidak ada yang dikirim ke mesin.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
         </message>
     </context>
     <context>

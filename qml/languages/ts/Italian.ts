@@ -788,6 +788,14 @@
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
             <translation>Un'immagine a pagina %1 del lavoro "%2" non è stata letta per intero: i suoi dati sono danneggiati o troncati.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>Parts of this job lie outside the work area and will not be printed in whole.</source>
+            <translation>Parti di questo lavoro si trovano fuori dall'area di lavoro e non verranno stampate per intero.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2098,6 +2106,10 @@
         <message>
             <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
             <translation>Il lavoro "%1" non ha niente da incidere o tagliare nelle sue pagine (il disegno è fuori dalla pagina?). Non è stato inviato nulla alla macchina.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
         </message>
     </context>
     <context>

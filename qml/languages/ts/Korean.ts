@@ -788,6 +788,14 @@
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
             <translation>작업 "%2"의 %1페이지에 있는 그림을 완전히 읽을 수 없습니다. 데이터가 손상되었거나 잘렸습니다.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>Parts of this job lie outside the work area and will not be printed in whole.</source>
+            <translation>이 작업의 일부가 작업 영역 밖에 있어 전체가 인쇄되지 않습니다.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2098,6 +2106,10 @@
         <message>
             <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
             <translation>작업 "%1"의 페이지에는 조각하거나 절단할 것이 없습니다(도면이 페이지 밖에 있습니까?). 기계로 아무것도 보내지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
         </message>
     </context>
     <context>

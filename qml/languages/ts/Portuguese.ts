@@ -788,6 +788,14 @@
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
             <translation>Uma imagem na página %1 do trabalho "%2" não pôde ser lida por inteiro: seus dados estão danificados ou truncados.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>Parts of this job lie outside the work area and will not be printed in whole.</source>
+            <translation>Partes deste trabalho estão fora da área de trabalho e não serão impressas por inteiro.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2098,6 +2106,10 @@
         <message>
             <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
             <translation>O trabalho "%1" não tem nada para gravar ou cortar nas suas páginas (o desenho está fora da página?). Nada foi enviado para a máquina.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
         </message>
     </context>
     <context>

@@ -788,6 +788,14 @@
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parts of this job lie outside the work area and will not be printed in whole.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2097,6 +2105,10 @@
         </message>
         <message>
             <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Warning</source>
             <translation type="unfinished" />
         </message>
     </context>

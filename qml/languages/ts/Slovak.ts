@@ -788,6 +788,14 @@
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
             <translation>Obrázok na strane %1 úlohy „%2“ sa nepodarilo prečítať celý: jeho údaje sú poškodené alebo skrátené.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+        <message>
+            <source>Parts of this job lie outside the work area and will not be printed in whole.</source>
+            <translation>Časti tejto úlohy ležia mimo pracovnej oblasti a nevytlačia sa celé.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2098,6 +2106,10 @@
         <message>
             <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
             <translation>Úloha „%1“ nemá na svojich stranách nič na gravírovanie ani rezanie (je jej kresba mimo strany?). Do stroja sa nič neodoslalo.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
         </message>
     </context>
     <context>

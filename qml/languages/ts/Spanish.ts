@@ -788,6 +788,14 @@
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
             <translation>Una imagen de la página %1 del trabajo "%2" no se pudo leer completa: sus datos están dañados o cortados.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>Parts of this job lie outside the work area and will not be printed in whole.</source>
+            <translation>Partes de este trabajo quedan fuera del área de trabajo y no se imprimirán por completo.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2098,6 +2106,10 @@
         <message>
             <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
             <translation>El trabajo «%1» no tiene nada que grabar ni cortar en sus páginas (¿está su dibujo fuera de la página?). No se envió nada a la máquina.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
         </message>
     </context>
     <context>

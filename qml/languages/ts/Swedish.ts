@@ -788,6 +788,14 @@
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
             <translation>En bild på sidan %1 i jobbet ”%2” kunde inte läsas helt: dess data är skadade eller avkortade.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Varning</translation>
+        </message>
+        <message>
+            <source>Parts of this job lie outside the work area and will not be printed in whole.</source>
+            <translation>Delar av detta jobb ligger utanför arbetsområdet och skrivs inte ut i sin helhet.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2098,6 +2106,10 @@
         <message>
             <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
             <translation>Jobbet "%1" har inget att gravera eller skära på sina sidor (ligger ritningen utanför sidan?). Inget skickades till maskinen.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Varning</translation>
         </message>
     </context>
     <context>

@@ -788,6 +788,14 @@
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
             <translation>"%2" işinin %1. sayfasındaki bir resim tam okunamadı: verileri bozuk veya kesik.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
+        </message>
+        <message>
+            <source>Parts of this job lie outside the work area and will not be printed in whole.</source>
+            <translation>Bu işin bazı bölümleri çalışma alanının dışında kalıyor ve tamamı yazdırılmayacak.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2098,6 +2106,10 @@
         <message>
             <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
             <translation>"%1" işinin sayfalarında kazınacak veya kesilecek bir şey yok (çizimi sayfanın dışında mı?). Makineye hiçbir şey gönderilmedi.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
         </message>
     </context>
     <context>

@@ -788,6 +788,14 @@
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
             <translation>Không thể đọc trọn vẹn một hình ảnh ở trang %1 của lệnh "%2": dữ liệu của nó bị hỏng hoặc bị cắt cụt.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
+        </message>
+        <message>
+            <source>Parts of this job lie outside the work area and will not be printed in whole.</source>
+            <translation>Một số phần của công việc này nằm ngoài vùng làm việc và sẽ không được in đầy đủ.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2098,6 +2106,10 @@
         <message>
             <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
             <translation>Lệnh "%1" không có gì để khắc hoặc cắt trên các trang của nó (bản vẽ có nằm ngoài trang không?). Không có gì được gửi tới máy.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
         </message>
     </context>
     <context>
