@@ -79,7 +79,12 @@ int connectTo(const QString &path)
     // one that is slow to take them on a loaded machine still passes.
     const timeval timeout{30, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+    int rc;
+    do
+        rc = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        std::cerr << "connecting to " << name.constData() << " failed: " << std::strerror(errno) << std::endl;
         ::close(fd);
         return -1;
     }
@@ -262,6 +267,28 @@ void printThroughBackend(int jobs, const QString &title)
     }
 }
 
+// Whether the server closes the connection within the wait. What it sends
+// first is read and dropped: a newcomer turned away while a slot comes free
+// soon is told to link again before the close.
+bool turnedAwayWithin(int fd, int waitMs)
+{
+    QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(deadline.remainingTime()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        char bytes[256];
+        const ssize_t n = ::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+    }
+}
+
 // Takes every client slot of the server: kMaximumClients connections held in
 // mine, each given what begin(i) says, until a newcomer is turned away. The
 // server takes connections in order: once the newcomer is turned away, a held
@@ -303,7 +330,7 @@ bool holdEverySlot(const QString &path, std::vector<int> &mine, const std::funct
             const int newcomer = connectTo(path);
             if (newcomer < 0)
                 return false;
-            const bool turnedAway = closedByPeer(newcomer, 5000);
+            const bool turnedAway = turnedAwayWithin(newcomer, 5000);
             ::close(newcomer);
             const bool full =
                 turnedAway && std::none_of(mine.begin(), mine.end(), [](int fd) { return closedByPeer(fd, 0); });

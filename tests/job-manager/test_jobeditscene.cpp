@@ -53,6 +53,7 @@
 #include "job-manager/talvexsplash.h"
 #include "tests/common/gui/guitestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
+#include "tests/support/dialogframedriver.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/eventually.h"
@@ -1722,22 +1723,17 @@ TEST_F(Scene, TheTestGridsThicknessEndsAtTheTravelOfATableTopModel)
         const auto pick = [&](const char *boxName, const QString &text) {
             QQuickItem *box = named(boxName, dialog);
             ASSERT_TRUE(box) << boxName;
+            // A framed selector holds its drop-down in its "combo".
+            while (QQuickItem *inner = box->property("combo").value<QQuickItem *>())
+                box = inner;
             click(box);
             auto *popup = box->property("popup").value<QObject *>();
             ASSERT_TRUE(popup);
             ASSERT_EVENTUALLY(popup->property("opened").toBool(), 5000);
             QQuickItem *entry = nullptr;
-            std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
-                for (QQuickItem *child : item->childItems()) {
-                    if (!entry && child->isVisible() && child->inherits("QQuickAbstractButton")
-                        && child->property("text").toString() == text)
-                        entry = child;
-                    search(child);
-                }
-            };
-            search(popup->property("contentItem").value<QQuickItem *>());
-            ASSERT_TRUE(entry) << boxName << " offers no " << text.toStdString();
-            click(entry);
+            ASSERT_EVENTUALLY((entry = popupEntry(popup, text)) != nullptr, 5000)
+                << boxName << " offers no " << text.toStdString();
+            click(settledOnScreen(entry));
             ASSERT_EVENTUALLY(box->property("currentText").toString() == text, 5000);
         };
         ASSERT_NO_FATAL_FAILURE(pick("autoFocusDropdown", QStringLiteral("Thickness")));
