@@ -852,6 +852,7 @@ void SvgParser::prepare(const QByteArray &data)
     blankText = data.trimmed().isEmpty();
     markersUsed.clear();
     markersDefined.clear();
+    linesRead = false;
     // The reader takes the bytes through a buffer device, a block at a time:
     // given them whole, it would first decode all of them into one string
     // twice their size.
@@ -1139,6 +1140,22 @@ void SvgParser::noteMarkers(const QString &name, const QXmlStreamAttributes &att
     }
 }
 
+// The markers a line's style names, however they came to it: its own
+// attributes and declarations, the rules of the style sheet, or a group
+// it lies in.
+void SvgParser::noteMarkersOf(const Style &style)
+{
+    linesRead = true;
+    for (const Style::Field field : {Style::MarkerStart, Style::MarkerMid, Style::MarkerEnd}) {
+        const QString &value = style[field];
+        if (value.isEmpty())
+            continue;
+        const QString id = referencedId(value);
+        if (!id.isEmpty())
+            markersUsed.insert(id);
+    }
+}
+
 bool SvgParser::closeElement(QStringView name, bool inPlace)
 {
     if (!switches.empty() && switches.back().depth == depth)
@@ -1157,6 +1174,14 @@ bool SvgParser::closeElement(QStringView name, bool inPlace)
     --depth;
     if (styleOpen && name == QLatin1String("style")) {
         styleOpen = false;
+        if (linesRead) {
+            // Rules that come after lines were read are not applied to
+            // them: any marker such rules name may be one of theirs.
+            StyleSheet later;
+            parseStyleSheet(later, styleText);
+            for (const Style &rule : std::as_const(later))
+                noteMarkersOf(rule);
+        }
         if (doc)
             parseStyleSheet(doc->styleSheet, styleText);
         styleText.clear();
@@ -1883,6 +1908,7 @@ SNode *SvgParser::createUse(SNode *parent, const QXmlStreamAttributes &attribute
         effective.fillFrom(from->getStyle());
     effective[Style::Transform] = ownTransform;
     effective[Style::Rotation] = ownRotation;
+    noteMarkersOf(effective);
     // The uses of a glyph in a run of text come out alike but for their ids.
     if (effective.sameFieldsAs(outline.lastUse))
         effective.shareFieldsOf(outline.lastUse);
@@ -3315,6 +3341,9 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
         effective.fillFrom(parentNode->getStyle());
     effective[Style::Transform] = ownTransform;
     effective[Style::Rotation] = ownRotation;
+    if (name == QLatin1String("path") || name == QLatin1String("line") || name == QLatin1String("polyline")
+        || name == QLatin1String("polygon") || name == QLatin1String("use"))
+        noteMarkersOf(effective);
     if (newId && doc)
         registerNodeId(doc.get(), node, effective);
     node->setStyle(std::move(effective));
