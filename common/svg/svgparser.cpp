@@ -853,6 +853,7 @@ void SvgParser::prepare(const QByteArray &data)
     markersUsed.clear();
     markersDefined.clear();
     linesRead = false;
+    someMarkerNamed = false;
     // The reader takes the bytes through a buffer device, a block at a time:
     // given them whole, it would first decode all of them into one string
     // twice their size.
@@ -996,7 +997,7 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
     if (xml.hasError() && !svgEnded && !blankText && doc)
         doc->leftOut.noteDamageAt(xml.lineNumber());
     if (done) {
-        if (doc && markersUsed.intersects(markersDefined))
+        if (doc && (markersUsed.intersects(markersDefined) || (someMarkerNamed && !markersDefined.isEmpty())))
             doc->leftOut.noteMarkers();
         placePendingUses();
         fadeDrawing();
@@ -1133,11 +1134,24 @@ void SvgParser::noteMarkers(const QString &name, const QXmlStreamAttributes &att
                       || name == QLatin1String("svg") || name == QLatin1String("a") || name == QLatin1String("switch");
     if (!line)
         return;
-    for (const char *property : properties) {
-        const QString id = referencedId(ownProperty(attributes, property));
-        if (!id.isEmpty())
-            markersUsed.insert(id);
-    }
+    for (const char *property : properties)
+        noteMarkerNamed(ownProperty(attributes, property));
+}
+
+// The marker a marker property names, its id in quotes or not. A value
+// that names a marker the style text kept only in part (quotes end a
+// declaration's value there) names one of the drawing's markers.
+void SvgParser::noteMarkerNamed(const QString &value)
+{
+    if (!value.contains(QLatin1String("url")))
+        return;
+    QString unquoted = value;
+    unquoted.remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+    const QString id = referencedId(unquoted);
+    if (!id.isEmpty())
+        markersUsed.insert(id);
+    else
+        someMarkerNamed = true;
 }
 
 // The markers a line's style names, however they came to it: its own
@@ -1146,14 +1160,8 @@ void SvgParser::noteMarkers(const QString &name, const QXmlStreamAttributes &att
 void SvgParser::noteMarkersOf(const Style &style)
 {
     linesRead = true;
-    for (const Style::Field field : {Style::MarkerStart, Style::MarkerMid, Style::MarkerEnd}) {
-        const QString &value = style[field];
-        if (value.isEmpty())
-            continue;
-        const QString id = referencedId(value);
-        if (!id.isEmpty())
-            markersUsed.insert(id);
-    }
+    for (const Style::Field field : {Style::MarkerStart, Style::MarkerMid, Style::MarkerEnd})
+        noteMarkerNamed(style[field]);
 }
 
 bool SvgParser::closeElement(QStringView name, bool inPlace)

@@ -105,6 +105,7 @@ private:
     void openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace);
     void noteMarkers(const QString &name, const QXmlStreamAttributes &attributes);
     void noteMarkersOf(const Style &style);
+    void noteMarkerNamed(const QString &value);
     bool closeElement(QStringView name, bool inPlace);
     void findLaterDefinitions(const QByteArray &data);
     void readDefinitionsFor(const QString &name, const QXmlStreamAttributes &attributes);
@@ -157,6 +158,8 @@ private:
     QSet<QString> markersDefined;
     // A line was read (rules read later do not reach it).
     bool linesRead = false;
+    // A line names a marker whose id its style text did not keep.
+    bool someMarkerNamed = false;
     int elementCount = 0;
     bool elementLimitHit = false;
     // The last few pens and brushes given to nodes: a node whose pen or brush

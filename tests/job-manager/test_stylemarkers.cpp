@@ -100,6 +100,11 @@ std::vector<Case> cases()
         {"by rules after the lines", markedPage(arrow + "<path class=\"arrowed\" " + line + "/>"
                                           + styled(".arrowed{marker-end:url(#arrow)}")),
          arrowHead, kMarkers},
+        {"by a rule naming the marker in quotes",
+         markedPage(styled(".arrowed{marker-end:url(\"#arrow\")}") + arrow + "<path class=\"arrowed\" " + line + "/>"),
+         arrowHead, kMarkers},
+        {"by a style attribute naming the marker in quotes",
+         markedPage(arrow + "<path style=\"marker-start:url('#arrow')\" " + line + "/>"), arrowHead, kMarkers},
         {"pattern fill by class", markedPage(styled(".dotted{fill:url(#dots)}") + dots
                                        + "<rect class=\"dotted\" x=\"200\" y=\"200\" width=\"400\" height=\"400\"/>"),
          dot, kCopies},
