@@ -160,6 +160,14 @@ private:
     bool linesRead = false;
     // A line names a marker whose id its style text did not keep.
     bool someMarkerNamed = false;
+    // The outermost open elements, as the rules of a style sheet name them.
+    struct OpenPart {
+        QString name;
+        QString classes;
+        QString id;
+    };
+    static constexpr int maxOpenParts = 16;
+    QVector<OpenPart> openParts;
     int elementCount = 0;
     bool elementLimitHit = false;
     // The last few pens and brushes given to nodes: a node whose pen or brush

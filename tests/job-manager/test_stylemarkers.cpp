@@ -31,7 +31,7 @@ const char *const kCopies = "Copies of parts and pattern fills that would be too
 
 QByteArray markedPage(const QByteArray &content)
 {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\">\n"
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\">\n"
            "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">\n"
            "<rect id=\"square\" x=\"72\" y=\"72\" width=\"72\" height=\"72\" fill=\"#000000\"/>\n"
            + content + "\n</page></pageSet>\n</svg>\n";
@@ -105,6 +105,16 @@ std::vector<Case> cases()
          arrowHead, kMarkers},
         {"by a style attribute naming the marker in quotes",
          markedPage(arrow + "<path style=\"marker-start:url('#arrow')\" " + line + "/>"), arrowHead, kMarkers},
+        {"by a rule of a use", markedPage(styled("use.arrowed{marker-end:url(#arrow)}") + arrow
+                                          + "<defs><path id=\"stroke\" " + line + "/></defs>"
+                                            "<use class=\"arrowed\" xlink:href=\"#stroke\"/>"),
+         arrowHead, kMarkers},
+        {"by a rule of the drawing", markedPage(styled("svg{marker-mid:url(#arrow)}") + arrow + "<path " + line + "/>"),
+         arrowHead, kMarkers},
+        {"by a rule of the group holding the rules",
+         markedPage("<g class=\"layer\">" + styled(".layer{marker-end:url(#arrow)}") + arrow + "<path " + line
+                    + "/></g>"),
+         arrowHead, kMarkers},
         {"pattern fill by class", markedPage(styled(".dotted{fill:url(#dots)}") + dots
                                        + "<rect class=\"dotted\" x=\"200\" y=\"200\" width=\"400\" height=\"400\"/>"),
          dot, kCopies},
