@@ -855,6 +855,9 @@ void SvgParser::prepare(const QByteArray &data)
     blankText = data.trimmed().isEmpty();
     markersUsed.clear();
     markersDefined.clear();
+    linesRead = false;
+    someMarkerNamed = false;
+    openParts.clear();
     // The reader takes the bytes through a buffer device, a block at a time:
     // given them whole, it would first decode all of them into one string
     // twice their size.
@@ -998,7 +1001,7 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
     if (xml.hasError() && !svgEnded && !blankText && doc)
         doc->leftOut.noteDamageAt(xml.lineNumber());
     if (done) {
-        if (doc && markersUsed.intersects(markersDefined))
+        if (doc && (markersUsed.intersects(markersDefined) || (someMarkerNamed && !markersDefined.isEmpty())))
             doc->leftOut.noteMarkers();
         placePendingUses();
         fadeDrawing();
@@ -1076,6 +1079,13 @@ bool conditionsHold(const QXmlStreamAttributes &attributes)
 void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace)
 {
     ++depth;
+    // Once a line is read every later rule naming a marker counts: the
+    // open parts need not be known then.
+    if (depth <= maxOpenParts && linesRead)
+        openParts.push_back({});
+    else if (depth <= maxOpenParts)
+        openParts.push_back({name, attributes.value(QLatin1String("class")).toString(),
+                             attributes.value(QLatin1String("id")).toString()});
     // A part whose conditions do not hold is not drawn, nor what it holds
     // but for the definitions in it. A switch draws the first of its parts
     // whose conditions hold, and nothing else. What a foreign object holds
@@ -1112,6 +1122,34 @@ void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &att
     startElement(name, attributes);
 }
 
+namespace {
+// The rules of a style sheet for an element of the name, classes and id
+// given, an earlier class's winning.
+Style rulesFor(const StyleSheet &sheet, const QString &name, const QString &classText, const QString &idText)
+{
+    Style classStyle;
+    QList<QPair<QString, QString>> classPairs;
+    const QString lowerName = name.toLower();
+    const QStringList classes = classText.simplified().toLower().split(QLatin1Char(' '));
+    for (const QString &cls : classes) {
+        if (!cls.contains(QLatin1Char('.'))) {
+            classPairs.append({lowerName, cls});
+        } else {
+            const QStringList parts = cls.split(QLatin1Char('.'));
+            if (parts.size() >= 2)
+                classPairs.append({parts[0].isEmpty() ? lowerName : parts[0].toLower(), parts[1].toLower()});
+        }
+    }
+    // A rule for the element's id wins over those of its classes.
+    const QString id = idText.trimmed().toLower();
+    if (!id.isEmpty())
+        classStyle = sheet.value(QLatin1Char('#') + id);
+    for (const auto &pair : classPairs)
+        fillFromRule(classStyle, styleForClass(sheet, pair.first, pair.second));
+    return classStyle;
+}
+} // namespace
+
 // Markers are not drawn: a line that names a marker the drawing defines is
 // drawn without it (its arrowheads or dots are left out).
 void SvgParser::noteMarkers(const QString &name, const QXmlStreamAttributes &attributes)
@@ -1135,15 +1173,39 @@ void SvgParser::noteMarkers(const QString &name, const QXmlStreamAttributes &att
                       || name == QLatin1String("svg") || name == QLatin1String("a") || name == QLatin1String("switch");
     if (!line)
         return;
-    for (const char *property : properties) {
-        const QString id = referencedId(ownProperty(attributes, property));
-        if (!id.isEmpty())
-            markersUsed.insert(id);
-    }
+    for (const char *property : properties)
+        noteMarkerNamed(ownProperty(attributes, property));
+}
+
+// The marker a marker property names, its id in quotes or not. A value
+// that names a marker the style text kept only in part (quotes end a
+// declaration's value there) names one of the drawing's markers.
+void SvgParser::noteMarkerNamed(const QString &value)
+{
+    if (!value.contains(QLatin1String("url")))
+        return;
+    QString unquoted = value;
+    unquoted.remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+    const QString id = referencedId(unquoted);
+    if (!id.isEmpty())
+        markersUsed.insert(id);
+    else
+        someMarkerNamed = true;
+}
+
+// The markers a line's style names, however they came to it: its own
+// attributes and declarations, the rules of the style sheet, or a group
+// it lies in.
+void SvgParser::noteMarkersOf(const Style &style)
+{
+    for (const Style::Field field : {Style::MarkerStart, Style::MarkerMid, Style::MarkerEnd})
+        noteMarkerNamed(style[field]);
 }
 
 bool SvgParser::closeElement(QStringView name, bool inPlace)
 {
+    if (depth <= maxOpenParts && !openParts.isEmpty())
+        openParts.pop_back();
     if (!switches.empty() && switches.back().depth == depth)
         switches.pop_back();
     const bool passedOver = hiddenFrom > 0 && definingFrom == 0;
@@ -1160,6 +1222,20 @@ bool SvgParser::closeElement(QStringView name, bool inPlace)
     --depth;
     if (styleOpen && name == QLatin1String("style")) {
         styleOpen = false;
+        if (styleText.contains(QLatin1String("marker"))) {
+            // Rules are not applied to the parts read before them: any
+            // marker such rules name may be one of a line read already, and
+            // those they give a part still open are lost to what it holds.
+            StyleSheet later;
+            parseStyleSheet(later, styleText);
+            if (linesRead) {
+                for (const Style &rule : std::as_const(later))
+                    noteMarkersOf(rule);
+            } else {
+                for (const OpenPart &part : std::as_const(openParts))
+                    noteMarkersOf(rulesFor(later, part.name, part.classes, part.id));
+            }
+        }
         if (doc)
             parseStyleSheet(doc->styleSheet, styleText);
         styleText.clear();
@@ -1886,6 +1962,8 @@ SNode *SvgParser::createUse(SNode *parent, const QXmlStreamAttributes &attribute
         effective.fillFrom(from->getStyle());
     effective[Style::Transform] = ownTransform;
     effective[Style::Rotation] = ownRotation;
+    linesRead = true;
+    noteMarkersOf(effective);
     // The uses of a glyph in a run of text come out alike but for their ids.
     if (effective.sameFieldsAs(outline.lastUse))
         effective.shareFieldsOf(outline.lastUse);
@@ -3269,30 +3347,11 @@ bool SvgParser::addStop(SNode *target, const QXmlStreamAttributes &attributes)
 // an earlier class's winning.
 Style SvgParser::classRules(const QString &name, const QXmlStreamAttributes &attributes) const
 {
-    Style classStyle;
     // With no style sheet there is nothing to look up.
     if (!doc || doc->styleSheet.isEmpty())
-        return classStyle;
-    QList<QPair<QString, QString>> classPairs;
-    const QString lowerName = name.toLower();
-    const QStringList classes = attributes.value(QLatin1String("class")).toString().simplified().toLower().split(
-        QLatin1Char(' '));
-    for (const QString &cls : classes) {
-        if (!cls.contains(QLatin1Char('.'))) {
-            classPairs.append({lowerName, cls});
-        } else {
-            const QStringList parts = cls.split(QLatin1Char('.'));
-            if (parts.size() >= 2)
-                classPairs.append({parts[0].isEmpty() ? lowerName : parts[0].toLower(), parts[1].toLower()});
-        }
-    }
-    // A rule for the element's id wins over those of its classes.
-    const QString id = attributes.value(QLatin1String("id")).toString().trimmed().toLower();
-    if (!id.isEmpty())
-        classStyle = doc->styleSheet.value(QLatin1Char('#') + id);
-    for (const auto &pair : classPairs)
-        fillFromRule(classStyle, styleForClass(doc->styleSheet, pair.first, pair.second));
-    return classStyle;
+        return Style();
+    return rulesFor(doc->styleSheet, name, attributes.value(QLatin1String("class")).toString(),
+                    attributes.value(QLatin1String("id")).toString());
 }
 
 // The element's own opacity: its declaration or attribute, else that of the
@@ -3328,6 +3387,11 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
         effective.fillFrom(parentNode->getStyle());
     effective[Style::Transform] = ownTransform;
     effective[Style::Rotation] = ownRotation;
+    if (name == QLatin1String("path") || name == QLatin1String("line") || name == QLatin1String("polyline")
+        || name == QLatin1String("polygon") || name == QLatin1String("use")) {
+        linesRead = true;
+        noteMarkersOf(effective);
+    }
     if (newId && doc)
         registerNodeId(doc.get(), node, effective);
     node->setStyle(std::move(effective));

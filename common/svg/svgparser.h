@@ -104,6 +104,8 @@ private:
     bool notDisplayed(const QString &name, const QXmlStreamAttributes &attributes) const;
     void openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace);
     void noteMarkers(const QString &name, const QXmlStreamAttributes &attributes);
+    void noteMarkersOf(const Style &style);
+    void noteMarkerNamed(const QString &value);
     bool closeElement(QStringView name, bool inPlace);
     void findLaterDefinitions(const QByteArray &data);
     void readDefinitionsFor(const QString &name, const QXmlStreamAttributes &attributes);
@@ -154,6 +156,18 @@ private:
     // The markers lines name and those the drawing defines, by id.
     QSet<QString> markersUsed;
     QSet<QString> markersDefined;
+    // A line was read (rules read later do not reach it).
+    bool linesRead = false;
+    // A line names a marker whose id its style text did not keep.
+    bool someMarkerNamed = false;
+    // The outermost open elements, as the rules of a style sheet name them.
+    struct OpenPart {
+        QString name;
+        QString classes;
+        QString id;
+    };
+    static constexpr int maxOpenParts = 16;
+    QVector<OpenPart> openParts;
     int elementCount = 0;
     bool elementLimitHit = false;
     // The last few pens and brushes given to nodes: a node whose pen or brush

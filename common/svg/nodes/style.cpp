@@ -28,7 +28,8 @@ const NamedField plainNames[] = {
     {"text-anchor", Style::TextAnchor}, {"transform", Style::Transform},
     {"isVector", Style::IsVector}, {"vector-effect", Style::VectorEffect},
     {"visibility", Style::Visibility}, {"hasDashedPath", Style::HasDashedPath},
-    {"dashedPath", Style::DashedPath},
+    {"dashedPath", Style::DashedPath}, {"marker-start", Style::MarkerStart}, {"marker-mid", Style::MarkerMid},
+    {"marker-end", Style::MarkerEnd},
 };
 
 const NamedField strokeSuffixes[] = {
@@ -184,7 +185,7 @@ Style::Style(const QXmlStreamAttributes &attributes, const Style &classRules)
 }
 
 namespace {
-enum SpecialName { UnknownName = -1, StyleName = -2, XmlIdName = -3 };
+enum SpecialName { UnknownName = -1, StyleName = -2, XmlIdName = -3, MarkerName = -4 };
 
 // The field a property name fills, dispatched on the first character.
 int fieldForName(QStringView name)
@@ -207,6 +208,8 @@ int fieldForName(QStringView name)
         return XmlIdName;
     if (first == 's' && name == QLatin1String("style"))
         return StyleName;
+    if (first == 'm' && name == QLatin1String("marker"))
+        return MarkerName;
     for (const auto &n : plainNames)
         if (n.name[0] == first && name == QLatin1String(n.name))
             return n.field;
@@ -248,6 +251,11 @@ void Style::applyProperty(QStringView name, QStringView value, QString &styleTex
     case StyleName:
         haveStyle = true;
         styleText = value.toString();
+        return;
+    case MarkerName:
+        // The short form gives the markers of the start, the corners and the end.
+        for (const Field f : {MarkerStart, MarkerMid, MarkerEnd})
+            own()[f] = sharedValue(f, value);
         return;
     case XmlIdName:
         if (idText.isEmpty())

@@ -21,7 +21,8 @@ struct Style {
         GradientUnits, Offset, Opacity, Rotation, SpreadMethod, StopColor, StopOpacity,
         Stroke, StrokeDasharray, StrokeDashoffset, StrokeLinecap, StrokeLinejoin,
         StrokeMiterlimit, StrokeOpacity, StrokeWidth, TextAnchor, Transform, IsVector,
-        VectorEffect, Visibility, HasDashedPath, DashedPath, Mask, LetterSpacing, FieldCount
+        VectorEffect, Visibility, HasDashedPath, DashedPath, Mask, LetterSpacing, MarkerStart, MarkerMid,
+        MarkerEnd, FieldCount
     };
     using PropertyPairs = QList<QPair<QString, QString>>;
 
