@@ -1,8 +1,9 @@
 // Print jobs whose converted drawings give their paint in quotes, keep
 // their style sheet at the end of the file, or fit a view box of another
 // shape than the page (as converters other than the suite's may write
-// them), through the intake into a real job database: the stored job draws
-// as the converted drawing did, both drawn by librsvg (the stored job may
+// them), or stretch a view box over the page as they say, through the
+// intake into a real job database: the stored job draws as the converted
+// drawing did, both drawn by librsvg (the stored job may
 // lie elsewhere on the table; the two are laid over each other by their
 // ink).
 #include "dashboard/newjobhandler.h"
@@ -113,6 +114,10 @@ TEST(StyleValuesAtIntake, StoredJobsDrawAsTheConvertedDrawings)
          converted("viewBox=\"0 0 595 421\"", "<rect x=\"100\" y=\"100\" width=\"200\" height=\"100\" fill=\"#000000\"/>"
                                               "<rect x=\"400\" y=\"300\" width=\"100\" height=\"100\" "
                                               "fill=\"#000000\"/>")},
+        {"View box stretched as it says",
+         converted("viewBox=\"0 0 595 421\" preserveAspectRatio=\"none\"",
+                   "<rect x=\"100\" y=\"100\" width=\"200\" height=\"100\" fill=\"#000000\"/>"
+                   "<rect x=\"400\" y=\"300\" width=\"100\" height=\"100\" fill=\"#000000\"/>")},
     };
     int connection = 90;
     for (const Case &c : cases) {
