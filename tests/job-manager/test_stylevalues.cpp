@@ -81,7 +81,7 @@ std::vector<Drawing> drawings()
               "viewBox=\"0 0 684 648\"", "<defs>" + QByteArray(halfBlack).replace("\"half\"", "\"laterhalf\"") + "</defs>"),
          grid},
         {"QuotedReferencesInRules",
-         styledPage(styleElement(".dq{fill:url(\"#half\")} rect.sq { fill: url('#half'); }\n#ringdq{stroke:url(\"#lefts\")} "
+         styledPage(styleElement("@charset \"UTF-8\";\n.dq{fill:url(\"#half\")} rect.sq { fill: url('#half'); }\n#ringdq{stroke:url(\"#lefts\")} "
                            ".ringsq{fill:none;stroke:url('#lefts');stroke-width:24}")
               + square("dq", 1, 1, "class=\"dq\"") + square("sq", 4, 1, "class=\"sq\"")
               + square("ringdq", 1, 4, ring) + square("ringsq", 4, 4, "class=\"ringsq\"")),

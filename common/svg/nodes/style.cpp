@@ -480,7 +480,15 @@ void parseStyleSheet(StyleSheet &sheet, const QString &text)
         const int open = css.indexOf(QLatin1Char('{'), pos);
         if (open < 0)
             break;
-        const QStringView selectors = all.mid(pos, open - pos).trimmed();
+        QStringView selectors = all.mid(pos, open - pos).trimmed();
+        // At-rules that end with a semicolon ("@charset", "@import") stand
+        // before the rule and take nothing of it.
+        while (selectors.startsWith(QLatin1Char('@'))) {
+            const int semicolon = findOutsideQuotes(selectors, 0, [](QChar c) { return c == QLatin1Char(';'); });
+            if (semicolon >= selectors.size())
+                break;
+            selectors = selectors.mid(semicolon + 1).trimmed();
+        }
         if (selectors.startsWith(QLatin1Char('@')) || selectors.contains(QLatin1Char('}'))) {
             pos = blockEnd(all, open);
             continue;

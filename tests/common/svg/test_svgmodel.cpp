@@ -478,10 +478,13 @@ TEST(SvgStyle, QuotedValuesAreReadWhole)
     };
     for (const Row &row : rows)
         EXPECT_EQ(Style(QString::fromUtf8(row.text))[row.field], QString::fromUtf8(row.value)) << row.text;
-    // A brace in quotes ends no rule, nor the rules after it.
+    // A brace in quotes ends no rule, nor the rules after it; at-rules
+    // ending with a semicolon take nothing of the rule after them.
     StyleSheet sheet;
-    parseStyleSheet(sheet, QStringLiteral(".b{font-family:'x}';fill:#000} .c{stroke:#111} .d{font-family:\"{\"}"
+    parseStyleSheet(sheet, QStringLiteral("@charset \"utf-8\";\n@import url('a;b.css');.a{fill:#444}"
+                                          ".b{font-family:'x}';fill:#000} .c{stroke:#111} .d{font-family:\"{\"}"
                                           " .e{fill:#222}"));
+    EXPECT_EQ(sheet.value(QStringLiteral(".a"))[Style::Fill], QStringLiteral("#444"));
     EXPECT_EQ(sheet.value(QStringLiteral(".b"))[Style::Fill], QStringLiteral("#000"));
     EXPECT_EQ(sheet.value(QStringLiteral(".c"))[Style::Stroke], QStringLiteral("#111"));
     EXPECT_EQ(sheet.value(QStringLiteral(".e"))[Style::Fill], QStringLiteral("#222"));
