@@ -1,12 +1,13 @@
 // Drawings whose paint and fonts are given in the forms other programs
 // write: references and font names in quotes, semicolons and braces inside
-// quotes, a style sheet placed after the parts it paints, and a view box of
-// another shape than the page with no word on how it is fitted (centred
-// whole, as SVG has it) or with one. Each is opened as a job in the job edit
-// dialog of the real window, shown, printed with the dialog's Quick Print
-// through the dashboard to a listener of the test, saved, opened again and
-// printed again; the view, both prints and the stored job are laid over
-// librsvg's rendering of the drawing.
+// quotes, style sheets placed after the parts they paint (one of them hiding
+// a part), and a view box of another shape than the page with no word on
+// how it is fitted (centred whole, as SVG has it) or with one (placed at an
+// edge, cut to fill). Each is opened as a job in the job edit dialog of the
+// real window, shown, printed with the dialog's Quick Print through the
+// dashboard to a listener of the test, saved, opened again and printed
+// again; the view, both prints and the stored job are laid over librsvg's
+// rendering of the drawing.
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
 
 #include <string>
@@ -103,21 +104,30 @@ std::vector<Drawing> drawings()
          styledPage("<g id=\"layer\" class=\"layer\">" + square("byclass", 1, 1, "class=\"late\"")
                   + "<ellipse id=\"byelement\" cx=\"360\" cy=\"144\" rx=\"72\" ry=\"72\"/></g>"
                   + square("byid", 1, 4, QByteArray()) + square("white", 4, 4, "class=\"white\"")
+                  + square("hidden", 6.5, 6.5, "class=\"hidden\" fill=\"#000000\"")
                   + styleElement(".white{fill:#ffffff}"),
               "viewBox=\"0 0 684 648\"",
               styleElement(".late{fill:none;stroke:#000000;stroke-width:24}\nellipse{fill:none;stroke:#000000;"
-                           "stroke-width:24}\n#byid{fill:url(#half)}")),
+                           "stroke-width:24}\n#byid{fill:url(#half)}")
+                  + styleElement("<![CDATA[ .hidden { display: none } ]]>")),
          grid},
         // Half as tall as the page: shown 2.25 inches down, centred.
         {"AViewBoxCentredWholeByDefault",
          styledPage(square("left", 1, 1, "fill=\"#000000\"") + square("right", 6, 2, "fill=\"#000000\""),
               "viewBox=\"0 0 684 324\""),
          {{0.8, 3.05, 2.4, 2.4}, {5.8, 4.05, 2.4, 2.4}}},
-        // Half as wide as the page, given at its right edge.
+        // Half as wide as the page, starting half an inch in, given at its
+        // right edge.
         {"AViewBoxPlacedAsItSays",
          styledPage(square("top", 1, 1, "fill=\"#000000\"") + square("bottom", 1.5, 6, "fill=\"#000000\""),
-              "viewBox=\"0 0 342 648\" preserveAspectRatio=\"xMaxYMin meet\""),
-         {{5.55, 0.8, 2.4, 2.4}, {6.05, 5.8, 2.4, 2.4}}},
+              "viewBox=\"36 0 342 648\" preserveAspectRatio=\"xMaxYMin meet\""),
+         {{5.05, 0.8, 2.4, 2.4}, {5.55, 5.8, 2.4, 2.4}}},
+        // Twice as tall as the page, cut to fill it: its middle shown, from
+        // 4.5 inches down.
+        {"AViewBoxCutToFill",
+         styledPage(square("upper", 1, 6, "fill=\"#000000\"") + square("lower", 6, 10, "fill=\"#000000\""),
+              "viewBox=\"0 0 684 1296\" preserveAspectRatio=\"xMidYMid slice\""),
+         {{0.8, 1.3, 2.4, 2.4}, {5.8, 5.3, 2.4, 2.4}}},
     };
 }
 
