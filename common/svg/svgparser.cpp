@@ -962,7 +962,9 @@ void SvgParser::prepare(const QByteArray &data)
 // at the end of the file). Read up to the end of the last one.
 void SvgParser::readStyleSheets(const QByteArray &data)
 {
-    if (!doc)
+    // Most drawings have none: a quick look for one first (memmem looks far
+    // faster than a byte array's search).
+    if (!doc || !::memmem(data.constData(), size_t(data.size()), "<style", 6))
         return;
     const int last = data.lastIndexOf("</style");
     if (last < 0)
