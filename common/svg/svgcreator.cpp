@@ -842,6 +842,11 @@ void SvgCreator::processNode(SNode *node, SvgWriter &writer)
         writer.writeAttribute(QStringLiteral("viewBox"), number(vb.x()) + QLatin1Char(' ') + number(vb.y())
                                                               + QLatin1Char(' ') + number(vb.width())
                                                               + QLatin1Char(' ') + number(vb.height()));
+        // A view box stretched over the drawing's size unevenly is read back
+        // stretched, not fitted into it.
+        const double sx = d->scaleX(), sy = d->scaleY();
+        if (std::isfinite(sx) && std::isfinite(sy) && sx > 0 && sy > 0 && std::abs(sx - sy) > 1e-4 * std::max(sx, sy))
+            writer.writeAttribute(QStringLiteral("preserveAspectRatio"), QLatin1String("none"));
         break;
     }
     case SNode::TypeGroup:

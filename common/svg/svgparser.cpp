@@ -178,6 +178,36 @@ QTransform viewBoxTransform(const QRectF &viewBox, const QRectF &viewport, const
     return QTransform(sx, 0, 0, sy, tx - viewBox.x() * sx, ty - viewBox.y() * sy);
 }
 
+// A view box of another shape than the drawing's size is fitted into it as
+// "preserveAspectRatio" says (centred whole when it says nothing or what it
+// says cannot be read): the document's view box becomes the part of the
+// user space the drawing's size shows, so that its units are as wide as they
+// are tall. Only "none" stretches the view box over the size.
+void fitViewBox(SvgDoc *doc, const QString &aspect)
+{
+    const QRectF box = doc->getViewBox();
+    const QSizeF size = doc->getSize();
+    if (!(box.width() > 0 && box.height() > 0 && size.width() > 0 && size.height() > 0))
+        return;
+    const double sx = size.width() / box.width(), sy = size.height() / box.height();
+    // Units that differ by less than a part in ten thousand (a view box
+    // rounded when it was written) are taken as they are.
+    if (!std::isfinite(sx) || !std::isfinite(sy) || std::abs(sx - sy) <= 1e-4 * std::max(sx, sy))
+        return;
+    QStringList words = aspect.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!words.isEmpty() && words.front() == QLatin1String("defer"))
+        words.removeFirst();
+    static const QRegularExpression align(QStringLiteral("^(none|x(Min|Mid|Max)Y(Min|Mid|Max))$"));
+    const bool readable = words.size() <= 2 && (words.isEmpty() || align.match(words.front()).hasMatch())
+                          && (words.size() < 2 || words[1] == QLatin1String("meet") || words[1] == QLatin1String("slice"));
+    if (readable && !words.isEmpty() && words.front() == QLatin1String("none"))
+        return;
+    const QRectF viewport(QPointF(0, 0), size);
+    const QTransform place = viewBoxTransform(box, viewport, readable ? words.join(QLatin1Char(' ')) : QString());
+    const QRectF shown = place.inverted().mapRect(viewport);
+    doc->setViewBox(shown.x(), shown.y(), shown.width(), shown.height());
+}
+
 QRectF viewBoxOf(const QXmlStreamAttributes &attributes)
 {
     const QStringList parts = attributes.value(QLatin1String("viewBox")).toString().simplified().split(QLatin1Char(' '));
@@ -192,12 +222,27 @@ QRectF viewBoxOf(const QXmlStreamAttributes &attributes)
 // attribute.
 QString ownProperty(const QXmlStreamAttributes &attributes, const char *name)
 {
-    const QString styleText = attributes.value(QLatin1String("style")).toString();
+    const QStringRef styleText = attributes.value(QLatin1String("style"));
     QString declared;
-    for (const QString &declaration : styleText.split(QLatin1Char(';'))) {
+    // Declarations end at semicolons outside quotes.
+    QChar quote;
+    for (int from = 0, i = 0; i <= styleText.size(); ++i) {
+        const bool last = i == styleText.size();
+        const QChar c = last ? QChar() : styleText.at(i);
+        if (!last && !quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\''))
+            quote = c;
+        if (!last && c != QLatin1Char(';'))
+            continue;
+        const QStringRef declaration = styleText.mid(from, i - from);
+        from = i + 1;
         const int colon = declaration.indexOf(QLatin1Char(':'));
         if (colon > 0 && declaration.left(colon).trimmed() == QLatin1String(name))
-            declared = declaration.mid(colon + 1).trimmed();
+            declared = declaration.mid(colon + 1).trimmed().toString();
     }
     if (!declared.isEmpty() || !attributes.hasAttribute(QLatin1String(name)))
         return declared;
@@ -855,9 +900,7 @@ void SvgParser::prepare(const QByteArray &data)
     blankText = data.trimmed().isEmpty();
     markersUsed.clear();
     markersDefined.clear();
-    linesRead = false;
     someMarkerNamed = false;
-    openParts.clear();
     // The reader takes the bytes through a buffer device, a block at a time:
     // given them whole, it would first decode all of them into one string
     // twice their size.
@@ -908,10 +951,52 @@ void SvgParser::prepare(const QByteArray &data)
     readAhead.clear();
     readAheadDepth = 0;
     styleOpen = false;
-    styleText.clear();
     hiddenFrom = 0;
     definingFrom = 0;
     findLaterDefinitions(data);
+    readStyleSheets(data);
+}
+
+// The rules of the drawing's style sheets, wherever they stand: they paint
+// every part, those before them too (some programs write their style sheet
+// at the end of the file). Read up to the end of the last one.
+void SvgParser::readStyleSheets(const QByteArray &data)
+{
+    // Most drawings have none: a quick look for one first (memmem looks far
+    // faster than a byte array's search).
+    if (!doc || !::memmem(data.constData(), size_t(data.size()), "<style", 6))
+        return;
+    const int last = data.lastIndexOf("</style");
+    if (last < 0)
+        return;
+    const int end = data.indexOf('>', last);
+    QByteArray head = QByteArray::fromRawData(data.constData(), end < 0 ? data.size() : end + 1);
+    QBuffer source(&head);
+    source.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&source);
+    reader.setNamespaceProcessing(false);
+    int open = 0; // the depth within a style element
+    QString text;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (open > 0 || reader.name() == QLatin1String("style"))
+                ++open;
+            break;
+        case QXmlStreamReader::EndElement:
+            if (open > 0 && --open == 0) {
+                parseStyleSheet(doc->styleSheet, text);
+                text.clear();
+            }
+            break;
+        case QXmlStreamReader::Characters:
+            if (open > 0)
+                text += reader.text();
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 void SvgParser::reportProgress(const QByteArray &data)
@@ -1079,13 +1164,6 @@ bool conditionsHold(const QXmlStreamAttributes &attributes)
 void SvgParser::openElement(const QString &name, const QXmlStreamAttributes &attributes, bool inPlace)
 {
     ++depth;
-    // Once a line is read every later rule naming a marker counts: the
-    // open parts need not be known then.
-    if (depth <= maxOpenParts && linesRead)
-        openParts.push_back({});
-    else if (depth <= maxOpenParts)
-        openParts.push_back({name, attributes.value(QLatin1String("class")).toString(),
-                             attributes.value(QLatin1String("id")).toString()});
     // A part whose conditions do not hold is not drawn, nor what it holds
     // but for the definitions in it. A switch draws the first of its parts
     // whose conditions hold, and nothing else. What a foreign object holds
@@ -1204,8 +1282,6 @@ void SvgParser::noteMarkersOf(const Style &style)
 
 bool SvgParser::closeElement(QStringView name, bool inPlace)
 {
-    if (depth <= maxOpenParts && !openParts.isEmpty())
-        openParts.pop_back();
     if (!switches.empty() && switches.back().depth == depth)
         switches.pop_back();
     const bool passedOver = hiddenFrom > 0 && definingFrom == 0;
@@ -1220,26 +1296,9 @@ bool SvgParser::closeElement(QStringView name, bool inPlace)
         return false;
     }
     --depth;
-    if (styleOpen && name == QLatin1String("style")) {
+    // Its rules were read before the parts.
+    if (styleOpen && name == QLatin1String("style"))
         styleOpen = false;
-        if (styleText.contains(QLatin1String("marker"))) {
-            // Rules are not applied to the parts read before them: any
-            // marker such rules name may be one of a line read already, and
-            // those they give a part still open are lost to what it holds.
-            StyleSheet later;
-            parseStyleSheet(later, styleText);
-            if (linesRead) {
-                for (const Style &rule : std::as_const(later))
-                    noteMarkersOf(rule);
-            } else {
-                for (const OpenPart &part : std::as_const(openParts))
-                    noteMarkersOf(rulesFor(later, part.name, part.classes, part.id));
-            }
-        }
-        if (doc)
-            parseStyleSheet(doc->styleSheet, styleText);
-        styleText.clear();
-    }
     if (inPlace && name == QLatin1String("defs") && doc)
         doc->setIdRegistration(true);
     // A symbol read as a group ends (the one read as an outline ends
@@ -1320,9 +1379,12 @@ bool mayReferAhead(const QByteArray &data)
         return found ? int(static_cast<const char *>(found) - bytes) : -1;
     };
     QHash<QByteArray, int> firstReference;
-    const auto note = [&](int from, char end) {
+    // The id from there on to the end character (or, for one in quotes, to
+    // its closing quote, written as it stands or as an entity).
+    const auto note = [&](int from, char end, bool quoted = false) {
         int to = from;
-        while (to < size && bytes[to] != end && to - from < 256)
+        while (to < size && bytes[to] != end && to - from < 256
+               && !(quoted && (bytes[to] == '"' || bytes[to] == '\'' || bytes[to] == '&')))
             ++to;
         const QByteArray id = idAt(from, to);
         if (!id.isEmpty() && !firstReference.contains(id))
@@ -1332,8 +1394,16 @@ bool mayReferAhead(const QByteArray &data)
         int i = at + 4;
         while (i < size && blank(bytes[i]))
             ++i;
+        bool quoted = false;
+        for (const char *quote : {"\"", "'", "&quot;", "&apos;", "&#34;", "&#39;"}) {
+            const int length = int(std::strlen(quote));
+            if (!quoted && i + length <= size && std::memcmp(bytes + i, quote, size_t(length)) == 0) {
+                i += length;
+                quoted = true;
+            }
+        }
         if (i < size && bytes[i] == '#')
-            note(i + 1, ')');
+            note(i + 1, ')', quoted);
     }
     static const QByteArray taking[] = {"pattern", "linearGradient", "radialGradient"};
     for (int at = find("href=", 0); at >= 0; at = find("href=", at + 5)) {
@@ -1589,9 +1659,7 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
         top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
     }
     if (name == QLatin1String("style") && !styleOpen) {
-        // Class rules for the elements after it.
         styleOpen = true;
-        styleText.clear();
         nodeStack.push_back(top);
         return true;
     }
@@ -1665,6 +1733,7 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             doc->clearClipPath();
             const QRectF box = doc->getViewBox();
             viewports.push_back(box.isValid() ? box.size() : QSizeF(wp, hp));
+            fitViewBox(doc.get(), ownProperty(attributes, "preserveAspectRatio"));
         }
         nodeStack.push_back(doc.get());
         return true;
@@ -1962,7 +2031,6 @@ SNode *SvgParser::createUse(SNode *parent, const QXmlStreamAttributes &attribute
         effective.fillFrom(from->getStyle());
     effective[Style::Transform] = ownTransform;
     effective[Style::Rotation] = ownRotation;
-    linesRead = true;
     noteMarkersOf(effective);
     // The uses of a glyph in a run of text come out alike but for their ids.
     if (effective.sameFieldsAs(outline.lastUse))
@@ -3154,10 +3222,8 @@ void SvgParser::endElement()
 
 void SvgParser::characters(const QString &text)
 {
-    if (styleOpen) {
-        styleText += text;
+    if (styleOpen)
         return;
-    }
     SNode *top = nodeStack.isEmpty() ? nullptr : nodeStack.back();
     if (top && top->getType() == SNode::TypeText) {
         top->addChild(new TSpanNode(text));
@@ -3389,7 +3455,6 @@ void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamA
     effective[Style::Rotation] = ownRotation;
     if (name == QLatin1String("path") || name == QLatin1String("line") || name == QLatin1String("polyline")
         || name == QLatin1String("polygon") || name == QLatin1String("use")) {
-        linesRead = true;
         noteMarkersOf(effective);
     }
     if (newId && doc)

@@ -108,6 +108,7 @@ private:
     void noteMarkerNamed(const QString &value);
     bool closeElement(QStringView name, bool inPlace);
     void findLaterDefinitions(const QByteArray &data);
+    void readStyleSheets(const QByteArray &data);
     void readDefinitionsFor(const QString &name, const QXmlStreamAttributes &attributes);
     bool readSymbolContent(const QString &name, const QXmlStreamAttributes &attributes);
     void finishSymbol();
@@ -156,18 +157,8 @@ private:
     // The markers lines name and those the drawing defines, by id.
     QSet<QString> markersUsed;
     QSet<QString> markersDefined;
-    // A line was read (rules read later do not reach it).
-    bool linesRead = false;
     // A line names a marker whose id its style text did not keep.
     bool someMarkerNamed = false;
-    // The outermost open elements, as the rules of a style sheet name them.
-    struct OpenPart {
-        QString name;
-        QString classes;
-        QString id;
-    };
-    static constexpr int maxOpenParts = 16;
-    QVector<OpenPart> openParts;
     int elementCount = 0;
     bool elementLimitHit = false;
     // The last few pens and brushes given to nodes: a node whose pen or brush
@@ -358,9 +349,8 @@ private:
         bool chosen;
     };
     std::vector<OpenSwitch> switches;
-    // The style element being read, and its text so far.
+    // A style element is being read (its rules were read before the parts).
     bool styleOpen = false;
-    QString styleText;
     QVector<TextRun> textRuns;
     QVector<TextSpan> textSpans;
     QVector<int> openSpans;

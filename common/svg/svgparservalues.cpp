@@ -362,9 +362,11 @@ QString SvgParser::referencedId(const QString &value)
 {
     if (!value.contains(QLatin1String("url")))
         return QString();
-    static const QRegularExpression re(QStringLiteral("\\s*url\\s*\\(\\s*#([\\w\\s:;.#-]*)\\)\\s*"));
+    // The id in quotes or not: url(#a), url("#a"), url('#a').
+    static const QRegularExpression re(
+        QStringLiteral("\\s*url\\s*\\(\\s*([\"']?)\\s*#([\\w\\s:;.#-]*)\\1\\s*\\)\\s*"));
     const auto m = re.match(value);
-    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+    return m.hasMatch() ? m.captured(2).trimmed() : QString();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dashboard/gsmanager.h"
+#include "dashboard/newjobhandler.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,3 +33,15 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// A print job of one page with that title handed to the intake on the
+// connection, whole, as the CUPS backend hands it over: for the converter to
+// answer.
+inline void handOverPrintJob(NewJobHandler &handler, const QString &connection, const QByteArray &title)
+{
+    handler.handlePrinterData(connection, QStringLiteral("PrintData"),
+                              "%!PS-Adobe-3.0\n%%Title: " + title
+                                  + "\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n100 100 200 2 rectfill\nshowpage\n"
+                                    "%%EOF\n");
+    handler.handlePrinterData(connection, QStringLiteral("PrintData"), QByteArray(1, '\x04'));
+}

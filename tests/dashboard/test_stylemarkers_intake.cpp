@@ -38,11 +38,7 @@ TEST(StyleMarkersAtIntake, AreToldOnceNamingTheJob)
         QSignalSpy ready(&handler, &NewJobHandler::jobReady), warnings(&handler, &NewJobHandler::warningSignal),
             errors(&handler, &NewJobHandler::errorSignal);
         const QString id = QString::number(++connection);
-        handler.handlePrinterData(id, QStringLiteral("PrintData"),
-                                  "%!PS-Adobe-3.0\n%%Title: " + QByteArray(c.title)
-                                      + "\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n100 100 200 2 rectfill\nshowpage\n"
-                                        "%%EOF\n");
-        handler.handlePrinterData(id, QStringLiteral("PrintData"), QByteArray(1, '\x04'));
+        handOverPrintJob(handler, id, c.title);
         ASSERT_EVENTUALLY(ready.size() == 1 || !errors.isEmpty(), 60000);
         ASSERT_TRUE(errors.isEmpty()) << errors[0][1].toString().toStdString();
         ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);

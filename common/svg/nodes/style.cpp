@@ -69,9 +69,31 @@ inline bool isValueChar(QChar c)
 } // namespace
 
 namespace {
+inline bool isQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+} // namespace
+
+namespace {
+// Where the text in quotes that opens at `open` closes (the closing quote),
+// -1 when it does not.
+int quotedEnd(QStringView text, int open)
+{
+    const QChar quote = text[open];
+    for (int i = open + 1; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\\'))
+            ++i;
+        else if (text[i] == quote)
+            return i;
+    }
+    return -1;
+}
+
 // Declarations "name: value" separated by semicolons, found anywhere in the
 // text the way a global search for the pattern
-// \s*([\w.#-]*)\s*:\s*([\(\)\w\s.,%#-]*);* finds them.
+// \s*([\w.#-]*)\s*:\s*([\(\)\w\s.,%#-]*);* finds them, but that a value
+// also takes in texts in quotes whole.
 template <typename Visit>
 void forEachDeclaration(QStringView text, Visit visit)
 {
@@ -98,13 +120,22 @@ void forEachDeclaration(QStringView text, Visit visit)
         while (i < n && c[i].isSpace())
             ++i;
         const int valueStart = i;
-        while (i < n && isValueChar(c[i]))
-            ++i;
+        // A text in quotes (a font's name, a reference) is one value,
+        // whatever it holds: semicolons, colons and braces included. One
+        // left open runs to the end: the value ends before it, and nothing
+        // after it is a declaration.
+        bool open = false;
+        while (i < n && !open && (isValueChar(c[i]) || isQuote(c[i]))) {
+            const int close = isQuote(c[i]) ? quotedEnd(text, i) : i;
+            open = close < 0;
+            if (!open)
+                i = close + 1;
+        }
         const int valueEnd = i;
         while (i < n && c[i] == QLatin1Char(';'))
             ++i;
         visit(QStringView(c + nameStart, nameEnd - nameStart), QStringView(c + valueStart, valueEnd - valueStart));
-        pos = i;
+        pos = open ? n : i;
     }
 }
 
@@ -391,18 +422,42 @@ QString selectorKey(QStringView selector)
     return (element.toString() + QLatin1Char(byId ? '#' : '.') + cls.toString()).toLower();
 }
 
+// The first place from `from` on, outside texts in quotes, where `stop`
+// holds for the character; the end of the text when there is none.
+template <typename Stop>
+int findOutsideQuotes(QStringView text, int from, Stop stop)
+{
+    for (int i = from; i < text.size(); ++i) {
+        if (isQuote(text[i])) {
+            const int close = quotedEnd(text, i);
+            if (close < 0)
+                break;
+            i = close;
+        } else if (stop(text[i])) {
+            return i;
+        }
+    }
+    return int(text.size());
+}
+
 // Where the block that opens at `open` ends (after its closing brace),
 // blocks nested in it included; the end of the text when it does not.
 int blockEnd(QStringView text, int open)
 {
     int depth = 0;
-    for (int i = open; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('{'))
+    const int close = findOutsideQuotes(text, open, [&](QChar c) {
+        if (c == QLatin1Char('{'))
             ++depth;
-        else if (text[i] == QLatin1Char('}') && --depth == 0)
-            return i + 1;
-    }
-    return int(text.size());
+        return c == QLatin1Char('}') && --depth == 0;
+    });
+    return close < text.size() ? close + 1 : close;
+}
+
+// Where the declarations of a rule that begin at `from` end: at the closing
+// brace outside quotes, else at the end of the text.
+int declarationsEnd(QStringView text, int from)
+{
+    return findOutsideQuotes(text, from, [](QChar c) { return c == QLatin1Char('}'); });
 }
 } // namespace
 
@@ -425,13 +480,20 @@ void parseStyleSheet(StyleSheet &sheet, const QString &text)
         const int open = css.indexOf(QLatin1Char('{'), pos);
         if (open < 0)
             break;
-        const QStringView selectors = all.mid(pos, open - pos).trimmed();
+        QStringView selectors = all.mid(pos, open - pos).trimmed();
+        // At-rules that end with a semicolon ("@charset", "@import") stand
+        // before the rule and take nothing of it.
+        while (selectors.startsWith(QLatin1Char('@'))) {
+            const int semicolon = findOutsideQuotes(selectors, 0, [](QChar c) { return c == QLatin1Char(';'); });
+            if (semicolon >= selectors.size())
+                break;
+            selectors = selectors.mid(semicolon + 1).trimmed();
+        }
         if (selectors.startsWith(QLatin1Char('@')) || selectors.contains(QLatin1Char('}'))) {
             pos = blockEnd(all, open);
             continue;
         }
-        const int close = css.indexOf(QLatin1Char('}'), open);
-        const int end = close < 0 ? int(all.size()) : close;
+        const int end = declarationsEnd(all, open + 1);
         const Style rule(all.mid(open + 1, end - open - 1).toString());
         pos = end + 1;
         for (int from = 0; from <= selectors.size();) {

@@ -458,6 +458,38 @@ TEST(SvgStyle, AttributesStyleTextAndClassRules)
     EXPECT_EQ(sheet.value(QStringLiteral(".st0"))[Style::Stroke], QStringLiteral("#000000"));
 }
 
+// Values in quotes are read whole, whatever they hold; a quote left open
+// ends the value before it and takes nothing that follows.
+TEST(SvgStyle, QuotedValuesAreReadWhole)
+{
+    struct Row {
+        const char *text;
+        Style::Field field;
+        const char *value;
+    };
+    const Row rows[] = {
+        {"fill:url(\"#p\")", Style::Fill, "url(\"#p\")"},
+        {"stroke:url('#g') none;fill:red", Style::Stroke, "url('#g') none"},
+        {"font-family:\"DejaVu Sans\", serif;fill:red", Style::FontFamily, "\"DejaVu Sans\", serif"},
+        {"fill:#000;font-family:'a;fill:none'", Style::Fill, "#000"},
+        {"font-family:'a;fill:none';fill:#000", Style::FontFamily, "'a;fill:none'"},
+        {"font-family:\"say \\\"hi;\\\"\";fill:#000", Style::Fill, "#000"},
+        {"fill:#000;font-family:'open;fill:none", Style::Fill, "#000"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(Style(QString::fromUtf8(row.text))[row.field], QString::fromUtf8(row.value)) << row.text;
+    // A brace in quotes ends no rule, nor the rules after it; at-rules
+    // ending with a semicolon take nothing of the rule after them.
+    StyleSheet sheet;
+    parseStyleSheet(sheet, QStringLiteral("@charset \"utf-8\";\n@import url('a;b.css');.a{fill:#444}"
+                                          ".b{font-family:'x}';fill:#000} .c{stroke:#111} .d{font-family:\"{\"}"
+                                          " .e{fill:#222}"));
+    EXPECT_EQ(sheet.value(QStringLiteral(".a"))[Style::Fill], QStringLiteral("#444"));
+    EXPECT_EQ(sheet.value(QStringLiteral(".b"))[Style::Fill], QStringLiteral("#000"));
+    EXPECT_EQ(sheet.value(QStringLiteral(".c"))[Style::Stroke], QStringLiteral("#111"));
+    EXPECT_EQ(sheet.value(QStringLiteral(".e"))[Style::Fill], QStringLiteral("#222"));
+}
+
 // Copies of a style share its fields but the id until one of them changes a
 // field; a field given empty and one not given stay apart.
 TEST(SvgStyle, CopiesShareFieldsUntilOneChanges)

@@ -577,13 +577,32 @@ struct Declaration {
     bool important = false;
 };
 
+// Where `c` next stands in `s` from `pos` on outside texts in quotes (a
+// font's name, a reference), npos when it does not.
+size_t find_unquoted(std::string_view s, char c, size_t pos)
+{
+    for (size_t i = pos; i < s.size(); ++i) {
+        if (s[i] == '"' || s[i] == '\'') {
+            const char quote = s[i];
+            while (++i < s.size() && s[i] != quote)
+                if (s[i] == '\\')
+                    ++i;
+            if (i >= s.size())
+                return std::string_view::npos;
+        } else if (s[i] == c) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 // Declarations of a "a: b; c: d" list, in order.
 std::vector<Declaration> parse_declarations(std::string_view s)
 {
     std::vector<Declaration> out;
     size_t pos = 0;
     while (pos < s.size()) {
-        const size_t semi = s.find(';', pos);
+        const size_t semi = find_unquoted(s, ';', pos);
         const std::string_view decl = s.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos);
         const size_t colon = decl.find(':');
         if (colon != std::string_view::npos) {
@@ -648,7 +667,7 @@ public:
                 pos = i + 1;
                 continue;
             }
-            const size_t close = text.find('}', open);
+            const size_t close = find_unquoted(text, '}', open);
             if (close == std::string::npos)
                 break;
             const auto decls = parse_declarations(std::string_view(text).substr(open + 1, close - open - 1));
@@ -852,6 +871,7 @@ public:
                 apply_property(st, name, it->second);
         releasing_ = true;
         viewports_.push_back({tree.view_box.width(), tree.view_box.height()});
+        fit_view_box(tree);
         convert_children(root, st, tree.root, 0);
         flush_drawn_text(true);
         if (too_many_)
@@ -860,6 +880,28 @@ public:
     }
 
 private:
+    // A view box of another shape than the drawing's size is fitted into it
+    // as preserveAspectRatio says (centred whole when it says nothing): the
+    // view box becomes the part of the user space the size shows. Only
+    // "none" stretches it over the size; units that differ by less than a
+    // part in ten thousand are taken as they are.
+    static void fit_view_box(Tree& tree)
+    {
+        const ViewBoxRect& vb = tree.view_box;
+        const double sx = tree.width / static_cast<double>(vb.width());
+        const double sy = tree.height / static_cast<double>(vb.height());
+        if (!std::isfinite(sx) || !std::isfinite(sy) || std::abs(sx - sy) <= 1e-4 * std::max(sx, sy)
+            || tree.preserve_aspect_ratio.find("none") != std::string::npos)
+            return;
+        const Matrix place = svg::view_box_placement(0, 0, tree.width, tree.height, vb, tree.preserve_aspect_ratio);
+        const auto back = place.inverted();
+        if (!back)
+            return;
+        const path::Point from = back->apply({0, 0}), to = back->apply({tree.width, tree.height});
+        tree.view_box = ViewBoxRect{float(std::min(from.x, to.x)), float(std::min(from.y, to.y)),
+            float(std::max(from.x, to.x)), float(std::max(from.y, to.y))};
+    }
+
     // Where a node's own text begins in the buffer read in place (its name,
     // or the value of a text node); none when it lies elsewhere.
     const char* text_of(const pugi::xml_node& n) const

@@ -1645,7 +1645,10 @@ std::pair<int, int> inked_and_wrong(const std::string& svg)
     if (!d.ok())
         return {0, 0};
     auto pm = *Pixmap::create(400, 400);
-    EXPECT_TRUE(svg::render_tree(d->tree, svg::Matrix::scale(4, 4), pm, *d->images, svg::RgbaColor{1, 1, 1, 1}).ok());
+    // The drawing's size drawn over the picture, its view box in it.
+    const svg::Matrix to_pixels
+        = svg::Matrix::scale(400.0 / d->tree.width, 400.0 / d->tree.height).after(d->tree.view_box_transform());
+    EXPECT_TRUE(svg::render_tree(d->tree, to_pixels, pm, *d->images, svg::RgbaColor{1, 1, 1, 1}).ok());
     const std::vector<bool> drawn = rsvg_dark(svg);
     int inked = 0, wrong = 0;
     for (int y = 1; y < 399; ++y)
@@ -1693,6 +1696,60 @@ TEST(SvgParser, MasksShowWhatTheirLightFillsShow)
     EXPECT_GT(inked, 20000);
     EXPECT_LT(wrong, inked / 200) << "pixels drawn otherwise than librsvg draws them, of " << inked << " inked";
 }
+
+namespace {
+
+struct StyledDrawing {
+    const char* name;
+    std::string svg;
+};
+
+void PrintTo(const StyledDrawing& d, std::ostream* os)
+{
+    *os << d.name;
+}
+
+class StyleValues : public ::testing::TestWithParam<StyledDrawing> {
+};
+
+const std::string kSquares = R"X(<rect x="10" y="10" width="30" height="30"/><rect x="60" y="30" width="30" height="20"/>)X";
+
+} // namespace
+
+// Declarations whose values hold semicolons or braces in quotes, paint
+// referred to in quotes, and view boxes of another shape than the drawing
+// (fitted centred whole when nothing is said, and as said otherwise):
+// drawn by the engine as librsvg draws them.
+TEST_P(StyleValues, AreDrawnAsLibrsvgDrawsThem)
+{
+    const auto [inked, wrong] = inked_and_wrong(GetParam().svg);
+    EXPECT_GT(inked, 5000);
+    EXPECT_LT(wrong, inked / 200) << "pixels drawn otherwise than librsvg draws them, of " << inked << " inked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, StyleValues,
+    ::testing::Values(
+        StyledDrawing{"SemicolonInQuotesInAStyleAttribute",
+            doc(R"X(<rect x="10" y="10" width="60" height="60" style="fill:#000000;font-family:'x;fill:none;y'"/>)X")},
+        StyledDrawing{"SemicolonInQuotesInARule",
+            doc(R"X(<style>.s{fill:#000000;font-family:"x;fill:none;y"}</style>)X"
+                R"X(<rect class="s" x="10" y="10" width="60" height="60"/>)X")},
+        StyledDrawing{"BraceInQuotesInARule",
+            doc(R"X(<style>.b{font-family:"x}";fill:#000000} .c{fill:#000000}</style>)X"
+                R"X(<rect class="b" fill="none" x="10" y="10" width="30" height="60"/>)X"
+                R"X(<rect class="c" fill="none" x="50" y="10" width="30" height="60"/>)X")},
+        StyledDrawing{"PaintReferredToInQuotes",
+            doc(R"X(<defs><linearGradient id="g"><stop offset="0.5" stop-color="#000"/><stop offset="0.5" )X"
+                R"X(stop-color="#fff"/></linearGradient></defs><rect x="10" y="10" width="60" height="30" )X"
+                R"X(style="fill:url('#g')"/><style>.q{fill:url("#g")}</style>)X"
+                R"X(<rect class="q" x="10" y="50" width="60" height="30"/>)X")},
+        StyledDrawing{"AViewBoxCentredWholeByDefault",
+            doc(kSquares, R"X(width="100" height="100" viewBox="0 0 100 50")X")},
+        StyledDrawing{"AViewBoxPlacedAsItSays",
+            doc(kSquares, R"X(width="100" height="100" viewBox="0 0 100 60" preserveAspectRatio="xMinYMax meet")X")},
+        StyledDrawing{"AViewBoxStretchedWhenItSaysSo",
+            doc(kSquares, R"X(width="100" height="100" viewBox="0 0 100 60" preserveAspectRatio="none")X")}),
+    [](const ::testing::TestParamInfo<StyledDrawing>& info) { return std::string(info.param.name); });
 
 namespace {
 
