@@ -1065,6 +1065,7 @@ void NewJobHandler::startGhostscript(QString id)
     m_gsThread.reset(new QThread);
     m_gsManager.reset(new GSManager(id, path));
     GSManager *gs = m_gsManager.get();
+    gs->setJobTitle(job->title());
     QThread *thread = m_gsThread.get();
     gs->moveToThread(thread);
 

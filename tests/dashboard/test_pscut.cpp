@@ -1,0 +1,123 @@
+// PostScript and PDF jobs that end early or fail part way, printed with lp
+// into a queue of a private CUPS scheduler of the test whose device is the
+// suite's backend, into the real dashboard: each is completed in CUPS and
+// stored once under the name CUPS shows for it, with the pages Ghostscript
+// draws of it, and the operator is told by that name when the rest of it may
+// be missing; whole jobs, and jobs without structure comments, are stored
+// without a word.
+#include "tests/dashboard/lpjobs.h"
+
+#include <gtest/gtest.h>
+
+#include <cups/cups.h>
+
+namespace {
+
+using IntakeTest::linesPerPage;
+using LpJobs::storedJobs;
+
+// Page p (from 0) strokes p + 1 lines.
+QByteArray pageBody(int p)
+{
+    const QByteArray n = QByteArray::number(p + 1);
+    QByteArray page = "%%Page: " + n + " " + n + "\n";
+    for (int i = 0; i <= p; ++i)
+        page += QByteArray::number(72 + 12 * i) + " 100 moveto 0 500 rlineto 2 setlinewidth stroke\n";
+    return page + "showpage\n";
+}
+
+// A titled document of the structure of `pages` pages with `written` of
+// them written; its trailer and "%%EOF" only when all are.
+QByteArray structured(const QByteArray &title, int pages, int written)
+{
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: " + title + "\n%%BoundingBox: 0 0 595 842\n%%Pages: "
+        + QByteArray::number(pages) + "\n%%EndComments\n";
+    for (int p = 0; p < written; ++p)
+        ps += pageBody(p);
+    return written == pages ? ps + "%%Trailer\n%%EOF\n" : ps;
+}
+
+class PsCut : public LpJobs::LpJobsTest
+{
+protected:
+    PsCut() : LpJobsTest(QStringLiteral("pscut"), QStringLiteral("TalvexPsCut")) {}
+
+    // The job's title as the scheduler holds it (lpstat's, IPP's job-name).
+    QByteArray cupsTitle(int job) const
+    {
+        cupsSetServer(QFile::encodeName(cupsd.socket()).constData());
+        cups_job_t *jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        QByteArray title;
+        for (int i = 0; i < count; ++i) {
+            if (jobs[i].id == job && jobs[i].title)
+                title = jobs[i].title;
+        }
+        cupsFreeJobs(count, jobs);
+        return title;
+    }
+};
+
+} // namespace
+
+// Jobs that end early, sent raw, and whole jobs through the queue's filters:
+// each completed and stored once under its CUPS title with the pages
+// Ghostscript draws of it. A job cut off after its second of three pages
+// tells the operator, by its name, that it was cut off (it was stored with
+// two pages without a word); one that fails after its first page tells that
+// it ended with an error (the message named no job); one without structure
+// comments, and the filters' PostScript of whole documents, tell nothing.
+TEST_F(PsCut, JobsEndingEarlyAreStoredWithTheirPagesAndToldByName)
+{
+    const QByteArray error = structured("fails after one", 3, 1) + "/x undefinedname\n" + pageBody(1);
+    QByteArray noComments = "%!PS\n" + pageBody(0) + pageBody(1);
+    noComments.replace("%%Page: ", "% page ");
+    const QString pdf = pdfOf(QStringLiteral("whole"), structured("whole pdf", 3, 3));
+    const struct {
+        const char *title;
+        QByteArray document; // null: the PDF
+        bool raw;
+        QList<int> lines; // of each page stored
+        const char *told; // how the operator is told, or nothing
+    } rows[] = {
+        {"cut after two of three", structured("cut after two of three", 3, 2), true, {1, 2},
+         "\" ends before the end it announces: it was cut off on its way."},
+        {"fails after one", error, true, {1}, "\" ended with an error after some of its pages."},
+        {"no comments", noComments, true, {1, 2}, nullptr},
+        {"whole through the filters", structured("whole through the filters", 3, 3), false, {1, 2, 3}, nullptr},
+        {"a PDF through the filters", QByteArray(), false, {1, 2, 3}, nullptr},
+        {"text through the filters", "one\ntwo\n", false, {0}, nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.title);
+        const QString file = row.document.isNull()
+            ? pdf
+            : writeFile(QString::fromLatin1(row.title).replace(QLatin1Char(' '), QLatin1Char('-'))
+                            + (row.lines == QList<int>{0} ? QStringLiteral(".txt") : QStringLiteral(".ps")),
+                        row.document);
+        const int before = storedJobs().size();
+        const int saidBefore = output().size();
+        QStringList arguments{QStringLiteral("-t"), QLatin1String(row.title)};
+        if (row.raw)
+            arguments << QStringLiteral("-o") << QStringLiteral("raw");
+        const int job = lp(arguments << file);
+        ASSERT_GT(job, 0) << lastLp.toStdString();
+        ASSERT_NO_FATAL_FAILURE(waitEnded(job));
+        EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << jobLogText(job).toStdString();
+        const auto stored = storedJobs().mid(before);
+        ASSERT_EQ(stored.size(), 1) << output().right(3000).toStdString();
+        EXPECT_EQ(stored.first().name, cupsTitle(job));
+        EXPECT_EQ(stored.first().name, QByteArray(row.title));
+        EXPECT_EQ(linesPerPage(stored.first().drawing), row.lines);
+        // The pages Ghostscript itself draws of what was sent.
+        if (row.raw)
+            EXPECT_EQ(gsPageCount(file), row.lines.size());
+        const QByteArray said = output().mid(saidBefore);
+        if (row.told) {
+            EXPECT_TRUE(said.contains(QByteArray("The document \"") + row.title + row.told)) << said.toStdString();
+            EXPECT_TRUE(said.contains("the rest of it may be missing")) << said.toStdString();
+        } else {
+            EXPECT_FALSE(said.contains("the rest of it may be missing")) << said.toStdString();
+        }
+    }
+}
