@@ -121,3 +121,30 @@ TEST_F(PsCut, JobsEndingEarlyAreStoredWithTheirPagesAndToldByName)
         }
     }
 }
+
+// A PDF printed raw is stored under the title CUPS shows for the job, given
+// or taken from the file's name.
+TEST_F(PsCut, ARawPdfIsStoredUnderItsCupsTitle)
+{
+    const QString pdf = pdfOf(QStringLiteral("drawing"), structured("the PDF's own", 2, 2));
+    const struct {
+        const char *name;
+        QStringList arguments;
+    } rows[] = {
+        {"titled", {QStringLiteral("-t"), QStringLiteral("Bracket plate")}},
+        {"named by its file", {}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const int before = storedJobs().size();
+        const int job = lp(QStringList{QStringLiteral("-o"), QStringLiteral("raw")} + row.arguments << pdf);
+        ASSERT_GT(job, 0) << lastLp.toStdString();
+        ASSERT_NO_FATAL_FAILURE(waitEnded(job));
+        EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << jobLogText(job).toStdString();
+        const auto stored = storedJobs().mid(before);
+        ASSERT_EQ(stored.size(), 1) << output().right(3000).toStdString();
+        EXPECT_FALSE(cupsTitle(job).isEmpty());
+        EXPECT_EQ(stored.first().name, cupsTitle(job));
+        EXPECT_EQ(linesPerPage(stored.first().drawing), (QList<int>{1, 2}));
+    }
+}
