@@ -5,7 +5,11 @@
 // draws of it, and the operator is told by that name when the rest of it may
 // be missing; whole jobs, and jobs without structure comments, are stored
 // without a word.
+#include "tests/dashboard/burstpictures.h"
 #include "tests/dashboard/lpjobs.h"
+
+#include <QImage>
+#include <QPair>
 
 #include <gtest/gtest.h>
 
@@ -16,14 +20,67 @@ namespace {
 using IntakeTest::linesPerPage;
 using LpJobs::storedJobs;
 
-// Page p (from 0) strokes p + 1 lines.
+// Page p (from 0) strokes a frame and p + 1 lines in it.
 QByteArray pageBody(int p)
 {
     const QByteArray n = QByteArray::number(p + 1);
-    QByteArray page = "%%Page: " + n + " " + n + "\n";
+    QByteArray page = "%%Page: " + n + " " + n + "\n"
+        + "60 60 moveto 480 0 rlineto 0 720 rlineto -480 0 rlineto closepath 4 setlinewidth stroke\n";
     for (int i = 0; i <= p; ++i)
-        page += QByteArray::number(72 + 12 * i) + " 100 moveto 0 500 rlineto 2 setlinewidth stroke\n";
+        page += QByteArray::number(120 + 90 * i) + " 100 moveto 0 600 rlineto 12 setlinewidth stroke\n";
     return page + "showpage\n";
+}
+
+// Page `page` (from 0) of a stored drawing as an SVG document of its own:
+// the drawing without its other pages, its page set and pages as groups.
+QByteArray pageOfDrawing(const QByteArray &drawing, int page)
+{
+    QList<QPair<int, int>> spans;
+    for (int at = drawing.indexOf("<page "); at >= 0; at = drawing.indexOf("<page ", at + 1)) {
+        const int end = drawing.indexOf("</page>", at);
+        if (end < 0)
+            return QByteArray();
+        spans.append({at, end + 7});
+    }
+    if (page >= spans.size())
+        return QByteArray();
+    QByteArray svg = drawing.left(spans.first().first) + drawing.mid(spans[page].first, spans[page].second - spans[page].first)
+        + drawing.mid(spans.last().second);
+    return svg.replace("<pageSet", "<g").replace("</pageSet>", "</g>").replace("<page ", "<g ").replace("</page>", "</g>");
+}
+
+// Each stored page, as librsvg draws it, held against the pages Debian's gs
+// draws of the file sent: like its own page, more than like any other.
+void expectPagesAsGsDrawsThem(const QByteArray &drawing, const QString &sent)
+{
+    QTemporaryDir work;
+    const int pages = drawing.count("<page ");
+    QList<QVector<double>> drawn;
+    for (int p = 0; p < pages; ++p) {
+        QString error;
+        drawn << BurstPictures::drawnByGs(sent, p + 1, work.filePath(QStringLiteral("gs%1.png").arg(p)), &error);
+        ASSERT_FALSE(drawn.last().isEmpty()) << "gs drew no page " << p + 1 << ": " << error.toStdString();
+    }
+    for (int p = 0; p < pages; ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const QString svg = work.filePath(QStringLiteral("page%1.svg").arg(p));
+        const QString png = work.filePath(QStringLiteral("page%1.png").arg(p));
+        QFile file(svg);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pageOfDrawing(drawing, p));
+        file.close();
+        ASSERT_EQ(QProcess::execute(QStringLiteral("rsvg-convert"),
+                                    {QStringLiteral("-b"), QStringLiteral("white"), QStringLiteral("-w"), QStringLiteral("200"),
+                                     QStringLiteral("-o"), png, svg}),
+                  0);
+        const QVector<double> stored = BurstPictures::inkOf(QImage(png));
+        const double own = BurstPictures::correlation(stored, drawn[p]);
+        EXPECT_GT(own, 0.8) << "unlike its own page";
+        for (int q = 0; q < pages; ++q) {
+            if (q != p)
+                EXPECT_LT(BurstPictures::correlation(stored, drawn[q]), own) << "more like page " << q + 1;
+        }
+    }
 }
 
 // A titled document of the structure of `pages` pages with `written` of
@@ -80,12 +137,12 @@ TEST_F(PsCut, JobsEndingEarlyAreStoredWithTheirPagesAndToldByName)
         QList<int> lines; // of each page stored
         const char *told; // how the operator is told, or nothing
     } rows[] = {
-        {"cut after two of three", structured("cut after two of three", 3, 2), true, {1, 2},
+        {"cut after two of three", structured("cut after two of three", 3, 2), true, {2, 3},
          "\" ends before the end it announces: it was cut off on its way."},
-        {"fails after one", error, true, {1}, "\" ended with an error after some of its pages."},
-        {"no comments", noComments, true, {1, 2}, nullptr},
-        {"whole through the filters", structured("whole through the filters", 3, 3), false, {1, 2, 3}, nullptr},
-        {"a PDF through the filters", QByteArray(), false, {1, 2, 3}, nullptr},
+        {"fails after one", error, true, {2}, "\" ended with an error after some of its pages."},
+        {"no comments", noComments, true, {2, 3}, nullptr},
+        {"whole through the filters", structured("whole through the filters", 3, 3), false, {2, 3, 4}, nullptr},
+        {"a PDF through the filters", QByteArray(), false, {2, 3, 4}, nullptr},
         {"text through the filters", "one\ntwo\n", false, {0}, nullptr},
     };
     for (const auto &row : rows) {
@@ -112,6 +169,8 @@ TEST_F(PsCut, JobsEndingEarlyAreStoredWithTheirPagesAndToldByName)
         // The pages Ghostscript itself draws of what was sent.
         if (row.raw)
             EXPECT_EQ(gsPageCount(file), row.lines.size());
+        if (row.lines != QList<int>{0})
+            expectPagesAsGsDrawsThem(stored.first().drawing, file);
         const QByteArray said = output().mid(saidBefore);
         if (row.told) {
             EXPECT_TRUE(said.contains(QByteArray("The document \"") + row.title + row.told)) << said.toStdString();
@@ -145,6 +204,6 @@ TEST_F(PsCut, ARawPdfIsStoredUnderItsCupsTitle)
         ASSERT_EQ(stored.size(), 1) << output().right(3000).toStdString();
         EXPECT_FALSE(cupsTitle(job).isEmpty());
         EXPECT_EQ(stored.first().name, cupsTitle(job));
-        EXPECT_EQ(linesPerPage(stored.first().drawing), (QList<int>{1, 2}));
+        EXPECT_EQ(linesPerPage(stored.first().drawing), (QList<int>{2, 3}));
     }
 }

@@ -10,9 +10,14 @@
 #include "dashboard/ghostscript/converterlimits.h"
 #include "dashboard/gsmanager.h"
 
+#include "common/messages/messagedialog.h"
+#include "common/messages/messagedialogprivate.h"
+#include "tests/support/artefactdir.h"
 #include "tests/support/eventually.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -261,4 +266,42 @@ TEST_F(PsCutFixture, CutBeforeItsFirstPageIsRefusedWithTheReason)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0][1].toString().contains(QStringLiteral("ends after 0 of the 3 pages it announces")))
         << errors[0][1].toString().toStdString();
+}
+
+// The warning as the operator sees it, in the dashboard's message window:
+// the job by its name, that it was cut off, the converter's reason. Kept as
+// test-artifacts/pscut/cut-off-warning.png.
+TEST_F(PsCutFixture, TheCutOffWarningShowsTheJobsNameAndWhy)
+{
+    QFile file(dir.filePath(QStringLiteral("job.ps")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(structured(3, 2));
+    file.close();
+    GSManager gs(QStringLiteral("shown"), file.fileName());
+    gs.setJobTitle(QStringLiteral("Bracket plate"));
+    QSignalSpy finished(&gs, &GSManager::signal_finished), warnings(&gs, &GSManager::signal_warning);
+    gs.start();
+    ASSERT_EVENTUALLY(finished.size() > 0, 120000);
+    ASSERT_EQ(warnings.size(), 1);
+    MessageDialog::inst(true);
+    MessageDialog::setAutoAnswer(false);
+    MessageDialog::inst()->showMessage(QMessageBox::Warning, warnings[0][0].toString(), warnings[0][1].toString(), false,
+                                       QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    MessageDialogPrivate *window = nullptr;
+    ASSERT_EVENTUALLY((window = [] {
+                          for (QWidget *w : QApplication::topLevelWidgets())
+                              if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
+                                  return d;
+                          return static_cast<MessageDialogPrivate *>(nullptr);
+                      }()) != nullptr,
+                      10000);
+    auto *message = window->findChild<QLabel *>(QStringLiteral("message"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->text().contains(QStringLiteral("The document \"Bracket plate\" ends before the end it announces")))
+        << message->text().toStdString();
+    EXPECT_TRUE(message->text().contains(QStringLiteral("ends after 2 of the 3 pages it announces")))
+        << message->text().toStdString();
+    EXPECT_TRUE(window->grab().save(testArtefactDir(QStringLiteral("pscut")) + QStringLiteral("/cut-off-warning.png")));
+    window->done(QDialog::Accepted);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
