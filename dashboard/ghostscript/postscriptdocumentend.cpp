@@ -12,10 +12,11 @@ bool lineStartsWith(const char *line, qint64 length, const char *text)
     return length >= n && std::memcmp(line, text, size_t(n)) == 0;
 }
 
-// The line's text after the comment's keyword, without the blanks around it.
+// The line's text after the comment's keyword, without the blanks around it
+// (its start: a count is short).
 QByteArray valueAfter(const char *line, qint64 length, qint64 keyword)
 {
-    return QByteArray(line + keyword, int(length - keyword)).trimmed();
+    return QByteArray(line + keyword, int(qMin<qint64>(length - keyword, 256))).trimmed();
 }
 
 // "%%Pages:" gives a count (and possibly a page order after it), or
