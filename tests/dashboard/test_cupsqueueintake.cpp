@@ -293,19 +293,7 @@ protected:
 
     // The job's name as the scheduler holds it (empty when it has no such
     // job).
-    QByteArray jobName(int job) const
-    {
-        cupsSetServer(QFile::encodeName(cupsd.socket()).constData());
-        cups_job_t *jobs = nullptr;
-        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
-        QByteArray name;
-        for (int i = 0; i < count; ++i) {
-            if (jobs[i].id == job)
-                name = jobs[i].title;
-        }
-        cupsFreeJobs(count, jobs);
-        return name;
-    }
+    QByteArray jobName(int job) const { return LpSenders::jobName(cupsd, job); }
 
     // What the dashboard's spool folder holds: spool files and converters'
     // folders.
@@ -2950,8 +2938,8 @@ TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
         good += cases[it.key()].kind != Empty ? 1 : 0;
     ASSERT_EVENTUALLY(auditedDrawings().size() >= good && spoolFiles().isEmpty(), 180000)
         << output().right(3000).toStdString();
-    // The name each job is stored under: a raw job's its file's (none for a
-    // PDF), another's as the scheduler holds it (which names a job
+    // The name each job is stored under: a raw PostScript job's its file's,
+    // another's (a raw PDF's too) as the scheduler holds it (which names a job
     // "Untitled" whose name holds control characters or bytes that are no
     // UTF-8), as text: UTF-8, or else the Windows code page an older driver
     // writes (a raw job's name of such bytes).
@@ -2965,7 +2953,7 @@ TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
     QMap<int, QByteArray> nameOf;
     for (auto it = jobOf.cbegin(); it != jobOf.cend(); ++it) {
         const Kind kind = cases[it.key()].kind;
-        nameOf.insert(it.key(), asText(kind == Raw || kind == RawPdf ? cases[it.key()].title : jobName(it.value())).toUtf8());
+        nameOf.insert(it.key(), asText(kind == Raw ? cases[it.key()].title : jobName(it.value())).toUtf8());
     }
     const auto stored = auditedDrawings();
     for (auto it = jobOf.cbegin(); it != jobOf.cend(); ++it) {

@@ -99,20 +99,7 @@ class PsCut : public LpJobs::LpJobsTest
 protected:
     PsCut() : LpJobsTest(QStringLiteral("pscut"), QStringLiteral("TalvexPsCut")) {}
 
-    // The job's title as the scheduler holds it (lpstat's, IPP's job-name).
-    QByteArray cupsTitle(int job) const
-    {
-        cupsSetServer(QFile::encodeName(cupsd.socket()).constData());
-        cups_job_t *jobs = nullptr;
-        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
-        QByteArray title;
-        for (int i = 0; i < count; ++i) {
-            if (jobs[i].id == job && jobs[i].title)
-                title = jobs[i].title;
-        }
-        cupsFreeJobs(count, jobs);
-        return title;
-    }
+    QByteArray cupsTitle(int job) const { return LpSenders::jobName(cupsd, job); }
 };
 
 } // namespace

@@ -79,45 +79,49 @@ QByteArray withEmbeddedEps(int pages, int written)
     return ps;
 }
 
+// Writes the bytes as the folder's file of that name; its path.
+QString fileOf(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    return file.fileName();
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
 // What a program makes of the whole three-page document: a PostScript
 // file, from a PDF of it for cairo and pdftops.
 QByteArray madeBy(const QString &program)
 {
     QTemporaryDir work;
-    QFile source(work.filePath(QStringLiteral("source.ps")));
-    EXPECT_TRUE(source.open(QIODevice::WriteOnly));
-    source.write(structured(3, 3));
-    source.close();
+    const QString source = fileOf(work, QStringLiteral("source.ps"), structured(3, 3));
     const QString pdf = work.filePath(QStringLiteral("source.pdf")), out = work.filePath(QStringLiteral("out.ps"));
-    EXPECT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), {source.fileName(), pdf}), 0);
+    EXPECT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), {source, pdf}), 0);
     QStringList run;
     if (program == QLatin1String("ps2write"))
         run = QStringList{QStringLiteral("gs"), QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
                QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=ps2write"), QStringLiteral("-sOutputFile=") + out,
-               source.fileName()};
+               source};
     else if (program == QLatin1String("cairo"))
         run = QStringList{QStringLiteral("pdftocairo"), QStringLiteral("-ps"), pdf, out};
     else
         run = QStringList{QStringLiteral("pdftops"), pdf, out};
     EXPECT_EQ(QProcess::execute(run.first(), run.mid(1)), 0) << program.toStdString();
-    QFile made(out);
-    EXPECT_TRUE(made.open(QIODevice::ReadOnly)) << program.toStdString();
-    return made.readAll();
+    return contentsOf(out);
 }
 
 // A PDF of the document's pages, as ps2pdf makes it.
 QByteArray pdfOf(const QByteArray &ps)
 {
     QTemporaryDir work;
-    QFile source(work.filePath(QStringLiteral("source.ps")));
-    EXPECT_TRUE(source.open(QIODevice::WriteOnly));
-    source.write(ps);
-    source.close();
     const QString pdf = work.filePath(QStringLiteral("source.pdf"));
-    EXPECT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), {source.fileName(), pdf}), 0);
-    QFile made(pdf);
-    EXPECT_TRUE(made.open(QIODevice::ReadOnly));
-    return made.readAll();
+    EXPECT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), {fileOf(work, QStringLiteral("source.ps"), ps), pdf}), 0);
+    return contentsOf(pdf);
 }
 
 // The document cut off cleanly before its page `page` (from 1).
@@ -186,11 +190,7 @@ class PsCutConverter : public PsCutFixture, public ::testing::WithParamInterface
 TEST_P(PsCutConverter, KeepsThePagesAndTellsOnlyWhenTheAnnouncedEndIsMissing)
 {
     const Early &c = GetParam();
-    QFile file(dir.filePath(QStringLiteral("job.ps")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(c.document());
-    file.close();
-    GSManager gs(QString::fromLatin1(c.name), file.fileName());
+    GSManager gs(QString::fromLatin1(c.name), fileOf(dir, QStringLiteral("job.ps"), c.document()));
     gs.setJobTitle(QStringLiteral("Bracket <2>"));
     QSignalSpy ready(&gs, &GSManager::signal_svgReady), finished(&gs, &GSManager::signal_finished),
         terminated(&gs, &GSManager::signal_terminateJob), warnings(&gs, &GSManager::signal_warning),
@@ -253,11 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
 // with the reason, not stored as a blank page.
 TEST_F(PsCutFixture, CutBeforeItsFirstPageIsRefusedWithTheReason)
 {
-    QFile file(dir.filePath(QStringLiteral("job.ps")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(structured(3, 0));
-    file.close();
-    GSManager gs(QStringLiteral("header only"), file.fileName());
+    GSManager gs(QStringLiteral("header only"), fileOf(dir, QStringLiteral("job.ps"), structured(3, 0)));
     QSignalSpy ready(&gs, &GSManager::signal_svgReady), terminated(&gs, &GSManager::signal_terminateJob),
         errors(&gs, &GSManager::signal_error);
     gs.start();
@@ -273,11 +269,7 @@ TEST_F(PsCutFixture, CutBeforeItsFirstPageIsRefusedWithTheReason)
 // test-artifacts/pscut/cut-off-warning.png.
 TEST_F(PsCutFixture, TheCutOffWarningShowsTheJobsNameAndWhy)
 {
-    QFile file(dir.filePath(QStringLiteral("job.ps")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(structured(3, 2));
-    file.close();
-    GSManager gs(QStringLiteral("shown"), file.fileName());
+    GSManager gs(QStringLiteral("shown"), fileOf(dir, QStringLiteral("job.ps"), structured(3, 2)));
     gs.setJobTitle(QStringLiteral("Bracket plate"));
     QSignalSpy finished(&gs, &GSManager::signal_finished), warnings(&gs, &GSManager::signal_warning);
     gs.start();
