@@ -123,6 +123,7 @@ TEST_F(PsCut, JobsEndingEarlyAreStoredWithTheirPagesAndToldByName)
         bool raw;
         QList<int> lines; // of each page stored
         const char *told; // how the operator is told, or nothing
+        QStringList options = {};
     } rows[] = {
         {"cut after two of three", structured("cut after two of three", 3, 2), true, {2, 3},
          "\" ends before the end it announces: it was cut off on its way."},
@@ -131,6 +132,12 @@ TEST_F(PsCut, JobsEndingEarlyAreStoredWithTheirPagesAndToldByName)
         {"whole through the filters", structured("whole through the filters", 3, 3), false, {2, 3, 4}, nullptr},
         {"a PDF through the filters", QByteArray(), false, {2, 3, 4}, nullptr},
         {"text through the filters", "one\ntwo\n", false, {0}, nullptr},
+        // The filters' own page counts: copies made by the filters, and
+        // two pages on a sheet.
+        {"two copies through the filters", structured("two copies through the filters", 3, 3), false,
+         {2, 3, 4, 2, 3, 4}, nullptr, {QStringLiteral("-n"), QStringLiteral("2"), QStringLiteral("-o"), QStringLiteral("collate=true")}},
+        {"two up through the filters", structured("two up through the filters", 3, 3), false, {5, 4}, nullptr,
+         {QStringLiteral("-o"), QStringLiteral("number-up=2")}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.title);
@@ -141,7 +148,7 @@ TEST_F(PsCut, JobsEndingEarlyAreStoredWithTheirPagesAndToldByName)
                         row.document);
         const int before = storedJobs().size();
         const int saidBefore = output().size();
-        QStringList arguments{QStringLiteral("-t"), QLatin1String(row.title)};
+        QStringList arguments = QStringList{QStringLiteral("-t"), QLatin1String(row.title)} + row.options;
         if (row.raw)
             arguments << QStringLiteral("-o") << QStringLiteral("raw");
         const int job = lp(arguments << file);
@@ -153,10 +160,11 @@ TEST_F(PsCut, JobsEndingEarlyAreStoredWithTheirPagesAndToldByName)
         EXPECT_EQ(stored.first().name, cupsTitle(job));
         EXPECT_EQ(stored.first().name, QByteArray(row.title));
         EXPECT_EQ(linesPerPage(stored.first().drawing), row.lines);
-        // The pages Ghostscript itself draws of what was sent.
+        // The pages Ghostscript itself draws of what was sent (the
+        // filters' copies and sheets aside).
         if (row.raw)
             EXPECT_EQ(gsPageCount(file), row.lines.size());
-        if (row.lines != QList<int>{0})
+        if (row.lines != QList<int>{0} && row.options.isEmpty())
             expectPagesAsGsDrawsThem(stored.first().drawing, file);
         const QByteArray said = output().mid(saidBefore);
         if (row.told) {
