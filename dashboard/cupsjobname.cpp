@@ -66,8 +66,12 @@ QString CupsJobName::ask(const QByteArray &token, int timeoutMs)
         qWarning() << "The CUPS scheduler could not be reached to name the print job:" << cupsServer();
         return QString();
     }
-    // A scheduler that stops answering is left at the time.
+    // A scheduler that stops answering is left at the time, and one that
+    // asks for a password is not answered: the default asks on the
+    // terminal, and this thread takes in the print jobs.
     httpSetTimeout(http.get(), timeoutMs / 1000.0, nullptr, nullptr);
+    cupsSetPasswordCB2([](const char *, http_t *, const char *, const char *, void *) -> const char * { return nullptr; },
+                       nullptr);
     ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(job->id);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
