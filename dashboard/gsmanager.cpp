@@ -238,14 +238,31 @@ void GSManager::finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     }
 
-    // A document that stopped with an error after some of its pages is
-    // stored with the pages made before the error; the operator hears that
-    // the rest of it may be missing.
-    if (exitCode != 0)
+    // A document that stopped with an error after some of its pages, or
+    // that stops before the end it announces (cut off on its way), is
+    // stored with the pages made; the operator hears which job it is and
+    // that the rest of it may be missing.
+    if (exitCode != 0) {
+        const bool cutOff = exitCode == ConverterLimits::kCutOffExitCode;
+        const QString name = m_jobTitle.toHtmlEscaped();
+        QString told;
+        if (cutOff && name.isEmpty())
+            told = tr("The document ends before the end it announces: it was cut off on its way. The pages it holds "
+                      "were kept; the rest of it may be missing.");
+        else if (cutOff)
+            told = tr("The document \"%1\" ends before the end it announces: it was cut off on its way. The pages it "
+                      "holds were kept; the rest of it may be missing.")
+                       .arg(name);
+        else if (name.isEmpty())
+            told = tr("The document ended with an error after some of its pages. The pages made before the "
+                      "error were kept; the rest of it may be missing.");
+        else
+            told = tr("The document \"%1\" ended with an error after some of its pages. The pages made before the "
+                      "error were kept; the rest of it may be missing.")
+                       .arg(name);
         emit signal_warning(QStringLiteral("Dashboard Error"),
-                            tr("The document ended with an error after some of its pages. The pages made before the "
-                               "error were kept; the rest of it may be missing.")
-                                + MessageDialog::htmlUnorderedList({shownReason(reason).toHtmlEscaped()}));
+                            told + MessageDialog::htmlUnorderedList({shownReason(reason).toHtmlEscaped()}));
+    }
     emit signal_svgReady(m_jobId, data);
     AppDataFile copy(QStringLiteral("job.ps"), QString());
     if (copy.exists())

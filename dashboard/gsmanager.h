@@ -31,6 +31,10 @@ public:
 
     static QSemaphore &conversionSemaphore();
 
+    // The job's name (its title), by which the operator's messages name it;
+    // set before the run starts.
+    void setJobTitle(const QString &title) { m_jobTitle = title; }
+
 signals:
     void signal_svgReady(QString jobId, QByteArray data);
     void signal_finished(QString jobId);
@@ -59,4 +63,5 @@ private:
     bool m_permitHeld = false;
     QString m_jobId;
     QString m_spoolFile;
+    QString m_jobTitle;
 };

@@ -21,6 +21,7 @@
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
 #include "dashboard/convertedpages.h"
+#include "dashboard/cupsjobname.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/printerdata.h"
 
@@ -383,6 +384,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         if (!wasTaken(key))
             rememberTaken(key);
         rememberTokenKey(m_recoveredToken, key);
+        nameByItsScheduler(job);
         startGhostscript(job->id());
         return true;
     }
@@ -417,10 +419,24 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         rememberTokenKey(job->senderToken(), key);
         emit jobTaken(job->senderToken());
     }
+    nameByItsScheduler(job);
     if (takeKeptJobsInAhead(job))
         return true;
     startGhostscript(job->id());
     return true;
+}
+
+void NewJobHandler::nameByItsScheduler(const std::shared_ptr<PrinterData> &job)
+{
+    // Taken and known by its key first: the key is that of the data as it
+    // came, whatever the scheduler says.
+    if (!job->title().isEmpty() || job->senderToken().isEmpty())
+        return;
+    const QString name = CupsJobName::ask(job->senderToken());
+    if (name.isEmpty())
+        return;
+    qInfo() << "The print job names no title; it is named as the CUPS scheduler names it:" << job->id() << name;
+    job->setTitle(name);
 }
 
 bool NewJobHandler::takeKeptJobsInAhead(const std::shared_ptr<PrinterData> &job)
@@ -1065,6 +1081,7 @@ void NewJobHandler::startGhostscript(QString id)
     m_gsThread.reset(new QThread);
     m_gsManager.reset(new GSManager(id, path));
     GSManager *gs = m_gsManager.get();
+    gs->setJobTitle(job->title());
     QThread *thread = m_gsThread.get();
     gs->moveToThread(thread);
 

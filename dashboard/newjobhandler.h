@@ -246,6 +246,10 @@ private:
     // just came in whole (it came in after them); false when none was, and
     // the job converts in its turn as any other.
     bool takeKeptJobsInAhead(const std::shared_ptr<PrinterData> &job);
+    // A job of the CUPS backend whose data names no title (a PDF printed
+    // raw) is named as its scheduler names it, as the queue's filters name
+    // the jobs they pass on.
+    void nameByItsScheduler(const std::shared_ptr<PrinterData> &job);
     // Takes in again the job of a spool file left over or kept: false when
     // its file stays for a later try.
     bool takeSpoolFileInAgain(const QString &path);

@@ -87,6 +87,8 @@ public:
     Machine::MachineType machineType() const { return m_machineType; }
     QSizeF tableSize() const { return m_tableSize; }
     const QString &title() const { return m_title; }
+    // Names a job whose data names no title (by the name its sender shows).
+    void setTitle(const QString &title) { m_title = title; }
     qint64 bytesWritten() const { return m_bytesWritten; }
     const std::vector<std::shared_ptr<PsDoc>> &documents() const { return m_documents; }
 

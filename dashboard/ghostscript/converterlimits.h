@@ -21,6 +21,10 @@ constexpr int kNotPostScriptExitCode = 5;
 // want of room (the disk, or the size a file may grow to, is full): not the
 // job's fault, so the job is kept and converted again later.
 constexpr int kNoRoomExitCode = 6;
+// Exit status of the converter when the document stops before the end its
+// structure comments announce (cut off on its way): the SVG of the pages it
+// holds is written.
+constexpr int kCutOffExitCode = 7;
 
 constexpr int kDefaultTimeLimitSeconds = 120;
 constexpr int kMaxTimeLimitSeconds = 3600;

@@ -21,7 +21,8 @@
 // drawing is too large, 4: the run was ended at its time limit, 5: the input
 // is not PostScript, 6: a step found no room for its files), a reason on standard error and nothing on standard
 // output (or, when the job failed after it had drawn something, the SVG of
-// what it drew). Asked to stop (SIGTERM, SIGINT, SIGHUP) it ends the
+// what it drew; 7 with the SVG of its pages: the document stops before the
+// end its structure comments announce, cut off on its way). Asked to stop (SIGTERM, SIGINT, SIGHUP) it ends the
 // running child and removes its work folder; the children end with it
 // however it ends.
 #include "dashboard/ghostscript/converterlimits.h"
@@ -32,6 +33,7 @@
 #include "dashboard/ghostscript/svgimagemasks.h"
 #include "dashboard/ghostscript/svgpagepictures.h"
 #include "dashboard/ghostscript/svgpartpictures.h"
+#include "dashboard/ghostscript/postscriptdocumentend.h"
 #include "dashboard/ghostscript/postscriptmedia.h"
 #include "dashboard/ghostscript/postscriptstrokedfonts.h"
 #include "dashboard/ghostscript/stepmessages.h"
@@ -393,6 +395,38 @@ bool startsAsPostScript(const QString &path)
     }
 }
 
+// The number Ghostscript printed after the mark, the last time it did; -1
+// when it did not (or that part of what it said was not kept).
+int numberAfterMark(const QByteArray &said, const QByteArray &mark)
+{
+    const int at = said.lastIndexOf("\n" + mark);
+    if (at < 0)
+        return -1;
+    const int from = at + 1 + mark.size();
+    const int end = said.indexOf('\n', from);
+    bool ok = false;
+    const int number = said.mid(from, end < 0 ? -1 : end - from).trimmed().toInt(&ok);
+    return ok && number >= 0 ? number : -1;
+}
+
+// Why the job's last document was cut off on its way (empty when it ends
+// whole, or its comments do not tell): Ghostscript draws a PostScript
+// document that simply stops after a page as it draws a whole shorter one,
+// so its structure comments are held against the pages it showed.
+QString cutOffReason(const QString &lastDocument, int pagesShown, int pagesBeforeIt)
+{
+    if (pagesShown < 0 || pagesBeforeIt < 0)
+        return QString();
+    QFile file(lastDocument);
+    if (!file.open(QIODevice::ReadOnly) || file.read(1024).contains("%PDF-"))
+        return QString();
+    file.close();
+    PostScriptDocumentEnd::Reading reading;
+    if (!PostScriptDocumentEnd::read(lastDocument, reading))
+        return QString();
+    return PostScriptDocumentEnd::cutOff(reading, pagesShown - pagesBeforeIt);
+}
+
 // The drawing step draws every page on a sheet of the first page's size
 // unless it is given one: what a later, larger page draws wholly outside the
 // first page's rectangle (past its width, below its height) would be left
@@ -566,8 +600,16 @@ int main(int argc, char *argv[])
         return outOfRoom(Step::Failed, work.path(), scratch) ? failForWantOfRoom(error) : fail(error);
     if (documents.size() > 1)
         std::fprintf(stderr, "converter: the job holds %d documents\n", int(documents.size()));
-    for (const QString &document : documents)
-        gsArgs << QStringLiteral("-f") << document;
+    // Before the last document: how many pages those before it showed, so
+    // that the last one's own are known.
+    const QByteArray pagesBeforeLastMark = "converter-pages-before-last: ";
+    for (int i = 0; i < documents.size(); ++i) {
+        if (i > 0 && i == documents.size() - 1)
+            gsArgs << QStringLiteral("-c")
+                   << QStringLiteral("(\\n%1) print currentpagedevice /PageCount get == flush")
+                          .arg(QString::fromLatin1(pagesBeforeLastMark));
+        gsArgs << QStringLiteral("-f") << documents[i];
+    }
     // Once the document has run: how many pages it showed. The PDF writer
     // makes a blank page of a document that showed none.
     const QByteArray shownPagesMark = "converter-shown-pages: ";
@@ -627,6 +669,12 @@ int main(int argc, char *argv[])
     }
     if (stopRequested)
         return fail(QStringLiteral("stopped on request"));
+    // A document that ran to its end without an error may still have been
+    // cut off on its way: its comments announced more than came.
+    const QString cutOff = made == Step::Done && status == 0
+        ? cutOffReason(documents.last(), numberAfterMark(gsSaid.last(), shownPagesMark),
+                       documents.size() > 1 ? numberAfterMark(gsSaid.last(), pagesBeforeLastMark) : 0)
+        : QString();
     // Every page is clipped to its page, not to what is drawn on it.
     QString sizesError;
     const QVector<QSizeF> pageSizes = pageSizesOf(pdfinfo, pdf, deadline, sizesError);
@@ -661,6 +709,9 @@ int main(int argc, char *argv[])
         // and ends well: the job is not empty, it cannot be read.
         if (gsSaid.last().contains("requires a password"))
             return fail(QStringLiteral("the PDF is locked by a password and cannot be opened without it"));
+        // Cut off before its first page: not an empty document.
+        if (!cutOff.isEmpty())
+            return fail(QStringLiteral("%1 before its first page").arg(cutOff));
         std::fprintf(stderr, "converter: the document has no page\n");
         return 0;
     }
@@ -748,9 +799,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "converter: the document is damaged: a picture of it could not be read whole\n");
         status = 1;
     }
+    if (status == 0 && !cutOff.isEmpty()) {
+        std::fprintf(stderr, "converter: %s\n", qPrintable(cutOff));
+        status = ConverterLimits::kCutOffExitCode;
+    }
     // A failed job that drew nothing before its error gives nothing.
     if (status != 0 && !bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use"))
-        return fail(failedCode == ConverterLimits::kNotPostScriptExitCode
+        return fail(status == ConverterLimits::kCutOffExitCode
+                        ? QStringLiteral("%1 before it drew anything").arg(cutOff)
+                        : failedCode == ConverterLimits::kNotPostScriptExitCode
                         ? QStringLiteral("the input is not PostScript and nothing was drawn from it")
                         : QStringLiteral("the job failed before it drew anything"),
                     failedCode);

@@ -118,4 +118,20 @@ inline int jobState(const PrivateCupsd &cupsd, int job)
     return state;
 }
 
+// The job's name as the scheduler holds it (lpstat's, IPP's job-name);
+// empty when it has no such job.
+inline QByteArray jobName(const PrivateCupsd &cupsd, int job)
+{
+    cupsSetServer(QFile::encodeName(cupsd.socket()).constData());
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    QByteArray name;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].id == job && jobs[i].title)
+            name = jobs[i].title;
+    }
+    cupsFreeJobs(count, jobs);
+    return name;
+}
+
 } // namespace LpSenders

@@ -293,19 +293,7 @@ protected:
 
     // The job's name as the scheduler holds it (empty when it has no such
     // job).
-    QByteArray jobName(int job) const
-    {
-        cupsSetServer(QFile::encodeName(cupsd.socket()).constData());
-        cups_job_t *jobs = nullptr;
-        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
-        QByteArray name;
-        for (int i = 0; i < count; ++i) {
-            if (jobs[i].id == job)
-                name = jobs[i].title;
-        }
-        cupsFreeJobs(count, jobs);
-        return name;
-    }
+    QByteArray jobName(int job) const { return LpSenders::jobName(cupsd, job); }
 
     // What the dashboard's spool folder holds: spool files and converters'
     // folders.
@@ -2950,8 +2938,8 @@ TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
         good += cases[it.key()].kind != Empty ? 1 : 0;
     ASSERT_EVENTUALLY(auditedDrawings().size() >= good && spoolFiles().isEmpty(), 180000)
         << output().right(3000).toStdString();
-    // The name each job is stored under: a raw job's its file's (none for a
-    // PDF), another's as the scheduler holds it (which names a job
+    // The name each job is stored under: a raw PostScript job's its file's,
+    // another's (a raw PDF's too) as the scheduler holds it (which names a job
     // "Untitled" whose name holds control characters or bytes that are no
     // UTF-8), as text: UTF-8, or else the Windows code page an older driver
     // writes (a raw job's name of such bytes).
@@ -2965,7 +2953,7 @@ TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
     QMap<int, QByteArray> nameOf;
     for (auto it = jobOf.cbegin(); it != jobOf.cend(); ++it) {
         const Kind kind = cases[it.key()].kind;
-        nameOf.insert(it.key(), asText(kind == Raw || kind == RawPdf ? cases[it.key()].title : jobName(it.value())).toUtf8());
+        nameOf.insert(it.key(), asText(kind == Raw ? cases[it.key()].title : jobName(it.value())).toUtf8());
     }
     const auto stored = auditedDrawings();
     for (auto it = jobOf.cbegin(); it != jobOf.cend(); ++it) {
@@ -3225,9 +3213,9 @@ TEST_F(CupsQueueIntake, CairoPdfThroughTheQueueKeepsItsLines)
         const QByteArray drawn =
             sql(QStringLiteral("SELECT CAST(JobData AS TEXT) FROM JobData WHERE ID = %1").arg(stored[k].drawing)).toUtf8();
         EXPECT_EQ(drawn.count("<image"), 0);
-        // The raw PDF's name is none of CUPS's: it has no title of its own.
-        if (k % 2 == 0)
-            EXPECT_EQ(stored[k].name.toStdString(), cases[k / 2].title);
+        // Each under the name CUPS shows for it, the raw PDF too (its data
+        // names no title: it was stored without a name).
+        EXPECT_EQ(stored[k].name.toStdString(), std::string(cases[k / 2].title) + (k % 2 ? " raw" : ""));
         EXPECT_EQ(linesPerPage(drawn), cases[k / 2].pages);
     }
 }
@@ -4233,10 +4221,9 @@ TEST_F(CupsQueueIntake, BadDocumentsAreNeverCompletedUnstoredAndTheNextJobIsStor
     for (int k = 0; k < int(std::size(cases)); ++k) {
         SCOPED_TRACE(cases[k].name);
         const QString log = jobLog(jobs[k]).join('\n');
-        // A raw PDF has no title of its own.
-        const QString name = QLatin1String(cases[k].name).endsWith(QLatin1String(".pdf")) && cases[k].raw
-            ? QString()
-            : QLatin1String(cases[k].name);
+        // Each under the name CUPS shows for it, a raw PDF too (its data
+        // names no title).
+        const QString name = QLatin1String(cases[k].name);
         if (cases[k].pages == 0) {
             ASSERT_NO_FATAL_FAILURE(expectCancelledByTheDashboard(jobs[k], 120000));
             EXPECT_TRUE(log.contains(QLatin1String(cases[k].reason))) << log.toStdString();
@@ -4254,9 +4241,9 @@ TEST_F(CupsQueueIntake, BadDocumentsAreNeverCompletedUnstoredAndTheNextJobIsStor
         EXPECT_EQ(next[0].lines, 10 + k);
     }
     // The document that failed half way is stored with the pages made before
-    // the error, and the operator is told that the rest of it may be missing
-    // (it was stored as if whole, with a line in the log only).
-    EXPECT_TRUE(output().contains("The document ended with an error after some of its pages."))
+    // the error, and the operator is told, by its name, that the rest of it
+    // may be missing (it was stored as if whole, with a line in the log only).
+    EXPECT_TRUE(output().contains("The document \"error-half-way.ps\" ended with an error after some of its pages."))
         << output().right(3000).toStdString();
     // Each stored once: no job of the cancelled ones, and nothing else.
     const int cancelled = int(std::count_if(std::cbegin(cases), std::cend(cases), [](const auto &c) { return c.pages == 0; }));

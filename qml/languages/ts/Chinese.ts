@@ -1179,6 +1179,18 @@
             <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>文档在部分页面之后出错结束。出错前生成的页面已保留；其余部分可能缺失。</translation>
         </message>
+        <message>
+            <source>The document ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>文档在其声明的结尾之前结束：它在传送途中被截断。其中的页面已保留；其余部分可能缺失。</translation>
+        </message>
+        <message>
+            <source>The document "%1" ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>文档“%1”在其声明的结尾之前结束：它在传送途中被截断。其中的页面已保留；其余部分可能缺失。</translation>
+        </message>
+        <message>
+            <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>文档“%1”在部分页面之后出错结束。出错前生成的页面已保留；其余部分可能缺失。</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1179,6 +1179,18 @@
             <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Het document eindigde met een fout na een deel van de pagina's. De pagina's van vóór de fout zijn bewaard; de rest ervan kan ontbreken.</translation>
         </message>
+        <message>
+            <source>The document ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>Het document eindigt vóór het einde dat het aankondigt: het is onderweg afgebroken. De pagina's die het bevat zijn bewaard; de rest ervan kan ontbreken.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>Het document "%1" eindigt vóór het einde dat het aankondigt: het is onderweg afgebroken. De pagina's die het bevat zijn bewaard; de rest ervan kan ontbreken.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Het document "%1" eindigde met een fout na een deel van de pagina's. De pagina's van vóór de fout zijn bewaard; de rest ervan kan ontbreken.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

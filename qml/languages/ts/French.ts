@@ -1179,6 +1179,18 @@
             <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Le document s'est terminé par une erreur après une partie de ses pages. Les pages produites avant l'erreur ont été conservées ; le reste peut manquer.</translation>
         </message>
+        <message>
+            <source>The document ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>Le document se termine avant la fin qu'il annonce : il a été coupé en route. Les pages qu'il contient ont été conservées ; le reste peut manquer.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>Le document « %1 » se termine avant la fin qu'il annonce : il a été coupé en route. Les pages qu'il contient ont été conservées ; le reste peut manquer.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Le document « %1 » s'est terminé par une erreur après une partie de ses pages. Les pages produites avant l'erreur ont été conservées ; le reste peut manquer.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1179,6 +1179,18 @@
             <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Das Dokument endete nach einigen seiner Seiten mit einem Fehler. Die vor dem Fehler erzeugten Seiten wurden behalten; der Rest kann fehlen.</translation>
         </message>
+        <message>
+            <source>The document ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>Das Dokument endet vor dem Ende, das es ankündigt: Es wurde unterwegs abgeschnitten. Die enthaltenen Seiten wurden behalten; der Rest kann fehlen.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>Das Dokument „%1“ endet vor dem Ende, das es ankündigt: Es wurde unterwegs abgeschnitten. Die enthaltenen Seiten wurden behalten; der Rest kann fehlen.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Das Dokument „%1“ endete nach einigen seiner Seiten mit einem Fehler. Die vor dem Fehler erzeugten Seiten wurden behalten; der Rest kann fehlen.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1179,6 +1179,18 @@
             <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Το έγγραφο τερματίστηκε με σφάλμα μετά από ορισμένες σελίδες του. Οι σελίδες που δημιουργήθηκαν πριν από το σφάλμα διατηρήθηκαν· το υπόλοιπο ενδέχεται να λείπει.</translation>
         </message>
+        <message>
+            <source>The document ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>Το έγγραφο τελειώνει πριν από το τέλος που δηλώνει: αποκόπηκε καθ' οδόν. Οι σελίδες που περιέχει διατηρήθηκαν· το υπόλοιπο ενδέχεται να λείπει.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>Το έγγραφο «%1» τελειώνει πριν από το τέλος που δηλώνει: αποκόπηκε καθ' οδόν. Οι σελίδες που περιέχει διατηρήθηκαν· το υπόλοιπο ενδέχεται να λείπει.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Το έγγραφο «%1» τερματίστηκε με σφάλμα μετά από ορισμένες σελίδες του. Οι σελίδες που δημιουργήθηκαν πριν από το σφάλμα διατηρήθηκαν· το υπόλοιπο ενδέχεται να λείπει.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1179,6 +1179,18 @@
             <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Il documento è terminato con un errore dopo alcune delle sue pagine. Le pagine create prima dell'errore sono state conservate; il resto potrebbe mancare.</translation>
         </message>
+        <message>
+            <source>The document ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>Il documento termina prima della fine che annuncia: è stato troncato durante il percorso. Le pagine che contiene sono state conservate; il resto potrebbe mancare.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>Il documento «%1» termina prima della fine che annuncia: è stato troncato durante il percorso. Le pagine che contiene sono state conservate; il resto potrebbe mancare.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Il documento «%1» è terminato con un errore dopo alcune delle sue pagine. Le pagine create prima dell'errore sono state conservate; il resto potrebbe mancare.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

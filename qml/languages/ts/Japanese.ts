@@ -1179,6 +1179,18 @@
             <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>ドキュメントは一部のページの後でエラーにより終了しました。エラー前に作成されたページは保持されましたが、残りが欠けている可能性があります。</translation>
         </message>
+        <message>
+            <source>The document ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>ドキュメントは、それ自体が示す終わりより前で終わっています。途中で切れています。含まれているページは保持されましたが、残りが欠けている可能性があります。</translation>
+        </message>
+        <message>
+            <source>The document "%1" ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>ドキュメント「%1」は、それ自体が示す終わりより前で終わっています。途中で切れています。含まれているページは保持されましたが、残りが欠けている可能性があります。</translation>
+        </message>
+        <message>
+            <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>ドキュメント「%1」は一部のページの後でエラーにより終了しました。エラー前に作成されたページは保持されましたが、残りが欠けている可能性があります。</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

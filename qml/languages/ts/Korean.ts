@@ -1179,6 +1179,18 @@
             <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>문서가 일부 페이지 이후 오류로 끝났습니다. 오류 전에 만들어진 페이지는 보존되었으며 나머지는 누락되었을 수 있습니다.</translation>
         </message>
+        <message>
+            <source>The document ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>문서가 스스로 알린 끝보다 앞에서 끝납니다: 전송 도중 잘렸습니다. 들어 있는 페이지는 보존되었으며 나머지는 누락되었을 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>문서 "%1"이(가) 스스로 알린 끝보다 앞에서 끝납니다: 전송 도중 잘렸습니다. 들어 있는 페이지는 보존되었으며 나머지는 누락되었을 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>문서 "%1"이(가) 일부 페이지 이후 오류로 끝났습니다. 오류 전에 만들어진 페이지는 보존되었으며 나머지는 누락되었을 수 있습니다.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

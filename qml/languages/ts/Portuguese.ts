@@ -1179,6 +1179,18 @@
             <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>O documento terminou com um erro após algumas das suas páginas. As páginas criadas antes do erro foram mantidas; o restante pode estar em falta.</translation>
         </message>
+        <message>
+            <source>The document ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>O documento termina antes do fim que anuncia: foi cortado pelo caminho. As páginas que contém foram mantidas; o restante pode estar em falta.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>O documento "%1" termina antes do fim que anuncia: foi cortado pelo caminho. As páginas que contém foram mantidas; o restante pode estar em falta.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>O documento "%1" terminou com um erro após algumas das suas páginas. As páginas criadas antes do erro foram mantidas; o restante pode estar em falta.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

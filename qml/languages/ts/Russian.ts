@@ -1179,6 +1179,18 @@
             <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Документ завершился ошибкой после части своих страниц. Страницы, созданные до ошибки, сохранены; остальная часть может отсутствовать.</translation>
         </message>
+        <message>
+            <source>The document ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>Документ заканчивается раньше объявленного им конца: он был обрезан по пути. Страницы, которые в нём есть, сохранены; остальная часть может отсутствовать.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>Документ «%1» заканчивается раньше объявленного им конца: он был обрезан по пути. Страницы, которые в нём есть, сохранены; остальная часть может отсутствовать.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Документ «%1» завершился ошибкой после части своих страниц. Страницы, созданные до ошибки, сохранены; остальная часть может отсутствовать.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1179,6 +1179,18 @@
             <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>El documento terminó con un error después de algunas de sus páginas. Se conservaron las páginas creadas antes del error; puede faltar el resto.</translation>
         </message>
+        <message>
+            <source>The document ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>El documento termina antes del final que anuncia: se cortó por el camino. Se conservaron las páginas que contiene; puede faltar el resto.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>El documento «%1» termina antes del final que anuncia: se cortó por el camino. Se conservaron las páginas que contiene; puede faltar el resto.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>El documento «%1» terminó con un error después de algunas de sus páginas. Se conservaron las páginas creadas antes del error; puede faltar el resto.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

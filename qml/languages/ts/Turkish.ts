@@ -1179,6 +1179,18 @@
             <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Belge, sayfalarının bir kısmından sonra bir hatayla sona erdi. Hatadan önce oluşturulan sayfalar saklandı; geri kalanı eksik olabilir.</translation>
         </message>
+        <message>
+            <source>The document ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>Belge, bildirdiği sondan önce bitiyor: yolda kesilmiş. İçerdiği sayfalar saklandı; geri kalanı eksik olabilir.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>"%1" belgesi, bildirdiği sondan önce bitiyor: yolda kesilmiş. İçerdiği sayfalar saklandı; geri kalanı eksik olabilir.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>"%1" belgesi, sayfalarının bir kısmından sonra bir hatayla sona erdi. Hatadan önce oluşturulan sayfalar saklandı; geri kalanı eksik olabilir.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

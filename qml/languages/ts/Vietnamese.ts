@@ -1179,6 +1179,18 @@
             <source>The document ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Tài liệu kết thúc với lỗi sau một số trang. Các trang được tạo trước lỗi đã được giữ lại; phần còn lại có thể bị thiếu.</translation>
         </message>
+        <message>
+            <source>The document ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>Tài liệu kết thúc trước phần cuối mà nó thông báo: nó đã bị cắt ngang trên đường truyền. Các trang có trong đó đã được giữ lại; phần còn lại có thể bị thiếu.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ends before the end it announces: it was cut off on its way. The pages it holds were kept; the rest of it may be missing.</source>
+            <translation>Tài liệu "%1" kết thúc trước phần cuối mà nó thông báo: nó đã bị cắt ngang trên đường truyền. Các trang có trong đó đã được giữ lại; phần còn lại có thể bị thiếu.</translation>
+        </message>
+        <message>
+            <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
+            <translation>Tài liệu "%1" kết thúc với lỗi sau một số trang. Các trang được tạo trước lỗi đã được giữ lại; phần còn lại có thể bị thiếu.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
