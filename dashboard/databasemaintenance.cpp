@@ -467,6 +467,8 @@ QString DatabaseMaintenance::restoreDatabase()
     // before that is told of at the next start.
     const QString database = DatabaseNames::jobDatabasePath();
     CopyNote::restoreOf(database).note(location, database);
+    if (m_hooks.restoreChosen)
+        m_hooks.restoreChosen(location);
     if (m_hooks.restartProgram)
         m_hooks.restartProgram();
     return location;

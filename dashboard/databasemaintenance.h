@@ -32,6 +32,9 @@ public:
         // unsaved edit open there): the database is then left alone.
         std::function<bool()> closeJobManager;
         std::function<void()> restartProgram;
+        // The file a restore was chosen from, told before the restart: from
+        // then on the database is replaced at the end of the run.
+        std::function<void(const QString &file)> restoreChosen;
         // The non-blocking "Compressing..." notice; the returned function closes it.
         std::function<std::function<void()>()> showCompressing;
     };

@@ -629,6 +629,20 @@ void QmlWindowApplication::openJobManager(QStringList arguments)
         qWarning() << "The dashboard is ending: the job manager is not opened";
         return;
     }
+    if (!m_restoreLocation.isEmpty()) {
+        // A restore is chosen: the database the job manager would open is
+        // replaced at the end of this run, with all it stored meanwhile. The
+        // restarted dashboard opens it on the restored database; a second
+        // dashboard that asked is let go, the operator told here.
+        qWarning() << "A restore of the database is pending: the job manager opens after the restart";
+        m_jobManagerOpened = true;
+        showWarningMessage(tr("Job Manager"),
+                           tr("The Job Manager cannot be opened while the database is being restored. It opens "
+                              "once the program has restarted."));
+        if (m_loopbackServer)
+            m_loopbackServer->write(QStringLiteral("28"));
+        return;
+    }
     QStringList known = jobManagerCommandLine(arguments, m_advancedMode,
                                               QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling));
     Troubleshooter::inst().checkForUnconfirmedDumpFiles();
@@ -1319,6 +1333,7 @@ DatabaseMaintenance &QmlWindowApplication::maintenance()
         };
         hooks.closeJobManager = [this] { return closeJobManager(); };
         hooks.restartProgram = [this] { restartProgram(); };
+        hooks.restoreChosen = [this](const QString &file) { m_restoreLocation = file; };
         hooks.showCompressing = [] {
             MessageDialogResultPtr notice = MessageDialog::inst()->showMessage(
                 QMessageBox::NoIcon, tr("Database Compression"), tr("Compressing..."), false,

@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>Dashboard 在資料庫備份到 %1 之前就已結束：請再備份一次。</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>還原資料庫期間無法開啟 Job Manager。程式重新啟動後它便會開啟。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>Het Dashboard werd beëindigd voordat de database naar %1 was geback-upt: maak de back-up opnieuw.</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>De Job Manager kan niet worden geopend terwijl de database wordt hersteld. Hij wordt geopend zodra het programma opnieuw is gestart.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

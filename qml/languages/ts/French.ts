@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>Le Dashboard s'est arrêté avant que la base de données ne soit sauvegardée dans %1 : sauvegardez-la à nouveau.</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Le Job Manager ne peut pas être ouvert pendant la restauration de la base de données. Il s'ouvrira une fois le programme redémarré.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

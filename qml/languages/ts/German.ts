@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>Das Dashboard wurde beendet, bevor die Datenbank in %1 gesichert wurde: Sichern Sie sie erneut.</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Der Job Manager kann nicht geöffnet werden, während die Datenbank wiederhergestellt wird. Er wird geöffnet, sobald das Programm neu gestartet ist.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>Το Dashboard τερματίστηκε πριν δημιουργηθεί αντίγραφο ασφαλείας της βάσης δεδομένων στο %1: δημιουργήστε ξανά το αντίγραφο ασφαλείας.</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Το Job Manager δεν μπορεί να ανοίξει όσο γίνεται επαναφορά της βάσης δεδομένων. Θα ανοίξει μόλις γίνει επανεκκίνηση του προγράμματος.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

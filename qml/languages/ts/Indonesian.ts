@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>Dashboard berhenti sebelum basis data dicadangkan ke %1: cadangkan lagi.</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Job Manager tidak dapat dibuka selama database sedang dipulihkan. Job Manager akan terbuka setelah program dimulai ulang.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

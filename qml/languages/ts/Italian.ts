@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>Il Dashboard è terminato prima che il database fosse salvato in %1: esegui di nuovo il backup.</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Il Job Manager non può essere aperto mentre il database viene ripristinato. Si aprirà una volta riavviato il programma.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>データベースが %1 にバックアップされる前に Dashboard が終了しました。もう一度バックアップしてください。</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>データベースの復元中は Job Manager を開けません。プログラムの再起動後に開きます。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

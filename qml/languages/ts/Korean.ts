@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>데이터베이스가 %1에 백업되기 전에 Dashboard가 종료되었습니다. 다시 백업하십시오.</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>데이터베이스를 복원하는 동안에는 Job Manager를 열 수 없습니다. 프로그램이 다시 시작되면 열립니다.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>O Dashboard terminou antes de a base de dados ser copiada para %1: faça a cópia de segurança novamente.</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Não é possível abrir o Job Manager enquanto o banco de dados está sendo restaurado. Ele será aberto assim que o programa for reiniciado.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

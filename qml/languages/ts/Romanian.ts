@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>Dashboard завершился до того, как резервная копия базы данных была сохранена в %1: создайте её ещё раз.</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Job Manager нельзя открыть во время восстановления базы данных. Он откроется после перезапуска программы.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

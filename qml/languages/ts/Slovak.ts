@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>Dashboard sa ukončil skôr, ako bola databáza zálohovaná do %1: zálohujte ju znova.</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Job Manager nemožno otvoriť počas obnovy databázy. Otvorí sa po reštarte programu.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>El Dashboard terminó antes de que la base de datos se copiara en %1: vuelva a hacer la copia de seguridad.</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>No se puede abrir el Job Manager mientras se restaura la base de datos. Se abrirá una vez que el programa se haya reiniciado.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>Dashboard avslutades innan databasen säkerhetskopierades till %1: säkerhetskopiera den igen.</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Job Manager kan inte öppnas medan databasen återställs. Den öppnas när programmet har startats om.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>Dashboard, veritabanı %1 konumuna yedeklenmeden önce kapandı: yeniden yedekleyin.</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Veritabanı geri yüklenirken Job Manager açılamaz. Program yeniden başlatıldığında açılacaktır.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>Dashboard đã kết thúc trước khi cơ sở dữ liệu được sao lưu vào %1: hãy sao lưu lại.</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Không thể mở Job Manager trong khi đang khôi phục cơ sở dữ liệu. Job Manager sẽ mở sau khi chương trình khởi động lại.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4585,6 +4585,10 @@
             <source>The Dashboard ended before the database was backed up to %1: back it up again.</source>
             <translation>»The Dashboard ended before the database was backed up to %1: back it up again.«</translation>
         </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>»The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.«</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
