@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPainterPath>
+
+class QPainter;
+
+// Draws a path with the painter's pen and brush as QPainter::drawPath does,
+// but strokes a long path in bounded pieces. Qt scan-converts a stroke's
+// whole outline at once, and on a path of many segments that cross the same
+// rows (a hatch, a traced scan) its per-row work grows with the square of
+// the segments, its memory with the outline: a stroke of a million short
+// segments took minutes and a gigabyte per tile.
+//
+// The pieces give the stroke's own area: consecutive pieces share one
+// straight segment, so every join is drawn by one of them; they are stroked
+// with flat ends, and the real caps of an open line are drawn from its first
+// and last segment, clipped to the side beyond its end. A closed line's last
+// piece runs on over its first segment, which draws the join at its start.
+// Only where painting a pixel twice changes nothing is the stroke cut (an
+// opaque solid pen, full opacity, source-over); anything else, and a path
+// of fewer than `minimumSegments` segments, is drawn whole.
+class StrokePieces {
+public:
+    static constexpr int DefaultPieceSegments = 256;
+    static constexpr int DefaultMinimumSegments = 2048;
+
+    static void drawPath(QPainter *p, const QPainterPath &path, int pieceSegments = DefaultPieceSegments,
+                         int minimumSegments = DefaultMinimumSegments);
+    // Whether the painter's pen and state allow the stroke to be cut.
+    static bool canCut(const QPainter *p);
+};
