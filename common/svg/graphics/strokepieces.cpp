@@ -4,6 +4,7 @@
 
 #include <QLineF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -165,14 +166,15 @@ private:
         return true;
     }
 
-    void appendSegments(int from, int to)
+    void appendSegments(int from, int to) { appendSegments(m_piece, from, to); }
+    void appendSegments(QPainterPath &to, int from, int last) const
     {
-        for (int k = from; k <= to; ++k) {
+        for (int k = from; k <= last; ++k) {
             const Segment &s = m_segments[size_t(k)];
             if (s.count == 1)
-                m_piece.lineTo(pointAt(m_path, s.first));
+                to.lineTo(pointAt(m_path, s.first));
             else
-                m_piece.cubicTo(pointAt(m_path, s.first), pointAt(m_path, s.first + 1), pointAt(m_path, s.first + 2));
+                to.cubicTo(pointAt(m_path, s.first), pointAt(m_path, s.first + 1), pointAt(m_path, s.first + 2));
         }
     }
 
@@ -234,12 +236,7 @@ private:
     void addToBatch()
     {
         m_batch.moveTo(m_start);
-        for (const Segment &s : m_segments) {
-            if (s.count == 1)
-                m_batch.lineTo(pointAt(m_path, s.first));
-            else
-                m_batch.cubicTo(pointAt(m_path, s.first), pointAt(m_path, s.first + 1), pointAt(m_path, s.first + 2));
-        }
+        appendSegments(m_batch, 0, int(m_segments.size()) - 1);
         m_batchSegments += int(m_segments.size()) + 1;
         if (m_batchSegments >= m_pieceSegments)
             flushBatch();
@@ -296,6 +293,10 @@ bool StrokePieces::canCut(const QPainter *p)
     if (pen.style() != Qt::SolidLine || pen.isCosmetic() || !(pen.widthF() > 0) || !pen.brush().isOpaque())
         return false;
     if (p->opacity() < 1.0 || p->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    // Pixels only: a vector device would keep every piece.
+    const QPaintEngine *engine = p->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
         return false;
     const QTransform t = p->combinedTransform();
     if (t.type() == QTransform::TxProject)

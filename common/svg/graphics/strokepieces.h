@@ -17,8 +17,10 @@ class QPainter;
 // and last segment, clipped to the side beyond its end. A closed line's last
 // piece runs on over its first segment, which draws the join at its start.
 // Only where painting a pixel twice changes nothing is the stroke cut (an
-// opaque solid pen, full opacity, source-over); anything else, and a path
-// of fewer than `minimumSegments` segments, is drawn whole.
+// opaque solid pen wider than a device pixel, full opacity, source-over, a
+// raster device); anything else, and a path of fewer than `minimumSegments`
+// elements, is drawn whole. Anti-aliased, a pixel on the border of two
+// pieces is blended twice and may come out a little darker.
 class StrokePieces {
 public:
     static constexpr int DefaultPieceSegments = 256;
