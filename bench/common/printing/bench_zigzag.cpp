@@ -4,8 +4,8 @@
 // at 600 dpi with error diffusion:
 // - ours, parse and print (BM_ZigzagPrint): the SVG text read, its engrave
 //   process printed to the print file;
-// - Ghostscript (libgs) on the same page as PDF (made by librsvg and cairo
-//   before any timing), writing a 1-bit TIFF with error diffusion and
+// - Ghostscript (libgs) on the same page as PDF (drawn by cairo before any
+//   timing), writing a 1-bit TIFF with error diffusion and
 //   PackBits (`tiffscaled`, -sCompression=pack): the same work;
 // - the stroke alone on the print's tiles of 5000 x 1003 pixels, ours
 //   (BM_ZigzagTilesPieces) against Qt drawing the whole path with the same
@@ -19,10 +19,9 @@
 // run). The sides alternate (random interleaving, 5 repetitions by default);
 // the summary gives min and median and the ratios.
 //   QT_QPA_PLATFORM=offscreen build/bench/common/printing/bench_zigzag
-// GLib before Qt: Qt defines "signals", a name GLib uses.
+// cairo before Qt, as the other printing benchmarks have it.
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <librsvg/rsvg.h>
 
 #include "common/database/database_entrystructure.h"
 #include "common/database/processes/qmlstructureprocess.h"
@@ -89,7 +88,8 @@ QPainterPath zigzagPath(int segments)
     return p;
 }
 
-// The page as PDF, made by librsvg and cairo once per size, before any timing.
+// The page as PDF, drawn by cairo once per size, before any timing (librsvg
+// does not read a path attribute of ten megabytes).
 const QString &zigzagPdf(int segments)
 {
     static QTemporaryDir dir;
@@ -98,20 +98,16 @@ const QString &zigzagPdf(int segments)
     if (it != made.end())
         return it->second;
     const QString file = QDir(dir.path()).filePath(QStringLiteral("zigzag-%1.pdf").arg(segments));
-    const QByteArray &svg = zigzagSvg(segments);
-    GError *error = nullptr;
-    RsvgHandle *h = rsvg_handle_new_from_data(reinterpret_cast<const guint8 *>(svg.constData()), gsize(svg.size()), &error);
-    bool ok = false;
-    if (h) {
-        cairo_surface_t *s = cairo_pdf_surface_create(file.toLocal8Bit().constData(), kPageWidthPt, kPageHeightPt);
-        cairo_t *cr = cairo_create(s);
-        RsvgRectangle viewport{0, 0, kPageWidthPt, kPageHeightPt};
-        ok = rsvg_handle_render_document(h, cr, &viewport, &error);
-        cairo_destroy(cr);
-        cairo_surface_destroy(s);
-        g_object_unref(h);
-    }
-    g_clear_error(&error);
+    cairo_surface_t *s = cairo_pdf_surface_create(file.toLocal8Bit().constData(), kPageWidthPt, kPageHeightPt);
+    cairo_t *cr = cairo_create(s);
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, 36, 36);
+    for (int i = 1; i <= segments; ++i)
+        cairo_line_to(cr, 36 + 288.0 * i / segments, i % 2 ? 50.4 : 36);
+    cairo_stroke(cr);
+    const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
     return made.emplace(segments, ok ? file : QString()).first->second;
 }
 
