@@ -60,6 +60,8 @@ public:
         flushBatch();
     }
 
+    int strokes() const { return m_strokes; }
+
 private:
     void subpath(int start, int end)
     {
@@ -96,17 +98,21 @@ private:
         return pointAt(m_path, s.first + s.count - 1);
     }
     bool isLine(int k) const { return m_segments[size_t(k)].count == 1; }
+    // Whether the stroker draws the segment, as it tests it: a line whose
+    // ends differ, a curve whose points do not all meet its start.
     bool hasLength(int k) const
     {
         const Segment &s = m_segments[size_t(k)];
         const QPointF from = startOf(k);
+        if (s.count == 1)
+            return pointAt(m_path, s.first) != from;
         for (int e = s.first; e < s.first + s.count; ++e)
-            if (pointAt(m_path, e) != from)
+            if (!meets(pointAt(m_path, e), from))
                 return true;
         return false;
     }
-    // A segment two pieces may share: a straight one of some length.
-    bool canShare(int k) const { return isLine(k) && hasLength(k); }
+    // A segment two pieces may share: one the stroker draws.
+    bool canShare(int k) const { return hasLength(k); }
 
     // Cuts the subpath into pieces and draws them; false (nothing drawn)
     // where it cannot be cut without changing what is drawn.
@@ -122,15 +128,16 @@ private:
             if (wrap < 0)
                 return false;
         }
-        int first = -1, last = -1;
+        Cap start, end;
         if (!closed && m_pen.capStyle() != Qt::FlatCap) {
+            int first = -1, last = -1;
             for (int k = 0; k < m && first < 0; ++k)
                 if (hasLength(k))
                     first = k;
             for (int k = m - 1; k >= 0 && last < 0; --k)
                 if (hasLength(k))
                     last = k;
-            if (first < 0 || !isLine(first) || !isLine(last))
+            if (first < 0 || !capOf(first, false, start) || !capOf(last, true, end))
                 return false;
         }
         std::vector<std::pair<int, int>> pieces;
@@ -159,9 +166,9 @@ private:
                 appendSegments(0, wrap);
             drawPiece(m_piece, m_flat);
         }
-        if (first >= 0) {
-            drawCap(m_start, endOf(first), m_start, false);
-            drawCap(startOf(last), endOf(last), endOf(last), true);
+        if (start.valid) {
+            drawCap(start);
+            drawCap(end);
         }
         return true;
     }
@@ -178,42 +185,66 @@ private:
         }
     }
 
-    // The cap at `at` of the line from `from` to `to`. A square cap is the
-    // line carried on by half the pen's width past `at`, with flat ends;
-    // any other cap is that line stroked with the real cap, clipped to the
-    // side of `at` away from the line (behind its start, or beyond its end).
-    void drawCap(const QPointF &from, const QPointF &to, const QPointF &at, bool beyond)
+    // A cap of the line: where it is, and the point the stroker takes its
+    // tangent from (the next point of the segment that differs from it).
+    struct Cap {
+        QPointF at;
+        QPointF toward;
+        bool valid = false;
+    };
+
+    // The cap at the start (or, `beyond`, the end) of segment k.
+    bool capOf(int k, bool beyond, Cap &cap) const
     {
-        QLineF along(from, to);
-        if (along.length() <= 0)
-            return;
-        along = along.unitVector();
-        const QPointF d(along.dx(), along.dy());
+        const Segment &s = m_segments[size_t(k)];
+        // The stroker begins a line's start cap at the subpath's start.
+        std::vector<QPointF> points{beyond ? startOf(k) : m_start};
+        for (int e = s.first; e < s.first + s.count; ++e)
+            points.push_back(pointAt(m_path, e));
+        if (beyond)
+            std::reverse(points.begin(), points.end());
+        cap.at = points.front();
+        for (size_t i = 1; i < points.size() && !cap.valid; ++i)
+            if (points[i] != cap.at) {
+                cap.toward = points[i];
+                cap.valid = true;
+            }
+        return cap.valid;
+    }
+
+    // A square cap is the line carried on by half the pen's width past its
+    // end, with flat ends. Any other cap is cut from a straight line along
+    // the tangent stroked with the real cap: clipped to the side of the
+    // cap's edge away from the line, nothing else of that stroke is left.
+    void drawCap(const Cap &cap)
+    {
+        QLineF back(cap.toward, cap.at);
+        back = back.unitVector();
+        const QPointF out(back.dx(), back.dy());
         if (m_pen.capStyle() == Qt::SquareCap) {
             QPainterPath past;
-            past.moveTo(at);
-            past.lineTo(at + (beyond ? d : -d) * (m_pen.widthF() / 2));
+            past.moveTo(cap.at);
+            past.lineTo(cap.at + out * (m_pen.widthF() / 2));
             drawPiece(past, m_flat);
             return;
         }
-        const QPointF normal(-d.y(), d.x());
+        const QPointF normal(-out.y(), out.x());
         const double r = 2 * m_pen.widthF() + 1;
-        const QPointF out = beyond ? d * r : -d * r;
         QPainterPath side;
-        side.moveTo(at + normal * r);
-        side.lineTo(at + normal * r + out);
-        side.lineTo(at - normal * r + out);
-        side.lineTo(at - normal * r);
+        side.moveTo(cap.at + normal * r);
+        side.lineTo(cap.at + normal * r + out * r);
+        side.lineTo(cap.at - normal * r + out * r);
+        side.lineTo(cap.at - normal * r);
         side.closeSubpath();
-        QPainterPath line;
-        line.moveTo(from);
-        line.lineTo(to);
-        if (!reachesDevice(line))
+        QPainterPath tangent;
+        tangent.moveTo(cap.toward);
+        tangent.lineTo(cap.at);
+        if (!reachesDevice(tangent))
             return;
         m_painter->save();
         m_painter->setClipPath(side, Qt::IntersectClip);
         m_painter->setPen(m_pen);
-        m_painter->drawPath(line);
+        m_painter->drawPath(tangent);
         m_painter->restore();
     }
 
@@ -227,6 +258,7 @@ private:
 
     void drawPiece(const QPainterPath &piece, const QPen &pen)
     {
+        ++m_strokes;
         if (!reachesDevice(piece))
             return;
         m_painter->setPen(pen);
@@ -283,6 +315,7 @@ private:
     QPainterPath m_piece;
     QPainterPath m_batch;
     int m_batchSegments = 0;
+    int m_strokes = 0;
 };
 
 } // namespace
@@ -301,21 +334,20 @@ bool StrokePieces::canCut(const QPainter *p)
     const QTransform t = p->combinedTransform();
     if (t.type() == QTransform::TxProject)
         return false;
-    // The smallest scale of the transform, a bound from below of the one
-    // the raster engine takes: at one device pixel or less it draws the
-    // line itself, as thin lines, and those stay whole.
-    const double frobenius = std::sqrt(t.m11() * t.m11() + t.m12() * t.m12() + t.m21() * t.m21() + t.m22() * t.m22());
-    if (!(frobenius > 0))
-        return false;
-    const double smallest = std::abs(t.determinant()) / frobenius;
+    // The smallest scale of the transform (its smaller singular value), no
+    // more than the one the raster engine takes: at one device pixel or
+    // less it draws the line itself, as thin lines, and those stay whole.
+    const double squares = t.m11() * t.m11() + t.m12() * t.m12() + t.m21() * t.m21() + t.m22() * t.m22();
+    const double det = t.determinant();
+    const double smallest = std::sqrt(std::max(0.0, (squares - std::sqrt(std::max(0.0, squares * squares - 4 * det * det))) / 2));
     return pen.widthF() * smallest > 1.5;
 }
 
-void StrokePieces::drawPath(QPainter *p, const QPainterPath &path, int pieceSegments, int minimumSegments)
+int StrokePieces::drawPath(QPainter *p, const QPainterPath &path, int pieceSegments, int minimumSegments)
 {
     if (path.elementCount() <= minimumSegments || !canCut(p)) {
         p->drawPath(Nodes::forPainter(path));
-        return;
+        return 1;
     }
     const QPen pen = p->pen();
     const QBrush brush = p->brush();
@@ -324,7 +356,9 @@ void StrokePieces::drawPath(QPainter *p, const QPainterPath &path, int pieceSegm
         p->drawPath(Nodes::forPainter(path));
     }
     p->setBrush(Qt::NoBrush);
-    Cutter(p, path, pen, std::max(2, pieceSegments)).run();
+    Cutter cutter(p, path, pen, std::max(2, pieceSegments));
+    cutter.run();
     p->setPen(pen);
     p->setBrush(brush);
+    return cutter.strokes();
 }

@@ -26,8 +26,10 @@ public:
     static constexpr int DefaultPieceSegments = 256;
     static constexpr int DefaultMinimumSegments = 2048;
 
-    static void drawPath(QPainter *p, const QPainterPath &path, int pieceSegments = DefaultPieceSegments,
-                         int minimumSegments = DefaultMinimumSegments);
+    // Returns the number of strokes drawn (pieces, batches of short lines
+    // and caps; 1 for a path drawn whole).
+    static int drawPath(QPainter *p, const QPainterPath &path, int pieceSegments = DefaultPieceSegments,
+                        int minimumSegments = DefaultMinimumSegments);
     // Whether the painter's pen and state allow the stroke to be cut.
     static bool canCut(const QPainter *p);
 };

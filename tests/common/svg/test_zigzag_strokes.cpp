@@ -67,6 +67,7 @@ struct Case {
     // move by up to a quarter of the ink, `shade` allows for that.
     bool borderOnly = false;
     int shade = 0;
+    bool whole = false; // drawn whole: the pen or the painter does not allow cutting
 };
 
 QPen pen(double width, Qt::PenCapStyle cap = Qt::FlatCap, Qt::PenJoinStyle join = Qt::MiterJoin,
@@ -76,7 +77,7 @@ QPen pen(double width, Qt::PenCapStyle cap = Qt::FlatCap, Qt::PenJoinStyle join 
     return p;
 }
 
-QImage drawn(const Case &c, bool pieces)
+QImage drawn(const Case &c, bool pieces, int *strokes = nullptr)
 {
     QImage image(420, 300, QImage::Format_RGB888);
     image.fill(Qt::white);
@@ -87,7 +88,7 @@ QImage drawn(const Case &c, bool pieces)
     p.setBrush(c.brush);
     const QPainterPath path = c.path();
     if (pieces)
-        StrokePieces::drawPath(&p, path, 6, 0);
+        *strokes = StrokePieces::drawPath(&p, path, 6, 0);
     else
         p.drawPath(path);
     p.end();
@@ -106,7 +107,12 @@ TEST_P(ZigzagStrokes, PiecesDrawWhatTheWholeStrokeDraws)
 {
     const Case &c = GetParam();
     const QImage whole = drawn(c, false);
-    const QImage cut = drawn(c, true);
+    int strokes = 0;
+    const QImage cut = drawn(c, true, &strokes);
+    if (c.whole)
+        EXPECT_EQ(strokes, 1) << c.name;
+    else
+        EXPECT_GT(strokes, 10) << c.name << ": not cut";
     // A pixel on the border: its neighbours in the whole stroke are not all
     // alike.
     const auto onBorder = [&whole](int x, int y) {
@@ -190,6 +196,19 @@ std::vector<Case> cases()
                        return p;
                    },
                    pen(3, Qt::SquareCap)});
+    // A traced scan: nothing but curves, ending in caps.
+    for (const auto &[capName, cap] : caps)
+        all.push_back({std::string("curves_only_") + capName,
+                       [] {
+                           QPainterPath p;
+                           p.moveTo(20, 150);
+                           for (int i = 0; i < 400; ++i) {
+                               const double x = 20 + i * 0.95, y = i % 2 ? 60 : 240;
+                               p.cubicTo(x + 0.2, y, x + 0.75, y, x + 0.95, 150 + (i % 5));
+                           }
+                           return p;
+                       },
+                       pen(4, cap, Qt::RoundJoin), Qt::NoBrush, QTransform(), false, cap == Qt::SquareCap});
     all.push_back({"back_and_forth_on_one_line",
                    [] { return polyline(200, [](int i) { return QPointF(i % 2 ? 380 : 40, 150); }); },
                    pen(5, Qt::SquareCap, Qt::BevelJoin)});
@@ -206,8 +225,11 @@ std::vector<Case> cases()
                        pen(3, Qt::RoundCap, join), Qt::NoBrush, QTransform(), true, true, 72});
     all.push_back({"antialiased_spiral_scaled", [] { return spiral(900, QPointF(70, 55), 2, 50, 9); },
                    pen(1.5, Qt::SquareCap), Qt::NoBrush, QTransform::fromScale(2.7, 2.6), true, true, 72});
+    all.push_back({"thin_is_drawn_whole", [] { return spiral(900, QPointF(200, 150), 5, 140, 12); }, pen(0.9),
+                   Qt::NoBrush, QTransform(), false, false, 0, true});
     all.push_back({"translucent_is_drawn_whole", [] { return zigzag(300, 20, 400, 40, 260); },
-                   pen(3, Qt::FlatCap, Qt::MiterJoin, QColor(0, 0, 0, 100))});
+                   pen(3, Qt::FlatCap, Qt::MiterJoin, QColor(0, 0, 0, 100)), Qt::NoBrush, QTransform(), false, false,
+                   0, true});
     return all;
 }
 
