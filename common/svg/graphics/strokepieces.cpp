@@ -323,7 +323,11 @@ private:
 bool StrokePieces::canCut(const QPainter *p)
 {
     const QPen pen = p->pen();
-    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || !(pen.widthF() > 0) || !pen.brush().isOpaque())
+    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || !(pen.widthF() > 0))
+        return false;
+    // One opaque colour: a gradient or a texture may be laid out over the
+    // bounds of what is drawn, which differ from piece to piece.
+    if (pen.brush().style() != Qt::SolidPattern || !pen.brush().isOpaque())
         return false;
     if (p->opacity() < 1.0 || p->compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;

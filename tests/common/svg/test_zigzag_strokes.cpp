@@ -227,6 +227,16 @@ std::vector<Case> cases()
                    pen(1.5, Qt::SquareCap), Qt::NoBrush, QTransform::fromScale(2.7, 2.6), true, true, 72});
     all.push_back({"thin_is_drawn_whole", [] { return spiral(900, QPointF(200, 150), 5, 140, 12); }, pen(0.9),
                    Qt::NoBrush, QTransform(), false, false, 0, true});
+    all.push_back({"gradient_pen_is_drawn_whole",
+                   [] { return zigzag(300, 20, 400, 40, 260); },
+                   [] {
+                       QLinearGradient g(0, 0, 1, 0);
+                       g.setCoordinateMode(QGradient::ObjectBoundingMode);
+                       g.setColorAt(0, Qt::black);
+                       g.setColorAt(1, Qt::blue);
+                       return QPen(QBrush(g), 3);
+                   }(),
+                   Qt::NoBrush, QTransform(), false, false, 0, true});
     all.push_back({"translucent_is_drawn_whole", [] { return zigzag(300, 20, 400, 40, 260); },
                    pen(3, Qt::FlatCap, Qt::MiterJoin, QColor(0, 0, 0, 100)), Qt::NoBrush, QTransform(), false, false,
                    0, true});
