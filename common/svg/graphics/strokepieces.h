@@ -28,7 +28,7 @@ class QPainter;
 class StrokePieces {
 public:
     static constexpr int DefaultPieceSegments = 256;
-    static constexpr int DefaultMinimumSegments = 2048;
+    static constexpr int DefaultMinimumSegments = 512;
 
     // Returns the number of strokes drawn (pieces, batches of short lines
     // and caps; 1 for a path drawn whole).
