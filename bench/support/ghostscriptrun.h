@@ -5,7 +5,9 @@
 // memory (/dev/shm; TIFF output must be seekable) and is removed again.
 // Returns an error text, empty on success; a run that wrote next to nothing
 // did no work and fails. `antialias`: shapes and text drawn anti-aliased
-// (4 bits of coverage), as the print engine draws them.
+// (4 bits of coverage), as the print engine draws them. `minimumBytes`: what
+// a run that did its work writes at least (a small page's compressed TIFF
+// is small).
 #include <ghostscript/iapi.h>
 #include <ghostscript/ierrors.h>
 #include <unistd.h>
@@ -16,7 +18,7 @@
 #include <vector>
 
 inline std::string runGhostscriptOnce(const std::string &pdf, const char *device, bool packBits, long long &written,
-                                      bool antialias = false)
+                                      bool antialias = false, long long minimumBytes = 100000)
 {
     void *gs = nullptr;
     if (gsapi_new_instance(&gs, nullptr) < 0)
@@ -46,7 +48,7 @@ inline std::string runGhostscriptOnce(const std::string &pdf, const char *device
         return "gsapi_init_with_args failed: " + std::to_string(code);
     if (exitCode < 0)
         return "gsapi_exit failed";
-    if (written < 100000)
+    if (written < minimumBytes)
         return "Ghostscript wrote only " + std::to_string(written) + " bytes";
     return {};
 }

@@ -8,6 +8,8 @@
 
 #include <sys/resource.h>
 
+#include <cstdio>
+
 inline double processStatusMb(const QString &pid, const char *key)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -26,4 +28,16 @@ inline long minorPageFaults()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt;
+}
+
+// Sets the peak resident size of this process back to its present size, so
+// that a peak read after it ("VmHWM:") does not include what came before.
+// False where the kernel does not offer it.
+inline bool resetPeakResident()
+{
+    FILE *clear = std::fopen("/proc/self/clear_refs", "w");
+    if (!clear)
+        return false;
+    const bool written = std::fputs("5", clear) >= 0;
+    return std::fclose(clear) == 0 && written;
 }

@@ -304,18 +304,6 @@ struct Prepared {
     xmlDocPtr xdoc = nullptr;
 };
 
-// Sets the peak resident size of this process back to its present size, so
-// that a phase's peak does not include what came before it (a write phase's
-// parse). False where the kernel does not offer it.
-bool resetPeak()
-{
-    FILE *clear = std::fopen("/proc/self/clear_refs", "w");
-    if (!clear)
-        return false;
-    const bool written = std::fputs("5", clear) >= 0;
-    return std::fclose(clear) == 0 && written;
-}
-
 // In the child: read the input file, prepare, run the phase once, print the
 // peak resident size above the size before the phase.
 int peakChild(int phase, const char *file)
@@ -325,7 +313,7 @@ int peakChild(int phase, const char *file)
         return 1;
     const QByteArray svg = f.readAll();
     const Prepared prepared(Phase(phase), svg);
-    if (!resetPeak())
+    if (!resetPeakResident())
         return 1;
     const long startKiB = statusKiB("VmRSS:");
     std::function<void()> release;

@@ -1,5 +1,6 @@
 #include "common/svg/graphics/graphicsnode.h"
 
+#include "common/svg/graphics/strokepieces.h"
 #include "common/svg/nodes/nodebasics.h"
 
 #include <QPainter>
@@ -133,7 +134,7 @@ void GraphicsNode::drawStyled(QPainter *p, const QPen &pen, const QBrush &brush,
 
 void GraphicsNode::drawKeptPath(QPainter *p, const QPainterPath &path)
 {
-    p->drawPath(Nodes::forPainter(path));
+    StrokePieces::drawPath(p, path);
 }
 
 void GraphicsNode::setupPainter(QPainter *p, const QPen &pen, const QBrush &brush, bool minimumWidth)
