@@ -165,6 +165,21 @@ TEST_F(EditThenPrint, ADrawingTakenInPartIsToldOncePerRoad)
         EXPECT_EQ(toldTakenInPart(log, warnings), 1) << "told again as it printed";
     }
     {
+        SCOPED_TRACE("opened, closed as it was, then printed from the list");
+        LogCapture log;
+        QSignalSpy warnings(&PrintingManager::inst(), &PrintingManager::signal_warning);
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Opened in part, closed"), squareAndLostPicture(), squareEngraved));
+        EXPECT_EQ(toldTakenInPart(log, warnings), 1) << "not told as it opened";
+        closeTheDialog();
+        const size_t before = m.received().size();
+        ASSERT_NO_FATAL_FAILURE(quickPrintFromTheList(m.name, sceneFolder()));
+        ASSERT_EVENTUALLY(m.received().size() > before, 60000);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(toldTakenInPart(log, warnings), 1) << "told again as it printed";
+        expectPrinted(QByteArray::fromStdString(m.received().at(before)), expected, 0.05);
+    }
+    {
         SCOPED_TRACE("printed from the list, never opened");
         LogCapture log;
         QSignalSpy warnings(&PrintingManager::inst(), &PrintingManager::signal_warning);
