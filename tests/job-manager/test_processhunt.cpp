@@ -5,10 +5,16 @@
 #include "dashboard/print-generation/printingmanager.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/processstepstestsupport.h"
+#include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 
 #include <QSignalSpy>
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -192,5 +198,225 @@ TEST_F(EditThenPrint, ADrawingTakenInPartIsToldOncePerRoad)
         ASSERT_EVENTUALLY(toldTakenInPart(log, warnings) > 0, 10000) << "the operator was not told";
         EXPECT_EQ(toldTakenInPart(log, warnings), 1);
         expectPrinted(QByteArray::fromStdString(m.received().at(before)), expected, 0.05);
+    }
+}
+
+namespace {
+
+// The parts of a job of four processes: two engravings (black rectangles
+// with an outline of their colour, which a cut follows) and two cuts (red
+// outlines), each process with a power of its own, and a part to stay.
+const QRectF boxA(1.0, 1.0, 1.0, 0.5), boxB(3.0, 1.0, 1.0, 0.5), boxC(1.0, 3.0, 1.5, 1.0), boxD(4.0, 3.0, 1.5, 1.0),
+    boxStill(8.0, 8.0, 1.0, 0.5);
+
+QByteArray fourProcessDrawing()
+{
+    const QByteArray filled = "fill=\"#000000\" stroke=\"#000000\" stroke-width=\"0.1\"";
+    const QByteArray outline = "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\"";
+    return page(rect(boxA, "a", filled) + rect(boxB, "b", filled) + rect(boxC, "c", outline) + rect(boxD, "d", outline)
+                + rect(boxStill, "still", filled));
+}
+
+QString fourProcesses()
+{
+    const auto process = [](const char *name, int type, int power, const QStringList &ids) {
+        const QString prefix = type == 1 ? QStringLiteral("raster") : QStringLiteral("vector");
+        QString objects;
+        for (const QString &id : ids)
+            objects += QStringLiteral("<object id=\"%1\"/>").arg(id);
+        return QStringLiteral("<process processName=\"%1\" processType=\"%2\" passes=\"1\" %3Speed=\"40\" "
+                              "%3Power=\"%4\"><objects><processPage page=\"0\">%5</processPage></objects></process>")
+            .arg(QLatin1String(name))
+            .arg(type)
+            .arg(prefix)
+            .arg(power)
+            .arg(objects);
+    };
+    return QStringLiteral("<list>") + process("E1", 1, 20, {"a", "still"}) + process("E2", 1, 60, {"b"})
+           + process("V1", 2, 40, {"c"}) + process("V2", 2, 70, {"d"}) + QStringLiteral("</list>");
+}
+
+// The powers the print gives its passes (engrave rows and cuts), in the
+// order of the file, each run of one power once.
+std::vector<int> passPowers(const QByteArray &file)
+{
+    std::vector<int> powers;
+    for (const PrintFileDecoder::Command &c : PrintFileDecoder::decode(file).commands)
+        if ((c.name == "&yP" || c.name == "YP") && (powers.empty() || powers.back() != std::lround(c.value)))
+            powers.push_back(int(std::lround(c.value)));
+    return powers;
+}
+
+std::string listed(const std::vector<int> &values)
+{
+    std::string text;
+    for (int v : values)
+        text += std::to_string(v) + " ";
+    return text;
+}
+
+// The process list's row `from` dragged past the middle of row `to` on the
+// Processes page, as the operator puts processes in another order.
+void dragRow(EditAndPrint &m, int from, int to)
+{
+    m.dialog->setProperty("currentEditTab", 1);
+    QQuickItem *list = named("processList", named("processesPage", m.dialog));
+    ASSERT_TRUE(list);
+    QQuickItem *source = nullptr, *target = nullptr;
+    ASSERT_EVENTUALLY((source = named(("processListRow" + std::to_string(from)).c_str(), list))
+                          && (target = named(("processListRow" + std::to_string(to)).c_str(), list))
+                          && source->isVisible() && target->isVisible() && target->height() > 0,
+                      5000);
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, std::min(from, to)), Q_ARG(int, 0 /* ListView.Beginning */));
+    QTest::qWait(300);
+    const QPoint start = source->mapToScene(QPointF(6, source->height() - 6)).toPoint();
+    const QPoint end = target->mapToScene(QPointF(6, to > from ? target->height() + 4 : 4)).toPoint();
+    QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 20; ++step)
+        QTest::mouseMove(view(), start + (end - start) * step / 20);
+    QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, end);
+    m.dialog->setProperty("currentEditTab", 0);
+}
+
+QString processNameAt(EditAndPrint &m, int row)
+{
+    QObject *model = m.dialog->property("processModel").value<QObject *>();
+    QVariant v;
+    if (model)
+        QMetaObject::invokeMethod(model, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, row),
+                                  Q_ARG(QString, QStringLiteral("processName")));
+    return v.toString();
+}
+
+} // namespace
+
+// A job of two engravings and two cuts: the processes put in another order
+// by dragging their rows, a part moved to another process by the display's
+// context menu, then turned, parts of two processes grouped, moved by the
+// keys, duplicated and the copy moved, a process's power set on its page
+// and a part deleted. Each print gives every part its ink in its own process, with
+// that process's power, where the dialog put it, and the processes in the
+// order the list shows; undone, redone, and in the job saved and opened
+// again, the same.
+TEST_F(EditThenPrint, PartsOfFourProcessesEditedPrintInTheirProcessesAndOrder)
+{
+    ProcessStepsTest::ProcessSteps m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Four processes"), fourProcessDrawing(), fourProcesses()));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const auto engraved = [](const QRectF &box, double power) { return Printed{box, true, false, power, -1}; };
+    const auto cut = [](const QRectF &box, double power) { return Printed{box, false, true, -1, power}; };
+    const std::map<QString, Printed> drawn{{"a", engraved(boxA, 20)}, {"b", engraved(boxB, 60)}, {"c", cut(boxC, 40)},
+                                           {"d", cut(boxD, 70)}, {"still", engraved(boxStill, 20)}};
+    const auto printedAs = [&](const std::map<QString, Printed> &parts, const std::vector<int> &order) {
+        const QByteArray file = m.quickPrint();
+        expectPrinted(file, parts, tolerance);
+        EXPECT_EQ(passPowers(file), order) << "passes in the order " << listed(passPowers(file));
+    };
+    {
+        SCOPED_TRACE("as drawn");
+        printedAs(drawn, {20, 60, 40, 70});
+    }
+    std::map<QString, Printed> expected = drawn;
+    std::vector<int> order{60, 20, 70, 40};
+    const std::vector<Edit> edits{
+        {"the second engraving dragged above the first",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(dragRow(m, 1, 0));
+             ASSERT_EVENTUALLY(processNameAt(m, 0) == QLatin1String("E2"), 5000) << "the drag moved nothing";
+         }},
+        {"the second cut dragged above the first",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(dragRow(m, 3, 2));
+             ASSERT_EVENTUALLY(processNameAt(m, 2) == QLatin1String("V2"), 5000) << "the drag moved nothing";
+         }},
+        {"the engraving b moved to the cut V1",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(m.choose({boxB.right(), boxB.center().y()}));
+             ASSERT_TRUE(chooseInTheContextMenu(m.at({boxB.right(), boxB.center().y()}).toPoint(),
+                                                QStringLiteral("Move Items to Process"), QStringLiteral("V1")));
+             expected["b"] = cut(boxB, 40);
+             // E2 is left empty: its pass goes.
+             order = {20, 70, 40};
+         }},
+        {"b turned a quarter by its typed angle",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(m.choose({boxB.right(), boxB.center().y()}));
+             m.type("angleField", 90);
+             ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 2) < 1e-3,
+                               5000);
+             expected["b"].box = turnAbout(boxB.center(), 90).mapRect(boxB);
+         }},
+        {"a and d grouped and moved down by the keys",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(m.choose({boxA.right(), boxA.center().y()}));
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier,
+                               m.at({boxD.right(), boxD.center().y()}).toPoint());
+             ASSERT_EVENTUALLY(m.info->property("selectionRectInInches").toRectF().bottom() > boxD.center().y(), 5000)
+                 << "d is not chosen too";
+             const int steps = UndoRedoManager::inst().stack().index();
+             m.key(Qt::Key_G, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().stack().index() == steps + 1, 5000) << "not grouped";
+             const QPointF by = m.nudge(Qt::Key_Down, 40);
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().top() - boxA.top() - by.y())
+                                   < 0.02,
+                               5000);
+             expected["a"].box.translate(by);
+             expected["d"].box.translate(by);
+         }},
+        {"the group duplicated and the copy moved down by the keys",
+         [&] {
+             m.key(Qt::Key_D, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was duplicated";
+             const QRectF before = m.info->property("selectionRectInInches").toRectF();
+             const QPointF by = m.nudge(Qt::Key_Down, int(std::lround(2.2 * m.pixel)));
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().top() - before.top() - by.y())
+                                   < 0.02,
+                               5000);
+             expected["a's copy"] = expected["a"];
+             expected["a's copy"].box.translate(by);
+             expected["d's copy"] = expected["d"];
+             expected["d's copy"].box.translate(by);
+         }},
+        {"the power of the cut V1 set on its page",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(m.deselect());
+             ASSERT_NO_FATAL_FAILURE(m.setPowerAndSpeed(QStringLiteral("c"), 55, 35));
+             expected["b"].cutPower = 55;
+             expected["c"].cutPower = 55;
+             std::replace(order.begin(), order.end(), 40, 55);
+         }},
+        {"c deleted",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(m.choose({boxC.right(), boxC.center().y()}));
+             m.key(Qt::Key_Delete);
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000) << "not deleted";
+             expected.erase("c");
+         }},
+    };
+    if (!makeEdits(edits))
+        return;
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    {
+        SCOPED_TRACE("after the edits");
+        printedAs(expected, order);
+    }
+    m.undoAll();
+    {
+        SCOPED_TRACE("after undoing everything");
+        // The order of the rows and the values of the processes are no
+        // steps of the undo.
+        std::map<QString, Printed> undone = drawn;
+        undone["c"].cutPower = 55;
+        printedAs(undone, {60, 20, 70, 55});
+    }
+    m.redoAll();
+    {
+        SCOPED_TRACE("after redoing everything");
+        printedAs(expected, order);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    {
+        SCOPED_TRACE("saved, closed and opened again");
+        printedAs(expected, order);
     }
 }
