@@ -420,3 +420,221 @@ TEST_F(EditThenPrint, PartsOfFourProcessesEditedPrintInTheirProcessesAndOrder)
         printedAs(expected, order);
     }
 }
+
+// A job holding a process that is off (as a job of the library may hold
+// one): its part is not printed; moved by the display's context menu into
+// an engraving it is, and a cut moved into the process that is off is no
+// longer; each step undone and redone, and the job saved and opened again.
+TEST_F(EditThenPrint, PartsMovedIntoAndOutOfAProcessThatIsOffPrintAsTheirProcess)
+{
+    EditAndPrint m;
+    const QString processes =
+        QStringLiteral("<list><process processName=\"E1\" processType=\"1\" passes=\"1\" rasterSpeed=\"40\" "
+                       "rasterPower=\"20\"><objects><processPage page=\"0\"><object id=\"a\"/><object id=\"still\"/>"
+                       "</processPage></objects></process>"
+                       "<process processName=\"Off\" processType=\"0\" passes=\"1\"><objects><processPage page=\"0\">"
+                       "<object id=\"b\"/><object id=\"d\"/></processPage></objects></process>"
+                       "<process processName=\"V1\" processType=\"2\" passes=\"1\" vectorSpeed=\"40\" "
+                       "vectorPower=\"40\"><objects><processPage page=\"0\"><object id=\"c\"/></processPage></objects>"
+                       "</process></list>");
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("A process off"), fourProcessDrawing(), processes));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const std::map<QString, Printed> drawn{{"a", {boxA, true, false, 20, -1}},
+                                           {"c", {boxC, false, true, -1, 40}},
+                                           {"still", {boxStill, true, false, 20, -1}}};
+    std::map<QString, Printed> expected = drawn;
+    const auto moveTo = [&](const QRectF &box, const char *process) {
+        ASSERT_NO_FATAL_FAILURE(m.choose({box.right(), box.center().y()}));
+        ASSERT_TRUE(chooseInTheContextMenu(m.at({box.right(), box.center().y()}).toPoint(),
+                                           QStringLiteral("Move Items to Process"), QLatin1String(process)))
+            << "the context menu offers no move to " << process;
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+    };
+    const std::vector<Edit> edits{
+        {"b moved out of the process that is off into the engraving",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(moveTo(boxB, "E1"));
+             expected["b"] = {boxB, true, false, 20, -1};
+         }},
+        {"the cut c moved into the process that is off",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(moveTo(boxC, "Off"));
+             expected.erase("c");
+         }},
+    };
+    makeEditsAndPrint(m, edits, drawn, expected, tolerance);
+}
+
+namespace {
+
+// Two pages of the four parts and a part to stay, each part's id followed by
+// its page; the engravings E1 (a, still) and E2 (b), and the cut V1 (c), on
+// both pages.
+QByteArray twoPageDrawing()
+{
+    const QByteArray filled = "fill=\"#000000\" stroke=\"#000000\" stroke-width=\"0.1\"";
+    const QByteArray outline = "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\"";
+    QByteArray pages;
+    for (const QByteArray p : {QByteArray("0"), QByteArray("1")})
+        pages += "<page ignore=\"0\" x=\"0\" y=\"0\">" + rect(boxA, "a" + p, filled) + rect(boxB, "b" + p, filled)
+                 + rect(boxC, "c" + p, outline) + rect(boxStill, "still" + p, filled) + "</page>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\"><pageSet>"
+           + pages + "</pageSet></svg>";
+}
+
+QString twoPageProcesses()
+{
+    const auto process = [](const char *name, int type, int power, const QStringList &ids) {
+        const QString prefix = type == 1 ? QStringLiteral("raster") : QStringLiteral("vector");
+        QString objects;
+        for (const char *page : {"0", "1"}) {
+            objects += QStringLiteral("<processPage page=\"%1\">").arg(QLatin1String(page));
+            for (const QString &id : ids)
+                objects += QStringLiteral("<object id=\"%1%2\"/>").arg(id, QLatin1String(page));
+            objects += QStringLiteral("</processPage>");
+        }
+        return QStringLiteral("<process processName=\"%1\" processType=\"%2\" passes=\"1\" %3Speed=\"40\" "
+                              "%3Power=\"%4\"><objects>%5</objects></process>")
+            .arg(QLatin1String(name))
+            .arg(type)
+            .arg(prefix)
+            .arg(power)
+            .arg(objects);
+    };
+    return QStringLiteral("<list>") + process("E1", 1, 20, {"a", "still"}) + process("E2", 1, 60, {"b"})
+           + process("V1", 2, 40, {"c"}) + QStringLiteral("</list>");
+}
+
+} // namespace
+
+// A job of two pages and three processes, its second page shown: a part
+// moved from an engraving to the cut and the cut's part to the other
+// engraving by the display's context menu, a part duplicated and its copy
+// moved. The second page prints each part in its new process, the first
+// page as it was; undone, redone and in the job saved and opened again, the
+// same.
+TEST_F(EditThenPrint, PartsOfTheSecondPageMovedBetweenProcessesPrintThereAlone)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Two pages of processes"), twoPageDrawing(), twoPageProcesses()));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const std::map<QString, Printed> drawn{{"a", {boxA, true, false, 20, -1}},
+                                           {"b", {boxB, true, false, 60, -1}},
+                                           {"c", {boxC, false, true, -1, 40}},
+                                           {"still", {boxStill, true, false, 20, -1}}};
+    std::map<QString, Printed> second = drawn;
+    const auto printedAs = [&](const std::map<QString, Printed> &firstPage, const std::map<QString, Printed> &secondPage,
+                               const char *when) {
+        SCOPED_TRACE(when);
+        const std::vector<QByteArray> files = m.quickPrintPages(2);
+        ASSERT_EQ(files.size(), 2u);
+        {
+            SCOPED_TRACE("first page");
+            expectPrinted(files[0], firstPage, tolerance);
+        }
+        {
+            SCOPED_TRACE("second page");
+            expectPrinted(files[1], secondPage, tolerance);
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+    printedAs(drawn, drawn, "as drawn");
+    const auto moveTo = [&](const QRectF &box, const char *process) {
+        ASSERT_NO_FATAL_FAILURE(m.choose({box.right(), box.center().y()}));
+        ASSERT_TRUE(chooseInTheContextMenu(m.at({box.right(), box.center().y()}).toPoint(),
+                                           QStringLiteral("Move Items to Process"), QLatin1String(process)))
+            << "the context menu offers no move to " << process;
+    };
+    const std::vector<Edit> edits{
+        {"a moved to the cut", [&] {
+             ASSERT_NO_FATAL_FAILURE(moveTo(boxA, "V1"));
+             second["a"] = {boxA, false, true, -1, 40};
+         }},
+        {"c moved to the second engraving", [&] {
+             ASSERT_NO_FATAL_FAILURE(moveTo(boxC, "E2"));
+             second["c"] = {boxC, true, false, 60, -1};
+         }},
+        {"b duplicated and the copy moved down", [&] {
+             ASSERT_NO_FATAL_FAILURE(m.choose({boxB.right(), boxB.center().y()}));
+             m.key(Qt::Key_D, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000);
+             const QRectF before = m.info->property("selectionRectInInches").toRectF();
+             const QPointF by = m.nudge(Qt::Key_Down, int(std::lround(4.0 * m.pixel)));
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().top() - before.top() - by.y())
+                                   < 0.02,
+                               5000);
+             second["b's copy"] = {boxB.translated(by), true, false, 60, -1};
+         }},
+    };
+    if (!makeEdits(edits))
+        return;
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    printedAs(drawn, second, "after the edits");
+    m.undoAll();
+    printedAs(drawn, drawn, "after undoing everything");
+    m.redoAll();
+    printedAs(drawn, second, "after redoing everything");
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    printedAs(drawn, second, "saved, closed and opened again");
+}
+
+// An engraving and a cut grouped, the group made half as wide again by its
+// typed width, parted again (Ctrl+U) and the cut moved by the keys: each prints in
+// its own process where the edits put it; undone, redone and in the job
+// saved and opened again, the same.
+TEST_F(EditThenPrint, AGroupOfTwoProcessesSizedAndPartedPrintsEachInItsProcess)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Grouped processes sized"), fourProcessDrawing(), fourProcesses()));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const std::map<QString, Printed> drawn{{"a", {boxA, true, false, 20, -1}}, {"b", {boxB, true, false, 60, -1}},
+                                           {"c", {boxC, false, true, -1, 40}}, {"d", {boxD, false, true, -1, 70}},
+                                           {"still", {boxStill, true, false, 20, -1}}};
+    std::map<QString, Printed> expected = drawn;
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    const std::vector<Edit> edits{
+        {"a and c grouped", [&] {
+             ASSERT_NO_FATAL_FAILURE(m.choose({boxA.right(), boxA.center().y()}));
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier,
+                               m.at({boxC.right(), boxC.center().y()}).toPoint());
+             ASSERT_EVENTUALLY(m.info->property("selectionRectInInches").toRectF().bottom() > boxC.center().y(), 5000);
+             const int steps = UndoRedoManager::inst().stack().index();
+             m.key(Qt::Key_G, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().stack().index() == steps + 1, 5000) << "not grouped";
+         }},
+        {"the group made half as wide again", [&] {
+             ASSERT_NO_FATAL_FAILURE(setLinked(tools, false));
+             const QRectF before = m.info->property("selectionRectInInches").toRectF();
+             m.type("widthField", before.width() * 1.5);
+             QRectF after;
+             ASSERT_EVENTUALLY(std::abs((after = m.info->property("selectionRectInInches").toRectF()).width()
+                                        - before.width() * 1.5)
+                                   < 0.01,
+                               5000);
+             ASSERT_NEAR(after.height(), before.height(), 0.01);
+             const auto sized = [&](const QRectF &r) {
+                 return QRectF(after.left() + (r.left() - before.left()) * 1.5, r.top() - before.top() + after.top(),
+                               r.width() * 1.5, r.height());
+             };
+             expected["a"].box = sized(boxA);
+             expected["c"].box = sized(boxC);
+         }},
+        {"the group parted and c moved down by the keys", [&] {
+             const int steps = UndoRedoManager::inst().stack().index();
+             m.key(Qt::Key_U, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().stack().index() == steps + 1, 5000) << "not parted";
+             const QRectF c = expected["c"].box;
+             ASSERT_NO_FATAL_FAILURE(m.choose({c.right(), c.center().y() + 0.2}));
+             const QRectF before = m.info->property("selectionRectInInches").toRectF();
+             ASSERT_NEAR(before.width(), c.width(), 0.05) << "not c alone is chosen";
+             const QPointF by = m.nudge(Qt::Key_Down, int(std::lround(1.5 * m.pixel)));
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().top() - before.top() - by.y())
+                                   < 0.02,
+                               5000);
+             expected["c"].box.translate(by);
+         }},
+    };
+    makeEditsAndPrint(m, edits, drawn, expected, tolerance);
+}
