@@ -638,3 +638,63 @@ TEST_F(EditThenPrint, AGroupOfTwoProcessesSizedAndPartedPrintsEachInItsProcess)
     };
     makeEditsAndPrint(m, edits, drawn, expected, tolerance);
 }
+
+// Processes put in another order by dragging their rows, and nothing else
+// changed: closing the dialog asks whether to save, Save keeps the order,
+// and the job opened again prints its passes in that order.
+TEST_F(EditThenPrint, ProcessesReorderedAloneAreAskedForAndKeptOnClose)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Reordered alone"), fourProcessDrawing(), fourProcesses()));
+    EXPECT_EQ(passPowers(m.quickPrint()), std::vector<int>({20, 60, 40, 70}));
+    ASSERT_NO_FATAL_FAILURE(dragRow(m, 1, 0));
+    ASSERT_EVENTUALLY(processNameAt(m, 0) == QLatin1String("E2"), 5000) << "the drag moved nothing";
+    LogCapture log;
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+    EXPECT_TRUE(QTest::qWaitFor([] { return primaryQueueEmpty() && primaryDialog() == nullptr; }, 10000))
+        << "the dialog stays open";
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("Message answered automatically:")).filter(QStringLiteral("not been saved")).size(),
+              1)
+        << "closed without a question";
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    EXPECT_EQ(processNameAt(m, 0), QStringLiteral("E2"));
+    EXPECT_EQ(passPowers(m.quickPrint()), std::vector<int>({60, 20, 40, 70}));
+}
+
+// The engravings put in another order by dragging their rows, then a process
+// made of a part of the first by the selection's button and given a power of
+// its own: the passes print in the order the list shows, the new process
+// among the engravings; its step undone, the list and the print keep the
+// order the drag gave; redone, the new process is back.
+TEST_F(EditThenPrint, AProcessMadeOfTheSelectionAfterARowDragPrintsInTheListsOrder)
+{
+    ProcessStepsTest::ProcessSteps m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Dragged, then a selection"), fourProcessDrawing(), fourProcesses()));
+    ASSERT_NO_FATAL_FAILURE(dragRow(m, 1, 0));
+    ASSERT_EVENTUALLY(processNameAt(m, 0) == QLatin1String("E2"), 5000) << "the drag moved nothing";
+    ASSERT_NO_FATAL_FAILURE(m.choose({boxA.right(), boxA.center().y()}));
+    QQuickItem *plus = named("selectionButton", m.dialog);
+    ASSERT_TRUE(plus);
+    ASSERT_EVENTUALLY(plus->isEnabled(), 5000);
+    click(plus);
+    ASSERT_EVENTUALLY(m.model() && m.model()->count() == 5, 5000) << "no process was made";
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    ASSERT_NO_FATAL_FAILURE(m.setPowerAndSpeed(QStringLiteral("a"), 35, 45));
+    std::vector<int> shown;
+    for (int row = 0; row < m.model()->count(); ++row) {
+        const QString prefix = m.value(row, QStringLiteral("processType")).toInt() == 1 ? QStringLiteral("raster")
+                                                                                        : QStringLiteral("vector");
+        shown.push_back(int(std::lround(m.value(row, prefix + "Power").toDouble())));
+    }
+    EXPECT_EQ(passPowers(m.quickPrint()), shown) << "the list shows " << listed(shown);
+    EXPECT_EQ(shown.front(), 60) << "the drag's order is lost: " << listed(shown);
+    m.undo();
+    ASSERT_EVENTUALLY(m.model()->count() == 4, 5000) << "the step is not undone";
+    EXPECT_EQ(processNameAt(m, 0), QStringLiteral("E2"));
+    EXPECT_EQ(passPowers(m.quickPrint()), std::vector<int>({60, 20, 40, 70}));
+    m.redo();
+    ASSERT_EVENTUALLY(m.model()->count() == 5, 5000) << "the step is not redone";
+    EXPECT_EQ(passPowers(m.quickPrint()), shown);
+}
