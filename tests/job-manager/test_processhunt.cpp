@@ -269,7 +269,9 @@ void dragRow(EditAndPrint &m, int from, int to)
                       5000);
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, std::min(from, to)), Q_ARG(int, 0 /* ListView.Beginning */));
     QTest::qWait(300);
-    const QPoint start = source->mapToScene(QPointF(6, source->height() - 6)).toPoint();
+    // Picked up near its edge toward the target, which shows however tall
+    // the rows are.
+    const QPoint start = source->mapToScene(QPointF(6, to > from ? source->height() - 6 : 6)).toPoint();
     const QPoint end = target->mapToScene(QPointF(6, to > from ? target->height() + 4 : 4)).toPoint();
     QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
     for (int step = 1; step <= 20; ++step)
@@ -697,4 +699,89 @@ TEST_F(EditThenPrint, AProcessMadeOfTheSelectionAfterARowDragPrintsInTheListsOrd
     m.redo();
     ASSERT_EVENTUALLY(m.model()->count() == 5, 5000) << "the step is not redone";
     EXPECT_EQ(passPowers(m.quickPrint()), shown);
+}
+
+namespace {
+
+const QRectF boxH1(0.4, 0.4, 1.2, 0.9), boxH2(2.3, 0.4, 1.2, 0.9), boxV1(0.8, 2.0, 2.0, 1.6);
+
+QString hatchOf(const char *name, int power, const char *id)
+{
+    const QString patterns = QStringLiteral("<list><hatch name=\"p1\" style=\"2\" hatchEnabled=\"1\" spacing=\"0.02\" "
+                                            "angle=\"0\" passes=\"1\" speed=\"50\" power=\"%1\" frequency=\"50\" "
+                                            "pulse=\"0\"/></list>")
+                                 .arg(power);
+    return QStringLiteral("<process processName=\"%1\" processType=\"4\" laserType=\"1\" optimizeHatching=\"0\" "
+                          "hatches=\"%2\"><objects><processPage page=\"0\"><object id=\"%3\"/></processPage></objects>"
+                          "</process>")
+        .arg(QLatin1String(name), patterns.toHtmlEscaped(), QLatin1String(id));
+}
+
+} // namespace
+
+// On the galvo, two hatch processes and a cut (which share a place in the
+// order): the second hatch dragged above the others, then the first hatch's
+// part moved into it by the display's context menu. The passes print in the
+// order the list shows, each part in its process; undone, redone and in
+// the job saved and opened again, the same.
+TEST_F(EditThenPrint, HatchesAndACutReorderedOnTheGalvoPrintInTheListsOrder)
+{
+    const GalvoBench galvo;
+    EditAndPrint m;
+    const QByteArray drawing =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" viewBox=\"0 0 288 288\">"
+        "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+        + rect(boxH1, "h1") + rect(boxH2, "h2")
+        + rect(boxV1, "v1", "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\"") + "</page></pageSet></svg>";
+    const QString processes = QStringLiteral("<list>") + hatchOf("H1", 30, "h1")
+                              + QStringLiteral("<process processName=\"V1\" processType=\"2\" laserType=\"1\" passes=\"1\" "
+                                               "vectorSpeed=\"40\" vectorPower=\"40\"><objects><processPage page=\"0\">"
+                                               "<object id=\"v1\"/></processPage></objects></process>")
+                              + hatchOf("H2", 70, "h2") + QStringLiteral("</list>");
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatches reordered"), drawing, processes));
+    const double tolerance = 1.5 / m.pixel + 0.05;
+    const auto printedAs = [&](const std::map<QString, Printed> &parts, const std::vector<int> &order) {
+        const QByteArray file = m.quickPrint();
+        expectPrinted(file, parts, tolerance);
+        EXPECT_EQ(passPowers(file), order) << "passes in the order " << listed(passPowers(file));
+    };
+    // The galvo's print is placed from the middle of its field.
+    const auto onField = [](const QRectF &box) { return box.translated(-2, -2); };
+    const std::map<QString, Printed> drawn{{"h1", {onField(boxH1), false, true, -1, 30}},
+                                           {"h2", {onField(boxH2), false, true, -1, 70}},
+                                           {"v1", {onField(boxV1), false, true, -1, 40}}};
+    {
+        SCOPED_TRACE("as drawn");
+        printedAs(drawn, {30, 40, 70});
+    }
+    // Dragged a row at a time (two rows show at once).
+    ASSERT_NO_FATAL_FAILURE(dragRow(m, 2, 1));
+    ASSERT_EVENTUALLY(processNameAt(m, 1) == QLatin1String("H2"), 5000) << "the drag moved nothing";
+    ASSERT_NO_FATAL_FAILURE(dragRow(m, 1, 0));
+    ASSERT_EVENTUALLY(processNameAt(m, 0) == QLatin1String("H2"), 5000) << "the drag moved nothing";
+    {
+        SCOPED_TRACE("the second hatch dragged first");
+        printedAs(drawn, {70, 30, 40});
+    }
+    ASSERT_NO_FATAL_FAILURE(m.choose(boxH1.center()));
+    ASSERT_TRUE(chooseInTheContextMenu(m.at(boxH1.center()).toPoint(), QStringLiteral("Move Items to Process"),
+                                       QStringLiteral("H2")));
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    std::map<QString, Printed> moved = drawn;
+    moved["h1"].cutPower = 70;
+    {
+        SCOPED_TRACE("the first hatch's part moved into the second");
+        printedAs(moved, {70, 40});
+    }
+    m.undoAll();
+    {
+        SCOPED_TRACE("undone");
+        printedAs(drawn, {70, 30, 40});
+    }
+    m.redoAll();
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    {
+        SCOPED_TRACE("redone, saved and opened again");
+        printedAs(moved, {70, 40});
+    }
 }
