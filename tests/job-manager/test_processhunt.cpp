@@ -12,6 +12,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -217,23 +218,32 @@ QByteArray fourProcessDrawing()
                 + rect(boxStill, "still", filled));
 }
 
+// A process of that kind and power holding the parts of those ids: on the
+// first page, or, for a job of `pages` pages, on each page, the ids followed
+// by the page's number.
+QString processOf(const char *name, int type, int power, const QStringList &ids, int pages = 0)
+{
+    const QString prefix = type == 1 ? QStringLiteral("raster") : QStringLiteral("vector");
+    QString objects;
+    for (int page = 0; page < std::max(1, pages); ++page) {
+        objects += QStringLiteral("<processPage page=\"%1\">").arg(page);
+        for (const QString &id : ids)
+            objects += QStringLiteral("<object id=\"%1%2\"/>").arg(id, pages ? QString::number(page) : QString());
+        objects += QStringLiteral("</processPage>");
+    }
+    return QStringLiteral("<process processName=\"%1\" processType=\"%2\" passes=\"1\" %3Speed=\"40\" "
+                          "%3Power=\"%4\"><objects>%5</objects></process>")
+        .arg(QLatin1String(name))
+        .arg(type)
+        .arg(prefix)
+        .arg(power)
+        .arg(objects);
+}
+
 QString fourProcesses()
 {
-    const auto process = [](const char *name, int type, int power, const QStringList &ids) {
-        const QString prefix = type == 1 ? QStringLiteral("raster") : QStringLiteral("vector");
-        QString objects;
-        for (const QString &id : ids)
-            objects += QStringLiteral("<object id=\"%1\"/>").arg(id);
-        return QStringLiteral("<process processName=\"%1\" processType=\"%2\" passes=\"1\" %3Speed=\"40\" "
-                              "%3Power=\"%4\"><objects><processPage page=\"0\">%5</processPage></objects></process>")
-            .arg(QLatin1String(name))
-            .arg(type)
-            .arg(prefix)
-            .arg(power)
-            .arg(objects);
-    };
-    return QStringLiteral("<list>") + process("E1", 1, 20, {"a", "still"}) + process("E2", 1, 60, {"b"})
-           + process("V1", 2, 40, {"c"}) + process("V2", 2, 70, {"d"}) + QStringLiteral("</list>");
+    return QStringLiteral("<list>") + processOf("E1", 1, 20, {"a", "still"}) + processOf("E2", 1, 60, {"b"})
+           + processOf("V1", 2, 40, {"c"}) + processOf("V2", 2, 70, {"d"}) + QStringLiteral("</list>");
 }
 
 // The powers the print gives its passes (engrave rows and cuts), in the
@@ -487,25 +497,8 @@ QByteArray twoPageDrawing()
 
 QString twoPageProcesses()
 {
-    const auto process = [](const char *name, int type, int power, const QStringList &ids) {
-        const QString prefix = type == 1 ? QStringLiteral("raster") : QStringLiteral("vector");
-        QString objects;
-        for (const char *page : {"0", "1"}) {
-            objects += QStringLiteral("<processPage page=\"%1\">").arg(QLatin1String(page));
-            for (const QString &id : ids)
-                objects += QStringLiteral("<object id=\"%1%2\"/>").arg(id, QLatin1String(page));
-            objects += QStringLiteral("</processPage>");
-        }
-        return QStringLiteral("<process processName=\"%1\" processType=\"%2\" passes=\"1\" %3Speed=\"40\" "
-                              "%3Power=\"%4\"><objects>%5</objects></process>")
-            .arg(QLatin1String(name))
-            .arg(type)
-            .arg(prefix)
-            .arg(power)
-            .arg(objects);
-    };
-    return QStringLiteral("<list>") + process("E1", 1, 20, {"a", "still"}) + process("E2", 1, 60, {"b"})
-           + process("V1", 2, 40, {"c"}) + QStringLiteral("</list>");
+    return QStringLiteral("<list>") + processOf("E1", 1, 20, {"a", "still"}, 2) + processOf("E2", 1, 60, {"b"}, 2)
+           + processOf("V1", 2, 40, {"c"}, 2) + QStringLiteral("</list>");
 }
 
 } // namespace
