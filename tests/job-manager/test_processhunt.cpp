@@ -32,6 +32,28 @@ QByteArray clippedPageOf(const QByteArray &content)
     return svg;
 }
 
+// A process of that kind and power holding the parts of those ids: on the
+// first page, or, for a job of `pages` pages, on each page, the ids followed
+// by the page's number.
+QString processOf(const char *name, int type, int power, const QStringList &ids, int pages = 0)
+{
+    const QString prefix = type == 1 ? QStringLiteral("raster") : QStringLiteral("vector");
+    QString objects;
+    for (int page = 0; page < std::max(1, pages); ++page) {
+        objects += QStringLiteral("<processPage page=\"%1\">").arg(page);
+        for (const QString &id : ids)
+            objects += QStringLiteral("<object id=\"%1%2\"/>").arg(id, pages ? QString::number(page) : QString());
+        objects += QStringLiteral("</processPage>");
+    }
+    return QStringLiteral("<process processName=\"%1\" processType=\"%2\" passes=\"1\" %3Speed=\"40\" "
+                          "%3Power=\"%4\"><objects>%5</objects></process>")
+        .arg(QLatin1String(name))
+        .arg(type)
+        .arg(prefix)
+        .arg(power)
+        .arg(objects);
+}
+
 // How many of the warnings since `from` say that parts lie beyond the work
 // area.
 int toldOutside(const QSignalSpy &warned, int from)
@@ -120,6 +142,36 @@ TEST_F(EditThenPrint, HiddenPartsPastTheWorkAreaAreNotToldAsCut)
     expectPrinted(m.quickPrint(), {{"stay", {{9.2, 5.0, 0.3, 0.5}}}}, 1.5 / m.pixel + 0.03);
     ASSERT_EVENTUALLY(warned.count() > 0, 10000) << "the operator was not told of the cut part";
     EXPECT_EQ(toldOutside(warned, 0), 1);
+}
+
+// On a page without a clip, a part that burns nothing lying past the
+// table's left edge (a picture of visibility hidden, a fill in a cut): the
+// job is not refused as one that does not fit on the machine bed, and
+// prints what burns.
+TEST_F(EditThenPrint, HiddenPartsPastTheTableOfAnUnclippedPageAreNotRefused)
+{
+    const QRectF past(-0.7, 1.0, 1.0, 0.5);
+    const std::vector<HiddenCase> cases{
+        {"a picture of visibility hidden",
+         pictureOf(halfBlackPng(16, 8, false), "png", QSize(16, 8), past, "hidden")
+             .replace("<image", "<image visibility=\"hidden\""),
+         1, false},
+        {"a fill in a cut process", rect(past, "hidden"), 2, false},
+    };
+    for (const HiddenCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditAndPrint m;
+        const QString processes = QStringLiteral("<list>") + processOf("E", 1, 40, {"stay"})
+                                  + processOf("V", 2, 60, {"hidden"}) + QStringLiteral("</list>");
+        const QString engraved = QStringLiteral("<list>") + processOf("E", 1, 40, {"stay", "hidden"})
+                                 + QStringLiteral("</list>");
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Past the table: %1").arg(QLatin1String(c.name)),
+                                       page(rect({5.0, 5.0, 1.0, 0.5}, "stay") + c.part),
+                                       c.processType == 2 ? processes : engraved));
+        QSignalSpy refused(&PrintingManager::inst(), &PrintingManager::signal_error);
+        expectPrinted(m.quickPrint(), {{"stay", {{5.0, 5.0, 1.0, 0.5}}}}, 1.5 / m.pixel + 0.03);
+        EXPECT_TRUE(refused.isEmpty()) << refused.at(0).at(1).toString().toStdString();
+    }
 }
 
 namespace {
@@ -216,28 +268,6 @@ QByteArray fourProcessDrawing()
     const QByteArray outline = "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\"";
     return page(rect(boxA, "a", filled) + rect(boxB, "b", filled) + rect(boxC, "c", outline) + rect(boxD, "d", outline)
                 + rect(boxStill, "still", filled));
-}
-
-// A process of that kind and power holding the parts of those ids: on the
-// first page, or, for a job of `pages` pages, on each page, the ids followed
-// by the page's number.
-QString processOf(const char *name, int type, int power, const QStringList &ids, int pages = 0)
-{
-    const QString prefix = type == 1 ? QStringLiteral("raster") : QStringLiteral("vector");
-    QString objects;
-    for (int page = 0; page < std::max(1, pages); ++page) {
-        objects += QStringLiteral("<processPage page=\"%1\">").arg(page);
-        for (const QString &id : ids)
-            objects += QStringLiteral("<object id=\"%1%2\"/>").arg(id, pages ? QString::number(page) : QString());
-        objects += QStringLiteral("</processPage>");
-    }
-    return QStringLiteral("<process processName=\"%1\" processType=\"%2\" passes=\"1\" %3Speed=\"40\" "
-                          "%3Power=\"%4\"><objects>%5</objects></process>")
-        .arg(QLatin1String(name))
-        .arg(type)
-        .arg(prefix)
-        .arg(power)
-        .arg(objects);
 }
 
 QString fourProcesses()

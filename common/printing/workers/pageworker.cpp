@@ -72,7 +72,10 @@ bool PageWorker::initialize()
             }
         }
     }
-    if (!checkMachineBounds(m_pageRect, rotary)) {
+    // Only what burns must fit: a part that burns nothing may lie anywhere.
+    const QRectF burnt = PG::jobRect(m_document, m_pageIndex, m_jobSettings.settings, type, m_jobSettings.oldFirmware,
+                                     true, burningNodes());
+    if (!checkMachineBounds(burnt, rotary)) {
         abortProcessing(tr("This job does not fit on the machine bed. Try reprinting onto the correct machine or, if "
                            "this is a camera job, try searching for the registration marks again."));
         return false;
