@@ -808,3 +808,60 @@ TEST_F(EditThenPrint, HatchesAndACutReorderedOnTheGalvoPrintInTheListsOrder)
         printedAs(moved, {70, 40});
     }
 }
+
+// A job whose processes as they came are kept: a part moved to another
+// process and another moved on the display, the job saved, then reverted to
+// its original state by the tools' button. The print has every part where it
+// was drawn, in the process it came in, and so has the job opened again.
+TEST_F(EditThenPrint, AJobOfSeveralProcessesRevertedPrintsAsItCame)
+{
+    EditAndPrint m;
+    m.name = QStringLiteral("Reverted processes");
+    // Its processes as they came are kept beside them, as the dashboard
+    // keeps a job's.
+    const auto [jobId, settingsId, dataId] = addJobRows(m.name, sceneFolder(), fourProcessDrawing(), fourProcesses());
+    QSqlQuery keep(DBMain::inst().database());
+    keep.prepare(QStringLiteral("UPDATE Settings SET OriginalProcessSettings = ? WHERE ID = ?"));
+    keep.addBindValue(fourProcesses());
+    keep.addBindValue(settingsId);
+    ASSERT_TRUE(keep.exec()) << keep.lastError().text().toStdString();
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const std::map<QString, Printed> drawn{{"a", {boxA, true, false, 20, -1}}, {"b", {boxB, true, false, 60, -1}},
+                                           {"c", {boxC, false, true, -1, 40}}, {"d", {boxD, false, true, -1, 70}},
+                                           {"still", {boxStill, true, false, 20, -1}}};
+    ASSERT_NO_FATAL_FAILURE(m.choose({boxB.right(), boxB.center().y()}));
+    ASSERT_TRUE(chooseInTheContextMenu(m.at({boxB.right(), boxB.center().y()}).toPoint(),
+                                       QStringLiteral("Move Items to Process"), QStringLiteral("V2")));
+    QPointF by;
+    ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge({boxA.right(), boxA.center().y()}, Qt::Key_Down, 30, &by));
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    std::map<QString, Printed> edited = drawn;
+    edited["b"] = {boxB, false, true, -1, 70};
+    edited["a"].box.translate(by);
+    {
+        SCOPED_TRACE("edited");
+        expectPrinted(m.quickPrint(), edited, tolerance);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    QQuickItem *revert = named("revertButton", m.dialog);
+    ASSERT_TRUE(revert);
+    ASSERT_EVENTUALLY(revert->isVisible() && revert->isEnabled(), 5000);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    click(revert);
+    // A job of more than one process may always be reverted: the button
+    // stays.
+    ASSERT_EVENTUALLY(m.display->property("svgLoaded").toBool() && !m.display->property("allowRevert").toBool(),
+                      10000)
+        << "the drawing is not reverted";
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    {
+        SCOPED_TRACE("reverted");
+        expectPrinted(m.quickPrint(), drawn, tolerance);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    {
+        SCOPED_TRACE("reverted, saved and opened again");
+        expectPrinted(m.quickPrint(), drawn, tolerance);
+    }
+}
