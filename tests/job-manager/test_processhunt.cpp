@@ -3,6 +3,7 @@
 // queue to a listener of the test on 127.0.0.1, the print file decoded: what
 // prints, in which process, and what the operator is told of it.
 #include "dashboard/print-generation/printingmanager.h"
+#include "tests/job-manager/advancedpagetestsupport.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/processstepstestsupport.h"
@@ -172,6 +173,41 @@ TEST_F(EditThenPrint, HiddenPartsPastTheTableOfAnUnclippedPageAreNotRefused)
         expectPrinted(m.quickPrint(), {{"stay", {{5.0, 5.0, 1.0, 0.5}}}}, 1.5 / m.pixel + 0.03);
         EXPECT_TRUE(refused.isEmpty()) << refused.at(0).at(1).toString().toStdString();
     }
+}
+
+// A stamp of a part engraved beside a picture that burns nothing (of
+// visibility hidden) far from it, its fence round the bounding area set on
+// the "Advanced" page: the stamp's rows keep to the part and its fence, not
+// to the picture that burns nothing.
+TEST_F(EditThenPrint, AStampsFenceKeepsToWhatBurns)
+{
+    const QRectF artwork(1.0, 1.0, 1.0, 0.5);
+    EditAndPrint m;
+    const QByteArray hidden = pictureOf(halfBlackPng(16, 8, false), "png", QSize(16, 8), {5.0, 5.0, 1.0, 0.5}, "hidden")
+                                  .replace("<image", "<image visibility=\"hidden\"");
+    ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::openAsJobOfThisVersion(
+        m, QStringLiteral("Stamp beside a hidden picture"), page(rect(artwork, "engraved") + hidden),
+        QStringLiteral("<list>") + processOf("E", 1, 100, {"engraved", "hidden"}) + QStringLiteral("</list>")));
+    QQuickItem *advanced = AdvancedPageTest::advancedPage(m);
+    ASSERT_TRUE(advanced);
+    ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::choose(advanced, "engraveTypeRow", QStringLiteral("Stamp")));
+    AdvancedPageTest::nextFrame();
+    ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::choose(advanced, "stampFenceRow", QStringLiteral("Bounding Area")));
+    m.dialog->setProperty("currentEditTab", 0);
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(m.quickPrint());
+    ASSERT_GT(d.resolution, 0);
+    QRectF inked;
+    for (const PrintFileDecoder::RasterRow &row : d.rows)
+        for (int i = 0; i < row.bits.size(); ++i)
+            if (row.bits[i] != 0) {
+                const QRectF dot(QPointF(row.x + i, row.y) / d.resolution, QSizeF(1, 1) / d.resolution);
+                inked = inked.isNull() ? dot : inked.united(dot);
+            }
+    ASSERT_FALSE(inked.isNull()) << "nothing is stamped";
+    // The fence lies round the part, with the shoulder's reach.
+    EXPECT_TRUE(artwork.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inked))
+        << "stamped from (" << inked.left() << ", " << inked.top() << ") to (" << inked.right() << ", "
+        << inked.bottom() << ")";
 }
 
 namespace {

@@ -187,7 +187,8 @@ bool PageWorker::doWork()
             const int fence = PG::settingValue(m_jobSettings.settings, "stampFence", "0").toInt();
             if (fence == 1) {
                 m_fencePath = QPainterPath();
-                m_fencePath.addRect(m_document->getContentRect(m_pageIndex, true, true, true, pageNodes()));
+                // Round what burns: a part that burns nothing widens no fence.
+                m_fencePath.addRect(m_document->getContentRect(m_pageIndex, true, true, true, burningNodes()));
             } else if (fence == 0) {
                 m_child = std::make_unique<GetPathsWorker>(m_document, m_pageIndex, pageNodes(), m_document->scale(),
                                                            true, false, false, false, 0.0, -1, 0, type);
