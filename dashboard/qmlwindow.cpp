@@ -390,12 +390,14 @@ void QmlWindowApplication::setupLocalServer()
     // listed and then dropped as the program ends; one taken that the end
     // does not let reach its machine is answered so as it ends.
     connect(h, &SocketCommandHandler::signal_requestPrint, this,
-            [this, &printing](int jobId, int machineId, QTransform transform, QString jobsTableName) {
+            [this, h, &printing](int jobId, int machineId, QTransform transform, QString jobsTableName) {
                 if (!printing.takesNewPrints()) {
                     sendToJobManager(14, {jobId, printing.refusalAtEnd(jobId, jobsTableName)});
                     return;
                 }
-                listJobManagerRequest(jobId, [&] { printing.printJob(jobId, machineId, transform, jobsTableName); });
+                const QByteArray toldOf = h->printLeftOutToldOf();
+                listJobManagerRequest(jobId,
+                                      [&] { printing.printJob(jobId, machineId, transform, jobsTableName, toldOf); });
                 // Read: the job managers learn that this print of the job
                 // holds the job as it was until now (one holds a save of
                 // the job back until then). Told whether or not it could be

@@ -572,12 +572,18 @@ void MainWindowJM::synchronizeCurrentMachineChange()
     writeToDashboard(6, {Machines::inst().currentIndex()});
 }
 
-void MainWindowJM::printJobToDashboard(int jobId, int machineId, QTransform transform)
+void MainWindowJM::printJobToDashboard(int jobId, int machineId, QTransform transform, const QByteArray &leftOutToldOf)
 {
     // Kept whether or not the link takes it: a print the link lost is named
     // when the program ends on the lost link.
     askedPrints.asked(jobId);
-    writeToDashboard(8, {jobId, machineId, QVariant::fromValue(transform)});
+    // The drawing whose left-out parts the operator heard of as the job
+    // opened follows the table name, which the dashboard takes as "Jobs".
+    if (leftOutToldOf.isEmpty())
+        writeToDashboard(8, {jobId, machineId, QVariant::fromValue(transform)});
+    else
+        writeToDashboard(8, {jobId, machineId, QVariant::fromValue(transform), QStringLiteral("Jobs"),
+                             QString::fromLatin1(leftOutToldOf)});
 }
 
 void MainWindowJM::releaseSavesHeldForPrints()

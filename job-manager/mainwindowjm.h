@@ -124,7 +124,7 @@ public slots:
     // Commands to the dashboard.
     void syncConfigWithDashboard();
     void synchronizeCurrentMachineChange();
-    void printJobToDashboard(int jobId, int machineId, QTransform transform);
+    void printJobToDashboard(int jobId, int machineId, QTransform transform, const QByteArray &leftOutToldOf = {});
     void showPrintQueue();
     void showProgramSettings();
     void showTroubleshooting();

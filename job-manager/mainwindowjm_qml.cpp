@@ -276,8 +276,8 @@ void MainWindowJM::connectRootSignals()
         connect(printing, SIGNAL(openHuntingDialog()), root, SIGNAL(qmlOpenHuntDialog()));
     connect(printing, &PrintingHelper::jobDataRetreivalFailed, this, &MainWindowJM::signal_cancelCurrentDialog);
     connect(printing, &PrintingHelper::requestJobPrint, this,
-            [this](int jobId, int machineId, QTransform transform, QString) {
-                printJobToDashboard(jobId, machineId, transform);
+            [this](int jobId, int machineId, QTransform transform, QString, QByteArray leftOutToldOf) {
+                printJobToDashboard(jobId, machineId, transform, leftOutToldOf);
             });
     if (jobs) {
         connect(printing, &PrintingHelper::currentJobInfoHasChanged, jobs, &QmlJobModel::updateCurrentItem);

@@ -10,6 +10,7 @@
 #include "common/machine-control/hid/sorvek.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/messages/messagedialog.h"
+#include "common/printing/leftouttold.h"
 #include "common/printing/workers/getpathsworker.h"
 #include "common/qmlmodels/qmldatabasemodel.h"
 #include "common/svg/svgdoc.h"
@@ -92,7 +93,10 @@ void PrintingHelper::requestPrintOn(int jobId, std::shared_ptr<JobTable> jobTabl
     // recorded by the sender once the machine has received the job whole,
     // and only then is the stored placement used up: a print that does not
     // arrive leaves the placement for the next one.
-    emit requestJobPrint(jobId, machineId, transform, m_jobListModel ? m_jobListModel->tableName() : QString());
+    // The operator who was told, as the job opened, of the parts its drawing
+    // could not be read with is not told again by the print.
+    emit requestJobPrint(jobId, machineId, transform, m_jobListModel ? m_jobListModel->tableName() : QString(),
+                         LeftOutTold::toldOf(jobTable->get("JobDataID").toInt()));
 }
 
 bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, int machineId,

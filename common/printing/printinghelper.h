@@ -45,7 +45,10 @@ signals:
                                    double xResolution, double yResolution, double targetRadius);
     void openHuntingDialog();
     void jobDataRetreivalFailed();
-    void requestJobPrint(int jobId, int machineId, QTransform transform, QString jobsTableName);
+    // `leftOutToldOf`: the digest of the job's drawing whose left-out parts
+    // the operator was told of as it opened (see LeftOutTold); empty if none.
+    void requestJobPrint(int jobId, int machineId, QTransform transform, QString jobsTableName,
+                         QByteArray leftOutToldOf);
     void currentJobInfoHasChanged(EntryStructure entry);
     void requestUpdateMachineHistory();
     void requestUpdateJobListIfPrintDateSort();

@@ -8,6 +8,7 @@
 #include "common/database/machinetable.h"
 #include "common/database/settingstable.h"
 #include "common/database/storetransaction.h"
+#include "common/printing/leftouttold.h"
 #include "common/printing/printgeneration.h"
 #include "common/svg/documentremap.h"
 #include "common/printing/printinghelper.h"
@@ -331,7 +332,8 @@ LaserPairList PrintingManager::lasersNow(const QString &printId, int machineId, 
     return lasers;
 }
 
-void PrintingManager::printJob(int jobId, int machineId, QTransform transform, QString jobsTableName)
+void PrintingManager::printJob(int jobId, int machineId, QTransform transform, QString jobsTableName,
+                               QByteArray leftOutToldOf)
 {
     qDebug() << "Print job" << jobId << "to machine" << machineId << "with transform" << transform;
     if (!takesNewPrints() && refuseAtEnd(jobNameOf(jobId, jobsTableName)))
@@ -423,6 +425,7 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
 
     if (!canGenerate(jobName))
         return;
+    const bool leftOutTold = !leftOutToldOf.isEmpty() && LeftOutTold::digestOf(svg) == leftOutToldOf;
     // The drawing is read when the print's turn comes, on the job queue's
     // thread: prints waiting behind it hold its text alone, one text for
     // all the waiting prints of the same drawing.
@@ -455,8 +458,9 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
                 return nullptr;
             }
             // Printed with what could be taken; the operator, who may not
-            // have opened the job, hears what is missing from it.
-            if (parsed->leftOut.any())
+            // have opened the job, hears what is missing from it (once: one
+            // told as the job opened is not told again).
+            if (parsed->leftOut.any() && !leftOutTold)
                 tellWarning(tr("Warning"),
                             parsed->leftOut.message(tr("Parts of the drawing of the job \"%1\" could not be read and "
                                                        "are left out of it:")

@@ -152,8 +152,11 @@ signals:
     void printRefusedAtEnd(QString printName);
 
 public slots:
+    // `leftOutToldOf`: the digest of a drawing whose left-out parts the
+    // operator was told of as its job opened (see LeftOutTold): a print of
+    // that drawing does not tell them again.
     void printJob(int jobId, int machineId, QTransform transform = QTransform(),
-                  QString jobsTableName = QStringLiteral("Jobs"));
+                  QString jobsTableName = QStringLiteral("Jobs"), QByteArray leftOutToldOf = QByteArray());
     void printSvgFile(int jobId, QString jobName, std::shared_ptr<SvgDoc> doc,
                       QMap<QString, QString> overallThumbnailMap, QString globalSettingsXml,
                       QString processSettingsXml, QString machineName, int machineId,

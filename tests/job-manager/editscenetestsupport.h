@@ -388,8 +388,9 @@ struct DashboardPrinting
                                     &SocketCommandHandler::handleCommand);
         // Each print read is told back, as the dashboard tells it.
         prints = QObject::connect(&handler, &SocketCommandHandler::signal_requestPrint, &PrintingManager::inst(),
-                                  [](int jobId, int machineId, QTransform transform, QString table) {
-                                      PrintingManager::inst().printJob(jobId, machineId, transform, table);
+                                  [this](int jobId, int machineId, QTransform transform, QString table) {
+                                      PrintingManager::inst().printJob(jobId, machineId, transform, table,
+                                                                       handler.printLeftOutToldOf());
                                       program().dashboard->write(QStringLiteral("12"), QVariantList{jobId});
                                   });
         const auto tellCount = [] {

@@ -15,6 +15,7 @@
 #include "common/gui/undo-commands/transformcommand.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/messages/messagedialog.h"
+#include "common/printing/leftouttold.h"
 #include "common/svg/graphics/constructionlinenode.h"
 #include "common/svg/documentremap.h"
 #include "common/svg/nodes/pagenode.h"
@@ -468,10 +469,13 @@ void GraphicsDisplay::finalizeLoadSvg(std::shared_ptr<SvgDoc> doc, QByteArray ba
     emit svgChanged();
     // A drawing taken in part is not worked on or printed unawares: the
     // operator hears once what was left out of it.
-    if (auto shown = info->svgDoc(); shown && shown->leftOut.any() && tellsWhatIsLeftOut())
+    if (auto shown = info->svgDoc(); shown && shown->leftOut.any() && tellsWhatIsLeftOut()) {
         MessageDialog::inst()->showMessage(
             QMessageBox::Warning, tr("Warning"),
             shown->leftOut.message(tr("Parts of the drawing could not be read and are left out of the job:")));
+        // A print of the job's drawing as stored is not told of it again.
+        LeftOutTold::note(dataId, shown->sourceData.text());
+    }
     // The drawing shown before and the parser's working copies are released.
     HeapRelease::returnFreedSoon();
 }

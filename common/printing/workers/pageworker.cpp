@@ -5,6 +5,10 @@
 #include "common/printing/workers/getpathsworker.h"
 #include "common/printing/workers/processloopworkerengrave.h"
 #include "common/printing/workers/processloopworkervector.h"
+#include "common/processtypes.h"
+#include "common/svg/graphics/graphicsnode.h"
+#include "common/svg/graphics/imagenode.h"
+#include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgdoc.h"
 #include "common/utilities/debugging/debugsettings.h"
 #include "common/utilities/debugging/printdebugger.h"
@@ -68,7 +72,10 @@ bool PageWorker::initialize()
             }
         }
     }
-    if (!checkMachineBounds(m_pageRect, rotary)) {
+    // Only what burns must fit: a part that burns nothing may lie anywhere.
+    const QRectF burnt = PG::jobRect(m_document, m_pageIndex, m_jobSettings.settings, type, m_jobSettings.oldFirmware,
+                                     true, burningNodes());
+    if (!checkMachineBounds(burnt, rotary)) {
         abortProcessing(tr("This job does not fit on the machine bed. Try reprinting onto the correct machine or, if "
                            "this is a camera job, try searching for the registration marks again."));
         return false;
@@ -84,11 +91,65 @@ bool PageWorker::initialize()
     return true;
 }
 
+namespace {
+// Whether a part burns anything in its process: a cut follows the dark
+// outlines alone, an engraving or a hatch what is drawn. A part the drawing
+// hides (visibility hidden, no fill and no stroke, an opacity of 0, a
+// picture faded out) or shows in white (which only leaves what lies below
+// it bare) burns nothing, nor does a fill or a picture in a cut, which the
+// editor shows as nothing.
+bool burnsInk(const SNode *node, bool cut)
+{
+    if (!node || node->isDeleted())
+        return false;
+    if (const GraphicsNode *g = Nodes::asGraphicsNode(node)) {
+        const auto dark = [](const QColor &c) { return !Nodes::isWhiteColor(c); };
+        const bool outline = Nodes::penIsVisible(g->getPen()) && dark(g->getPen().color());
+        if (cut)
+            return outline;
+        const QBrush &brush = g->getBrush();
+        return outline || (Nodes::brushIsVisible(brush) && (brush.gradient() || dark(brush.color())));
+    }
+    if (const ImageNode *picture = Nodes::asImageNode(node)) {
+        if (cut)
+            return false;
+        const QImage image = picture->getImage();
+        if (image.isNull() || !image.hasAlphaChannel())
+            return !image.isNull();
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+            for (int x = 0; x < argb.width(); ++x)
+                if (qAlpha(row[x]) != 0)
+                    return true;
+        }
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+std::set<SNode *> PageWorker::burningNodes() const
+{
+    std::set<SNode *> burning;
+    for (const auto &p : m_jobSettings.processes) {
+        // Processes that are off, and registration marks, are not burnt.
+        if (!p || p->processType() == int(ProcessTypes::Type::ProcessOff)
+            || PG::settingValue(p->settingsMap(), "registration", "0") == QLatin1String("1"))
+            continue;
+        const bool cut = p->processType() == int(ProcessTypes::Type::ProcessVector);
+        for (SNode *node : p->allNodesOfPage(m_pageIndex))
+            if (burnsInk(node, cut))
+                burning.insert(node);
+    }
+    return burning;
+}
+
 bool PageWorker::cutByPageClip() const
 {
     if (!m_document || m_document->hasConstructionGroup() || !m_document->hasPageClip(m_pageIndex))
         return false;
-    const QRectF whole = m_document->getContentRectBeyondPageClip(m_pageIndex, pageNodes());
+    const QRectF whole = m_document->getContentRectBeyondPageClip(m_pageIndex, burningNodes());
     if (whole.isEmpty() && whole.isNull())
         return false;
     // One user unit of tolerance, as the table is measured.
@@ -126,7 +187,8 @@ bool PageWorker::doWork()
             const int fence = PG::settingValue(m_jobSettings.settings, "stampFence", "0").toInt();
             if (fence == 1) {
                 m_fencePath = QPainterPath();
-                m_fencePath.addRect(m_document->getContentRect(m_pageIndex, true, true, true, pageNodes()));
+                // Round what burns: a part that burns nothing widens no fence.
+                m_fencePath.addRect(m_document->getContentRect(m_pageIndex, true, true, true, burningNodes()));
             } else if (fence == 0) {
                 m_child = std::make_unique<GetPathsWorker>(m_document, m_pageIndex, pageNodes(), m_document->scale(),
                                                            true, false, false, false, 0.0, -1, 0, type);

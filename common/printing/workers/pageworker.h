@@ -37,6 +37,8 @@ protected:
 
 private:
     std::set<SNode *> pageNodes() const;
+    // The parts of the page that its processes burn something of.
+    std::set<SNode *> burningNodes() const;
     // Whether the page's clip cuts away some of what its processes print.
     bool cutByPageClip() const;
 

@@ -51,7 +51,12 @@ void SocketCommandHandler::handleCommand(QString id, QString command, QVariantLi
     case 5: emit signal_alertsChanged(); break;
     case 6: emit signal_currentMachineChangedJM(intAt(0)); break;
     case 7: emit signal_currentMachineChangedDashboard(intAt(0)); break;
-    case 8: emit signal_requestPrint(intAt(0), intAt(1), toTransform(data.at(2)), QStringLiteral("Jobs")); break;
+    case 8: {
+        m_printLeftOutToldOf = data.size() > 4 ? data.at(4).toString().toLatin1() : QByteArray();
+        emit signal_requestPrint(intAt(0), intAt(1), toTransform(data.at(2)), QStringLiteral("Jobs"));
+        m_printLeftOutToldOf.clear();
+        break;
+    }
     case 9: emit signal_requestPrintCalibration(intAt(0)); break;
     case 10: emit signal_requestPrintFile(intAt(0), textAt(1)); break;
     case 11: emit signal_requestPrintFirmwareFile(intAt(0), textAt(1)); break;

@@ -54,7 +54,16 @@ signals:
     void signal_syncVisionTryConnectingToDashboard();
     void signal_syncVisionTryConnectingToJM();
 
+public:
+    // While signal_requestPrint is emitted: the digest of the drawing whose
+    // left-out parts the asking program told the operator of (its fifth
+    // argument); empty when it told of none.
+    QByteArray printLeftOutToldOf() const { return m_printLeftOutToldOf; }
+
 public slots:
     void handleCommand(QString id, QString command, QVariantList data);
     void localSocketError(QLocalSocket::LocalSocketError error);
+
+private:
+    QByteArray m_printLeftOutToldOf;
 };

@@ -121,4 +121,21 @@ TEST(SocketCommandHandler, RequestPrintAlwaysNamesTheJobsTable)
     EXPECT_EQ(print.at(2).at(0).toInt(), 1);
 }
 
+// The drawing the job manager told the operator of as the job opened, in
+// the fifth argument, is there while the request is emitted, and only then;
+// a request without it tells of none.
+TEST(SocketCommandHandler, RequestPrintCarriesTheDrawingToldOf)
+{
+    SocketCommandHandler handler;
+    QStringList seen;
+    QObject::connect(&handler, &SocketCommandHandler::signal_requestPrint, &handler,
+                     [&] { seen << QString::fromLatin1(handler.printLeftOutToldOf()); });
+    const QVariant t = QVariant::fromValue(QTransform());
+    handler.handleCommand("a", "8", {12, 3, t, "Jobs", "0a1b"});
+    handler.handleCommand("a", "8", {12, 3, t});
+    handler.handleCommand("a", "8", {12, 3, t, "Jobs"});
+    EXPECT_EQ(seen, QStringList({"0a1b", "", ""}));
+    EXPECT_TRUE(handler.printLeftOutToldOf().isEmpty());
+}
+
 }
