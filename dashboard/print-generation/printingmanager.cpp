@@ -594,12 +594,21 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
     // full disk is told in one message, not in a window each). Until it is
     // told it stays written down: a later start tells of it should this run
     // not get so far.
+    bool notConfirmed = false;
+    {
+        QMutexLocker lock(&m_openLock);
+        const auto it = m_openPrints.find(printId);
+        notConfirmed = !succeeded && it != m_openPrints.end() && !it->second.notConfirmedOn.isEmpty();
+    }
     if (succeeded && record.jobId > 0 && !recordPrint(record)) {
         QMutexLocker lock(&m_openLock);
         const auto it = m_openPrints.find(printId);
         m_notRecorded.push_back({record.jobName, it == m_openPrints.end() ? QString() : it->second.machineName});
         m_notRecordedIds << printId;
-    } else {
+    } else if (!notConfirmed) {
+        // One that may have reached its machine stays written down until
+        // whoever tells of it has (see toldNotConfirmed): a run that ends
+        // before has it told at the next start.
         strikeOff({printId});
     }
     if (const int jobId = printOfDeletedJobEnded(printId, succeeded); jobId > 0)
@@ -653,7 +662,7 @@ void PrintingManager::closePrint(const QString &printId, bool sent)
         }
     }
     emit printEnded(print.printId, print.jobName, print.machineName, sent, sent ? 0 : print.pagesReached,
-                    print.pageCount, !sent && print.cancelled);
+                    print.pageCount, !sent && print.cancelled, sent ? QString() : print.notConfirmedOn);
     tellNotRecorded(notRecorded, notRecordedIds);
 }
 
@@ -774,6 +783,22 @@ void PrintingManager::notePartlySent(QString printId, int pagesReached, int page
         return;
     it->second.pagesReached = pagesReached;
     it->second.pageCount = pageCount;
+}
+
+void PrintingManager::noteNotConfirmed(QString printId, QString machine, int page, int pageCount)
+{
+    QMutexLocker lock(&m_openLock);
+    const auto it = m_openPrints.find(printId);
+    if (it == m_openPrints.end())
+        return;
+    it->second.notConfirmedOn = machine;
+    it->second.pageCount = pageCount;
+    it->second.pagesReached = qMax(0, page - 1);
+}
+
+void PrintingManager::toldNotConfirmed(const QStringList &printIds)
+{
+    strikeOff(printIds);
 }
 
 std::vector<PrintingManager::OpenPrint> PrintingManager::openPrints() const
@@ -1251,6 +1276,7 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     connect(transmitter, &DataTransmitter::signal_hideCancelButton, this, &PrintingManager::hideCancelButton);
     // Delivered before the end of the transmission, on this thread.
     connect(transmitter, &DataTransmitter::signal_partlySent, this, &PrintingManager::notePartlySent);
+    connect(transmitter, &DataTransmitter::signal_notConfirmed, this, &PrintingManager::noteNotConfirmed);
     connect(transmitter, &DataTransmitter::signal_transmissionEnded, this, &PrintingManager::transmissionEnded);
     if (machineId > 0) {
         const Destination asked{directPrint, printerLocation};

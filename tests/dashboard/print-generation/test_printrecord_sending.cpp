@@ -1,12 +1,19 @@
 // A raw print the machine has taken whole, given up by the program's end
 // while the transmitter waits for the machine to end the connection: the
-// machine has every byte and the end of the data, so the print is sent (and
-// recorded as such), not told as not sent to be printed a second time.
+// machine has every byte and the end of the data and may still print it,
+// though it never confirmed it. The print is neither sent (it would be
+// recorded as printed) nor failed (told as not sent, it would be printed a
+// second time): it is told as one that may have reached the machine, and
+// the connection ends in order (a reset could have the machine print the
+// part it had read).
 #include "dashboard/print-generation/datatransmitter.h"
 
 #include "tests/support/mannermachine.h"
 
 #include <QThreadPool>
+
+#include <poll.h>
+#include <sys/socket.h>
 
 #include <gtest/gtest.h>
 
@@ -28,11 +35,11 @@ QByteArray pattern(int size)
 
 } // namespace
 
-TEST(PrintRecordSending, ARawPrintTakenWholeIsSentWhenGivenUpInTheCloseWait)
+TEST(PrintRecordSending, ARawPrintTakenWholeIsNotConfirmedWhenGivenUpInTheCloseWait)
 {
     std::mutex lock;
     std::condition_variable changed;
-    bool whole = false, letGo = false;
+    bool whole = false, letGo = false, ended = false, inOrder = false;
     std::string got;
     MannerMachine galvo("127.0.0.209", 0, [&](int c, int, std::string &kept) {
         char buf[65536];
@@ -44,13 +51,26 @@ TEST(PrintRecordSending, ARawPrintTakenWholeIsSentWhenGivenUpInTheCloseWait)
                 break;
             kept.append(buf, size_t(r));
         }
-        std::unique_lock<std::mutex> held(lock);
-        got = kept;
-        whole = true;
+        {
+            std::lock_guard<std::mutex> held(lock);
+            got = kept;
+            whole = true;
+        }
         changed.notify_all();
-        // Keeps the connection open a while, as a machine busy with the
-        // print it just took may.
-        changed.wait_for(held, std::chrono::seconds(20), [&] { return letGo; });
+        // Keeps the connection open, as a machine busy with the print it
+        // just took may, until the test has seen the sender end; then looks
+        // whether the sender reset it (a reset arrives at once on loopback;
+        // an orderly end, after the end of the data it had, brings nothing).
+        std::unique_lock<std::mutex> held(lock);
+        changed.wait_for(held, std::chrono::seconds(60), [&] { return letGo; });
+        held.unlock();
+        pollfd p{c, 0, 0};
+        const bool reset = ::poll(&p, 1, 2000) > 0 && (p.revents & (POLLERR | POLLHUP));
+        held.lock();
+        ended = true;
+        inOrder = !reset;
+        held.unlock();
+        changed.notify_all();
         ::close(c);
         return true;
     });
@@ -62,13 +82,27 @@ TEST(PrintRecordSending, ARawPrintTakenWholeIsSentWhenGivenUpInTheCloseWait)
                                   QStringLiteral("127.0.0.209"), {page}, QStringLiteral("Close wait"));
     DataTransmitter::Timing timing;
     timing.port = galvo.port();
-    timing.closeGraceMs = 3000;
+    timing.closeGraceMs = 30000;
     t->setTiming(timing);
     t->setEndingState(ending);
+    t->setMachineName(QStringLiteral("Bench galvo"));
     std::atomic<int> outcome{-1};
+    std::atomic<int> errors{0};
+    QString notConfirmedOn;
+    int page1 = 0, pages = 0;
     QObject::connect(
         t, &DataTransmitter::signal_transmissionEnded, t,
         [&outcome](const QString &, bool sent) { outcome = sent ? 1 : 0; }, Qt::DirectConnection);
+    QObject::connect(
+        t, &DataTransmitter::signal_error, t, [&errors] { ++errors; }, Qt::DirectConnection);
+    QObject::connect(
+        t, &DataTransmitter::signal_notConfirmed, t,
+        [&](const QString &, const QString &machine, int at, int of) {
+            notConfirmedOn = machine;
+            page1 = at;
+            pages = of;
+        },
+        Qt::DirectConnection);
     QThreadPool pool;
     pool.setMaxThreadCount(1);
     pool.start(t);
@@ -80,10 +114,17 @@ TEST(PrintRecordSending, ARawPrintTakenWholeIsSentWhenGivenUpInTheCloseWait)
     // The end's bound passes now: what is under way is given up.
     ending->store(DataTransmitter::Ending::GiveUp);
     ASSERT_TRUE(pool.waitForDone(30000));
+    EXPECT_EQ(outcome.load(), 0) << "a print the machine never confirmed was told as sent";
+    EXPECT_EQ(notConfirmedOn.toStdString(), "\"Bench galvo\" (127.0.0.209)");
+    EXPECT_EQ(page1, 1);
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(errors.load(), 0) << "told as an error to print again";
     {
         std::lock_guard<std::mutex> held(lock);
         letGo = true;
     }
     changed.notify_all();
-    EXPECT_EQ(outcome.load(), 1) << "a print the machine has whole was told as not sent";
+    std::unique_lock<std::mutex> held(lock);
+    ASSERT_TRUE(changed.wait_for(held, std::chrono::seconds(60), [&] { return ended; }));
+    EXPECT_TRUE(inOrder) << "the connection was reset";
 }
