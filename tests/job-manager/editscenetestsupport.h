@@ -131,6 +131,20 @@ inline void showTheBareWindow()
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window().view()));
 }
 
+// The window made and linked to the dashboard program the test started (in
+// place of the test's own dashboard server), shown bare with the machine of
+// that id chosen.
+inline void showTheWindowLinkedToTheDashboardProgram(int machineId)
+{
+    programServesTheDashboardLink() = false;
+    program();
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    showTheBareWindow();
+    Machines &machines = Machines::inst();
+    machines.setCurrentIndex(machines.indexOfItemWithId(machineId), true, false);
+    ASSERT_EQ(machines.currentId(), machineId);
+}
+
 // The dashboard's restart command told to the program: its loop ends with
 // the restart code, and its main window is made again and shown bare, as a
 // new start makes it.

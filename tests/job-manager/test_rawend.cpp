@@ -49,13 +49,7 @@ TEST(RawEnd, APrintWhoseConfirmationTheSessionsEndCutsIsToldOnceAsMayHaveReached
     first.send(19);
 
     // The job manager's window, linked to the dashboard, the galvo chosen.
-    programServesTheDashboardLink() = false;
-    program();
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-    showTheBareWindow();
-    Machines &machines = Machines::inst();
-    machines.setCurrentIndex(machines.indexOfItemWithId(galvoId), true, false);
-    ASSERT_EQ(machines.currentId(), galvoId);
+    ASSERT_NO_FATAL_FAILURE(showTheWindowLinkedToTheDashboardProgram(galvoId));
 
     LogCapture log;
     ASSERT_TRUE(chooseJobInTheList(name, 0));

@@ -88,13 +88,7 @@ TEST_P(JobManagerRelink, ABurstOfQuickPrintsCutByAKilledDashboardReachesTheMachi
     }
 
     // The job manager's window, linked to the dashboard, the galvo chosen.
-    programServesTheDashboardLink() = false;
-    program();
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-    showTheBareWindow();
-    Machines &machines = Machines::inst();
-    machines.setCurrentIndex(machines.indexOfItemWithId(galvoId), true, false);
-    ASSERT_EQ(machines.currentId(), galvoId);
+    ASSERT_NO_FATAL_FAILURE(showTheWindowLinkedToTheDashboardProgram(galvoId));
 
     LogCapture log;
     for (int i = 0; i < kPrints; ++i) {

@@ -33,15 +33,21 @@ QByteArray pattern(int size)
     return b;
 }
 
+// How many pages the print has: the machine confirms each but the last.
+class PrintRecordSending : public ::testing::TestWithParam<int>
+{
+};
+
 } // namespace
 
-TEST(PrintRecordSending, ARawPrintTakenWholeIsNotConfirmedWhenGivenUpInTheCloseWait)
+TEST_P(PrintRecordSending, ARawPrintTakenWholeIsNotConfirmedWhenGivenUpInTheCloseWait)
 {
+    const int pageCount = GetParam();
     std::mutex lock;
     std::condition_variable changed;
     bool whole = false, letGo = false, ended = false, inOrder = false;
     std::string got;
-    MannerMachine galvo("127.0.0.209", 0, [&](int c, int, std::string &kept) {
+    MannerMachine galvo("127.0.0.209", 0, [&](int c, int index, std::string &kept) {
         char buf[65536];
         for (;;) {
             const ssize_t r = ::read(c, buf, sizeof buf);
@@ -50,6 +56,10 @@ TEST(PrintRecordSending, ARawPrintTakenWholeIsNotConfirmedWhenGivenUpInTheCloseW
             if (r <= 0)
                 break;
             kept.append(buf, size_t(r));
+        }
+        if (index + 1 < pageCount) {
+            ::close(c); // confirmed
+            return true;
         }
         {
             std::lock_guard<std::mutex> held(lock);
@@ -79,7 +89,8 @@ TEST(PrintRecordSending, ARawPrintTakenWholeIsNotConfirmedWhenGivenUpInTheCloseW
     const QByteArray page = pattern(200000);
     auto ending = std::make_shared<DataTransmitter::EndingState>(DataTransmitter::Ending::Finishing);
     auto *t = new DataTransmitter(QStringLiteral("closewait_1_2"), Machine::GALVO_24, true,
-                                  QStringLiteral("127.0.0.209"), {page}, QStringLiteral("Close wait"));
+                                  QStringLiteral("127.0.0.209"), std::vector<QByteArray>(size_t(pageCount), page),
+                                  QStringLiteral("Close wait"));
     DataTransmitter::Timing timing;
     timing.port = galvo.port();
     timing.closeGraceMs = 30000;
@@ -89,7 +100,7 @@ TEST(PrintRecordSending, ARawPrintTakenWholeIsNotConfirmedWhenGivenUpInTheCloseW
     std::atomic<int> outcome{-1};
     std::atomic<int> errors{0};
     QString notConfirmedOn;
-    int page1 = 0, pages = 0;
+    int at = 0, pages = 0, reached = -1;
     QObject::connect(
         t, &DataTransmitter::signal_transmissionEnded, t,
         [&outcome](const QString &, bool sent) { outcome = sent ? 1 : 0; }, Qt::DirectConnection);
@@ -97,12 +108,16 @@ TEST(PrintRecordSending, ARawPrintTakenWholeIsNotConfirmedWhenGivenUpInTheCloseW
         t, &DataTransmitter::signal_error, t, [&errors] { ++errors; }, Qt::DirectConnection);
     QObject::connect(
         t, &DataTransmitter::signal_notConfirmed, t,
-        [&](const QString &, const QString &machine, int at, int of) {
+        [&](const QString &, const QString &machine, int page, int of) {
             notConfirmedOn = machine;
-            page1 = at;
+            at = page;
             pages = of;
         },
         Qt::DirectConnection);
+    QObject::connect(
+        t, &DataTransmitter::signal_partlySent, t, [&reached](const QString &, int pagesReached, int) {
+            reached = pagesReached;
+        }, Qt::DirectConnection);
     QThreadPool pool;
     pool.setMaxThreadCount(1);
     pool.start(t);
@@ -116,8 +131,10 @@ TEST(PrintRecordSending, ARawPrintTakenWholeIsNotConfirmedWhenGivenUpInTheCloseW
     ASSERT_TRUE(pool.waitForDone(30000));
     EXPECT_EQ(outcome.load(), 0) << "a print the machine never confirmed was told as sent";
     EXPECT_EQ(notConfirmedOn.toStdString(), "\"Bench galvo\" (127.0.0.209)");
-    EXPECT_EQ(page1, 1);
-    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(at, pageCount);
+    EXPECT_EQ(pages, pageCount);
+    // The pages before it were confirmed.
+    EXPECT_EQ(reached, pageCount > 1 ? pageCount - 1 : -1);
     EXPECT_EQ(errors.load(), 0) << "told as an error to print again";
     {
         std::lock_guard<std::mutex> held(lock);
@@ -128,3 +145,8 @@ TEST(PrintRecordSending, ARawPrintTakenWholeIsNotConfirmedWhenGivenUpInTheCloseW
     ASSERT_TRUE(changed.wait_for(held, std::chrono::seconds(60), [&] { return ended; }));
     EXPECT_TRUE(inOrder) << "the connection was reset";
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, PrintRecordSending, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return info.param == 1 ? std::string("OnePage") : std::string("LastOfTwoPages");
+                         });
