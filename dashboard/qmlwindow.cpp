@@ -1699,6 +1699,12 @@ void QmlWindowApplication::finishPrints()
     m_printsFinished = false;
     m_printsEnding = true;
     PrintsAtEnd::finish(PrintingManager::inst());
+    // Every print a job manager asked for has ended now and was answered
+    // (recorded, not sent, or not confirmed): the queue's count it shows is
+    // told without the rows that would stay on show a while, or it would
+    // name them once more, as prints that may not have been sent, as its
+    // link goes with this run.
+    PrintingManager::inst().dropFinishedRows();
     m_printsFinished = true;
     m_endingRun = false;
 }

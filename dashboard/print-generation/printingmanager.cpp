@@ -1475,21 +1475,34 @@ void PrintingManager::removePrintQueueItem(QString id)
     }
     // The row goes with the model: a timer that outlives the manager has
     // nothing left to remove.
-    QmlModel *model = m_printQueueModel.get();
-    QTimer::singleShot(kFinishedRowLingerMs, model, [this, model, id] {
-        const int removed = getQueueListItem(id).first;
-        const int current = model->currentIndex();
-        model->removeItemWithId(id);
-        m_cancelledRows.remove(id);
-        // The open message stays with its row (and closes with it).
-        if (removed >= 0 && current >= removed)
-            model->selectItem(current == removed ? -1 : current - 1);
-    });
+    QTimer::singleShot(kFinishedRowLingerMs, m_printQueueModel.get(), [this, id] { dropRow(id); });
     row->set(QStringLiteral("Finished"), 1);
     m_printQueueModel->update(index);
     const int jobId = row->get(QStringLiteral("JobID")).toInt();
     emit printJobFinished(jobId);
     qDebug() << "Removed print queue item:" << id << jobId;
+}
+
+void PrintingManager::dropRow(const QString &id)
+{
+    QmlModel *model = m_printQueueModel.get();
+    const int removed = getQueueListItem(id).first;
+    const int current = model->currentIndex();
+    model->removeItemWithId(id);
+    m_cancelledRows.remove(id);
+    // The open message stays with its row (and closes with it).
+    if (removed >= 0 && current >= removed)
+        model->selectItem(current == removed ? -1 : current - 1);
+}
+
+void PrintingManager::dropFinishedRows()
+{
+    QStringList finished;
+    for (const std::shared_ptr<QmlStructure> &row : m_printQueueModel->items())
+        if (row && row->get(QStringLiteral("Finished")).toInt() == 1)
+            finished << row->get(QStringLiteral("ID")).toString();
+    for (const QString &id : qAsConst(finished))
+        dropRow(id);
 }
 
 void PrintingManager::updatePrintQueueColumn(const QString &id, const QString &column, const QVariant &value)

@@ -203,6 +203,10 @@ public slots:
     std::pair<int, std::shared_ptr<QmlStructure>> getQueueListItem(QString id) const;
     void addPrintQueueItem(QString id, int jobId, QString jobName, QString machineName);
     void removePrintQueueItem(QString id);
+    // The rows of prints that have ended go at once, not after they have
+    // been on show a while: as the run ends, the count the job managers are
+    // told is that of the prints still on their way.
+    void dropFinishedRows();
     void updatePrintQueueMessage(QString id, QString message);
     void updatePrintQueueProgress(QString id, double progress);
     void hideCancelButton(QString id);
@@ -370,6 +374,8 @@ private:
     // recorded, and the operator is told (in the log while the program ends).
     void tellNoThreadToSend(const QString &printId, const QString &jobName);
     QMutex m_destinationLock;
+    // The row with the id goes (GUI thread).
+    void dropRow(const QString &id);
     // Sets one column of the row with the id and announces the change.
     void updatePrintQueueColumn(const QString &id, const QString &column, const QVariant &value);
 

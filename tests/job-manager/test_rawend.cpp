@@ -91,6 +91,10 @@ TEST(RawEnd, APrintWhoseConfirmationTheSessionsEndCutsIsToldOnceAsMayHaveReached
     EXPECT_FALSE(shown.contains(QStringLiteral("print them again"))) << shown.right(4000).toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("not known to have reached the machine: \"%1\"").arg(name)))
         << shown.right(4000).toStdString();
+    // Nor as one of the dashboard's queue that may not have been sent: the
+    // dashboard told its queue ended before its link went.
+    EXPECT_TRUE(shown.contains(QStringLiteral("Communication Link Error"))) << shown.right(4000).toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("which may not have been sent"))) << shown.right(4000).toStdString();
 
     // Started again, the dashboard neither sends it nor tells of it again.
     galvo.letGo();
