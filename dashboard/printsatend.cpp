@@ -36,14 +36,18 @@ PrintsAtEnd::PrintsAtEnd(PrintingManager &printing) : m_printing(printing)
 {
     connect(&printing, &PrintingManager::printEnded, this,
             [this](QString printId, QString jobName, QString machineName, bool sent, int pagesReached,
-                   int pageCount, bool cancelled) {
+                   int pageCount, bool cancelled, QString notConfirmedOn) {
                 // One given up may have reached its machine whole all the
                 // same, as it was being given up; one the operator cancelled
-                // is not to be printed again.
-                if (sent || cancelled)
+                // is not to be printed again; one that may have reached it
+                // is not to be printed again unchecked.
+                if (sent || cancelled || !notConfirmedOn.isEmpty())
                     m_notSent.remove(printId);
                 else
                     m_notSent.insert(printId, named(jobName, machineName, pagesReached, pageCount));
+                if (!notConfirmedOn.isEmpty())
+                    m_notConfirmed.insert(printId, namedNotConfirmed(jobName, notConfirmedOn, pagesReached + 1,
+                                                                     pageCount));
             });
     connect(&printing, &PrintingManager::printRefusedAtEnd, this, [this](QString printName) {
         m_refused << named(printName, QString());
@@ -84,13 +88,47 @@ bool PrintsAtEnd::finish(PrintingManager &printing)
         MessageDialog::inst()->showMessage(QMessageBox::Warning, PrintingManager::tr("Print Not Recorded"),
                                            PrintingManager::notRecordedText(notRecorded), false, QDialogButtonBox::Ok,
                                            QDialogButtonBox::Ok);
+    // Prints that may have reached their machines though the end did not
+    // wait for them to confirm it: told once, here.
+    if (!end.m_notConfirmed.isEmpty()) {
+        for (auto it = end.m_notConfirmed.cbegin(); it != end.m_notConfirmed.cend(); ++it)
+            qCritical().noquote() << "Not confirmed, the program is ending:" << it.key();
+        showNotConfirmed(end.m_notConfirmed.values());
+        printing.toldNotConfirmed(end.m_notConfirmed.keys());
+    }
     if (end.m_notSent.isEmpty() && end.m_refused.isEmpty()) {
-        if (!notRecorded.empty())
+        if (!notRecorded.empty() || !end.m_notConfirmed.isEmpty())
             MessageDialog::letShownMessagesBeRead(kMessageMs);
-        return true;
+        return end.m_notConfirmed.isEmpty();
     }
     end.tellNotSent();
     return false;
+}
+
+QString PrintsAtEnd::namedNotConfirmed(const QString &jobName, const QString &machine, int page, int pageCount)
+{
+    const QString name = tr("\"%1\" to %2").arg(jobName, machine);
+    if (pageCount <= 1)
+        return name;
+    return name + QStringLiteral(": ")
+           + tr("page %1 of %2 may have reached the machine; the pages before it reached it, those after it were "
+                "not sent")
+                 .arg(page)
+                 .arg(pageCount);
+}
+
+QString PrintsAtEnd::notConfirmedText(const QStringList &names)
+{
+    return tr("The program ended while these prints waited for their machines to confirm them. Each machine had "
+              "the whole print and may still print it: it is not recorded as printed and is not sent again. Check "
+              "at the machine whether it was printed before printing it again:")
+           + QStringLiteral("\n\n") + names.join(QLatin1Char('\n'));
+}
+
+void PrintsAtEnd::showNotConfirmed(const QStringList &names)
+{
+    MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Print Not Confirmed"), notConfirmedText(names),
+                                       false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 bool PrintsAtEnd::letPrintsEnd(int ms)

@@ -28,7 +28,8 @@ public:
     // Only tests change the first.
     static void setFinishTime(int ms);
 
-    // False when a print was not sent (the operator was told). Prints asked
+    // False when a print was not sent, or may have reached its machine
+    // without the machine confirming it (the operator was told). Prints asked
     // for while it waits are waited for too; from the give-up on, and once
     // it has returned, none is taken (see PrintingManager::refuseNewPrints):
     // one refused before the message is shown is named in it.
@@ -43,6 +44,13 @@ public:
     // machine says so (it is printed again from the page that did not).
     static QString named(const QString &jobName, const QString &machineName, int pagesReached = 0,
                          int pageCount = 0);
+    // A print whose page `page` of `pageCount` may have reached `machine`
+    // (named as the operator is told it: "Name" (address)) without the
+    // machine confirming it, as the messages name it; the text that tells
+    // of such prints, and its message.
+    static QString namedNotConfirmed(const QString &jobName, const QString &machine, int page, int pageCount);
+    static QString notConfirmedText(const QStringList &names);
+    static void showNotConfirmed(const QStringList &names);
 
 private:
     explicit PrintsAtEnd(PrintingManager &printing);
@@ -57,4 +65,7 @@ private:
     QMap<QString, QString> m_notSent;
     // The prints refused meanwhile, named so.
     QStringList m_refused;
+    // The prints that may have reached their machines, by print id: how the
+    // message names them.
+    QMap<QString, QString> m_notConfirmed;
 };

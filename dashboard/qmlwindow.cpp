@@ -415,17 +415,23 @@ void QmlWindowApplication::setupLocalServer()
         Qt::DirectConnection);
     connect(&printing, &PrintingManager::printEnded, this,
             [this](QString printId, QString jobName, QString machineName, bool sent, int pagesReached,
-                   int pageCount, bool cancelled) {
+                   int pageCount, bool cancelled, QString notConfirmedOn) {
                 const auto asked = m_jobManagerPrints.constFind(printId);
                 if (asked == m_jobManagerPrints.cend())
                     return;
                 const int jobId = asked.value();
                 m_jobManagerPrints.erase(asked);
                 // One the operator cancelled is not answered as one the end
-                // did not send, as it is not before the end.
-                if (!sent && !cancelled && m_printsEnding)
-                    sendToJobManager(14, {jobId, PrintsAtEnd::notSentText({PrintsAtEnd::named(
-                                                     jobName, machineName, pagesReached, pageCount)})});
+                // did not send, as it is not before the end. One that may
+                // have reached its machine is answered so: told to print it
+                // again, the operator would have it printed twice.
+                if (sent || cancelled || !m_printsEnding)
+                    return;
+                sendToJobManager(14, {jobId, notConfirmedOn.isEmpty()
+                                                 ? PrintsAtEnd::notSentText({PrintsAtEnd::named(
+                                                       jobName, machineName, pagesReached, pageCount)})
+                                                 : PrintsAtEnd::notConfirmedText({PrintsAtEnd::namedNotConfirmed(
+                                                       jobName, notConfirmedOn, pagesReached + 1, pageCount)})});
             });
     // A print of no job is told as read with the id -1, as each job's is
     // with its id: a job manager that loses its link names those it asked
@@ -1710,6 +1716,12 @@ void QmlWindowApplication::finishPrints()
     m_printsFinished = false;
     m_printsEnding = true;
     PrintsAtEnd::finish(PrintingManager::inst());
+    // Every print a job manager asked for has ended now and was answered
+    // (recorded, not sent, or not confirmed): the queue's count it shows is
+    // told without the rows that would stay on show a while, or it would
+    // name them once more, as prints that may not have been sent, as its
+    // link goes with this run.
+    PrintingManager::inst().dropFinishedRows();
     m_printsFinished = true;
     m_endingRun = false;
 }

@@ -261,7 +261,10 @@ void askForTheWindowEverySecond(int fd)
         qWarning() << "Could not have the print connection probed:" << strerror(errno);
 }
 
-enum class Taken { Whole, Reset, NotRead };
+// Unconfirmed: the program's end gave the wait up with the whole page and
+// our end of it on the machine's side, neither read to its end nor given
+// up by the machine as far as anyone here knows.
+enum class Taken { Whole, Reset, NotRead, Unconfirmed };
 
 // After a raw page that the receiver's side acknowledged whole: ends our
 // side and waits for the machine to end its own. Acknowledged is not read: a
@@ -274,10 +277,12 @@ enum class Taken { Whole, Reset, NotRead };
 // connection: not taken. One that does neither did not read it, as far as
 // anyone here can know, once its window has not grown for `quietMs` (a
 // window that grows, asked for every second, is a machine that still reads
-// what its side holds of a large page). As the program's end gives up the
-// wait ends, and the page counts as sent: the machine's side has every byte
-// and the end of the data, which nothing sent now takes back, and a page
-// told as not sent then is printed again.
+// what its side holds of a large page). As the program's end gives up, the
+// wait ends with the page neither taken nor refused: the machine's side has
+// every byte and the end of the data, which nothing sent now takes back (a
+// reset could leave it printing part of it), so it may still print it; told
+// as sent it would be recorded unprinted, told as not sent it would be
+// printed again.
 Taken awaitReceiverTaking(QTcpSocket &socket, int quietMs, bool &closed, qint64 &dropped, char &last)
 {
     const int fd = int(socket.socketDescriptor());
@@ -299,8 +304,9 @@ Taken awaitReceiverTaking(QTcpSocket &socket, int quietMs, bool &closed, qint64 
             quiet = QDeadlineTimer(qMax(0, quietMs)); // it reads
         }
         if (givingUp()) {
-            qWarning() << "The wait for the receiver to end the connection is given up: its side has all of the page";
-            return Taken::Whole;
+            qWarning() << "The wait for the receiver to end the connection is given up: its side has all of the "
+                          "page, which it may still print";
+            return Taken::Unconfirmed;
         }
         if (quiet.hasExpired()) {
             qCritical() << "The receiver did not end the connection after the page, nor read on, within" << quietMs
@@ -525,6 +531,10 @@ void DataTransmitter::run()
     // of its own: whoever tells of the print says so.
     if (!succeeded && anySent)
         emit signal_partlySent(m_printId, int(m_currentPage - 1), int(m_pageCount));
+    // The one that failed may have reached it too.
+    if (m_notConfirmed)
+        emit signal_notConfirmed(m_printId, destinationText(m_printerLocation), int(m_currentPage),
+                                 int(m_pageCount));
     // A failure has ended the row already: it is finished once.
     if (!m_rowEnded)
         emit signal_removeMessage(m_printId);
@@ -609,6 +619,7 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
                                              + tr("Sending %1 KB to %2.").arg(m_totalBytes / 1024).arg(ipAddress));
 
     bool sent = false;
+    bool unconfirmed = false;
     if (useLpd) {
         sent = lpdToIpAddress(socket, ipAddress, page);
     } else if (writeDataInChunks(socket, page)
@@ -617,15 +628,28 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
         const Taken taken =
             awaitReceiverTaking(socket, m_timing.closeGraceMs, m_receiverClosed, m_incomingDropped, m_lastDropped);
         sent = taken == Taken::Whole;
+        unconfirmed = taken == Taken::Unconfirmed;
         if (taken == Taken::NotRead)
             m_stop = PageStop::NotTaken;
     }
 
     const bool delivered = m_allSent && sent;
-    if (delivered)
+    // A page that may yet be printed keeps the orderly end the machine has
+    // already had: a reset now could have it print the part it has read.
+    if (delivered || unconfirmed)
         setAbortiveClose(fd, false);
     socket.disconnectFromHost();
     socket.close();
+
+    if (unconfirmed) {
+        // Told by the program's end, which gave the wait up; not an error
+        // of the machine.
+        m_notConfirmed = true;
+        qCritical().noquote() << "Not confirmed, the program is ending: page" << m_currentPage << "of"
+                              << m_pageCount << "of" << m_printId << "to" << destinationText(ipAddress)
+                              << "may have reached the machine";
+        return false;
+    }
 
     if (delivered) {
         emit signal_updateMessage(m_printId, tr("Finished sending print file."));

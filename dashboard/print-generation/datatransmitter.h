@@ -128,6 +128,12 @@ signals:
     // its pages did: the pages before page `pagesReached` + 1 of
     // `pageCount` reached it (each page is a job of its own at the machine).
     void signal_partlySent(QString id, int pagesReached, int pageCount);
+    // Before that, for a print whose page `page` of `pageCount` may have
+    // reached `machine` (named as the operator is told it) all the same:
+    // the program's end gave up the wait for the machine's confirmation
+    // when its side had the whole page. It is neither sent nor to be sent
+    // again by itself.
+    void signal_notConfirmed(QString id, QString machine, int page, int pageCount);
     void signal_error(QString title, QString error);
     void signal_warning(QString title, QString warning);
     void signal_removeMessage(QString id);
@@ -178,6 +184,8 @@ private:
     bool m_allSent = false;
     // The receiver shut its side of the connection down during the page.
     bool m_receiverClosed = false;
+    // The page that ended the sending may have reached the machine.
+    bool m_notConfirmed = false;
     // How the page's sending stopped: the receiver took nothing for the
     // stall time, or else as `m_stop` says.
     bool m_stalled = false;

@@ -598,12 +598,21 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
     // full disk is told in one message, not in a window each). Until it is
     // told it stays written down: a later start tells of it should this run
     // not get so far.
+    bool notConfirmed = false;
+    {
+        QMutexLocker lock(&m_openLock);
+        const auto it = m_openPrints.find(printId);
+        notConfirmed = !succeeded && it != m_openPrints.end() && !it->second.notConfirmedOn.isEmpty();
+    }
     if (succeeded && record.jobId > 0 && !recordPrint(record)) {
         QMutexLocker lock(&m_openLock);
         const auto it = m_openPrints.find(printId);
         m_notRecorded.push_back({record.jobName, it == m_openPrints.end() ? QString() : it->second.machineName});
         m_notRecordedIds << printId;
-    } else {
+    } else if (!notConfirmed) {
+        // One that may have reached its machine stays written down until
+        // whoever tells of it has (see toldNotConfirmed): a run that ends
+        // before has it told at the next start.
         strikeOff({printId});
     }
     if (const int jobId = printOfDeletedJobEnded(printId, succeeded); jobId > 0)
@@ -657,7 +666,7 @@ void PrintingManager::closePrint(const QString &printId, bool sent)
         }
     }
     emit printEnded(print.printId, print.jobName, print.machineName, sent, sent ? 0 : print.pagesReached,
-                    print.pageCount, !sent && print.cancelled);
+                    print.pageCount, !sent && print.cancelled, sent ? QString() : print.notConfirmedOn);
     tellNotRecorded(notRecorded, notRecordedIds);
 }
 
@@ -778,6 +787,22 @@ void PrintingManager::notePartlySent(QString printId, int pagesReached, int page
         return;
     it->second.pagesReached = pagesReached;
     it->second.pageCount = pageCount;
+}
+
+void PrintingManager::noteNotConfirmed(QString printId, QString machine, int page, int pageCount)
+{
+    QMutexLocker lock(&m_openLock);
+    const auto it = m_openPrints.find(printId);
+    if (it == m_openPrints.end())
+        return;
+    it->second.notConfirmedOn = machine;
+    it->second.pageCount = pageCount;
+    it->second.pagesReached = qMax(0, page - 1);
+}
+
+void PrintingManager::toldNotConfirmed(const QStringList &printIds)
+{
+    strikeOff(printIds);
 }
 
 std::vector<PrintingManager::OpenPrint> PrintingManager::openPrints() const
@@ -1255,6 +1280,7 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     connect(transmitter, &DataTransmitter::signal_hideCancelButton, this, &PrintingManager::hideCancelButton);
     // Delivered before the end of the transmission, on this thread.
     connect(transmitter, &DataTransmitter::signal_partlySent, this, &PrintingManager::notePartlySent);
+    connect(transmitter, &DataTransmitter::signal_notConfirmed, this, &PrintingManager::noteNotConfirmed);
     connect(transmitter, &DataTransmitter::signal_transmissionEnded, this, &PrintingManager::transmissionEnded);
     if (machineId > 0) {
         const Destination asked{directPrint, printerLocation};
@@ -1453,21 +1479,34 @@ void PrintingManager::removePrintQueueItem(QString id)
     }
     // The row goes with the model: a timer that outlives the manager has
     // nothing left to remove.
-    QmlModel *model = m_printQueueModel.get();
-    QTimer::singleShot(kFinishedRowLingerMs, model, [this, model, id] {
-        const int removed = getQueueListItem(id).first;
-        const int current = model->currentIndex();
-        model->removeItemWithId(id);
-        m_cancelledRows.remove(id);
-        // The open message stays with its row (and closes with it).
-        if (removed >= 0 && current >= removed)
-            model->selectItem(current == removed ? -1 : current - 1);
-    });
+    QTimer::singleShot(kFinishedRowLingerMs, m_printQueueModel.get(), [this, id] { dropRow(id); });
     row->set(QStringLiteral("Finished"), 1);
     m_printQueueModel->update(index);
     const int jobId = row->get(QStringLiteral("JobID")).toInt();
     emit printJobFinished(jobId);
     qDebug() << "Removed print queue item:" << id << jobId;
+}
+
+void PrintingManager::dropRow(const QString &id)
+{
+    QmlModel *model = m_printQueueModel.get();
+    const int removed = getQueueListItem(id).first;
+    const int current = model->currentIndex();
+    model->removeItemWithId(id);
+    m_cancelledRows.remove(id);
+    // The open message stays with its row (and closes with it).
+    if (removed >= 0 && current >= removed)
+        model->selectItem(current == removed ? -1 : current - 1);
+}
+
+void PrintingManager::dropFinishedRows()
+{
+    QStringList finished;
+    for (const std::shared_ptr<QmlStructure> &row : m_printQueueModel->items())
+        if (row && row->get(QStringLiteral("Finished")).toInt() == 1)
+            finished << row->get(QStringLiteral("ID")).toString();
+    for (const QString &id : qAsConst(finished))
+        dropRow(id);
 }
 
 void PrintingManager::updatePrintQueueColumn(const QString &id, const QString &column, const QVariant &value)

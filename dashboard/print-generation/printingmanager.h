@@ -84,6 +84,11 @@ public:
         int pageCount = 0;
         // The operator cancelled it: it ends unsent, as asked.
         bool cancelled = false;
+        // Of a print that ends unsent: the machine (named as the operator
+        // is told it) that may have its page `pagesReached` + 1 all the
+        // same, the program's end having given up the wait for its
+        // confirmation; empty for one that did not reach it.
+        QString notConfirmedOn;
     };
     std::vector<OpenPrint> openPrints() const;
     // The end of the program's run waits for the prints asked for (see
@@ -127,6 +132,10 @@ public:
     // those that may have reached their machines without being recorded
     // (the dashboard was killed while it sent them).
     void tellPrintsLeftUnrecorded();
+    // The operator has been told of the prints that may have reached their
+    // machines (see printEnded): they are struck off the prints written
+    // down, and the next start does not tell of them again.
+    void toldNotConfirmed(const QStringList &printIds);
     // Prints whose record the database refused while the run ended (job
     // and machine name): told by the end of the run, taken once.
     std::vector<std::pair<QString, QString>> takeNotRecordedAtEnd();
@@ -145,8 +154,12 @@ signals:
     // A print asked for has ended, sent to its machine or not (GUI thread);
     // one not sent may have had its first `pagesReached` pages of
     // `pageCount` reach the machine, or have been cancelled by the operator.
+    // One with `notConfirmedOn` (the machine as the operator is told it)
+    // may have reached it all the same (its page `pagesReached` + 1): it is
+    // neither recorded nor to be sent again by itself, and stays written
+    // down until toldNotConfirmed.
     void printEnded(QString printId, QString jobName, QString machineName, bool sent, int pagesReached,
-                    int pageCount, bool cancelled);
+                    int pageCount, bool cancelled, QString notConfirmedOn);
     // A print asked for was refused as the run ends (see refuseNewPrints):
     // how the operator knows it (GUI thread).
     void printRefusedAtEnd(QString printName);
@@ -193,6 +206,10 @@ public slots:
     std::pair<int, std::shared_ptr<QmlStructure>> getQueueListItem(QString id) const;
     void addPrintQueueItem(QString id, int jobId, QString jobName, QString machineName);
     void removePrintQueueItem(QString id);
+    // The rows of prints that have ended go at once, not after they have
+    // been on show a while: as the run ends, the count the job managers are
+    // told is that of the prints still on their way.
+    void dropFinishedRows();
     void updatePrintQueueMessage(QString id, QString message);
     void updatePrintQueueProgress(QString id, double progress);
     void hideCancelButton(QString id);
@@ -202,6 +219,7 @@ public slots:
 private slots:
     void transmissionEnded(QString printId, bool succeeded);
     void notePartlySent(QString printId, int pagesReached, int pageCount);
+    void noteNotConfirmed(QString printId, QString machine, int page, int pageCount);
     void forgetDeletion(QString printId);
 
 private:
@@ -359,6 +377,8 @@ private:
     // recorded, and the operator is told (in the log while the program ends).
     void tellNoThreadToSend(const QString &printId, const QString &jobName);
     QMutex m_destinationLock;
+    // The row with the id goes (GUI thread).
+    void dropRow(const QString &id);
     // Sets one column of the row with the id and announces the change.
     void updatePrintQueueColumn(const QString &id, const QString &column, const QVariant &value);
 

@@ -212,4 +212,22 @@ inline QStringList printedNames(ShopMachine &machine)
     return names;
 }
 
+// The texts of the message boxes the dashboard showed (each answered by
+// itself in the tests) with that title, or of all of them.
+inline QStringList answeredMessages(const QByteArray &console, const QString &title = QString())
+{
+    QStringList texts;
+    const QRegularExpression box(
+        QStringLiteral("Message answered automatically: \"((?:[^\"\\\\]|\\\\.)*)\" \"((?:[^\"\\\\]|\\\\.)*)\" button"));
+    const auto unescaped = [](QString t) {
+        return t.replace(QStringLiteral("\\n"), QStringLiteral("\n")).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    };
+    for (auto it = box.globalMatch(QString::fromUtf8(console)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (title.isEmpty() || unescaped(m.captured(1)) == title)
+            texts << unescaped(m.captured(2));
+    }
+    return texts;
+}
+
 } // namespace DashboardProgram

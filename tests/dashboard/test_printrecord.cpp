@@ -151,24 +151,6 @@ private:
     MannerMachine m_machine;
 };
 
-// The texts of the message boxes the dashboard showed (each answered by
-// itself in the tests) with that title, or of all of them.
-QStringList shown(const QByteArray &console, const QString &title = QString())
-{
-    QStringList texts;
-    const QRegularExpression box(
-        QStringLiteral("Message answered automatically: \"((?:[^\"\\\\]|\\\\.)*)\" \"((?:[^\"\\\\]|\\\\.)*)\" button"));
-    const auto unescaped = [](QString t) {
-        return t.replace(QStringLiteral("\\n"), QStringLiteral("\n")).replace(QStringLiteral("\\\""), QStringLiteral("\""));
-    };
-    for (auto it = box.globalMatch(QString::fromUtf8(console)); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (title.isEmpty() || unescaped(m.captured(1)) == title)
-            texts << unescaped(m.captured(2));
-    }
-    return texts;
-}
-
 bool names(const QString &text, const QString &job, const QString &machine)
 {
     return text.contains(QStringLiteral("\"%1\" (%2)").arg(job, machine));
@@ -283,7 +265,7 @@ TEST(PrintRecord, ABurstToThreeMachinesIsRecordedAsTheMachinesGotIt)
     EXPECT_EQ(jm.count(20), 33);
     EXPECT_EQ(jm.count(14), 0);
     ASSERT_NO_FATAL_FAILURE(endDashboard(dashboard));
-    EXPECT_EQ(shown(dashboard.console()), QStringList());
+    EXPECT_EQ(answeredMessages(dashboard.console()), QStringList());
 }
 
 // The moment of the end in a burst: after how many prints the machines took.
@@ -294,8 +276,10 @@ class PrintRecordEnding : public ::testing::TestWithParam<int>
 // The dashboard ended (logout's SIGTERM) in the middle of a burst of 30
 // prints to three machines, one of which takes each print only after a
 // while (its prints cannot all be sent within the end's wait): every print
-// a machine took whole is in its job history and its job's, once; every
-// other print is named to the operator as not sent, and is in no history.
+// a machine took whole and confirmed is in its job history and its job's,
+// once; one whose confirmation the end cut is told as one that may have
+// reached the machine and is in no history; every other print is named to
+// the operator as not sent, and is in no history.
 TEST_P(PrintRecordEnding, EveryPrintIsRecordedAsTakenOrToldNotSent)
 {
     using namespace std::chrono_literals;
@@ -326,29 +310,42 @@ TEST_P(PrintRecordEnding, EveryPrintIsRecordedAsTakenOrToldNotSent)
     ASSERT_NO_FATAL_FAILURE(endDashboard(dashboard));
     const QByteArray &console = dashboard.console();
     EXPECT_EQ(dashboard.process().exitCode(), 0) << console.right(4000).toStdString();
-    const QString notSent = shown(console, QStringLiteral("Print Error")).join(QLatin1Char('\n'));
+    const QString notSent = answeredMessages(console, QStringLiteral("Print Error")).join(QLatin1Char('\n'));
+    // A print the machine had whole, given up while the machine had not yet
+    // ended its connection, may have reached it: told so, and recorded
+    // nowhere (the machine's history would list a print it may not make).
+    const QString notConfirmed =
+        answeredMessages(console, QStringLiteral("Print Not Confirmed")).join(QLatin1Char('\n'));
+    const auto mayHaveReached = [&](const Asked &one) {
+        return notConfirmed.contains(QStringLiteral("\"%1\" to \"%2\"").arg(one.job, machineNames[one.machine]));
+    };
+    const auto recorded = [&](const Asked &one) {
+        return machines[one.machine]->whole().count(one.job) == 1 && !mayHaveReached(one);
+    };
     for (const Asked &one : asked) {
         SCOPED_TRACE(one.job.toStdString());
         const int got = machines[one.machine]->whole().count(one.job);
         EXPECT_LE(got, 1);
-        EXPECT_EQ(historyOf(ids[one.machine]).value(one.job), got) << console.right(3000).toStdString();
-        EXPECT_EQ(printsOfJobOn(one.jobId, ids[one.machine]), got);
+        EXPECT_EQ(historyOf(ids[one.machine]).value(one.job), int(recorded(one))) << console.right(3000).toStdString();
+        EXPECT_EQ(printsOfJobOn(one.jobId, ids[one.machine]), int(recorded(one)));
         const bool named = names(notSent, one.job, machineNames[one.machine]);
-        EXPECT_NE(named, got == 1) << (got ? "taken but named as not sent" : "neither taken nor named not sent");
+        if (mayHaveReached(one))
+            EXPECT_FALSE(named) << "told to be printed again though it may have reached the machine";
+        else
+            EXPECT_NE(named, got == 1) << (got ? "taken but named as not sent" : "neither taken nor named not sent");
     }
-    EXPECT_EQ(shown(console, QStringLiteral("Print Not Recorded")), QStringList());
+    EXPECT_EQ(answeredMessages(console, QStringLiteral("Print Not Recorded")), QStringList());
     // The job manager that asked for them is told the same of each.
-    int notTaken = 0;
+    int notRecorded = 0;
     for (const Asked &one : asked)
-        notTaken += machines[one.machine]->whole().count(one.job) == 0;
-    ASSERT_EVENTUALLY(jm.count(14) >= notTaken, 10000) << jm.count(14) << " of " << notTaken;
-    EXPECT_EQ(jm.count(20), 30 - notTaken) << "not told of each print recorded";
+        notRecorded += !recorded(one);
+    ASSERT_EVENTUALLY(jm.count(14) >= notRecorded, 10000) << jm.count(14) << " of " << notRecorded;
+    EXPECT_EQ(jm.count(20), 30 - notRecorded) << "not told of each print recorded";
     QSet<int> toldJobManager;
     for (const QVariantList &told : jm.all(14))
         toldJobManager.insert(told.value(0).toInt());
     for (const Asked &one : asked)
-        EXPECT_EQ(toldJobManager.contains(one.jobId), machines[one.machine]->whole().count(one.job) == 0)
-            << one.job.toStdString();
+        EXPECT_EQ(toldJobManager.contains(one.jobId), !recorded(one)) << one.job.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Taken, PrintRecordEnding, ::testing::Values(2, 9, 16),
@@ -410,7 +407,7 @@ TEST_P(PrintRecordKilled, APrintTheMachineHasWholeIsRecordedOrToldAfterTheRestar
     Dashboard again;
     ASSERT_TRUE(again.start()) << again.console().toStdString();
     const auto toldOrRecorded = [&] {
-        for (const QString &w : shown(again.console(), QStringLiteral("Print Not Recorded")))
+        for (const QString &w : answeredMessages(again.console(), QStringLiteral("Print Not Recorded")))
             if (names(w, name, machine))
                 return true;
         return historyOf(id).value(name) == 1;
@@ -421,7 +418,7 @@ TEST_P(PrintRecordKilled, APrintTheMachineHasWholeIsRecordedOrToldAfterTheRestar
     Dashboard third;
     ASSERT_TRUE(third.start()) << third.console().toStdString();
     ASSERT_NO_FATAL_FAILURE(endDashboard(third));
-    EXPECT_EQ(shown(third.console()), QStringList()) << third.console().right(3000).toStdString();
+    EXPECT_EQ(answeredMessages(third.console()), QStringList()) << third.console().right(3000).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Disk, PrintRecordKilled,
@@ -481,7 +478,7 @@ TEST_P(PrintRecordKilledInABurst, EveryPrintTakenIsRecordedOrToldAndNoOtherIsRec
     jm2.send(19);
     jm2.send(8, {markerJob, markerId, QVariant::fromValue(QTransform())});
     ASSERT_EVENTUALLY(historyOf(markerId).value(marker.job) == 1, 60000) << again.console().right(4000).toStdString();
-    const QString told = shown(again.console(), QStringLiteral("Print Not Recorded")).join(QLatin1Char('\n'));
+    const QString told = answeredMessages(again.console(), QStringLiteral("Print Not Recorded")).join(QLatin1Char('\n'));
     int recorded = 0, toldOf = 0;
     for (const Asked &one : asked) {
         SCOPED_TRACE(one.job.toStdString());
@@ -537,14 +534,14 @@ TEST(PrintRecordEndingFullDisk, PrintsTakenWhileTheProgramEndsWithoutRoomAreTold
     // (It reads the second one after the program has ended it.)
     ASSERT_TRUE(galvo.waitForWhole(2, 30s)) << dashboard.console().right(4000).toStdString();
     ASSERT_TRUE(disk.empty());
-    const QStringList warnings = shown(dashboard.console(), QStringLiteral("Print Not Recorded"));
+    const QStringList warnings = answeredMessages(dashboard.console(), QStringLiteral("Print Not Recorded"));
     ASSERT_EQ(warnings.size(), 1) << dashboard.console().right(6000).toStdString();
     for (const Asked &one : asked) {
         EXPECT_TRUE(names(warnings.front(), one.job, machine)) << warnings.front().toStdString();
         EXPECT_EQ(historyOf(id).value(one.job), 0);
     }
     EXPECT_TRUE(warnings.front().contains(QStringLiteral("not recorded"))) << warnings.front().toStdString();
-    EXPECT_EQ(shown(dashboard.console(), QStringLiteral("Print Error")), QStringList());
+    EXPECT_EQ(answeredMessages(dashboard.console(), QStringLiteral("Print Error")), QStringList());
 }
 
 // A stored job whose print history is damaged part way in its stored text,

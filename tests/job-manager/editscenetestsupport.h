@@ -17,6 +17,7 @@
 #include "dashboard/print-generation/printingmanager.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/road/printfiledecoder.h"
+#include "tests/support/eventually.h"
 #include "tests/support/rawlistener.h"
 #include "tests/support/transmittertiming.h"
 
@@ -130,6 +131,20 @@ inline void showTheBareWindow()
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window().view()));
 }
 
+// The window made and linked to the dashboard program the test started (in
+// place of the test's own dashboard server), shown bare with the machine of
+// that id chosen.
+inline void showTheWindowLinkedToTheDashboardProgram(int machineId)
+{
+    programServesTheDashboardLink() = false;
+    program();
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    showTheBareWindow();
+    Machines &machines = Machines::inst();
+    machines.setCurrentIndex(machines.indexOfItemWithId(machineId), true, false);
+    ASSERT_EQ(machines.currentId(), machineId);
+}
+
 // The dashboard's restart command told to the program: its loop ends with
 // the restart code, and its main window is made again and shown bare, as a
 // new start makes it.
@@ -204,6 +219,21 @@ inline bool chooseJobInTheList(const QString &name, int folderId)
         return false;
     jobs()->selectItem(row);
     return true;
+}
+
+// Quick Print clicked in the list's header, again where it is drawn now
+// should the click have missed it as it moved.
+inline void clickQuickPrintInTheList()
+{
+    QSignalSpy asking(ListManager::inst()->jobsModel(), SIGNAL(signal_printCurrentJob(int)));
+    for (int tries = 0; tries < 5 && asking.isEmpty(); ++tries) {
+        if (tries > 0)
+            QTest::qWait(100);
+        QQuickItem *button = nullptr;
+        ASSERT_EVENTUALLY((button = named("quickPrint")) && button->isVisible(), 5000);
+        click(button);
+    }
+    ASSERT_EQ(asking.count(), 1) << "the click never reached Quick Print";
 }
 
 // The job edit dialog asked for the chosen job the way the job list asks

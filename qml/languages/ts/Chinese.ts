@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>第 1 至 %1 页（共 %2 页）已送达机器，其余页面未送达</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>“%1” 发送到 %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>第 %1 页（共 %2 页）可能已到达机器；之前的页面已到达，之后的页面未发送</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>程序在这些打印等待机器确认时结束。每台机器都已收到完整的打印，可能仍会打印它：它未被记录为已打印，也不会再次发送。再次打印之前，请在机器上检查是否已打印：</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>打印未确认</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

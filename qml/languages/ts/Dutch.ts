@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>pagina's 1 tot en met %1 van %2 hebben de machine bereikt, de rest niet</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>"%1" naar %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>pagina %1 van %2 heeft de machine mogelijk bereikt; de pagina's ervoor hebben haar bereikt, die erna zijn niet verzonden</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>Het programma is beëindigd terwijl deze afdrukken wachtten op bevestiging door hun machines. Elke machine had de hele afdruk en kan die nog afdrukken: ze is niet als afgedrukt geregistreerd en wordt niet opnieuw verzonden. Controleer bij de machine of ze is afgedrukt voordat u ze opnieuw afdrukt:</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>Afdruk niet bevestigd</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>les pages 1 à %1 sur %2 ont atteint la machine, les autres non</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>« %1 » vers %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>la page %1 sur %2 a peut-être atteint la machine ; les pages précédentes l'ont atteinte, les suivantes n'ont pas été envoyées</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>Le programme s'est terminé pendant que ces impressions attendaient la confirmation de leurs machines. Chaque machine avait l'impression entière et peut encore l'imprimer : elle n'est pas enregistrée comme imprimée et n'est pas renvoyée. Vérifiez sur la machine si elle a été imprimée avant de l'imprimer à nouveau :</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>Impression non confirmée</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

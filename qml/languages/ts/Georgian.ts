@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

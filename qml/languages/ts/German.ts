@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>Seiten 1 bis %1 von %2 haben die Maschine erreicht, der Rest nicht</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>„%1“ an %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>Seite %1 von %2 hat die Maschine möglicherweise erreicht; die Seiten davor haben sie erreicht, die danach wurden nicht gesendet</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>Das Programm wurde beendet, während diese Drucke auf die Bestätigung ihrer Maschinen warteten. Jede Maschine hatte den ganzen Druck und kann ihn noch drucken: Er ist nicht als gedruckt erfasst und wird nicht erneut gesendet. Prüfen Sie an der Maschine, ob er gedruckt wurde, bevor Sie ihn erneut drucken:</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>Druck nicht bestätigt</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

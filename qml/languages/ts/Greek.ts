@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>οι σελίδες 1 έως %1 από %2 έφτασαν στο μηχάνημα, οι υπόλοιπες όχι</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>«%1» προς %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>η σελίδα %1 από %2 μπορεί να έφτασε στο μηχάνημα· οι σελίδες πριν από αυτή έφτασαν, όσες ακολουθούν δεν στάλθηκαν</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>Το πρόγραμμα τερματίστηκε ενώ αυτές οι εκτυπώσεις περίμεναν την επιβεβαίωση των μηχανημάτων τους. Κάθε μηχάνημα είχε ολόκληρη την εκτύπωση και μπορεί ακόμη να την εκτυπώσει: δεν καταγράφεται ως εκτυπωμένη και δεν αποστέλλεται ξανά. Ελέγξτε στο μηχάνημα αν εκτυπώθηκε πριν την εκτυπώσετε ξανά:</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>Η εκτύπωση δεν επιβεβαιώθηκε</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

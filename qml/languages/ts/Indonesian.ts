@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>halaman 1 sampai %1 dari %2 sampai ke mesin, sisanya tidak</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>"%1" ke %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>halaman %1 dari %2 mungkin telah sampai ke mesin; halaman sebelumnya sudah sampai, halaman sesudahnya tidak dikirim</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>Program berakhir saat cetakan ini menunggu konfirmasi dari mesinnya. Setiap mesin telah menerima seluruh cetakan dan mungkin masih mencetaknya: cetakan tidak dicatat sebagai tercetak dan tidak dikirim lagi. Periksa di mesin apakah sudah tercetak sebelum mencetaknya lagi:</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>Cetakan Tidak Dikonfirmasi</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>le pagine da 1 a %1 di %2 hanno raggiunto la macchina, le altre no</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>"%1" a %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>la pagina %1 di %2 potrebbe aver raggiunto la macchina; le pagine precedenti l'hanno raggiunta, quelle successive non sono state inviate</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>Il programma è terminato mentre queste stampe attendevano la conferma delle loro macchine. Ogni macchina aveva l'intera stampa e potrebbe ancora stamparla: non è registrata come stampata e non viene inviata di nuovo. Controllare sulla macchina se è stata stampata prima di stamparla di nuovo:</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>Stampa non confermata</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

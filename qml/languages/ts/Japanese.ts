@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>%2 ページ中 1～%1 ページ目は機械に届きましたが、残りは届きませんでした</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>「%1」→ %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>%2 ページ中 %1 ページ目はマシンに届いた可能性があります。それより前のページは届き、後のページは送信されていません</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>これらの印刷がマシンの確認を待っている間にプログラムが終了しました。各マシンは印刷全体を受け取っており、まだ印刷する可能性があります。印刷済みとして記録されず、再送信もされません。再度印刷する前に、印刷されたかどうかをマシンで確認してください:</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>印刷が確認されていません</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>%2페이지 중 1~%1페이지는 기계에 도달했고 나머지는 도달하지 않았습니다</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>"%1" → %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>%2페이지 중 %1페이지가 기계에 도달했을 수 있습니다. 그 앞의 페이지는 도달했고 그 뒤의 페이지는 전송되지 않았습니다</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>이 인쇄들이 기계의 확인을 기다리는 동안 프로그램이 종료되었습니다. 각 기계는 인쇄 전체를 받았으며 아직 인쇄할 수 있습니다. 인쇄된 것으로 기록되지 않으며 다시 전송되지 않습니다. 다시 인쇄하기 전에 기계에서 인쇄되었는지 확인하십시오:</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>인쇄가 확인되지 않음</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>as páginas 1 a %1 de %2 chegaram à máquina, as restantes não</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>"%1" para %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>a página %1 de %2 pode ter chegado à máquina; as páginas anteriores chegaram, as seguintes não foram enviadas</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>O programa terminou enquanto estas impressões aguardavam a confirmação das suas máquinas. Cada máquina tinha a impressão inteira e ainda pode imprimi-la: não está registada como impressa e não é enviada novamente. Verifique na máquina se foi impressa antes de a imprimir novamente:</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>Impressão não confirmada</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>страницы с 1 по %1 из %2 дошли до станка, остальные нет</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>«%1» на %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>страница %1 из %2, возможно, дошла до станка; страницы до неё дошли, страницы после неё не отправлены</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>Программа завершилась, пока эти задания печати ждали подтверждения от своих станков. Каждый станок получил задание целиком и ещё может его напечатать: оно не записано как напечатанное и не будет отправлено снова. Прежде чем печатать его снова, проверьте на станке, было ли оно напечатано:</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>Печать не подтверждена</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

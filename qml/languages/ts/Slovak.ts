@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>strany 1 až %1 z %2 sa dostali do stroja, ostatné nie</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>„%1“ do %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>strana %1 z %2 sa možno dostala do stroja; strany pred ňou sa dostali, strany po nej neboli odoslané</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>Program sa ukončil, kým tieto tlače čakali na potvrdenie svojich strojov. Každý stroj mal celú tlač a ešte ju môže vytlačiť: nie je zaznamenaná ako vytlačená a znova sa neodošle. Pred opätovnou tlačou skontrolujte na stroji, či bola vytlačená:</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>Tlač nebola potvrdená</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>las páginas 1 a %1 de %2 llegaron a la máquina, el resto no</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>"%1" a %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>la página %1 de %2 puede haber llegado a la máquina; las páginas anteriores llegaron, las posteriores no se enviaron</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>El programa terminó mientras estas impresiones esperaban la confirmación de sus máquinas. Cada máquina tenía la impresión completa y aún puede imprimirla: no está registrada como impresa y no se vuelve a enviar. Compruebe en la máquina si se imprimió antes de imprimirla de nuevo:</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>Impresión no confirmada</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

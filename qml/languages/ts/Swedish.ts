@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>sidorna 1 till %1 av %2 nådde maskinen, resten gjorde det inte</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>”%1” till %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>sida %1 av %2 kan ha nått maskinen; sidorna före den nådde den, sidorna efter den skickades inte</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>Programmet avslutades medan dessa utskrifter väntade på att deras maskiner skulle bekräfta dem. Varje maskin hade hela utskriften och kan fortfarande skriva ut den: den är inte registrerad som utskriven och skickas inte igen. Kontrollera vid maskinen om den skrevs ut innan du skriver ut den igen:</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>Utskriften bekräftades inte</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

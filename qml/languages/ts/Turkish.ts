@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>%2 sayfanın 1. ile %1. sayfaları makineye ulaştı, geri kalanı ulaşmadı</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>"%1" → %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>%2 sayfadan %1. sayfa makineye ulaşmış olabilir; önceki sayfalar ulaştı, sonraki sayfalar gönderilmedi</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>Program, bu baskılar makinelerinin onayını beklerken sona erdi. Her makine baskının tamamını almıştı ve hâlâ basabilir: baskı basılmış olarak kaydedilmedi ve yeniden gönderilmeyecek. Yeniden basmadan önce basılıp basılmadığını makinede kontrol edin:</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>Baskı Onaylanmadı</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

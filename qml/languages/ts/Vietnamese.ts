@@ -3382,6 +3382,22 @@
             <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
             <translation>các trang 1 đến %1 trên %2 đã đến máy, phần còn lại thì không</translation>
         </message>
+        <message>
+            <source>"%1" to %2</source>
+            <translation>"%1" tới %2</translation>
+        </message>
+        <message>
+            <source>page %1 of %2 may have reached the machine; the pages before it reached it, those after it were not sent</source>
+            <translation>trang %1 trên %2 có thể đã tới máy; các trang trước đã tới, các trang sau chưa được gửi</translation>
+        </message>
+        <message>
+            <source>The program ended while these prints waited for their machines to confirm them. Each machine had the whole print and may still print it: it is not recorded as printed and is not sent again. Check at the machine whether it was printed before printing it again:</source>
+            <translation>Chương trình đã kết thúc trong khi các bản in này chờ máy xác nhận. Mỗi máy đã nhận toàn bộ bản in và vẫn có thể in nó: bản in không được ghi nhận là đã in và sẽ không được gửi lại. Hãy kiểm tra tại máy xem đã in chưa trước khi in lại:</translation>
+        </message>
+        <message>
+            <source>Print Not Confirmed</source>
+            <translation>Bản in chưa được xác nhận</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

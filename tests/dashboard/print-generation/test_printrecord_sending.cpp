@@ -1,12 +1,19 @@
 // A raw print the machine has taken whole, given up by the program's end
 // while the transmitter waits for the machine to end the connection: the
-// machine has every byte and the end of the data, so the print is sent (and
-// recorded as such), not told as not sent to be printed a second time.
+// machine has every byte and the end of the data and may still print it,
+// though it never confirmed it. The print is neither sent (it would be
+// recorded as printed) nor failed (told as not sent, it would be printed a
+// second time): it is told as one that may have reached the machine, and
+// the connection ends in order (a reset could have the machine print the
+// part it had read).
 #include "dashboard/print-generation/datatransmitter.h"
 
 #include "tests/support/mannermachine.h"
 
 #include <QThreadPool>
+
+#include <poll.h>
+#include <sys/socket.h>
 
 #include <gtest/gtest.h>
 
@@ -26,15 +33,21 @@ QByteArray pattern(int size)
     return b;
 }
 
+// How many pages the print has: the machine confirms each but the last.
+class PrintRecordSending : public ::testing::TestWithParam<int>
+{
+};
+
 } // namespace
 
-TEST(PrintRecordSending, ARawPrintTakenWholeIsSentWhenGivenUpInTheCloseWait)
+TEST_P(PrintRecordSending, ARawPrintTakenWholeIsNotConfirmedWhenGivenUpInTheCloseWait)
 {
+    const int pageCount = GetParam();
     std::mutex lock;
     std::condition_variable changed;
-    bool whole = false, letGo = false;
+    bool whole = false, letGo = false, ended = false, inOrder = false;
     std::string got;
-    MannerMachine galvo("127.0.0.209", 0, [&](int c, int, std::string &kept) {
+    MannerMachine galvo("127.0.0.209", 0, [&](int c, int index, std::string &kept) {
         char buf[65536];
         for (;;) {
             const ssize_t r = ::read(c, buf, sizeof buf);
@@ -44,13 +57,30 @@ TEST(PrintRecordSending, ARawPrintTakenWholeIsSentWhenGivenUpInTheCloseWait)
                 break;
             kept.append(buf, size_t(r));
         }
-        std::unique_lock<std::mutex> held(lock);
-        got = kept;
-        whole = true;
+        if (index + 1 < pageCount) {
+            ::close(c); // confirmed
+            return true;
+        }
+        {
+            std::lock_guard<std::mutex> held(lock);
+            got = kept;
+            whole = true;
+        }
         changed.notify_all();
-        // Keeps the connection open a while, as a machine busy with the
-        // print it just took may.
-        changed.wait_for(held, std::chrono::seconds(20), [&] { return letGo; });
+        // Keeps the connection open, as a machine busy with the print it
+        // just took may, until the test has seen the sender end; then looks
+        // whether the sender reset it (a reset arrives at once on loopback;
+        // an orderly end, after the end of the data it had, brings nothing).
+        std::unique_lock<std::mutex> held(lock);
+        changed.wait_for(held, std::chrono::seconds(60), [&] { return letGo; });
+        held.unlock();
+        pollfd p{c, 0, 0};
+        const bool reset = ::poll(&p, 1, 2000) > 0 && (p.revents & (POLLERR | POLLHUP));
+        held.lock();
+        ended = true;
+        inOrder = !reset;
+        held.unlock();
+        changed.notify_all();
         ::close(c);
         return true;
     });
@@ -59,16 +89,35 @@ TEST(PrintRecordSending, ARawPrintTakenWholeIsSentWhenGivenUpInTheCloseWait)
     const QByteArray page = pattern(200000);
     auto ending = std::make_shared<DataTransmitter::EndingState>(DataTransmitter::Ending::Finishing);
     auto *t = new DataTransmitter(QStringLiteral("closewait_1_2"), Machine::GALVO_24, true,
-                                  QStringLiteral("127.0.0.209"), {page}, QStringLiteral("Close wait"));
+                                  QStringLiteral("127.0.0.209"), std::vector<QByteArray>(size_t(pageCount), page),
+                                  QStringLiteral("Close wait"));
     DataTransmitter::Timing timing;
     timing.port = galvo.port();
-    timing.closeGraceMs = 3000;
+    timing.closeGraceMs = 30000;
     t->setTiming(timing);
     t->setEndingState(ending);
+    t->setMachineName(QStringLiteral("Bench galvo"));
     std::atomic<int> outcome{-1};
+    std::atomic<int> errors{0};
+    QString notConfirmedOn;
+    int at = 0, pages = 0, reached = -1;
     QObject::connect(
         t, &DataTransmitter::signal_transmissionEnded, t,
         [&outcome](const QString &, bool sent) { outcome = sent ? 1 : 0; }, Qt::DirectConnection);
+    QObject::connect(
+        t, &DataTransmitter::signal_error, t, [&errors] { ++errors; }, Qt::DirectConnection);
+    QObject::connect(
+        t, &DataTransmitter::signal_notConfirmed, t,
+        [&](const QString &, const QString &machine, int page, int of) {
+            notConfirmedOn = machine;
+            at = page;
+            pages = of;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        t, &DataTransmitter::signal_partlySent, t, [&reached](const QString &, int pagesReached, int) {
+            reached = pagesReached;
+        }, Qt::DirectConnection);
     QThreadPool pool;
     pool.setMaxThreadCount(1);
     pool.start(t);
@@ -80,10 +129,24 @@ TEST(PrintRecordSending, ARawPrintTakenWholeIsSentWhenGivenUpInTheCloseWait)
     // The end's bound passes now: what is under way is given up.
     ending->store(DataTransmitter::Ending::GiveUp);
     ASSERT_TRUE(pool.waitForDone(30000));
+    EXPECT_EQ(outcome.load(), 0) << "a print the machine never confirmed was told as sent";
+    EXPECT_EQ(notConfirmedOn.toStdString(), "\"Bench galvo\" (127.0.0.209)");
+    EXPECT_EQ(at, pageCount);
+    EXPECT_EQ(pages, pageCount);
+    // The pages before it were confirmed.
+    EXPECT_EQ(reached, pageCount > 1 ? pageCount - 1 : -1);
+    EXPECT_EQ(errors.load(), 0) << "told as an error to print again";
     {
         std::lock_guard<std::mutex> held(lock);
         letGo = true;
     }
     changed.notify_all();
-    EXPECT_EQ(outcome.load(), 1) << "a print the machine has whole was told as not sent";
+    std::unique_lock<std::mutex> held(lock);
+    ASSERT_TRUE(changed.wait_for(held, std::chrono::seconds(60), [&] { return ended; }));
+    EXPECT_TRUE(inOrder) << "the connection was reset";
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, PrintRecordSending, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return info.param == 1 ? std::string("OnePage") : std::string("LastOfTwoPages");
+                         });
