@@ -1,5 +1,5 @@
 // Print jobs of several pages whose style sheets and definitions stand on
-// one page (or before all of them) and paint the others, from a stand-in
+// one page (or outside all of them) and paint the others, from a stand-in
 // converter through the intake into a real job database: each stored page,
 // drawn by librsvg, draws as the same page of the converted drawing does.
 #include "dashboard/newjobhandler.h"
@@ -67,6 +67,9 @@ TEST(SplitStyleAtIntake, EveryStoredPageDrawsAsItsConvertedPage)
                        "clip-path=\"url(#cut)\"/>",
                    "<defs>" + cut + "</defs><rect x=\"100\" y=\"500\" width=\"300\" height=\"100\" "
                                     "style=\"fill:url(&quot;#half&quot;)\"/>")},
+        {"Style sheet at the top level", converted(ring + "\n", ringed, ringedWide)},
+        {"Style sheet between the pages",
+         converted("", ringed, ringedWide).replace("</page>\n<page>", "</page>\n" + ring + "<page>")},
         {"Style sheet before all pages",
          converted("<defs>" + ring + half + "</defs>\n", ringed,
                    ringedWide + "<rect x=\"100\" y=\"600\" width=\"300\" height=\"100\" fill=\"url(#half)\"/>")},
