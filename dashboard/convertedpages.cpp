@@ -13,22 +13,158 @@ bool isSpace(char c)
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
+// The quoted value that starts at "at" (after a '"' or '\''), up to "to".
+QByteArray quotedAt(const QByteArray &svg, int at, int to)
+{
+    if (at >= to || (svg[at] != '"' && svg[at] != '\''))
+        return QByteArray();
+    const int end = svg.indexOf(svg[at], at + 1);
+    return end < 0 || end > to ? QByteArray() : svg.mid(at + 1, end - at - 1);
+}
+
+// The ids the elements of svg[from, to) give themselves.
+QSet<QByteArray> idsIn(const QByteArray &svg, int from, int to)
+{
+    QSet<QByteArray> ids;
+    for (int at = svg.indexOf("id=", from); at >= 0 && at < to; at = svg.indexOf("id=", at + 3)) {
+        if (at > 0 && isSpace(svg[at - 1])) {
+            const QByteArray id = quotedAt(svg, at + 3, to);
+            if (!id.isEmpty())
+                ids.insert(id);
+        }
+    }
+    return ids;
+}
+
+// The ids svg[from, to) refers to: by url(#id), the id in quotes or not,
+// and by a link to "#id".
+QSet<QByteArray> referencesIn(const QByteArray &svg, int from, int to)
+{
+    QSet<QByteArray> references;
+    for (int at = svg.indexOf("url(", from); at >= 0 && at < to; at = svg.indexOf("url(", at + 4)) {
+        int i = at + 4;
+        while (i < to && (isSpace(svg[i]) || svg[i] == '"' || svg[i] == '\''))
+            ++i;
+        if (svg.mid(i, 6) == "&quot;" || svg.mid(i, 6) == "&apos;")
+            i += 6;
+        if (i >= to || svg[i] != '#')
+            continue;
+        int end = ++i;
+        while (end < to && svg[end] != ')' && svg[end] != '"' && svg[end] != '\'' && svg[end] != '&' && !isSpace(svg[end]))
+            ++end;
+        if (end > i)
+            references.insert(svg.mid(i, end - i));
+    }
+    for (int at = svg.indexOf("href=", from); at >= 0 && at < to; at = svg.indexOf("href=", at + 5)) {
+        const QByteArray link = quotedAt(svg, at + 5, to);
+        if (link.size() > 1 && link[0] == '#')
+            references.insert(link.mid(1));
+    }
+    return references;
+}
+
 } // namespace
 
 ConvertedPages::ConvertedPages(const QByteArray &svg) : m_svg(svg)
 {
-    if (!split())
+    if (!split()) {
         m_pages.clear();
+        return;
+    }
+    m_headIds = idsIn(m_svg, 0, m_pageSetStart);
+    m_shared.resize(m_pages.size());
+    for (int page = 0; page < count(); ++page)
+        findShared(page);
+}
+
+// The style sheets and definitions elements of a page, each with the ids it
+// defines and refers to.
+void ConvertedPages::findShared(int page)
+{
+    const auto &[start, length] = m_pages[size_t(page)];
+    const int end = start + length;
+    for (int at = m_svg.indexOf('<', start + 1); at >= 0 && at < end; at = m_svg.indexOf('<', at + 1)) {
+        const bool definitions = startsElement(at, "defs");
+        if (!definitions && !startsElement(at, "style"))
+            continue;
+        const int startEnd = tagEnd(at);
+        if (startEnd < 0 || startEnd > end)
+            return;
+        if (m_svg[startEnd - 2] == '/')
+            continue;
+        const int close = m_svg.indexOf(definitions ? "</defs" : "</style", startEnd);
+        const int closeEnd = close < 0 ? -1 : m_svg.indexOf('>', close);
+        if (closeEnd < 0 || closeEnd >= end)
+            return;
+        Shared shared;
+        shared.start = at;
+        shared.length = closeEnd + 1 - at;
+        shared.rules = !definitions || m_svg.mid(at, shared.length).contains("<style");
+        shared.ids = idsIn(m_svg, at, closeEnd);
+        shared.references = referencesIn(m_svg, at, closeEnd);
+        m_shared[size_t(page)].push_back(std::move(shared));
+        at = closeEnd;
+    }
+}
+
+// Marks in "taken" what the page takes from the other pages: every style
+// sheet, and the definitions of the ids it (or what it takes) refers to and
+// defines nowhere itself.
+void ConvertedPages::takeFromOthers(int page, std::vector<std::vector<bool>> &taken) const
+{
+    bool others = false;
+    for (size_t j = 0; j < m_shared.size(); ++j) {
+        taken.emplace_back(m_shared[j].size(), false);
+        others = others || (int(j) != page && !m_shared[j].empty());
+    }
+    if (!others)
+        return;
+    const auto &[start, length] = m_pages[size_t(page)];
+    const QSet<QByteArray> known = idsIn(m_svg, start, start + length) + m_headIds;
+    QSet<QByteArray> needed = referencesIn(m_svg, start, start + length) - known;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t j = 0; j < m_shared.size(); ++j) {
+            if (int(j) == page)
+                continue;
+            for (size_t k = 0; k < m_shared[j].size(); ++k) {
+                const Shared &shared = m_shared[j][k];
+                if (taken[j][k] || (!shared.rules && !shared.ids.intersects(needed)))
+                    continue;
+                taken[j][k] = true;
+                grew = true;
+                needed += shared.references - known;
+            }
+        }
+    }
 }
 
 QByteArray ConvertedPages::document(int page) const
 {
     const auto &[start, length] = m_pages.at(size_t(page));
+    std::vector<std::vector<bool>> taken;
+    takeFromOthers(page, taken);
+    // Definitions go before the page set; style sheets of later pages after
+    // it, so that the rules keep their order.
+    QByteArray before, after;
+    for (size_t j = 0; j < m_shared.size(); ++j)
+        for (size_t k = 0; k < m_shared[j].size(); ++k) {
+            if (!taken[j][k])
+                continue;
+            const Shared &shared = m_shared[j][k];
+            (int(j) > page && shared.rules ? after : before).append(m_svg.constData() + shared.start, shared.length);
+        }
+    static const int closingLength = int(sizeof("</pageSet>")) - 1;
+    const int tailEnd = m_tailStart + closingLength;
     QByteArray out;
-    out.reserve(m_headEnd + length + (m_svg.size() - m_tailStart));
-    out.append(m_svg.constData(), m_headEnd);
+    out.reserve(m_headEnd + before.size() + length + after.size() + (m_svg.size() - m_tailStart));
+    out.append(m_svg.constData(), m_pageSetStart);
+    out.append(before);
+    out.append(m_svg.constData() + m_pageSetStart, m_headEnd - m_pageSetStart);
     out.append(m_svg.constData() + start, length);
-    out.append(m_svg.constData() + m_tailStart, m_svg.size() - m_tailStart);
+    out.append(m_svg.constData() + m_tailStart, closingLength);
+    out.append(after);
+    out.append(m_svg.constData() + tailEnd, m_svg.size() - tailEnd);
     return out;
 }
 
@@ -121,6 +257,7 @@ bool ConvertedPages::split()
     const int pageSet = m_svg.indexOf("<pageSet", rootEnd);
     if (pageSet < 0 || !startsElement(pageSet, "pageSet") || !onlyDefinitions(rootEnd, pageSet))
         return false;
+    m_pageSetStart = pageSet;
     const int pageSetEnd = tagEnd(pageSet);
     if (pageSetEnd < 0 || m_svg[pageSetEnd - 2] == '/')
         return false;

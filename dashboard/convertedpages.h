@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 
 #include <utility>
 #include <vector>
@@ -15,6 +16,14 @@
 // definitions, a page set of pages and nothing but white space between
 // them, and nothing after it. Any other drawing, and one of more elements
 // than a reader reads, has no pages here and is taken whole.
+//
+// Style sheets and definitions a page holds are not the page's alone: the
+// rules of a style sheet paint every page, and a page may paint with a
+// gradient or clip with a path another page defines. Each page's document
+// carries the style sheets of the other pages (those of earlier pages
+// before the page set, those of later ones after it, so that the rules keep
+// their order) and the other pages' definitions it refers to. A page that
+// needs nothing of the others is its document exactly as cut out.
 class ConvertedPages
 {
 public:
@@ -38,7 +47,19 @@ private:
     int tagEnd(int at) const;
     bool startsElement(int at, const char *name) const;
 
+    // A style sheet or a definitions element within a page.
+    struct Shared {
+        int start = 0, length = 0;
+        bool rules = false; // holds a style sheet: every page takes it
+        QSet<QByteArray> ids, references;
+    };
+    void findShared(int page);
+    void takeFromOthers(int page, std::vector<std::vector<bool>> &taken) const;
+
     QByteArray m_svg;
+    int m_pageSetStart = 0;
+    QSet<QByteArray> m_headIds;
+    std::vector<std::vector<Shared>> m_shared; // per page
     int m_headEnd = 0;   // where the first page starts
     int m_tailStart = 0; // where the page set ends
     std::vector<std::pair<int, int>> m_pages; // start, length

@@ -2,8 +2,11 @@
 
 #include "dashboard/gsmanager.h"
 #include "dashboard/newjobhandler.h"
+#include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/support/eventually.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -44,4 +47,20 @@ inline void handOverPrintJob(NewJobHandler &handler, const QString &connection, 
                                   + "\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n100 100 200 2 rectfill\nshowpage\n"
                                     "%%EOF\n");
     handler.handlePrinterData(connection, QStringLiteral("PrintData"), QByteArray(1, '\x04'));
+}
+
+// Waits for the intake to store the job handed over (jobReady counted by
+// "ready", errorSignal by "errors") under that title, and gives the drawing
+// stored with it.
+inline void waitForStoredDrawing(NewJobHandler &handler, const QSignalSpy &ready, const QSignalSpy &errors,
+                                 const char *title, QByteArray &stored)
+{
+    ASSERT_EVENTUALLY(ready.size() == 1 || !errors.isEmpty(), 60000);
+    ASSERT_TRUE(errors.isEmpty()) << errors[0][1].toString().toStdString();
+    ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);
+    ASSERT_EQ(IntakeTest::sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 1")),
+              QString::fromLatin1(title));
+    stored = IntakeTest::sql(QStringLiteral("SELECT d.JobData FROM NewJobs n JOIN JobData d ON d.ID = n.JobDataID "
+                                            "ORDER BY n.ID DESC LIMIT 1"))
+                 .toUtf8();
 }

@@ -1042,3 +1042,22 @@ TEST(ConvertedPages, OnlyTheConvertersLayoutIsTakenApart)
     for (const auto &c : whole)
         EXPECT_EQ(ConvertedPages(c.svg).count(), 0) << c.what;
 }
+
+// A page takes from the other pages their style sheets (those of later pages
+// after the page set, so that the rules keep their order) and the
+// definitions it refers to; a page that needs none of them is cut out as it
+// stands.
+TEST(ConvertedPages, PagesTakeTheStyleSheetsAndDefinitionsTheyNeed)
+{
+    const QByteArray head = "<svg width=\"10\" height=\"10\">\n";
+    const QByteArray defs = "<defs><clipPath id=\"c\"><rect width=\"5\" height=\"5\"/></clipPath></defs>";
+    const QByteArray style = "<style>.a{fill:none}</style>";
+    const QByteArray a = "<page>" + defs + "<path d=\"M 0 0 L 1 1\"/></page>";
+    const QByteArray b = "<page><path clip-path=\"url(#c)\" d=\"M 0 0 L 5 5\"/></page>";
+    const QByteArray c = "<page>" + style + "<path class=\"a\" d=\"M 0 0\"/></page>";
+    const ConvertedPages pages(head + "<pageSet>" + a + b + c + "</pageSet></svg>");
+    ASSERT_EQ(pages.count(), 3);
+    EXPECT_EQ(pages.document(0), head + "<pageSet>" + a + "</pageSet>" + style + "</svg>");
+    EXPECT_EQ(pages.document(1), head + defs + "<pageSet>" + b + "</pageSet>" + style + "</svg>");
+    EXPECT_EQ(pages.document(2), head + "<pageSet>" + c + "</pageSet></svg>");
+}

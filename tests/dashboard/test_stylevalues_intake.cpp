@@ -9,76 +9,17 @@
 #include "dashboard/newjobhandler.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/dashboard/inkcompare.h"
 #include "tests/dashboard/standinconverter.h"
 #include "tests/support/eventually.h"
 
-#include <QImage>
-#include <QProcess>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace {
 
-using IntakeTest::sql;
-
-// Inked dots of a picture, and the box round them.
-struct Ink {
-    int width = 0, height = 0;
-    std::vector<bool> dots;
-    QRect box;
-
-    bool at(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && dots[size_t(y) * width + x]; }
-};
-
-// librsvg's picture of a drawing at 96 dots an inch: its page set and pages
-// drawn as the groups they are.
-Ink inkOf(QByteArray svg)
-{
-    svg.replace("<pageSet", "<g").replace("</pageSet>", "</g>").replace("<page ", "<g ").replace("<page>", "<g>")
-        .replace("</page>", "</g>");
-    QProcess p;
-    p.start(QStringLiteral("rsvg-convert"), {QStringLiteral("-f"), QStringLiteral("png"), QStringLiteral("-b"),
-                                             QStringLiteral("white"), QStringLiteral("--dpi-x"), QStringLiteral("96"),
-                                             QStringLiteral("--dpi-y"), QStringLiteral("96")});
-    EXPECT_TRUE(p.waitForStarted(10000));
-    p.write(svg);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    const QImage picture = QImage::fromData(p.readAllStandardOutput(), "PNG");
-    EXPECT_FALSE(picture.isNull()) << p.readAllStandardError().toStdString();
-    Ink ink;
-    ink.width = picture.width();
-    ink.height = picture.height();
-    ink.dots.resize(size_t(ink.width) * ink.height);
-    for (int y = 0; y < ink.height; ++y)
-        for (int x = 0; x < ink.width; ++x)
-            if (qGray(picture.pixel(x, y)) < 128) {
-                ink.dots[size_t(y) * ink.width + x] = true;
-                ink.box |= QRect(x, y, 1, 1);
-            }
-    return ink;
-}
-
-// The inked dots of `a` that `b`, moved by `by`, has no ink within two
-// dots of.
-qint64 unmatched(const Ink &a, const Ink &b, const QPoint &by)
-{
-    qint64 n = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            if (!a.at(x, y))
-                continue;
-            bool near = false;
-            for (int j = -2; j <= 2 && !near; ++j)
-                for (int i = -2; i <= 2 && !near; ++i)
-                    near = b.at(x + i - by.x(), y + j - by.y());
-            n += !near;
-        }
-    return n;
-}
+using InkCompare::inkOf;
 
 QByteArray converted(const QByteArray &root, const QByteArray &content, const QByteArray &after = QByteArray())
 {
@@ -127,22 +68,8 @@ TEST(StyleValuesAtIntake, StoredJobsDrawAsTheConvertedDrawings)
         QSignalSpy ready(&handler, &NewJobHandler::jobReady), errors(&handler, &NewJobHandler::errorSignal);
         const QString id = QString::number(++connection);
         handOverPrintJob(handler, id, c.title);
-        ASSERT_EVENTUALLY(ready.size() == 1 || !errors.isEmpty(), 60000);
-        ASSERT_TRUE(errors.isEmpty()) << errors[0][1].toString().toStdString();
-        ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);
-        ASSERT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 1")), QString::fromLatin1(c.title));
-        const QByteArray stored = sql(QStringLiteral("SELECT d.JobData FROM NewJobs n JOIN JobData d ON d.ID = "
-                                                     "n.JobDataID ORDER BY n.ID DESC LIMIT 1"))
-                                      .toUtf8();
-        const Ink want = inkOf(c.drawing), got = inkOf(stored);
-        ASSERT_GT(want.box.width() * want.box.height(), 10000) << "librsvg draws nothing";
-        EXPECT_NEAR(got.box.width(), want.box.width(), 3);
-        EXPECT_NEAR(got.box.height(), want.box.height(), 3);
-        const QPoint by = got.box.topLeft() - want.box.topLeft();
-        qint64 inked = 0;
-        for (const bool dot : want.dots)
-            inked += dot;
-        EXPECT_LT(unmatched(want, got, by), inked / 200) << "dots drawn and not stored, of " << inked;
-        EXPECT_LT(unmatched(got, want, -by), inked / 200) << "dots stored where nothing is drawn, of " << inked;
+        QByteArray stored;
+        ASSERT_NO_FATAL_FAILURE(waitForStoredDrawing(handler, ready, errors, c.title, stored));
+        InkCompare::expectSameInk(inkOf(c.drawing), inkOf(stored));
     }
 }
