@@ -15,6 +15,7 @@
 // reached its machine once and whole (decoded), or the operator was told it
 // failed or may not have reached it; no server is left refusing
 // connections, and both programs still answer.
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "tests/dashboard/dashboardprogram.h"
 #include "tests/dashboard/lpsenders.h"
 #include "tests/job-manager/editscenetestsupport.h"
@@ -214,15 +215,16 @@ protected:
 TEST_P(ShopDay, EverythingAtOnceIsStoredOrPrintedOnceOrTold)
 {
     const bool killed = GetParam();
-    constexpr int kPrintsBefore = 9, kPrintsAfter = 6;
+    constexpr int kPrintsBefore = 10, kPrintsAfter = 6;
     // Each case its machines of its own (CTest runs them side by side).
-    const int base = killed ? 249 : 246;
+    const int base = killed ? 250 : 246;
     const auto address = [base](int n) { return QStringLiteral("127.0.0.%1").arg(base + n); };
     ShopMachine fast(address(0).toLatin1().constData(), 515, false);
     ShopMachine slow(address(1).toLatin1().constData(), 515, false);
     ShopMachine dropping(address(2).toLatin1().constData(), 515, false);
-    if (fast.port() == 0 || slow.port() == 0 || dropping.port() == 0)
-        GTEST_SKIP() << "cannot listen on " << address(0).toStdString() << " to .." << base + 2
+    ShopMachine older(address(3).toLatin1().constData(), 515, true);
+    if (fast.port() == 0 || slow.port() == 0 || dropping.port() == 0 || older.port() == 0)
+        GTEST_SKIP() << "cannot listen on " << address(0).toStdString() << " to .." << base + 3
                      << " at the machines' port 515";
     slow.readSlowly(true);
     dropping.dropNext(1);
@@ -233,12 +235,14 @@ TEST_P(ShopDay, EverythingAtOnceIsStoredOrPrintedOnceOrTold)
     std::map<int, ShopMachine *> machineOf;
     std::map<int, QString> machineName;
     const std::vector<std::pair<ShopMachine *, QString>> machines{
-        {&fast, address(0)}, {&slow, address(1)}, {&dropping, address(2)}};
+        {&fast, address(0)}, {&slow, address(1)}, {&dropping, address(2)}, {&older, address(3)}};
     std::vector<int> machineIds;
     for (const auto &[machine, at] : machines) {
-        const int id = DashboardProgram::addGalvo(at);
+        // The older series' machine takes its prints by LPD.
+        const int id = machine == &older ? DashboardProgram::addMachine(QStringLiteral("Older"), 2, at)
+                                         : DashboardProgram::addGalvo(at);
         ASSERT_GT(id, 0);
-        sql(QStringLiteral("UPDATE Machines SET Name = 'Galvo %1' WHERE ID = %2").arg(at.section('.', 3)).arg(id));
+        sql(QStringLiteral("UPDATE Machines SET Name = 'Machine %1' WHERE ID = %2").arg(at.section('.', 3)).arg(id));
         machineOf[id] = machine;
         machineName[id] = at;
         machineIds.push_back(id);
@@ -271,14 +275,48 @@ TEST_P(ShopDay, EverythingAtOnceIsStoredOrPrintedOnceOrTold)
     LogCapture log;
 
     startSenders(6);
+    // One job of each run is opened, moved to the right with the arrow keys
+    // and printed from its edit dialog, the edit left unsaved; the others
+    // are printed from the list.
+    std::map<QString, double> movedBy;
     const auto printFromTheList = [&](int from, int to) {
         for (int i = from; i < to; ++i) {
+            const QString &name = asked[size_t(i)].name;
             Machines &list = Machines::inst();
             window().updateMachineList();
             list.setCurrentIndex(list.indexOfItemWithId(asked[size_t(i)].machine), true, false);
             ASSERT_EQ(list.currentId(), asked[size_t(i)].machine);
-            ASSERT_TRUE(chooseJobInTheList(asked[size_t(i)].name, 0)) << asked[size_t(i)].name.toStdString();
-            ASSERT_NO_FATAL_FAILURE(clickQuickPrint()) << asked[size_t(i)].name.toStdString();
+            ASSERT_TRUE(chooseJobInTheList(name, 0)) << name.toStdString();
+            if (i != 4 && i != kPrintsBefore + 4) {
+                ASSERT_NO_FATAL_FAILURE(clickQuickPrint()) << name.toStdString();
+                continue;
+            }
+            QPointer<QQuickItem> dialog = askForTheJobDialog();
+            ASSERT_TRUE(dialog);
+            waitForTheJobDialog(dialog, "svgDocLoaded");
+            QQuickItem *display = named("jobDisplay", dialog);
+            ASSERT_TRUE(display);
+            QObject *info = display->property("info").value<QObject *>();
+            ASSERT_TRUE(info);
+            display->forceActiveFocus();
+            QTest::keyClick(window().view(), Qt::Key_A, Qt::ControlModifier);
+            ASSERT_EVENTUALLY(info->property("hasSelectedItems").toBool(), 5000) << name.toStdString();
+            const QRectF before = info->property("selectionRectInInches").toRectF();
+            for (int k = 0; k < 12; ++k)
+                QTest::keyClick(window().view(), Qt::Key_Right);
+            ASSERT_EVENTUALLY(info->property("selectionRectInInches").toRectF().left() > before.left() + 0.02, 5000)
+                << name.toStdString() << ": the arrow keys moved nothing";
+            movedBy[name] = info->property("selectionRectInInches").toRectF().left() - before.left();
+            QQuickItem *print = named("quickPrintButton", dialog);
+            ASSERT_TRUE(print && print->isVisible());
+            QSignalSpy asking(dialog->property("model").value<QObject *>(), SIGNAL(signal_printCurrentJob(int)));
+            ::click(print);
+            ASSERT_EVENTUALLY(asking.count() == 1, 10000) << name.toStdString() << ": the click never reached Quick Print";
+            // Closed without saving: the print holds the edit, the job not.
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+            QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+            ASSERT_EVENTUALLY(primaryQueueEmpty() && primaryDialog() == nullptr, 10000);
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
         }
     };
     ASSERT_NO_FATAL_FAILURE(printFromTheList(0, kPrintsBefore));
@@ -374,10 +412,38 @@ TEST_P(ShopDay, EverythingAtOnceIsStoredOrPrintedOnceOrTold)
                                        << machineName[id].toStdString() << ": " << history.toStdString();
         }
     }
-    // What came whole is the job's own drawing.
+    // What came whole is the job's own drawing: the small rectangles stand
+    // where their jobs put them (a tenth of an inch apart from one order to
+    // the next), the edited ones moved as the dialog showed.
+    std::map<QString, std::pair<int, QRectF>> inkOf; // by job: its order and its ink's box
     for (const auto &[id, machine] : machineOf)
-        for (const ShopMachine::Job &job : machine->jobs())
-            EXPECT_FALSE(decodedInk(QByteArray::fromStdString(job.data)).empty());
+        for (const ShopMachine::Job &job : machine->jobs()) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("@PJL JOB NAME=\"?(Order (\\d+))"))
+                                                  .match(QString::fromStdString(job.data));
+            if (!m.hasMatch())
+                continue;
+            QRectF box;
+            for (const Ink &ink : decodedInk(QByteArray::fromStdString(job.data)))
+                box |= QRectF(ink.at, QSizeF(1e-6, 1e-6));
+            EXPECT_FALSE(box.isEmpty()) << m.captured(1).toStdString() << ": no ink";
+            inkOf[m.captured(1)] = {m.captured(2).toInt(), box};
+        }
+    const auto moved = [&](const QString &name) {
+        const auto it = movedBy.find(name);
+        return it == movedBy.end() ? 0.0 : it->second;
+    };
+    for (const auto &[name, ink] : inkOf)
+        for (const auto &[other, otherInk] : inkOf) {
+            const int machine = asked[size_t(ink.first)].machine;
+            if (machine != asked[size_t(otherInk.first)].machine || machineOf[machine] == &slow)
+                continue; // the slow machine's jobs are of another drawing
+            const double expected = 0.1 * (ink.first - otherInk.first) + moved(name) - moved(other);
+            EXPECT_NEAR(ink.second.left() - otherInk.second.left(), expected, 0.03)
+                << name.toStdString() << " against " << other.toStdString();
+            EXPECT_NEAR(ink.second.width(), otherInk.second.width(), 0.03)
+                << name.toStdString() << " against " << other.toStdString();
+        }
+    EXPECT_EQ(movedBy.size(), 2u);
 
     // Intake: every completed job once with every page; no other.
     QTest::qWait(2000); // a job stored twice would be stored by now
@@ -428,6 +494,9 @@ TEST_P(ShopDay, EverythingAtOnceIsStoredOrPrintedOnceOrTold)
         if (dump.open(QIODevice::WriteOnly))
             dump.write(told.toUtf8() + again->console());
     }
+    // The new job manager's print-queue count is back to nothing.
+    EXPECT_TRUE(QTest::qWaitFor([] { return window().manager()->printQueueCount() == 0; }, 60000))
+        << window().manager()->printQueueCount();
     std::cout << "[figures] " << sent.size() << " sent, " << completed << " completed, " << stored.size()
               << " stored; prints at the machines " << settled() << " of " << asked.size() << ", "
               << notKnown.size() << " named as not known" << std::endl;
