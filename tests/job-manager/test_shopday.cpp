@@ -368,13 +368,30 @@ TEST_P(ShopDay, EverythingAtOnceIsStoredOrPrintedOnceOrTold)
             ended += int(printedNames(*machine).size());
         return ended;
     };
-    QTest::qWaitFor([&] { return settled() >= int(asked.size()) - 1; }, 120000);
+    // What the operator was told by either program, in either run.
+    const auto toldNow = [&] {
+        return toldBefore + QLatin1Char('\n') + shownInTheLog(log) + QLatin1Char('\n') + QString::fromUtf8(firstRun)
+               + QString::fromUtf8(again->console());
+    };
+    const auto namedNotKnown = [](const QString &text) {
+        return namedAfter(text, QStringLiteral("Prints not known to have reached the machine: "), QStringLiteral("\n"));
+    };
+    const auto toldFailed = [](const QString &text, const QString &name) {
+        return text.contains(QStringLiteral("of the print \"%1\" was sent").arg(name));
+    };
+    // Each print has reached its machine or was told about.
+    const auto accountedFor = [&] {
+        const QString text = toldNow();
+        const QStringList named = namedNotKnown(text);
+        for (const Asked &a : asked)
+            if (!printedNames(*machineOf[a.machine]).contains(a.name) && !toldFailed(text, a.name) && !named.contains(a.name))
+                return false;
+        return true;
+    };
+    (void)QTest::qWaitFor(accountedFor, 120000);
     QTest::qWait(2000); // a print sent twice would be there by now
-    const QByteArray secondRun = again->console();
-    const QString told = toldBefore + QLatin1Char('\n') + shownInTheLog(log) + QLatin1Char('\n')
-                         + QString::fromUtf8(firstRun) + QString::fromUtf8(secondRun);
-    const QStringList notKnown = namedAfter(told, QStringLiteral("Prints not known to have reached the machine: "),
-                                            QStringLiteral("\n"));
+    const QString told = toldNow();
+    const QStringList notKnown = namedNotKnown(told);
     std::map<QString, int> printedAt;
     for (const auto &[id, machine] : machineOf)
         for (const QString &name : printedNames(*machine)) {
@@ -386,8 +403,7 @@ TEST_P(ShopDay, EverythingAtOnceIsStoredOrPrintedOnceOrTold)
         const QStringList there = printedNames(*machineOf[a.machine]);
         EXPECT_LE(printedAt[a.name], 1) << "printed twice";
         EXPECT_EQ(printedAt[a.name], there.count(a.name)) << "printed at another machine";
-        const bool failed = told.contains(QStringLiteral("Not all of the print \"%1\" was sent").arg(a.name))
-                            || told.contains(QStringLiteral("of the print \"%1\" was sent").arg(a.name));
+        const bool failed = toldFailed(told, a.name);
         EXPECT_TRUE(there.contains(a.name) || failed || notKnown.contains(a.name))
             << "neither reached its machine nor was told; printed: " << there.join(", ").toStdString()
             << "; not known: " << notKnown.join(", ").toStdString() << "\n"
