@@ -334,6 +334,26 @@ TEST_P(ShopDay, EverythingAtOnceIsStoredOrPrintedOnceOrTold)
     ASSERT_EVENTUALLY(window().exitIsPending(&exitCode), 120000) << "the job manager did not end on the lost link";
     const QString toldBefore = shownInTheLog(log);
 
+    // A job printed while no dashboard runs, and cancelled while its
+    // backend waits for one: never stored.
+    {
+        Sent cancelled;
+        cancelled.title = QStringLiteral("Cancelled while the shop was closed");
+        cancelled.lines = {4};
+        const QByteArray said = cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), queues[1], QStringLiteral("-o"),
+                                                                  QStringLiteral("raw"), QStringLiteral("-t"), cancelled.title,
+                                                                  writeFile(QStringLiteral("cancelled.ps"), pagesOfLines({4}))});
+        const QRegularExpressionMatch id =
+            QRegularExpression(QStringLiteral("request id is \\S+-(\\d+) ")).match(QString::fromLocal8Bit(said));
+        ASSERT_TRUE(id.hasMatch()) << said.toStdString() << cupsd.error().toStdString();
+        cancelled.job = id.captured(1).toInt();
+        ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(cancelled.job)}).isNull())
+            << cupsd.error().toStdString();
+        ASSERT_EVENTUALLY(schedulerState(cupsd, cancelled.job) == IPP_JSTATE_CANCELED, 60000)
+            << cupsd.jobLog(cancelled.job).join('\n').toStdString();
+        sent.push_back(cancelled);
+    }
+
     // Started again, with a new job manager, as the dashboard starts one.
     auto again = std::make_unique<DashboardProgram::Dashboard>();
     ASSERT_TRUE(again->start()) << again->console().toStdString();
