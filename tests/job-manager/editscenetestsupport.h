@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QLocale>
 #include <QTest>
 #include <QTimer>
@@ -204,6 +205,22 @@ inline bool chooseJobInTheList(const QString &name, int folderId)
         return false;
     jobs()->selectItem(row);
     return true;
+}
+
+// The list's Quick Print clicked in its header, again where it is drawn
+// now should the click have missed it as it moved.
+inline void clickTheListsQuickPrint()
+{
+    QSignalSpy asking(jobs(), SIGNAL(signal_printCurrentJob(int)));
+    for (int tries = 0; tries < 5 && asking.isEmpty(); ++tries) {
+        if (tries > 0)
+            QTest::qWait(100);
+        QQuickItem *button = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (button = named("quickPrint")) && button->isVisible(); }, 5000))
+            << "no Quick Print shown";
+        click(button);
+    }
+    ASSERT_EQ(asking.count(), 1) << "the click never reached Quick Print";
 }
 
 // The job edit dialog asked for the chosen job the way the job list asks

@@ -41,21 +41,6 @@ QStringList namedAfter(const QString &text, const QString &lead, const QString &
     return names;
 }
 
-// Quick Print clicked in the list's header, again where it is drawn now
-// should the click have missed it as it moved.
-void clickQuickPrint()
-{
-    QSignalSpy asking(ListManager::inst()->jobsModel(), SIGNAL(signal_printCurrentJob(int)));
-    for (int tries = 0; tries < 5 && asking.isEmpty(); ++tries) {
-        if (tries > 0)
-            QTest::qWait(100);
-        QQuickItem *button = nullptr;
-        ASSERT_EVENTUALLY((button = named("quickPrint")) && button->isVisible(), 5000);
-        ::click(button);
-    }
-    ASSERT_EQ(asking.count(), 1) << "the click never reached Quick Print";
-}
-
 } // namespace
 
 // Fifty Quick Prints clicked in a burst, each of a job of its own, while
@@ -116,7 +101,7 @@ TEST_P(JobManagerRelink, ABurstOfQuickPrintsCutByAKilledDashboardReachesTheMachi
         if (i == letGoAt)
             galvo.letGo();
         ASSERT_TRUE(chooseJobInTheList(names.at(i), 0)) << names.at(i).toStdString();
-        ASSERT_NO_FATAL_FAILURE(clickQuickPrint()) << names.at(i).toStdString();
+        ASSERT_NO_FATAL_FAILURE(clickTheListsQuickPrint()) << names.at(i).toStdString();
     }
     ASSERT_EQ(::kill(pid_t(dashboard.pid()), SIGKILL), 0);
     ASSERT_TRUE(dashboard.process().waitForFinished(30000));

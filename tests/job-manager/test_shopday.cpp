@@ -17,6 +17,7 @@
 // connections, and both programs still answer.
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "tests/dashboard/dashboardprogram.h"
+#include "tests/dashboard/lpjobs.h"
 #include "tests/dashboard/lpsenders.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/support/eventually.h"
@@ -56,20 +57,7 @@ const char kAuditStored[] =
     "INSERT INTO DayStored (Name, Drawing) SELECT new.Name, CAST(d.JobData AS TEXT) "
     "FROM JobData d WHERE d.ID = new.JobDataID; END;";
 
-// A4 pages, page p stroking pages[p] lines.
-QByteArray pagesOfLines(const QList<int> &pages)
-{
-    QByteArray ps = "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 595 842\n%%Pages: " + QByteArray::number(pages.size())
-                    + "\n%%EndComments\n";
-    for (int p = 0; p < pages.size(); ++p) {
-        const QByteArray n = QByteArray::number(p + 1);
-        ps += "%%Page: " + n + " " + n + "\n";
-        for (int i = 0; i < pages[p]; ++i)
-            ps += QByteArray::number(72 + 12 * i) + " 100 moveto 0 500 rlineto 2 setlinewidth stroke\n";
-        ps += "showpage\n";
-    }
-    return ps + "%%EOF\n";
-}
+using LpJobs::pagesOfLines;
 
 // A job sent with lp: its title, the lines of each page as drawn, and the
 // scheduler's number.
@@ -84,21 +72,6 @@ struct Asked {
     QString name;
     int machine = 0;
 };
-
-// Quick Print clicked in the list's header, again where it is drawn now
-// should the click have missed it as it moved.
-void clickQuickPrint()
-{
-    QSignalSpy asking(ListManager::inst()->jobsModel(), SIGNAL(signal_printCurrentJob(int)));
-    for (int tries = 0; tries < 5 && asking.isEmpty(); ++tries) {
-        if (tries > 0)
-            QTest::qWait(100);
-        QQuickItem *button = nullptr;
-        ASSERT_EVENTUALLY((button = named("quickPrint")) && button->isVisible(), 5000);
-        ::click(button);
-    }
-    ASSERT_EQ(asking.count(), 1) << "the click never reached Quick Print";
-}
 
 // The jobs a text names (in quotes) after `lead`, up to `end`.
 QStringList namedAfter(const QString &text, const QString &lead, const QString &end)
@@ -132,22 +105,8 @@ protected:
         cupsd.stop();
     }
 
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(files.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
-        return f.fileName();
-    }
-    QString pdfOf(const QString &name, const QList<int> &lines)
-    {
-        const QString source = writeFile(name + QStringLiteral(".ps"), pagesOfLines(lines));
-        const QString pdf = files.filePath(name + QStringLiteral(".pdf"));
-        QProcess ps2pdf;
-        ps2pdf.start(QStringLiteral("ps2pdf"), {source, pdf});
-        EXPECT_TRUE(ps2pdf.waitForFinished(60000));
-        EXPECT_EQ(ps2pdf.exitCode(), 0);
-        return pdf;
-    }
+    QString writeFile(const QString &name, const QByteArray &bytes) { return IntakeTest::writeFile(files.path(), name, bytes); }
+    QString pdfOf(const QString &name, const QList<int> &lines) { return LpJobs::pdfOf(files.path(), name, pagesOfLines(lines)); }
 
     // Two senders to each queue, `each` jobs a sender as fast as lp returns:
     // PostScript raw and through the filters, a PDF through the filters, a
@@ -288,7 +247,7 @@ TEST_P(ShopDay, EverythingAtOnceIsStoredOrPrintedOnceOrTold)
             ASSERT_EQ(list.currentId(), asked[size_t(i)].machine);
             ASSERT_TRUE(chooseJobInTheList(name, 0)) << name.toStdString();
             if (i != 4 && i != kPrintsBefore + 4) {
-                ASSERT_NO_FATAL_FAILURE(clickQuickPrint()) << name.toStdString();
+                ASSERT_NO_FATAL_FAILURE(clickTheListsQuickPrint()) << name.toStdString();
                 continue;
             }
             QPointer<QQuickItem> dialog = askForTheJobDialog();
