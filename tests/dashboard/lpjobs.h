@@ -67,6 +67,19 @@ inline QByteArray pagesOfLines(const QList<int> &pages, const QByteArray &title 
     return ps + "%%EOF\n";
 }
 
+// A PDF of the PostScript made by ps2pdf in that folder as `name`.pdf (its
+// source beside it as `name`.ps).
+inline QString pdfOf(const QString &folder, const QString &name, const QByteArray &ps)
+{
+    const QString source = IntakeTest::writeFile(folder, name + QStringLiteral(".ps"), ps);
+    const QString pdf = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    QProcess ps2pdf;
+    ps2pdf.start(QStringLiteral("ps2pdf"), {source, pdf});
+    EXPECT_TRUE(ps2pdf.waitForFinished(60000));
+    EXPECT_EQ(ps2pdf.exitCode(), 0);
+    return pdf;
+}
+
 class LpJobsTest : public RunningDashboard
 {
 protected:
@@ -90,16 +103,7 @@ protected:
     QString writeFile(const QString &name, const QByteArray &bytes) { return IntakeTest::writeFile(dir.path(), name, bytes); }
 
     // A PDF of the pages made by ps2pdf.
-    QString pdfOf(const QString &name, const QByteArray &ps)
-    {
-        const QString source = writeFile(name + QStringLiteral(".ps"), ps);
-        const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
-        QProcess ps2pdf;
-        ps2pdf.start(QStringLiteral("ps2pdf"), {source, pdf});
-        EXPECT_TRUE(ps2pdf.waitForFinished(60000));
-        EXPECT_EQ(ps2pdf.exitCode(), 0);
-        return pdf;
-    }
+    QString pdfOf(const QString &name, const QByteArray &ps) { return LpJobs::pdfOf(dir.path(), name, ps); }
 
     // The pages of a document as Ghostscript draws them.
     int gsPageCount(const QString &file)

@@ -61,6 +61,12 @@ public:
     }
     std::uint16_t port() const { return m_port; }
     int connections() const { return m_connections; }
+    // The next `count` connections are reset after the first bytes of the
+    // print came, as a machine that loses its network does.
+    void dropNext(int count) { m_drops = count; }
+    // Raw data read a small piece at a time with a pause after each, as a
+    // busy machine reads it.
+    void readSlowly(bool slowly) { m_slowly = slowly; }
     void letGo()
     {
         {
@@ -119,14 +125,25 @@ private:
     {
         Job job;
         bool whole = false;
+        if (m_drops > 0) {
+            --m_drops;
+            std::string first;
+            (void)readExactly(c, first, 512);
+            const linger reset{1, 0};
+            ::setsockopt(c, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(c);
+            return;
+        }
         if (!m_lpd) {
             // Whole once the sender ends the connection in order; a reset
             // drops what came.
             char buf[65536];
             for (;;) {
-                const ssize_t r = ::read(c, buf, sizeof buf);
+                const ssize_t r = ::read(c, buf, m_slowly ? 2048 : sizeof buf);
                 if (r > 0) {
                     job.data.append(buf, size_t(r));
+                    if (m_slowly)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
                     continue;
                 }
                 if (r < 0 && errno == EINTR)
@@ -169,6 +186,8 @@ private:
 
     bool m_lpd;
     bool m_held;
+    std::atomic<int> m_drops{0};
+    std::atomic<bool> m_slowly{false};
     int m_fd = -1;
     std::uint16_t m_port = 0;
     std::atomic<int> m_connections{0};
