@@ -735,7 +735,8 @@ TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
     for (int m = 0; m < 3; ++m)
         history[m] = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(machine[m]));
     // The print on its way to the slow galvo at the end was handed to the
-    // connection whole (and recorded): the galvo reads it to its end.
+    // connection whole (recorded, or told as not confirmed): the galvo reads
+    // it to its end.
     ASSERT_EVENTUALLY(int(slow.jobs().size()) >= history[1].count(QStringLiteral("<element ")), 120000)
         << history[1].toStdString();
     QTest::qWait(3000); // a print arriving late or twice would come now
@@ -747,13 +748,17 @@ TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
             ++arrived[m][name];
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     }
+    // A print the galvo had whole but had not yet confirmed by closing when
+    // the end gave it up may have reached it: told so and recorded nowhere.
+    const QString notConfirmed = answeredMessages(log, QStringLiteral("Print Not Confirmed")).join(QLatin1Char('\n'));
     int sent = 0, told = 0;
     for (const Asked &a : asked) {
         SCOPED_TRACE(a.name.toStdString());
+        const bool mayHaveReached = notConfirmed.contains(QStringLiteral("\"%1\" to ").arg(a.name));
         for (int m = 0; m < 3; ++m) {
             const int got = arrived[m].count(a.name) ? arrived[m].at(a.name) : 0;
             EXPECT_EQ(got, m == a.machine ? std::min(got, 1) : 0) << "taken by galvo " << m;
-            EXPECT_EQ(history[m].count(QStringLiteral("\"%1\"").arg(a.name)), m == a.machine ? got : 0)
+            EXPECT_EQ(history[m].count(QStringLiteral("\"%1\"").arg(a.name)), m == a.machine && !mayHaveReached ? got : 0)
                 << "history of galvo " << m << ": " << history[m].toStdString();
         }
         const bool whole = arrived[a.machine].count(a.name) > 0;
