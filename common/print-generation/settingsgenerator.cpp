@@ -206,6 +206,21 @@ QString SettingsGenerator::getArtwork(Machine::MachineType machineType, const QS
     return result.data;
 }
 
+QString SettingsGenerator::refusal(Machine::MachineType machineType, const QString &jobName, bool autoFocusOn, int autoFocusType,
+                                   ProcessTypes::Type processType, int cycles, double globalResolution, bool vectorGrid,
+                                   bool unidirectional, HatchingTypes::Hatch_Types hatchType, int laserType, VaryType varyX,
+                                   const QVariant &minX, const QVariant &maxX, VaryType varyY, const QVariant &minY,
+                                   const QVariant &maxY, const QVariant &remainingSettings, double elementSizeX, double elementSizeY,
+                                   double gridSpacingX, double gridSpacingY, int gridCountX, int gridCountY)
+{
+    const QJsonDocument request = buildRequest(machineType, jobName, autoFocusOn, autoFocusType, processType, cycles, globalResolution,
+                                               vectorGrid, unidirectional, hatchType, laserType, varyX, minX, maxX, varyY, minY, maxY,
+                                               remainingSettings, elementSizeX, elementSizeY, gridSpacingX, gridSpacingY, gridCountX,
+                                               gridCountY);
+    const SettingsEngine::Result result = SettingsEngine::generate(QString::fromUtf8(request.toJson()), machineType);
+    return result.success ? QString() : result.error;
+}
+
 void SettingsGenerator::generate(Machine::MachineType machineType, QSizeF fieldSize, const QString &jobName, bool autoFocusOn,
                                  int autoFocusType, int folderId, int subfolderId, int anchor, ProcessTypes::Type processType,
                                  int cycles, double globalResolution, bool vectorGrid, bool unidirectional,
