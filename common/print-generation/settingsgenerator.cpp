@@ -206,17 +206,19 @@ QString SettingsGenerator::getArtwork(Machine::MachineType machineType, const QS
     return result.data;
 }
 
-QString SettingsGenerator::refusal(Machine::MachineType machineType, const QString &jobName, bool autoFocusOn, int autoFocusType,
-                                   ProcessTypes::Type processType, int cycles, double globalResolution, bool vectorGrid,
-                                   bool unidirectional, HatchingTypes::Hatch_Types hatchType, int laserType, VaryType varyX,
-                                   const QVariant &minX, const QVariant &maxX, VaryType varyY, const QVariant &minY,
-                                   const QVariant &maxY, const QVariant &remainingSettings, double elementSizeX, double elementSizeY,
-                                   double gridSpacingX, double gridSpacingY, int gridCountX, int gridCountY)
+QString SettingsGenerator::refusal(Machine::MachineType machineType, const QVariantList &grid)
 {
-    const QJsonDocument request = buildRequest(machineType, jobName, autoFocusOn, autoFocusType, processType, cycles, globalResolution,
-                                               vectorGrid, unidirectional, hatchType, laserType, varyX, minX, maxX, varyY, minY, maxY,
-                                               remainingSettings, elementSizeX, elementSizeY, gridSpacingX, gridSpacingY, gridCountX,
-                                               gridCountY);
+    if (grid.size() != 23) {
+        qWarning() << "Test-grid check asked with" << grid.size() << "values";
+        return QStringLiteral("The test grid is incomplete.");
+    }
+    const auto &g = grid;
+    const QJsonDocument request =
+        buildRequest(machineType, g[0].toString(), g[1].toBool(), g[2].toInt(), static_cast<ProcessTypes::Type>(g[3].toInt()),
+                     g[4].toInt(), g[5].toDouble(), g[6].toBool(), g[7].toBool(), static_cast<HatchingTypes::Hatch_Types>(g[8].toInt()),
+                     g[9].toInt(), static_cast<VaryType>(g[10].toInt()), g[11], g[12], static_cast<VaryType>(g[13].toInt()), g[14],
+                     g[15], g[16], g[17].toDouble(), g[18].toDouble(), g[19].toDouble(), g[20].toDouble(), g[21].toInt(),
+                     g[22].toInt());
     const SettingsEngine::Result result = SettingsEngine::generate(QString::fromUtf8(request.toJson()), machineType);
     return result.success ? QString() : result.error;
 }

@@ -394,7 +394,7 @@ DialogTemplate {
         if (!generator || !formComplete)
             return ""
         var info = generatorInfo()
-        return info === null ? "" : generator.refusal.apply(generator, [machineType].concat(info))
+        return info === null ? "" : generator.refusal(machineType, info)
     }
     readonly property bool saveEnabled: !!generator && formComplete && engineRefusal.length === 0
 
