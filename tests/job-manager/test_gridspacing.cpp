@@ -109,3 +109,28 @@ INSTANTIATE_TEST_SUITE_P(Units, GridSpacing,
                          ::testing::Values(SpacingCase{"Inches", 0, "0.00001", "0.00002", "0.004", "0.012", 0.004, 0.012},
                                            SpacingCase{"Millimetres", 2, "0.0003", "0.0005", "0.1", "0.3", 0.1 / 25.4, 0.3 / 25.4}),
                          [](const ::testing::TestParamInfo<SpacingCase> &info) { return std::string(info.param.name); });
+
+// A name longer than a job's name may be (256 characters typed): the engine
+// refuses the grid for it, the dialog tells why and holds Save; one
+// character taken off, Save is offered.
+TEST_F(EditThenPrint, ANameTooLongForAJobIsToldAndHeld)
+{
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    const QString name(256, QLatin1Char('n'));
+    ASSERT_NO_FATAL_FAILURE(beginGrid(dialog, name, QStringLiteral("Vector")));
+    QQuickItem *save = named("saveButton", named("primaryArea", qobject_cast<QQuickItem *>(frame())));
+    QQuickItem *told = named("refusalLabel", dialog);
+    ASSERT_TRUE(save && told);
+    EXPECT_FALSE(save->isEnabled()) << "Save offered on a name no job takes";
+    ASSERT_EVENTUALLY(told->isVisible(), 5000) << "the operator is not told why";
+    EXPECT_TRUE(told->property("text").toString().contains(QLatin1String("job_name")))
+        << told->property("text").toString().toStdString();
+    QQuickItem *field = textFieldIn(named("nameField", dialog));
+    ASSERT_TRUE(field);
+    click(inView(field));
+    QTest::keyClick(view(), Qt::Key_End);
+    QTest::keyClick(view(), Qt::Key_Backspace);
+    ASSERT_EVENTUALLY(save->isEnabled(), 5000) << told->property("text").toString().toStdString();
+    EXPECT_FALSE(told->isVisible());
+}
