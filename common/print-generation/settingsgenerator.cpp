@@ -206,6 +206,23 @@ QString SettingsGenerator::getArtwork(Machine::MachineType machineType, const QS
     return result.data;
 }
 
+QString SettingsGenerator::refusal(Machine::MachineType machineType, const QVariantList &grid)
+{
+    if (grid.size() != 23) {
+        qWarning() << "Test-grid check asked with" << grid.size() << "values";
+        return QStringLiteral("The test grid is incomplete.");
+    }
+    const auto &g = grid;
+    const QJsonDocument request =
+        buildRequest(machineType, g[0].toString(), g[1].toBool(), g[2].toInt(), static_cast<ProcessTypes::Type>(g[3].toInt()),
+                     g[4].toInt(), g[5].toDouble(), g[6].toBool(), g[7].toBool(), static_cast<HatchingTypes::Hatch_Types>(g[8].toInt()),
+                     g[9].toInt(), static_cast<VaryType>(g[10].toInt()), g[11], g[12], static_cast<VaryType>(g[13].toInt()), g[14],
+                     g[15], g[16], g[17].toDouble(), g[18].toDouble(), g[19].toDouble(), g[20].toDouble(), g[21].toInt(),
+                     g[22].toInt());
+    const SettingsEngine::Result result = SettingsEngine::generate(QString::fromUtf8(request.toJson()), machineType);
+    return result.success ? QString() : result.error;
+}
+
 void SettingsGenerator::generate(Machine::MachineType machineType, QSizeF fieldSize, const QString &jobName, bool autoFocusOn,
                                  int autoFocusType, int folderId, int subfolderId, int anchor, ProcessTypes::Type processType,
                                  int cycles, double globalResolution, bool vectorGrid, bool unidirectional,

@@ -74,6 +74,12 @@ public slots:
                        const QVariant &maxX, SettingsGenerator::VaryType varyY, const QVariant &minY, const QVariant &maxY,
                        const QVariant &remainingSettings, double elementSizeX, double elementSizeY, double gridSpacingX,
                        double gridSpacingY, int gridCountX, int gridCountY);
+    // Why the settings engine refuses the grid of these values (its own
+    // checks: ranges, steps, hatch lines, the machine's limits), or "" when
+    // it makes it: the dialog holds Save on a grid that would be refused
+    // only after it has closed. `grid` holds the arguments of getArtwork
+    // after the machine type, in their order.
+    QString refusal(Machine::MachineType machineType, const QVariantList &grid);
     void generate(Machine::MachineType machineType, QSizeF fieldSize, const QString &jobName, bool autoFocusOn, int autoFocusType,
                   int folderId, int subfolderId, int anchor, ProcessTypes::Type processType, int cycles, double globalResolution,
                   bool vectorGrid, bool unidirectional, HatchingTypes::Hatch_Types hatchType, int laserType,

@@ -384,8 +384,19 @@ DialogTemplate {
     }
     // The cycles too: 0 or an emptied field is no number of cycles, and the
     // grid would be refused once the dialog had closed.
-    readonly property bool saveEnabled: !!generator && effectiveName().length > 0 && columnsField.acceptableInput && rowsField.acceptableInput
-                                        && cyclesField.acceptableInput && valuesComplete
+    readonly property bool formComplete: effectiveName().length > 0 && columnsField.acceptableInput && rowsField.acceptableInput
+                                         && cyclesField.acceptableInput && valuesComplete
+    // The settings engine's own answer to the grid as it stands (its
+    // ranges, its count of hatch lines, the machine's limits): a grid it
+    // refuses was only refused once Save had closed the dialog and its
+    // values were gone. Its text is shown and Save held until it is mended.
+    readonly property string engineRefusal: {
+        if (!generator || !formComplete)
+            return ""
+        var info = generatorInfo()
+        return info === null ? "" : generator.refusal(machineType, info)
+    }
+    readonly property bool saveEnabled: !!generator && formComplete && engineRefusal.length === 0
 
     Timer {
         id: previewTimer
@@ -503,6 +514,14 @@ DialogTemplate {
                 TextField { id: rowsField; objectName: "rowsField"; Layout.fillWidth: true; Layout.preferredWidth: 80; text: "10"
                             validator: IntValidator { bottom: 1; top: 25 }
                             onTextEdited: dialog.requestPreview(1000) }
+            }
+            Label {
+                objectName: "refusalLabel"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: dialog.engineRefusal
+                color: typeof colors !== "undefined" ? colors.talvexRed : "red"
+                wrapMode: Text.Wrap
             }
             // The grid's artwork, fitted into the panel; it only shows.
             CamGraphicsDisplayBase {

@@ -81,8 +81,13 @@ protected:
         QQmlComponent component(engine.get(), QUrl("qrc:/dialogcomponents/SettingsGeneratorDialog.qml"));
         ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
         QVariantMap initial{{"folderId", 5}, {"subfolderId", 6}};
-        if (!machines)
+        // On its own it is told the machine's type and what that type is:
+        // the Vanta 24 is an RPC machine, whose engravings carry their
+        // resolution in each cell (without it the engine refuses them).
+        if (!machines) {
             initial.insert("machineType", static_cast<int>(Machine::SORVEK_VANTA_24));
+            initial.insert("isRpc", true);
+        }
         dialog.reset(component.createWithInitialProperties(initial));
         ASSERT_TRUE(dialog) << component.errorString().toStdString();
     }
