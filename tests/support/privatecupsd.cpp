@@ -52,6 +52,28 @@ bool PrivateCupsd::addBackend(const QString &scheme, const QString &program)
                                                                              | QFile::ExeOwner);
 }
 
+bool PrivateCupsd::addFilter(const QString &name, const QByteArray &script, const QByteArray &from,
+                             const QByteArray &magic, const QByteArray &to)
+{
+    // The filter folder becomes one of our own, of links to the system's.
+    const QString folder = m_dir.path() + QStringLiteral("/bin/filter");
+    if (QFileInfo(folder).isSymLink()) {
+        QFile::remove(folder);
+        QDir(m_dir.path()).mkpath(QStringLiteral("bin/filter"));
+        const QDir system(QString::fromLatin1(kSystemServerBin) + QStringLiteral("/filter"));
+        for (const QFileInfo &entry : system.entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
+            QFile::link(entry.absoluteFilePath(), folder + QLatin1Char('/') + entry.fileName());
+    }
+    const QString target = folder + QLatin1Char('/') + name;
+    QFile::remove(target);
+    const QString rules = m_dir.path() + QLatin1Char('/') + name;
+    return writeFile(target, script)
+           && QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther)
+           && writeFile(rules + QStringLiteral(".types"), from + " string(0,\"" + magic + "\")\n")
+           && writeFile(rules + QStringLiteral(".convs"), from + ' ' + to + " 0 " + name.toUtf8() + '\n');
+}
+
 void PrivateCupsd::setEnvironment(const QByteArray &name, const QByteArray &value)
 {
     m_environment += "SetEnv " + name + ' ' + value + '\n';

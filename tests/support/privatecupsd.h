@@ -24,6 +24,12 @@ public:
     // A backend of the test under `scheme` (copied, mode 0700: the scheduler
     // then runs it as root when it runs as root). Before start().
     bool addBackend(const QString &scheme, const QString &program);
+    // A filter of the test named `name` (the shell script `script`, mode
+    // 0755), beside the system's filters, which convert `from` (a type the
+    // scheduler finds by a file's first bytes `magic`) into `to`. Before
+    // start().
+    bool addFilter(const QString &name, const QByteArray &script, const QByteArray &from, const QByteArray &magic,
+                   const QByteArray &to);
     // An environment variable the scheduler passes to its filters and
     // backends. Before start().
     void setEnvironment(const QByteArray &name, const QByteArray &value);
