@@ -1,11 +1,13 @@
 // A queue filter that fails in ways the scheduler does not report as "Filter
 // failed": it tells its own error first, or it fails after it wrote all its
-// output. With lp into a queue of a private CUPS scheduler of the test
-// whose filter of the test converts the job (a line that says how it
+// output; also with a /proc that hides the filters from the user the
+// backend becomes. With lp into a queue of a private CUPS scheduler of the
+// test whose filter of the test converts the job (a line that says how it
 // behaves, then PostScript) for the queue's pstops, the suite's backend as
 // its device, into the real dashboard. What CUPS reports for each job is
 // held against every job the dashboard stored (sqlite3).
 #include "tests/dashboard/lpjobs.h"
+#include "tests/dashboard/seconduserdashboard.h"
 
 #include <gtest/gtest.h>
 
@@ -61,10 +63,10 @@ struct Behaviour {
     const char *title;
 };
 
-class FilterError : public LpJobs::LpJobsTest, public ::testing::WithParamInterface<Behaviour>
+class FilterErrorTest : public LpJobs::LpJobsTest
 {
 protected:
-    FilterError() : LpJobsTest(QStringLiteral("filtererr"), QStringLiteral("TalvexFilterErr")) {}
+    FilterErrorTest() : LpJobsTest(QStringLiteral("filtererr"), QStringLiteral("TalvexFilterErr")) {}
 
     void SetUp() override
     {
@@ -87,12 +89,20 @@ protected:
         return pages;
     }
 
-    // A job for the filter of the test, behaving as `how`.
-    int print(const char *how, const QString &title, const QList<int> &pages)
+    // A job for the filter of the test, behaving as `how`, printed with lp's
+    // `options`.
+    int print(const char *how, const QString &title, const QList<int> &pages, const QStringList &options = {})
     {
         const QString file = writeFile(QStringLiteral("%1.job").arg(QLatin1String(how)),
                                        QByteArray("TALVEXTEST ") + how + '\n' + pagesOfLines(pages));
-        return lp({QStringLiteral("-t"), title, file});
+        return lp(options + QStringList{QStringLiteral("-t"), title, file});
+    }
+
+    bool restart(int job)
+    {
+        return !cupsd.run(QStringLiteral("lp"), {QStringLiteral("-i"), QString::number(job), QStringLiteral("-H"),
+                                                 QStringLiteral("restart")})
+                    .isNull();
     }
 
     // What lpstat shows of the jobs, and the scheduler's log of the job but
@@ -127,11 +137,27 @@ std::string rowName(const ::testing::TestParamInfo<Behaviour> &info)
     return name;
 }
 
+class FilterError : public FilterErrorTest, public ::testing::WithParamInterface<Behaviour>
+{};
+
 class FilterFailsOnce : public FilterError
 {};
 
 class CupsCompletes : public FilterError
 {};
+
+// A scheduler whose /proc hides each user's processes from the others.
+class HiddenFilters : public FilterErrorTest
+{
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "a dashboard of a second user is started by root";
+        cupsd.hideProcessesOfOtherUsers();
+        FilterErrorTest::SetUp();
+    }
+};
 
 } // namespace
 
@@ -154,10 +180,7 @@ TEST_P(FilterFailsOnce, TheJobIsStoppedUnstoredAndStoredOnceWhenRestarted)
     EXPECT_TRUE(jobLogText(job).contains(QStringLiteral("was not given what was made")))
         << statusOf(job).toStdString();
 
-    ASSERT_FALSE(cupsd.run(QStringLiteral("lp"), {QStringLiteral("-i"), QString::number(job), QStringLiteral("-H"),
-                                                  QStringLiteral("restart")})
-                     .isNull())
-        << cupsd.error().toStdString();
+    ASSERT_TRUE(restart(job)) << cupsd.error().toStdString();
     ASSERT_NO_FATAL_FAILURE(waitEnded(job, 300000));
     EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << statusOf(job).toStdString();
     const auto stored = storedJobs();
@@ -192,3 +215,42 @@ INSTANTIATE_TEST_SUITE_P(Filters, CupsCompletes,
                          ::testing::Values(Behaviour {"error-passes", "Told an error and ended well"},
                                            Behaviour {"killed-after", "Killed after its output"}),
                          rowName);
+
+// A job of a second user, whose dashboard runs as that user, while /proc
+// hides each user's processes from the others: the backend, become that
+// user, cannot see the queue's filters, which run as the scheduler's user.
+// The filter tells its own error and fails: CUPS stops the job and nothing
+// of it is stored; restarted, it is stored once, whole, in that user's
+// database. (The backend found no filter to wait for.)
+TEST_F(HiddenFilters, AJobOfAnotherUserWhoseFilterFailsIsStoppedUnstoredAndStoredOnceWhenRestarted)
+{
+    SecondUserDashboard other("news");
+    ASSERT_TRUE(other.valid());
+    other.start();
+    ASSERT_EVENTUALLY(other.running(), 60000) << other.output().right(3000).toStdString();
+    other.sql(QLatin1String(LpJobs::kAuditStored));
+    const auto storedOfOther = [&] { return storedJobs([&](const QString &query) { return other.sql(query); }); };
+    const auto spoolOfOther = [&] {
+        return QDir(other.spoolFolder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+
+    const QList<int> pages = manyPages(400);
+    const int job = print("error-fails-once", QStringLiteral("Of another user"), pages,
+                          {QStringLiteral("-U"), other.name});
+    ASSERT_GT(job, 0) << lastLp.toStdString();
+    ASSERT_EVENTUALLY(jobState(job) >= IPP_JSTATE_STOPPED, 180000) << statusOf(job).toStdString();
+    ASSERT_EVENTUALLY(spoolOfOther().isEmpty(), 120000);
+    EXPECT_EQ(jobState(job), IPP_JSTATE_STOPPED) << statusOf(job).toStdString();
+    EXPECT_TRUE(storedOfOther().isEmpty()) << statusOf(job).toStdString();
+    EXPECT_TRUE(jobLogText(job).contains(QStringLiteral("was not given what was made"))) << statusOf(job).toStdString();
+
+    ASSERT_TRUE(restart(job)) << cupsd.error().toStdString();
+    ASSERT_EVENTUALLY(jobState(job) > IPP_JSTATE_STOPPED, 300000) << statusOf(job).toStdString();
+    ASSERT_EVENTUALLY(spoolOfOther().isEmpty(), 120000);
+    EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << statusOf(job).toStdString();
+    const auto stored = storedOfOther();
+    ASSERT_EQ(stored.size(), 1) << other.output().right(3000).toStdString();
+    EXPECT_EQ(stored.first().name, QByteArray("Of another user"));
+    EXPECT_EQ(linesPerPage(stored.first().drawing), pages);
+    EXPECT_TRUE(storedJobs().isEmpty());
+}

@@ -106,9 +106,19 @@ bool PrivateCupsd::start()
     qputenv("CUPS_SERVER", m_socket.toUtf8());
 
     m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
-    m_cupsd.start(QStringLiteral("/usr/sbin/cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"),
-                                                      d + QStringLiteral("/cupsd.conf"), QStringLiteral("-s"),
-                                                      d + QStringLiteral("/cups-files.conf")});
+    const QStringList cupsd{QStringLiteral("/usr/sbin/cupsd"), QStringLiteral("-f"), QStringLiteral("-c"),
+                            d + QStringLiteral("/cupsd.conf"), QStringLiteral("-s"), d + QStringLiteral("/cups-files.conf")};
+    if (m_hideProcesses) {
+        // In a mount namespace of its own, so that the system's /proc stays
+        // as it is; the same process becomes the scheduler.
+        m_cupsd.start(QStringLiteral("unshare"),
+                      QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                                  QStringLiteral("sh"), QStringLiteral("-c"),
+                                  QStringLiteral("mount -t proc -o hidepid=invisible proc /proc && exec \"$0\" \"$@\"")}
+                          + cupsd);
+    } else {
+        m_cupsd.start(cupsd.first(), cupsd.mid(1));
+    }
     if (!m_cupsd.waitForStarted(10000)) {
         m_error = QStringLiteral("cupsd (package cups-daemon) did not start");
         return false;

@@ -37,6 +37,11 @@ public:
     // "JobRetryInterval 1". Before start().
     void addSetting(const QByteArray &line);
 
+    // Runs the scheduler with a /proc of its own that hides every user's
+    // processes from other users (hidepid), as some systems mount it. Before
+    // start().
+    void hideProcessesOfOtherUsers() { m_hideProcesses = true; }
+
     // Starts the scheduler and waits (bounded) until it answers. Sets
     // CUPS_SERVER of this process to its socket, so that the CUPS calls of
     // this process and of the programs it starts go there. The reason on
@@ -67,4 +72,5 @@ private:
     QString m_error;
     QByteArray m_previousServer;
     bool m_hadServer = false;
+    bool m_hideProcesses = false;
 };
