@@ -1113,16 +1113,17 @@ std::string processArguments(long pid, std::size_t size)
 
 // Whether arguments are a queue filter's for the job: the scheduler runs a
 // filter as  filter job-id user title copies options [file], and a filter
-// that is a script shows as its interpreter, the script, and those.
+// that is a script shows as its interpreter (and the one argument its first
+// line may give it), the script, and those.
 bool argumentsOfJobFilter(const std::string &arguments, const char *jobText, const char *user)
 {
     std::vector<std::string> words;
-    for (std::size_t at = 0; at < arguments.size() && words.size() < 4;) {
+    for (std::size_t at = 0; at < arguments.size() && words.size() < 5;) {
         const std::size_t end = std::min(arguments.find('\0', at), arguments.size());
         words.emplace_back(arguments, at, end - at);
         at = end + 1;
     }
-    for (std::size_t first = 1; first + 1 < words.size() && first <= 2; ++first) {
+    for (std::size_t first = 1; first + 1 < words.size() && first <= 3; ++first) {
         if (words[first] == jobText && words[first + 1] == user)
             return true;
     }

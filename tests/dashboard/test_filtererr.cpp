@@ -33,7 +33,7 @@ using LpJobs::storedJobs;
 //   crashes-after   crashes
 //   killed-after    is killed outright (the scheduler takes that for an
 //                   ending)
-const char kFilter[] = R"(#!/bin/sh
+const char kFilter[] = R"(
 ulimit -c 0
 exec < "${6:-/dev/stdin}"
 read -r magic how
@@ -74,8 +74,8 @@ protected:
         // The filter runs as the scheduler's unprivileged user.
         QFile::setPermissions(runs.path(), QFileDevice::Permissions(0x7777));
         cupsd.setEnvironment("TALVEX_TEST_FILTER_RUNS", runs.path().toLocal8Bit());
-        ASSERT_TRUE(cupsd.addFilter(QStringLiteral("talvextestfilter"), kFilter, "application/vnd.talvex-test",
-                                    "TALVEXTEST", "application/postscript"));
+        ASSERT_TRUE(cupsd.addFilter(QStringLiteral("talvextestfilter"), shebang + kFilter,
+                                    "application/vnd.talvex-test", "TALVEXTEST", "application/postscript"));
         LpJobsTest::SetUp();
     }
 
@@ -120,6 +120,9 @@ protected:
     }
 
     QTemporaryDir runs;
+    // The filter's first line: a script shows as its interpreter, the
+    // argument this line gives it, the script and the filter's arguments.
+    QByteArray shebang = "#!/bin/sh";
 };
 
 void PrintTo(const Behaviour &behaviour, std::ostream *out)
@@ -146,7 +149,8 @@ class FilterFailsOnce : public FilterError
 class CupsCompletes : public FilterError
 {};
 
-// A scheduler whose /proc hides each user's processes from the others.
+// A scheduler whose /proc hides each user's processes from the others; the
+// filter a script whose first line gives its interpreter an argument.
 class HiddenFilters : public FilterErrorTest
 {
 protected:
@@ -155,6 +159,7 @@ protected:
         if (::geteuid() != 0)
             GTEST_SKIP() << "a dashboard of a second user is started by root";
         cupsd.hideProcessesOfOtherUsers();
+        shebang = "#!/bin/sh -u";
         FilterErrorTest::SetUp();
     }
 };
