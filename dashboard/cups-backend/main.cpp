@@ -106,13 +106,21 @@
 // again later, when it arrives whole (a filter that fails on every try has
 // the job given up after the scheduler's retries, never completed). Or it
 // ends as a whole job does (the queue's pdftops filter ends what its
-// program made with a trailer, whether that program finished or died): once
-// the data ends, the backend waits until the scheduler has reaped every
-// filter of the job (it notes a filter's failure as it reaps it, and only
-// then; a filter that is ending or ended and not yet reaped counts as
-// there), asks it whether one failed ("Filter failed"), and then gives the
-// dashboard nothing either; the scheduler stops the job for the filter's
-// error, and the job restarted arrives whole.
+// program made with a trailer, whether that program finished or died), or
+// a filter fails after all its output: once the data ends, the backend
+// waits until the scheduler has reaped every filter of the job (it notes a
+// filter's failure as it reaps it, and only then), and a filter that ended
+// as the scheduler takes for a failure (with an error, or crashed; not one
+// ended by SIGTERM, SIGKILL or SIGPIPE, whose job it completes) has the
+// dashboard given nothing either; the scheduler stops the job for the
+// filter's error, and the job restarted arrives whole, stored once. The
+// filters are found as the backend starts, while it still runs as root (a
+// /proc that hides other users' processes hides them from the user), and
+// are held by process descriptors, which tell how each ended (Linux 6.15
+// and later). A filter told so by none of that (it had ended before the
+// backend started, or the kernel keeps no such note) has failed when the
+// scheduler says "Filter failed" for the job, which it says only when no
+// filter told an error ("ERROR: ...") of its own first.
 //
 // A job of a name that is no user of this computer is cancelled with the
 // reason: no dashboard is that user's, and no other user's dashboard may
@@ -146,8 +154,10 @@
 #include <poll.h>
 #include <pwd.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1085,29 +1095,86 @@ bool endsAsWholeDocument(const std::string &tail)
     return start == 0 || tail[start - 1] == '\n' || tail[start - 1] == '\r';
 }
 
-// Whether a filter of the queue that ran for the job is not yet reaped by the
-// scheduler: a process of the scheduler's whose first argument is the job's
-// number, but for this backend's own, or any process of the scheduler's that
-// is ending or has ended and is not reaped yet (its arguments can no longer
-// be read). The scheduler notes how a filter ended as it reaps it, and only
-// then.
-bool filtersOfTheJobUnreaped(const char *jobText, pid_t backend)
+// The arguments of a process, NUL-separated, as far as `size` bytes (none
+// once it is ending: it gave them up before it shows as ended).
+std::string processArguments(long pid, std::size_t size)
+{
+    char path[48];
+    std::snprintf(path, sizeof path, "/proc/%ld/cmdline", pid);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::string text(size, '\0');
+    const ssize_t length = ::read(fd, &text[0], size);
+    ::close(fd);
+    text.resize(length > 0 ? std::size_t(length) : 0);
+    return text;
+}
+
+// Whether arguments are a queue filter's for the job: the scheduler runs a
+// filter as  filter job-id user title copies options [file], and a filter
+// that is a script shows as its interpreter (and the one argument its first
+// line may give it), the script, and those.
+bool argumentsOfJobFilter(const std::string &arguments, const char *jobText, const char *user)
+{
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < arguments.size() && words.size() < 5;) {
+        const std::size_t end = std::min(arguments.find('\0', at), arguments.size());
+        words.emplace_back(arguments, at, end - at);
+        at = end + 1;
+    }
+    for (std::size_t first = 1; first + 1 < words.size() && first <= 3; ++first) {
+        if (words[first] == jobText && words[first + 1] == user)
+            return true;
+    }
+    return false;
+}
+
+// A process of the scheduler's, held by a process descriptor that tells
+// once the scheduler has reaped it and, on kernels that keep it, how it
+// ended.
+struct SchedulerChild {
+    int descriptor;
+    // Whether it is a filter of this job: a process that was ending or
+    // ended when it was found can no longer tell whose it is.
+    bool ofTheJob;
+};
+
+// The scheduler's processes for the queue's filters, found as the backend
+// starts: it starts every filter of the job before the backend, and reaps
+// none of them before it has started the backend too. Found while the
+// backend still runs as root, so that a /proc that hides other users'
+// processes (hidepid) does not hide the filters, which run as the
+// scheduler's own user.
+std::vector<SchedulerChild> jobFilters;
+
+// What the kernel tells of a process through its descriptor (Linux 6.13 and
+// later; how it ended from 6.15 on, once it is reaped).
+struct ProcessDescriptorInfo {
+    std::uint64_t mask;
+    std::uint64_t cgroupId;
+    std::uint32_t pid, tgid, ppid, ruid, rgid, euid, egid, suid, sgid, fsuid, fsgid;
+    std::int32_t exitCode;
+};
+constexpr unsigned long kProcessDescriptorGetInfo = _IOWR(0xFF, 11, ProcessDescriptorInfo);
+constexpr std::uint64_t kProcessDescriptorInfoExit = 1u << 3;
+
+void findJobFilters(const char *jobText, const char *user)
 {
     if (schedulerProcess <= 1)
-        return false;
+        return;
     DIR *processes = ::opendir("/proc");
     if (!processes)
-        return false;
-    bool unreaped = false;
+        return;
     while (const dirent *entry = ::readdir(processes)) {
         char *end = nullptr;
         const long pid = std::strtol(entry->d_name, &end, 10);
-        if (*end != '\0' || pid <= 1 || pid == long(backend) || pid == long(::getpid()))
+        if (*end != '\0' || pid <= 1 || pid == long(::getpid()))
             continue;
         char path[48];
         std::snprintf(path, sizeof path, "/proc/%ld/stat", pid);
         char stat[512] = {};
-        int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             continue;
         const ssize_t got = ::read(fd, stat, sizeof stat - 1);
@@ -1119,48 +1186,88 @@ bool filtersOfTheJobUnreaped(const char *jobText, pid_t backend)
         long ppid = 0;
         if (!afterName || std::sscanf(afterName + 1, " %c %ld", &state, &ppid) != 2 || ppid != long(schedulerProcess))
             continue;
-        if (state == 'Z' || state == 'X') {
-            unreaped = true;
-            break;
-        }
-        std::snprintf(path, sizeof path, "/proc/%ld/cmdline", pid);
-        char line[256] = {};
-        fd = ::open(path, O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
+        const std::string arguments = state == 'Z' || state == 'X' ? std::string() : processArguments(pid, 4096);
+        // Another job's filter is none of this job's; one that can no longer
+        // tell is waited for all the same.
+        const bool ofTheJob = argumentsOfJobFilter(arguments, jobText, user);
+        if (!ofTheJob && !arguments.empty())
             continue;
-        const ssize_t length = ::read(fd, line, sizeof line - 1);
-        ::close(fd);
-        // A process that is ending has given up its arguments before it
-        // shows as ended.
-        if (length <= 0) {
-            unreaped = true;
-            break;
-        }
-        const std::size_t first = std::strlen(line) + 1;
-        if (first < std::size_t(length) && std::strcmp(line + first, jobText) == 0) {
-            unreaped = true;
-            break;
-        }
+        const int descriptor = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+        std::fprintf(stderr, "DEBUG: Process %ld of the scheduler is %s\n", pid,
+                     descriptor < 0 ? "gone" : ofTheJob ? "a filter of the job" : "ending");
+        if (descriptor >= 0)
+            jobFilters.push_back({descriptor, ofTheJob});
     }
     ::closedir(processes);
-    return unreaped;
+}
+
+// How a process held by its descriptor ended, once the scheduler reaped it.
+enum class Reaped { Not, Unknown, Ended };
+
+Reaped reapedStatus(int descriptor, int &status)
+{
+    ProcessDescriptorInfo info {};
+    info.mask = kProcessDescriptorInfoExit;
+    if (::ioctl(descriptor, kProcessDescriptorGetInfo, &info) == 0) {
+        if (info.mask & kProcessDescriptorInfoExit) {
+            status = info.exitCode;
+            return Reaped::Ended;
+        }
+        return Reaped::Not;
+    }
+    // A kernel that does not keep how a process ended: a process that can
+    // no longer be signalled is reaped.
+    if (::syscall(SYS_pidfd_send_signal, descriptor, 0, nullptr, 0) == 0 || errno != ESRCH)
+        return Reaped::Not;
+    return Reaped::Unknown;
+}
+
+// Whether the scheduler takes a filter that ended so for one that failed:
+// one that ended with an error, or crashed, but not one ended by SIGTERM,
+// SIGKILL or SIGPIPE, which it takes for one that finished (and completes
+// the job).
+bool schedulerTakesForFailed(int status)
+{
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status) != 0;
+    if (!WIFSIGNALED(status))
+        return false;
+    const int signal = WTERMSIG(status);
+    return signal != SIGTERM && signal != SIGKILL && signal != SIGPIPE;
 }
 
 // Whether a filter of the queue failed while it made the job's data (it
 // ended with an error, or one of the programs it ran crashed): the data that
-// reached the backend is then a part of the job, whole as it looks (a filter
-// that ends what its program made with a trailer). Asked once the data has
-// ended and the scheduler has reaped the job's filters (for a while at
-// most): it notes such a failure in the job's printer-state message as it
-// reaps the filter.
-bool queueFilterFailed(const char *jobText, const char *user, pid_t backend)
+// reached the backend may then be a part of the job, whole as it looks (a
+// filter that ends what its program made with a trailer), or the whole job
+// that the scheduler stops all the same. Asked once the data has ended: it
+// waits until the scheduler has reaped the job's filters (for a while at
+// most), as the scheduler notes how a filter ended as it reaps it. A filter
+// that failed tells it by how it ended; where the kernel does not keep that,
+// by the note the scheduler gives the job ("Filter failed"), which it gives
+// only when no filter told an error of its own first.
+bool queueFilterFailed(const char *jobText, const char *user)
 {
     const long job = jobNumber(jobText);
     if (job <= 0)
         return false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (filtersOfTheJobUnreaped(jobText, backend) && std::chrono::steady_clock::now() < until && !terminated)
-        ::usleep(20000);
+    bool failed = false;
+    for (const SchedulerChild &filter : jobFilters) {
+        int status = 0;
+        Reaped reaped = Reaped::Not;
+        while ((reaped = reapedStatus(filter.descriptor, status)) == Reaped::Not
+               && std::chrono::steady_clock::now() < until && !terminated)
+            ::usleep(20000);
+        if (reaped == Reaped::Ended && filter.ofTheJob && schedulerTakesForFailed(status)) {
+            std::fprintf(stderr, "DEBUG: A filter of the job ended with status %d\n", status);
+            failed = true;
+        }
+    }
+    // A filter that had ended before the backend started is told by the
+    // scheduler's note alone.
+    if (failed)
+        return true;
     char uri[64];
     std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%ld", job);
     ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
@@ -1170,7 +1277,7 @@ bool queueFilterFailed(const char *jobText, const char *user, pid_t backend)
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
     ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
     const char *message = ippGetString(ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT), 0, nullptr);
-    const bool failed = message && std::strcmp(message, "Filter failed") == 0;
+    failed = message && std::strcmp(message, "Filter failed") == 0;
     std::fprintf(stderr, "DEBUG: The job's printer-state message once its filters ended: %s\n", message ? message : "(none)");
     ippDelete(response);
     return failed;
@@ -1437,13 +1544,13 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     // document (the filter that ends what its program made with a trailer):
     // the part is not given to the dashboard either, and the scheduler stops
     // the job for the filter's error.
-    const bool filterFailed = madeByFilters && queueFilterFailed(argv[1], argv[2], parent);
+    const bool filterFailed = madeByFilters && queueFilterFailed(argv[1], argv[2]);
     if (terminated)
         return notSent(argv[2]);
     if (filterFailed) {
         ::close(fd);
-        std::fprintf(stderr, "ERROR: A filter of the queue failed before the whole job was made; the Talvex dashboard "
-                             "of %s was not given the part that was made\n",
+        std::fprintf(stderr, "ERROR: A filter of the queue failed while it made the job; the Talvex dashboard of %s "
+                             "was not given what was made\n",
                      argv[2]);
         return CUPS_BACKEND_OK; // the filter's error stops the job
     }
@@ -1541,6 +1648,10 @@ int main(int argc, char *argv[])
 
     schedulerProcess = ::getppid();
     schedulerRun = readSchedulerRun(schedulerProcess);
+    // Made by the queue's filters (the job on standard input from a queue of
+    // the scheduler): they are found at once, before they can be reaped.
+    if (argc == 6 && std::getenv("PRINTER"))
+        findJobFilters(argv[1], argv[2]);
     struct sigaction termination {};
     termination.sa_handler = passTerminate;
     sigemptyset(&termination.sa_mask);

@@ -20,6 +20,7 @@
 
 #include <cups/cups.h>
 
+#include <functional>
 #include <utility>
 
 namespace LpJobs {
@@ -40,14 +41,21 @@ struct Stored {
     QByteArray drawing;
 };
 
-inline QList<Stored> storedJobs()
+// The jobs stored in the database that `query` asks (that of another user's
+// dashboard, say).
+inline QList<Stored> storedJobs(const std::function<QString(const QString &)> &query)
 {
     QList<Stored> jobs;
-    const QString rows = sql(QStringLiteral("SELECT hex(Name) || '|' || hex(Drawing) FROM OddStored ORDER BY Seq"));
+    const QString rows = query(QStringLiteral("SELECT hex(Name) || '|' || hex(Drawing) FROM OddStored ORDER BY Seq"));
     for (const QString &row : rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         jobs.append({QByteArray::fromHex(row.section(QLatin1Char('|'), 0, 0).toLatin1()),
                      QByteArray::fromHex(row.section(QLatin1Char('|'), 1).toLatin1())});
     return jobs;
+}
+
+inline QList<Stored> storedJobs()
+{
+    return storedJobs([](const QString &query) { return sql(query); });
 }
 
 // A4 pages, page p stroking pages[p] lines; titled when a title is given.

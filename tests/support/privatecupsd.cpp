@@ -52,6 +52,28 @@ bool PrivateCupsd::addBackend(const QString &scheme, const QString &program)
                                                                              | QFile::ExeOwner);
 }
 
+bool PrivateCupsd::addFilter(const QString &name, const QByteArray &script, const QByteArray &from,
+                             const QByteArray &magic, const QByteArray &to)
+{
+    // The filter folder becomes one of our own, of links to the system's.
+    const QString folder = m_dir.path() + QStringLiteral("/bin/filter");
+    if (QFileInfo(folder).isSymLink()) {
+        QFile::remove(folder);
+        QDir(m_dir.path()).mkpath(QStringLiteral("bin/filter"));
+        const QDir system(QString::fromLatin1(kSystemServerBin) + QStringLiteral("/filter"));
+        for (const QFileInfo &entry : system.entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
+            QFile::link(entry.absoluteFilePath(), folder + QLatin1Char('/') + entry.fileName());
+    }
+    const QString target = folder + QLatin1Char('/') + name;
+    QFile::remove(target);
+    const QString rules = m_dir.path() + QLatin1Char('/') + name;
+    return writeFile(target, script)
+           && QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther)
+           && writeFile(rules + QStringLiteral(".types"), from + " string(0,\"" + magic + "\")\n")
+           && writeFile(rules + QStringLiteral(".convs"), from + ' ' + to + " 0 " + name.toUtf8() + '\n');
+}
+
 void PrivateCupsd::setEnvironment(const QByteArray &name, const QByteArray &value)
 {
     m_environment += "SetEnv " + name + ' ' + value + '\n';
@@ -84,9 +106,19 @@ bool PrivateCupsd::start()
     qputenv("CUPS_SERVER", m_socket.toUtf8());
 
     m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
-    m_cupsd.start(QStringLiteral("/usr/sbin/cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"),
-                                                      d + QStringLiteral("/cupsd.conf"), QStringLiteral("-s"),
-                                                      d + QStringLiteral("/cups-files.conf")});
+    const QStringList cupsd{QStringLiteral("/usr/sbin/cupsd"), QStringLiteral("-f"), QStringLiteral("-c"),
+                            d + QStringLiteral("/cupsd.conf"), QStringLiteral("-s"), d + QStringLiteral("/cups-files.conf")};
+    if (m_hideProcesses) {
+        // In a mount namespace of its own, so that the system's /proc stays
+        // as it is; the same process becomes the scheduler.
+        m_cupsd.start(QStringLiteral("unshare"),
+                      QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                                  QStringLiteral("sh"), QStringLiteral("-c"),
+                                  QStringLiteral("mount -t proc -o hidepid=invisible proc /proc && exec \"$0\" \"$@\"")}
+                          + cupsd);
+    } else {
+        m_cupsd.start(cupsd.first(), cupsd.mid(1));
+    }
     if (!m_cupsd.waitForStarted(10000)) {
         m_error = QStringLiteral("cupsd (package cups-daemon) did not start");
         return false;

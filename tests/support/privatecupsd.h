@@ -24,12 +24,23 @@ public:
     // A backend of the test under `scheme` (copied, mode 0700: the scheduler
     // then runs it as root when it runs as root). Before start().
     bool addBackend(const QString &scheme, const QString &program);
+    // A filter of the test named `name` (the shell script `script`, mode
+    // 0755), beside the system's filters, which convert `from` (a type the
+    // scheduler finds by a file's first bytes `magic`) into `to`. Before
+    // start().
+    bool addFilter(const QString &name, const QByteArray &script, const QByteArray &from, const QByteArray &magic,
+                   const QByteArray &to);
     // An environment variable the scheduler passes to its filters and
     // backends. Before start().
     void setEnvironment(const QByteArray &name, const QByteArray &value);
     // A line of the scheduler's own configuration (cupsd.conf), such as
     // "JobRetryInterval 1". Before start().
     void addSetting(const QByteArray &line);
+
+    // Runs the scheduler with a /proc of its own that hides every user's
+    // processes from other users (hidepid), as some systems mount it. Before
+    // start().
+    void hideProcessesOfOtherUsers() { m_hideProcesses = true; }
 
     // Starts the scheduler and waits (bounded) until it answers. Sets
     // CUPS_SERVER of this process to its socket, so that the CUPS calls of
@@ -61,4 +72,5 @@ private:
     QString m_error;
     QByteArray m_previousServer;
     bool m_hadServer = false;
+    bool m_hideProcesses = false;
 };
