@@ -3615,6 +3615,19 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
         strokeColor = withOpacity(strokeColor, s[Style::StrokeOpacity], "Not an acceptable value for stroke-opacity:");
     if (strokeColorGiven)
         pen.setColor(strokeColor);
+    // A stroke painted by a gradient strokes with it, as a fill by it does
+    // (with the gradient's own transform too).
+    if (const QString ref = referencedId(stroke); !ref.isEmpty() && parser) {
+        const SNode *server = parser->nodeFromId(ref);
+        if (server && server->getType() == SNode::TypeFillStyle) {
+            const auto *paint = static_cast<const FillStyleNode *>(server);
+            QBrush brush = paint->getBrush();
+            if (brush.gradient()) {
+                brush.setTransform(paint->getPaintTransform());
+                pen.setBrush(brush);
+            }
+        }
+    }
     if (!s[Style::StrokeDasharray].isEmpty()) {
         static const QRegularExpression separators(QStringLiteral("[ ,]"));
         const QString value = s[Style::StrokeDasharray];

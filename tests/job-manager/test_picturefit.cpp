@@ -88,6 +88,18 @@ std::vector<Drawing> drawings()
                     "<rect x=\"0.25\" y=\"0\" width=\"0.25\" height=\"1\" fill=\"#ffffff\"/></mask></defs>"
                     + picture({1, 1, 4, 1}, "clip-path=\"url(#c)\"") + picture({1, 4, 4, 1}, "mask=\"url(#m)\"")),
          {{0.8, 0.8, 4.4, 1.4}, {0.8, 3.8, 4.4, 1.4}}},
+        // Rings stroked by a gradient whose left half is black and right half
+        // white (in units of the ring's box, and over the page): only their
+        // left halves are inked, as a fill by it is.
+        {"StrokesPaintedByAGradient",
+         fittedPage("<defs><linearGradient id=\"half\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\"><stop offset=\"0.5\" "
+                    "stop-color=\"#000000\"/><stop offset=\"0.5\" stop-color=\"#ffffff\"/></linearGradient>"
+                    "<linearGradient id=\"page\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"684\" "
+                    "y2=\"0\" xlink:href=\"#half\"/></defs>"
+                    "<rect x=\"72\" y=\"72\" width=\"144\" height=\"144\" fill=\"none\" stroke=\"url(#half)\" "
+                    "stroke-width=\"24\"/><circle cx=\"342\" cy=\"360\" r=\"100\" fill=\"none\" "
+                    "style=\"stroke:url(#page);stroke-width:24\"/>"),
+         {{0.8, 0.8, 2.4, 2.4}, {3.2, 3.4, 2.8, 2.8}}},
         // As this program stores a picture the operator resized: its box its
         // pixels, stretched by its transform, with the word none and, as
         // jobs stored before were, without it.
