@@ -63,6 +63,9 @@ const QString strokeOpacityKey = QStringLiteral("stroke-opacity");
 const QString fillKey = QStringLiteral("fill");
 const QString fillOpacityKey = QStringLiteral("fill-opacity");
 
+// The stroke's paint: its gradient, or its colour.
+void writeStrokePaint(SvgWriter &writer, const QPen &pen);
+
 void processPen(SNode *node, SvgWriter &writer)
 {
     if (!Nodes::isGraphicsNode(node))
@@ -74,7 +77,7 @@ void processPen(SNode *node, SvgWriter &writer)
         writer.writeAttribute(strokeKey, QLatin1String("none"));
         return;
     case Qt::SolidLine:
-        writeColor(writer, strokeKey, strokeOpacityKey, pen.color());
+        writeStrokePaint(writer, pen);
         break;
     case Qt::DashLine:
     case Qt::DotLine:
@@ -84,7 +87,7 @@ void processPen(SNode *node, SvgWriter &writer)
         // The pattern is held in pen widths and read back divided by the
         // written width ("1" for a width of 0): multiply by the same width.
         const double factor = pen.widthF() != 0.0 ? pen.widthF() : 1.0;
-        writeColor(writer, strokeKey, strokeOpacityKey, pen.color());
+        writeStrokePaint(writer, pen);
         writer.writeAttribute(QStringLiteral("stroke-dasharray"), SvgCreator::translateDashPattern(pen, factor));
         writer.writeAttribute(QStringLiteral("stroke-dashoffset"), pen.dashOffset() * factor);
         writer.writeAttribute(QStringLiteral("hasDashedPath"), node->getHasDashedPath() ? 1 : 0);
@@ -179,12 +182,32 @@ QString saveConicalGradientBrush(const QBrush &, SvgWriter &)
     return QString();
 }
 
+// The gradient of a brush written among the definitions: its id (empty for
+// a brush of no gradient).
+QString saveGradientBrush(const QBrush &brush, SvgWriter &writer)
+{
+    switch (brush.style()) {
+    case Qt::LinearGradientPattern: return saveLinearGradientBrush(brush, writer);
+    case Qt::RadialGradientPattern: return saveRadialGradientBrush(brush, writer);
+    case Qt::ConicalGradientPattern: return saveConicalGradientBrush(brush, writer);
+    default: return QString();
+    }
+}
+
+void writeStrokePaint(SvgWriter &writer, const QPen &pen)
+{
+    const QString id = pen.brush().gradient() ? saveGradientBrush(pen.brush(), writer) : QString();
+    if (!id.isEmpty())
+        writer.writeAttribute(strokeKey, QStringLiteral("url(#%1)").arg(id));
+    else
+        writeColor(writer, strokeKey, strokeOpacityKey, pen.color());
+}
+
 void processBrush(SNode *node, SvgWriter &writer)
 {
     if (!Nodes::isGraphicsNode(node))
         return;
     const QBrush brush = Nodes::getBrush(node, QBrush(Qt::NoBrush));
-    QString id;
     switch (brush.style()) {
     case Qt::NoBrush:
         writer.writeAttribute(QStringLiteral("fill"), QLatin1String("none"));
@@ -193,18 +216,14 @@ void processBrush(SNode *node, SvgWriter &writer)
         writeColor(writer, fillKey, fillOpacityKey, brush.color());
         return;
     case Qt::LinearGradientPattern:
-        id = saveLinearGradientBrush(brush, writer);
-        break;
     case Qt::RadialGradientPattern:
-        id = saveRadialGradientBrush(brush, writer);
-        break;
     case Qt::ConicalGradientPattern:
-        id = saveConicalGradientBrush(brush, writer);
         break;
     default:
         qWarning() << "Unsupported brush style";
         return;
     }
+    const QString id = saveGradientBrush(brush, writer);
     if (!id.isEmpty())
         writer.writeAttribute(QStringLiteral("fill"), QStringLiteral("url(#%1)").arg(id));
 }

@@ -178,6 +178,20 @@ QTransform viewBoxTransform(const QRectF &viewBox, const QRectF &viewport, const
     return QTransform(sx, 0, 0, sy, tx - viewBox.x() * sx, ty - viewBox.y() * sy);
 }
 
+// The "preserveAspectRatio" text in the form viewBoxTransform takes: an
+// alignment and "meet" or "slice", without "defer"; empty (centred whole)
+// when it cannot be read.
+QString readableAspect(const QString &aspect)
+{
+    QStringList words = aspect.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!words.isEmpty() && words.front() == QLatin1String("defer"))
+        words.removeFirst();
+    static const QRegularExpression align(QStringLiteral("^(none|x(Min|Mid|Max)Y(Min|Mid|Max))$"));
+    const bool readable = words.size() <= 2 && (words.isEmpty() || align.match(words.front()).hasMatch())
+                          && (words.size() < 2 || words[1] == QLatin1String("meet") || words[1] == QLatin1String("slice"));
+    return readable ? words.join(QLatin1Char(' ')) : QString();
+}
+
 // A view box of another shape than the drawing's size is fitted into it as
 // "preserveAspectRatio" says (centred whole when it says nothing or what it
 // says cannot be read): the document's view box becomes the part of the
@@ -194,16 +208,11 @@ void fitViewBox(SvgDoc *doc, const QString &aspect)
     // rounded when it was written) are taken as they are.
     if (!std::isfinite(sx) || !std::isfinite(sy) || std::abs(sx - sy) <= 1e-4 * std::max(sx, sy))
         return;
-    QStringList words = aspect.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (!words.isEmpty() && words.front() == QLatin1String("defer"))
-        words.removeFirst();
-    static const QRegularExpression align(QStringLiteral("^(none|x(Min|Mid|Max)Y(Min|Mid|Max))$"));
-    const bool readable = words.size() <= 2 && (words.isEmpty() || align.match(words.front()).hasMatch())
-                          && (words.size() < 2 || words[1] == QLatin1String("meet") || words[1] == QLatin1String("slice"));
-    if (readable && !words.isEmpty() && words.front() == QLatin1String("none"))
+    const QString readable = readableAspect(aspect);
+    if (readable.startsWith(QLatin1String("none")))
         return;
     const QRectF viewport(QPointF(0, 0), size);
-    const QTransform place = viewBoxTransform(box, viewport, readable ? words.join(QLatin1Char(' ')) : QString());
+    const QTransform place = viewBoxTransform(box, viewport, readable);
     const QRectF shown = place.inverted().mapRect(viewport);
     doc->setViewBox(shown.x(), shown.y(), shown.width(), shown.height());
 }
@@ -317,17 +326,19 @@ private:
 };
 
 // The box of a part's geometry (a group's: of its content) in the units
-// that `t` maps its own to.
-QRectF geometryBox(const SNode *node, const QTransform &t)
+// that `t` maps its own to. A picture's box is the one it is fitted into
+// (in its pixels' units) when it is not that of its pixels.
+QRectF geometryBox(const SNode *node, const QTransform &t, const QHash<const SNode *, QRectF> &pictureBoxes)
 {
     if (Nodes::isGraphicsNode(node))
         return t.mapRect(node->shape().boundingRect());
-    // A picture's box is that of its pixels.
-    if (Nodes::isImage(node))
-        return node->boundingRect(true, t);
+    if (Nodes::isImage(node)) {
+        const auto fitted = pictureBoxes.find(node);
+        return fitted != pictureBoxes.end() ? t.mapRect(*fitted) : node->boundingRect(true, t);
+    }
     QRectF box;
     for (const SNode *child : node->childList())
-        box |= geometryBox(child, child->localTransform() * t);
+        box |= geometryBox(child, child->localTransform() * t, pictureBoxes);
     return box;
 }
 
@@ -2153,7 +2164,7 @@ void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
     const MaskUnits &units = masks[mask];
     QRectF box;
     if (units.needsBox()) {
-        box = ofBox ? *ofBox : geometryBox(node, QTransform());
+        box = ofBox ? *ofBox : geometryBox(node, QTransform(), pictureBoxes);
         // Of a part without a box nothing shows.
         if (box.isEmpty()) {
             node->setClipPath(QPainterPath());
@@ -3206,7 +3217,7 @@ void SvgParser::endElement()
         // first, then its mask.
         SNode *top = nodeStack.back();
         if (const SNode *clip = takePending(pendingClips, top, int(nodeStack.size())))
-            applyBoxClip(top, clip, geometryBox(top, QTransform()));
+            applyBoxClip(top, clip, geometryBox(top, QTransform(), pictureBoxes));
         if (const SNode *mask = takePending(pendingMasks, top, int(nodeStack.size())))
             applyMask(top, mask);
         const auto translucent = pendingOpacities.isEmpty() ? pendingOpacities.end() : pendingOpacities.find(top);
@@ -3357,15 +3368,52 @@ SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, 
         bytes = readLinkedImage(link);
     }
     auto *node = new ImageNode(bytes, predithered, QSizeF(w, h), parent);
+    QPointF at(x, y);
+    if (parser)
+        parser->pictureBoxes.remove(node);
+    // Pixels of another shape than the box are fitted into it as
+    // "preserveAspectRatio" says: centred whole when it says nothing,
+    // stretched over it only for "none" (as this program writes pictures
+    // the operator resized), cut to the box for "slice".
+    const QSize pixels = node->pixelSize();
+    const double sx = w / std::max(pixels.width(), 1), sy = h / std::max(pixels.height(), 1);
+    // Scales that differ by less than a part in ten thousand (a size
+    // written rounded) are taken as they are.
+    const QString aspect = readableAspect(ownProperty(a, "preserveAspectRatio"));
+    if (w > 0 && h > 0 && pixels.width() > 0 && pixels.height() > 0 && std::isfinite(sx) && std::isfinite(sy)
+        && std::abs(sx - sy) > 1e-4 * std::max(sx, sy) && !aspect.startsWith(QLatin1String("none"))) {
+        const QRectF box(x, y, w, h);
+        const QTransform place = viewBoxTransform(QRectF(QPointF(), QSizeF(pixels)), box, aspect);
+        node->setTransform(QTransform::fromScale(place.m11(), place.m22()));
+        at = QPointF(place.dx(), place.dy());
+        if (parser)
+            parser->pictureBoxes.insert(node, place.inverted().mapRect(box));
+    }
     // A picture linked or held that gives nothing to draw is left out.
     if (namesPicture && node->isEmpty() && parser && parser->doc)
         parser->doc->leftOut.notePicture();
     // The kept text's run of this picture can be held as the picture.
     if (fromDataUrl && parser && parser->doc)
         parser->doc->sourceData.notePicture(node->encodedImage());
-    node->setOffset(QPointF(x, y));
+    node->setOffset(at);
     node->requestUpdate();
     return node;
+}
+
+// A picture that fills its box and more (fitted to cover it) is cut to the
+// box, within its clip so far.
+void SvgParser::cutPictureToBox(SNode *node)
+{
+    const auto fitted = pictureBoxes.find(node);
+    if (fitted == pictureBoxes.end())
+        return;
+    const QRectF own(QPointF(), QSizeF(static_cast<const ImageNode *>(node)->pixelSize()));
+    if (fitted->contains(own))
+        return;
+    QPainterPath box;
+    box.addRect(*fitted);
+    const QPainterPath *clip = node->getClipPath();
+    node->setClipPath(clip ? clip->intersected(box) : box);
 }
 
 bool SvgParser::addStop(SNode *target, const QXmlStreamAttributes &attributes)
@@ -3486,9 +3534,11 @@ void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
                 // A group's box is known once its content is read.
                 parser->pendingClips.insert(node, {clip, int(parser->nodeStack.size()) + 1});
             else
-                applyBoxClip(node, clip, geometryBox(node, QTransform()));
+                applyBoxClip(node, clip, geometryBox(node, QTransform(), parser->pictureBoxes));
         }
     }
+    if (parser && node->getType() == SNode::TypeImage)
+        parser->cutPictureToBox(node);
     applyPaint(node, s, parser);
 
     if (!s[Style::Transform].isEmpty()) {
@@ -3565,6 +3615,19 @@ void SvgParser::applyPaint(SNode *node, const Style &s, SvgParser *parser)
         strokeColor = withOpacity(strokeColor, s[Style::StrokeOpacity], "Not an acceptable value for stroke-opacity:");
     if (strokeColorGiven)
         pen.setColor(strokeColor);
+    // A stroke painted by a gradient strokes with it, as a fill by it does
+    // (with the gradient's own transform too).
+    if (const QString ref = referencedId(stroke); !ref.isEmpty() && parser) {
+        const SNode *server = parser->nodeFromId(ref);
+        if (server && server->getType() == SNode::TypeFillStyle) {
+            const auto *paint = static_cast<const FillStyleNode *>(server);
+            QBrush brush = paint->getBrush();
+            if (brush.gradient()) {
+                brush.setTransform(paint->getPaintTransform());
+                pen.setBrush(brush);
+            }
+        }
+    }
     if (!s[Style::StrokeDasharray].isEmpty()) {
         static const QRegularExpression separators(QStringLiteral("[ ,]"));
         const QString value = s[Style::StrokeDasharray];

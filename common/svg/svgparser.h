@@ -73,6 +73,7 @@ public:
     static QPen defaultPen();
     static QBrush defaultBrush();
     static SNode *createImageNode(SNode *parent, const QXmlStreamAttributes &attributes, SvgParser *parser);
+    void cutPictureToBox(SNode *node);
     static SNode *createConstructionGroup(SNode *parent, const QXmlStreamAttributes &attributes, SvgParser *parser);
     static SNode *createGroup(SNode *parent, const QXmlStreamAttributes &attributes, SvgParser *parser);
 
@@ -316,6 +317,9 @@ private:
     // clipped by one until their content is read (as masks below).
     QSet<const SNode *> boxClips;
     QHash<SNode *, std::pair<const SNode *, int>> pendingClips;
+    // The boxes pictures of another shape are fitted into, in their pixels'
+    // units (a picture's box for clips and masks in units of its box).
+    QHash<const SNode *, QRectF> pictureBoxes;
     // Definitions that parts refer to before the file gives them, by id,
     // as the file holds them: each element, its characters and its end (a
     // start knows where its end is).

@@ -11,10 +11,12 @@
 #include "tests/road/rsvgdots.h"
 #include "tests/support/artefactdir.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -38,6 +40,35 @@ inline QByteArray plain(QByteArray svg)
 {
     return svg.replace("<pageSet", "<g").replace("</pageSet>", "</g>").replace("<page ", "<g ").replace("<page>", "<g>")
         .replace("</page>", "</g>");
+}
+
+// A drawing as the job writes it made plain SVG for librsvg: the offset a
+// group, page, path or picture keeps in its "x" and "y" (which the job
+// applies after the node's transform) moved into the transform ahead of it.
+inline QByteArray offsetsInTransforms(const QByteArray &svg)
+{
+    static const QRegularExpression element(QStringLiteral("<(image|g|path|page|pageSet)\\b[^>]*>"));
+    static const QRegularExpression x(QStringLiteral("\\sx=\"([^\"]*)\""));
+    static const QRegularExpression y(QStringLiteral("\\sy=\"([^\"]*)\""));
+    static const QRegularExpression transform(QStringLiteral("\\stransform=\"([^\"]*)\""));
+    QString in = QString::fromUtf8(svg), out;
+    int done = 0;
+    for (auto it = element.globalMatch(in); it.hasNext();) {
+        const auto match = it.next();
+        QString tag = match.captured(0);
+        const auto mx = x.match(tag), my = y.match(tag);
+        const double dx = mx.hasMatch() ? mx.captured(1).toDouble() : 0, dy = my.hasMatch() ? my.captured(1).toDouble() : 0;
+        if (dx != 0 || dy != 0) {
+            const QString shift = QStringLiteral("translate(%1,%2) ").arg(dx, 0, 'g', 12).arg(dy, 0, 'g', 12);
+            const auto mt = transform.match(tag);
+            const QString was = mt.hasMatch() ? mt.captured(1) : QString();
+            tag.replace(x, QString()).replace(y, QString()).replace(transform, QString());
+            tag.insert(match.capturedLength(1) + 1, QStringLiteral(" transform=\"") + shift + was + '"');
+        }
+        out += in.mid(done, match.capturedStart() - done) + tag;
+        done = match.capturedEnd();
+    }
+    return (out + in.mid(done)).toUtf8();
 }
 
 // How closely a print or a view must follow librsvg's picture: dots within
@@ -212,6 +243,25 @@ inline void expectShadesShownAsRendered(EditAndPrint &m, const QByteArray &svg, 
     if (!alike)
         image.save(testArtefactDir(QString::fromLatin1(area)) + '/' + QString::fromLatin1(what).replace(' ', '-')
                    + QStringLiteral("-shades.png"));
+}
+
+// A drawing opened as a job in the job edit dialog, shown and printed with
+// its Quick Print as librsvg draws it (its parts within the boxes, inches);
+// saved, opened again and printed, the same, and the stored job draws as
+// the drawing did.
+inline void expectEditedAndStoredAsRendered(const char *name, const QByteArray &svg, const std::vector<QRectF> &boxes,
+                                            const Match &match)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QString::fromLatin1(name), svg, QStringLiteral("<list/>")));
+    const std::string label = name;
+    expectShownAsRendered(m, svg, (label + " shown").c_str(), boxes, match);
+    expectBurnedAsRendered(m.quickPrint(), svg, (label + " printed").c_str(), match);
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectShownAsRendered(m, svg, (label + " shown again").c_str(), boxes, match);
+    const QByteArray again = m.quickPrint();
+    expectBurnedAsRendered(again, svg, (label + " printed again").c_str(), match);
+    expectBurnedAsRendered(again, offsetsInTransforms(storedDrawing(m.name)), (label + " stored").c_str(), match);
 }
 
 } // namespace RsvgEditPrintTest

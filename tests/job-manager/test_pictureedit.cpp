@@ -89,35 +89,6 @@ QString engravingOfAll(const QStringList &ids, int power = 40)
     return engravingOfIds(ids, power);
 }
 
-// A drawing as the job writes it made plain SVG for librsvg: the offset a
-// group, page, path or picture keeps in its "x" and "y" (which the job
-// applies after the node's transform) moved into the transform ahead of it.
-QByteArray offsetsInTransforms(const QByteArray &svg)
-{
-    static const QRegularExpression element(QStringLiteral("<(image|g|path|page|pageSet)\\b[^>]*>"));
-    static const QRegularExpression x(QStringLiteral("\\sx=\"([^\"]*)\""));
-    static const QRegularExpression y(QStringLiteral("\\sy=\"([^\"]*)\""));
-    static const QRegularExpression transform(QStringLiteral("\\stransform=\"([^\"]*)\""));
-    QString in = QString::fromUtf8(svg), out;
-    int done = 0;
-    for (auto it = element.globalMatch(in); it.hasNext();) {
-        const auto match = it.next();
-        QString tag = match.captured(0);
-        const auto mx = x.match(tag), my = y.match(tag);
-        const double dx = mx.hasMatch() ? mx.captured(1).toDouble() : 0, dy = my.hasMatch() ? my.captured(1).toDouble() : 0;
-        if (dx != 0 || dy != 0) {
-            const QString shift = QStringLiteral("translate(%1,%2) ").arg(dx, 0, 'g', 12).arg(dy, 0, 'g', 12);
-            const auto mt = transform.match(tag);
-            const QString was = mt.hasMatch() ? mt.captured(1) : QString();
-            tag.replace(x, QString()).replace(y, QString()).replace(transform, QString());
-            tag.insert(match.capturedLength(1) + 1, QStringLiteral(" transform=\"") + shift + was + '"');
-        }
-        out += in.mid(done, match.capturedStart() - done) + tag;
-        done = match.capturedEnd();
-    }
-    return (out + in.mid(done)).toUtf8();
-}
-
 // The drawing the dialog holds, written as the job's save writes it.
 QByteArray heldDrawing(EditAndPrint &m)
 {

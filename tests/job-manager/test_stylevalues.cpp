@@ -147,16 +147,7 @@ class StyleValues : public EditThenPrint, public ::testing::WithParamInterface<D
 TEST_P(StyleValues, ShowAndPrintAsLibrsvgDrawsThem)
 {
     const Drawing &d = GetParam();
-    EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QString::fromLatin1(d.name), d.svg, QStringLiteral("<list/>")));
-    const std::string name = d.name;
-    expectShownAsRendered(m, d.svg, (name + " shown").c_str(), d.boxes, kStyled);
-    expectBurnedAsRendered(m.quickPrint(), d.svg, (name + " printed").c_str(), kStyled);
-    ASSERT_NO_FATAL_FAILURE(m.save(true));
-    expectShownAsRendered(m, d.svg, (name + " shown again").c_str(), d.boxes, kStyled);
-    const QByteArray again = m.quickPrint();
-    expectBurnedAsRendered(again, d.svg, (name + " printed again").c_str(), kStyled);
-    expectBurnedAsRendered(again, storedDrawing(m.name), (name + " stored").c_str(), kStyled);
+    expectEditedAndStoredAsRendered(d.name, d.svg, d.boxes, kStyled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, StyleValues, ::testing::ValuesIn(drawings()),

@@ -1,0 +1,135 @@
+// Pictures whose box has another shape than their pixels: fitted whole and
+// centred when the drawing says nothing, placed at an edge, cut to fill the
+// box or stretched over it as "preserveAspectRatio" asks, clipped in units
+// of the box they are fitted into, and pictures as this program stores them
+// when the operator resized them (stretched by their transform, with and
+// without the word "none"). Each drawing is opened as a job in the job edit
+// dialog of the real window, shown, printed with the dialog's Quick Print
+// through the dashboard to a listener of the test, saved, opened again and
+// printed again; the view, both prints and the stored job are laid over
+// librsvg's rendering of the drawing.
+#include "tests/job-manager/rsvgeditprinttestsupport.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+using namespace RsvgEditPrintTest;
+
+const Match kFitted{"picturefit", 2, 200};
+
+struct Drawing {
+    const char *name;
+    QByteArray svg;
+    std::vector<QRectF> boxes; // where its pictures are shown (inches)
+};
+
+// A picture of 320 by 160 pixels, its left half black and its right half
+// white, as a data URL.
+QByteArray halfBlackUrl()
+{
+    QImage image(320, 160, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).fillRect(0, 0, 160, 160, Qt::black);
+    return "data:image/png;base64," + encodedImage(image, "PNG").toBase64();
+}
+
+// The picture in a box (inches, on a page of 72 units an inch).
+QByteArray picture(const QRectF &box, const QByteArray &more = QByteArray())
+{
+    const auto n = [](double inches) { return QByteArray::number(inches * 72); };
+    return "<image x=\"" + n(box.x()) + "\" y=\"" + n(box.y()) + "\" width=\"" + n(box.width()) + "\" height=\""
+           + n(box.height()) + "\" " + more + " xlink:href=\"" + halfBlackUrl() + "\"/>";
+}
+
+QByteArray fittedPage(const QByteArray &content)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\">\n<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">\n"
+           + content + "\n</page></pageSet>\n</svg>\n";
+}
+
+std::vector<Drawing> drawings()
+{
+    return {
+        // A square box: the picture is shown 2 by 1 inches, half an inch
+        // down; a wide box: 1 by half an inch, in its middle.
+        {"CentredWholeByDefault",
+         fittedPage(picture({1, 1, 2, 2}) + picture({4, 1, 4, 1})),
+         {{0.8, 0.8, 2.4, 2.4}, {3.8, 0.8, 4.4, 1.4}}},
+        // At the right edge of a square box, at the left of a wide one, at
+        // the bottom of a tall one (its "defer" aside), cut at the right of
+        // a tall one.
+        {"PlacedAsItSays",
+         fittedPage(picture({1, 1, 2, 2}, "preserveAspectRatio=\"xMaxYMax meet\"")
+                    + picture({4, 1, 4, 1}, "preserveAspectRatio=\"xMinYMid\"")
+                    + picture({1, 4, 1, 3}, "preserveAspectRatio=\"defer xMidYMax meet\"")
+                    + picture({4, 4, 1, 2}, "preserveAspectRatio=\"xMinYMin slice\"")),
+         {{0.8, 0.8, 2.4, 2.4}, {3.8, 0.8, 4.4, 1.4}, {0.8, 3.8, 1.4, 3.4}, {3.8, 3.8, 1.4, 2.4}}},
+        // Cut to fill a tall box (the middle of the picture, black on its
+        // left half) and a wide one at its top; stretched over a box when it
+        // says none.
+        {"CutToFillOrStretched",
+         fittedPage(picture({1, 1, 1, 2}, "preserveAspectRatio=\"xMidYMid slice\"")
+                    + picture({4, 1, 4, 1}, "preserveAspectRatio=\"xMinYMin slice\"")
+                    + picture({1, 4, 3, 1}, "preserveAspectRatio=\"none\"")),
+         {{0.8, 0.8, 1.4, 2.4}, {3.8, 0.8, 4.4, 1.4}, {0.8, 3.8, 3.4, 1.4}}},
+        // Clipped in units of the box the picture is fitted into (the box's
+        // second quarter across), not of its pixels; and so masked.
+        {"ClippedAndMaskedInUnitsOfItsBox",
+         fittedPage("<defs><clipPath id=\"c\" clipPathUnits=\"objectBoundingBox\"><rect x=\"0.25\" y=\"0\" "
+                    "width=\"0.25\" height=\"1\"/></clipPath><mask id=\"m\" maskContentUnits=\"objectBoundingBox\">"
+                    "<rect x=\"0.25\" y=\"0\" width=\"0.25\" height=\"1\" fill=\"#ffffff\"/></mask></defs>"
+                    + picture({1, 1, 4, 1}, "clip-path=\"url(#c)\"") + picture({1, 4, 4, 1}, "mask=\"url(#m)\"")),
+         {{0.8, 0.8, 4.4, 1.4}, {0.8, 3.8, 4.4, 1.4}}},
+        // Rings stroked by a gradient whose left half is black and right half
+        // white (in units of the ring's box, and over the page): only their
+        // left halves are inked, as a fill by it is.
+        {"StrokesPaintedByAGradient",
+         fittedPage("<defs><linearGradient id=\"half\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\"><stop offset=\"0.5\" "
+                    "stop-color=\"#000000\"/><stop offset=\"0.5\" stop-color=\"#ffffff\"/></linearGradient>"
+                    "<linearGradient id=\"page\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"684\" "
+                    "y2=\"0\" xlink:href=\"#half\"/></defs>"
+                    "<rect x=\"72\" y=\"72\" width=\"144\" height=\"144\" fill=\"none\" stroke=\"url(#half)\" "
+                    "stroke-width=\"24\"/><circle cx=\"342\" cy=\"360\" r=\"100\" fill=\"none\" "
+                    "style=\"stroke:url(#page);stroke-width:24\"/>"),
+         {{0.8, 0.8, 2.4, 2.4}, {3.2, 3.4, 2.8, 2.8}}},
+        // As this program stores a picture the operator resized: its box its
+        // pixels, stretched by its transform, with the word none and, as
+        // jobs stored before were, without it.
+        {"StoredResizedPictures",
+         fittedPage("<image x=\"0\" y=\"0\" width=\"320\" height=\"160\" preserveAspectRatio=\"none\" "
+                    "transform=\"matrix(0.9,0,0,0.45,72,72)\" xlink:href=\"" + halfBlackUrl() + "\"/>"
+                    "<image x=\"0\" y=\"0\" width=\"320\" height=\"160\" transform=\"matrix(0.225,0,0,0.9,72,288)\" "
+                    "xlink:href=\"" + halfBlackUrl() + "\"/>"),
+         {{0.8, 0.8, 4.4, 1.4}, {0.8, 3.8, 1.4, 2.4}}},
+    };
+}
+
+void PrintTo(const Drawing &d, std::ostream *os)
+{
+    *os << d.name;
+}
+
+class PictureFit : public EditThenPrint, public ::testing::WithParamInterface<Drawing>
+{
+};
+
+} // namespace
+
+// Shown and printed as librsvg draws the drawing; saved, opened again and
+// printed, the same, and the stored job draws as the drawing did.
+TEST_P(PictureFit, ShowAndPrintAsLibrsvgDrawsThem)
+{
+    const Drawing &d = GetParam();
+    expectEditedAndStoredAsRendered(d.name, d.svg, d.boxes, kFitted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, PictureFit, ::testing::ValuesIn(drawings()),
+                         [](const ::testing::TestParamInfo<Drawing> &info) { return std::string(info.param.name); });
