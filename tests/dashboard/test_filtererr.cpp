@@ -13,8 +13,14 @@
 
 #include <cups/cups.h>
 
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -143,8 +149,48 @@ std::string rowName(const ::testing::TestParamInfo<Behaviour> &info)
 class FilterError : public FilterErrorTest, public ::testing::WithParamInterface<Behaviour>
 {};
 
+// Whether the kernel tells how a process ended through a descriptor of it
+// once it is reaped (Linux 6.15 and later), by a child of the test that ends
+// with status 3. Older kernels keep that only for the parent, so the backend
+// learns a failed filter there only from the scheduler's "Filter failed",
+// which a filter that told its own error does not get.
+bool kernelTellsHowProcessesEnded()
+{
+    struct Info {
+        std::uint64_t mask;
+        std::uint64_t cgroupId;
+        std::uint32_t pid, tgid, ppid, ruid, rgid, euid, egid, suid, sgid, fsuid, fsgid;
+        std::int32_t exitCode;
+    };
+    constexpr std::uint64_t kExit = 1u << 3;
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(3);
+    if (child < 0)
+        return false;
+    const int descriptor = int(::syscall(SYS_pidfd_open, child, 0));
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (descriptor < 0)
+        return false;
+    Info info {};
+    info.mask = kExit;
+    const bool told = ::ioctl(descriptor, _IOWR(0xFF, 11, Info), &info) == 0 && (info.mask & kExit)
+                      && WIFEXITED(info.exitCode) && WEXITSTATUS(info.exitCode) == 3;
+    ::close(descriptor);
+    return told;
+}
+
 class FilterFailsOnce : public FilterError
-{};
+{
+protected:
+    void SetUp() override
+    {
+        if (!kernelTellsHowProcessesEnded())
+            GTEST_SKIP() << "this kernel does not tell how a process that is not our child ended";
+        FilterError::SetUp();
+    }
+};
 
 class CupsCompletes : public FilterError
 {};
@@ -158,6 +204,8 @@ protected:
     {
         if (::geteuid() != 0)
             GTEST_SKIP() << "a dashboard of a second user is started by root";
+        if (!kernelTellsHowProcessesEnded())
+            GTEST_SKIP() << "this kernel does not tell how a process that is not our child ended";
         cupsd.hideProcessesOfOtherUsers();
         shebang = "#!/bin/sh -u";
         FilterErrorTest::SetUp();
