@@ -28,7 +28,7 @@
 #include "common/printing/printfile.h"
 #include "common/printing/svgcorrector.h"
 #include "common/printing/workers/pageworker.h"
-#include "common/svg/graphics/strokepieces.h"
+#include "common/svg/graphics/strokechunks.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgdoc.h"
 
@@ -215,7 +215,7 @@ bool strokeTiles(const QPainterPath &path, bool pieces)
             p.setPen(QPen(Qt::black, kDpi / 72.0));
             p.setBrush(Qt::NoBrush);
             if (pieces)
-                StrokePieces::drawPath(&p, path);
+                StrokeChunks::drawPath(&p, path);
             else
                 p.drawPath(path);
             p.end();

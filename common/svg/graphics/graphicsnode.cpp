@@ -1,6 +1,6 @@
 #include "common/svg/graphics/graphicsnode.h"
 
-#include "common/svg/graphics/strokepieces.h"
+#include "common/svg/graphics/strokechunks.h"
 #include "common/svg/nodes/nodebasics.h"
 
 #include <QPainter>
@@ -134,7 +134,7 @@ void GraphicsNode::drawStyled(QPainter *p, const QPen &pen, const QBrush &brush,
 
 void GraphicsNode::drawKeptPath(QPainter *p, const QPainterPath &path)
 {
-    StrokePieces::drawPath(p, path);
+    StrokeChunks::drawPath(p, path);
 }
 
 void GraphicsNode::setupPainter(QPainter *p, const QPen &pen, const QBrush &brush, bool minimumWidth)

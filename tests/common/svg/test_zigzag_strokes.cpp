@@ -4,7 +4,7 @@
 // shapes with a fill, many short lines in one path, curves, thick and thin
 // pens and transformed strokes. Pieces are made small here (a few
 // segments) so that every cut, cap and wrap of the cutting is met.
-#include "common/svg/graphics/strokepieces.h"
+#include "common/svg/graphics/strokechunks.h"
 
 #include "tests/support/artefactdir.h"
 
@@ -88,7 +88,7 @@ QImage drawn(const Case &c, bool pieces, int *strokes = nullptr)
     p.setBrush(c.brush);
     const QPainterPath path = c.path();
     if (pieces)
-        *strokes = StrokePieces::drawPath(&p, path, 6, 0);
+        *strokes = StrokeChunks::drawPath(&p, path, 6, 0);
     else
         p.drawPath(path);
     p.end();

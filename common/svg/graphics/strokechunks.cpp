@@ -1,4 +1,4 @@
-#include "common/svg/graphics/strokepieces.h"
+#include "common/svg/graphics/strokechunks.h"
 
 #include "common/svg/nodes/nodebasics.h"
 
@@ -320,7 +320,7 @@ private:
 
 } // namespace
 
-bool StrokePieces::canCut(const QPainter *p)
+bool StrokeChunks::canCut(const QPainter *p)
 {
     const QPen pen = p->pen();
     if (pen.style() != Qt::SolidLine || pen.isCosmetic() || !(pen.widthF() > 0))
@@ -347,7 +347,7 @@ bool StrokePieces::canCut(const QPainter *p)
     return pen.widthF() * smallest > 1.5;
 }
 
-int StrokePieces::drawPath(QPainter *p, const QPainterPath &path, int pieceSegments, int minimumSegments)
+int StrokeChunks::drawPath(QPainter *p, const QPainterPath &path, int pieceSegments, int minimumSegments)
 {
     if (path.elementCount() <= minimumSegments || !canCut(p)) {
         p->drawPath(Nodes::forPainter(path));

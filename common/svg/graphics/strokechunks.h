@@ -25,7 +25,7 @@ class QPainter;
 // source-over, a raster device); anything else, and a path of no more than
 // `minimumSegments` elements, is drawn whole. Anti-aliased, a pixel on the
 // border of two pieces is blended twice and may come out a little darker.
-class StrokePieces {
+class StrokeChunks {
 public:
     static constexpr int DefaultPieceSegments = 256;
     static constexpr int DefaultMinimumSegments = 512;
