@@ -300,6 +300,20 @@ void NewJobHandler::handlePrinterData(QString dataId, QString command, QByteArra
         senderHeard(data.left(kMaximumTokenBytes));
         return;
     }
+    if (command == jobCopiesCommand()) {
+        // Of the job the connection named last, before its data.
+        const QStringList begun = m_connectionJobs.value(dataId);
+        const auto job = begun.isEmpty() ? nullptr : jobInQueueWithId(begun.last(), false);
+        const QList<QByteArray> fields = data.left(64).trimmed().split(' ');
+        bool ok = false;
+        const int copies = fields.first().toInt(&ok);
+        if (!job || !job->isOpen() || job->bytesWritten() > 0 || !ok || copies < 1) {
+            qWarning() << "Copies named out of place or unreadable; ignored:" << data.left(64);
+            return;
+        }
+        job->setCopies(copies, fields.value(1) == "collated");
+        return;
+    }
     setHasIncomingJob(true);
     std::shared_ptr<PrinterData> job;
     if (command == jobIdCommand()) {
@@ -372,7 +386,9 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         const QString name = QFileInfo(m_recoveredFile).fileName();
         // Its sender may still ask how it ends: the token it was taken under
         // names it again.
-        job->setSenderToken(m_recoveredToken);
+        job->setSenderToken(m_recoveredRecord.token);
+        job->setCopies(m_recoveredRecord.copies, m_recoveredRecord.collated);
+        job->setSenderName(m_recoveredRecord.name);
         if (!takeJob(job, name)) {
             dropUnwrittenJob(job);
             return false;
@@ -383,7 +399,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         const QByteArray key = takenKeyOfSpoolFile(name);
         if (!wasTaken(key))
             rememberTaken(key);
-        rememberTokenKey(m_recoveredToken, key);
+        rememberTokenKey(m_recoveredRecord.token, key);
         nameByItsScheduler(job);
         startGhostscript(job->id());
         return true;
@@ -405,6 +421,9 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         removeJob(job);
         return true;
     }
+    // Named before it is taken: its sender record keeps the name, for a
+    // start that takes the job in again when the scheduler has forgotten it.
+    nameByItsScheduler(job);
     // The spool file's name carries the key, so that a job taken in again
     // after a kill before its key was remembered is known when it is sent
     // again.
@@ -419,7 +438,6 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         rememberTokenKey(job->senderToken(), key);
         emit jobTaken(job->senderToken());
     }
-    nameByItsScheduler(job);
     if (takeKeptJobsInAhead(job))
         return true;
     startGhostscript(job->id());
@@ -432,11 +450,19 @@ void NewJobHandler::nameByItsScheduler(const std::shared_ptr<PrinterData> &job)
     // came, whatever the scheduler says.
     if (!job->title().isEmpty() || job->senderToken().isEmpty())
         return;
+    // Taken in again: as the scheduler named it when it came.
+    if (!job->senderName().isEmpty()) {
+        qInfo() << "The print job names no title; it is named as the CUPS scheduler named it:" << job->id()
+                << job->senderName();
+        job->setTitle(job->senderName());
+        return;
+    }
     const QString name = CupsJobName::ask(job->senderToken());
     if (name.isEmpty())
         return;
     qInfo() << "The print job names no title; it is named as the CUPS scheduler names it:" << job->id() << name;
     job->setTitle(name);
+    job->setSenderName(name);
 }
 
 bool NewJobHandler::takeKeptJobsInAhead(const std::shared_ptr<PrinterData> &job)
@@ -745,7 +771,7 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
 bool NewJobHandler::takeSpoolFileInAgain(const QString &path)
 {
     m_recoveredFile = path;
-    m_recoveredToken = PrinterData::senderTokenOfSpoolFile(path);
+    m_recoveredRecord = PrinterData::senderRecordOfSpoolFile(path);
     m_recoveredFileTaken = false;
     const bool done = importPostscriptFile(path);
     // A job that was taken now holds the file under its old name.
@@ -756,7 +782,7 @@ bool NewJobHandler::takeSpoolFileInAgain(const QString &path)
         qCritical() << "Keeping the job for a later try:" << path;
     }
     m_recoveredFile.clear();
-    m_recoveredToken.clear();
+    m_recoveredRecord = PrinterData::SenderRecord();
     return done;
 }
 
@@ -1459,22 +1485,39 @@ QByteArray NewJobHandler::storedDrawing(const QByteArray &svg, const std::shared
     // A drawing of several pages is read a page at a time: the tree of one
     // page is held, not that of all (a page of text is thousands of letters).
     const ConvertedPages pages(svg);
-    if (pages.count() < 2) {
+    // Copies its sender left to the printer are pages of the job: in the
+    // order asked, the document whole again and again (collated) or each
+    // page so often in turn.
+    const int copies = pages.count() > 0 ? job->copies() : 1;
+    if (job->copies() > 1 && copies == 1)
+        qWarning() << "The drawing of the print job cannot be taken apart at its pages; it is stored once, not in"
+                   << job->copies() << "copies:" << job->id() << job->title();
+    // A drawing the job manager could not read whole (told to the operator).
+    if (copies > 1 && ConvertedPages::elementCount(svg) * copies > SvgParser::maxElements)
+        return QByteArray();
+    if (pages.count() < 2 && copies == 1) {
         SvgCorrector corrector(svg);
         leftOut.add(corrector.document()->leftOut);
         correct(corrector);
         return corrector.data();
     }
+    const int total = pages.count() * copies;
+    const bool collated = job->collated();
     int next = 0, firstId = 0;
     SvgCreator creator(std::make_shared<SvgDoc>());
     return creator.createSvgOfPages([&]() -> std::shared_ptr<SvgDoc> {
-        if (next >= pages.count())
+        if (next >= total)
             return nullptr;
+        const int page = collated ? next % pages.count() : next / copies;
+        // What a page's reading leaves out is told once, not for each copy.
+        const bool firstCopy = collated ? next < pages.count() : next % copies == 0;
+        ++next;
         // The ids it gives its elements follow those of the pages before.
         auto document = std::make_shared<SvgDoc>();
         document->setFirstObjectIdNumber(firstId);
-        SvgCorrector corrector(pages.document(next++), document);
-        leftOut.add(document->leftOut);
+        SvgCorrector corrector(pages.document(page), document);
+        if (firstCopy)
+            leftOut.add(document->leftOut);
         correct(corrector);
         firstId = document->nextObjectIdNumber();
         return document;

@@ -2,6 +2,7 @@
 
 #include "common/newjobstates.h"
 #include "common/svg/leftoutparts.h"
+#include "dashboard/printerdata.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -19,7 +20,6 @@
 
 class GSManager;
 class LocalServer;
-class PrinterData;
 
 // Collects the printer driver's print data per connection into queued
 // PostScript jobs, converts them one after the other (a GSManager on a
@@ -80,6 +80,10 @@ public:
     static QString jobOutcomeCommand() { return QStringLiteral("PrintJobOutcome"); }
     static QString jobOutcomeFollowsCommand() { return QStringLiteral("PrintJobOutcomeFollows"); }
     static QString jobHeardCommand() { return QStringLiteral("PrintJobHeard"); }
+    // The copies the job's sender asks for (it does not repeat the pages
+    // itself): the count, then " collated" when the document is repeated
+    // whole; after "PrintJobId", before the job's data.
+    static QString jobCopiesCommand() { return QStringLiteral("PrintJobCopies"); }
 
     // At most so many taken jobs are remembered (for a week; some 150
     // bytes each), in the file named here.
@@ -337,7 +341,7 @@ private:
     // The spool file of the job being taken in again, and whether the job
     // took its place.
     QString m_recoveredFile;
-    QByteArray m_recoveredToken;
+    PrinterData::SenderRecord m_recoveredRecord;
     bool m_recoveredFileTaken = false;
     std::mutex m_queueLock;
     std::mutex m_cancelLock;

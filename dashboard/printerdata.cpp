@@ -162,10 +162,46 @@ void PrinterData::removeSpoolFile()
 
 QByteArray PrinterData::senderTokenOfSpoolFile(const QString &spoolPath)
 {
-    QFile record(senderRecordPath(spoolPath));
-    if (record.size() > kMaximumTokenBytes || !record.open(QIODevice::ReadOnly))
-        return {};
-    return record.readAll();
+    return senderRecordOfSpoolFile(spoolPath).token;
+}
+
+namespace {
+// The record's lines after the token: "copies" with the count and
+// "collated" or "uncollated", and "name" with the name.
+constexpr int kMaximumSenderRecordBytes =
+    PrinterData::kMaximumTokenBytes + 3 * PrinterData::kMaximumSenderNameBytes + 64;
+} // namespace
+
+PrinterData::SenderRecord PrinterData::senderRecordOfSpoolFile(const QString &spoolPath)
+{
+    QFile file(senderRecordPath(spoolPath));
+    SenderRecord record;
+    if (file.size() > kMaximumSenderRecordBytes || !file.open(QIODevice::ReadOnly))
+        return record;
+    // A record of an earlier version holds the token alone.
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    record.token = lines.first();
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines[i];
+        if (line.startsWith("copies ")) {
+            const QList<QByteArray> fields = line.split(' ');
+            bool ok = false;
+            const int copies = fields.value(1).toInt(&ok);
+            if (ok && fields.size() == 3 && copies >= 1 && copies <= kMostCopies) {
+                record.copies = copies;
+                record.collated = fields[2] == "collated";
+            }
+        } else if (line.startsWith("name ")) {
+            record.name = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(5)));
+        }
+    }
+    return record;
+}
+
+void PrinterData::setCopies(int copies, bool collated)
+{
+    m_copies = std::clamp(copies, 1, kMostCopies);
+    m_collated = m_copies > 1 && collated;
 }
 
 bool PrinterData::markTaken(const QString &takenName)
@@ -185,7 +221,23 @@ bool PrinterData::markTaken(const QString &takenName)
     if (!m_senderToken.isEmpty()) {
         const QString recordPath = senderRecordPath(target);
         QFile record(recordPath);
-        const QByteArray token = m_senderToken.left(kMaximumTokenBytes);
+        // The token is its first line (a line feed in it would end it).
+        QByteArray token = m_senderToken.left(kMaximumTokenBytes);
+        token.replace('\n', ' ');
+        if (m_copies > 1)
+            token += "\ncopies " + QByteArray::number(m_copies) + (m_collated ? " collated" : " uncollated");
+        if (!m_senderName.isEmpty()) {
+            // Percent-encoded: the name as the scheduler shows it, line feeds
+            // and all, cut at a whole letter.
+            QByteArray name = m_senderName.toUtf8();
+            if (name.size() > kMaximumSenderNameBytes) {
+                int cut = kMaximumSenderNameBytes;
+                while (cut > 0 && (static_cast<unsigned char>(name.at(cut)) & 0xc0) == 0x80)
+                    --cut;
+                name.truncate(cut);
+            }
+            token += "\nname " + name.toPercentEncoding();
+        }
         if (!record.open(QIODevice::WriteOnly | QIODevice::Truncate) || record.write(token) != token.size()
             || !record.flush()) {
             qCritical() << "Could not write the sender record of a taken job:" << recordPath << record.errorString();

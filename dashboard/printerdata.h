@@ -41,6 +41,20 @@ public:
     static constexpr int kMaximumTitleBytes = 4096;
     // The longest sender token kept.
     static constexpr int kMaximumTokenBytes = 256;
+    // The most copies a job is taken with (the scheduler's own limit).
+    static constexpr int kMostCopies = 9999;
+    // The longest name its sender's scheduler gives a job, in UTF-8 bytes.
+    static constexpr int kMaximumSenderNameBytes = 1024;
+
+    // What the sender record beside a taken spool file holds: the sender's
+    // token, the copies asked of the job and the name the sender's
+    // scheduler showed for a job whose data names none.
+    struct SenderRecord {
+        QByteArray token;
+        int copies = 1;
+        bool collated = false;
+        QString name;
+    };
 
     PrinterData(const QString &id, Machine::MachineType machineType, const QSizeF &tableSize);
     ~PrinterData();
@@ -89,6 +103,17 @@ public:
     const QString &title() const { return m_title; }
     // Names a job whose data names no title (by the name its sender shows).
     void setTitle(const QString &title) { m_title = title; }
+    // The copies its sender asked for (the printer's part: the data holds
+    // each page once), in collated order (the document whole, again and
+    // again) or not (each page so often in turn).
+    int copies() const { return m_copies; }
+    bool collated() const { return m_collated; }
+    void setCopies(int copies, bool collated);
+    // The name the sender's scheduler showed for the job when its data
+    // names none: kept in the sender record, so that a job taken in again
+    // is named so when the scheduler no longer knows it.
+    const QString &senderName() const { return m_senderName; }
+    void setSenderName(const QString &name) { m_senderName = name; }
     qint64 bytesWritten() const { return m_bytesWritten; }
     const std::vector<std::shared_ptr<PsDoc>> &documents() const { return m_documents; }
 
@@ -98,6 +123,9 @@ public:
     // The token in the sender record of a spool file (empty when there is
     // none, or it is no record of ours).
     static QByteArray senderTokenOfSpoolFile(const QString &spoolPath);
+    // The whole sender record of a spool file (empty when there is none, or
+    // it is no record of ours).
+    static SenderRecord senderRecordOfSpoolFile(const QString &spoolPath);
     // The ending of a spool file whose job is still coming in.
     static QString partialSuffix() { return QStringLiteral(".part"); }
     // The job name a title comment's text gives: a text in parentheses
@@ -138,6 +166,9 @@ private:
     bool m_removed = false;
     std::atomic<bool> m_keepFile{false};
     QByteArray m_senderToken;
+    int m_copies = 1;
+    bool m_collated = false;
+    QString m_senderName;
     QString m_id;
     qint64 m_bytesWritten = 0;
     Machine::MachineType m_machineType;

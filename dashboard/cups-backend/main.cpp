@@ -8,7 +8,11 @@
 // submitting user before it touches the socket, which only that user may
 // reach. The data goes in frames of an 8-byte little-endian length, a
 // NUL-terminated command and its bytes: first "PrintJobId" with a token that
-// names this delivery, then "PrintData" with up to 64 KiB of the job; a last
+// names this delivery, then, for a job in copies that the data does not
+// repeat (left to the printer), "PrintJobCopies" with their count and
+// " collated" when the document is to be repeated whole (the dashboard
+// stores every copy, in that order), then "PrintData" with up to 64 KiB of
+// the job; a last
 // "PrintData" frame holding only the byte 0x04 ends the job. Every data
 // frame holds at least two bytes, so that no data (a PostScript driver's own
 // end-of-job byte 0x04, for one) is taken for that end, but for the empty
@@ -1065,6 +1069,66 @@ std::string titleComment(const char *title)
     return line + ")\n";
 }
 
+// The copies a job asks of the printer: the data holds each page once.
+// Sent raw, the scheduler's copies argument and the job's collate option
+// (uncollated unless asked, as the queue's filters make them); through the
+// queue's filters, the copies their PostScript asks for in its header
+// ("%%Requirements: numcopies(3)", with "collate" when the printer is to
+// collate): copies the filters made themselves are pages of the data.
+struct Copies {
+    int count = 1;
+    bool collated = false;
+};
+constexpr int kMostCopies = 9999;
+
+Copies copiesAsked(bool throughFilters, const char *copiesArgument, const char *options, const std::string &head)
+{
+    Copies copies;
+    if (!throughFilters) {
+        char *end = nullptr;
+        const long count = std::strtol(copiesArgument, &end, 10);
+        copies.count = end != copiesArgument && *end == '\0' ? int(std::clamp(count, 1L, long(kMostCopies))) : 1;
+        cups_option_t *parsed = nullptr;
+        const int n = cupsParseOptions(options, 0, &parsed);
+        const char *collate = cupsGetOption("collate", n, parsed);
+        copies.collated = collate && std::strcmp(collate, "true") == 0;
+        cupsFreeOptions(n, parsed);
+        return copies;
+    }
+    if (head.rfind("%!PS-Adobe-", 0) != 0)
+        return copies;
+    bool requirements = false;
+    for (std::size_t at = head.find('\n'); at != std::string::npos && at + 1 < head.size();) {
+        const std::size_t begin = at + 1;
+        at = head.find('\n', begin);
+        std::string line = head.substr(begin, at == std::string::npos ? std::string::npos : at - begin);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] != '%' || line.rfind("%%EndComments", 0) == 0)
+            break;
+        if (line.rfind("%%Requirements:", 0) == 0)
+            requirements = true;
+        else if (line.rfind("%%+", 0) != 0)
+            requirements = false;
+        if (!requirements)
+            continue;
+        const std::size_t numcopies = line.find("numcopies(");
+        if (numcopies != std::string::npos) {
+            const long count = std::strtol(line.c_str() + numcopies + 10, nullptr, 10);
+            copies.count = int(std::clamp(count, 1L, long(kMostCopies)));
+        }
+        for (std::size_t word = line.find("collate"); word != std::string::npos; word = line.find("collate", word + 1)) {
+            const bool starts = word == 0 || line[word - 1] == ' ' || line[word - 1] == ':';
+            const std::size_t after = word + 7;
+            if (starts && (after == line.size() || line[after] == ' '))
+                copies.collated = true;
+        }
+    }
+    if (copies.count == 1)
+        copies.collated = false;
+    return copies;
+}
+
 // The last bytes of the job's data, kept to see how it ends.
 constexpr std::size_t kTailKept = 512;
 
@@ -1500,6 +1564,17 @@ int deliverJob(int argc, char *argv[], pid_t parent)
             if (header != Header::Leave && titleAt > 0 && argv[3][0])
                 head.insert(titleAt, titleComment(argv[3]));
             header = Header::Leave;
+            // The copies left to the printer: the dashboard makes them.
+            // (Documents printed raw come on standard input too, when there
+            // are several.)
+            const char *type = std::getenv("CONTENT_TYPE");
+            const bool raw = !madeByFilters || (type && std::strcmp(type, "application/vnd.cups-raw") == 0);
+            const Copies copies = copiesAsked(!raw, argv[4], argv[5], head);
+            if (copies.count > 1) {
+                const std::string asked = std::to_string(copies.count) + (copies.collated ? " collated" : "");
+                if (!sendFrame(fd, asked.data(), asked.size(), "PrintJobCopies"))
+                    return sendFailed(argv[2]);
+            }
             if (head.size() >= 2 * kKept) {
                 // In frames of at most a chunk, none shorter than two bytes.
                 const char *at = head.data();

@@ -239,13 +239,17 @@ protected:
                     } else {
                         lines << 1 + n % 59;
                     }
+                    // Copies (not collated) are stored as each page so
+                    // often in turn.
+                    const int copies = n % 4 == 2 ? 2 + n % 2 : 1;
                     for (int l : lines)
-                        job.pages.append({l, picture ? 1 : 0});
+                        for (int c = 0; c < copies; ++c)
+                            job.pages.append({l, picture ? 1 : 0});
                     QStringList options{QStringLiteral("-d"), job.queue};
                     if (n % 3 != 1)
                         options << QStringLiteral("-o") << QStringLiteral("raw");
-                    if (n % 4 == 2)
-                        options << QStringLiteral("-n") << QStringLiteral("%1").arg(2 + n % 2);
+                    if (copies > 1)
+                        options << QStringLiteral("-n") << QString::number(copies);
                     const QString file = writeFile(QStringLiteral("job%1.ps").arg(n), document(lines, picture));
                     script += LpSenders::lpLine(n, options, job.title, file);
                     printed.append(job);

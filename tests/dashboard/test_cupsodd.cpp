@@ -63,12 +63,14 @@ TEST_F(CupsOdd, ARawJobOfSeveralDocumentsIsStoredWithEveryPageOfEach)
     }
 }
 
-// Jobs as print dialogs send them through the queue's filters: documents
-// of several kinds in one job, copies collated and not, a range of pages,
-// and a job held and then released. Each is completed in CUPS and stored
-// once with the pages CUPS sent: every document's, each collated copy's,
-// those of the range alone; copies left to the printer are the document's
-// own request, and its pages are stored once.
+// Jobs as print dialogs send them, through the queue's filters and raw:
+// documents of several kinds in one job, copies collated and not, a range
+// of pages, and a job held and then released. Each is completed in CUPS and
+// stored once with the pages asked for: every document's, every copy in
+// the asked order (the document whole again and again when collated, each
+// page so often in turn when not, as CUPS makes copies when not told to
+// collate), those of the range alone. (Copies that the filters or CUPS
+// left to the printer were stored once.)
 TEST_F(CupsOdd, JobsAsPrintDialogsSendThemAreStoredWithThePagesSent)
 {
     const QString pdf = pdfOf(QStringLiteral("two"), pagesOfLines({2, 3}));
@@ -77,6 +79,8 @@ TEST_F(CupsOdd, JobsAsPrintDialogsSendThemAreStoredWithThePagesSent)
     const QString four = pdfOf(QStringLiteral("four"), pagesOfLines({1, 2, 3, 4}));
     const QStringList collated{QStringLiteral("-n"), QStringLiteral("3"), QStringLiteral("-o"), QStringLiteral("collate=true")};
     const QStringList uncollated{QStringLiteral("-n"), QStringLiteral("3"), QStringLiteral("-o"), QStringLiteral("collate=false")};
+    const QStringList raw{QStringLiteral("-o"), QStringLiteral("raw")};
+    const QStringList twoCopies{QStringLiteral("-n"), QStringLiteral("2")};
     const QStringList range{QStringLiteral("-o"), QStringLiteral("page-ranges=2-3")};
     const struct {
         const char *name;
@@ -87,7 +91,14 @@ TEST_F(CupsOdd, JobsAsPrintDialogsSendThemAreStoredWithThePagesSent)
         {"PDF, PostScript and text", {pdf, ps, text}, {2, 3, 4, 5, 6, 0}},
         {"three collated copies of PostScript", collated + QStringList{ps}, {4, 5, 6, 4, 5, 6, 4, 5, 6}},
         {"three collated copies of a PDF", collated + QStringList{pdf}, {2, 3, 2, 3, 2, 3}},
-        {"three copies of PostScript, not collated", uncollated + QStringList{ps}, {4, 5, 6}},
+        {"three copies of PostScript, not collated", uncollated + QStringList{ps}, {4, 4, 4, 5, 5, 5, 6, 6, 6}},
+        {"three copies of a PDF, not collated", uncollated + QStringList{pdf}, {2, 2, 2, 3, 3, 3}},
+        {"two copies of PostScript", twoCopies + QStringList{ps}, {4, 4, 5, 5, 6, 6}},
+        {"three collated copies of PostScript, raw", raw + collated + QStringList{ps}, {4, 5, 6, 4, 5, 6, 4, 5, 6}},
+        {"three copies of PostScript, raw, not collated", raw + uncollated + QStringList{ps}, {4, 4, 4, 5, 5, 5, 6, 6, 6}},
+        {"two copies of PostScript, raw", raw + twoCopies + QStringList{ps}, {4, 4, 5, 5, 6, 6}},
+        {"three collated copies of a PDF, raw", raw + collated + QStringList{pdf}, {2, 3, 2, 3, 2, 3}},
+        {"two copies of a PDF and PostScript, raw", raw + twoCopies + QStringList{pdf, ps}, {2, 2, 3, 3, 4, 4, 5, 5, 6, 6}},
         {"pages 2 to 3 of PostScript", range + QStringList{ps}, {5, 6}},
         {"pages 2 to 3 of a PDF", range + QStringList{four}, {2, 3}},
         {"held and released", {QStringLiteral("-H"), QStringLiteral("hold"), ps}, {4, 5, 6}, true},

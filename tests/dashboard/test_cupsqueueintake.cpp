@@ -1711,8 +1711,10 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
             }
             }
             const int kind = (q + k) % Kinds;
+            // The PDF's two copies are stored as pages, each page twice.
+            const int copies = kind == Pdf ? 2 : 1;
             if (kind == Filtered || kind == Raw || kind == Pdf)
-                good.insert(lines, {title, lines * pages, pages, QString()});
+                good.insert(lines, {title, lines * pages * copies, pages * copies, QString()});
             broken << (kind == Junk || kind == CutOff);
             script += lpLine(QStringList{QStringLiteral("-d"), queues[q]} + options, title, file);
         }
@@ -1852,12 +1854,14 @@ TEST_F(CupsQueueIntake, ABurstBesideStalledConnectionsAndAKilledDashboardIsStore
                 options << QStringLiteral("-o") << QStringLiteral("raw");
             } else {
                 file = writeFile(name + QStringLiteral(".ps"), pagesJob(pageSizes, lines));
-                if (n % 2)
-                    options << QStringLiteral("-n") << QString::number(2 + n % 2);
+                // Copies are stored as pages, each page so often.
+                const int copies = n % 2 ? 2 + n % 2 : 1;
+                if (copies > 1)
+                    options << QStringLiteral("-n") << QString::number(copies);
                 if (n % 4 == 2)
                     options << QStringLiteral("-o") << QStringLiteral("collate=true");
-                good.insert(lines, {title, lines * int(pageSizes.size()), pagesOf(file)});
-                EXPECT_EQ(good.value(lines).pages, pageSizes.size()) << "Ghostscript counts the pages otherwise";
+                good.insert(lines, {title, lines * int(pageSizes.size()) * copies, pagesOf(file) * copies});
+                EXPECT_EQ(good.value(lines).pages, pageSizes.size() * copies) << "Ghostscript counts the pages otherwise";
             }
             script += lpLine(options, title, file);
         }
@@ -2160,7 +2164,8 @@ TEST_F(CupsQueueIntake, ABurstKeptWhileTheDatabaseIsHeldAndTheDashboardKilledIsS
     QByteArray scripts[3];
     for (int n = 0; n < 24; ++n) {
         const QString title = QStringLiteral("Held %1").arg(n);
-        lines.insert(title, 1 + n);
+        // Copies are stored as pages: their lines so often.
+        lines.insert(title, (1 + n) * (n % 4 == 1 ? 3 : 1));
         QStringList options{QStringLiteral("-d"), queues[n % 2]};
         if (n % 3 == 0)
             options << QStringLiteral("-o") << QStringLiteral("raw");
@@ -2403,10 +2408,13 @@ TEST_F(CupsQueueIntake, ABurstOfLargePictureJobsBesideSmallOnesIsStoredPageByPag
         QStringList options;
         if (l.copies > 1)
             options << QStringLiteral("-n") << QString::number(l.copies);
-        // Copies asked of lp reach the dashboard as the document's own
-        // request, which the converter does not repeat the pages for: the
-        // job is stored once with each page once.
-        printed.append({title, lp(QStringLiteral("TalvexLaser"), file, options), countingUp(l.pages)});
+        // Copies asked of lp (not collated) are stored as each page so
+        // often in turn.
+        QList<int> pages;
+        for (int line : countingUp(l.pages))
+            for (int c = 0; c < l.copies; ++c)
+                pages << line;
+        printed.append({title, lp(QStringLiteral("TalvexLaser"), file, options), pages});
         for (int k = 1; k <= 2; ++k) {
             const QString small = title + QStringLiteral(", small %1").arg(k);
             printed.append({small, lp(QStringLiteral("TalvexLaser2"), writeFile(small + QStringLiteral(".ps"), linesJob(small, k))),
@@ -2832,9 +2840,8 @@ QByteArray pagesOfLines(const QList<int> &pages, const QByteArray &title = QByte
 // several pages, options (copies, landscape, fit to page, media) and empty
 // jobs. Every job CUPS completed is stored once under its name, each of its
 // pages in order; an empty job is not completed and nothing of it stored.
-// Copies asked of lp are stored as one job with each page once: through the
-// filters they are the document's own request, which the converter does not
-// repeat pages for, and a raw job's copies are the backend's argument only.
+// Copies asked of lp (not collated) are stored as one job with each page so
+// often in turn, through the filters and raw.
 TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
 {
     const QStringList queues = addQueues(3);
@@ -2976,7 +2983,14 @@ TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
         // The jobs of one name, each with its own pages.
         const int ofName = int(std::count(nameOf.cbegin(), nameOf.cend(), name));
         EXPECT_EQ(pagesStored.size(), ofName) << output().right(3000).toStdString();
-        EXPECT_TRUE(pagesStored.contains(c.pages)) << pagesStored.size() << " stored of the name";
+        // Each page so often in turn as copies were asked.
+        const QRegularExpression copiesOption(QStringLiteral("-n (\\d+)"));
+        const auto copies = copiesOption.match(QString::fromLatin1(c.options));
+        QList<int> pages;
+        for (int lines : c.pages)
+            for (int k = copies.hasMatch() ? copies.captured(1).toInt() : 1; k > 0; --k)
+                pages << lines;
+        EXPECT_TRUE(pagesStored.contains(pages)) << pagesStored.size() << " stored of the name";
     }
     EXPECT_EQ(stored.size(), good);
     if (HasFailure()) {
@@ -3162,6 +3176,64 @@ TEST_F(CupsQueueIntake, PostScriptWithoutAPageIsNotCompletedAndNothingOfItIsStor
     EXPECT_EQ(linesOfPages(stored[0].drawing), QList<int>({1}));
     EXPECT_EQ(stored[1].name.toStdString(), "After the empty ones");
     EXPECT_EQ(linesOfPages(stored[1].drawing), QList<int>({3, 1}));
+}
+
+namespace {
+// A scheduler that keeps no history: a job that ended is forgotten at once.
+class CupsQueueIntakeNoHistory : public CupsQueueIntake
+{
+protected:
+    void SetUp() override
+    {
+        cupsd.addSetting("PreserveJobHistory No");
+        CupsQueueIntake::SetUp();
+    }
+};
+} // namespace
+
+// A PDF printed raw in collated copies (its data names no title: it is
+// named as CUPS shows it) that the dashboard took while a conversion held
+// it up, and then was killed outright; CUPS forgets the job meanwhile
+// (cancelled; its scheduler keeps no history). The dashboard that runs
+// again takes the job in from its spool file under the name CUPS showed
+// and with every copy in order. (It was stored without a name, the
+// scheduler asked by the job's number knowing it no more, and with its
+// pages once.)
+TEST_F(CupsQueueIntakeNoHistory, ARawPdfTakenInAgainAfterAKillKeepsItsCupsNameAndCopiesWhenCupsHasForgottenIt)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
+    const int before = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("before.ps"), slowLinesJob(QStringLiteral("Before"), 3)),
+                          {QStringLiteral("-o"), QStringLiteral("raw")});
+    QList<qint64> held;
+    ASSERT_NO_FATAL_FAILURE(holdConverters(converter, held));
+    const QString source = writeFile(QStringLiteral("pages.ps"), pagesOfLines({2, 3}));
+    const QString pdf = dir.filePath(QStringLiteral("pages.pdf"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), {source, pdf}), 0);
+    // From another queue: a queue sends one job at a time.
+    const int job = lp(addQueues(2).last(), pdf,
+                       {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), QStringLiteral("Named by CUPS"),
+                        QStringLiteral("-n"), QStringLiteral("2"), QStringLiteral("-o"), QStringLiteral("collate=true")});
+    ASSERT_EVENTUALLY(jobLog(job).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
+        << jobLog(job).join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(killDashboard());
+    for (qint64 pid : held)
+        ::kill(pid_t(pid), SIGKILL);
+    ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(job)}).isNull())
+        << cupsd.error().toStdString();
+    ASSERT_EVENTUALLY(jobState(job) == 0, 60000) << "CUPS still knows the job";
+    startDashboard();
+    waitForDashboard();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({before}, 120000)) << output().right(8000).toStdString();
+    ASSERT_EVENTUALLY(auditedPages().size() >= 2 && spoolFiles().isEmpty(), 120000) << output().right(3000).toStdString();
+    const QList<StoredJob> stored = auditedPages();
+    ASSERT_EQ(stored.size(), 2) << output().right(3000).toStdString();
+    const auto pdfJob = std::find_if(stored.cbegin(), stored.cend(), [](const StoredJob &s) { return s.name != QLatin1String("Before"); });
+    ASSERT_NE(pdfJob, stored.cend());
+    EXPECT_EQ(pdfJob->name.toStdString(), "Named by CUPS");
+    EXPECT_EQ(linesOfPages(pdfJob->drawing), QList<int>({2, 3, 2, 3}));
 }
 
 // PDF that cairo writes (rsvg-convert's of a drawing, pdftocairo's of a
@@ -3869,7 +3941,7 @@ TEST_F(CupsQueueIntake, AShopsBurstOfTwoOperatorsThroughARestartACancelAndABusyD
                     title += QStringLiteral("\nsecond line");
                     file = writeFile(name + QStringLiteral(".ps"), pagesJob({{595, 842}, {612, 792}, {420, 595}}, {n, 1, 2}));
                     options << QStringLiteral("-n") << QStringLiteral("2");
-                    job.pages = {n, 1, 2};
+                    job.pages = {n, n, 1, 1, 2, 2};
                     break;
                 case 2: { // five megabytes, raw, converted for a while
                     QByteArray large = pagesOfLines({n}, title.toUtf8());
@@ -3890,7 +3962,7 @@ TEST_F(CupsQueueIntake, AShopsBurstOfTwoOperatorsThroughARestartACancelAndABusyD
                 default: // pages, raw, in three copies
                     file = writeFile(name + QStringLiteral(".ps"), pagesOfLines({n, 2, 1}, title.toUtf8()));
                     options << QStringLiteral("-o") << QStringLiteral("raw") << QStringLiteral("-n") << QStringLiteral("3");
-                    job.pages = {n, 2, 1};
+                    job.pages = {n, n, n, 2, 2, 2, 1, 1, 1};
                 }
                 jobs << job;
                 script += lpLine(options, title, file);

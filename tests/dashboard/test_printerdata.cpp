@@ -165,6 +165,38 @@ TEST(PrinterData, FileLifeAndLateChunks)
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
+// The sender record beside a taken spool file keeps the sender's token, the
+// copies asked and the name its scheduler showed (line feeds, letters
+// outside ASCII, a percent sign), and reads back a record of an earlier
+// version (the token alone) as a job of one copy without a name.
+TEST(PrinterData, TheSenderRecordKeepsTheTokenCopiesAndName)
+{
+    const QString name = QStringLiteral("Line one\nline two \u00e9\u4e00 100% done");
+    PrinterData job(QStringLiteral("7"), Machine::SORVEK_32, QSizeF());
+    job.setSenderToken("42.0123456789abcdef0123456789abcdef-run");
+    job.setCopies(3, true);
+    job.setSenderName(name);
+    spool(job, {"%PDF-1.4\n"});
+    ASSERT_TRUE(job.markTaken(QStringLiteral("taken_record.ps")));
+    PrinterData::SenderRecord record = PrinterData::senderRecordOfSpoolFile(job.filePath());
+    EXPECT_EQ(record.token.toStdString(), "42.0123456789abcdef0123456789abcdef-run");
+    EXPECT_EQ(record.copies, 3);
+    EXPECT_TRUE(record.collated);
+    EXPECT_EQ(record.name, name);
+    EXPECT_EQ(PrinterData::senderTokenOfSpoolFile(job.filePath()).toStdString(),
+              "42.0123456789abcdef0123456789abcdef-run");
+
+    QFile earlier(PrinterData::senderRecordPath(job.filePath()));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    earlier.write("8100-1-aa");
+    earlier.close();
+    record = PrinterData::senderRecordOfSpoolFile(job.filePath());
+    EXPECT_EQ(record.token.toStdString(), "8100-1-aa");
+    EXPECT_EQ(record.copies, 1);
+    EXPECT_FALSE(record.collated);
+    EXPECT_TRUE(record.name.isEmpty());
+}
+
 // Every input of the intake corpus, and a few made here, give the same spool
 // file, title and documents whole and in chunks of 1, 7 and 4096 bytes.
 TEST(PrinterData, ChunkBordersChangeNothing)
