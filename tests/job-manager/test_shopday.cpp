@@ -145,11 +145,11 @@ protected:
                                   << pdfOf(QStringLiteral("day%1b").arg(n), second);
                         break;
                     }
-                    default: // copies
-                        job.lines = {5};
+                    default: // two copies of a page, each stored as a page of its own
+                        job.lines = {5, 5};
                         options << QStringLiteral("-o") << QStringLiteral("raw") << QStringLiteral("-n")
                                 << QStringLiteral("2");
-                        documents << writeFile(QStringLiteral("day%1.ps").arg(n), pagesOfLines(job.lines));
+                        documents << writeFile(QStringLiteral("day%1.ps").arg(n), pagesOfLines({5}));
                         break;
                     }
                     script += LpSenders::lpLine(n, options, job.title, documents.join(QStringLiteral("' '")));
