@@ -25,6 +25,7 @@ using namespace TestGridDialog;
 struct SpacingCase {
     const char *name;
     int unit; // 0 inches, 2 millimetres
+    const char *size; // of a cell: 25 x 25 of them fit the galvo's field
     const char *refusedFrom, *refusedTo;
     const char *takenFrom, *takenTo;
     double takenFromInches, takenToInches;
@@ -65,7 +66,8 @@ TEST_P(GridSpacing, ARefusedSpacingIsToldAndHeldWhileTheDialogIsOpen)
     ASSERT_NO_FATAL_FAILURE(beginGrid(dialog, m.name, QStringLiteral("Hatch")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Spacing")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Angle")));
-    ASSERT_NO_FATAL_FAILURE(typeAll(dialog, {{"columnsField", "25"}, {"rowsField", "25"}, {"xMin", QLatin1String(c.refusedFrom)},
+    ASSERT_NO_FATAL_FAILURE(typeAll(dialog, {{"sizeField", QLatin1String(c.size)}, {"columnsField", "25"}, {"rowsField", "25"},
+                                             {"xMin", QLatin1String(c.refusedFrom)},
                                              {"xMax", QLatin1String(c.refusedTo)}}));
 
     QQuickItem *save = named("saveButton", named("primaryArea", qobject_cast<QQuickItem *>(frame())));
@@ -106,8 +108,8 @@ TEST_P(GridSpacing, ARefusedSpacingIsToldAndHeldWhileTheDialogIsOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, GridSpacing,
-                         ::testing::Values(SpacingCase{"Inches", 0, "0.00001", "0.00002", "0.004", "0.012", 0.004, 0.012},
-                                           SpacingCase{"Millimetres", 2, "0.0003", "0.0005", "0.1", "0.3", 0.1 / 25.4, 0.3 / 25.4}),
+                         ::testing::Values(SpacingCase{"Inches", 0, "0.1", "0.00001", "0.00002", "0.004", "0.012", 0.004, 0.012},
+                                           SpacingCase{"Millimetres", 2, "2.5", "0.0003", "0.0005", "0.1", "0.3", 0.1 / 25.4, 0.3 / 25.4}),
                          [](const ::testing::TestParamInfo<SpacingCase> &info) { return std::string(info.param.name); });
 
 // A name longer than a job's name may be (256 characters typed): the engine
