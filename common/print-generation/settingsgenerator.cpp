@@ -3,6 +3,7 @@
 #include "common/database/config.h"
 #include "common/origincorners.h"
 #include "common/print-generation/enginekeymappings.h"
+#include "common/print-generation/enginerefusaltext.h"
 #include "common/print-generation/settingkeys.h"
 #include "common/print-generation/settingsengine.h"
 
@@ -261,7 +262,7 @@ QString SettingsGenerator::refusal(Machine::MachineType machineType, QSizeF fiel
                      g[15], g[16], g[17].toDouble(), g[18].toDouble(), g[19].toDouble(), g[20].toDouble(), g[21].toInt(),
                      g[22].toInt());
     const SettingsEngine::Result result = SettingsEngine::generate(QString::fromUtf8(request.toJson()), machineType);
-    return result.success ? QString() : result.error;
+    return result.success ? QString() : EngineRefusalText::translated(result.error);
 }
 
 void SettingsGenerator::generate(Machine::MachineType machineType, QSizeF fieldSize, const QString &jobName, bool autoFocusOn,
