@@ -15,7 +15,7 @@
 #include "common/utilities/common/file_utils.h"
 #include "common/database/databasesnapshot.h"
 #include "dashboard/migration/databasebackup.h"
-#include "dashboard/copynote.h"
+#include "common/database/copynote.h"
 #include "dashboard/migration/databaseupdater.h"
 
 #include <QCoreApplication>

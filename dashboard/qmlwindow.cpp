@@ -35,7 +35,7 @@
 #include "common/vision/vision-system/visiontargetqml.h"
 #include "dashboard/databasemaintenance.h"
 #include "dashboard/migration/databasebackup.h"
-#include "dashboard/copynote.h"
+#include "common/database/copynote.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/incomingjobstore.h"
 #include "dashboard/newjobeditsatend.h"

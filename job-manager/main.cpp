@@ -1,5 +1,7 @@
 // Entry point of the job manager.
 #include "common/commandlineparser.h"
+#include "common/database/copynote.h"
+#include "common/database/databasenames.h"
 #include "common/messages/startfailuremessage.h"
 #include "common/messages/messagedialog.h"
 #include "common/project-version/version.h"
@@ -174,7 +176,20 @@ int main(int argc, char *argv[])
     StartupRegistrations::registerVisionMetaTypes();
 
     int result = 0;
-    if (!started) {
+    // A restore of the job database chosen in the dashboard replaces the
+    // file at the end of the dashboard's run, with everything stored into
+    // it meanwhile: a job manager started by hand (or by another program)
+    // must not work on it before then.
+    const bool restorePending = started && CopyNote::restoreOf(DatabaseNames::jobDatabasePath()).underWayElsewhere();
+    if (restorePending) {
+        qWarning() << "A restore of the database is pending: the job manager does not start";
+        MessageDialog::showPlainMessageBox(
+            QMessageBox::Warning, QObject::tr("Job Manager"),
+            QObject::tr("The Job Manager cannot be opened while the database is being restored. It opens once the "
+                        "program has restarted."),
+            QMessageBox::Ok, QMessageBox::Ok, true);
+        result = 1;
+    } else if (!started) {
         // 14.
         qDebug() << "Cannot start the program without the --start command or the --advanced command.";
         MessageDialog::showPlainMessageBox(

@@ -14,6 +14,7 @@
 #include "common/machine-control/hid/sorvek.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machine.h"
+#include "common/print-generation/enginerefusaltext.h"
 #include "common/printing/printinghelper.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/listreadwatch.h"
@@ -254,7 +255,9 @@ void MainWindowJM::newJobNotStored()
 void MainWindowJM::newJobNotGenerated(const QString &error)
 {
     MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"),
-                                       tr("No test grid was made of these settings:") + QStringLiteral("\n\n") + error, false,
+                                       tr("No test grid was made of these settings:") + QStringLiteral("\n\n")
+                                           + EngineRefusalText::translated(error),
+                                       false,
                                        QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 

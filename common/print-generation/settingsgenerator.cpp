@@ -1,6 +1,9 @@
 #include "common/print-generation/settingsgenerator.h"
 
+#include "common/database/config.h"
+#include "common/origincorners.h"
 #include "common/print-generation/enginekeymappings.h"
+#include "common/print-generation/enginerefusaltext.h"
 #include "common/print-generation/settingkeys.h"
 #include "common/print-generation/settingsengine.h"
 
@@ -206,13 +209,52 @@ QString SettingsGenerator::getArtwork(Machine::MachineType machineType, const QS
     return result.data;
 }
 
-QString SettingsGenerator::refusal(Machine::MachineType machineType, const QVariantList &grid)
+QString SettingsGenerator::tableRefusal(QSizeF fieldSize, int anchor, double elementSizeX, double elementSizeY,
+                                        double gridSpacingX, double gridSpacingY, int gridCountX, int gridCountY, int unitType)
+{
+    const double w = gridCountX * elementSizeX + (gridCountX - 1) * gridSpacingX;
+    const double h = gridCountY * elementSizeY + (gridCountY - 1) * gridSpacingY;
+    // Placed at the top left, the grid begins one spacing in.
+    const bool topLeft = anchor == static_cast<int>(OriginCorners::Origin_Corners::TopLeft);
+    const double needX = w + (topLeft ? gridSpacingX : 0.0), needY = h + (topLeft ? gridSpacingY : 0.0);
+    constexpr double slack = 1e-6; // inches
+    if (needX <= fieldSize.width() + slack && needY <= fieldSize.height() + slack)
+        return QString();
+    if (unitType != 1 && unitType != 2)
+        return tr("The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.")
+            .arg(QString::number(needX, 'g', 6), QString::number(needY, 'g', 6), QString::number(fieldSize.width(), 'g', 6),
+                 QString::number(fieldSize.height(), 'g', 6));
+    // The operator works in centimetres or millimetres and typed the grid in
+    // them: the lengths are told in the same unit, with its decimals.
+    const bool millimetres = unitType == 2;
+    const double perInch = millimetres ? 25.4 : 2.54;
+    const int decimals = millimetres ? 2 : 3;
+    const auto shown = [&](double inches) {
+        QString text = QString::number(inches * perInch, 'f', decimals);
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        return text;
+    };
+    return tr("The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.")
+        .arg(shown(needX), shown(needY), millimetres ? QStringLiteral("mm") : QStringLiteral("cm"), shown(fieldSize.width()),
+             shown(fieldSize.height()));
+}
+
+QString SettingsGenerator::refusal(Machine::MachineType machineType, QSizeF fieldSize, int anchor, const QVariantList &grid)
 {
     if (grid.size() != 23) {
         qWarning() << "Test-grid check asked with" << grid.size() << "values";
         return QStringLiteral("The test grid is incomplete.");
     }
     const auto &g = grid;
+    // The table first, as the generation checks it first: a grid past it is
+    // refused whatever the engine makes of it.
+    const QString unfit = tableRefusal(fieldSize, anchor, g[17].toDouble(), g[18].toDouble(), g[19].toDouble(),
+                                       g[20].toDouble(), g[21].toInt(), g[22].toInt(), Config::inst().unitType());
+    if (!unfit.isEmpty())
+        return unfit;
     const QJsonDocument request =
         buildRequest(machineType, g[0].toString(), g[1].toBool(), g[2].toInt(), static_cast<ProcessTypes::Type>(g[3].toInt()),
                      g[4].toInt(), g[5].toDouble(), g[6].toBool(), g[7].toBool(), static_cast<HatchingTypes::Hatch_Types>(g[8].toInt()),
@@ -220,7 +262,7 @@ QString SettingsGenerator::refusal(Machine::MachineType machineType, const QVari
                      g[15], g[16], g[17].toDouble(), g[18].toDouble(), g[19].toDouble(), g[20].toDouble(), g[21].toInt(),
                      g[22].toInt());
     const SettingsEngine::Result result = SettingsEngine::generate(QString::fromUtf8(request.toJson()), machineType);
-    return result.success ? QString() : result.error;
+    return result.success ? QString() : EngineRefusalText::translated(result.error);
 }
 
 void SettingsGenerator::generate(Machine::MachineType machineType, QSizeF fieldSize, const QString &jobName, bool autoFocusOn,

@@ -58,6 +58,11 @@ public:
     static QJsonValue constantValue(VaryType vary, const QVariant &value);
     static QString varyTypeString(VaryType vary);
     static QString processTypeString(ProcessTypes::Type processType);
+    // Why a grid of these counts and lengths (inches) does not fit a table
+    // of `fieldSize` when placed at `anchor`, told in the operator's unit
+    // (`unitType`: 0 inches, 1 centimetres, 2 millimetres); "" when it fits.
+    static QString tableRefusal(QSizeF fieldSize, int anchor, double elementSizeX, double elementSizeY, double gridSpacingX,
+                                double gridSpacingY, int gridCountX, int gridCountY, int unitType);
 
 signals:
     void settingsGenerationSucceeded(int jobId);
@@ -74,12 +79,13 @@ public slots:
                        const QVariant &maxX, SettingsGenerator::VaryType varyY, const QVariant &minY, const QVariant &maxY,
                        const QVariant &remainingSettings, double elementSizeX, double elementSizeY, double gridSpacingX,
                        double gridSpacingY, int gridCountX, int gridCountY);
-    // Why the settings engine refuses the grid of these values (its own
-    // checks: ranges, steps, hatch lines, the machine's limits), or "" when
-    // it makes it: the dialog holds Save on a grid that would be refused
-    // only after it has closed. `grid` holds the arguments of getArtwork
-    // after the machine type, in their order.
-    QString refusal(Machine::MachineType machineType, const QVariantList &grid);
+    // Why no grid would be made of these values, or "" when one is: a grid
+    // past the machine's table (the field it is made for, placed at
+    // `anchor`), or the settings engine's own checks (ranges, steps, hatch
+    // lines, the machine's limits). The dialog holds Save on a grid that
+    // would be refused only after it has closed. `grid` holds the arguments
+    // of getArtwork after the machine type, in their order.
+    QString refusal(Machine::MachineType machineType, QSizeF fieldSize, int anchor, const QVariantList &grid);
     void generate(Machine::MachineType machineType, QSizeF fieldSize, const QString &jobName, bool autoFocusOn, int autoFocusType,
                   int folderId, int subfolderId, int anchor, ProcessTypes::Type processType, int cycles, double globalResolution,
                   bool vectorGrid, bool unidirectional, HatchingTypes::Hatch_Types hatchType, int laserType,

@@ -169,34 +169,8 @@ int SettingsGeneratorWorker::saveDatabaseEntries(const GeneratedSettings &settin
 
 QString SettingsGeneratorWorker::notFittingTheTable() const
 {
-    const double w = gridCountX * elementSizeX + (gridCountX - 1) * gridSpacingX;
-    const double h = gridCountY * elementSizeY + (gridCountY - 1) * gridSpacingY;
-    // Placed at the top left, the grid begins one spacing in.
-    const bool topLeft = anchor == static_cast<int>(OriginCorners::Origin_Corners::TopLeft);
-    const double needX = w + (topLeft ? gridSpacingX : 0.0), needY = h + (topLeft ? gridSpacingY : 0.0);
-    constexpr double slack = 1e-6; // inches
-    if (needX <= fieldSize.width() + slack && needY <= fieldSize.height() + slack)
-        return QString();
-    if (unitType != 1 && unitType != 2)
-        return tr("The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.")
-            .arg(QString::number(needX, 'g', 6), QString::number(needY, 'g', 6), QString::number(fieldSize.width(), 'g', 6),
-                 QString::number(fieldSize.height(), 'g', 6));
-    // The operator works in centimetres or millimetres and typed the grid in
-    // them: the lengths are told in the same unit, with its decimals.
-    const bool millimetres = unitType == 2;
-    const double perInch = millimetres ? 25.4 : 2.54;
-    const int decimals = millimetres ? 2 : 3;
-    const auto shown = [&](double inches) {
-        QString text = QString::number(inches * perInch, 'f', decimals);
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-        return text;
-    };
-    return tr("The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.")
-        .arg(shown(needX), shown(needY), millimetres ? QStringLiteral("mm") : QStringLiteral("cm"), shown(fieldSize.width()),
-             shown(fieldSize.height()));
+    return SettingsGenerator::tableRefusal(fieldSize, anchor, elementSizeX, elementSizeY, gridSpacingX, gridSpacingY, gridCountX,
+                                           gridCountY, unitType);
 }
 
 void SettingsGeneratorWorker::moveToAnchor(const std::shared_ptr<SvgDoc> &document) const

@@ -332,9 +332,8 @@ DialogTemplate {
         var info = generatorInfo()
         if (info === null || !generator)
             return false
-        var anchor = positionBox.currentIndex === 0 ? QmlOriginCorners.CenterCenter : QmlOriginCorners.TopLeft
         // generate: machine, field, name, autofocus pair, folder, subfolder, anchor, then the rest.
-        generator.generate(machineType, chosenFieldSize, info[0], info[1], info[2], folderId, subfolderId, anchor,
+        generator.generate(machineType, chosenFieldSize, info[0], info[1], info[2], folderId, subfolderId, gridAnchor,
                               info[3], info[4], info[5], info[6], info[7], info[8], info[9], info[10], info[11], info[12],
                               info[13], info[14], info[15], info[16], info[17], info[18], info[19], info[20], info[21], info[22])
     }
@@ -386,15 +385,18 @@ DialogTemplate {
     // grid would be refused once the dialog had closed.
     readonly property bool formComplete: effectiveName().length > 0 && columnsField.acceptableInput && rowsField.acceptableInput
                                          && cyclesField.acceptableInput && valuesComplete
-    // The settings engine's own answer to the grid as it stands (its
-    // ranges, its count of hatch lines, the machine's limits): a grid it
-    // refuses was only refused once Save had closed the dialog and its
-    // values were gone. Its text is shown and Save held until it is mended.
+    // Where on the table the grid is placed.
+    readonly property int gridAnchor: positionBox.currentIndex === 0 ? QmlOriginCorners.CenterCenter : QmlOriginCorners.TopLeft
+    // The generator's own answer to the grid as it stands (the machine's
+    // table, the engine's ranges, its count of hatch lines, the machine's
+    // limits): a grid it refuses was only refused once Save had closed the
+    // dialog and its values were gone. Its text is shown and Save held until
+    // it is mended.
     readonly property string engineRefusal: {
         if (!generator || !formComplete)
             return ""
         var info = generatorInfo()
-        return info === null ? "" : generator.refusal(machineType, info)
+        return info === null ? "" : generator.refusal(machineType, chosenFieldSize, gridAnchor, info)
     }
     readonly property bool saveEnabled: !!generator && formComplete && engineRefusal.length === 0
 

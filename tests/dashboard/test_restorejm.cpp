@@ -62,6 +62,8 @@ struct NoticeRun {
     QStringList others;          // other messages on show meanwhile: title, then text
     QString secondConsole;       // the second dashboard's console
     int secondExit = -1;
+    QString byHandConsole;       // the console of the job manager started by hand
+    int byHandExit = -1;         // its exit code, -1 while it runs
 };
 
 // Restore clicked on the Database page and `backup` chosen; on the
@@ -146,7 +148,9 @@ NoticeRun restoreWithNotice(const QString &backup, const std::function<void()> &
 // on the database that the end of the run replaces; what it stores there
 // goes with it. It is not opened: the operator is told that it opens once
 // the program has restarted, the second dashboard that asked ends without
-// an error of its own, and the restarted dashboard opens it. A print that
+// an error of its own, and the restarted dashboard opens it. The job
+// manager program started by hand ("--start") meanwhile tells the same and
+// ends without touching the database. A print that
 // comes in meanwhile is stored into the database that is replaced, and the
 // restore names it to the operator. The database is the backup's afterwards.
 TEST(RestoreJobManager, AJobManagerAskedForOnceTheRestoreIsChosenOpensOnlyAfterTheRestart)
@@ -167,6 +171,11 @@ TEST(RestoreJobManager, AJobManagerAskedForOnceTheRestoreIsChosenOpensOnlyAfterT
     second.setProcessEnvironment(env);
     second.setProcessChannelMode(QProcess::MergedChannels);
     second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+    ChildProcess byHand;
+    byHand.setProcessEnvironment(env);
+    byHand.setProcessChannelMode(QProcess::MergedChannels);
+    byHand.setWorkingDirectory(binary(QStringLiteral("job-manager")));
+    QElapsedTimer byHandStarted;
     QElapsedTimer trayAsked;
 
     LogCapture log;
@@ -176,6 +185,8 @@ TEST(RestoreJobManager, AJobManagerAskedForOnceTheRestoreIsChosenOpensOnlyAfterT
             burst.print(1);
             second.start(binary(QStringLiteral("dashboard/TalvexDashboard")),
                          {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
+            byHand.start(jobManagerProgram(), {QStringLiteral("--start"), QStringLiteral("--ignore-opengl")});
+            byHandStarted.start();
         },
         [&](const NoticeRun &r) {
             // The tray menu's entry once the second start has been handled.
@@ -184,12 +195,17 @@ TEST(RestoreJobManager, AJobManagerAskedForOnceTheRestoreIsChosenOpensOnlyAfterT
                 windows().openJobManagerAction()->trigger();
             }
             // Told on screen, or long enough for it to have been.
-            return trayAsked.isValid() && burst.allDone() && (!r.others.isEmpty() || trayAsked.hasExpired(15000));
+            // The one started by hand has ended, or had long enough to.
+            const bool byHandSettled = byHand.state() == QProcess::NotRunning || byHandStarted.hasExpired(30000);
+            return byHandSettled && trayAsked.isValid() && burst.allDone()
+                && (!r.others.isEmpty() || trayAsked.hasExpired(15000));
         },
         [&](NoticeRun &r) {
             r.jobManagersRunning = int(processesOf(jobManagerProgram()).size());
             r.secondConsole = QString::fromUtf8(second.readAll());
             r.secondExit = second.exitCode();
+            r.byHandConsole = QString::fromUtf8(byHand.readAll());
+            r.byHandExit = byHand.state() == QProcess::NotRunning ? byHand.exitCode() : -1;
         });
     ASSERT_TRUE(run.noticeShown);
     ASSERT_EQ(run.code, kRestartCode) << run.others.join(QLatin1Char('\n')).toStdString();
@@ -204,6 +220,12 @@ TEST(RestoreJobManager, AJobManagerAskedForOnceTheRestoreIsChosenOpensOnlyAfterT
                        "program has restarted.");
     EXPECT_EQ(log.lines().filter(QStringLiteral("Warning message recieved:")).filter(toldJobManager).size(), 2);
     EXPECT_FALSE(run.others.filter(toldJobManager).isEmpty()) << run.others.join(QLatin1Char('\n')).toStdString();
+    // Started by hand, it told why and ended as a start that failed.
+    EXPECT_NE(run.byHandExit, -1) << "the job manager started by hand is still running";
+    EXPECT_NE(run.byHandExit, 0) << run.byHandConsole.toStdString();
+    EXPECT_TRUE(run.byHandConsole.contains(QStringLiteral("Message answered automatically:"))
+                && run.byHandConsole.contains(toldJobManager))
+        << run.byHandConsole.toStdString();
     EXPECT_TRUE(app().jobManagerOpened()) << "the restarted dashboard would not open the job manager";
     EXPECT_EQ(app().restoreLocation(), backup);
 

@@ -9,7 +9,7 @@
 #include "tests/dashboard/restoreclick.h"
 
 #include "common/utilities/networking/localsocketpath.h"
-#include "dashboard/copynote.h"
+#include "common/database/copynote.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
 

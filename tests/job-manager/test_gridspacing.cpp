@@ -4,12 +4,15 @@
 // so the values typed are still there to be mended. Once mended, the grid
 // is saved, stored with the spacings typed, and printed through the
 // dashboard to a listener of the test, the print file decoded.
+#include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
 #include "common/qmlmodels/listmanager.h"
 #include "tests/common/database/databasetestutil.h"
 #include "tests/job-manager/testgridtestsupport.h"
 #include "tests/support/artefactdir.h"
+#include "tests/support/logcapture.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <set>
 #include <string>
@@ -25,6 +28,7 @@ using namespace TestGridDialog;
 struct SpacingCase {
     const char *name;
     int unit; // 0 inches, 2 millimetres
+    const char *size; // of a cell: 25 x 25 of them fit the galvo's field
     const char *refusedFrom, *refusedTo;
     const char *takenFrom, *takenTo;
     double takenFromInches, takenToInches;
@@ -65,7 +69,8 @@ TEST_P(GridSpacing, ARefusedSpacingIsToldAndHeldWhileTheDialogIsOpen)
     ASSERT_NO_FATAL_FAILURE(beginGrid(dialog, m.name, QStringLiteral("Hatch")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Spacing")));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Angle")));
-    ASSERT_NO_FATAL_FAILURE(typeAll(dialog, {{"columnsField", "25"}, {"rowsField", "25"}, {"xMin", QLatin1String(c.refusedFrom)},
+    ASSERT_NO_FATAL_FAILURE(typeAll(dialog, {{"sizeField", QLatin1String(c.size)}, {"columnsField", "25"}, {"rowsField", "25"},
+                                             {"xMin", QLatin1String(c.refusedFrom)},
                                              {"xMax", QLatin1String(c.refusedTo)}}));
 
     QQuickItem *save = named("saveButton", named("primaryArea", qobject_cast<QQuickItem *>(frame())));
@@ -106,8 +111,8 @@ TEST_P(GridSpacing, ARefusedSpacingIsToldAndHeldWhileTheDialogIsOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, GridSpacing,
-                         ::testing::Values(SpacingCase{"Inches", 0, "0.00001", "0.00002", "0.004", "0.012", 0.004, 0.012},
-                                           SpacingCase{"Millimetres", 2, "0.0003", "0.0005", "0.1", "0.3", 0.1 / 25.4, 0.3 / 25.4}),
+                         ::testing::Values(SpacingCase{"Inches", 0, "0.1", "0.00001", "0.00002", "0.004", "0.012", 0.004, 0.012},
+                                           SpacingCase{"Millimetres", 2, "2.5", "0.0003", "0.0005", "0.1", "0.3", 0.1 / 25.4, 0.3 / 25.4}),
                          [](const ::testing::TestParamInfo<SpacingCase> &info) { return std::string(info.param.name); });
 
 // A name longer than a job's name may be (256 characters typed): the engine
@@ -133,4 +138,47 @@ TEST_F(EditThenPrint, ANameTooLongForAJobIsToldAndHeld)
     QTest::keyClick(view(), Qt::Key_Backspace);
     ASSERT_EVENTUALLY(save->isEnabled(), 5000) << told->property("text").toString().toStdString();
     EXPECT_FALSE(told->isVisible());
+}
+
+// The operator works in German: the engine's reason a grid is refused is
+// told in German, in the open dialog and in the notice that tells of a grid
+// refused after the dialog had closed (a report line keeps its field).
+TEST_F(EditThenPrint, TheEngineReasonIsToldInTheOperatorsLanguage)
+{
+    const GalvoBench galvo;
+    QmlTranslator *translator = window().translator();
+    ASSERT_TRUE(translator);
+    const auto english = qScopeGuard([translator] { translator->changeLanguage(QStringLiteral("English")); });
+    translator->changeLanguage(QStringLiteral("Deutsch"));
+    ASSERT_EQ(translator->languageName(), QStringLiteral("Deutsch"));
+    const OperatorUnit unit(0);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_NO_FATAL_FAILURE(beginGrid(dialog, QStringLiteral("Abstände"), QStringLiteral("Schraffur")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Abstand")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Winkel")));
+    ASSERT_NO_FATAL_FAILURE(
+        typeAll(dialog, {{"sizeField", "0.1"}, {"columnsField", "25"}, {"rowsField", "25"}, {"xMin", "0.00001"}, {"xMax", "0.00002"}}));
+    QQuickItem *told = named("refusalLabel", dialog);
+    ASSERT_TRUE(told);
+    ASSERT_EVENTUALLY(told->isVisible(), 5000) << "the operator is not told why";
+    const QString shown = told->property("text").toString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Ein Schraffurabstand von "))
+                && shown.contains(QStringLiteral(" mm ergibt zu viele Schraffurlinien für das Testraster (höchstens ")))
+        << shown.toStdString();
+    EXPECT_TRUE(view()->grabWindow().save(testArtefactDir(QStringLiteral("test-grid")) + QStringLiteral("/refused-in-german.png")));
+    closeTheDialog();
+
+    LogCapture log;
+    emit SettingsGenerator::inst().settingsGenerationFailed(
+        QStringLiteral("processes[0].spf.power: Value 150 is greater than maximum 100\njob_name: length is greater than 255\n"));
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("Message answered automatically:")), 5000);
+    // The log quotes the text: letters past ASCII as \uXXXX.
+    QString notice = log.lines().filter(QStringLiteral("Message answered automatically:")).join(QLatin1Char('\n'));
+    static const QRegularExpression escaped(QStringLiteral("\\\\u([0-9a-fA-F]{4})"));
+    for (QRegularExpressionMatch m = escaped.match(notice); m.hasMatch(); m = escaped.match(notice))
+        notice.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toUShort(nullptr, 16)));
+    EXPECT_TRUE(notice.contains(QStringLiteral("processes[0].spf.power: Der Wert 150 ist größer als das Maximum 100"))
+                && notice.contains(QStringLiteral("job_name: Länge ist größer als 255")))
+        << notice.toStdString();
 }

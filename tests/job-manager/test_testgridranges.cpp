@@ -663,10 +663,12 @@ TEST_F(EditThenPrint, AGridTypedInMillimetresIsCutAtTheLengthsTyped)
 
 
 // A grid larger than the machine's table (25 columns of inch cells on a
-// table 24 inches wide), saved: the operator is told the grid does not fit,
-// and no job of it is stored (its cells past the table's edge would be cut
-// off the job, a grid of fewer cells than asked for).
-TEST_F(EditThenPrint, AGridLargerThanTheTableIsToldAndNotStored)
+// table 24 inches wide): the dialog tells the operator, while the values
+// are typed, that it does not fit (its cells past the table's edge would be
+// cut off the job, a grid of fewer cells than asked for), in the words the
+// generation itself uses, and holds Save; clicked all the same, nothing is
+// made and the dialog stays. Fewer columns, and Save is offered again.
+TEST_F(EditThenPrint, AGridLargerThanTheTableIsToldWhileTypedAndNotStored)
 {
     EditAndPrint m;
     ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
@@ -677,18 +679,26 @@ TEST_F(EditThenPrint, AGridLargerThanTheTableIsToldAndNotStored)
     const QString name = QStringLiteral("Grid past the table");
     ASSERT_NO_FATAL_FAILURE(beginGrid(dialog, name, QStringLiteral("Vector")));
     ASSERT_NO_FATAL_FAILURE(typeAll(dialog, {{"sizeField", "1"}, {"columnsField", "25"}, {"rowsField", "2"}}));
-    LogCapture log;
+    QQuickItem *save = named("saveButton", named("primaryArea", qobject_cast<QQuickItem *>(frame())));
+    QQuickItem *told = named("refusalLabel", dialog);
+    ASSERT_TRUE(save && save->isVisible() && told);
+    ASSERT_EVENTUALLY(told->isVisible(), 5000) << "the operator is not told the grid does not fit";
+    const QString expected = QStringLiteral("The grid is 26.2 x 2.05 inches; the machine's table is %1 x %2 inches.")
+                                 .arg(QString::number(table.width(), 'g', 6), QString::number(table.height(), 'g', 6));
+    EXPECT_EQ(told->property("text").toString(), expected);
+    EXPECT_FALSE(save->isEnabled()) << "Save offered on a grid past the table";
     QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
     QSignalSpy failed(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationFailed);
-    QQuickItem *save = areaButton("saveButton");
-    ASSERT_TRUE(save && save->isEnabled());
     click(save);
-    ASSERT_EVENTUALLY(!failed.isEmpty() || !made.isEmpty(), 30000) << "no word of the grid";
-    EXPECT_TRUE(made.isEmpty()) << "a job was made of a grid past the table";
-    ASSERT_EVENTUALLY(log.contains(QStringLiteral("No test grid was made of these settings")), 10000)
-        << "the operator is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("the machine's table is"))) << log.lines().join(QLatin1Char('\n')).toStdString();
+    QMetaObject::invokeMethod(frame(), "saveCurrentProcess");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(primaryDialog(), dialog) << "the dialog closed on a grid past the table";
+    EXPECT_TRUE(made.isEmpty() && failed.isEmpty()) << "a grid past the table was handed on";
     EXPECT_EQ(storedJob(name), 0) << "a job of the grid is stored";
+
+    ASSERT_NO_FATAL_FAILURE(typeAll(dialog, {{"columnsField", "20"}}));
+    ASSERT_EVENTUALLY(areaButton("saveButton") == save, 5000) << told->property("text").toString().toStdString();
+    EXPECT_FALSE(told->isVisible());
 }
 
 // Thicknesses laid across while auto focus is off, or on with the plunger:

@@ -952,6 +952,13 @@ TEST_P(UnmakeableGridRoad, IsRefusedOrReportedNeverStoredOtherwise)
     const bool enabled = save->isEnabled();
     op.d.click(save);
     if (!enabled) {
+        // Held, and told why where the values are typed.
+        if (asked.why) {
+            QQuickItem *told = findItem(dialog, QStringLiteral("refusalLabel"));
+            ASSERT_TRUE(told);
+            EXPECT_TRUE(told->isVisible() && told->property("text").toString().contains(QLatin1String(asked.why)))
+                << "told otherwise: " << told->property("text").toString().toStdString();
+        }
         // Clicked, Save does nothing: the dialog stays with what was typed.
         EXPECT_EQ(op.d.shownType(false), DialogTypes::DialogGenerateSettings);
         EXPECT_EQ(RoadShared::sql(stored), QStringLiteral("0"));

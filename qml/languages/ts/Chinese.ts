@@ -991,6 +991,57 @@
         </message>
     </context>
     <context>
+        <name>EngineRefusalText</name>
+        <message>
+            <source>A hatch spacing of %1 mm gives too many hatch lines for the test grid (at most %2).</source>
+            <translation>%1 毫米的填充间距使测试网格的填充线过多（最多 %2 条）。</translation>
+        </message>
+        <message>
+            <source>The test grid would have %1 cells; a test grid may have at most %2 cells.</source>
+            <translation>测试网格将有 %1 个单元格；测试网格最多只能有 %2 个单元格。</translation>
+        </message>
+        <message>
+            <source>Value %1 is less than minimum %2</source>
+            <translation>值 %1 小于最小值 %2</translation>
+        </message>
+        <message>
+            <source>Value %1 is greater than maximum %2</source>
+            <translation>值 %1 大于最大值 %2</translation>
+        </message>
+        <message>
+            <source>length is lower than %1</source>
+            <translation>长度小于 %1</translation>
+        </message>
+        <message>
+            <source>length is greater than %1</source>
+            <translation>长度大于 %1</translation>
+        </message>
+        <message>
+            <source>lower than %1</source>
+            <translation>小于 %1</translation>
+        </message>
+        <message>
+            <source>greater than %1</source>
+            <translation>大于 %1</translation>
+        </message>
+        <message>
+            <source>Engraving is not available for the specified machine: %1</source>
+            <translation>指定的机器不支持雕刻：%1</translation>
+        </message>
+        <message>
+            <source>Grayscale 3D dithering is not available for the specified machine: %1</source>
+            <translation>指定的机器不支持灰度 3D 抖动：%1</translation>
+        </message>
+        <message>
+            <source>Invalid engrave resolution has been specified: %1</source>
+            <translation>指定了无效的雕刻分辨率：%1</translation>
+        </message>
+        <message>
+            <source>Encountered an unexpected process value for focus. When auto focus is turned on, all process focus values must be set. Conversely, when auto focus is off, none of the process focus values should be set.</source>
+            <translation>工艺中出现意外的焦点值。开启自动对焦时，必须设置所有工艺的焦点值；关闭时，不应设置任何焦点值。</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
@@ -4066,6 +4117,14 @@
             <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
             <translation>%1 的當機偵測系統無法啟動，因此 %1 無法啟動。</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>還原資料庫期間無法開啟 Job Manager。程式重新啟動後它便會開啟。</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
@@ -4785,6 +4844,17 @@
         </message>
     </context>
     <context>
+        <name>SettingsGenerator</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>網格為 %1 x %2 英吋；機器工作台為 %3 x %4 英吋。</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>網格為 %1 x %2 %3；機器工作台為 %4 x %5 %3。</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
@@ -4985,14 +5055,6 @@
     </context>
     <context>
         <name>SettingsGeneratorWorker</name>
-        <message>
-            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
-            <translation>網格為 %1 x %2 英吋；機器工作台為 %3 x %4 英吋。</translation>
-        </message>
-        <message>
-            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
-            <translation>網格為 %1 x %2 %3；機器工作台為 %4 x %5 %3。</translation>
-        </message>
         <message>
             <source>Warning</source>
             <translation>警告</translation>

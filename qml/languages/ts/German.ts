@@ -991,6 +991,57 @@
         </message>
     </context>
     <context>
+        <name>EngineRefusalText</name>
+        <message>
+            <source>A hatch spacing of %1 mm gives too many hatch lines for the test grid (at most %2).</source>
+            <translation>Ein Schraffurabstand von %1 mm ergibt zu viele Schraffurlinien für das Testraster (höchstens %2).</translation>
+        </message>
+        <message>
+            <source>The test grid would have %1 cells; a test grid may have at most %2 cells.</source>
+            <translation>Das Testraster hätte %1 Zellen; ein Testraster darf höchstens %2 Zellen haben.</translation>
+        </message>
+        <message>
+            <source>Value %1 is less than minimum %2</source>
+            <translation>Der Wert %1 ist kleiner als das Minimum %2</translation>
+        </message>
+        <message>
+            <source>Value %1 is greater than maximum %2</source>
+            <translation>Der Wert %1 ist größer als das Maximum %2</translation>
+        </message>
+        <message>
+            <source>length is lower than %1</source>
+            <translation>Länge ist kleiner als %1</translation>
+        </message>
+        <message>
+            <source>length is greater than %1</source>
+            <translation>Länge ist größer als %1</translation>
+        </message>
+        <message>
+            <source>lower than %1</source>
+            <translation>kleiner als %1</translation>
+        </message>
+        <message>
+            <source>greater than %1</source>
+            <translation>größer als %1</translation>
+        </message>
+        <message>
+            <source>Engraving is not available for the specified machine: %1</source>
+            <translation>Gravieren ist für die angegebene Maschine nicht verfügbar: %1</translation>
+        </message>
+        <message>
+            <source>Grayscale 3D dithering is not available for the specified machine: %1</source>
+            <translation>Graustufen-3D-Dithering ist für die angegebene Maschine nicht verfügbar: %1</translation>
+        </message>
+        <message>
+            <source>Invalid engrave resolution has been specified: %1</source>
+            <translation>Eine ungültige Gravurauflösung wurde angegeben: %1</translation>
+        </message>
+        <message>
+            <source>Encountered an unexpected process value for focus. When auto focus is turned on, all process focus values must be set. Conversely, when auto focus is off, none of the process focus values should be set.</source>
+            <translation>Unerwarteter Fokuswert in einem Prozess. Bei eingeschaltetem Autofokus müssen alle Fokuswerte der Prozesse gesetzt sein; bei ausgeschaltetem Autofokus darf keiner gesetzt sein.</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
@@ -4066,6 +4117,14 @@
             <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
             <translation>Das Absturzerkennungssystem des %1 startet nicht, daher kann das %1 nicht starten.</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Der Job Manager kann nicht geöffnet werden, während die Datenbank wiederhergestellt wird. Er wird geöffnet, sobald das Programm neu gestartet ist.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
@@ -4785,6 +4844,17 @@
         </message>
     </context>
     <context>
+        <name>SettingsGenerator</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>Das Raster ist %1 x %2 Zoll groß; der Arbeitstisch der Maschine ist %3 x %4 Zoll groß.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>Das Raster ist %1 x %2 %3 groß; der Arbeitstisch der Maschine ist %4 x %5 %3 groß.</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
@@ -4985,14 +5055,6 @@
     </context>
     <context>
         <name>SettingsGeneratorWorker</name>
-        <message>
-            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
-            <translation>Das Raster ist %1 x %2 Zoll groß; der Arbeitstisch der Maschine ist %3 x %4 Zoll groß.</translation>
-        </message>
-        <message>
-            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
-            <translation>Das Raster ist %1 x %2 %3 groß; der Arbeitstisch der Maschine ist %4 x %5 %3 groß.</translation>
-        </message>
         <message>
             <source>Warning</source>
             <translation>Warnung</translation>

@@ -991,6 +991,57 @@
         </message>
     </context>
     <context>
+        <name>EngineRefusalText</name>
+        <message>
+            <source>A hatch spacing of %1 mm gives too many hatch lines for the test grid (at most %2).</source>
+            <translation>Μια απόσταση διαγράμμισης %1 mm δίνει υπερβολικά πολλές γραμμές διαγράμμισης για το πλέγμα δοκιμής (το πολύ %2).</translation>
+        </message>
+        <message>
+            <source>The test grid would have %1 cells; a test grid may have at most %2 cells.</source>
+            <translation>Το πλέγμα δοκιμής θα είχε %1 κελιά· ένα πλέγμα δοκιμής μπορεί να έχει το πολύ %2 κελιά.</translation>
+        </message>
+        <message>
+            <source>Value %1 is less than minimum %2</source>
+            <translation>Η τιμή %1 είναι μικρότερη από το ελάχιστο %2</translation>
+        </message>
+        <message>
+            <source>Value %1 is greater than maximum %2</source>
+            <translation>Η τιμή %1 είναι μεγαλύτερη από το μέγιστο %2</translation>
+        </message>
+        <message>
+            <source>length is lower than %1</source>
+            <translation>το μήκος είναι μικρότερο από %1</translation>
+        </message>
+        <message>
+            <source>length is greater than %1</source>
+            <translation>το μήκος είναι μεγαλύτερο από %1</translation>
+        </message>
+        <message>
+            <source>lower than %1</source>
+            <translation>μικρότερο από %1</translation>
+        </message>
+        <message>
+            <source>greater than %1</source>
+            <translation>μεγαλύτερο από %1</translation>
+        </message>
+        <message>
+            <source>Engraving is not available for the specified machine: %1</source>
+            <translation>Η χάραξη δεν είναι διαθέσιμη για το συγκεκριμένο μηχάνημα: %1</translation>
+        </message>
+        <message>
+            <source>Grayscale 3D dithering is not available for the specified machine: %1</source>
+            <translation>Το τρισδιάστατο dithering σε κλίμακα του γκρι δεν είναι διαθέσιμο για το συγκεκριμένο μηχάνημα: %1</translation>
+        </message>
+        <message>
+            <source>Invalid engrave resolution has been specified: %1</source>
+            <translation>Ορίστηκε μη έγκυρη ανάλυση χάραξης: %1</translation>
+        </message>
+        <message>
+            <source>Encountered an unexpected process value for focus. When auto focus is turned on, all process focus values must be set. Conversely, when auto focus is off, none of the process focus values should be set.</source>
+            <translation>Απρόσμενη τιμή εστίασης σε μια διεργασία. Με την αυτόματη εστίαση ενεργή, πρέπει να οριστούν όλες οι τιμές εστίασης των διεργασιών· ανενεργή, δεν πρέπει να οριστεί καμία.</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
@@ -4066,6 +4117,14 @@
             <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
             <translation>Το σύστημα ανίχνευσης σφαλμάτων του %1 δεν ξεκινά, επομένως το %1 δεν μπορεί να ξεκινήσει.</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Το Job Manager δεν μπορεί να ανοίξει όσο γίνεται επαναφορά της βάσης δεδομένων. Θα ανοίξει μόλις γίνει επανεκκίνηση του προγράμματος.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
@@ -4785,6 +4844,17 @@
         </message>
     </context>
     <context>
+        <name>SettingsGenerator</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>Το πλέγμα είναι %1 x %2 ίντσες· η τράπεζα του μηχανήματος είναι %3 x %4 ίντσες.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>Το πλέγμα είναι %1 x %2 %3· η τράπεζα του μηχανήματος είναι %4 x %5 %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
@@ -4985,14 +5055,6 @@
     </context>
     <context>
         <name>SettingsGeneratorWorker</name>
-        <message>
-            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
-            <translation>Το πλέγμα είναι %1 x %2 ίντσες· η τράπεζα του μηχανήματος είναι %3 x %4 ίντσες.</translation>
-        </message>
-        <message>
-            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
-            <translation>Το πλέγμα είναι %1 x %2 %3· η τράπεζα του μηχανήματος είναι %4 x %5 %3.</translation>
-        </message>
         <message>
             <source>Warning</source>
             <translation>Προειδοποίηση</translation>

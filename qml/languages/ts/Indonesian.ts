@@ -991,6 +991,57 @@
         </message>
     </context>
     <context>
+        <name>EngineRefusalText</name>
+        <message>
+            <source>A hatch spacing of %1 mm gives too many hatch lines for the test grid (at most %2).</source>
+            <translation>Jarak arsir %1 mm menghasilkan terlalu banyak garis arsir untuk kisi uji (paling banyak %2).</translation>
+        </message>
+        <message>
+            <source>The test grid would have %1 cells; a test grid may have at most %2 cells.</source>
+            <translation>Kisi uji akan memiliki %1 sel; kisi uji boleh memiliki paling banyak %2 sel.</translation>
+        </message>
+        <message>
+            <source>Value %1 is less than minimum %2</source>
+            <translation>Nilai %1 lebih kecil dari minimum %2</translation>
+        </message>
+        <message>
+            <source>Value %1 is greater than maximum %2</source>
+            <translation>Nilai %1 lebih besar dari maksimum %2</translation>
+        </message>
+        <message>
+            <source>length is lower than %1</source>
+            <translation>panjang lebih kecil dari %1</translation>
+        </message>
+        <message>
+            <source>length is greater than %1</source>
+            <translation>panjang lebih besar dari %1</translation>
+        </message>
+        <message>
+            <source>lower than %1</source>
+            <translation>lebih kecil dari %1</translation>
+        </message>
+        <message>
+            <source>greater than %1</source>
+            <translation>lebih besar dari %1</translation>
+        </message>
+        <message>
+            <source>Engraving is not available for the specified machine: %1</source>
+            <translation>Pengukiran tidak tersedia untuk mesin yang ditentukan: %1</translation>
+        </message>
+        <message>
+            <source>Grayscale 3D dithering is not available for the specified machine: %1</source>
+            <translation>Dithering 3D skala abu-abu tidak tersedia untuk mesin yang ditentukan: %1</translation>
+        </message>
+        <message>
+            <source>Invalid engrave resolution has been specified: %1</source>
+            <translation>Resolusi ukir yang ditentukan tidak valid: %1</translation>
+        </message>
+        <message>
+            <source>Encountered an unexpected process value for focus. When auto focus is turned on, all process focus values must be set. Conversely, when auto focus is off, none of the process focus values should be set.</source>
+            <translation>Nilai fokus yang tidak terduga dalam suatu proses. Saat fokus otomatis aktif, semua nilai fokus proses harus diatur; saat nonaktif, tidak boleh ada yang diatur.</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
@@ -4066,6 +4117,14 @@
             <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
             <translation>Sistem deteksi crash %1 tidak dapat dimulai, sehingga %1 tidak dapat dimulai.</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Job Manager tidak dapat dibuka selama database sedang dipulihkan. Job Manager akan terbuka setelah program dimulai ulang.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
@@ -4785,6 +4844,17 @@
         </message>
     </context>
     <context>
+        <name>SettingsGenerator</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>Kisi berukuran %1 x %2 inci; meja mesin berukuran %3 x %4 inci.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>Kisi berukuran %1 x %2 %3; meja mesin berukuran %4 x %5 %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
@@ -4985,14 +5055,6 @@
     </context>
     <context>
         <name>SettingsGeneratorWorker</name>
-        <message>
-            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
-            <translation>Kisi berukuran %1 x %2 inci; meja mesin berukuran %3 x %4 inci.</translation>
-        </message>
-        <message>
-            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
-            <translation>Kisi berukuran %1 x %2 %3; meja mesin berukuran %4 x %5 %3.</translation>
-        </message>
         <message>
             <source>Warning</source>
             <translation>Peringatan</translation>

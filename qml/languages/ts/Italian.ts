@@ -991,6 +991,57 @@
         </message>
     </context>
     <context>
+        <name>EngineRefusalText</name>
+        <message>
+            <source>A hatch spacing of %1 mm gives too many hatch lines for the test grid (at most %2).</source>
+            <translation>Una spaziatura di tratteggio di %1 mm produce troppe linee di tratteggio per la griglia di prova (al massimo %2).</translation>
+        </message>
+        <message>
+            <source>The test grid would have %1 cells; a test grid may have at most %2 cells.</source>
+            <translation>La griglia di prova avrebbe %1 celle; una griglia di prova può avere al massimo %2 celle.</translation>
+        </message>
+        <message>
+            <source>Value %1 is less than minimum %2</source>
+            <translation>Il valore %1 è inferiore al minimo %2</translation>
+        </message>
+        <message>
+            <source>Value %1 is greater than maximum %2</source>
+            <translation>Il valore %1 è superiore al massimo %2</translation>
+        </message>
+        <message>
+            <source>length is lower than %1</source>
+            <translation>la lunghezza è inferiore a %1</translation>
+        </message>
+        <message>
+            <source>length is greater than %1</source>
+            <translation>la lunghezza è superiore a %1</translation>
+        </message>
+        <message>
+            <source>lower than %1</source>
+            <translation>inferiore a %1</translation>
+        </message>
+        <message>
+            <source>greater than %1</source>
+            <translation>superiore a %1</translation>
+        </message>
+        <message>
+            <source>Engraving is not available for the specified machine: %1</source>
+            <translation>L'incisione non è disponibile per la macchina indicata: %1</translation>
+        </message>
+        <message>
+            <source>Grayscale 3D dithering is not available for the specified machine: %1</source>
+            <translation>Il dithering 3D in scala di grigi non è disponibile per la macchina indicata: %1</translation>
+        </message>
+        <message>
+            <source>Invalid engrave resolution has been specified: %1</source>
+            <translation>È stata indicata una risoluzione di incisione non valida: %1</translation>
+        </message>
+        <message>
+            <source>Encountered an unexpected process value for focus. When auto focus is turned on, all process focus values must be set. Conversely, when auto focus is off, none of the process focus values should be set.</source>
+            <translation>Valore di messa a fuoco inatteso in un processo. Con la messa a fuoco automatica attiva, tutti i valori di messa a fuoco dei processi devono essere impostati; disattivata, nessuno deve esserlo.</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
@@ -4066,6 +4117,14 @@
             <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
             <translation>Il sistema di rilevamento degli arresti anomali del %1 non si avvia, quindi il %1 non può avviarsi.</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Il Job Manager non può essere aperto mentre il database viene ripristinato. Si aprirà una volta riavviato il programma.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
@@ -4785,6 +4844,17 @@
         </message>
     </context>
     <context>
+        <name>SettingsGenerator</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>La griglia misura %1 x %2 pollici; il piano della macchina misura %3 x %4 pollici.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>La griglia misura %1 x %2 %3; il piano della macchina misura %4 x %5 %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
@@ -4985,14 +5055,6 @@
     </context>
     <context>
         <name>SettingsGeneratorWorker</name>
-        <message>
-            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
-            <translation>La griglia misura %1 x %2 pollici; il piano della macchina misura %3 x %4 pollici.</translation>
-        </message>
-        <message>
-            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
-            <translation>La griglia misura %1 x %2 %3; il piano della macchina misura %4 x %5 %3.</translation>
-        </message>
         <message>
             <source>Warning</source>
             <translation>Avviso</translation>

@@ -991,6 +991,57 @@
         </message>
     </context>
     <context>
+        <name>EngineRefusalText</name>
+        <message>
+            <source>A hatch spacing of %1 mm gives too many hatch lines for the test grid (at most %2).</source>
+            <translation>ハッチング間隔 %1 mm では、テストグリッドのハッチング線が多すぎます（最大 %2）。</translation>
+        </message>
+        <message>
+            <source>The test grid would have %1 cells; a test grid may have at most %2 cells.</source>
+            <translation>テストグリッドのセル数は %1 になります。テストグリッドのセル数は最大 %2 です。</translation>
+        </message>
+        <message>
+            <source>Value %1 is less than minimum %2</source>
+            <translation>値 %1 が最小値 %2 を下回っています</translation>
+        </message>
+        <message>
+            <source>Value %1 is greater than maximum %2</source>
+            <translation>値 %1 が最大値 %2 を上回っています</translation>
+        </message>
+        <message>
+            <source>length is lower than %1</source>
+            <translation>長さが %1 未満です</translation>
+        </message>
+        <message>
+            <source>length is greater than %1</source>
+            <translation>長さが %1 を超えています</translation>
+        </message>
+        <message>
+            <source>lower than %1</source>
+            <translation>%1 未満です</translation>
+        </message>
+        <message>
+            <source>greater than %1</source>
+            <translation>%1 を超えています</translation>
+        </message>
+        <message>
+            <source>Engraving is not available for the specified machine: %1</source>
+            <translation>指定されたマシンでは彫刻を使用できません: %1</translation>
+        </message>
+        <message>
+            <source>Grayscale 3D dithering is not available for the specified machine: %1</source>
+            <translation>指定されたマシンではグレースケール 3D ディザリングを使用できません: %1</translation>
+        </message>
+        <message>
+            <source>Invalid engrave resolution has been specified: %1</source>
+            <translation>無効な彫刻解像度が指定されました: %1</translation>
+        </message>
+        <message>
+            <source>Encountered an unexpected process value for focus. When auto focus is turned on, all process focus values must be set. Conversely, when auto focus is off, none of the process focus values should be set.</source>
+            <translation>プロセスに予期しないフォーカス値があります。オートフォーカスがオンのときはすべてのプロセスのフォーカス値を設定する必要があり、オフのときはどれも設定しないでください。</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
@@ -4066,6 +4117,14 @@
             <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
             <translation>%1 のクラッシュ検出システムが起動しないため、%1 を起動できません。</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>データベースの復元中は Job Manager を開けません。プログラムの再起動後に開きます。</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
@@ -4785,6 +4844,17 @@
         </message>
     </context>
     <context>
+        <name>SettingsGenerator</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>グリッドは %1 x %2 インチです。マシンのテーブルは %3 x %4 インチです。</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>グリッドは %1 x %2 %3 です。マシンのテーブルは %4 x %5 %3 です。</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
@@ -4985,14 +5055,6 @@
     </context>
     <context>
         <name>SettingsGeneratorWorker</name>
-        <message>
-            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
-            <translation>グリッドは %1 x %2 インチです。マシンのテーブルは %3 x %4 インチです。</translation>
-        </message>
-        <message>
-            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
-            <translation>グリッドは %1 x %2 %3 です。マシンのテーブルは %4 x %5 %3 です。</translation>
-        </message>
         <message>
             <source>Warning</source>
             <translation>警告</translation>

@@ -991,6 +991,57 @@
         </message>
     </context>
     <context>
+        <name>EngineRefusalText</name>
+        <message>
+            <source>A hatch spacing of %1 mm gives too many hatch lines for the test grid (at most %2).</source>
+            <translation>해칭 간격 %1 mm는 테스트 그리드에 해칭 선이 너무 많습니다(최대 %2).</translation>
+        </message>
+        <message>
+            <source>The test grid would have %1 cells; a test grid may have at most %2 cells.</source>
+            <translation>테스트 그리드의 셀이 %1개가 됩니다. 테스트 그리드의 셀은 최대 %2개입니다.</translation>
+        </message>
+        <message>
+            <source>Value %1 is less than minimum %2</source>
+            <translation>값 %1이(가) 최솟값 %2보다 작습니다</translation>
+        </message>
+        <message>
+            <source>Value %1 is greater than maximum %2</source>
+            <translation>값 %1이(가) 최댓값 %2보다 큽니다</translation>
+        </message>
+        <message>
+            <source>length is lower than %1</source>
+            <translation>길이가 %1보다 작습니다</translation>
+        </message>
+        <message>
+            <source>length is greater than %1</source>
+            <translation>길이가 %1보다 큽니다</translation>
+        </message>
+        <message>
+            <source>lower than %1</source>
+            <translation>%1보다 작습니다</translation>
+        </message>
+        <message>
+            <source>greater than %1</source>
+            <translation>%1보다 큽니다</translation>
+        </message>
+        <message>
+            <source>Engraving is not available for the specified machine: %1</source>
+            <translation>지정한 기계에서는 조각을 사용할 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <source>Grayscale 3D dithering is not available for the specified machine: %1</source>
+            <translation>지정한 기계에서는 회색조 3D 디더링을 사용할 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <source>Invalid engrave resolution has been specified: %1</source>
+            <translation>잘못된 조각 해상도가 지정되었습니다: %1</translation>
+        </message>
+        <message>
+            <source>Encountered an unexpected process value for focus. When auto focus is turned on, all process focus values must be set. Conversely, when auto focus is off, none of the process focus values should be set.</source>
+            <translation>공정에 예기치 않은 초점 값이 있습니다. 자동 초점이 켜져 있으면 모든 공정의 초점 값을 설정해야 하고, 꺼져 있으면 어떤 값도 설정하지 않아야 합니다.</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
@@ -4066,6 +4117,14 @@
             <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
             <translation>%1의 충돌 감지 시스템이 시작되지 않으므로 %1을(를) 시작할 수 없습니다.</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>데이터베이스를 복원하는 동안에는 Job Manager를 열 수 없습니다. 프로그램이 다시 시작되면 열립니다.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
@@ -4785,6 +4844,17 @@
         </message>
     </context>
     <context>
+        <name>SettingsGenerator</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>격자는 %1 x %2 인치이고, 기계의 테이블은 %3 x %4 인치입니다.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>격자는 %1 x %2 %3이고, 기계의 테이블은 %4 x %5 %3입니다.</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
@@ -4985,14 +5055,6 @@
     </context>
     <context>
         <name>SettingsGeneratorWorker</name>
-        <message>
-            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
-            <translation>격자는 %1 x %2 인치이고, 기계의 테이블은 %3 x %4 인치입니다.</translation>
-        </message>
-        <message>
-            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
-            <translation>격자는 %1 x %2 %3이고, 기계의 테이블은 %4 x %5 %3입니다.</translation>
-        </message>
         <message>
             <source>Warning</source>
             <translation>경고</translation>

@@ -991,6 +991,57 @@
         </message>
     </context>
     <context>
+        <name>EngineRefusalText</name>
+        <message>
+            <source>A hatch spacing of %1 mm gives too many hatch lines for the test grid (at most %2).</source>
+            <translation>Шаг штриховки %1 мм даёт слишком много линий штриховки для тестовой сетки (не более %2).</translation>
+        </message>
+        <message>
+            <source>The test grid would have %1 cells; a test grid may have at most %2 cells.</source>
+            <translation>В тестовой сетке было бы %1 ячеек; в тестовой сетке может быть не более %2 ячеек.</translation>
+        </message>
+        <message>
+            <source>Value %1 is less than minimum %2</source>
+            <translation>Значение %1 меньше минимума %2</translation>
+        </message>
+        <message>
+            <source>Value %1 is greater than maximum %2</source>
+            <translation>Значение %1 больше максимума %2</translation>
+        </message>
+        <message>
+            <source>length is lower than %1</source>
+            <translation>длина меньше %1</translation>
+        </message>
+        <message>
+            <source>length is greater than %1</source>
+            <translation>длина больше %1</translation>
+        </message>
+        <message>
+            <source>lower than %1</source>
+            <translation>меньше %1</translation>
+        </message>
+        <message>
+            <source>greater than %1</source>
+            <translation>больше %1</translation>
+        </message>
+        <message>
+            <source>Engraving is not available for the specified machine: %1</source>
+            <translation>Гравировка недоступна для указанного станка: %1</translation>
+        </message>
+        <message>
+            <source>Grayscale 3D dithering is not available for the specified machine: %1</source>
+            <translation>3D-дизеринг в оттенках серого недоступен для указанного станка: %1</translation>
+        </message>
+        <message>
+            <source>Invalid engrave resolution has been specified: %1</source>
+            <translation>Указано недопустимое разрешение гравировки: %1</translation>
+        </message>
+        <message>
+            <source>Encountered an unexpected process value for focus. When auto focus is turned on, all process focus values must be set. Conversely, when auto focus is off, none of the process focus values should be set.</source>
+            <translation>Неожиданное значение фокуса в процессе. При включённом автофокусе должны быть заданы все значения фокуса процессов; при выключенном не должно быть задано ни одного.</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
@@ -4066,6 +4117,14 @@
             <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
             <translation>Система обнаружения сбоев %1 не запускается, поэтому %1 не может запуститься.</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Job Manager нельзя открыть во время восстановления базы данных. Он откроется после перезапуска программы.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
@@ -4785,6 +4844,17 @@
         </message>
     </context>
     <context>
+        <name>SettingsGenerator</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>Сетка имеет размер %1 x %2 дюймов; стол станка — %3 x %4 дюймов.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>Сетка имеет размер %1 x %2 %3; стол станка — %4 x %5 %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
@@ -4985,14 +5055,6 @@
     </context>
     <context>
         <name>SettingsGeneratorWorker</name>
-        <message>
-            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
-            <translation>Сетка имеет размер %1 x %2 дюймов; стол станка — %3 x %4 дюймов.</translation>
-        </message>
-        <message>
-            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
-            <translation>Сетка имеет размер %1 x %2 %3; стол станка — %4 x %5 %3.</translation>
-        </message>
         <message>
             <source>Warning</source>
             <translation>Предупреждение</translation>

@@ -991,6 +991,57 @@
         </message>
     </context>
     <context>
+        <name>EngineRefusalText</name>
+        <message>
+            <source>A hatch spacing of %1 mm gives too many hatch lines for the test grid (at most %2).</source>
+            <translation>Rozstup šrafovania %1 mm dáva príliš veľa čiar šrafovania pre testovaciu mriežku (najviac %2).</translation>
+        </message>
+        <message>
+            <source>The test grid would have %1 cells; a test grid may have at most %2 cells.</source>
+            <translation>Testovacia mriežka by mala %1 buniek; testovacia mriežka môže mať najviac %2 buniek.</translation>
+        </message>
+        <message>
+            <source>Value %1 is less than minimum %2</source>
+            <translation>Hodnota %1 je menšia ako minimum %2</translation>
+        </message>
+        <message>
+            <source>Value %1 is greater than maximum %2</source>
+            <translation>Hodnota %1 je väčšia ako maximum %2</translation>
+        </message>
+        <message>
+            <source>length is lower than %1</source>
+            <translation>dĺžka je menšia ako %1</translation>
+        </message>
+        <message>
+            <source>length is greater than %1</source>
+            <translation>dĺžka je väčšia ako %1</translation>
+        </message>
+        <message>
+            <source>lower than %1</source>
+            <translation>menšie ako %1</translation>
+        </message>
+        <message>
+            <source>greater than %1</source>
+            <translation>väčšie ako %1</translation>
+        </message>
+        <message>
+            <source>Engraving is not available for the specified machine: %1</source>
+            <translation>Gravírovanie nie je pre zadaný stroj k dispozícii: %1</translation>
+        </message>
+        <message>
+            <source>Grayscale 3D dithering is not available for the specified machine: %1</source>
+            <translation>3D rozptyl v odtieňoch sivej nie je pre zadaný stroj k dispozícii: %1</translation>
+        </message>
+        <message>
+            <source>Invalid engrave resolution has been specified: %1</source>
+            <translation>Bolo zadané neplatné rozlíšenie gravírovania: %1</translation>
+        </message>
+        <message>
+            <source>Encountered an unexpected process value for focus. When auto focus is turned on, all process focus values must be set. Conversely, when auto focus is off, none of the process focus values should be set.</source>
+            <translation>Neočakávaná hodnota zaostrenia v procese. Pri zapnutom automatickom zaostrení musia byť nastavené všetky hodnoty zaostrenia procesov; pri vypnutom nesmie byť nastavená žiadna.</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
@@ -4066,6 +4117,14 @@
             <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
             <translation>Systém detekcie pádov programu %1 sa nespustí, preto %1 nemôže začať.</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Job Manager nemožno otvoriť počas obnovy databázy. Otvorí sa po reštarte programu.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
@@ -4785,6 +4844,17 @@
         </message>
     </context>
     <context>
+        <name>SettingsGenerator</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>Mriežka má %1 x %2 palcov; pracovný stôl stroja má %3 x %4 palcov.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>Mriežka má %1 x %2 %3; pracovný stôl stroja má %4 x %5 %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
@@ -4985,14 +5055,6 @@
     </context>
     <context>
         <name>SettingsGeneratorWorker</name>
-        <message>
-            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
-            <translation>Mriežka má %1 x %2 palcov; pracovný stôl stroja má %3 x %4 palcov.</translation>
-        </message>
-        <message>
-            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
-            <translation>Mriežka má %1 x %2 %3; pracovný stôl stroja má %4 x %5 %3.</translation>
-        </message>
         <message>
             <source>Warning</source>
             <translation>Upozornenie</translation>

@@ -991,6 +991,57 @@
         </message>
     </context>
     <context>
+        <name>EngineRefusalText</name>
+        <message>
+            <source>A hatch spacing of %1 mm gives too many hatch lines for the test grid (at most %2).</source>
+            <translation>Un espaciado de sombreado de %1 mm da demasiadas líneas de sombreado para la cuadrícula de prueba (como máximo %2).</translation>
+        </message>
+        <message>
+            <source>The test grid would have %1 cells; a test grid may have at most %2 cells.</source>
+            <translation>La cuadrícula de prueba tendría %1 celdas; una cuadrícula de prueba puede tener como máximo %2 celdas.</translation>
+        </message>
+        <message>
+            <source>Value %1 is less than minimum %2</source>
+            <translation>El valor %1 es menor que el mínimo %2</translation>
+        </message>
+        <message>
+            <source>Value %1 is greater than maximum %2</source>
+            <translation>El valor %1 es mayor que el máximo %2</translation>
+        </message>
+        <message>
+            <source>length is lower than %1</source>
+            <translation>la longitud es menor que %1</translation>
+        </message>
+        <message>
+            <source>length is greater than %1</source>
+            <translation>la longitud es mayor que %1</translation>
+        </message>
+        <message>
+            <source>lower than %1</source>
+            <translation>menor que %1</translation>
+        </message>
+        <message>
+            <source>greater than %1</source>
+            <translation>mayor que %1</translation>
+        </message>
+        <message>
+            <source>Engraving is not available for the specified machine: %1</source>
+            <translation>El grabado no está disponible para la máquina indicada: %1</translation>
+        </message>
+        <message>
+            <source>Grayscale 3D dithering is not available for the specified machine: %1</source>
+            <translation>El tramado 3D en escala de grises no está disponible para la máquina indicada: %1</translation>
+        </message>
+        <message>
+            <source>Invalid engrave resolution has been specified: %1</source>
+            <translation>Se ha indicado una resolución de grabado no válida: %1</translation>
+        </message>
+        <message>
+            <source>Encountered an unexpected process value for focus. When auto focus is turned on, all process focus values must be set. Conversely, when auto focus is off, none of the process focus values should be set.</source>
+            <translation>Valor de enfoque inesperado en un proceso. Con el enfoque automático activado, todos los valores de enfoque de los procesos deben estar definidos; desactivado, ninguno debe estarlo.</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
@@ -4066,6 +4117,14 @@
             <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
             <translation>El sistema de detección de fallos del %1 no se inicia, por lo que el %1 no puede iniciarse.</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>No se puede abrir el Job Manager mientras se restaura la base de datos. Se abrirá una vez que el programa se haya reiniciado.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
@@ -4785,6 +4844,17 @@
         </message>
     </context>
     <context>
+        <name>SettingsGenerator</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>La cuadrícula mide %1 x %2 pulgadas; la mesa de la máquina mide %3 x %4 pulgadas.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>La cuadrícula mide %1 x %2 %3; la mesa de la máquina mide %4 x %5 %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
@@ -4985,14 +5055,6 @@
     </context>
     <context>
         <name>SettingsGeneratorWorker</name>
-        <message>
-            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
-            <translation>La cuadrícula mide %1 x %2 pulgadas; la mesa de la máquina mide %3 x %4 pulgadas.</translation>
-        </message>
-        <message>
-            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
-            <translation>La cuadrícula mide %1 x %2 %3; la mesa de la máquina mide %4 x %5 %3.</translation>
-        </message>
         <message>
             <source>Warning</source>
             <translation>Advertencia</translation>

@@ -991,6 +991,57 @@
         </message>
     </context>
     <context>
+        <name>EngineRefusalText</name>
+        <message>
+            <source>A hatch spacing of %1 mm gives too many hatch lines for the test grid (at most %2).</source>
+            <translation>Ett skrafferingsavstånd på %1 mm ger för många skrafferingslinjer för testrutnätet (högst %2).</translation>
+        </message>
+        <message>
+            <source>The test grid would have %1 cells; a test grid may have at most %2 cells.</source>
+            <translation>Testrutnätet skulle få %1 celler; ett testrutnät får ha högst %2 celler.</translation>
+        </message>
+        <message>
+            <source>Value %1 is less than minimum %2</source>
+            <translation>Värdet %1 är mindre än minimum %2</translation>
+        </message>
+        <message>
+            <source>Value %1 is greater than maximum %2</source>
+            <translation>Värdet %1 är större än maximum %2</translation>
+        </message>
+        <message>
+            <source>length is lower than %1</source>
+            <translation>längden är mindre än %1</translation>
+        </message>
+        <message>
+            <source>length is greater than %1</source>
+            <translation>längden är större än %1</translation>
+        </message>
+        <message>
+            <source>lower than %1</source>
+            <translation>mindre än %1</translation>
+        </message>
+        <message>
+            <source>greater than %1</source>
+            <translation>större än %1</translation>
+        </message>
+        <message>
+            <source>Engraving is not available for the specified machine: %1</source>
+            <translation>Gravering är inte tillgänglig för den angivna maskinen: %1</translation>
+        </message>
+        <message>
+            <source>Grayscale 3D dithering is not available for the specified machine: %1</source>
+            <translation>3D-dithering i gråskala är inte tillgänglig för den angivna maskinen: %1</translation>
+        </message>
+        <message>
+            <source>Invalid engrave resolution has been specified: %1</source>
+            <translation>En ogiltig graveringsupplösning har angetts: %1</translation>
+        </message>
+        <message>
+            <source>Encountered an unexpected process value for focus. When auto focus is turned on, all process focus values must be set. Conversely, when auto focus is off, none of the process focus values should be set.</source>
+            <translation>Oväntat fokusvärde i en process. Med autofokus på måste alla processernas fokusvärden vara angivna; med autofokus av får inget vara angivet.</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
@@ -4066,6 +4117,14 @@
             <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
             <translation>Kraschdetekteringssystemet för %1 startar inte, så %1 kan inte starta.</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Job Manager kan inte öppnas medan databasen återställs. Den öppnas när programmet har startats om.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
@@ -4785,6 +4844,17 @@
         </message>
     </context>
     <context>
+        <name>SettingsGenerator</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>Rutnätet är %1 x %2 tum; maskinens bord är %3 x %4 tum.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>Rutnätet är %1 x %2 %3; maskinens bord är %4 x %5 %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
@@ -4985,14 +5055,6 @@
     </context>
     <context>
         <name>SettingsGeneratorWorker</name>
-        <message>
-            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
-            <translation>Rutnätet är %1 x %2 tum; maskinens bord är %3 x %4 tum.</translation>
-        </message>
-        <message>
-            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
-            <translation>Rutnätet är %1 x %2 %3; maskinens bord är %4 x %5 %3.</translation>
-        </message>
         <message>
             <source>Warning</source>
             <translation>Varning</translation>

@@ -991,6 +991,57 @@
         </message>
     </context>
     <context>
+        <name>EngineRefusalText</name>
+        <message>
+            <source>A hatch spacing of %1 mm gives too many hatch lines for the test grid (at most %2).</source>
+            <translation>%1 mm tarama aralığı test ızgarası için çok fazla tarama çizgisi verir (en fazla %2).</translation>
+        </message>
+        <message>
+            <source>The test grid would have %1 cells; a test grid may have at most %2 cells.</source>
+            <translation>Test ızgarasında %1 hücre olurdu; bir test ızgarasında en fazla %2 hücre olabilir.</translation>
+        </message>
+        <message>
+            <source>Value %1 is less than minimum %2</source>
+            <translation>%1 değeri en küçük değer olan %2 değerinden küçük</translation>
+        </message>
+        <message>
+            <source>Value %1 is greater than maximum %2</source>
+            <translation>%1 değeri en büyük değer olan %2 değerinden büyük</translation>
+        </message>
+        <message>
+            <source>length is lower than %1</source>
+            <translation>uzunluk %1 değerinden küçük</translation>
+        </message>
+        <message>
+            <source>length is greater than %1</source>
+            <translation>uzunluk %1 değerinden büyük</translation>
+        </message>
+        <message>
+            <source>lower than %1</source>
+            <translation>%1 değerinden küçük</translation>
+        </message>
+        <message>
+            <source>greater than %1</source>
+            <translation>%1 değerinden büyük</translation>
+        </message>
+        <message>
+            <source>Engraving is not available for the specified machine: %1</source>
+            <translation>Belirtilen makinede kazıma kullanılamaz: %1</translation>
+        </message>
+        <message>
+            <source>Grayscale 3D dithering is not available for the specified machine: %1</source>
+            <translation>Belirtilen makinede gri tonlamalı 3B renk taklidi kullanılamaz: %1</translation>
+        </message>
+        <message>
+            <source>Invalid engrave resolution has been specified: %1</source>
+            <translation>Geçersiz bir kazıma çözünürlüğü belirtildi: %1</translation>
+        </message>
+        <message>
+            <source>Encountered an unexpected process value for focus. When auto focus is turned on, all process focus values must be set. Conversely, when auto focus is off, none of the process focus values should be set.</source>
+            <translation>Bir işlemde beklenmeyen odak değeri. Otomatik odak açıkken tüm işlemlerin odak değerleri ayarlanmalıdır; kapalıyken hiçbiri ayarlanmamalıdır.</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
@@ -4066,6 +4117,14 @@
             <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
             <translation>%1 çökme algılama sistemi başlamıyor, bu nedenle %1 başlatılamıyor.</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Veritabanı geri yüklenirken Job Manager açılamaz. Program yeniden başlatıldığında açılacaktır.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
@@ -4785,6 +4844,17 @@
         </message>
     </context>
     <context>
+        <name>SettingsGenerator</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>Izgara %1 x %2 inç; makinenin tablası %3 x %4 inç.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>Izgara %1 x %2 %3; makinenin tablası %4 x %5 %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
@@ -4985,14 +5055,6 @@
     </context>
     <context>
         <name>SettingsGeneratorWorker</name>
-        <message>
-            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
-            <translation>Izgara %1 x %2 inç; makinenin tablası %3 x %4 inç.</translation>
-        </message>
-        <message>
-            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
-            <translation>Izgara %1 x %2 %3; makinenin tablası %4 x %5 %3.</translation>
-        </message>
         <message>
             <source>Warning</source>
             <translation>Uyarı</translation>

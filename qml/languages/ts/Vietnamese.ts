@@ -991,6 +991,57 @@
         </message>
     </context>
     <context>
+        <name>EngineRefusalText</name>
+        <message>
+            <source>A hatch spacing of %1 mm gives too many hatch lines for the test grid (at most %2).</source>
+            <translation>Khoảng cách gạch chéo %1 mm tạo ra quá nhiều đường gạch chéo cho lưới thử (tối đa %2).</translation>
+        </message>
+        <message>
+            <source>The test grid would have %1 cells; a test grid may have at most %2 cells.</source>
+            <translation>Lưới thử sẽ có %1 ô; một lưới thử chỉ được có tối đa %2 ô.</translation>
+        </message>
+        <message>
+            <source>Value %1 is less than minimum %2</source>
+            <translation>Giá trị %1 nhỏ hơn mức tối thiểu %2</translation>
+        </message>
+        <message>
+            <source>Value %1 is greater than maximum %2</source>
+            <translation>Giá trị %1 lớn hơn mức tối đa %2</translation>
+        </message>
+        <message>
+            <source>length is lower than %1</source>
+            <translation>độ dài nhỏ hơn %1</translation>
+        </message>
+        <message>
+            <source>length is greater than %1</source>
+            <translation>độ dài lớn hơn %1</translation>
+        </message>
+        <message>
+            <source>lower than %1</source>
+            <translation>nhỏ hơn %1</translation>
+        </message>
+        <message>
+            <source>greater than %1</source>
+            <translation>lớn hơn %1</translation>
+        </message>
+        <message>
+            <source>Engraving is not available for the specified machine: %1</source>
+            <translation>Khắc không khả dụng cho máy đã chỉ định: %1</translation>
+        </message>
+        <message>
+            <source>Grayscale 3D dithering is not available for the specified machine: %1</source>
+            <translation>Dithering 3D thang xám không khả dụng cho máy đã chỉ định: %1</translation>
+        </message>
+        <message>
+            <source>Invalid engrave resolution has been specified: %1</source>
+            <translation>Đã chỉ định độ phân giải khắc không hợp lệ: %1</translation>
+        </message>
+        <message>
+            <source>Encountered an unexpected process value for focus. When auto focus is turned on, all process focus values must be set. Conversely, when auto focus is off, none of the process focus values should be set.</source>
+            <translation>Giá trị lấy nét không mong đợi trong một quy trình. Khi bật lấy nét tự động, mọi giá trị lấy nét của các quy trình phải được đặt; khi tắt, không giá trị nào được đặt.</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorIndicatorTextValidation</name>
         <message>
             <source>Minimum Value</source>
@@ -4066,6 +4117,14 @@
             <source>The crash detection system of the %1 does not start, so the %1 cannot start.</source>
             <translation>Hệ thống phát hiện sự cố của %1 không khởi động, vì vậy %1 không thể khởi động.</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
+            <translation>Không thể mở Job Manager trong khi đang khôi phục cơ sở dữ liệu. Job Manager sẽ mở sau khi chương trình khởi động lại.</translation>
+        </message>
     </context>
     <context>
         <name>QTalvexApplication</name>
@@ -4785,6 +4844,17 @@
         </message>
     </context>
     <context>
+        <name>SettingsGenerator</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>Lưới có kích thước %1 x %2 inch; bàn máy có kích thước %3 x %4 inch.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>Lưới có kích thước %1 x %2 %3; bàn máy có kích thước %4 x %5 %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsGeneratorDialog</name>
         <message>
             <source>Job Generator</source>
@@ -4985,14 +5055,6 @@
     </context>
     <context>
         <name>SettingsGeneratorWorker</name>
-        <message>
-            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
-            <translation>Lưới có kích thước %1 x %2 inch; bàn máy có kích thước %3 x %4 inch.</translation>
-        </message>
-        <message>
-            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
-            <translation>Lưới có kích thước %1 x %2 %3; bàn máy có kích thước %4 x %5 %3.</translation>
-        </message>
         <message>
             <source>Warning</source>
             <translation>Cảnh báo</translation>

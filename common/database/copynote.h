@@ -27,6 +27,11 @@ public:
     // run had put it in place and ended before clearing the note (the note
     // goes then). A note that cannot be read gives "-".
     QString unmade();
+    // While a copy is under way: the note of a run still going (not this
+    // process) whose copy has not been put in place yet. A program that
+    // would work on the database meanwhile writes into the file the copy
+    // replaces, and what it stores there is lost.
+    bool underWayElsewhere() const;
     // What the operator is being told about the copy in place (jobs the
     // restored database lacks): kept in the note until it is cleared, so
     // that a run killed while it is on show has it told at the next start.

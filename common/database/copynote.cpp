@@ -1,5 +1,6 @@
-#include "dashboard/copynote.h"
+#include "common/database/copynote.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,8 @@
 #include <QSaveFile>
 
 #include <sys/stat.h>
+#include <cerrno>
+#include <csignal>
 
 #include <utility>
 
@@ -20,6 +23,7 @@ const QString kFile = QStringLiteral("file");
 const QString kReplaced = QStringLiteral("replaced");
 const QString kIdentity = QStringLiteral("identity");
 const QString kUntold = QStringLiteral("untold");
+const QString kOwner = QStringLiteral("owner");
 
 // The file a path names now: a copy is put in place by renaming it over
 // the path, which then names another file than the one it replaced.
@@ -51,6 +55,7 @@ bool CopyNote::note(const QString &file, const QString &replaced)
     note.insert(kFile, file);
     note.insert(kReplaced, replaced);
     note.insert(kIdentity, identityOf(replaced));
+    note.insert(kOwner, QCoreApplication::applicationPid());
     return write(note);
 }
 
@@ -106,4 +111,19 @@ QString CopyNote::unmade()
     }
     qWarning() << "An earlier run ended before it put its copy to" << file << "in place";
     return file.isEmpty() ? QStringLiteral("-") : file;
+}
+
+bool CopyNote::underWayElsewhere() const
+{
+    if (!QFileInfo::exists(m_notePath))
+        return false;
+    const QJsonObject note = read();
+    // The run that noted it has ended: its copy is made or never will be,
+    // and the next start of that program tells of it.
+    const qint64 owner = note.value(kOwner).toVariant().toLongLong();
+    if (owner <= 0 || owner == QCoreApplication::applicationPid()
+        || (::kill(static_cast<pid_t>(owner), 0) != 0 && errno != EPERM))
+        return false;
+    const QString replaced = note.value(kReplaced).toString();
+    return replaced.isEmpty() || !QFileInfo::exists(replaced) || identityOf(replaced) == note.value(kIdentity).toString();
 }
