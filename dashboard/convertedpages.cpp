@@ -175,33 +175,37 @@ void ConvertedPages::takeFromOthers(int page, std::vector<std::vector<bool>> &ta
 
 // The element of that id another page than the one given draws outside its
 // style sheets and definitions (those come whole): its start and length,
-// a length of 0 when there is none.
+// a length of 0 when there is none. The ids the pages give their parts are
+// found once, when a page first needs one.
 std::pair<int, int> ConvertedPages::elementWithId(int page, const QByteArray &id) const
 {
-    for (size_t j = 0; j < m_pages.size(); ++j) {
-        if (int(j) == page)
-            continue;
-        const auto &[start, length] = m_pages[j];
-        const int end = start + length;
-        for (const char quote : {'"', '\''}) {
-            const QByteArray attribute = "id=" + QByteArray(1, quote) + id + quote;
-            for (int at = m_svg.indexOf(attribute, start); at >= 0 && at < end; at = m_svg.indexOf(attribute, at + 1)) {
+    if (!m_partIdsFound) {
+        m_partIdsFound = true;
+        for (size_t j = 0; j < m_pages.size(); ++j) {
+            const auto &[start, length] = m_pages[j];
+            const int end = start + length;
+            for (int at = m_svg.indexOf("id=", start); at >= 0 && at < end; at = m_svg.indexOf("id=", at + 3)) {
                 if (!isSpace(m_svg[at - 1]))
                     continue;
                 const bool shared = std::any_of(m_shared[j].begin(), m_shared[j].end(), [&](const Shared &s) {
                     return at > s.start && at < s.start + s.length;
                 });
-                // Attribute values hold no '<': the tag starts at the one before.
-                const int tag = m_svg.lastIndexOf('<', at);
-                if (shared || tag <= start || startsElement(tag, "page"))
-                    continue;
-                const int tagClose = elementEnd(tag, end);
-                if (tagClose > 0)
-                    return {tag, tagClose - tag};
+                const QByteArray found = shared ? QByteArray() : quotedAt(m_svg, at + 3, end);
+                if (!found.isEmpty() && !m_partIds.contains(found))
+                    m_partIds.insert(found, {int(j), at});
             }
         }
     }
-    return {0, 0};
+    const auto it = m_partIds.constFind(id);
+    if (it == m_partIds.constEnd() || it->first == page)
+        return {0, 0};
+    const auto &[start, length] = m_pages[size_t(it->first)];
+    // Attribute values hold no '<': the tag starts at the one before.
+    const int tag = m_svg.lastIndexOf('<', it->second);
+    if (tag <= start || startsElement(tag, "page"))
+        return {0, 0};
+    const int end = elementEnd(tag, start + length);
+    return end > 0 ? std::pair<int, int>(tag, end - tag) : std::pair<int, int>(0, 0);
 }
 
 // The position after the end of the element whose start tag is at "at"

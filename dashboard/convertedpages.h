@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 
 #include <utility>
@@ -69,4 +70,8 @@ private:
     int m_headEnd = 0;   // where the first page starts
     int m_tailStart = 0; // where the page set ends
     std::vector<std::pair<int, int>> m_pages; // start, length
+    // The ids of the parts the pages draw (outside their style sheets and
+    // definitions): the page and where the id stands, the first of each.
+    mutable bool m_partIdsFound = false;
+    mutable QHash<QByteArray, std::pair<int, int>> m_partIds;
 };
