@@ -227,12 +227,14 @@ QRectF viewBoxOf(const QXmlStreamAttributes &attributes)
 }
 
 // A presentation property that the style record does not keep: its
-// declaration in the "style" attribute (the last one), which wins, else the
-// attribute.
-QString ownProperty(const QXmlStreamAttributes &attributes, const char *name)
+// declaration in the "style" attribute (the last one, the last important
+// one where one is marked "!important"), which wins, else the attribute.
+// `important` tells whether the declaration was marked so.
+QString ownProperty(const QXmlStreamAttributes &attributes, const char *name, bool *important = nullptr)
 {
     const QStringRef styleText = attributes.value(QLatin1String("style"));
     QString declared;
+    bool declaredImportant = false;
     // Declarations end at semicolons outside quotes.
     QChar quote;
     for (int from = 0, i = 0; i <= styleText.size(); ++i) {
@@ -250,9 +252,26 @@ QString ownProperty(const QXmlStreamAttributes &attributes, const char *name)
         const QStringRef declaration = styleText.mid(from, i - from);
         from = i + 1;
         const int colon = declaration.indexOf(QLatin1Char(':'));
-        if (colon > 0 && declaration.left(colon).trimmed() == QLatin1String(name))
-            declared = declaration.mid(colon + 1).trimmed().toString();
+        if (colon <= 0 || declaration.left(colon).trimmed() != QLatin1String(name))
+            continue;
+        QStringRef value = declaration.mid(colon + 1).trimmed();
+        bool marked = false;
+        // A value ends at a "!" outside quotes: "!important", else it is no
+        // declaration.
+        if (const int bang = value.lastIndexOf(QLatin1Char('!'));
+            bang >= 0 && value.indexOf(QLatin1Char('"'), bang) < 0 && value.indexOf(QLatin1Char('\''), bang) < 0) {
+            marked = value.mid(bang + 1).trimmed().compare(QLatin1String("important"), Qt::CaseInsensitive) == 0;
+            if (!marked)
+                continue;
+            value = value.left(bang).trimmed();
+        }
+        if (marked || !declaredImportant) {
+            declared = value.toString();
+            declaredImportant = marked;
+        }
     }
+    if (important)
+        *important = declaredImportant;
     if (!declared.isEmpty() || !attributes.hasAttribute(QLatin1String(name)))
         return declared;
     return attributes.value(QLatin1String(name)).toString().trimmed();
@@ -1118,9 +1137,13 @@ bool SvgParser::notDisplayed(const QString &name, const QXmlStreamAttributes &at
                       || name == QLatin1String("svg") || name == QLatin1String("a") || name == QLatin1String("switch");
     if (!part || name == QLatin1String("defs"))
         return false;
-    QString display = ownProperty(attributes, "display");
-    if (display.isEmpty() && byRules)
-        display = classRules(name, attributes)[Style::Display].trimmed();
+    bool important = false;
+    QString display = ownProperty(attributes, "display", &important);
+    if (byRules && !important) {
+        const Style rules = classRules(name, attributes);
+        if (display.isEmpty() || rules.isImportant(Style::Display))
+            display = rules[Style::Display].trimmed();
+    }
     return display == QLatin1String("none");
 }
 
@@ -3472,10 +3495,14 @@ Style SvgParser::classRules(const QString &name, const QXmlStreamAttributes &att
 // class rules it names (as exporters write translucent parts).
 double SvgParser::elementOpacity(const QString &name, const QXmlStreamAttributes &attributes) const
 {
-    const QString own = ownProperty(attributes, "opacity");
-    if (!own.isEmpty() || !doc || doc->styleSheet.isEmpty())
+    bool important = false;
+    const QString own = ownProperty(attributes, "opacity", &important);
+    if (important || !doc || doc->styleSheet.isEmpty())
         return opacityLevel(own);
-    return opacityLevel(classRules(name, attributes)[Style::Opacity]);
+    const Style rules = classRules(name, attributes);
+    if (!own.isEmpty() && !rules.isImportant(Style::Opacity))
+        return opacityLevel(own);
+    return opacityLevel(rules[Style::Opacity]);
 }
 
 void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamAttributes &attributes, bool newId)

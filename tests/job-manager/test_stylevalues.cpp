@@ -1,13 +1,13 @@
 // Drawings whose paint and fonts are given in the forms other programs
 // write: references and font names in quotes, semicolons and braces inside
 // quotes, style sheets placed after the parts they paint (one of them hiding
-// a part), and a view box of another shape than the page with no word on
-// how it is fitted (centred whole, as SVG has it) or with one (placed at an
-// edge, cut to fill). Each is opened as a job in the job edit dialog of the
-// real window, shown, printed with the dialog's Quick Print through the
-// dashboard to a listener of the test, saved, opened again and printed
-// again; the view, both prints and the stored job are laid over librsvg's
-// rendering of the drawing.
+// a part), declarations marked important, and a view box of another shape
+// than the page with no word on how it is fitted (centred whole, as SVG has
+// it) or with one (placed at an edge, cut to fill). Each is opened as a job
+// in the job edit dialog of the real window, shown, printed with the
+// dialog's Quick Print through the dashboard to a listener of the test,
+// saved, opened again and printed again; the view, both prints and the
+// stored job are laid over librsvg's rendering of the drawing.
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
 
 #include <string>
@@ -128,6 +128,19 @@ std::vector<Drawing> drawings()
          styledPage(square("upper", 1, 6, "fill=\"#000000\"") + square("lower", 6, 10, "fill=\"#000000\""),
               "viewBox=\"0 0 684 1296\" preserveAspectRatio=\"xMidYMid slice\""),
          {{0.8, 1.3, 2.4, 2.4}, {5.8, 5.3, 2.4, 2.4}}},
+        // Declarations marked important win over more specific rules, over
+        // later and inline declarations and over attributes; an important
+        // inline one wins over an important rule.
+        {"ImportantDeclarations",
+         styledPage(styleElement(".imp{fill:#000000 !important} #idimp{fill:#ffffff} rect.low{fill:#000000 ! IMPORTANT}"
+                                 " .both{fill:none!important} .gone{display:none !important}"
+                                 " .ringimp{stroke:#000000 !important;stroke-width:24 !important}")
+              + square("imp", 1, 1, "class=\"imp\" style=\"fill:none\" fill=\"none\"")
+              + square("idimp", 4, 1, "class=\"low\"")
+              + square("both", 1, 4, "class=\"both\" style=\"fill:#000000 !important\"")
+              + square("inline", 4, 4, "class=\"ringimp\" style=\"fill:none !important; fill:#000000; stroke:none\"")
+              + square("gone", 6.5, 6.5, "class=\"gone\" fill=\"#000000\" style=\"display:inline\"")),
+         grid},
     };
 }
 

@@ -1748,7 +1748,13 @@ INSTANTIATE_TEST_SUITE_P(Drawings, StyleValues,
         StyledDrawing{"AViewBoxPlacedAsItSays",
             doc(kSquares, R"X(width="100" height="100" viewBox="0 0 100 60" preserveAspectRatio="xMinYMax meet")X")},
         StyledDrawing{"AViewBoxStretchedWhenItSaysSo",
-            doc(kSquares, R"X(width="100" height="100" viewBox="0 0 100 60" preserveAspectRatio="none")X")}),
+            doc(kSquares, R"X(width="100" height="100" viewBox="0 0 100 60" preserveAspectRatio="none")X")},
+        StyledDrawing{"ImportantDeclarations",
+            doc(R"X(<style>.i{fill:#000 !important} #r{fill:none} rect.n{fill:none!important}</style>)X"
+                R"X(<rect id="r" class="i" style="fill:none" fill="none" x="10" y="10" width="35" height="35"/>)X"
+                R"X(<rect class="n" style="fill:#000 ! important" x="55" y="10" width="35" height="35"/>)X"
+                R"X(<rect style="fill:#000 !important;fill:none" x="10" y="55" width="35" height="35"/>)X"
+                R"X(<rect class="n" style="display:none !important" fill="#000" x="55" y="55" width="35" height="35"/>)X")}),
     [](const ::testing::TestParamInfo<StyledDrawing>& info) { return std::string(info.param.name); });
 
 namespace {
