@@ -161,10 +161,17 @@ void ConvertedPages::takeFromOthers(int page, std::vector<std::vector<bool>> &ta
                 missing.insert(id);
                 continue;
             }
+            // One that would give the page a second element of an id it
+            // gives itself stays where it is: the page's own keeps its id.
+            const QSet<QByteArray> ids = idsIn(m_svg, span.first, span.first + span.second);
+            if (ids.intersects(known)) {
+                missing.insert(id);
+                continue;
+            }
             carried.erase(std::remove_if(carried.begin(), carried.end(), [&](auto c) { return inside(c, span); }),
                           carried.end());
             carried.push_back(span);
-            given += idsIn(m_svg, span.first, span.first + span.second);
+            given += ids;
             needed += referencesIn(m_svg, span.first, span.first + span.second) - known;
             grew = true;
             break;

@@ -1075,10 +1075,13 @@ TEST(ConvertedPages, PagesTakeWhatTheyUseOfTheOtherPagesParts)
     const QByteArray a = "<page>" + base + paint + group + "<path id=\"alone\" d=\"M 1 1\"/></page>";
     const QByteArray b = "<page><use href=\"#p\"/><use xlink:href=\"#grp\"/><use href=\"#nowhere\"/></page>";
     const QByteArray c = "<page><path d=\"M 2 2\"/></page>";
-    const ConvertedPages pages(head + "<pageSet>" + a + b + c + "</pageSet></svg>");
-    ASSERT_EQ(pages.count(), 3);
+    // A page that gives itself an id of what it would take keeps its own.
+    const QByteArray d = "<page><path id=\"p\" d=\"M 3 3\"/><use href=\"#grp\"/><use href=\"#alone\"/></page>";
+    const ConvertedPages pages(head + "<pageSet>" + a + b + c + d + "</pageSet></svg>");
+    ASSERT_EQ(pages.count(), 4);
     EXPECT_EQ(pages.document(1), head + base + "<defs>" + paint + "</defs><defs>" + group + "</defs><pageSet>" + b
                                      + "</pageSet></svg>");
     EXPECT_EQ(pages.document(0), head + "<pageSet>" + a + "</pageSet></svg>");
     EXPECT_EQ(pages.document(2), head + "<pageSet>" + c + "</pageSet></svg>");
+    EXPECT_EQ(pages.document(3), head + "<defs><path id=\"alone\" d=\"M 1 1\"/></defs><pageSet>" + d + "</pageSet></svg>");
 }
