@@ -4,6 +4,7 @@
 
 #include "common/svg/svgparser.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -109,19 +110,25 @@ void ConvertedPages::findShared(int page)
 
 // Marks in "taken" what the page takes from the other pages: every style
 // sheet, and the definitions of the ids it (or what it takes) refers to and
-// defines nowhere itself.
-void ConvertedPages::takeFromOthers(int page, std::vector<std::vector<bool>> &taken) const
+// defines nowhere itself. An id that no definitions element of another page
+// gives, but an element another page draws, puts that element's span into
+// "carried" (in the order of the drawing).
+void ConvertedPages::takeFromOthers(int page, std::vector<std::vector<bool>> &taken,
+                                    std::vector<std::pair<int, int>> &carried) const
 {
     bool others = false;
     for (size_t j = 0; j < m_shared.size(); ++j) {
         taken.emplace_back(m_shared[j].size(), false);
         others = others || (int(j) != page && !m_shared[j].empty());
     }
-    if (!others)
-        return;
     const auto &[start, length] = m_pages[size_t(page)];
+    QSet<QByteArray> needed = referencesIn(m_svg, start, start + length);
+    if (!others && needed.isEmpty())
+        return;
     const QSet<QByteArray> known = idsIn(m_svg, start, start + length) + m_headIds;
-    QSet<QByteArray> needed = referencesIn(m_svg, start, start + length) - known;
+    needed -= known;
+    // The ids what the page has and takes gives, and those no other page gives.
+    QSet<QByteArray> given = known, missing;
     for (bool grew = true; grew;) {
         grew = false;
         for (size_t j = 0; j < m_shared.size(); ++j) {
@@ -133,17 +140,109 @@ void ConvertedPages::takeFromOthers(int page, std::vector<std::vector<bool>> &ta
                     continue;
                 taken[j][k] = true;
                 grew = true;
+                given += shared.ids;
                 needed += shared.references - known;
             }
         }
+        if (grew)
+            continue;
+        for (const QByteArray &id : needed - given - missing) {
+            const auto span = elementWithId(page, id);
+            if (span.second <= 0) {
+                missing.insert(id);
+                continue;
+            }
+            const auto inside = [](std::pair<int, int> inner, std::pair<int, int> outer) {
+                return inner.first >= outer.first && inner.first + inner.second <= outer.first + outer.second;
+            };
+            // An element within one already carried comes with it; one that
+            // holds elements carried before takes their place.
+            if (std::any_of(carried.begin(), carried.end(), [&](auto c) { return inside(span, c); })) {
+                missing.insert(id);
+                continue;
+            }
+            // One that would give the page a second element of an id it
+            // gives itself stays where it is: the page's own keeps its id.
+            const QSet<QByteArray> ids = idsIn(m_svg, span.first, span.first + span.second);
+            if (ids.intersects(known)) {
+                missing.insert(id);
+                continue;
+            }
+            carried.erase(std::remove_if(carried.begin(), carried.end(), [&](auto c) { return inside(c, span); }),
+                          carried.end());
+            carried.push_back(span);
+            given += ids;
+            needed += referencesIn(m_svg, span.first, span.first + span.second) - known;
+            grew = true;
+            break;
+        }
     }
+    std::sort(carried.begin(), carried.end());
+}
+
+// The element of that id another page than the one given draws outside its
+// style sheets and definitions (those come whole): its start and length,
+// a length of 0 when there is none. The ids the pages give their parts are
+// found once, when a page first needs one.
+std::pair<int, int> ConvertedPages::elementWithId(int page, const QByteArray &id) const
+{
+    if (!m_partIdsFound) {
+        m_partIdsFound = true;
+        for (size_t j = 0; j < m_pages.size(); ++j) {
+            const auto &[start, length] = m_pages[j];
+            const int end = start + length;
+            for (int at = m_svg.indexOf("id=", start); at >= 0 && at < end; at = m_svg.indexOf("id=", at + 3)) {
+                if (!isSpace(m_svg[at - 1]))
+                    continue;
+                const bool shared = std::any_of(m_shared[j].begin(), m_shared[j].end(), [&](const Shared &s) {
+                    return at > s.start && at < s.start + s.length;
+                });
+                const QByteArray found = shared ? QByteArray() : quotedAt(m_svg, at + 3, end);
+                if (!found.isEmpty() && !m_partIds.contains(found))
+                    m_partIds.insert(found, {int(j), at});
+            }
+        }
+    }
+    const auto it = m_partIds.constFind(id);
+    if (it == m_partIds.constEnd() || it->first == page)
+        return {0, 0};
+    const auto &[start, length] = m_pages[size_t(it->first)];
+    // Attribute values hold no '<': the tag starts at the one before.
+    const int tag = m_svg.lastIndexOf('<', it->second);
+    if (tag <= start || startsElement(tag, "page"))
+        return {0, 0};
+    const int end = elementEnd(tag, start + length);
+    return end > 0 ? std::pair<int, int>(tag, end - tag) : std::pair<int, int>(0, 0);
+}
+
+// The position after the end of the element whose start tag is at "at"
+// (its end tag, or its start tag when it closes itself), elements nested in
+// it passed over; -1 when it does not end before "limit".
+int ConvertedPages::elementEnd(int at, int limit) const
+{
+    int depth = 0;
+    while (at >= 0 && at < limit) {
+        const int end = tagEnd(at);
+        if (end < 0 || end > limit)
+            return -1;
+        const char kind = m_svg[at + 1];
+        if (kind == '/')
+            --depth;
+        else if (kind != '?' && m_svg[end - 2] != '/')
+            ++depth;
+        if (depth == 0)
+            return end;
+        at = m_svg.indexOf('<', end);
+    }
+    return -1;
 }
 
 QByteArray ConvertedPages::document(int page) const
 {
     const auto &[start, length] = m_pages.at(size_t(page));
     std::vector<std::vector<bool>> taken;
-    takeFromOthers(page, taken);
+    std::vector<std::pair<int, int>> carried;
+    takeFromOthers(page, taken, carried);
     // Definitions go before the page set; style sheets of later pages after
     // it, so that the rules keep their order.
     QByteArray before, after;
@@ -154,6 +253,8 @@ QByteArray ConvertedPages::document(int page) const
             const Shared &shared = m_shared[j][k];
             (int(j) > page && shared.rules ? after : before).append(m_svg.constData() + shared.start, shared.length);
         }
+    for (const auto &[from, size] : carried)
+        before.append("<defs>").append(m_svg.constData() + from, size).append("</defs>");
     static const int closingLength = int(sizeof("</pageSet>")) - 1;
     const int tailEnd = m_tailStart + closingLength;
     QByteArray out;

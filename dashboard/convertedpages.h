@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 
 #include <utility>
@@ -22,8 +23,12 @@
 // gradient or clip with a path another page defines. Each page's document
 // carries the style sheets of the other pages (those of earlier pages
 // before the page set, those of later ones after it, so that the rules keep
-// their order) and the other pages' definitions it refers to. A page that
-// needs nothing of the others is its document exactly as cut out.
+// their order) and the other pages' definitions it refers to. An element a
+// page refers to that another page draws outside its definitions (a part
+// another page shows and this one uses, a gradient or a clip written
+// among the parts) comes along inside a definitions element of its own, so
+// that it serves the page without being drawn on it. A page that needs
+// nothing of the others is its document exactly as cut out.
 class ConvertedPages
 {
 public:
@@ -54,7 +59,9 @@ private:
         QSet<QByteArray> ids, references;
     };
     void findShared(int page);
-    void takeFromOthers(int page, std::vector<std::vector<bool>> &taken) const;
+    void takeFromOthers(int page, std::vector<std::vector<bool>> &taken, std::vector<std::pair<int, int>> &carried) const;
+    std::pair<int, int> elementWithId(int page, const QByteArray &id) const;
+    int elementEnd(int at, int limit) const;
 
     QByteArray m_svg;
     int m_pageSetStart = 0;
@@ -63,4 +70,8 @@ private:
     int m_headEnd = 0;   // where the first page starts
     int m_tailStart = 0; // where the page set ends
     std::vector<std::pair<int, int>> m_pages; // start, length
+    // The ids of the parts the pages draw (outside their style sheets and
+    // definitions): the page and where the id stands, the first of each.
+    mutable bool m_partIdsFound = false;
+    mutable QHash<QByteArray, std::pair<int, int>> m_partIds;
 };

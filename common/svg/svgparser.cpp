@@ -196,25 +196,29 @@ QString readableAspect(const QString &aspect)
 // "preserveAspectRatio" says (centred whole when it says nothing or what it
 // says cannot be read): the document's view box becomes the part of the
 // user space the drawing's size shows, so that its units are as wide as they
-// are tall. Only "none" stretches the view box over the size.
-void fitViewBox(SvgDoc *doc, const QString &aspect)
+// are tall. Only "none" stretches the view box over the size. Returns the
+// part shown when the view box is cut to fill the size ("slice"), else an
+// empty rectangle.
+QRectF fitViewBox(SvgDoc *doc, const QString &aspect)
 {
     const QRectF box = doc->getViewBox();
     const QSizeF size = doc->getSize();
     if (!(box.width() > 0 && box.height() > 0 && size.width() > 0 && size.height() > 0))
-        return;
+        return QRectF();
     const double sx = size.width() / box.width(), sy = size.height() / box.height();
     // Units that differ by less than a part in ten thousand (a view box
     // rounded when it was written) are taken as they are.
     if (!std::isfinite(sx) || !std::isfinite(sy) || std::abs(sx - sy) <= 1e-4 * std::max(sx, sy))
-        return;
+        return QRectF();
     const QString readable = readableAspect(aspect);
     if (readable.startsWith(QLatin1String("none")))
-        return;
+        return QRectF();
     const QRectF viewport(QPointF(0, 0), size);
     const QTransform place = viewBoxTransform(box, viewport, readable);
     const QRectF shown = place.inverted().mapRect(viewport);
     doc->setViewBox(shown.x(), shown.y(), shown.width(), shown.height());
+    const bool cut = shown.width() < box.width() * (1 - 1e-9) || shown.height() < box.height() * (1 - 1e-9);
+    return cut ? shown : QRectF();
 }
 
 QRectF viewBoxOf(const QXmlStreamAttributes &attributes)
@@ -227,12 +231,14 @@ QRectF viewBoxOf(const QXmlStreamAttributes &attributes)
 }
 
 // A presentation property that the style record does not keep: its
-// declaration in the "style" attribute (the last one), which wins, else the
-// attribute.
-QString ownProperty(const QXmlStreamAttributes &attributes, const char *name)
+// declaration in the "style" attribute (the last one, the last important
+// one where one is marked "!important"), which wins, else the attribute.
+// `important` tells whether the declaration was marked so.
+QString ownProperty(const QXmlStreamAttributes &attributes, const char *name, bool *important = nullptr)
 {
     const QStringRef styleText = attributes.value(QLatin1String("style"));
     QString declared;
+    bool declaredImportant = false;
     // Declarations end at semicolons outside quotes.
     QChar quote;
     for (int from = 0, i = 0; i <= styleText.size(); ++i) {
@@ -250,9 +256,26 @@ QString ownProperty(const QXmlStreamAttributes &attributes, const char *name)
         const QStringRef declaration = styleText.mid(from, i - from);
         from = i + 1;
         const int colon = declaration.indexOf(QLatin1Char(':'));
-        if (colon > 0 && declaration.left(colon).trimmed() == QLatin1String(name))
-            declared = declaration.mid(colon + 1).trimmed().toString();
+        if (colon <= 0 || declaration.left(colon).trimmed() != QLatin1String(name))
+            continue;
+        QStringRef value = declaration.mid(colon + 1).trimmed();
+        bool marked = false;
+        // A value ends at a "!" outside quotes: "!important", else it is no
+        // declaration.
+        if (const int bang = value.lastIndexOf(QLatin1Char('!'));
+            bang >= 0 && value.indexOf(QLatin1Char('"'), bang) < 0 && value.indexOf(QLatin1Char('\''), bang) < 0) {
+            marked = value.mid(bang + 1).trimmed().compare(QLatin1String("important"), Qt::CaseInsensitive) == 0;
+            if (!marked)
+                continue;
+            value = value.left(bang).trimmed();
+        }
+        if (marked || !declaredImportant) {
+            declared = value.toString();
+            declaredImportant = marked;
+        }
     }
+    if (important)
+        *important = declaredImportant;
     if (!declared.isEmpty() || !attributes.hasAttribute(QLatin1String(name)))
         return declared;
     return attributes.value(QLatin1String(name)).toString().trimmed();
@@ -324,6 +347,18 @@ private:
     std::vector<Piece> pieces;
     double total = 0;
 };
+
+// Clips a node, within its own clip, to a rectangle of the space that
+// `toOuter` (invertible) maps the node's own units to.
+void clipToRect(SNode *node, const QRectF &rect, const QTransform &toOuter)
+{
+    QPainterPath clip;
+    clip.addRect(rect);
+    clip = toOuter.inverted().map(clip);
+    if (const QPainterPath *own = node->getClipPath())
+        clip = own->intersected(clip);
+    node->setClipPath(clip);
+}
 
 // The box of a part's geometry (a group's: of its content) in the units
 // that `t` maps its own to. A picture's box is the one it is fitted into
@@ -952,6 +987,7 @@ void SvgParser::prepare(const QByteArray &data)
     textOpacity = 1.0;
     boxClips.clear();
     pendingClips.clear();
+    rootViewport = QRectF();
     textRuns.clear();
     textSpans.clear();
     openSpans.clear();
@@ -1101,6 +1137,7 @@ bool SvgParser::parseUntilEndElement(const QByteArray &data)
             doc->leftOut.noteMarkers();
         placePendingUses();
         fadeDrawing();
+        cutToRootViewport();
     }
     return done;
 }
@@ -1118,9 +1155,13 @@ bool SvgParser::notDisplayed(const QString &name, const QXmlStreamAttributes &at
                       || name == QLatin1String("svg") || name == QLatin1String("a") || name == QLatin1String("switch");
     if (!part || name == QLatin1String("defs"))
         return false;
-    QString display = ownProperty(attributes, "display");
-    if (display.isEmpty() && byRules)
-        display = classRules(name, attributes)[Style::Display].trimmed();
+    bool important = false;
+    QString display = ownProperty(attributes, "display", &important);
+    if (byRules && !important) {
+        const Style rules = classRules(name, attributes);
+        if (display.isEmpty() || rules.isImportant(Style::Display))
+            display = rules[Style::Display].trimmed();
+    }
     return display == QLatin1String("none");
 }
 
@@ -1744,7 +1785,7 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
             doc->clearClipPath();
             const QRectF box = doc->getViewBox();
             viewports.push_back(box.isValid() ? box.size() : QSizeF(wp, hp));
-            fitViewBox(doc.get(), ownProperty(attributes, "preserveAspectRatio"));
+            rootViewport = fitViewBox(doc.get(), ownProperty(attributes, "preserveAspectRatio"));
         }
         nodeStack.push_back(doc.get());
         return true;
@@ -2106,12 +2147,7 @@ SNode *SvgParser::createNestedDrawing(SNode *parent, const QXmlStreamAttributes 
     const QString overflow = ownProperty(attributes, "overflow");
     if (overflow != QLatin1String("visible") && overflow != QLatin1String("auto") && box.width() > 0
         && box.height() > 0 && place.isInvertible()) {
-        QPainterPath clip;
-        clip.addRect(box);
-        clip = place.inverted().map(clip);
-        if (const QPainterPath *own = group->getClipPath())
-            clip = own->intersected(clip);
-        group->setClipPath(clip);
+        clipToRect(group, box, place);
     }
     group->requestUpdate();
     return group;
@@ -2475,6 +2511,39 @@ void SvgParser::fadeDrawing()
     for (SNode *child : doc->getChildren())
         if (child->getType() != SNode::TypeDefs)
             applyOpacity(child, level);
+}
+
+// A drawing whose view box is cut to fill its page shows nothing beyond the
+// page: each part that reaches past the part of the user space shown is
+// clipped to it (within its own clip), and so neither shown nor burned
+// there.
+void SvgParser::cutToRootViewport()
+{
+    const QRectF shown = std::exchange(rootViewport, QRectF());
+    if (shown.isEmpty() || !doc)
+        return;
+    std::vector<std::pair<SNode *, QTransform>> pending;
+    for (SNode *child : doc->getChildren())
+        pending.push_back({child, QTransform()});
+    while (!pending.empty()) {
+        auto [node, outer] = pending.back();
+        pending.pop_back();
+        const QTransform toRoot = node->localTransform() * outer;
+        if (node->getType() == SNode::TypeDefs)
+            continue;
+        if (node->getType() == SNode::TypePageSet || node->getType() == SNode::TypePage) {
+            for (SNode *child : node->getChildren())
+                pending.push_back({child, toRoot});
+            continue;
+        }
+        // Its box with its strokes' widths, and the box of its geometry as
+        // a picture is fitted.
+        const QRectF box = node->boundingRect(true, toRoot) | geometryBox(node, toRoot, pictureBoxes);
+        if (box.isNull() || shown.contains(box) || !toRoot.isInvertible())
+            continue;
+        clipToRect(node, shown, toRoot);
+        node->requestUpdate();
+    }
 }
 
 // A copy made of a part read keeps knowing which paint each of its nodes
@@ -3472,10 +3541,14 @@ Style SvgParser::classRules(const QString &name, const QXmlStreamAttributes &att
 // class rules it names (as exporters write translucent parts).
 double SvgParser::elementOpacity(const QString &name, const QXmlStreamAttributes &attributes) const
 {
-    const QString own = ownProperty(attributes, "opacity");
-    if (!own.isEmpty() || !doc || doc->styleSheet.isEmpty())
+    bool important = false;
+    const QString own = ownProperty(attributes, "opacity", &important);
+    if (important || !doc || doc->styleSheet.isEmpty())
         return opacityLevel(own);
-    return opacityLevel(classRules(name, attributes)[Style::Opacity]);
+    const Style rules = classRules(name, attributes);
+    if (!own.isEmpty() && !rules.isImportant(Style::Opacity))
+        return opacityLevel(own);
+    return opacityLevel(rules[Style::Opacity]);
 }
 
 void SvgParser::resolveStyle(SNode *node, const QString &name, const QXmlStreamAttributes &attributes, bool newId)

@@ -128,6 +128,7 @@ private:
     static void fadeShape(SNode *node, double level);
     static void fadePicture(ImageNode *picture, double level);
     void fadeDrawing();
+    void cutToRootViewport();
     void noteCopy(const SNode *original, const SNode *copy);
     void fillWithPattern(SNode *node);
     SNode *patternOf(const SNode *node, Style::Field paint) const;
@@ -303,6 +304,9 @@ private:
     QHash<SNode *, std::pair<double, int>> pendingOpacities;
     // The opacity of the drawing as a whole, applied once it is read.
     double drawingOpacity = 1.0;
+    // The part of the user space the root's viewport shows when its view
+    // box is cut to fill the page; empty when nothing is cut.
+    QRectF rootViewport;
     // The paint fields (bits by field) each node read takes from its parent.
     QHash<const SNode *, quint64> inheritedPaint;
 

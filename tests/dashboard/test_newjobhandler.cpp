@@ -1061,3 +1061,27 @@ TEST(ConvertedPages, PagesTakeTheStyleSheetsAndDefinitionsTheyNeed)
     EXPECT_EQ(pages.document(1), head + defs + "<pageSet>" + b + "</pageSet>" + style + "</svg>");
     EXPECT_EQ(pages.document(2), head + "<pageSet>" + c + "</pageSet></svg>");
 }
+
+// What a page uses that another page draws among its parts comes along in
+// definitions of its own, with what that refers to in turn; an element
+// within one that comes along comes with it, and definitions the other page
+// keeps in a definitions element come as they are.
+TEST(ConvertedPages, PagesTakeWhatTheyUseOfTheOtherPagesParts)
+{
+    const QByteArray head = "<svg width=\"10\" height=\"10\">\n";
+    const QByteArray paint = "<linearGradient id='g' href=\"#base\"/>";
+    const QByteArray base = "<defs><linearGradient id=\"base\"><stop offset=\"1\"/></linearGradient></defs>";
+    const QByteArray group = "<g id=\"grp\"><path id=\"p\" fill=\"url(#g)\" d=\"M 0 0 L 1 1\"/><g><path/></g></g>";
+    const QByteArray a = "<page>" + base + paint + group + "<path id=\"alone\" d=\"M 1 1\"/></page>";
+    const QByteArray b = "<page><use href=\"#p\"/><use xlink:href=\"#grp\"/><use href=\"#nowhere\"/></page>";
+    const QByteArray c = "<page><path d=\"M 2 2\"/></page>";
+    // A page that gives itself an id of what it would take keeps its own.
+    const QByteArray d = "<page><path id=\"p\" d=\"M 3 3\"/><use href=\"#grp\"/><use href=\"#alone\"/></page>";
+    const ConvertedPages pages(head + "<pageSet>" + a + b + c + d + "</pageSet></svg>");
+    ASSERT_EQ(pages.count(), 4);
+    EXPECT_EQ(pages.document(1), head + base + "<defs>" + paint + "</defs><defs>" + group + "</defs><pageSet>" + b
+                                     + "</pageSet></svg>");
+    EXPECT_EQ(pages.document(0), head + "<pageSet>" + a + "</pageSet></svg>");
+    EXPECT_EQ(pages.document(2), head + "<pageSet>" + c + "</pageSet></svg>");
+    EXPECT_EQ(pages.document(3), head + "<defs><path id=\"alone\" d=\"M 1 1\"/></defs><pageSet>" + d + "</pageSet></svg>");
+}

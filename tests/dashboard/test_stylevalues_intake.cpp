@@ -1,7 +1,8 @@
 // Print jobs whose converted drawings give their paint in quotes, keep
 // their style sheet at the end of the file, or fit a view box of another
 // shape than the page (as converters other than the suite's may write
-// them), or stretch a view box over the page as they say, through the
+// them), or stretch a view box over the page as they say, or mark
+// declarations important, through the
 // intake into a real job database: the stored job draws as the converted
 // drawing did, both drawn by librsvg (the stored job may
 // lie elsewhere on the table; the two are laid over each other by their
@@ -59,6 +60,14 @@ TEST(StyleValuesAtIntake, StoredJobsDrawAsTheConvertedDrawings)
          converted("viewBox=\"0 0 595 421\" preserveAspectRatio=\"none\"",
                    "<rect x=\"100\" y=\"100\" width=\"200\" height=\"100\" fill=\"#000000\"/>"
                    "<rect x=\"400\" y=\"300\" width=\"100\" height=\"100\" fill=\"#000000\"/>")},
+        {"Declarations marked important",
+         converted(a4, "<style>.imp{fill:#000000 !important} #byid{fill:none}</style>"
+                       "<rect class=\"imp\" id=\"byid\" x=\"100\" y=\"100\" width=\"200\" height=\"100\" "
+                       "style=\"fill:none\"/>"
+                       "<rect x=\"100\" y=\"300\" width=\"200\" height=\"100\" fill=\"none\" "
+                       "style=\"fill:#000000 !important;fill:none\"/>"
+                       "<rect x=\"100\" y=\"500\" width=\"200\" height=\"100\" fill=\"#000000\" "
+                       "style=\"display:none!important\"/>")},
     };
     int connection = 90;
     for (const Case &c : cases) {

@@ -1,9 +1,10 @@
 // Drawings whose paint and fonts are given in the forms other programs
 // write: references and font names in quotes, semicolons and braces inside
 // quotes, style sheets placed after the parts they paint (one of them hiding
-// a part), and a view box of another shape than the page with no word on
-// how it is fitted (centred whole, as SVG has it) or with one (placed at an
-// edge, cut to fill). Each is opened as a job in the job edit dialog of the
+// a part), declarations marked important, and a view box of another shape
+// than the page with no word on how it is fitted (centred whole, as SVG has
+// it) or with one (placed at an edge, cut to fill, nothing beyond the page
+// shown or burned). Each is opened as a job in the job edit dialog of the
 // real window, shown, printed with the dialog's Quick Print through the
 // dashboard to a listener of the test, saved, opened again and printed
 // again; the view, both prints and the stored job are laid over librsvg's
@@ -128,6 +129,36 @@ std::vector<Drawing> drawings()
          styledPage(square("upper", 1, 6, "fill=\"#000000\"") + square("lower", 6, 10, "fill=\"#000000\""),
               "viewBox=\"0 0 684 1296\" preserveAspectRatio=\"xMidYMid slice\""),
          {{0.8, 1.3, 2.4, 2.4}, {5.8, 5.3, 2.4, 2.4}}},
+        // The same, its parts reaching past the part shown and one wholly
+        // beyond it: nothing beyond the page is shown or burned.
+        {"AViewBoxCutToFillShowsNothingBeyond",
+         styledPage(square("overtop", 1, 3.5, "fill=\"#000000\"") + square("overbottom", 6, 12.5, "fill=\"#000000\"")
+                        + square("beyond", 3.5, 0.5, "fill=\"#000000\"")
+                        + "<g transform=\"translate(0 600)\">" + square("ringover", 4, 0, "fill=\"none\" stroke=\"#000000\" "
+                                                                           "stroke-width=\"24\"") + "</g>",
+                    "viewBox=\"0 0 684 1296\" preserveAspectRatio=\"xMidYMid slice\""),
+         {{0.8, 0.0, 2.4, 1.2}, {5.8, 7.8, 2.4, 1.2}, {3.8, 3.8, 2.4, 2.4}}},
+        // Drawings nested in the page cut to fill their boxes: clipped to
+        // them, unless their overflow is visible.
+        {"NestedDrawingsCutToTheirBoxes",
+         styledPage("<svg x=\"72\" y=\"72\" width=\"144\" height=\"144\" viewBox=\"0 0 10 20\" "
+                    "preserveAspectRatio=\"xMidYMid slice\"><rect x=\"-10\" y=\"-10\" width=\"30\" height=\"40\" fill=\"#000000\"/></svg>"
+                    "<svg x=\"324\" y=\"324\" width=\"72\" height=\"72\" viewBox=\"0 0 10 10\" overflow=\"visible\">"
+                    "<rect x=\"-5\" y=\"-5\" width=\"20\" height=\"20\" fill=\"#000000\"/></svg>"),
+         {{0.8, 0.8, 2.4, 2.4}, {3.8, 3.8, 2.4, 2.4}}},
+        // Declarations marked important win over more specific rules, over
+        // later and inline declarations and over attributes; an important
+        // inline one wins over an important rule.
+        {"ImportantDeclarations",
+         styledPage(styleElement(".imp{fill:#000000 !important} #idimp{fill:#ffffff} rect.low{fill:#000000 ! IMPORTANT}"
+                                 " .both{fill:none!important} .gone{display:none !important}"
+                                 " .ringimp{stroke:#000000 !important;stroke-width:24 !important}")
+              + square("imp", 1, 1, "class=\"imp\" style=\"fill:none\" fill=\"none\"")
+              + square("idimp", 4, 1, "class=\"low\"")
+              + square("both", 1, 4, "class=\"both\" style=\"fill:#000000 !important\"")
+              + square("inline", 4, 4, "class=\"ringimp\" style=\"fill:none !important; fill:#000000; stroke:none\"")
+              + square("gone", 6.5, 6.5, "class=\"gone\" fill=\"#000000\" style=\"display:inline\"")),
+         grid},
     };
 }
 

@@ -93,7 +93,9 @@ int quotedEnd(QStringView text, int open)
 // Declarations "name: value" separated by semicolons, found anywhere in the
 // text the way a global search for the pattern
 // \s*([\w.#-]*)\s*:\s*([\(\)\w\s.,%#-]*);* finds them, but that a value
-// also takes in texts in quotes whole.
+// also takes in texts in quotes whole. A value may end in "!important"
+// (the visit is told so); one that ends in another "!" word is no
+// declaration, as in style sheets.
 template <typename Visit>
 void forEachDeclaration(QStringView text, Visit visit)
 {
@@ -132,13 +134,30 @@ void forEachDeclaration(QStringView text, Visit visit)
                 i = close + 1;
         }
         const int valueEnd = i;
+        bool important = false, valid = true;
+        if (!open && i < n && c[i] == QLatin1Char('!')) {
+            ++i;
+            while (i < n && c[i].isSpace())
+                ++i;
+            const int word = i;
+            while (i < n && isWordChar(c[i]))
+                ++i;
+            important = QStringView(c + word, i - word).compare(QLatin1String("important"), Qt::CaseInsensitive) == 0;
+            valid = important;
+            while (i < n && c[i].isSpace())
+                ++i;
+        }
         while (i < n && c[i] == QLatin1Char(';'))
             ++i;
-        visit(QStringView(c + nameStart, nameEnd - nameStart), QStringView(c + valueStart, valueEnd - valueStart));
+        if (valid)
+            visit(QStringView(c + nameStart, nameEnd - nameStart), QStringView(c + valueStart, valueEnd - valueStart),
+                  important);
         pos = open ? n : i;
     }
 }
 
+enum SpecialName { UnknownName = -1, StyleName = -2, XmlIdName = -3, MarkerName = -4 };
+int fieldForName(QStringView name);
 } // namespace
 
 Style::Style(const PropertyPairs &pairs)
@@ -153,8 +172,16 @@ void readStyleText(Style &style, QStringView styleText)
 {
     bool haveStyle = false;
     QString nested;
-    forEachDeclaration(styleText, [&](QStringView name, QStringView value) {
-        style.applyProperty(name, value, nested, haveStyle);
+    forEachDeclaration(styleText, [&](QStringView name, QStringView value, bool important) {
+        const int field = fieldForName(name);
+        if (field > Style::Id) {
+            style.declare(Style::Field(field), value, important);
+        } else if (field == MarkerName) {
+            for (const Style::Field f : {Style::MarkerStart, Style::MarkerMid, Style::MarkerEnd})
+                style.declare(f, value, important);
+        } else {
+            style.applyProperty(name, value, nested, haveStyle);
+        }
     });
     if (haveStyle)
         style.fillFrom(Style(nested));
@@ -170,7 +197,8 @@ namespace {
 // What a rule or a "style" text gives wins over what the record holds, the
 // way style sheets cascade over presentation attributes: every field it
 // gives replaces the record's, but the id and the gradient's units, which
-// only attributes give.
+// only attributes give, and a field the record holds as important that the
+// winner gives as an ordinary one.
 void overrideWith(Style &style, const Style &winner)
 {
     if (winner.sharesFieldsWith(Style()))
@@ -180,9 +208,23 @@ void overrideWith(Style &style, const Style &winner)
         if (field == Style::Id || field == Style::GradientUnits)
             continue;
         const QString &value = winner[field];
-        if (!value.isEmpty())
-            style[field] = value;
+        if (value.isEmpty())
+            continue;
+        const bool important = winner.isImportant(field);
+        if (!important && std::as_const(style).isImportant(field))
+            continue;
+        style[field] = value;
+        style.setImportant(field, important);
     }
+}
+
+// Once the cascade is done the record no longer tells which values were
+// important: what an editor sets later is set as any value.
+void forgetImportance(Style &style)
+{
+    for (int i = 0; i < Style::FieldCount; ++i)
+        if (std::as_const(style).isImportant(Style::Field(i)))
+            style.setImportant(Style::Field(i), false);
 }
 } // namespace
 
@@ -213,11 +255,10 @@ Style::Style(const QXmlStreamAttributes &attributes, const Style &classRules)
         readStyleText(fromText, styleText);
         overrideWith(*this, fromText);
     }
+    forgetImportance(*this);
 }
 
 namespace {
-enum SpecialName { UnknownName = -1, StyleName = -2, XmlIdName = -3, MarkerName = -4 };
-
 // The field a property name fills, dispatched on the first character.
 int fieldForName(QStringView name)
 {
@@ -301,6 +342,26 @@ void Style::applyProperty(QStringView name, QStringView value, QString &styleTex
     }
 }
 
+void Style::setImportant(Field f, bool important)
+{
+    static_assert(FieldCount <= 64, "a bit per field");
+    const quint64 bit = quint64(1) << f;
+    if (important) {
+        own();
+        shared->important |= bit;
+    } else if (isImportant(f)) {
+        shared->important &= ~bit;
+    }
+}
+
+void Style::declare(Field f, QStringView value, bool important)
+{
+    if (!important && isImportant(f))
+        return;
+    own()[f] = sharedValue(f, value);
+    setImportant(f, important);
+}
+
 void Style::applyProperties(const PropertyPairs &pairs)
 {
     bool haveStyle = false;
@@ -309,6 +370,7 @@ void Style::applyProperties(const PropertyPairs &pairs)
         applyProperty(pair.first, pair.second, styleText, haveStyle);
     if (haveStyle)
         overrideWith(*this, Style(styleText));
+    forgetImportance(*this);
 }
 
 QString *Style::own()
@@ -377,7 +439,7 @@ Style mergeStyles(const Style &a, const Style &b, const Style &c)
 Style::PropertyPairs parseStyleDeclarations(const QString &text)
 {
     Style::PropertyPairs pairs;
-    forEachDeclaration(text, [&](QStringView name, QStringView value) {
+    forEachDeclaration(text, [&](QStringView name, QStringView value, bool) {
         pairs.append({name.toString(), value.toString()});
     });
     return pairs;
@@ -516,6 +578,16 @@ void fillFromRule(Style &style, const Style &rule)
         const QString &value = rule[field];
         if (!value.isEmpty() && std::as_const(style)[field].isEmpty())
             style[field] = value;
+    }
+    // An important declaration of the rule wins over an ordinary one the
+    // record holds, however specific its rule.
+    for (int i = 0; i < Style::FieldCount; ++i) {
+        const auto field = Style::Field(i);
+        if (!rule.isImportant(field) || std::as_const(style).isImportant(field)
+            || (!isInherited(i) && field != Style::ClipPath && field != Style::Mask))
+            continue;
+        style[field] = rule[field];
+        style.setImportant(field, true);
     }
 }
 

@@ -30,13 +30,22 @@ struct Style {
     explicit Style(const PropertyPairs &pairs);
     explicit Style(const QString &styleText);
     // An element's properties: its "style" declarations win over the class
-    // rules given, which win over its presentation attributes.
+    // rules given, which win over its presentation attributes; a rule's
+    // important declarations win over the "style" declarations, and the
+    // important "style" declarations over everything.
     explicit Style(const QXmlStreamAttributes &attributes);
     Style(const QXmlStreamAttributes &attributes, const Style &classRules);
 
     QString &operator[](Field f) { return f == Id ? idText : own()[f]; }
     const QString &operator[](Field f) const { return f == Id ? idText : shared ? shared->fields[f] : nullText(); }
     const QString &id() const { return idText; }
+    // Whether the field's value came from a declaration marked "!important"
+    // (kept while rules and declarations are cascaded).
+    bool isImportant(Field f) const { return shared && (shared->important >> f) & 1; }
+    void setImportant(Field f, bool important);
+    // One declaration of a style text: an important one gives way to no
+    // ordinary one.
+    void declare(Field f, QStringView value, bool important);
 
     void applyProperties(const PropertyPairs &pairs);
     // One property; a "style" text is only remembered, for the caller to apply last.
@@ -54,6 +63,7 @@ struct Style {
 private:
     struct Fields : QSharedData {
         QString fields[FieldCount];
+        quint64 important = 0; // a bit per field
     };
     // The fields of this record alone, made or copied when shared.
     QString *own();
@@ -73,7 +83,8 @@ Style::PropertyPairs parseStyleDeclarations(const QString &text);
 Style::PropertyPairs attributePairs(const QXmlStreamAttributes &attributes);
 void parseStyleSheet(StyleSheet &sheet, const QString &text);
 // Rules of style sheets combined: as fillFrom, and a clip path or a mask the record
-// does not give is taken from the rule as well.
+// does not give is taken from the rule as well; an important field of the rule
+// wins over one of the record that is not.
 void fillFromRule(Style &style, const Style &rule);
 Style styleForClass(const StyleSheet &sheet, const QString &elementName, const QString &className);
 bool hasStyleForClass(const StyleSheet &sheet, const QString &elementName, const QString &className);

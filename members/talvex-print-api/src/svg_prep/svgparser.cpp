@@ -882,9 +882,10 @@ public:
 private:
     // A view box of another shape than the drawing's size is fitted into it
     // as preserveAspectRatio says (centred whole when it says nothing): the
-    // view box becomes the part of the user space the size shows. Only
-    // "none" stretches it over the size; units that differ by less than a
-    // part in ten thousand are taken as they are.
+    // view box becomes the part of the user space the size shows, which
+    // clips the drawing when the view box is cut to fill it. Only "none"
+    // stretches it over the size; units that differ by less than a part in
+    // ten thousand are taken as they are.
     static void fit_view_box(Tree& tree)
     {
         const ViewBoxRect& vb = tree.view_box;
@@ -898,8 +899,13 @@ private:
         if (!back)
             return;
         const path::Point from = back->apply({0, 0}), to = back->apply({tree.width, tree.height});
-        tree.view_box = ViewBoxRect{float(std::min(from.x, to.x)), float(std::min(from.y, to.y)),
+        const ViewBoxRect shown{float(std::min(from.x, to.x)), float(std::min(from.y, to.y)),
             float(std::max(from.x, to.x)), float(std::max(from.y, to.y))};
+        // Cut to fill the size ("slice"): what lies beyond the part shown
+        // is neither drawn nor burned.
+        if (shown.width() < vb.width() * (1 - 1e-6f) || shown.height() < vb.height() * (1 - 1e-6f))
+            tree.root->clip_path = box_clip(shown.left, shown.top, shown.right, shown.bottom);
+        tree.view_box = shown;
     }
 
     // Where a node's own text begins in the buffer read in place (its name,
@@ -1271,6 +1277,13 @@ private:
         if ((overflow != props.end() && (overflow->second == "visible" || overflow->second == "auto")) || !(w > 0)
             || !(h > 0))
             return g;
+        g->clip_path = box_clip(left, top, right, bottom);
+        return g;
+    }
+
+    // A clip group of one rectangle.
+    static NodePtr box_clip(float left, float top, float right, float bottom)
+    {
         auto box = std::make_shared<Node>(Node::Kind::Path);
         box->data.push_back(PathElement::move({left, top}));
         box->data.push_back(PathElement::line({right, top}));
@@ -1278,9 +1291,9 @@ private:
         box->data.push_back(PathElement::line({left, bottom}));
         box->data.push_back(PathElement::close());
         box->fill = Fill{};
-        g->clip_path = Node::make_group();
-        append(g->clip_path, box);
-        return g;
+        auto clip = Node::make_group();
+        append(clip, box);
+        return clip;
     }
 
     // Wraps `node` in a group when the element has opacity, a clip path or

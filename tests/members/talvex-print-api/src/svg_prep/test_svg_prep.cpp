@@ -1713,6 +1713,12 @@ class StyleValues : public ::testing::TestWithParam<StyledDrawing> {
 };
 
 const std::string kSquares = R"X(<rect x="10" y="10" width="30" height="30"/><rect x="60" y="30" width="30" height="20"/>)X";
+// Twice as tall as the drawing and cut to fill it: its middle (50 to 150
+// down) is shown; parts reach past it above and below, one lies wholly
+// beyond it.
+const std::string kTallSliced = R"X(width="100" height="100" viewBox="0 0 100 200" preserveAspectRatio="xMidYMid slice")X";
+const std::string kCutToFill = R"X(<rect x="10" y="30" width="30" height="40"/><rect x="60" y="160" width="20" height="20"/>)X"
+                               R"X(<rect x="50" y="140" width="30" height="30"/><rect x="10" y="90" width="80" height="20"/>)X";
 
 } // namespace
 
@@ -1748,8 +1754,38 @@ INSTANTIATE_TEST_SUITE_P(Drawings, StyleValues,
         StyledDrawing{"AViewBoxPlacedAsItSays",
             doc(kSquares, R"X(width="100" height="100" viewBox="0 0 100 60" preserveAspectRatio="xMinYMax meet")X")},
         StyledDrawing{"AViewBoxStretchedWhenItSaysSo",
-            doc(kSquares, R"X(width="100" height="100" viewBox="0 0 100 60" preserveAspectRatio="none")X")}),
+            doc(kSquares, R"X(width="100" height="100" viewBox="0 0 100 60" preserveAspectRatio="none")X")},
+        StyledDrawing{"AViewBoxCutToFill", doc(kCutToFill, kTallSliced)},
+        StyledDrawing{"ImportantDeclarations",
+            doc(R"X(<style>.i{fill:#000 !important} #r{fill:none} rect.n{fill:none!important}</style>)X"
+                R"X(<rect id="r" class="i" style="fill:none" fill="none" x="10" y="10" width="35" height="35"/>)X"
+                R"X(<rect class="n" style="fill:#000 ! important" x="55" y="10" width="35" height="35"/>)X"
+                R"X(<rect style="fill:#000 !important;fill:none" x="10" y="55" width="35" height="35"/>)X"
+                R"X(<rect class="n" style="display:none !important" fill="#000" x="55" y="55" width="35" height="35"/>)X")}),
     [](const ::testing::TestParamInfo<StyledDrawing>& info) { return std::string(info.param.name); });
+
+// A drawing cut to fill its size draws nothing beyond it: drawn with room
+// round it, no pixel outside its size is inked.
+TEST(SvgParser, AViewBoxCutToFillDrawsNothingBeyondTheDrawing)
+{
+    auto d = load_drawing(OffsetSvgText{doc(kCutToFill, kTallSliced), 0, 0}, kNoFonts, {});
+    ASSERT_TRUE(d.ok()) << d.error();
+    auto pm = *Pixmap::create(400, 400);
+    // The drawing's 100 units in the middle 200 pixels.
+    const svg::Matrix to_pixels = svg::Matrix::translate(100, 100)
+                                      .after(svg::Matrix::scale(200.0 / d->tree.width, 200.0 / d->tree.height))
+                                      .after(d->tree.view_box_transform());
+    ASSERT_TRUE(svg::render_tree(d->tree, to_pixels, pm, *d->images, svg::RgbaColor{1, 1, 1, 1}).ok());
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const bool ink = pm.pixel(x, y)[1] < 128;
+            (x >= 99 && x <= 300 && y >= 99 && y <= 300 ? inside : outside) += ink;
+        }
+    // The parts' shown areas: 2500 units, 4 pixels each.
+    EXPECT_GT(inside, 9000);
+    EXPECT_EQ(outside, 0);
+}
 
 namespace {
 
