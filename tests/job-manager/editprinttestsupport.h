@@ -692,7 +692,7 @@ inline void nudgeAndChooseTheGalvo(EditAndPrint &m, QPointF *by)
 inline void setLinked(QQuickItem *tools, bool linked)
 {
     if (tools->property("linked").toBool() != linked)
-        click(named("linkButton", tools));
+        clickWhereDrawn(named("linkButton", tools));
     ASSERT_EQ(tools->property("linked").toBool(), linked);
 }
 
