@@ -692,7 +692,7 @@ inline void nudgeAndChooseTheGalvo(EditAndPrint &m, QPointF *by)
 inline void setLinked(QQuickItem *tools, bool linked)
 {
     if (tools->property("linked").toBool() != linked)
-        click(named("linkButton", tools));
+        clickWhereDrawn(named("linkButton", tools));
     ASSERT_EQ(tools->property("linked").toBool(), linked);
 }
 
@@ -793,17 +793,13 @@ inline void chooseShownCorner(QQuickItem *tools, int place)
         const QPointF p = mark->mapToScene(QPointF(mark->width() / 2, mark->height() / 2));
         return std::make_pair(std::lround(p.y()), std::lround(p.x()));
     };
-    // The panel can still be settling after an edit (the run time shown
-    // anew once the edits pause): the marks are placed again before each try.
-    int corner = -1;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        std::vector<QQuickItem *> shown = marks;
-        std::sort(shown.begin(), shown.end(), [&](QQuickItem *a, QQuickItem *b) { return middle(a) < middle(b); });
-        click(shown[size_t(place)]);
-        corner = int(std::find(marks.begin(), marks.end(), shown[size_t(place)]) - marks.begin());
-        if (QTest::qWaitFor([&] { return grid->property("corner").toInt() == corner; }, 2000))
-            return;
-    }
+    // The marks are read where the window draws them: the panel lays them
+    // out anew in the polish before a frame.
+    ASSERT_TRUE(settledOnScreen(grid));
+    std::vector<QQuickItem *> shown = marks;
+    std::sort(shown.begin(), shown.end(), [&](QQuickItem *a, QQuickItem *b) { return middle(a) < middle(b); });
+    clickWhereDrawn(shown[size_t(place)]);
+    const int corner = int(std::find(marks.begin(), marks.end(), shown[size_t(place)]) - marks.begin());
     ASSERT_EVENTUALLY(grid->property("corner").toInt() == corner, 5000);
 }
 

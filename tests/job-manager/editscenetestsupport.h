@@ -17,6 +17,7 @@
 #include "dashboard/print-generation/printingmanager.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/road/printfiledecoder.h"
+#include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
 #include "tests/support/rawlistener.h"
 #include "tests/support/transmittertiming.h"
@@ -90,6 +91,18 @@ inline void click(QQuickItem *item, Qt::KeyboardModifiers modifiers = Qt::NoModi
 {
     ASSERT_TRUE(item);
     QTest::mouseClick(view(), Qt::LeftButton, modifiers, centreOf(item));
+}
+
+// A control clicked once it stands where the window draws it, as the
+// operator clicks what is on screen. The preview's tools lay their sections
+// out anew whenever the selection or the tool changes, in the polish just
+// before the next frame: until then a section just shown still lies where it
+// was laid out last, over the buttons above it, and its fields take a press
+// aimed at a button the operator sees there.
+inline void clickWhereDrawn(QQuickItem *item)
+{
+    ASSERT_TRUE(item);
+    click(settledOnScreen(item));
 }
 
 inline QObject *frame()
@@ -333,7 +346,9 @@ inline void typeOver(QQuickItem *from, const char *name, const QString &text)
     if (QQuickItem *inner = field->property("field").value<QQuickItem *>())
         field = inner;
     QQuickItem *input = field->property("input").value<QQuickItem *>();
-    click(input ? input : field);
+    // (The fields of a section just shown lie one over the other until it is
+    // laid out.)
+    clickWhereDrawn(input ? input : field);
     QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);

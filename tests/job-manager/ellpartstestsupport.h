@@ -373,7 +373,7 @@ struct HandleEdits {
     void flip(const std::vector<const char *> &ids, bool horizontally)
     {
         const Frame f = frameOf(m);
-        click(named(horizontally ? "flipHorizontalButton" : "flipVerticalButton", tools));
+        clickWhereDrawn(named(horizontally ? "flipHorizontalButton" : "flipVerticalButton", tools));
         moveAll(ids, mirrorAbout(f.pivot, horizontally));
     }
 };

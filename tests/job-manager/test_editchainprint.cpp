@@ -159,7 +159,7 @@ TEST_F(EditThenPrint, ChainsOfEditsArePrintedAsShown)
              m.type("angleField", 30);
              ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 6) < 1e-3,
                                5000);
-             click(named("flipHorizontalButton", tools));
+             clickWhereDrawn(named("flipHorizontalButton", tools));
              m.type("angleField", 0);
              ASSERT_EVENTUALLY(std::abs(m.info->property("selectionAngle").toDouble()) < 1e-3, 5000);
              // Mirrored across its upright middle line, then turned back

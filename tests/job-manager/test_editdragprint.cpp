@@ -120,7 +120,7 @@ TEST_F(EditThenPrint, DragsSnapsBandsAndPansArePrintedAsShown)
          }},
         {"a construction line drawn, and a part dragged to stop five pixels short of it (snapped onto it)",
          [&] {
-             click(named("constructionToolButton", tools));
+             clickWhereDrawn(named("constructionToolButton", tools));
              ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>()
                                    == PreviewTypes::ToolConstructionLines,
                                5000);
@@ -129,7 +129,7 @@ TEST_F(EditThenPrint, DragsSnapsBandsAndPansArePrintedAsShown)
              drag(from, pointOf({4.0, 4.7}) - from, Qt::AltModifier);
              ASSERT_EVENTUALLY(UndoRedoManager::inst().index() > steps, 5000) << "no construction line drawn";
              lineX = inches(from).x();
-             click(named("selectionToolButton", tools));
+             clickWhereDrawn(named("selectionToolButton", tools));
              ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>() == PreviewTypes::ToolSelection,
                                5000);
              ASSERT_NO_FATAL_FAILURE(m.deselect());
@@ -175,7 +175,7 @@ TEST_F(EditThenPrint, DragsSnapsBandsAndPansArePrintedAsShown)
         {"two parts taken by a band drawn around them, flipped horizontally by the tools' button",
          [&] {
              ASSERT_NO_FATAL_FAILURE(band({0.8, 4.8}, {2.7, 5.7}, Qt::NoModifier, 1.0, 2.5));
-             click(named("flipHorizontalButton", tools));
+             clickWhereDrawn(named("flipHorizontalButton", tools));
              // About their common middle (1.75).
              expected["bandA"].box.moveLeft(2.0);
              expected["bandB"].box.moveLeft(1.0);
@@ -200,12 +200,12 @@ TEST_F(EditThenPrint, DragsSnapsBandsAndPansArePrintedAsShown)
          [&] {
              ASSERT_NO_FATAL_FAILURE(m.deselect());
              const QPoint by = QPoint(int(std::lround(0.8 * m.pixel)), int(std::lround(0.4 * m.pixel)));
-             click(named("panButton", tools));
+             clickWhereDrawn(named("panButton", tools));
              ASSERT_EVENTUALLY(named("panButton", tools)->property("checked").toBool(), 5000);
              const QPointF before = m.at(box("panned").center());
              drag(pointOf(box("panned").center()), by);
              ASSERT_EVENTUALLY(QLineF(m.at(box("panned").center()), before).length() > 5, 5000) << "the view did not pan";
-             click(named("editButton", tools));
+             clickWhereDrawn(named("editButton", tools));
              ASSERT_EVENTUALLY(named("editButton", tools)->property("checked").toBool(), 5000);
              m.display->forceActiveFocus();
              QTest::keyPress(view(), Qt::Key_Space);
@@ -245,7 +245,7 @@ TEST_F(EditThenPrint, AnEditUndoneAndRedoneByTheButtonsTheMenuOrCtrlYIsPrintedSo
         const char *name;
         std::function<void()> undo, redo;
     } ways[] = {
-        {"the tools' buttons", [&] { click(named("undoButton", tools)); }, [&] { click(named("redoButton", tools)); }},
+        {"the tools' buttons", [&] { clickWhereDrawn(named("undoButton", tools)); }, [&] { clickWhereDrawn(named("redoButton", tools)); }},
         {"the display's menu", [&] { fromTheMenu(QStringLiteral("Undo"), UndoRedoManager::inst().undoText()); },
          [&] { fromTheMenu(QStringLiteral("Redo"), UndoRedoManager::inst().redoText()); }},
         {"Ctrl+Z and Ctrl+Y", [&] { m.key(Qt::Key_Z, Qt::ControlModifier); },

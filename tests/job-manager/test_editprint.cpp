@@ -164,7 +164,7 @@ TEST_F(EditThenPrint, EditsOfTheToolsAndKeysArePrintedAsShown)
                  SCOPED_TRACE(id);
                  m.choose(middleOf(id));
                  if (tools->property("linked").toBool())
-                     click(named("linkButton", tools));
+                     clickWhereDrawn(named("linkButton", tools));
                  ASSERT_FALSE(tools->property("linked").toBool());
                  m.type("heightField", height);
                  ASSERT_EVENTUALLY(
@@ -177,7 +177,7 @@ TEST_F(EditThenPrint, EditsOfTheToolsAndKeysArePrintedAsShown)
         {"a group of a rectangle and a picture flipped by the tool's button",
          [&] {
              m.choose(middleOf("flippedRect"));
-             click(named("flipHorizontalButton", tools));
+             clickWhereDrawn(named("flipHorizontalButton", tools));
              // About the group's middle (6.8): the rectangle goes right, the
              // picture left with its black half to the right.
              expected["flippedRect"].box = QRectF(7.2, 0.5, 0.4, 0.4);
@@ -208,7 +208,7 @@ TEST_F(EditThenPrint, EditsOfTheToolsAndKeysArePrintedAsShown)
              m.type("angleField", 30);
              ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 6) < 1e-3, 5000);
              const double turned = m.info->property("selectionAngle").toDouble() * 180 / M_PI;
-             click(named("flipVerticalButton", tools));
+             clickWhereDrawn(named("flipVerticalButton", tools));
              const QPointF middle(0.9, 5.2);
              expected["turnedFlipped"].box =
                  (turnAbout(middle, turned) * mirrorAbout(middle, false)).mapRect(drawn.at("turnedFlipped").box);
@@ -221,7 +221,7 @@ TEST_F(EditThenPrint, EditsOfTheToolsAndKeysArePrintedAsShown)
              const QRectF pictureBox = turnAbout({4.2, 5.2}, 30).mapRect(QRectF(3.8, 5.0, 0.8, 0.4));
              ASSERT_NEAR(frame.left(), 3.0, 0.01);
              ASSERT_NEAR(frame.right(), pictureBox.right(), 0.01);
-             click(named("flipHorizontalButton", tools));
+             clickWhereDrawn(named("flipHorizontalButton", tools));
              const QTransform flip = mirrorAbout(frame.center(), true);
              expected["groupedTurnedRect"].box = flip.mapRect(drawn.at("groupedTurnedRect").box);
              expected["groupedTurned"].box =

@@ -427,7 +427,7 @@ TEST_F(EditThenPrint, ARevertAfterASavedEditOnTheSecondPagePrintsEveryPageAsItCa
     ASSERT_EVENTUALLY(revert->isVisible() && revert->isEnabled(), 5000);
     ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
-    click(revert);
+    clickWhereDrawn(revert);
     ASSERT_EVENTUALLY(m.display->property("svgLoaded").toBool() && !revert->isEnabled(), 10000)
         << "the drawing is not reverted";
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);

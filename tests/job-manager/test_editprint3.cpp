@@ -432,7 +432,7 @@ TEST_F(EditThenPrint, FramesOfTurnedAndMirroredPartsHoldInTheJobOpenedAgain)
 void takeTool(EditAndPrint &m, QQuickItem *tools, bool constructionLines)
 {
     const auto tool = constructionLines ? PreviewTypes::ToolConstructionLines : PreviewTypes::ToolSelection;
-    click(named(constructionLines ? "constructionToolButton" : "selectionToolButton", tools));
+    clickWhereDrawn(named(constructionLines ? "constructionToolButton" : "selectionToolButton", tools));
     ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>() == tool, 5000);
 }
 

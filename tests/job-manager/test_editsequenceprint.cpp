@@ -143,7 +143,7 @@ TEST_F(ViewThenPrint, EveryStepOfAnEditSequenceOverAGroupPrintsAsTheSceneHoldsIt
     turnByTheBand(m, shownSelection(m), 90);
     ASSERT_EVENTUALLY(std::abs(angle() - 90) < 1, 5000) << "turned by " << angle();
     printedAsHeld("grouped and turned by the band", 8);
-    click(named("flipHorizontalButton", m.dialog));
+    clickWhereDrawn(named("flipHorizontalButton", m.dialog));
     ASSERT_EVENTUALLY(std::abs(angle() + 90) < 1, 5000) << "mirrored to " << angle();
     printedAsHeld("mirrored", 8);
     m.key(Qt::Key_U, Qt::ControlModifier);

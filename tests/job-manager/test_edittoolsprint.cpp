@@ -196,7 +196,7 @@ TEST_F(EditThenPrint, EditsOfTheMenuHandlesAndCornersArePrintedAsShown)
          [&] {
              choose("groupA");
              QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, middleOf(m, box("groupB")));
-             click(named("groupButton", tools));
+             clickWhereDrawn(named("groupButton", tools));
              ASSERT_EVENTUALLY(m.info->property("canUngroup").toBool(), 5000);
              ASSERT_NO_FATAL_FAILURE(m.deselect());
              choose("groupA");
@@ -293,7 +293,7 @@ TEST_F(EditThenPrint, ThePageBoundaryTypedOrDraggedCutsThePrintAndAConstructionL
     QQuickItem *tools = named("previewTools", m.dialog);
     ASSERT_TRUE(tools);
 
-    click(named("constructionToolButton", tools));
+    clickWhereDrawn(named("constructionToolButton", tools));
     ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>() == PreviewTypes::ToolConstructionLines, 5000);
     const QPoint from = m.at({1.5, 3.0}).toPoint();
     drag(from, m.at({6.5, 3.8}).toPoint() - from, Qt::AltModifier);
@@ -302,7 +302,7 @@ TEST_F(EditThenPrint, ThePageBoundaryTypedOrDraggedCutsThePrintAndAConstructionL
     m.key(Qt::Key_A, Qt::ControlModifier);
     ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
     m.nudge(Qt::Key_Right, 20);
-    click(named("selectionToolButton", tools));
+    clickWhereDrawn(named("selectionToolButton", tools));
     ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>() == PreviewTypes::ToolSelection, 5000);
     ASSERT_NO_FATAL_FAILURE(m.deselect());
     {
@@ -471,7 +471,7 @@ TEST_F(EditThenPrint, TurnedPartsSizedByACornerAndCopiesOfTurnedOrFlippedPicture
         {"a picture flipped by the tools' button, then duplicated and the copy nudged away",
          [&] {
              choose("flippedPicture");
-             click(named("flipHorizontalButton", tools));
+             clickWhereDrawn(named("flipHorizontalButton", tools));
              const QRectF r = box("flippedPicture");
              expected["flippedPicture"].box = leftHalf(r).translated(r.width() / 2, 0);
              m.key(Qt::Key_D, Qt::ControlModifier);
@@ -508,7 +508,7 @@ TEST_F(EditThenPrint, TurnedPartsSizedByACornerAndCopiesOfTurnedOrFlippedPicture
              chooseWith("turnB");
              const QPointF middle = m.info->property("selectionRectInInches").toRectF().center();
              const double turned = turn(90);
-             click(named("flipHorizontalButton", tools));
+             clickWhereDrawn(named("flipHorizontalButton", tools));
              for (const char *id : {"turnA", "turnB"})
                  expected[id].box = (turnAbout(middle, turned) * mirrorAbout(middle, true)).mapRect(box(id));
          }},

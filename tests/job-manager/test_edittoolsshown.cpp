@@ -215,8 +215,8 @@ TEST_F(EditThenPrint, LaidOverPartsLetteringAndPicturesArePrintedAsShownThroughT
     ASSERT_EVENTUALLY(chosen() == 3u, 5000) << ids();
     m.key(Qt::Key_G, Qt::ControlModifier);
     ASSERT_EVENTUALLY(m.info->property("canUngroup").toBool(), 5000);
-    click(named("flipHorizontalButton", tools));
-    click(named("flipVerticalButton", tools));
+    clickWhereDrawn(named("flipHorizontalButton", tools));
+    clickWhereDrawn(named("flipVerticalButton", tools));
     m.type("angleField", 90);
     ASSERT_EVENTUALLY(std::abs(std::abs(angle()) - M_PI / 2) < 1e-3, 5000);
 
@@ -239,7 +239,7 @@ TEST_F(EditThenPrint, LaidOverPartsLetteringAndPicturesArePrintedAsShownThroughT
     ASSERT_NO_FATAL_FAILURE(setLinked(tools, true));
     m.type("widthField", 2.5);
     ASSERT_EVENTUALLY(std::abs(frame().width() - 2.5) < 0.01, 5000) << frame().width();
-    click(named("flipVerticalButton", tools));
+    clickWhereDrawn(named("flipVerticalButton", tools));
     m.type("angleField", 30);
     ASSERT_EVENTUALLY(std::abs(std::abs(angle()) - M_PI / 6) < 1e-3, 5000);
 
@@ -388,7 +388,7 @@ TEST_F(EditThenPrint, LetteringCutAndEngravedIsPrintedAsShownThroughTheTools)
         m.type(field, size);
         const bool width = QByteArray(field) == "widthField";
         ASSERT_EVENTUALLY(std::abs((width ? frame().width() : frame().height()) - size) < 0.01, 5000);
-        click(named(flip, tools));
+        clickWhereDrawn(named(flip, tools));
         m.type("angleField", degrees);
         ASSERT_EVENTUALLY(std::abs(std::abs(angle()) - degrees * M_PI / 180) < 1e-3, 5000);
     };

@@ -171,7 +171,7 @@ void step(EditAndPrint &m, bool undo, int times, StepBy by = StepBy::Keys)
         case StepBy::Buttons: {
             QQuickItem *button = named(undo ? "undoButton" : "redoButton", m.dialog);
             ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
-            click(button);
+            clickWhereDrawn(button);
             break;
         }
         case StepBy::Menu:
@@ -237,7 +237,7 @@ const std::vector<SessionEdit> &sessionEdits()
          }},
         {"the new group mirrored", [](EditAndPrint &m) {
              ASSERT_NO_FATAL_FAILURE(m.choose({1.75, 3.15}));
-             click(named("flipVerticalButton", m.dialog));
+             clickWhereDrawn(named("flipVerticalButton", m.dialog));
              ASSERT_EVENTUALLY(UndoRedoManager::inst().undoText() == QLatin1String("Transform Item"), 5000)
                  << "not mirrored";
          }},
@@ -276,7 +276,7 @@ const SessionEdit &newEdit()
 {
     static const SessionEdit edit{"b mirrored and moved to process F, the copy of e deleted", [](EditAndPrint &m) {
                                       ASSERT_NO_FATAL_FAILURE(m.choose({3.25, 1.25}));
-                                      click(named("flipHorizontalButton", m.dialog));
+                                      clickWhereDrawn(named("flipHorizontalButton", m.dialog));
                                       ASSERT_NO_FATAL_FAILURE(moveToProcess(m, {{3.25, 1.25}}, QStringLiteral("F")));
                                       ASSERT_NO_FATAL_FAILURE(m.choose(QPointF(6.4, 1.2) + QPointF(0, 60 / m.pixel)));
                                       m.key(Qt::Key_Delete);
@@ -479,7 +479,7 @@ TEST_P(HundredsOfEdits, UndoneGiveTheOpenedDrawingBackByteForByte)
         ASSERT_NO_FATAL_FAILURE(m.choose(QPointF(1.5, 1.25) + down));
         m.nudge(round % 2 ? Qt::Key_Left : Qt::Key_Right, 3);
         counted();
-        click(named(round % 2 ? "flipVerticalButton" : "flipHorizontalButton", m.dialog));
+        clickWhereDrawn(named(round % 2 ? "flipVerticalButton" : "flipHorizontalButton", m.dialog));
         counted();
         m.type("angleField", 10 + 5 * (round % 4));
         counted();
@@ -844,7 +844,7 @@ TEST_F(EditThenPrint, CutPartsUndoneAndRedoneAreCutWhereTheyAreDrawn)
          }},
         {"everything mirrored", [&](EditAndPrint &m) {
              ASSERT_NO_FATAL_FAILURE(all(m));
-             click(named("flipHorizontalButton", m.dialog));
+             clickWhereDrawn(named("flipHorizontalButton", m.dialog));
          }},
         {"everything grouped", [&](EditAndPrint &m) {
              ASSERT_NO_FATAL_FAILURE(all(m));
@@ -870,7 +870,7 @@ TEST_F(EditThenPrint, CutPartsUndoneAndRedoneAreCutWhereTheyAreDrawn)
     };
     const SessionEdit mirrored{"everything mirrored upside down", [&](EditAndPrint &m) {
                                    ASSERT_NO_FATAL_FAILURE(all(m));
-                                   click(named("flipVerticalButton", m.dialog));
+                                   clickWhereDrawn(named("flipVerticalButton", m.dialog));
                                }};
     QByteArray storedOracle, printedOracle;
     {

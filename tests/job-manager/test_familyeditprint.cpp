@@ -176,12 +176,12 @@ TEST_P(FamilyEditThenPrint, EditsArePrintedAsShownOnEveryKindOfMachine)
              m.choose({box("both").left(), box("both").center().y()});
              QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier,
                                m.at({expected["cut"].box.left(), expected["cut"].box.center().y()}).toPoint());
-             click(named("groupButton", tools));
+             clickWhereDrawn(named("groupButton", tools));
              ASSERT_EVENTUALLY(m.info->property("canUngroup").toBool(), 5000);
              const QPointF by = m.nudge(Qt::Key_Right, 6);
              expected["both"].box.translate(by);
              expected["cut"].box.translate(by);
-             click(named("ungroupButton", tools));
+             clickWhereDrawn(named("ungroupButton", tools));
              ASSERT_EVENTUALLY(!m.info->property("canUngroup").toBool(), 5000);
          }},
         {"a part dragged with the mouse",
@@ -206,7 +206,7 @@ TEST_P(FamilyEditThenPrint, EditsArePrintedAsShownOnEveryKindOfMachine)
         {"a group of a rectangle and a picture flipped by the tools' button",
          [&] {
              m.choose(box("flippedRect").center());
-             click(named("flipHorizontalButton", tools));
+             clickWhereDrawn(named("flipHorizontalButton", tools));
              // The group spans 0.3 to 1.5: the rectangle goes to its right
              // end, the picture's black half to the left of the middle.
              ASSERT_EVENTUALLY(
@@ -250,7 +250,7 @@ TEST_P(FamilyEditThenPrint, EditsArePrintedAsShownOnEveryKindOfMachine)
              m.choose(box("widened").center());
              ASSERT_NO_FATAL_FAILURE(chooseShownCorner(tools, 0));
              if (!tools->property("linked").toBool())
-                 click(named("linkButton", tools));
+                 clickWhereDrawn(named("linkButton", tools));
              m.type("widthField", 1.2);
              ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().width() - 1.2) < 0.01, 5000);
              expected["widened"].box = QRectF(box("widened").topLeft(), QSizeF(1.2, 0.6));

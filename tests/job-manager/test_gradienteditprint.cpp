@@ -137,7 +137,7 @@ TEST_F(EditThenPrint, GradientsOfOtherProgramsKeepTheirTransformsAndSpreadsThrou
     ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 2) < 1e-3, 5000);
     ASSERT_NO_FATAL_FAILURE(choose("ringed"));
     if (tools->property("linked").toBool())
-        click(named("linkButton", tools));
+        clickWhereDrawn(named("linkButton", tools));
     ASSERT_FALSE(tools->property("linked").toBool());
     m.type("widthField", 1.2);
     ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().width() - 1.2) < 0.01, 5000);

@@ -964,7 +964,7 @@ TEST_F(Scene, RevertPutsBackTheProcessesTheJobCameWith)
     ASSERT_TRUE(revert);
     ASSERT_EVENTUALLY(revert->isVisible() && revert->isEnabled(), 5000);
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
-    click(revert);
+    clickWhereDrawn(revert);
     MessageDialog::setAutoAnswer(true);
     QQuickItem *display = named("jobDisplay", dialog);
     ASSERT_TRUE(display);
@@ -5495,7 +5495,7 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
         {"a picture flipped by the tool's button, then dragged",
          [&] {
              choose("halfPicture");
-             click(named("flipHorizontalButton", tools));
+             clickWhereDrawn(named("flipHorizontalButton", tools));
              m.drag(grip("halfPicture") + QPoint(int(std::lround(0.3 * m.pixel)), 0), {0, down});
              // The black half goes to the right.
              expected["halfPicture"] = drawn["halfPicture"].translated(QPointF(0.3, 0) + downInches);
@@ -5826,7 +5826,7 @@ TEST_F(Scene, OutlinesOfACutProcessEditedInTheDialogAreCutAsMade)
     // The group flipped about its middle: the small square to the left.
     const QRectF pair = drawn["pairBig"].united(drawn["pairSmall"]);
     choose(QPointF(drawn["pairBig"].left(), drawn["pairBig"].center().y()));
-    click(named("flipHorizontalButton", tools));
+    clickWhereDrawn(named("flipHorizontalButton", tools));
     const auto mirrored = [&](const QRectF &r) {
         return QRectF(QPointF(2 * pair.center().x() - r.right(), r.top()), r.size());
     };
@@ -5986,13 +5986,13 @@ TEST_F(Scene, APrintAfterARevertAnsweredNoOrYesPrintsWhatWasAnswered)
     };
 
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::No);
-    click(revert);
+    clickWhereDrawn(revert);
     QTest::qWait(500);
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
     expectRedAt(m.quickPrint("revert answered No"), 2.0, "revert answered No");
 
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
-    click(revert);
+    clickWhereDrawn(revert);
     ASSERT_EVENTUALLY(m.display->property("svgLoaded").toBool() && !revert->isEnabled(), 10000)
         << "the drawing is not reverted";
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
@@ -6173,7 +6173,7 @@ TEST_F(Scene, TurnedPicturesPlacedByTheirPositionArePrintedAsEdited)
         {"flipped by the tool's button (a turned square mirrored fills the same box)",
          [&] {
              choose("flipped");
-             click(named("flipHorizontalButton", tools));
+             clickWhereDrawn(named("flipHorizontalButton", tools));
          }},
         {"in a turned group, ungrouped with Ctrl+U, then dragged",
          [&] {

@@ -160,7 +160,7 @@ TEST_F(EditThenPrint, PictureKindsEditedPrintWhereLibrsvgDrawsThem)
         {"the group of a rectangle and a picture mirrored", [&] {
              ASSERT_NO_FATAL_FAILURE(m.choose({1.3, 3.3}));
              ASSERT_TRUE(m.info->property("canUngroup").toBool()) << "the group is not chosen";
-             click(named("flipHorizontalButton", tools));
+             clickWhereDrawn(named("flipHorizontalButton", tools));
              ASSERT_EVENTUALLY(UndoRedoManager::inst().undoText() == QLatin1String("Transform Item"), 5000);
          }},
         {"the clipped picture nudged down", [&] {
@@ -280,7 +280,7 @@ TEST_F(EditThenPrint, PicturesPastedAndEditedPageByPagePrintEachPageAsDrawn)
              ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
              ASSERT_NO_FATAL_FAILURE(m.choose({4.3, 1.3}));
              ASSERT_TRUE(m.info->property("canUngroup").toBool()) << "the group is not chosen";
-             click(named("flipVerticalButton", m.dialog));
+             clickWhereDrawn(named("flipVerticalButton", m.dialog));
              ASSERT_EVENTUALLY(UndoRedoManager::inst().undoText() == QLatin1String("Transform Item"), 5000);
              m.nudge(Qt::Key_Down, 40);
          }},
@@ -732,7 +732,7 @@ TEST_F(EditThenPrint, PicturesOfAPrintedJobOfTwoPagesEditedPageByPagePrintAsDraw
         {"the first page's picture mirrored", [&] {
              ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 0));
              ASSERT_NO_FATAL_FAILURE(m.choose(firstPicture.topLeft() + QPointF(0.3, 0.4)));
-             click(named("flipHorizontalButton", m.dialog));
+             clickWhereDrawn(named("flipHorizontalButton", m.dialog));
              ASSERT_EVENTUALLY(UndoRedoManager::inst().undoText() == QLatin1String("Transform Item"), 5000);
          }},
     };

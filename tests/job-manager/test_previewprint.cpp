@@ -278,7 +278,7 @@ TEST_F(EditThenPrint, ThePreviewShowsWhatIsPrintedAfterAMoveATurnADeleteAndAnUnd
     // The delete undone by the panel's Undo button.
     QQuickItem *undo = named("undoButton", tools);
     ASSERT_TRUE(undo && undo->isVisible() && undo->isEnabled());
-    click(undo);
+    clickWhereDrawn(undo);
     ASSERT_NO_FATAL_FAILURE(expectShownAsPrinted(m, QStringLiteral("delete-undone"), expected));
 }
 

@@ -884,7 +884,7 @@ TEST_F(EditThenPrint, AJobOfSeveralProcessesRevertedPrintsAsItCame)
     ASSERT_TRUE(revert);
     ASSERT_EVENTUALLY(revert->isVisible() && revert->isEnabled(), 5000);
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
-    click(revert);
+    clickWhereDrawn(revert);
     // A job of more than one process may always be reverted: the button
     // stays.
     ASSERT_EVENTUALLY(m.display->property("svgLoaded").toBool() && !m.display->property("allowRevert").toBool(),
