@@ -109,6 +109,31 @@ std::vector<Drawing> drawings()
                     "<image x=\"0\" y=\"0\" width=\"320\" height=\"160\" transform=\"matrix(0.225,0,0,0.9,72,288)\" "
                     "xlink:href=\"" + halfBlackUrl() + "\"/>"),
          {{0.8, 0.8, 4.4, 1.4}, {0.8, 3.8, 1.4, 2.4}}},
+        // Pictures with a transform of their own, placed in their box (at
+        // its x and y, fitted as it says) before the transform moves them:
+        // turned in a square box (centred whole), in a wide one (at its
+        // left), in a tall one (cut to fill it) and stretched over one.
+        {"TurnedInTheirBoxes",
+         fittedPage(picture({1, 1, 2, 2}, "transform=\"rotate(15 144 144)\"")
+                    + picture({5, 1, 3, 1}, "preserveAspectRatio=\"xMinYMid meet\" transform=\"rotate(-20 468 108)\"")
+                    + picture({1, 5, 1.5, 2.5}, "preserveAspectRatio=\"xMidYMid slice\" transform=\"rotate(30 126 450)\"")
+                    + picture({5, 5, 3, 1.5}, "preserveAspectRatio=\"none\" transform=\"rotate(10 468 414)\"")),
+         {{0.3, 0.3, 4.2, 4.0}, {4.8, 0.3, 4.4, 4.0}, {0.3, 4.5, 4.2, 4.2}, {4.8, 4.5, 4.4, 4.2}}},
+        // Skewed across and down, stretched unevenly and by a whole matrix,
+        // in boxes of its shape and of others, at an edge or cut to fill.
+        {"SkewedAndStretchedInTheirBoxes",
+         fittedPage(picture({1, 1, 2.2, 1.1}, "transform=\"skewX(20)\"")
+                    + picture({3.3, 1.3, 1.4, 1.4}, "transform=\"scale(1.5,0.75)\"")
+                    + picture({1, 4, 2, 2}, "preserveAspectRatio=\"xMaxYMax meet\" transform=\"skewY(15)\"")
+                    + picture({1.4, 2.8, 2.8, 0.8}, "preserveAspectRatio=\"xMidYMin slice\" "
+                                                    "transform=\"matrix(0.8,0.3,-0.2,0.9,300,200)\"")),
+         {{0.3, 0.3, 4.2, 2.8}, {4.6, 0.3, 4.6, 2.8}, {0.3, 3.5, 4.0, 5.2}, {4.4, 3.5, 4.8, 5.2}}},
+        // Moved and scaled evenly by their transform: the box is placed,
+        // then moved with the rest.
+        {"MovedAndScaledWithTheirBoxes",
+         fittedPage(picture({2, 2, 4, 4}, "transform=\"translate(36 36) scale(0.5)\"")
+                    + picture({1, 1, 2.8, 0.7}, "transform=\"translate(300,300)\"")),
+         {{0.3, 0.3, 4.2, 4.2}, {4.8, 4.8, 4.4, 3.9}}},
     };
 }
 
