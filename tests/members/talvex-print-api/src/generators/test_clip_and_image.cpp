@@ -361,23 +361,31 @@ protected:
     }
 };
 
-class ClipAndImage : public printfile_test::PrintFileRun,
-                     public ::testing::WithParamInterface<std::tuple<Family, DrawingCase>> {};
+// The drawing engraved (by a family that engraves) and hatched by the
+// family, each print laid over `ref`.
+class FamilyPrints : public printfile_test::PrintFileRun {
+protected:
+    void expect_printed_as(const Family& family, const std::string& svg, const InkMask& ref)
+    {
+        ASSERT_GT(ref.width, 0);
+        if (!family.engrave.empty()) {
+            const auto engraved = run(family.engrave, svg, family.model);
+            ASSERT_EQ(engraved.error, "");
+            compare_engraving(engraved.bytes, ref, "engrave");
+        }
+        const auto hatched = run(family.hatch, svg, family.model);
+        ASSERT_EQ(hatched.error, "");
+        compare_hatching(hatched.bytes, family.hpgl_units_per_inch, ref, "hatch");
+    }
+};
+
+class ClipAndImage : public FamilyPrints, public ::testing::WithParamInterface<std::tuple<Family, DrawingCase>> {};
 
 TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 {
     const auto& [family, drawing] = GetParam();
     const std::string svg = read_fixture(drawing.file);
-    const InkMask ref = reference(svg, kDotsPerInch / 96);
-    ASSERT_GT(ref.width, 0);
-    if (!family.engrave.empty()) {
-        const auto engraved = run(family.engrave, svg, family.model);
-        ASSERT_EQ(engraved.error, "");
-        compare_engraving(engraved.bytes, ref, "engrave");
-    }
-    const auto hatched = run(family.hatch, svg, family.model);
-    ASSERT_EQ(hatched.error, "");
-    compare_hatching(hatched.bytes, family.hpgl_units_per_inch, ref, "hatch");
+    expect_printed_as(family, svg, reference(svg, kDotsPerInch / 96));
 }
 
 // A square clipped by a square turned by 45 degrees about its centre (a
@@ -453,22 +461,12 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
 // after their transform (one clipped in its own units), are engraved and
 // hatched where the job manager places them: as librsvg draws them with
 // each place moved ahead of the transform.
-class StoredPictures : public printfile_test::PrintFileRun, public ::testing::WithParamInterface<Family> {};
+class StoredPictures : public FamilyPrints, public ::testing::WithParamInterface<Family> {};
 
 TEST_P(StoredPictures, PrintWhereTheJobManagerPlacesThem)
 {
-    const Family& family = GetParam();
-    const std::string svg = read_fixture("image_stored_form.svg");
-    const InkMask ref = reference(read_fixture("image_stored_form_drawn.svg"), kDotsPerInch / 96);
-    ASSERT_GT(ref.width, 0);
-    if (!family.engrave.empty()) {
-        const auto engraved = run(family.engrave, svg, family.model);
-        ASSERT_EQ(engraved.error, "");
-        compare_engraving(engraved.bytes, ref, "engrave");
-    }
-    const auto hatched = run(family.hatch, svg, family.model);
-    ASSERT_EQ(hatched.error, "");
-    compare_hatching(hatched.bytes, family.hpgl_units_per_inch, ref, "hatch");
+    expect_printed_as(GetParam(), read_fixture("image_stored_form.svg"),
+        reference(read_fixture("image_stored_form_drawn.svg"), kDotsPerInch / 96));
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, StoredPictures, ::testing::ValuesIn(kFamilies),
