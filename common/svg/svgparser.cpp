@@ -3404,10 +3404,15 @@ SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, 
     if (fromDataUrl && parser && parser->doc)
         parser->doc->sourceData.notePicture(node->encodedImage());
     node->setOffset(at);
-    // This program stores its pictures with the word "predithered", their
-    // place after their transform; a picture of any other drawing is placed
-    // in its box first and then moved by its transform, as viewers do.
-    if (parser && !a.hasAttribute(QLatin1String("predithered")))
+    // This program's drawings (its stored jobs, with the word "predithered"
+    // on their pictures, and what its converter writes, in pages of a page
+    // set) keep a picture's place after its transform; a picture of any
+    // other drawing is placed in its box first and then moved by its
+    // transform, as viewers do.
+    bool ownForm = a.hasAttribute(QLatin1String("predithered"));
+    for (const SNode *n = parent; n && !ownForm; n = n->getParent())
+        ownForm = n->getType() == SNode::TypePageSet;
+    if (parser && !ownForm)
         parser->picturePlaces.insert(node, node->localTransform());
     node->requestUpdate();
     return node;

@@ -48,6 +48,14 @@ QByteArray picture(const QRectF &box, const QByteArray &more = QByteArray())
            + n(box.height()) + "\" " + more + " xlink:href=\"" + halfBlackUrl() + "\"/>";
 }
 
+// A drawing as other programs write one, without this program's page set.
+QByteArray otherProgramsPage(const QByteArray &content)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\">\n"
+           + content + "\n</svg>\n";
+}
+
 QByteArray fittedPage(const QByteArray &content)
 {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
@@ -114,7 +122,7 @@ std::vector<Drawing> drawings()
         // turned in a square box (centred whole), in a wide one (at its
         // left), in a tall one (cut to fill it) and stretched over one.
         {"TurnedInTheirBoxes",
-         fittedPage(picture({1, 1, 2, 2}, "transform=\"rotate(15 144 144)\"")
+         otherProgramsPage(picture({1, 1, 2, 2}, "transform=\"rotate(15 144 144)\"")
                     + picture({5, 1, 3, 1}, "preserveAspectRatio=\"xMinYMid meet\" transform=\"rotate(-20 468 108)\"")
                     + picture({1, 5, 1.5, 2.5}, "preserveAspectRatio=\"xMidYMid slice\" transform=\"rotate(30 126 450)\"")
                     + picture({5, 5, 3, 1.5}, "preserveAspectRatio=\"none\" transform=\"rotate(10 468 414)\"")),
@@ -122,7 +130,7 @@ std::vector<Drawing> drawings()
         // Skewed across and down, stretched unevenly and by a whole matrix,
         // in boxes of its shape and of others, at an edge or cut to fill.
         {"SkewedAndStretchedInTheirBoxes",
-         fittedPage(picture({1, 1, 2.2, 1.1}, "transform=\"skewX(20)\"")
+         otherProgramsPage(picture({1, 1, 2.2, 1.1}, "transform=\"skewX(20)\"")
                     + picture({3.3, 1.3, 1.4, 1.4}, "transform=\"scale(1.5,0.75)\"")
                     + picture({1, 4, 2, 2}, "preserveAspectRatio=\"xMaxYMax meet\" transform=\"skewY(15)\"")
                     + picture({1.4, 2.8, 2.8, 0.8}, "preserveAspectRatio=\"xMidYMin slice\" "
@@ -132,7 +140,7 @@ std::vector<Drawing> drawings()
         // clip and the mask lie where the box lies (the upper band of the
         // black half of each shows).
         {"TurnedAndClippedWhereTheirBoxLies",
-         fittedPage("<defs><clipPath id=\"u\"><rect x=\"108\" y=\"72\" width=\"144\" height=\"54\"/></clipPath>"
+         otherProgramsPage("<defs><clipPath id=\"u\"><rect x=\"108\" y=\"72\" width=\"144\" height=\"54\"/></clipPath>"
                     "<mask id=\"v\"><rect x=\"396\" y=\"72\" width=\"144\" height=\"54\" fill=\"#ffffff\"/></mask>"
                     "</defs>"
                     + picture({1, 1, 3, 1.5}, "clip-path=\"url(#u)\" transform=\"rotate(20 180 126)\"")
@@ -141,7 +149,7 @@ std::vector<Drawing> drawings()
         // Moved and scaled evenly by their transform: the box is placed,
         // then moved with the rest.
         {"MovedAndScaledWithTheirBoxes",
-         fittedPage(picture({2, 2, 4, 4}, "transform=\"translate(36 36) scale(0.5)\"")
+         otherProgramsPage(picture({2, 2, 4, 4}, "transform=\"translate(36 36) scale(0.5)\"")
                     + picture({1, 1, 2.8, 0.7}, "transform=\"translate(300,300)\"")),
          {{0.3, 0.3, 4.2, 4.2}, {4.8, 4.8, 4.4, 3.9}}},
     };
@@ -171,9 +179,10 @@ INSTANTIATE_TEST_SUITE_P(Drawings, PictureFit, ::testing::ValuesIn(drawings()),
 
 // A job stored by an earlier version, its pictures turned and scaled by
 // their transform and placed by their "x" and "y" after it (one clipped in
-// its pixels' units), shows and prints as it always did: as librsvg draws
-// it with each place moved ahead of the transform; saved, opened again and
-// printed, the print file is the same.
+// its pixels' units, one without the word "predithered", as pictures in
+// the pages of this program's drawings may be), shows and prints as it
+// always did: as librsvg draws it with each place moved ahead of the
+// transform; saved, opened again and printed, the print file is the same.
 TEST_F(EditThenPrint, PicturesOfAJobStoredBeforeShowAndPrintWhereTheyWere)
 {
     const QByteArray stored = fittedPage(
@@ -183,8 +192,12 @@ TEST_F(EditThenPrint, PicturesOfAJobStoredBeforeShowAndPrintWhereTheyWere)
         + halfBlackUrl() + "\"/>"
         "<image transform=\"matrix(0.45,0,0,0.45,0,0)\" rotation=\"0\" clip-path=\"url(#k)\" x=\"72\" y=\"360\" "
         "width=\"320\" height=\"160\" preserveAspectRatio=\"none\" predithered=\"0\" xlink:href=\""
+        + halfBlackUrl() + "\"/>"
+        "<image transform=\"matrix(0.45,0,0,0.45,0,0)\" x=\"360\" y=\"360\" width=\"320\" height=\"160\" "
+        "preserveAspectRatio=\"none\" xlink:href=\""
         + halfBlackUrl() + "\"/>");
-    expectEditedAndStoredAsRendered("Stored before", stored, {{2.2, 0.7, 2.8, 2.5}, {0.7, 4.7, 2.6, 1.6}}, kFitted,
+    expectEditedAndStoredAsRendered("Stored before", stored,
+                                    {{2.2, 0.7, 2.8, 2.5}, {0.7, 4.7, 2.6, 1.6}, {4.7, 4.7, 2.6, 1.6}}, kFitted,
                                     offsetsInTransforms(stored));
 }
 
@@ -194,7 +207,7 @@ TEST_F(EditThenPrint, PicturesOfAJobStoredBeforeShowAndPrintWhereTheyWere)
 TEST_F(EditThenPrint, ATurnedPictureNudgedAndSavedPrintsWhereItWasMoved)
 {
     const auto drawing = [](const QPointF &by) {
-        return fittedPage("<g transform=\"translate(" + QByteArray::number(by.x() * 72, 'g', 12) + ","
+        return otherProgramsPage("<g transform=\"translate(" + QByteArray::number(by.x() * 72, 'g', 12) + ","
                           + QByteArray::number(by.y() * 72, 'g', 12) + ")\">"
                           + picture({2, 2, 4, 1.5}, "preserveAspectRatio=\"xMaxYMid meet\" transform=\"rotate(25 288 216)\"")
                           + "</g>");
