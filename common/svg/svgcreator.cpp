@@ -842,9 +842,14 @@ void SvgCreator::processNode(SNode *node, SvgWriter &writer)
     // what a reader takes anyway when it is not given: no transform, no
     // rotation, the pen of a shape without a stroke.
     const bool use = writtenAsUse(node);
+    // A picture's place is written into its transform (its "x" and "y" 0),
+    // which every reader takes alike: here and in viewers, whose "x" and
+    // "y" a transform would move.
+    const bool picture = node->getType() == SNode::TypeImage;
     if (!use || !node->getTransform().isIdentity())
-        writeLatin1(writer, QStringLiteral("transform"),
-                    [&](QByteArray &out) { appendTransform(out, node->getTransform()); });
+        writeLatin1(writer, QStringLiteral("transform"), [&](QByteArray &out) {
+            appendTransform(out, picture ? node->localTransform() : node->getTransform());
+        });
     if (!use || node->getRotation() != 0)
         writer.writeAttribute(QStringLiteral("rotation"), node->getRotation());
     if (!use || !readsAsUnstroked(static_cast<PathNode *>(node)->getPen()))
@@ -889,8 +894,8 @@ void SvgCreator::processNode(SNode *node, SvgWriter &writer)
     }
     case SNode::TypeImage: {
         auto *img = static_cast<ImageNode *>(node);
-        writer.writeAttribute(QStringLiteral("x"), offset.x());
-        writer.writeAttribute(QStringLiteral("y"), offset.y());
+        writer.writeAttribute(QStringLiteral("x"), 0.0);
+        writer.writeAttribute(QStringLiteral("y"), 0.0);
         writer.writeAttribute(QStringLiteral("width"), img->pixelSize().width());
         writer.writeAttribute(QStringLiteral("height"), img->pixelSize().height());
         writer.writeAttribute(QStringLiteral("preserveAspectRatio"), QLatin1String("none"));

@@ -2218,10 +2218,16 @@ void SvgParser::applyMask(SNode *node, const SNode *mask, const QRectF *ofBox)
     const QTransform turn(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
     const QPointF at = turn.isInvertible() ? turn.inverted().map(node->getOffset()) : QPointF();
     QTransform toOwn = QTransform::fromTranslate(-at.x(), -at.y());
-    // A picture's pixels are scaled to the size it is drawn at inside the
-    // part (its transform is its own transform, then that scale): the
-    // drawing's lengths fall on its pixels through the scale.
-    if (node->getType() == SNode::TypeImage) {
+    const auto placed = node->getType() == SNode::TypeImage ? picturePlaces.constFind(node) : picturePlaces.cend();
+    if (placed != picturePlaces.cend()) {
+        // A picture of another drawing: the drawing's lengths fall on its
+        // pixels as its box is placed.
+        toOwn = placed->inverted();
+    } else if (node->getType() == SNode::TypeImage) {
+        // A picture this program stored: its pixels are scaled to the size
+        // it is drawn at inside the part (its transform is its own
+        // transform, then that scale), and the drawing's lengths fall on
+        // them through the scale.
         const QTransform own = parseTransformList(node->getStyle()[Style::Transform].trimmed());
         const QTransform scale = own.isInvertible() ? own.inverted() * t : QTransform();
         if (scale.isInvertible())
@@ -3438,8 +3444,10 @@ SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, 
     }
     auto *node = new ImageNode(bytes, predithered, QSizeF(w, h), parent);
     QPointF at(x, y);
-    if (parser)
+    if (parser) {
         parser->pictureBoxes.remove(node);
+        parser->picturePlaces.remove(node);
+    }
     // Pixels of another shape than the box are fitted into it as
     // "preserveAspectRatio" says: centred whole when it says nothing,
     // stretched over it only for "none" (as this program writes pictures
@@ -3465,6 +3473,16 @@ SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, 
     if (fromDataUrl && parser && parser->doc)
         parser->doc->sourceData.notePicture(node->encodedImage());
     node->setOffset(at);
+    // This program's drawings (its stored jobs, with the word "predithered"
+    // on their pictures, and what its converter writes, in pages of a page
+    // set) keep a picture's place after its transform; a picture of any
+    // other drawing is placed in its box first and then moved by its
+    // transform, as viewers do.
+    bool ownForm = a.hasAttribute(QLatin1String("predithered"));
+    for (const SNode *n = parent; n && !ownForm; n = n->getParent())
+        ownForm = n->getType() == SNode::TypePageSet;
+    if (parser && !ownForm)
+        parser->picturePlaces.insert(node, node->localTransform());
     node->requestUpdate();
     return node;
 }
@@ -3598,7 +3616,12 @@ void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
     const QString clipId = referencedId(s[Style::ClipPath]);
     if (!clipId.isEmpty() && parser) {
         if (SNode *clip = parser->nodeFromId(clipId)) {
-            if (!parser->boxClips.contains(clip))
+            const auto placed = node->getType() == SNode::TypeImage ? parser->picturePlaces.constFind(node)
+                                                                     : parser->picturePlaces.cend();
+            if (!parser->boxClips.contains(clip) && placed != parser->picturePlaces.cend())
+                // A picture's clip is drawn where its box lies, not over its pixels.
+                node->setClipPath(placed->inverted().map(clipOutline(clip)));
+            else if (!parser->boxClips.contains(clip))
                 node->setClipPath(clipOutline(clip));
             else if (node->getType() == SNode::TypeText)
                 // A text's box is known once its letters are drawn.
@@ -3628,7 +3651,14 @@ void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
                 parser->lastTransformRead = true;
             }
         }
-        node->setTransform(own * node->getTransform());
+        if (parser && node->getType() == SNode::TypeImage && parser->picturePlaces.contains(node)) {
+            // The picture's place in its box is moved by the transform too.
+            const QTransform turn(own.m11(), own.m12(), own.m21(), own.m22(), 0, 0);
+            node->setTransform(node->getTransform() * own);
+            node->setOffset(turn.map(node->getOffset()));
+        } else {
+            node->setTransform(own * node->getTransform());
+        }
         node->requestUpdate();
     }
     if (!s[Style::Rotation].isEmpty())

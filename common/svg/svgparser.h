@@ -324,6 +324,12 @@ private:
     // The boxes pictures of another shape are fitted into, in their pixels'
     // units (a picture's box for clips and masks in units of its box).
     QHash<const SNode *, QRectF> pictureBoxes;
+    // How pictures of other programs lie in the space their transform maps
+    // from (their pixels placed in their box, at its x and y): their
+    // transform then acts on the whole. Pictures of this program's own
+    // drawings keep their place apart, after their transform, and are not
+    // held here.
+    QHash<const SNode *, QTransform> picturePlaces;
     // Definitions that parts refer to before the file gives them, by id,
     // as the file holds them: each element, its characters and its end (a
     // start knows where its end is).

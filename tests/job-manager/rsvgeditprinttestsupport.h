@@ -71,6 +71,22 @@ inline QByteArray offsetsInTransforms(const QByteArray &svg)
     return (out + in.mid(done)).toUtf8();
 }
 
+// A print file without the lines that name the print (every print has its
+// own) and that carry the thumbnail of the job (drawn anew from the view,
+// its smoothed edges may differ by a step of grey), and without the run
+// time of each process (an estimate its thread stores when it is done).
+inline QByteArray printedPart(QByteArray file)
+{
+    for (const char *line : {"@PJL UUID=", "@PJL THUMBNAIL_JOB="}) {
+        const int at = file.indexOf(line);
+        const int end = at < 0 ? -1 : file.indexOf('\r', at);
+        if (end >= 0)
+            file.remove(at, end + 1 - at);
+    }
+    static const QRegularExpression runTime(QStringLiteral("\x1b&t\\d+E"));
+    return QString::fromLatin1(file).remove(runTime).toLatin1();
+}
+
 // How closely a print or a view must follow librsvg's picture: dots within
 // `reach` of each other match, and fewer than one in `share` of the inked
 // dots may be unmatched. Pictures that do not match are kept under `area`.
@@ -246,22 +262,26 @@ inline void expectShadesShownAsRendered(EditAndPrint &m, const QByteArray &svg, 
 }
 
 // A drawing opened as a job in the job edit dialog, shown and printed with
-// its Quick Print as librsvg draws it (its parts within the boxes, inches);
-// saved, opened again and printed, the same, and the stored job draws as
-// the drawing did.
+// its Quick Print as librsvg draws it (or, where given, the drawing as it
+// is meant to be drawn: its parts within the boxes, inches); saved, opened
+// again and printed, the same and the print file alike, and the stored job
+// draws as the drawing did.
 inline void expectEditedAndStoredAsRendered(const char *name, const QByteArray &svg, const std::vector<QRectF> &boxes,
-                                            const Match &match)
+                                            const Match &match, const QByteArray &drawnAs = QByteArray())
 {
+    const QByteArray &drawn = drawnAs.isEmpty() ? svg : drawnAs;
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open(QString::fromLatin1(name), svg, QStringLiteral("<list/>")));
     const std::string label = name;
-    expectShownAsRendered(m, svg, (label + " shown").c_str(), boxes, match);
-    expectBurnedAsRendered(m.quickPrint(), svg, (label + " printed").c_str(), match);
+    expectShownAsRendered(m, drawn, (label + " shown").c_str(), boxes, match);
+    const QByteArray first = m.quickPrint();
+    expectBurnedAsRendered(first, drawn, (label + " printed").c_str(), match);
     ASSERT_NO_FATAL_FAILURE(m.save(true));
-    expectShownAsRendered(m, svg, (label + " shown again").c_str(), boxes, match);
+    expectShownAsRendered(m, drawn, (label + " shown again").c_str(), boxes, match);
     const QByteArray again = m.quickPrint();
-    expectBurnedAsRendered(again, svg, (label + " printed again").c_str(), match);
+    expectBurnedAsRendered(again, drawn, (label + " printed again").c_str(), match);
     expectBurnedAsRendered(again, offsetsInTransforms(storedDrawing(m.name)), (label + " stored").c_str(), match);
+    EXPECT_TRUE(printedPart(again) == printedPart(first)) << label << ": the print file differs once saved and opened again";
 }
 
 } // namespace RsvgEditPrintTest

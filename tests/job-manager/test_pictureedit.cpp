@@ -97,22 +97,6 @@ QByteArray heldDrawing(EditAndPrint &m)
     return info && info->svgDoc() ? offsetsInTransforms(SvgCreator(info->svgDoc()).createSvg()) : QByteArray();
 }
 
-// A print file without the lines that name the print (every print has its
-// own) and that carry the thumbnail of the job (drawn anew from the view,
-// its smoothed edges may differ by a step of grey), and without the run
-// time of each process (an estimate its thread stores when it is done).
-QByteArray printedPart(QByteArray file)
-{
-    for (const char *line : {"@PJL UUID=", "@PJL THUMBNAIL_JOB="}) {
-        const int at = file.indexOf(line);
-        const int end = at < 0 ? -1 : file.indexOf('\r', at);
-        if (end >= 0)
-            file.remove(at, end + 1 - at);
-    }
-    static const QRegularExpression runTime(QStringLiteral("\x1b&t\\d+E"));
-    return QString::fromLatin1(file).remove(runTime).toLatin1();
-}
-
 // Whether two prints burn the same dots with the same power.
 bool sameInk(const std::vector<Ink> &a, const std::vector<Ink> &b)
 {

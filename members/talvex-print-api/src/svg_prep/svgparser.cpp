@@ -1568,6 +1568,16 @@ private:
         Matrix transform;
         if (auto t = props.find("transform"); t != props.end())
             transform = parse_transform(t->second);
+        // The job manager stores its pictures with the word "predithered",
+        // their "x" and "y" a place after their transform (where its own
+        // reader puts them): the place is taken into the transform, and the
+        // picture's clip, in the picture's own units, lies on it too.
+        if (name == "image" && props.count("predithered")) {
+            const auto [vw, vh] = viewport();
+            transform = Matrix::translate(attr_length(props, "x", st, vw), attr_length(props, "y", st, vh)).after(transform);
+            props.erase("x");
+            props.erase("y");
+        }
         const std::string id = props.count("id") ? props["id"] : std::string();
 
         NodePtr inner;

@@ -361,28 +361,38 @@ protected:
     }
 };
 
-class ClipAndImage : public printfile_test::PrintFileRun,
-                     public ::testing::WithParamInterface<std::tuple<Family, DrawingCase>> {};
+// The drawing engraved (by a family that engraves) and hatched by the
+// family, each print laid over `ref`.
+class FamilyPrints : public printfile_test::PrintFileRun {
+protected:
+    void expect_printed_as(const Family& family, const std::string& svg, const InkMask& ref)
+    {
+        ASSERT_GT(ref.width, 0);
+        if (!family.engrave.empty()) {
+            const auto engraved = run(family.engrave, svg, family.model);
+            ASSERT_EQ(engraved.error, "");
+            compare_engraving(engraved.bytes, ref, "engrave");
+        }
+        const auto hatched = run(family.hatch, svg, family.model);
+        ASSERT_EQ(hatched.error, "");
+        compare_hatching(hatched.bytes, family.hpgl_units_per_inch, ref, "hatch");
+    }
+};
+
+class ClipAndImage : public FamilyPrints, public ::testing::WithParamInterface<std::tuple<Family, DrawingCase>> {};
 
 TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 {
     const auto& [family, drawing] = GetParam();
     const std::string svg = read_fixture(drawing.file);
-    const InkMask ref = reference(svg, kDotsPerInch / 96);
-    ASSERT_GT(ref.width, 0);
-    if (!family.engrave.empty()) {
-        const auto engraved = run(family.engrave, svg, family.model);
-        ASSERT_EQ(engraved.error, "");
-        compare_engraving(engraved.bytes, ref, "engrave");
-    }
-    const auto hatched = run(family.hatch, svg, family.model);
-    ASSERT_EQ(hatched.error, "");
-    compare_hatching(hatched.bytes, family.hpgl_units_per_inch, ref, "hatch");
+    expect_printed_as(family, svg, reference(svg, kDotsPerInch / 96));
 }
 
 // A square clipped by a square turned by 45 degrees about its centre (a
 // diamond); a 40 x 20 picture in a 200 x 80 box, placed as by default
 // (centred, whole: 180..340 across) and stretched to the box on request;
+// pictures with a transform of their own (turned, skewed, stretched)
+// placed in boxes of their shape and of others before it moves them;
 // a square beside text of font size 0 (also where a part of it asks for
 // twice that size), which shows nothing; a square under both a clip path
 // (its upper half) and a mask (its left half), which shows its upper left
@@ -427,6 +437,7 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
     ::testing::Combine(::testing::ValuesIn(kFamilies),
         ::testing::Values(DrawingCase{"ClipChildTransform", "clip_child_transform.svg"},
             DrawingCase{"ImageMeet", "image_meet.svg"}, DrawingCase{"ImageNone", "image_none.svg"},
+            DrawingCase{"ImageOwnTransform", "image_own_transform.svg"},
             DrawingCase{"TextOfSizeZero", "text_size_zero.svg"}, DrawingCase{"MaskAndClip", "mask_and_clip.svg"},
             DrawingCase{"MaskWithDarkHoles", "mask_dark_holes.svg"},
             DrawingCase{"MaskDarkThenLight", "mask_dark_then_light.svg"},
@@ -445,6 +456,21 @@ INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+// Pictures as the job manager stores them, placed by their "x" and "y"
+// after their transform (one clipped in its own units), are engraved and
+// hatched where the job manager places them: as librsvg draws them with
+// each place moved ahead of the transform.
+class StoredPictures : public FamilyPrints, public ::testing::WithParamInterface<Family> {};
+
+TEST_P(StoredPictures, PrintWhereTheJobManagerPlacesThem)
+{
+    expect_printed_as(GetParam(), read_fixture("image_stored_form.svg"),
+        reference(read_fixture("image_stored_form_drawn.svg"), kDotsPerInch / 96));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, StoredPictures, ::testing::ValuesIn(kFamilies),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A job whose process takes one colour of the drawing prints what librsvg
 // draws of that colour alone, in every family: text filled and stroked with
