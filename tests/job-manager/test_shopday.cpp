@@ -649,6 +649,16 @@ TEST_F(ShopDay, NewerMachinesAndPicturesByLpInTheSameDay)
     slow.controller->script("heartbeat", talvex::test::ScriptedAction::stall(std::chrono::milliseconds(600)));
     dropping.port->dropNext(1);
     dropping.controller->script("heartbeat", talvex::test::ScriptedAction::close(2));
+    // Controllers that tell a field no lens has: not a number, and one of
+    // 110 by 110 (millimetres told as inches, larger than any machine).
+    fast.controller->machine().update([](talvex::test::FakeMachineState &m) {
+        m.fieldSize.x = std::nan("");
+        m.fieldSize.y = std::nan("");
+    });
+    restarted.controller->machine().update([](talvex::test::FakeMachineState &m) {
+        m.fieldSize.x = 110;
+        m.fieldSize.y = 110;
+    });
 
     auto dashboard = std::make_unique<DashboardProgram::Dashboard>();
     ASSERT_TRUE(dashboard->start()) << dashboard->console().toStdString();
@@ -669,7 +679,7 @@ TEST_F(ShopDay, NewerMachinesAndPicturesByLpInTheSameDay)
     for (int i = 0; i < kOrders; ++i) {
         const QString name = QStringLiteral("Newer order %1").arg(i, 2, 10, QLatin1Char('0'));
         const int machine = ids[size_t(i) % ids.size()];
-        const int job = machineOf[machine] == &slow
+        const int job = machineOf[machine] == &slow || (machineOf[machine] == &dropping && i % 8 == 6)
                             ? DashboardProgram::storeGalvoJob(name, 4, cuts.svg, cuts.processes)
                             : DashboardProgram::storeGalvoJob(name, 4, QPointF(0.2 + 0.1 * i, 1));
         ASSERT_GT(job, 0);
@@ -715,7 +725,7 @@ TEST_F(ShopDay, NewerMachinesAndPicturesByLpInTheSameDay)
     const auto sendPictures = [&](int round) {
         for (const auto &kind : kinds) {
             Picture p;
-            p.title = QStringLiteral("Picture %1 %2").arg(round).arg(QLatin1String(kind.file));
+            p.title = QStringLiteral("Picture %1 %2 %3").arg(round).arg(QString::fromUtf8("Müller – Schild"), QLatin1String(kind.file));
             p.raw = kind.raw;
             p.made = kind.made;
             QStringList args{QStringLiteral("-d"), queues[round % 2], QStringLiteral("-t"), p.title};
@@ -762,6 +772,7 @@ TEST_F(ShopDay, NewerMachinesAndPicturesByLpInTheSameDay)
     ASSERT_NO_FATAL_FAILURE(printFromTheList(kOrders / 2, kOrders / 2 + 4));
     QTest::qWait(3000);
     ASSERT_TRUE(restarted.start()) << "the machine could not be switched on again";
+    dropping.port->dropNext(1, 60000); // half way through a large print
     ASSERT_NO_FATAL_FAILURE(printFromTheList(kOrders / 2 + 4, kOrders));
 
     // Every picture ends in the scheduler.
@@ -782,29 +793,6 @@ TEST_F(ShopDay, NewerMachinesAndPicturesByLpInTheSameDay)
     int reached = 0;
     for (const Asked &a : asked)
         reached += machineOf[a.machine]->printed().contains(a.name);
-    // What came is the newer series' print, of the job's own drawing: the
-    // rectangles a tenth of an inch apart from one order to the next.
-    std::map<int, std::vector<std::pair<int, double>>> leftOf; // by machine: (order, ink's left)
-    for (const auto &[id, machine] : machineOf)
-        for (const ShopMachine::Job &job : machine->jobs()) {
-            const QString data = QString::fromStdString(job.data);
-            const QRegularExpressionMatch m =
-                QRegularExpression(QStringLiteral("@PJL JOB NAME=\"?Newer order (\\d+)")).match(data);
-            if (!m.hasMatch())
-                continue;
-            EXPECT_TRUE(data.contains(QStringLiteral("@PJL UUID="))) << m.captured(0).toStdString();
-            QRectF box;
-            for (const Ink &ink : decodedInk(QByteArray::fromStdString(job.data)))
-                box |= QRectF(ink.at, QSizeF(1e-6, 1e-6));
-            EXPECT_FALSE(box.isEmpty()) << m.captured(0).toStdString() << ": no ink";
-            if (machine != &slow)
-                leftOf[id].push_back({m.captured(1).toInt(), box.left()});
-        }
-    for (const auto &[id, lefts] : leftOf)
-        for (const auto &[order, left] : lefts)
-            EXPECT_NEAR(left - lefts.front().second, 0.1 * (order - lefts.front().first), 0.03)
-                << "order " << order << " at " << machineOf[id]->address.toStdString();
-
     // The controllers' links: the one switched off and on is reached again,
     // and the others still answer.
     EXPECT_TRUE(QTest::qWaitFor([&] { return restarted.controller->connectionCount() > 0; }, 60000))
@@ -820,10 +808,15 @@ TEST_F(ShopDay, NewerMachinesAndPicturesByLpInTheSameDay)
             << "the link to " << machines[m].address.toStdString() << " did not come back\n"
             << dashboard->console().right(3000).toStdString();
     }
+    // Each machine keeps its table: a field no machine has is not taken.
+    for (int id : ids)
+        EXPECT_EQ(sql(QStringLiteral("SELECT TableSize FROM Machines WHERE ID = %1").arg(id)).toStdString(),
+                  Table::realListToXmlString({4, 4}).toStdString())
+            << machineOf[id]->address.toStdString();
     if (qEnvironmentVariableIsSet("SHOPDAY_DUMP")) {
         QFile dump(qEnvironmentVariable("SHOPDAY_DUMP"));
         if (dump.open(QIODevice::WriteOnly))
-            dump.write(told.toUtf8());
+            dump.write(told.toUtf8() + dashboard->console());
     }
 
     // Pictures: each CUPS completed is stored once, whole; one it did not is
@@ -860,12 +853,39 @@ TEST_F(ShopDay, NewerMachinesAndPicturesByLpInTheSameDay)
     // Both programs still answer.
     for (const char *server : {"TalvexLaser", "TalvexDriver", "TalvexDashboardService", "TalvexProcess"})
         EXPECT_TRUE(::takesConnections(DashboardProgram::socketPath(QLatin1String(server)))) << server;
-    const int closing = DashboardProgram::storeGalvoJob(QStringLiteral("Newer closing"), 4, QPointF(1, 2));
+    // The last order of the day, to the machine switched off and on, once
+    // its controller has been heard.
+    const QString closingName = QStringLiteral("Newer order %1").arg(kOrders + 3);
+    const int closing = DashboardProgram::storeGalvoJob(closingName, 4, QPointF(0.2 + 0.1 * (kOrders + 3), 1));
     sql(QStringLiteral("UPDATE Jobs SET FolderID = 0, SubFolderID = 0, SortID = ID WHERE ID = %1").arg(closing));
-    asked.push_back({QStringLiteral("Newer closing"), ids[3]});
+    asked.push_back({closingName, ids[3]});
     ASSERT_NO_FATAL_FAILURE(printFromTheList(int(asked.size()) - 1, int(asked.size())));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return restarted.printed().contains(QStringLiteral("Newer closing")); }, 120000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return restarted.printed().contains(closingName); }, 120000))
         << dashboard->console().right(3000).toStdString();
+    // What came is the newer series' print, of the job's own drawing: the
+    // rectangles a tenth of an inch apart from one order to the next.
+    std::map<int, std::vector<std::pair<int, double>>> leftOf; // by machine: (order, ink's left)
+    for (const auto &[id, machine] : machineOf)
+        for (const ShopMachine::Job &job : machine->jobs()) {
+            const QString data = QString::fromStdString(job.data);
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("@PJL JOB NAME=\"?Newer order (\\d+)")).match(data);
+            if (!m.hasMatch())
+                continue;
+            EXPECT_TRUE(data.contains(QStringLiteral("@PJL UUID="))) << m.captured(0).toStdString();
+            QRectF box;
+            for (const Ink &ink : decodedInk(QByteArray::fromStdString(job.data)))
+                box |= QRectF(ink.at, QSizeF(1e-6, 1e-6));
+            EXPECT_FALSE(box.isEmpty()) << m.captured(0).toStdString() << ": no ink";
+            const int order = m.captured(1).toInt();
+            if (machine != &slow && !(machine == &dropping && order % 8 == 6))
+                leftOf[id].push_back({order, box.left()});
+        }
+    for (const auto &[id, lefts] : leftOf)
+        for (const auto &[order, left] : lefts)
+            EXPECT_NEAR(left - lefts.front().second, 0.1 * (order - lefts.front().first), 0.03)
+                << "order " << order << " at " << machineOf[id]->address.toStdString();
+
     EXPECT_TRUE(QTest::qWaitFor([] { return window().manager()->printQueueCount() == 0; }, 60000))
         << window().manager()->printQueueCount();
     std::cout << "[figures] " << reached << " of " << kOrders << " prints reached their machines, "
