@@ -15,6 +15,8 @@
 // reached its machine once and whole (decoded), or the operator was told it
 // failed or may not have reached it; no server is left refusing
 // connections, and both programs still answer.
+// A second day has the newer machines, each with its controller beside its
+// print port, and pictures, a text and drawings printed by lp.
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "tests/dashboard/dashboardprogram.h"
 #include "tests/dashboard/lpjobs.h"
@@ -598,6 +600,12 @@ QByteArray barsPicture(const char *format, QImage::Format pixels = QImage::Forma
     return bytes;
 }
 
+// The first half of a file, as a copy broken off.
+QByteArray cutShort(const QByteArray &bytes)
+{
+    return bytes.left(bytes.size() / 2);
+}
+
 // What a document sent by lp is stored as.
 enum class Made { Picture, Glyphs, Lines };
 
@@ -721,6 +729,7 @@ TEST_F(ShopDay, NewerMachinesAndPicturesByLpInTheSameDay)
         {"bars.ppm", barsPicture("PPM"), false, Made::Picture},
         {"notes.txt", "Cut list\nCoasters 4 x 4 in, birch\n", false, Made::Glyphs},
         {"bars-large.png", barsPicture("PNG", QImage::Format_RGB32, 12), false, Made::Picture},
+        {"bars-cut.png", cutShort(barsPicture("PNG", QImage::Format_RGB32, 12)), false, Made::Picture},
     };
     const auto sendPictures = [&](int round) {
         for (const auto &kind : kinds) {
@@ -775,9 +784,16 @@ TEST_F(ShopDay, NewerMachinesAndPicturesByLpInTheSameDay)
     dropping.port->dropNext(1, 60000); // half way through a large print
     ASSERT_NO_FATAL_FAILURE(printFromTheList(kOrders / 2 + 4, kOrders));
 
-    // Every picture ends in the scheduler.
+    // Every picture ends in the scheduler, or is stopped there by a filter
+    // that could not read it (a picture cut short).
+    const auto ended = [&](int job) {
+        const int state = schedulerState(cupsd, job);
+        return state > IPP_JSTATE_STOPPED
+               || (state == IPP_JSTATE_STOPPED
+                   && cupsd.jobLog(job).join('\n').contains(QStringLiteral("Job stopped due to filter errors")));
+    };
     for (const Picture &p : pictures)
-        ASSERT_EVENTUALLY(schedulerState(cupsd, p.job) > IPP_JSTATE_STOPPED, 300000)
+        ASSERT_EVENTUALLY(ended(p.job), 300000)
             << p.title.toStdString() << "\n" << cupsd.jobLog(p.job).join('\n').toStdString();
     const QString spool = DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps");
     ASSERT_EVENTUALLY(QDir(spool).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty(), 300000)
