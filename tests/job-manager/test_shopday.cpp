@@ -756,6 +756,13 @@ TEST_F(ShopDay, NewerMachinesAndPicturesByLpInTheSameDay)
             }
         }
     };
+    // The queues as the suite's install makes them: a job whose device
+    // failed is tried again.
+    for (const QString &queue : queues)
+        ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue, QStringLiteral("-o"),
+                                                          QStringLiteral("printer-error-policy=retry-job")})
+                         .isNull())
+            << cupsd.error().toStdString();
     sendPictures(0);
 
     const auto printFromTheList = [&](int from, int to) {

@@ -157,10 +157,10 @@ void MachineRpcManager::connectionAccepted()
 namespace {
 std::atomic<bool> g_fieldSizeQueries{false};
 
-// A field the machine tells is taken as its table size: only a size some
+// A field the machine tells is stored as its table size: only a size some
 // machine can have, never one that is not a number, not above nothing or
 // larger than the largest table of any model (a controller's fault, or a
-// peer that is no machine, would otherwise place every later print there).
+// peer that is no machine, would otherwise be stored as the table).
 bool isPossibleFieldSize(float width, float height)
 {
     static const double largest = [] {
