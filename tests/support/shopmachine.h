@@ -61,9 +61,13 @@ public:
     }
     std::uint16_t port() const { return m_port; }
     int connections() const { return m_connections; }
-    // The next `count` connections are reset after the first bytes of the
-    // print came, as a machine that loses its network does.
-    void dropNext(int count) { m_drops = count; }
+    // The next `count` connections are reset after the first `after` bytes
+    // of the print came, as a machine that loses its network does.
+    void dropNext(int count, size_t after = 512)
+    {
+        m_dropAfter = after;
+        m_drops = count;
+    }
     // Raw data read a small piece at a time with a pause after each, as a
     // busy machine reads it.
     void readSlowly(bool slowly) { m_slowly = slowly; }
@@ -128,7 +132,7 @@ private:
         if (m_drops > 0) {
             --m_drops;
             std::string first;
-            (void)readExactly(c, first, 512);
+            (void)readExactly(c, first, m_dropAfter);
             const linger reset{1, 0};
             ::setsockopt(c, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
             ::close(c);
@@ -187,6 +191,7 @@ private:
     bool m_lpd;
     bool m_held;
     std::atomic<int> m_drops{0};
+    std::atomic<size_t> m_dropAfter{512};
     std::atomic<bool> m_slowly{false};
     int m_fd = -1;
     std::uint16_t m_port = 0;

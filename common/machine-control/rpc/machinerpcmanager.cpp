@@ -2,8 +2,13 @@
 
 #include "common/machine-control/rpc/client/machinerpcclient.h"
 
+#include "common/machine-control/machines/machine.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
+
+#include <algorithm>
+#include <cmath>
 
 MachineRpcManager::MachineRpcManager(bool useRpcClient, bool galvo, const QString &address,
                                      const MachineRpcCapabilities &defaults, int port, const Timing &timing,
@@ -151,6 +156,23 @@ void MachineRpcManager::connectionAccepted()
 
 namespace {
 std::atomic<bool> g_fieldSizeQueries{false};
+
+// A field the machine tells is stored as its table size: only a size some
+// machine can have, never one that is not a number, not above nothing or
+// larger than the largest table of any model (a controller's fault, or a
+// peer that is no machine, would otherwise be stored as the table).
+bool isPossibleFieldSize(float width, float height)
+{
+    static const double largest = [] {
+        double most = 0;
+        for (int type = 0; type <= int(Machine::SORVEK_TARVO_36); ++type)
+            for (const QSizeF &table : Machine::tableSizeOptionsFromType(Machine::MachineType(type)))
+                most = std::max({most, table.width(), table.height()});
+        return most;
+    }();
+    const auto possible = [](float v) { return std::isfinite(v) && v > 0 && v <= largest; };
+    return possible(width) && possible(height);
+}
 }
 
 void MachineRpcManager::setFieldSizeQueries(bool on)
@@ -288,8 +310,13 @@ void MachineRpcManager::collectCapabilities()
         fieldSizeKnown = m_client->getFieldSize(width, height) == 0;
         if (quitting())
             return;
-        if (fieldSizeKnown && width != 0 && height != 0)
-            emit fieldSizeChanged(QSizeF(width, height));
+        if (fieldSizeKnown && width != 0 && height != 0) {
+            if (isPossibleFieldSize(width, height))
+                emit fieldSizeChanged(QSizeF(width, height));
+            else
+                qWarning() << "The machine told a field size no machine has; its table size is kept:" << width
+                           << height;
+        }
     }
 
     {

@@ -7,10 +7,12 @@
 #include <QThread>
 
 #include <atomic>
+#include <cmath>
 #include <dirent.h>
 #include <functional>
 #include <future>
 #include <iostream>
+#include <limits>
 #include <chrono>
 #include <mutex>
 #include <tuple>
@@ -254,8 +256,14 @@ TEST(MachineRpcManager, ManagerWithoutClientStaysIdle)
 TEST(MachineRpcManager, GalvoFieldSizeIsLearnedWhenTheProgramAsksForIt)
 {
     MachineRpcManager::setFieldSizeQueries(true);
+    // A size no machine has (not a number, endless, below nothing, larger
+    // than any table) is not taken; the capabilities are still known.
+    const double nan = std::nan("");
+    const double endless = std::numeric_limits<double>::infinity();
     for (const auto &[width, height, emitted] :
-         {std::tuple{4.5, 4.25, true}, std::tuple{0.0, 0.0, false}}) {
+         {std::tuple{4.5, 4.25, true}, std::tuple{0.0, 0.0, false}, std::tuple{nan, nan, false},
+          std::tuple{endless, 4.0, false}, std::tuple{4.0, -4.0, false}, std::tuple{110.0, 110.0, false},
+          std::tuple{1e30, 1e30, false}}) {
         FakeController controller;
         controller.machine().update([&](FakeMachineState &s) {
             s.fieldSize.x = width;
@@ -281,7 +289,7 @@ TEST(MachineRpcManager, GalvoFieldSizeIsLearnedWhenTheProgramAsksForIt)
         std::lock_guard<std::mutex> lock(sizesMutex);
         EXPECT_EQ(sizes.size(), emitted ? 1u : 0u) << width;
         if (emitted)
-            EXPECT_EQ(sizes.front(), QSizeF(4.5, 4.25));
+            EXPECT_EQ(sizes.front(), QSizeF(width, height));
     }
 
     // The lens type of system message 42.
