@@ -703,6 +703,7 @@ TEST_F(ShopDay, NewerMachinesAndPicturesByLpInTheSameDay)
         QString title;
         bool raw = false;
         Made made = Made::Lines;
+        int copies = 1;
         int job = 0;
     };
     std::vector<Picture> pictures;
@@ -740,8 +741,10 @@ TEST_F(ShopDay, NewerMachinesAndPicturesByLpInTheSameDay)
             QStringList args{QStringLiteral("-d"), queues[round % 2], QStringLiteral("-t"), p.title};
             if (kind.raw)
                 args << QStringLiteral("-o") << QStringLiteral("raw");
-            if (QLatin1String(kind.file) == QLatin1String("bars-grey.png"))
+            if (QLatin1String(kind.file) == QLatin1String("bars-grey.png")) {
+                p.copies = 2; // stored as a page a copy
                 args << QStringLiteral("-n") << QStringLiteral("2");
+            }
             args << writeFile(QStringLiteral("r%1-%2").arg(round).arg(QLatin1String(kind.file)), kind.bytes);
             const QByteArray said = cupsd.run(QStringLiteral("lp"), args);
             const QRegularExpressionMatch id =
@@ -859,7 +862,7 @@ TEST_F(ShopDay, NewerMachinesAndPicturesByLpInTheSameDay)
         }
         ASSERT_EQ(rows.size(), 1) << "completed, stored " << rows.size() << " times\n" << logOfJob.toStdString();
         const QByteArray drawing = QByteArray::fromHex(rows.front().toLatin1());
-        EXPECT_EQ(drawing.count("<page "), 1) << drawing.left(2000).toStdString();
+        EXPECT_EQ(drawing.count("<page "), p.copies) << drawing.left(2000).toStdString();
         switch (p.made) {
         case Made::Picture:
             EXPECT_EQ(barsIn(drawing), 5) << "the picture not whole in " << drawing.left(2000).toStdString();
