@@ -65,15 +65,6 @@ struct HeldMachineAt
     }
 };
 
-void closeAnswering(QDialogButtonBox::StandardButton answer)
-{
-    MessageDialog::setAutoAnswer(true, answer);
-    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
-    const bool closed = QTest::qWaitFor([] { return primaryQueueEmpty() && primaryDialog() == nullptr; }, 10000);
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-    ASSERT_TRUE(closed) << "the dialog stays open";
-}
-
 // The part chosen where it now is and nudged right by arrow keys, 0.6 inch;
 // where it went.
 QRectF nudgedRight(EditAndPrint &m, const QRectF &from)
@@ -144,3 +135,84 @@ INSTANTIATE_TEST_SUITE_P(ClosedAnswering, EditWhileSending,
                          [](const auto &info) {
                              return std::string(info.param == QDialogButtonBox::Save ? "Save" : "Discard");
                          });
+
+// The dashboard slow to read the job manager's requests: Quick Print in the
+// dialog, then moves each followed by Quick Print again (the first one's
+// save waits for the first request, the next asked while that save waits),
+// and, in some cases, a last move, the dialog closed as asked, and the job
+// printed from the list; then the requests let through. The machine gets
+// one print a click, in the order clicked, each with the moves it is to
+// carry.
+struct WaitingCase {
+    const char *name;
+    int clicksAfterMoves; // Quick Print in the dialog after a move each
+    bool closedAndListed; // a last move, the dialog closed, printed from the list
+    QDialogButtonBox::StandardButton answer; // to the question at the close
+    // How many moves each print carries, in the order of the clicks: a
+    // click made while the save of the one before ran prints the job as it
+    // stands once that save is stored (with the dialog gone: as it left the
+    // job, saved at the question or as stored).
+    std::vector<int> moves;
+};
+
+class ClicksWhileRequestsWait : public EditThenPrint, public ::testing::WithParamInterface<WaitingCase>
+{
+};
+
+TEST_P(ClicksWhileRequestsWait, ArriveAsEachClickSawThem)
+{
+    const WaitingCase &c = GetParam();
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Clicks while requests wait, %1").arg(QLatin1String(c.name)),
+                                   drawing(), QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    QQuickItem *button = named("quickPrintButton", m.dialog);
+    ASSERT_TRUE(button);
+    const auto clickQuickPrint = [&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }, 10000))
+            << "Quick Print stays disabled";
+        click(button);
+        QTest::qWait(200);
+    };
+    const size_t before = m.machine.received().size();
+    std::vector<QRectF> places{moved};
+    const auto move = [&] {
+        places.push_back(nudgedRight(m, places.back()));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+    };
+    m.holdCommands();
+    ASSERT_NO_FATAL_FAILURE(clickQuickPrint());
+    ASSERT_EVENTUALLY(m.printsHeld() == 1, 10000) << "the first click asked for no print";
+    for (int click = 0; click < c.clicksAfterMoves; ++click) {
+        SCOPED_TRACE("click " + std::to_string(click + 2));
+        ASSERT_NO_FATAL_FAILURE(move());
+        ASSERT_NO_FATAL_FAILURE(clickQuickPrint());
+    }
+    if (c.closedAndListed) {
+        ASSERT_NO_FATAL_FAILURE(move());
+        ASSERT_NO_FATAL_FAILURE(closeAnswering(c.answer));
+        ASSERT_NO_FATAL_FAILURE(quickPrintFromTheList(m.name, sceneFolder()));
+    }
+    m.letCommandsThrough();
+    ASSERT_EVENTUALLY(m.machine.received().size() >= before + c.moves.size(), 60000)
+        << m.machine.received().size() - before << " of " << c.moves.size() << " prints arrived";
+    QTest::qWait(1500); // a print sent twice comes now
+    const std::vector<std::string> got = m.machine.received();
+    ASSERT_EQ(got.size(), before + c.moves.size());
+    for (size_t i = 0; i < c.moves.size(); ++i) {
+        SCOPED_TRACE("print " + std::to_string(i + 1));
+        expectPrinted(QByteArray::fromStdString(got[before + i]),
+                      {{"moved", {places.at(size_t(c.moves[i]))}}, {"stays", {stays}}}, tolerance);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClicksWhileRequestsWait,
+    ::testing::Values(WaitingCase{"TwoClicksAfterMoves", 2, false, QDialogButtonBox::NoButton, {0, 1, 2}},
+                      WaitingCase{"OneClickThenSavedAndListed", 1, true, QDialogButtonBox::Save, {0, 1, 2}},
+                      WaitingCase{"OneClickThenDiscardedAndListed", 1, true, QDialogButtonBox::Discard, {0, 1, 1}},
+                      WaitingCase{"TwoClicksThenSavedAndListed", 2, true, QDialogButtonBox::Save, {0, 1, 3, 3}},
+                      WaitingCase{"TwoClicksThenDiscardedAndListed", 2, true, QDialogButtonBox::Discard,
+                                  {0, 1, 1, 1}}),
+    [](const auto &info) { return std::string(info.param.name); });
