@@ -143,6 +143,7 @@ public slots:
     // that was when the print was asked for).
     void printJobRow(const EntryStructure &row, int currentPage, bool quickPrint);
     void quickPrintCurrentJob(int currentPage);
+    void printStoredJob(int jobId, int currentPage);
 
     // List refresh and job data.
     void updateJobList(EntryStructure entry, bool bringToTop, bool wasAdded, bool force = false);

@@ -149,12 +149,11 @@ void MainWindowJM::printJobRowOn(const EntryStructure &row, int currentPage, boo
     PrintingHelper::inst()->requestPrintOn(jobId, db.jobTable(), machineId);
 }
 
-void MainWindowJM::quickPrintCurrentJob(int currentPage)
+// The machine of a Quick Print: the one chosen at the click (the dialog's
+// Quick Print stores the job first): another one chosen while the print
+// waits, here or by the dashboard's operator, does not get it.
+static std::pair<int, bool> quickPrintMachine(const QmlJobModel *jobs)
 {
-    QmlJobModel *jobs = ListManager::inst()->jobsModel();
-    // The machine is the one chosen at the click (the dialog's Quick Print
-    // stores the job first): another one chosen while the print waits, here
-    // or by the dashboard's operator, does not get it.
     Machines &machines = Machines::inst();
     std::shared_ptr<Machine> machine = machines.currentMachine();
     int machineId = machine ? machine->get(QStringLiteral("ID")).toInt() : -1;
@@ -163,7 +162,27 @@ void MainWindowJM::quickPrintCurrentJob(int currentPage)
         machineId = *clickedOn;
         machine = machines.machineFromId(machineId);
     }
-    const bool camerasEnabled = machine && machine->camEnabled();
+    return {machineId, machine && machine->camEnabled()};
+}
+
+void MainWindowJM::printStoredJob(int jobId, int currentPage)
+{
+    // Printed at once, as stored now: a save asked for after this print (at
+    // the editor's closing) waits until the print is read.
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    const int listed = jobs ? jobs->indexOfRow(jobId, false) : -1;
+    const std::shared_ptr<QmlStructure> row = jobs && jobs->isValidIndex(listed) ? jobs->at(listed) : nullptr;
+    const std::pair<int, bool> machine = quickPrintMachine(jobs);
+    // A job no longer listed is looked for, not found, and the operator told.
+    printJobRowOn(row ? row->entries() : EntryStructure(), currentPage, true, machine.first, machine.second);
+}
+
+void MainWindowJM::quickPrintCurrentJob(int currentPage)
+{
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    const std::pair<int, bool> machine = quickPrintMachine(jobs);
+    const int machineId = machine.first;
+    const bool camerasEnabled = machine.second;
     if (!jobs || !jobs->backgroundSaveRunning()) {
         printJobRowOn(currentJobRow(), currentPage, true, machineId, camerasEnabled);
         return;

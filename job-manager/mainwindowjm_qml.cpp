@@ -152,6 +152,7 @@ void MainWindowJM::initializeQmlModels()
         // 4.
         connect(jobs, &QmlJobModel::signal_setDatabaseInfo, this, &MainWindowJM::setJobDatabaseInfo);
         connect(jobs, &QmlJobModel::signal_printCurrentJob, this, &MainWindowJM::quickPrintCurrentJob);
+        connect(jobs, &QmlJobModel::signal_printStoredJob, this, &MainWindowJM::printStoredJob);
         connect(jobs, &QmlModel::signal_databaseSave, this, &MainWindowJM::updateJobListSave);
         connect(jobs, &QmlModel::signal_databaseSaveAndBringToTop, this, &MainWindowJM::updateJobListSaveAndBringToTop);
         connect(jobs, &QmlModel::signal_databaseAdd, this, &MainWindowJM::updateJobListAdd);

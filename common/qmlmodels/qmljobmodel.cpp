@@ -717,6 +717,16 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
                     applyBackgroundSave(sequence, id, type, top, fromColors, processes, asked, placeAsked,
                                         (choices != m_choices && !itemOfOpenEditor()) || editors != editorsOpened(),
                                         dirty, data, original);
+                    // The prints of a save whose editor has gone are asked
+                    // for here.
+                    if (m_printsWhenStored.contains(id)) {
+                        QList<QPair<int, int>> &waiting = m_printsWhenStored[id];
+                        const QPair<int, int> prints = waiting.takeFirst();
+                        if (waiting.isEmpty())
+                            m_printsWhenStored.remove(id);
+                        for (int i = 0; i < prints.second && !refused; ++i)
+                            emit signal_printStoredJob(id, prints.first);
+                    }
                     m_editLeftToEditor = outerLeft;
                     m_printMachineAsked = outer;
                     m_saveMachineAsked = outerSave;
@@ -1029,6 +1039,23 @@ void QmlJobModel::setCurrentItem(std::shared_ptr<QmlStructure> row, bool allowTo
     if (!savingInProgress() && row && !row->getTrailing(QStringLiteral("FolderItem")).toBool())
         ++m_choices;
     QmlJobMaterialModel::setCurrentItem(std::move(row), allowToggle);
+}
+
+void QmlJobModel::printWhenStored(int currentPage, bool ownSave)
+{
+    const int id = currentItemId();
+    if (id <= 0)
+        return;
+    if (ownSave) {
+        m_printsWhenStored[id].append({currentPage, 1});
+        return;
+    }
+    const auto waiting = m_printsWhenStored.find(id);
+    if (waiting == m_printsWhenStored.end() || waiting->isEmpty()) {
+        emit signal_printStoredJob(id, currentPage);
+        return;
+    }
+    ++waiting->last().second;
 }
 
 void QmlJobModel::printJob(int currentPage)

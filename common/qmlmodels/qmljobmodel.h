@@ -75,6 +75,9 @@ signals:
     void signal_dataDatabaseRemove(int id);
     void signal_setDatabaseInfo();
     void signal_printCurrentJob(int page);
+    // The save of a print asked for in an editor that has closed since is
+    // stored: that job (not whichever is chosen now) is printed as stored.
+    void signal_printStoredJob(int jobId, int page);
     void signal_jobDataSavedToDatabase(JobSaveTypes::SaveType saveType);
     // A save asked for could not be made (the job's processes not set up
     // yet, or the row not written): nothing was saved.
@@ -171,6 +174,12 @@ public:
     {
         m_nextPrintMachine = machineId >= 0 ? std::optional<int>(machineId) : std::nullopt;
     }
+    // The editor of the current job closes while the save of its print is
+    // on its way: the print is asked for when the next save of the job
+    // asked for before is stored (`ownSave`), as the editor would have asked
+    // for it; or once more with the save last waited for (at once when that
+    // is stored already), for a click made while it ran.
+    Q_INVOKABLE void printWhenStored(int currentPage, bool ownSave);
     // Stores the held saves that are free now. While any is left it looks
     // again every little while: a hold may end at a bound of its own.
     void releaseHeldSaves();
@@ -274,6 +283,9 @@ private:
     std::function<bool(int)> m_saveHold;
     std::function<int()> m_printMachineSource;
     std::optional<int> m_printMachineAsked;
+    // By job: the prints whose editors closed before their saves were
+    // stored (the page and how many), one entry a save, in the order asked.
+    QHash<int, QList<QPair<int, int>>> m_printsWhenStored;
     std::optional<int> m_saveMachineAsked;
     std::optional<int> m_nextPrintMachine;
     std::vector<HeldSave> m_heldSaves;

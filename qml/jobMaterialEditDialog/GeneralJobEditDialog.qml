@@ -388,6 +388,8 @@ DialogTemplate {
     property int printWhenSavedMachine: -1
     // The save of a Quick Print runs.
     property bool printSaveRunning: false
+    // The dialog closed while that save ran: its print is the model's to ask.
+    property bool printHandedOn: false
     // Discard clicked while a print of the job saved: the job is discarded
     // once the print is on its way.
     property bool removeWhenPrinted: false
@@ -449,7 +451,10 @@ DialogTemplate {
     // leaves them; a job whose drawing is not shown keeps the processes it
     // has stored, which name the drawing's parts.
     function saveBeforeClosing() {
-        if (!saveEnable)
+        // A save on its way (a print's, waiting for an earlier print to be
+        // read) holds Save back, not this one: the changes made since it
+        // was asked for are stored after it.
+        if (!saveEnable && !saveRunning && !printSaveRunning)
             return
         savedBeforeClosing = true
         updateNameAndLocation(forceSaveToTempDirectory)
@@ -908,6 +913,8 @@ DialogTemplate {
             break
         case QmlJobSaveTypes.SaveAndPrint:
         case QmlJobSaveTypes.SaveAndPrintAsync:
+            if (printHandedOn)
+                break
             printSavedJob()
             if (printWhenSaved) {
                 // Asked again while this print saved: the job as it now
@@ -944,7 +951,21 @@ DialogTemplate {
     // The frame's Cancel (and Escape): unsaved changes of the job are never
     // dropped silently; the operator saves or discards them.
     function cancel() {
+        // The print clicked is asked for once its save is stored, though
+        // the dialog has gone by then; one clicked again while that save
+        // ran prints the job as the operator leaves it: with the changes
+        // saved at the question (once that save is stored), or as stored.
+        var handOn = printSaveRunning && model && typeof model.printWhenStored === "function"
+        var again = handOn && printWhenSaved
+        if (handOn) {
+            printWhenSaved = false
+            printHandedOn = true
+            model.printWhenStored(currentPage, true)
+        }
+        var before = savedBeforeClosing
         askBeforeClosingItself()
+        if (again)
+            model.printWhenStored(currentPage, savedBeforeClosing && !before)
         finishEditing()
     }
     // Before the dialog lets go of the job (and also when it closes by itself

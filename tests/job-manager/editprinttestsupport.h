@@ -631,6 +631,43 @@ inline QByteArray page(const QByteArray &content)
            + content + "</page></pageSet></svg>";
 }
 
+// A drawing of those pages, each page's content given, on pages of 9.5 by 9
+// inches.
+inline QByteArray pagesOf(const std::vector<QByteArray> &contents)
+{
+    QByteArray pages;
+    for (const QByteArray &content : contents)
+        pages += "<page ignore=\"0\" x=\"0\" y=\"0\">" + content + "</page>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\"><pageSet>"
+           + pages + "</pageSet></svg>";
+}
+
+// Quick Print clicked in the dialog; each page's print file against what
+// that page is expected to burn, the first page's first.
+inline void expectPagesPrinted(EditAndPrint &m, const std::vector<std::map<QString, Printed>> &pages,
+                               double tolerance, const char *when)
+{
+    SCOPED_TRACE(when);
+    const std::vector<QByteArray> files = m.quickPrintPages(int(pages.size()));
+    ASSERT_EQ(files.size(), pages.size());
+    for (size_t p = 0; p < files.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        expectPrinted(files[p], pages[p], tolerance);
+    }
+}
+
+// The dialog closed through its frame, the question of unsaved changes
+// answered `answer`.
+inline void closeAnswering(QDialogButtonBox::StandardButton answer)
+{
+    MessageDialog::setAutoAnswer(true, answer);
+    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+    const bool closed = QTest::qWaitFor([] { return primaryQueueEmpty() && primaryDialog() == nullptr; }, 10000);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    ASSERT_TRUE(closed) << "the dialog stays open";
+}
+
 // A page of black rectangles, one for each part, with the part's name as id.
 inline QByteArray rectanglesOf(const std::map<QString, Printed> &parts)
 {

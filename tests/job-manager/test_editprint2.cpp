@@ -52,17 +52,6 @@ int jobIdOf(const QString &name)
     return storedValue(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
 }
 
-// The open dialog closed as the operator closes it, its question (asked
-// when the job has unsaved edits) answered so.
-void closeAnswering(QDialogButtonBox::StandardButton answer)
-{
-    MessageDialog::setAutoAnswer(true, answer);
-    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
-    const bool closed = QTest::qWaitFor([] { return primaryQueueEmpty() && primaryDialog() == nullptr; }, 10000);
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-    ASSERT_TRUE(closed) << "the dialog stays open";
-}
-
 // The job printed from the list: the files of its pages, the first first.
 std::vector<QByteArray> printedFromTheList(EditAndPrint &m, const QString &name, int pages)
 {

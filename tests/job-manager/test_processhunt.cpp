@@ -586,19 +586,7 @@ TEST_F(EditThenPrint, PartsOfTheSecondPageMovedBetweenProcessesPrintThereAlone)
                                            {"still", {boxStill, true, false, 20, -1}}};
     std::map<QString, Printed> second = drawn;
     const auto printedAs = [&](const std::map<QString, Printed> &firstPage, const std::map<QString, Printed> &secondPage,
-                               const char *when) {
-        SCOPED_TRACE(when);
-        const std::vector<QByteArray> files = m.quickPrintPages(2);
-        ASSERT_EQ(files.size(), 2u);
-        {
-            SCOPED_TRACE("first page");
-            expectPrinted(files[0], firstPage, tolerance);
-        }
-        {
-            SCOPED_TRACE("second page");
-            expectPrinted(files[1], secondPage, tolerance);
-        }
-    };
+                               const char *when) { expectPagesPrinted(m, {firstPage, secondPage}, tolerance, when); };
     ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
     printedAs(drawn, drawn, "as drawn");
     const auto moveTo = [&](const QRectF &box, const char *process) {
@@ -638,6 +626,88 @@ TEST_F(EditThenPrint, PartsOfTheSecondPageMovedBetweenProcessesPrintThereAlone)
     printedAs(drawn, second, "after redoing everything");
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     printedAs(drawn, second, "saved, closed and opened again");
+}
+
+// On the second page a part is given to the cut and another to the
+// engraving of the other power; the first is cut and pasted in place onto
+// the first page, the second copied and pasted in place there too, and both
+// copies nudged off the parts they lie on. The first page prints the copies
+// in the processes their originals were in when they were taken, the second
+// page without the part cut; undone, redone, and in the job saved, closed
+// and opened again, the same.
+TEST_F(EditThenPrint, PartsMovedBetweenProcessesAndTakenToTheOtherPagePrintInTheirProcesses)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Processes pasted across pages"), twoPageDrawing(),
+                                   twoPageProcesses()));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const std::map<QString, Printed> drawn{{"a", {boxA, true, false, 20, -1}},
+                                           {"b", {boxB, true, false, 60, -1}},
+                                           {"c", {boxC, false, true, -1, 40}},
+                                           {"still", {boxStill, true, false, 20, -1}}};
+    std::map<QString, Printed> first = drawn, second = drawn;
+    const auto printedAs = [&](const std::map<QString, Printed> &firstPage, const std::map<QString, Printed> &secondPage,
+                               const char *when) { expectPagesPrinted(m, {firstPage, secondPage}, tolerance, when); };
+    const auto moveTo = [&](const QRectF &box, const char *process) {
+        ASSERT_NO_FATAL_FAILURE(m.choose({box.right(), box.center().y()}));
+        ASSERT_TRUE(chooseInTheContextMenu(m.at({box.right(), box.center().y()}).toPoint(),
+                                           QStringLiteral("Move Items to Process"), QLatin1String(process)))
+            << "the context menu offers no move to " << process;
+    };
+    // The selection pasted in place (Ctrl+Shift+V) and moved by arrow keys
+    // until it lies clear of what it was pasted onto: how far.
+    const auto pasteInPlaceAndNudge = [&](Qt::Key arrow, double inches, QPointF *by) {
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+        m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was pasted";
+        const QRectF before = m.info->property("selectionRectInInches").toRectF();
+        *by = m.nudge(arrow, int(std::lround(inches * m.pixel)));
+        ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(), before.topLeft() + *by)
+                                  .length()
+                              < 0.02,
+                          5000)
+            << "the copy did not move";
+    };
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+    const std::vector<Edit> edits{
+        {"a given to the cut on the second page", [&] {
+             ASSERT_NO_FATAL_FAILURE(moveTo(boxA, "V1"));
+             second["a"] = {boxA, false, true, -1, 40};
+         }},
+        {"b given to the first engraving on the second page", [&] {
+             ASSERT_NO_FATAL_FAILURE(moveTo(boxB, "E1"));
+             second["b"] = {boxB, true, false, 20, -1};
+         }},
+        {"a cut there, pasted in place onto the first page and nudged right", [&] {
+             ASSERT_NO_FATAL_FAILURE(m.choose({boxA.right(), boxA.center().y()}));
+             m.key(Qt::Key_X, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was cut";
+             second.erase("a");
+             ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 0));
+             QPointF by;
+             ASSERT_NO_FATAL_FAILURE(pasteInPlaceAndNudge(Qt::Key_Right, 4.5, &by));
+             first["a's copy"] = {boxA.translated(by), false, true, -1, 40};
+         }},
+        {"b copied on the second page, pasted in place onto the first and nudged down", [&] {
+             ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+             ASSERT_NO_FATAL_FAILURE(m.choose({boxB.right(), boxB.center().y()}));
+             m.key(Qt::Key_C, Qt::ControlModifier);
+             ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 0));
+             QPointF by;
+             ASSERT_NO_FATAL_FAILURE(pasteInPlaceAndNudge(Qt::Key_Down, 4.5, &by));
+             first["b's copy"] = {boxB.translated(by), true, false, 20, -1};
+         }},
+    };
+    if (!makeEdits(edits))
+        return;
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    printedAs(first, second, "after the edits");
+    m.undoAll();
+    printedAs(drawn, drawn, "after undoing everything");
+    m.redoAll();
+    printedAs(first, second, "after redoing everything");
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    printedAs(first, second, "saved, closed and opened again");
 }
 
 // An engraving and a cut grouped, the group made half as wide again by its
