@@ -356,6 +356,22 @@ bool DatabaseManager::vacuum()
     return true;
 }
 
+bool DatabaseManager::checkpointLog()
+{
+    if (!m_database.isOpen())
+        return false;
+    QSqlQuery query(ThreadConnection::forCurrentThread(m_database));
+    // Passive: a reader or writer of another program is never waited for.
+    if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")) || !query.next()) {
+        qWarning() << "Could not checkpoint the write-ahead log:" << m_path << query.lastError().text();
+        return false;
+    }
+    // Whether it was refused, the frames of the log, those copied.
+    const bool whole = query.value(0).toInt() == 0 && query.value(1).toInt() == query.value(2).toInt();
+    query.finish();
+    return whole;
+}
+
 double DatabaseManager::compressablePercent()
 {
     if (!m_database.isOpen()) {

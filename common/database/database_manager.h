@@ -56,6 +56,13 @@ public:
     double compressablePercent();
     // Rebuilds the file without its free pages (SQLite's VACUUM).
     bool vacuum();
+    // Copies what the write-ahead log holds into the file as far as no
+    // reader keeps it, without waiting for anyone; once the whole log is
+    // copied, the next write starts the log over instead of making it grow.
+    // Only a commit checkpoints the log by itself: after a reader kept it
+    // growing until the disk was full, no commit gets through until this
+    // runs. False when not all of it could be copied.
+    bool checkpointLog();
     // The rows of the subfolder in the order of their sort numbers; complete,
     // when given, is false when they could not all be read (the selection
     // refused, or broken off part way by a read error or a damaged page).
