@@ -296,6 +296,10 @@ bool DatabaseManager::transaction()
 
 bool DatabaseManager::writeTransaction()
 {
+    // After a refused save the log may have no room left that a checkpoint
+    // would not give back: only a commit checkpoints it by itself.
+    if (m_writeRefused.exchange(false) && !checkpointLog())
+        m_writeRefused = true;
     // Not under the query lock: the writer it waits for may need that lock
     // to reach its commit.
     QSqlQuery query(ThreadConnection::forCurrentThread(m_database));

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,10 @@ public:
     // as the busy time-out allows): nothing another connection commits can
     // come between what it reads and what it writes.
     bool writeTransaction();
+    // A save on the file was refused or taken back: the next write
+    // transaction first checkpoints the log (a log a reader let grow until
+    // the disk was full takes no write until it is copied into the file).
+    void noteWriteRefused() { m_writeRefused = true; }
     // Whether the calling thread's connection is inside a transaction (one
     // begun and not yet ended by a commit, a rollback or SQLite itself).
     bool inTransaction() const;
@@ -135,4 +140,5 @@ private:
     bool m_wantedDescriptors = false;
     bool m_heldElsewhere = false;
     bool m_wantedRoom = false;
+    std::atomic<bool> m_writeRefused{false};
 };
