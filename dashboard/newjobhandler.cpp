@@ -1398,6 +1398,10 @@ void NewJobHandler::addJobDataToDatabase(QString id, QByteArray svgData)
     m_storingId = id;
     m_storingSvg = svgData;
     if (m_storeAttempts > 0) {
+        // Refused before: a write-ahead log that a long reader let grow
+        // until the disk was full takes the rows again once it is copied
+        // into the file (no commit, which would copy it, gets through).
+        DBMain::inst().checkpointLog();
         addJobDataRows(job);
         return;
     }

@@ -296,6 +296,10 @@ bool DatabaseManager::transaction()
 
 bool DatabaseManager::writeTransaction()
 {
+    // After a refused save the log may have no room left that a checkpoint
+    // would not give back: only a commit checkpoints it by itself.
+    if (m_writeRefused.exchange(false) && !checkpointLog())
+        m_writeRefused = true;
     // Not under the query lock: the writer it waits for may need that lock
     // to reach its commit.
     QSqlQuery query(ThreadConnection::forCurrentThread(m_database));
@@ -354,6 +358,22 @@ bool DatabaseManager::vacuum()
     }
     qDebug() << "Compressed database in" << timer.elapsed() << "ms";
     return true;
+}
+
+bool DatabaseManager::checkpointLog()
+{
+    if (!m_database.isOpen())
+        return false;
+    QSqlQuery query(ThreadConnection::forCurrentThread(m_database));
+    // Passive: a reader or writer of another program is never waited for.
+    if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")) || !query.next()) {
+        qWarning() << "Could not checkpoint the write-ahead log:" << m_path << query.lastError().text();
+        return false;
+    }
+    // Whether it was refused, the frames of the log, those copied.
+    const bool whole = query.value(0).toInt() == 0 && query.value(1).toInt() == query.value(2).toInt();
+    query.finish();
+    return whole;
 }
 
 double DatabaseManager::compressablePercent()

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,13 @@ public:
     double compressablePercent();
     // Rebuilds the file without its free pages (SQLite's VACUUM).
     bool vacuum();
+    // Copies what the write-ahead log holds into the file as far as no
+    // reader keeps it, without waiting for anyone; once the whole log is
+    // copied, the next write starts the log over instead of making it grow.
+    // Only a commit checkpoints the log by itself: after a reader kept it
+    // growing until the disk was full, no commit gets through until this
+    // runs. False when not all of it could be copied.
+    bool checkpointLog();
     // The rows of the subfolder in the order of their sort numbers; complete,
     // when given, is false when they could not all be read (the selection
     // refused, or broken off part way by a read error or a damaged page).
@@ -74,6 +82,10 @@ public:
     // as the busy time-out allows): nothing another connection commits can
     // come between what it reads and what it writes.
     bool writeTransaction();
+    // A save on the file was refused or taken back: the next write
+    // transaction first checkpoints the log (a log a reader let grow until
+    // the disk was full takes no write until it is copied into the file).
+    void noteWriteRefused() { m_writeRefused = true; }
     // Whether the calling thread's connection is inside a transaction (one
     // begun and not yet ended by a commit, a rollback or SQLite itself).
     bool inTransaction() const;
@@ -128,4 +140,5 @@ private:
     bool m_wantedDescriptors = false;
     bool m_heldElsewhere = false;
     bool m_wantedRoom = false;
+    std::atomic<bool> m_writeRefused{false};
 };

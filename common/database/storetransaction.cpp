@@ -83,6 +83,7 @@ bool StoreTransaction::commit()
     // nothing of what was written before the error.
     if (!m_database.inTransaction()) {
         qWarning() << "Could not commit a save: its transaction was ended by an error" << m_database.path();
+        m_database.noteWriteRefused();
         return false;
     }
     if (m_database.commit())
@@ -90,6 +91,7 @@ bool StoreTransaction::commit()
     qWarning() << "Could not commit a save:" << m_database.path() << m_database.lastError().text();
     // A commit refused by SQLite may leave the transaction open.
     m_database.rollback();
+    m_database.noteWriteRefused();
     return false;
 }
 
@@ -109,4 +111,5 @@ void StoreTransaction::abandon()
         return;
     }
     m_database.rollback();
+    m_database.noteWriteRefused();
 }

@@ -42,6 +42,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <iostream>
 
 #include <sys/resource.h>
@@ -4208,4 +4209,186 @@ TEST_F(CupsQueueIntake, BadDocumentsAreNeverCompletedUnstoredAndTheNextJobIsStor
     EXPECT_TRUE(sql(QStringLiteral("SELECT instr(CAST(JobData AS TEXT), '<image') > 0 FROM JobData WHERE ID = %1")
                         .arg(picture[0].drawing))
                     .trimmed() == QStringLiteral("1"));
+}
+
+namespace {
+
+// Debian's sqlite3 run once over the job database, waiting up to two
+// seconds for a lock: what it printed, or "failed" with its errors.
+QString sqliteWithin2s(const QString &statements)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), QStringLiteral("-cmd"), QStringLiteral(".timeout 2000"),
+                                           DatabaseNames::jobDatabasePath(), statements});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return QStringLiteral("failed: ") + QString::fromLocal8Bit(tool.readAllStandardError());
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+// A way another program keeps the job database busy while jobs come in:
+// begun as the burst starts, ended a while later.
+struct BusyDatabase {
+    const char *name;
+    std::function<bool()> begin;
+    std::function<bool()> end;
+};
+
+} // namespace
+
+// A burst of jobs of one to three pages from three senders into two queues
+// while the job database is busy the ways other work holds it: a backup
+// tool or a second job manager reading for a long time (the write-ahead log
+// grows, no checkpoint gets past the reader), a write lock held longer than
+// the dashboard waits for it, twice, and the database's folder made
+// unwritable for a while. CUPS completes every job, each is stored once
+// with every page, nothing is left to store, and afterwards nothing holds
+// the database: another program writes and checkpoints it at once.
+TEST_F(CupsQueueIntake, ABurstWhileTheDatabaseIsBusyIsStoredOnceWholeAndNothingStaysLocked)
+{
+    const QStringList queues = addQueues(2);
+    startDashboard();
+    waitForDashboard();
+    const QString path = DatabaseNames::jobDatabasePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    std::unique_ptr<DatabaseHeldElsewhere> holder;
+    const auto chattrFolder = [&](const char *flag) {
+        return QProcess::execute(QStringLiteral("chattr"), {QLatin1String(flag), folder}) == 0;
+    };
+    const auto unwritableAgain = qScopeGuard([&] { chattrFolder("-i"); });
+    const BusyDatabase ways[] = {
+        {"read for a long time",
+         [&] {
+             holder = std::make_unique<DatabaseHeldElsewhere>(path, 30000, DatabaseHeldElsewhere::ForReading);
+             return holder->held();
+         },
+         [&] { return std::exchange(holder, nullptr)->release(); }},
+        {"written past the busy time-out",
+         [&] {
+             holder = std::make_unique<DatabaseHeldElsewhere>(path);
+             return holder->held();
+         },
+         [&] { return std::exchange(holder, nullptr)->release(); }},
+        {"folder unwritable", [&] { return chattrFolder("+i"); }, [&] { return chattrFolder("-i"); }},
+    };
+    for (const BusyDatabase &busy : ways) {
+        SCOPED_TRACE(busy.name);
+        auditStoredPages();
+        senders.clear();
+        struct Expected {
+            int pages, lines;
+        };
+        QMap<QString, Expected> expected;
+        QByteArray scripts[3];
+        for (int n = 0; n < 12; ++n) {
+            const QString title = QStringLiteral("%1 %2").arg(QLatin1String(busy.name)).arg(n);
+            const int pages = 1 + n % 3;
+            QList<int> lines;
+            for (int p = 0; p < pages; ++p)
+                lines << 1 + (n + p) % 5;
+            expected.insert(title, {pages, std::accumulate(lines.cbegin(), lines.cend(), 0)});
+            QStringList options{QStringLiteral("-d"), queues[n % 2]};
+            if (n % 4 == 0)
+                options << QStringLiteral("-o") << QStringLiteral("raw");
+            scripts[n % 3] += lpLine(options, title,
+                                     writeFile(QStringLiteral("busy%1.ps").arg(n),
+                                               pagesJob(QVector<QSize>(pages, QSize(595, 842)).toList(), lines, title.toUtf8())));
+        }
+        ASSERT_TRUE(busy.begin());
+        for (const QByteArray &script : scripts)
+            startSender(script);
+        // Busy for longer than the dashboard's busy time-out, twice with a
+        // moment free between.
+        QTest::qWait(14000);
+        ASSERT_TRUE(busy.end());
+        QTest::qWait(2000);
+        ASSERT_TRUE(busy.begin());
+        QTest::qWait(14000);
+        ASSERT_TRUE(busy.end());
+        QList<int> printed;
+        ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
+        ASSERT_EQ(printed.size(), 12);
+        ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
+        ASSERT_EVENTUALLY(auditedPages().size() >= expected.size() && spoolFiles().isEmpty(), 120000)
+            << output().right(3000).toStdString();
+        const QList<StoredJob> stored = auditedPages();
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            const auto same = [&](const StoredJob &s) { return s.name == it.key(); };
+            ASSERT_EQ(std::count_if(stored.cbegin(), stored.cend(), same), 1) << output().right(3000).toStdString();
+            const StoredJob &job = *std::find_if(stored.cbegin(), stored.cend(), same);
+            EXPECT_EQ(job.pages, it->pages);
+            EXPECT_EQ(job.lines, it->lines);
+        }
+        EXPECT_EQ(stored.size(), expected.size());
+        // Nothing of the dashboard holds the database now: another program
+        // takes its write lock, and a checkpoint gets through the whole log.
+        EXPECT_EQ(sqliteWithin2s(QStringLiteral("BEGIN IMMEDIATE; COMMIT; PRAGMA wal_checkpoint(TRUNCATE);")).toStdString(),
+                  "0|0|0")
+            << output().right(3000).toStdString();
+    }
+}
+
+// Jobs of many pictures printed on a disk nearly full while a backup tool
+// reads the job database for a long time and the job manager saves edits
+// meanwhile: the write-ahead log cannot be checkpointed past the reader and
+// grows until the disk takes no more, and the jobs that come in are kept.
+// Once the reader is done the log's room can be used again (the disk is as
+// full as before): every job CUPS completed is stored once, whole, while the
+// dashboard runs on, and the log is checkpointed. (The dashboard retried the
+// store into the full log until some other program committed: only a commit
+// checkpoints the log, and none of its own got through.)
+TEST_F(CupsQueueIntake, JobsKeptWhileALongReadFilledTheDiskAreStoredOnceTheReaderIsDone)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    const QString path = DatabaseNames::jobDatabasePath();
+    const QString log = path + QStringLiteral("-wal");
+    ASSERT_EQ(sqliteWithin2s(QStringLiteral("DROP TABLE IF EXISTS TestEdits; CREATE TABLE TestEdits (Drawing BLOB); "
+                                            "INSERT INTO TestEdits VALUES (randomblob(100000)); "
+                                            "PRAGMA wal_checkpoint(TRUNCATE);"))
+                  .toStdString(),
+              "0|0|0");
+    auto reader = std::make_unique<DatabaseHeldElsewhere>(path, 30000, DatabaseHeldElsewhere::ForReading);
+    ASSERT_TRUE(reader->held());
+    // The dashboard's files may grow two megabytes past the larger of the
+    // file and its log: the room left on the disk.
+    const pid_t pid = pid_t(dashboard.processId());
+    rlimit unlimited {}, nearlyFull {};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, nullptr, &unlimited), 0);
+    const auto roomAgain = qScopeGuard([&] { ::prlimit(pid, RLIMIT_FSIZE, &unlimited, nullptr); });
+    nearlyFull = unlimited;
+    nearlyFull.rlim_cur = rlim_t(std::max(QFileInfo(path).size(), QFileInfo(log).size()) + (2 << 20));
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &nearlyFull, nullptr), 0);
+    // The job manager's saves of one edited drawing fill the log to
+    // within half a megabyte of that.
+    while (QFileInfo(log).size() < qint64(nearlyFull.rlim_cur) - (512 << 10))
+        ASSERT_FALSE(sqliteWithin2s(QStringLiteral("UPDATE TestEdits SET Drawing = randomblob(100000);"))
+                         .startsWith(QLatin1String("failed")));
+    QMap<QString, int> printed;
+    for (int k = 0; k < 3; ++k) {
+        const QString title = QStringLiteral("Long read %1").arg(k);
+        printed.insert(title, lp(QStringLiteral("TalvexLaser"), writeFile(title + QStringLiteral(".ps"), picturesJob(title, 2, 300)),
+                                 {QStringLiteral("-o"), QStringLiteral("raw")}));
+    }
+    ASSERT_EVENTUALLY(output().contains("will be stored as soon as the database is available"), 300000)
+        << "log " << QFileInfo(log).size() << " bytes: " << output().right(3000).toStdString();
+    std::cout << "[figures] log " << QFileInfo(log).size() << " bytes, " << auditedPages().size()
+              << " jobs stored when the disk was full" << std::endl;
+    ASSERT_TRUE(reader->release());
+    reader.reset();
+    for (int job : printed)
+        ASSERT_EVENTUALLY(jobEnd(job) == QLatin1String("completed"), 120000) << jobLog(job).join('\n').toStdString()
+                                                                            << output().right(3000).toStdString();
+    ASSERT_EVENTUALLY(auditedPages().size() >= printed.size() && spoolFiles().isEmpty(), 120000)
+        << auditedPages().size() << " stored; " << output().right(3000).toStdString();
+    const QList<StoredJob> stored = auditedPages();
+    for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const auto same = [&](const StoredJob &s) { return s.name == it.key(); };
+        ASSERT_EQ(std::count_if(stored.cbegin(), stored.cend(), same), 1);
+        EXPECT_EQ(linesOfPages(std::find_if(stored.cbegin(), stored.cend(), same)->drawing), countingUp(2));
+    }
+    EXPECT_EQ(stored.size(), printed.size());
+    EXPECT_EQ(sqliteWithin2s(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);")).toStdString(), "0|0|0");
 }

@@ -2524,6 +2524,62 @@ TEST_F(Scene, ASaveRefusedOnAFullDiskLeavesTheListShowingWhatIsStored)
     }
 }
 
+// Save clicked in the job edit dialog on a disk nearly full while a backup
+// tool reads the job database for a long time and the other program writes
+// meanwhile: the log cannot be checkpointed past the reader and has grown
+// until the disk takes no more, and the save is refused and told. Once the
+// reader is done, Save again stores the edit on the same disk: the log's
+// room is used again. (Refused for as long as no other program happened to
+// commit: only a commit checkpoints the log.)
+TEST_F(Scene, ASaveRefusedWhileALongReadFilledTheDiskIsStoredOnceTheReaderIsDone)
+{
+    const bool closing = Config::inst().autoCloseAfterSaveJM();
+    Config::inst().setAutoCloseAfterSaveJM(false);
+    const auto restore = qScopeGuard([closing] { Config::inst().setAutoCloseAfterSaveJM(closing); });
+    const QString stored = QStringLiteral("Kept behind a reader");
+    const int id = std::get<0>(addJobOfTheDrawing(stored));
+    QPointer<QQuickItem> dialog = openJobDialog(stored);
+    ASSERT_TRUE(dialog);
+    QQuickItem *field = named("nameField", dialog);
+    ASSERT_TRUE(field);
+    const QString edited = stored + QStringLiteral(", edited");
+    field->setProperty("text", edited);
+    const QString storedName = QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(id);
+    QSignalSpy failed(jobs(), SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
+
+    ASSERT_TRUE(emptyTheLog());
+    const QString path = DBMain::inst().database().databaseName();
+    const QString log = path + QStringLiteral("-wal");
+    asTheOtherProgram(QStringLiteral("DROP TABLE IF EXISTS TestEdits; CREATE TABLE TestEdits (Drawing BLOB); "
+                                     "INSERT INTO TestEdits VALUES (randomblob(100000));"));
+    auto reader = std::make_unique<DatabaseHeldElsewhere>(path, 30000, DatabaseHeldElsewhere::ForReading);
+    ASSERT_TRUE(reader->held());
+    // Room on the disk for a little more than the file or the log holds;
+    // the other program's writes fill the log to its last page.
+    const qint64 room = std::max(QFileInfo(path).size(), qint64(1 << 20)) + (256 << 10);
+    while (QFileInfo(log).size() < room - 4096)
+        asTheOtherProgram(QStringLiteral("UPDATE TestEdits SET Drawing = randomblob(100000);"));
+    {
+        FullDisk disk(QFileInfo(log).size());
+        LogCapture told;
+        click(textButton(root(), QStringLiteral("Save")));
+        ASSERT_EVENTUALLY(told.contains(QStringLiteral("could not be saved to the database")), 20000);
+        ASSERT_EVENTUALLY(failed.count() > 0, 20000);
+        EXPECT_EQ(sqliteText(storedName), stored);
+        ASSERT_TRUE(dialog) << "the dialog closed with the edit in it";
+
+        ASSERT_TRUE(reader->release());
+        reader.reset();
+        ASSERT_EVENTUALLY(dialog->property("saveEnable").toBool(), 5000);
+        const int refused = failed.count();
+        click(textButton(root(), QStringLiteral("Save")));
+        ASSERT_EVENTUALLY(sqliteText(storedName) == edited || failed.count() > refused, 20000);
+        EXPECT_EQ(sqliteText(storedName).toStdString(), edited.toStdString()) << "refused again with the reader gone";
+    }
+    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+}
+
 // A saved edit shows at once in the library row behind the dialog (a save
 // changes the row in place, which the row reads its values from): a
 // material's notes, a preset's auto focus.
