@@ -153,7 +153,7 @@ TEST_F(EditThenPrint, EverythingOnTheSecondPageTakenWithCtrlAIsEditedThereAlone)
          }},
         {"everything flipped vertically by the tools' button", [&] {
              ASSERT_NO_FATAL_FAILURE(all(second));
-             click(named("flipVerticalButton", tools));
+             clickWhereDrawn(named("flipVerticalButton", tools));
              flipAll(second, false);
              ASSERT_EVENTUALLY(std::abs(frame().top() - frameOf(second).top()) < 0.02, 5000);
          }},

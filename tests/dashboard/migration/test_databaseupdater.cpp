@@ -821,7 +821,8 @@ TEST(DatabaseUpdaterJobSettings, ConvertsEachSettingsRowAgainstItsJobsDrawing)
     EXPECT_EQ(value(file, "PRAGMA integrity_check"), "ok");
 
     // The first job's drawing: the image split into a black and a red part
-    // beside it (its transform, new ids), the image itself keeps its white.
+    // beside it (its place: its transform and its offset after it, 100 100;
+    // new ids), the image itself keeps its white.
     auto doc = storedDrawing(file, 1);
     const auto images = DatabaseUpdater::imageNodesOf(doc);
     ASSERT_EQ(images.size(), 3u);
@@ -835,7 +836,7 @@ TEST(DatabaseUpdaterJobSettings, ConvertsEachSettingsRowAgainstItsJobsDrawing)
                 ++opaque;
             }
         EXPECT_EQ(opaque, 1);
-        EXPECT_EQ(n->getTransform(), QTransform(2, 0, 0, 2, 5, 6));
+        EXPECT_EQ(n->localTransform(), QTransform(2, 0, 0, 2, 105, 106));
     }
     ASSERT_EQ(byColour.size(), 3u);
     EXPECT_EQ(byColour[QColor(Qt::white).rgba()]->getId(), "img");
