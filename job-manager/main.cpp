@@ -1,5 +1,6 @@
 // Entry point of the job manager.
 #include "common/commandlineparser.h"
+#include "common/database/config.h"
 #include "common/database/copynote.h"
 #include "common/database/databasenames.h"
 #include "common/messages/startfailuremessage.h"
@@ -8,6 +9,7 @@
 #include "common/utilities/common/startdescriptorwait.h"
 #include "common/utilities/common/terminationsignals.h"
 #include "common/utilities/logging/applicationlog.h"
+#include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
 #include "common/zglobal.h"
 #include "job-manager/troubleshooting/googlecrashpad.h"
 #include "job-manager/jobmanagerapplication.h"
@@ -181,6 +183,13 @@ int main(int argc, char *argv[])
     // it meanwhile: a job manager started by hand (or by another program)
     // must not work on it before then.
     const bool restorePending = started && CopyNote::restoreOf(DatabaseNames::jobDatabasePath()).underWayElsewhere();
+    // What is told before the main window exists is told in the operator's
+    // language, read from the stored settings without opening them.
+    std::unique_ptr<QmlTranslator> startTranslator;
+    if (restorePending || !started) {
+        startTranslator = std::make_unique<QmlTranslator>();
+        startTranslator->changeLanguage(Config::storedLanguage(DatabaseNames::configDatabasePath()));
+    }
     if (restorePending) {
         qWarning() << "A restore of the database is pending: the job manager does not start";
         MessageDialog::showPlainMessageBox(
@@ -245,6 +254,7 @@ int main(int argc, char *argv[])
     }
 
     // 18.
+    startTranslator.reset();
     terminationSignals.reset();
     app.reset();
     parser.reset();

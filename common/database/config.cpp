@@ -10,12 +10,16 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QNetworkProxyFactory>
 #include <QQmlContext>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
+
+#include <sqlite3.h>
 
 Config &Config::inst()
 {
@@ -430,6 +434,27 @@ bool Config::setLineStitchDisabled(bool value)
 QString Config::language() const
 {
     return get(QStringLiteral("Language")).toString();
+}
+
+QString Config::storedLanguage(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return QString();
+    sqlite3 *db = nullptr;
+    QString language;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        // A writer of the other program holds the file only for its commit.
+        sqlite3_busy_timeout(db, 2000);
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT Language FROM Configuration LIMIT 1", -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+            language = QString::fromUtf8(text ? text : "");
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return language;
 }
 
 bool Config::setLanguage(const QString &value)

@@ -62,6 +62,12 @@ public:
     void registerToQml(QQmlContext *context);
     bool isValid() const { return m_valid; }
 
+    // The operator's language as stored in the database at `path`, read
+    // without opening the configuration (nothing is created, changed or
+    // checked): for what a program tells before its configuration is open.
+    // Empty when the file or its row cannot be read.
+    static QString storedLanguage(const QString &path);
+
     QString backupFolder() const;
     bool lineStitchDisabled() const;
     QString language() const;

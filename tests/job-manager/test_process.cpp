@@ -1,6 +1,9 @@
 // Runs the real job manager as a child process: headless, with private
 // application-data and runtime folders, and with messages answered by
 // themselves.
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QElapsedTimer>
@@ -162,6 +165,71 @@ TEST_F(JobManagerProcess, WithoutStartItRefusesWithTheMessageAndExitsZero)
     EXPECT_TRUE(log.contains(QStringLiteral("Cannot start the program without the --start command or the --advanced command.")));
     EXPECT_TRUE(log.contains(QStringLiteral("The Job Manager can only be started through the Dashboard.")));
     EXPECT_FALSE(log.contains(QStringLiteral("End Program")));
+}
+
+// What the job manager tells before its window exists, in the language the
+// operator chose (kept in the settings the dashboard shares, here a file in
+// the write-ahead log as the programs keep it): refused without "--start",
+// and started by hand while a restore chosen in a running dashboard is
+// pending. The settings file is only read.
+TEST_F(JobManagerProcess, StartMessagesAreShownInTheOperatorsLanguage)
+{
+    struct Case {
+        const char *language;
+        QStringList arguments;
+        bool restorePending;
+        int exitCode;
+        const char *title;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"Deutsch", {}, false, 0, "Programmfehler", "Job Manager kann nur über Dashboard gestartet werden."},
+        {"Deutsch", {QStringLiteral("--start")}, true, 1, "Job Manager",
+         "Der Job Manager kann nicht geöffnet werden, während die Datenbank wiederhergestellt wird. Er wird "
+         "geöffnet, sobald das Programm neu gestartet ist."},
+        {"Français", {}, false, 0, "Erreur du programme", "Job Manager ne peut être lancé que via Dashboard."},
+    };
+    const QString appData = m_home.filePath(QStringLiteral("data/Talvex Laser/"));
+    const QString settings = appData + QStringLiteral("TalvexJobManagementConfig.db3");
+    const QString restoreNote = appData + QStringLiteral("TalvexJobManagement.db3.restore");
+    // As the log writes a text.
+    const auto logged = [](const char *text) {
+        QString out;
+        QDebug(&out) << QString::fromUtf8(text);
+        return out.trimmed();
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.arguments.join(' ').toStdString());
+        QDir(dataFolder(QStringLiteral("jm-logs"))).removeRecursively();
+        QDir().mkpath(appData);
+        QFile::remove(settings);
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"),
+                     {settings, QStringLiteral("PRAGMA journal_mode=WAL; CREATE TABLE Configuration "
+                                               "(BackupFolder TEXT, Language TEXT DEFAULT 'English'); "
+                                               "INSERT INTO Configuration (Language) VALUES ('%1');")
+                                    .arg(QString::fromUtf8(c.language))});
+        ASSERT_TRUE(sqlite.waitForFinished(30000));
+        ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+        QFile::remove(restoreNote);
+        if (c.restorePending) {
+            // A dashboard still running (this test) has chosen a restore.
+            QFile note(restoreNote);
+            ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+            note.write(QStringLiteral("{\"file\": \"%1\", \"owner\": %2}")
+                           .arg(m_home.filePath(QStringLiteral("backup.taldb")))
+                           .arg(QCoreApplication::applicationPid())
+                           .toUtf8());
+        }
+        const QDateTime before = QFileInfo(settings).lastModified();
+        EXPECT_EQ(run(c.arguments), c.exitCode);
+        const QStringList told = allLogs().split(QLatin1Char('\n')).filter(QStringLiteral("Message answered automatically:"));
+        ASSERT_EQ(told.size(), 1) << allLogs().toStdString();
+        EXPECT_TRUE(told[0].contains(logged(c.title))) << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(logged(c.text))) << told[0].toStdString();
+        EXPECT_EQ(QFileInfo(settings).lastModified(), before);
+        EXPECT_FALSE(QFileInfo::exists(appData + QStringLiteral("TalvexJobManagement.db3")));
+    }
 }
 
 TEST_F(JobManagerProcess, UnknownOptionIsAParseErrorNamedWithTheProgram)
