@@ -500,8 +500,22 @@ QString DatabaseUpdater::schemaProblemOf(const QSqlDatabase &db, const Version &
             continue;
         }
         QStringList present;
-        for (const QSqlRecord &r : readRows(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+        QStringList keys;
+        bool idIsRowId = false;
+        for (const QSqlRecord &r :
+             readRows(db, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"), {table})) {
             present << r.value(0).toString();
+            if (r.value(2).toInt() > 0)
+                keys << r.value(0).toString();
+            if (r.value(0).toString() == kId && r.value(1).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                idIsRowId = true;
+        }
+        // Every row is found, saved and removed by its id: in a table whose
+        // ids are not its own key two rows may share one (or have none), a
+        // save of one wrote the other over, and copied into a table of the
+        // current form the rows failed the whole update.
+        if (present.contains(kId) && (!idIsRowId || keys != QStringList{kId}))
+            problems << QStringLiteral("the column \"ID\" of the table \"%1\" is not its key").arg(table);
         // Of exactly its name too: SQLite finds a column without regard to
         // case, but the steps read the rows' values by the column's name,
         // and a column of other letter cases was read as empty (colour
