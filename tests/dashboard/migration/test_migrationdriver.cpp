@@ -1,6 +1,7 @@
 #include "migrationfixtures.h"
 
 #include "common/database/config.h"
+#include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "dashboard/migration/databasebackup.h"
 #include "dashboard/migration/databaseupdater.h"
@@ -786,6 +787,13 @@ const OddRowsCase kOddRows[] = {
      "replace(hex(zeroblob(2000000)), '00', ' L1 1') || '\"/></svg>'); INSERT INTO Jobs(ID, Name, CategoryID, "
      "SubCategoryID, JobDataID, SettingsID, SortID) VALUES(106, 'Huge', 1, 0, 203, 15, 106);",
      ""},
+    // Filed in no folder, in text, in a folder removed, in a subfolder its
+    // folder does not list, in a subfolder of the uncategorized jobs.
+    {"FiledNowhere",
+     "INSERT INTO Jobs(ID, Name, CategoryID, SubCategoryID, JobDataID, SettingsID, SortID) VALUES "
+     "(107, 'Stray', NULL, NULL, 1, 15, 107), (108, 'Stray', 'x', 0, 1, 15, 108), (109, 'Stray', 99, 0, 1, 15, 109), "
+     "(110, 'Stray', 1, 999, 1, 15, 110), (111, 'Stray', 0, 5, 1, 15, 111);",
+     ""},
     {"NoIncomingJobsTable", "DROP TABLE NewJobs;", "the table \"NewJobs\" is missing"},
 };
 
@@ -817,6 +825,32 @@ std::vector<OddRowsCase> oddRowsCases()
     return cases;
 }
 
+// The jobs that the job list shows nowhere: those filed neither among the
+// temporary nor the uncategorized jobs, nor in a folder there is (in its own
+// group or a subfolder it lists).
+QStringList jobsListedNowhere(const QString &file)
+{
+    std::map<QString, QSet<QString>> subfolders;
+    for (const QString &line : sqlite(file, "SELECT ID, Subfolders FROM JobFolders").split('\n')) {
+        const int bar = line.indexOf('|');
+        if (bar > 0)
+            for (int id : Table::xmlStringToIntList(line.mid(bar + 1)))
+                subfolders[line.left(bar)] << QString::number(id);
+    }
+    QStringList nowhere;
+    for (const QString &line : sqlite(file, "SELECT ID, quote(FolderID), quote(SubFolderID) FROM Jobs").split('\n')) {
+        const QStringList row = line.split('|');
+        if (row.size() != 3)
+            continue;
+        const QString &folder = row[1], &sub = row[2];
+        const bool shown = (folder == "-2" && sub == "-2") || (folder == "0" && sub == "0")
+                           || (subfolders.count(folder) && (sub == "0" || subfolders[folder].contains(sub)));
+        if (!shown)
+            nowhere << line;
+    }
+    return nowhere;
+}
+
 class OddRows : public ::testing::TestWithParam<std::tuple<const char *, OddRowsCase>>
 {
 };
@@ -824,8 +858,9 @@ class OddRows : public ::testing::TestWithParam<std::tuple<const char *, OddRows
 }
 
 // A shop's older database with rows no version wrote whole: the start
-// updates it keeping every job, the odd ones too, with the drawing of each
-// of the shop's jobs; or, where its rows cannot be told apart or a table is
+// updates it keeping every job, the odd ones too, each where the job list
+// shows it (jobs filed in no folder there is were listed nowhere), with the
+// drawing of each of the shop's jobs; or, where its rows cannot be told apart or a table is
 // missing, refuses it before a step has run, says why and leaves it as it
 // is. (Two rows of one id: the update wrote one job over the other, or
 // failed a step on a constraint it did not name.)
@@ -859,6 +894,7 @@ TEST_P(OddRows, AreKeptOrTheDatabaseRefusedWithTheReason)
     EXPECT_EQ(sqlite(file, "SELECT Version FROM Configuration"), "2.2.18.0");
     EXPECT_EQ(sqlite(file, "PRAGMA integrity_check"), "ok");
     EXPECT_EQ(sqlite(file, "SELECT count(*) FROM Jobs"), jobRows);
+    EXPECT_EQ(jobsListedNowhere(file), QStringList());
     for (int i = 0; i < kJobs; ++i)
         EXPECT_EQ(sqlite(file, QString("SELECT count(*) FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE "
                                        "j.Name = 'Job %1' AND (instr(d.JobData, 'L%2,%3') OR instr(d.JobData, 'L%2 %3'))")
