@@ -794,6 +794,17 @@ const OddRowsCase kOddRows[] = {
      "(107, 'Stray', NULL, NULL, 1, 15, 107), (108, 'Stray', 'x', 0, 1, 15, 108), (109, 'Stray', 99, 0, 1, 15, 109), "
      "(110, 'Stray', 1, 999, 1, 15, 110), (111, 'Stray', 0, 5, 1, 15, 111);",
      ""},
+    {"OddFoldersAndSettings",
+     "INSERT INTO JobCategories(ID, Name, SubCategories, SortID) VALUES (50, NULL, '<list><item>x', NULL), "
+     "(51, 'Folder 1', NULL, 2); INSERT INTO JobSubCategories(ID, Name) VALUES (60, NULL); "
+     "INSERT INTO MaterialCategories(ID, CategoryName, Name, MachineID, ForHatching, ForJobSettings) VALUES "
+     "(70, NULL, NULL, NULL, NULL, NULL), (71, 'Jobs', 'Jobs', 1, 0, '1'); "
+     "INSERT INTO Settings(ID, Name, Category, GlobalSettings, ColorSettings, OriginalColorSettings) VALUES "
+     "(600, NULL, 71, 'not xml <', '<list><map><entry', x'00ff'), (601, 'Odd', 70, NULL, NULL, NULL); "
+     "INSERT INTO Jobs(ID, Name, CategoryID, SubCategoryID, JobDataID, SettingsID, SettingsHistory, SortID) VALUES "
+     "(112, 'Odd settings', 50, 60, 1, 600, '<pairlist><pair first=\"a\" second=\"601\"/>', 112);"
+     "INSERT INTO NewJobs(ID, Name, JobDataID, SettingsID) VALUES (5, NULL, NULL, 601);",
+     ""},
     {"NoIncomingJobsTable", "DROP TABLE NewJobs;", "the table \"NewJobs\" is missing"},
 };
 
@@ -833,9 +844,11 @@ QStringList jobsListedNowhere(const QString &file)
     std::map<QString, QSet<QString>> subfolders;
     for (const QString &line : sqlite(file, "SELECT ID, Subfolders FROM JobFolders").split('\n')) {
         const int bar = line.indexOf('|');
-        if (bar > 0)
-            for (int id : Table::xmlStringToIntList(line.mid(bar + 1)))
-                subfolders[line.left(bar)] << QString::number(id);
+        if (bar <= 0)
+            continue;
+        QSet<QString> &listed = subfolders[line.left(bar)];
+        for (int id : Table::xmlStringToIntList(line.mid(bar + 1)))
+            listed << QString::number(id);
     }
     QStringList nowhere;
     for (const QString &line : sqlite(file, "SELECT ID, quote(FolderID), quote(SubFolderID) FROM Jobs").split('\n')) {
