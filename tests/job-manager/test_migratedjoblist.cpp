@@ -24,7 +24,13 @@ namespace {
 QStringList listedInFolder(int folderId)
 {
     ListManager *lists = ListManager::inst();
-    lists->populateJobFolderList(lists->jobFolderModel(), folderId, true);
+    QmlJobFolderModel *folders = lists->jobFolderModel();
+    lists->populateJobFolderList(folders, folderId, true);
+    // The temporary jobs are chosen as their row in the folder column is.
+    for (int i = 0; i < folders->count() && folders->currentId() != folderId; ++i)
+        if (folders->dataAtIndex(i, QStringLiteral("ID")).toInt() == folderId)
+            folders->setCurrentIndex(i);
+    EXPECT_EQ(folders->currentId(), folderId);
     QmlJobModel *jobs = lists->jobsModel();
     QList<int> groups;
     for (int g = 0; g < jobs->count(); ++g)
@@ -49,8 +55,8 @@ QStringList listedInFolder(int folderId)
 }
 
 // Jobs of a 2.0 database filed in no folder (NULL, text, a folder removed),
-// in a subfolder their folder does not list or in a subfolder of the
-// uncategorized jobs, beside the shop's jobs in folders and subfolders: once
+// in a subfolder their folder does not list, in a subfolder of the
+// uncategorized or the temporary jobs, beside the shop's jobs in folders and subfolders: once
 // updated, the job list shows each of them in the folder it is filed in.
 // (Those filed in no folder there is were listed nowhere.)
 TEST(MigratedJobList, EveryJobOfTheUpdatedDatabaseIsListed)
@@ -60,7 +66,8 @@ TEST(MigratedJobList, EveryJobOfTheUpdatedDatabaseIsListed)
         "INSERT INTO Jobs(ID, Name, CategoryID, SubCategoryID, JobDataID, SettingsID, SortID) VALUES "
         "(107, 'Stray none', NULL, NULL, 1, 15, 107), (108, 'Stray text', 'x', 0, 1, 15, 108), "
         "(109, 'Stray removed', 99, 0, 1, 15, 109), (110, 'Stray subfolder', 1, 999, 1, 15, 110), "
-        "(111, 'Stray uncategorized', 0, 5, 1, 15, 111);"));
+        "(111, 'Stray uncategorized', 0, 5, 1, 15, 111), (112, 'Temporary', -2, -2, 1, 15, 112), "
+        "(113, 'Stray temporary', -2, 0, 1, 15, 113);"));
     const QString file = DatabaseNames::jobDatabasePath();
     QFile::remove(file);
     QDir().mkpath(QFileInfo(file).absolutePath());
@@ -77,7 +84,7 @@ TEST(MigratedJobList, EveryJobOfTheUpdatedDatabaseIsListed)
     libraryTabsShown();
     QStringList listed;
     for (const QString &folder :
-         QStringList{QStringLiteral("0")} + DbTest::sqlite(file, QStringLiteral("SELECT ID FROM JobFolders")).split('\n')) {
+         QStringList{QStringLiteral("0"), QStringLiteral("-2")} + DbTest::sqlite(file, QStringLiteral("SELECT ID FROM JobFolders")).split('\n')) {
         SCOPED_TRACE(folder.toStdString());
         const QStringList inFolder = listedInFolder(folder.toInt());
         for (const QString &id : inFolder)
