@@ -500,8 +500,22 @@ QString DatabaseUpdater::schemaProblemOf(const QSqlDatabase &db, const Version &
             continue;
         }
         QStringList present;
-        for (const QSqlRecord &r : readRows(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+        QStringList keys;
+        bool idIsRowId = false;
+        for (const QSqlRecord &r :
+             readRows(db, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"), {table})) {
             present << r.value(0).toString();
+            if (r.value(2).toInt() > 0)
+                keys << r.value(0).toString();
+            if (r.value(0).toString() == kId && r.value(1).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                idIsRowId = true;
+        }
+        // Every row is found, saved and removed by its id: in a table whose
+        // ids are not its own key two rows may share one (or have none), a
+        // save of one wrote the other over, and copied into a table of the
+        // current form the rows failed the whole update.
+        if (present.contains(kId) && (!idIsRowId || keys != QStringList{kId}))
+            problems << QStringLiteral("the column \"ID\" of the table \"%1\" is not its key").arg(table);
         // Of exactly its name too: SQLite finds a column without regard to
         // case, but the steps read the rows' values by the column's name,
         // and a column of other letter cases was read as empty (colour
@@ -1946,6 +1960,46 @@ void DatabaseUpdater::updateTo_2_2_0_ChangeFolderStructure()
         }
         setProgressValue(int(i));
     }
+    fileStrayJobs();
     qDebug() << "Updating material folder structure...";
     execSql(m_main->database(), QStringLiteral("UPDATE Settings SET SubFolderID = 0"));
+}
+
+void DatabaseUpdater::fileStrayJobs()
+{
+    // The job list shows a job only in its folder's own group or in one of
+    // the subfolders the folder lists (or among the temporary jobs). A job of
+    // an older database filed in a folder that is not there (none, one
+    // removed, an id that is no number) or in a subfolder its folder does not
+    // list was kept but shown nowhere: it goes among the Uncategorized Jobs,
+    // or into its folder's own group.
+    std::map<int, QSet<int>> subfoldersOf;
+    for (const QSqlRecord &r : readRows(m_main->database(), QStringLiteral("SELECT ID, Subfolders FROM JobFolders"))) {
+        const QList<int> subs = Table::xmlStringToIntList(r.value(1).toString());
+        subfoldersOf[r.value(0).toInt()] = QSet<int>(subs.begin(), subs.end());
+    }
+    const auto idOf = [](const QVariant &value, bool &ok) {
+        ok = false;
+        return value.isNull() ? 0 : value.toString().trimmed().toInt(&ok);
+    };
+    for (const QSqlRecord &r :
+         readRows(m_main->database(), QStringLiteral("SELECT ID, FolderID, SubFolderID FROM Jobs ORDER BY ID"))) {
+        bool folderOk = false, subfolderOk = false;
+        const int folder = idOf(r.value(1), folderOk);
+        const int subfolder = idOf(r.value(2), subfolderOk);
+        const auto listed = subfoldersOf.find(folder);
+        const bool known = folderOk && (folder == 0 || folder == -2 || listed != subfoldersOf.end());
+        const bool inPlace = known && subfolderOk
+                             && (folder == -2 ? subfolder == -2
+                                              : subfolder == 0 || (folder != 0 && listed->second.contains(subfolder)));
+        if (inPlace)
+            continue;
+        const int newFolder = known ? folder : 0;
+        const int newSubfolder = newFolder == -2 ? -2 : 0;
+        qWarning() << "The job" << r.value(0).toInt() << "was filed in the folder" << r.value(1) << "and subfolder"
+                   << r.value(2) << "which the job list does not show; it is filed in the folder" << newFolder
+                   << "and subfolder" << newSubfolder;
+        execSql(m_main->database(), QStringLiteral("UPDATE Jobs SET FolderID = ?, SubFolderID = ? WHERE ID = ?"),
+                {newFolder, newSubfolder, r.value(0).toInt()});
+    }
 }

@@ -168,6 +168,7 @@ public:
     void updateTo_2_2_0_Renaming();
     void updateTo_2_2_0_CombineJobSettingsFolders();
     void renameDefaultSettings();
+    void fileStrayJobs();
     void updateTo_2_2_0_ChangeFolderStructure();
 
     // Called at every progress step, after every committed step and after

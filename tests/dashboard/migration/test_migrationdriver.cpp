@@ -1,6 +1,7 @@
 #include "migrationfixtures.h"
 
 #include "common/database/config.h"
+#include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "dashboard/migration/databasebackup.h"
 #include "dashboard/migration/databaseupdater.h"
@@ -737,4 +738,190 @@ TEST_P(KilledStart, IsFinishedByTheNextToTheSameDatabases)
 INSTANTIATE_TEST_SUITE_P(AtCheckpoints, KilledStart, ::testing::Values(1, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 49, 50),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return "Checkpoint" + std::to_string(info.param);
+                         });
+
+namespace {
+
+// Rows of a shop's older database that no version wrote whole, and whether
+// the start refuses the database for them (naming why) or updates it.
+struct OddRowsCase
+{
+    const char *name;
+    const char *sql;
+    const char *refusal; // empty: updated
+};
+
+// A table of the database rebuilt without its key on ID, its rows kept,
+// then `more` run.
+QString withoutKey(const QString &table, const QString &columns, const QString &more)
+{
+    return QString("CREATE TABLE Kept AS SELECT * FROM %1; DROP TABLE %1; CREATE TABLE %1(%2); "
+                   "INSERT INTO %1 SELECT * FROM Kept; DROP TABLE Kept; %3")
+        .arg(table, columns, more);
+}
+
+const OddRowsCase kOddRows[] = {
+    {"NullFields", "INSERT INTO Jobs(ID) VALUES(100);", ""},
+    {"NullDrawing",
+     "INSERT INTO JobData(ID, JobData) VALUES(200, NULL); INSERT INTO Jobs(ID, Name, CategoryID, SubCategoryID, "
+     "JobDataID, SettingsID, SortID) VALUES(101, 'Odd', 1, 0, 200, NULL, 101);",
+     ""},
+    {"MissingDrawingAndSettings",
+     "INSERT INTO Jobs(ID, Name, CategoryID, SubCategoryID, JobDataID, SettingsID, SettingsHistory, SortID) "
+     "VALUES(102, 'Odd', 1, 0, 999, 9999, '<list', 102);",
+     ""},
+    {"DrawingNotSvg",
+     "INSERT INTO JobData(ID, JobData) VALUES(201, x'89504e470d0a1a0a00ff00fe'); INSERT INTO Jobs(ID, Name, "
+     "CategoryID, SubCategoryID, JobDataID, SettingsID, JobData, SortID) VALUES(103, 'Odd', 1, 0, 201, 15, x'00ff', 103);",
+     ""},
+    {"NameNotUtf8",
+     "INSERT INTO JobData(ID, JobData) VALUES(202, '<svg/>'); INSERT INTO Jobs(ID, Name, CategoryID, SubCategoryID, "
+     "JobDataID, SettingsID, SortID) VALUES(104, CAST(x'4a6fff62c3' AS TEXT), 1, 0, 202, 15, 104);",
+     ""},
+    {"TextForNumbers",
+     "INSERT INTO Settings(ID) VALUES(500); INSERT INTO Jobs(ID, Name, CategoryID, SubCategoryID, JobDataID, "
+     "SettingsID, SortID) VALUES(105, 'Odd', 'x', 'y', 'z', 500, 'v'); INSERT INTO Machines(ID) VALUES(50);",
+     ""},
+    {"HugeDrawing",
+     "INSERT INTO JobData(ID, JobData) VALUES(203, '<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0' || "
+     "replace(hex(zeroblob(2000000)), '00', ' L1 1') || '\"/></svg>'); INSERT INTO Jobs(ID, Name, CategoryID, "
+     "SubCategoryID, JobDataID, SettingsID, SortID) VALUES(106, 'Huge', 1, 0, 203, 15, 106);",
+     ""},
+    // Filed in no folder, in text, in a folder removed, in a subfolder its
+    // folder does not list, in a subfolder of the uncategorized jobs.
+    {"FiledNowhere",
+     "INSERT INTO Jobs(ID, Name, CategoryID, SubCategoryID, JobDataID, SettingsID, SortID) VALUES "
+     "(107, 'Stray', NULL, NULL, 1, 15, 107), (108, 'Stray', 'x', 0, 1, 15, 108), (109, 'Stray', 99, 0, 1, 15, 109), "
+     "(110, 'Stray', 1, 999, 1, 15, 110), (111, 'Stray', 0, 5, 1, 15, 111);",
+     ""},
+    {"OddFoldersAndSettings",
+     "INSERT INTO JobCategories(ID, Name, SubCategories, SortID) VALUES (50, NULL, '<list><item>x', NULL), "
+     "(51, 'Folder 1', NULL, 2); INSERT INTO JobSubCategories(ID, Name) VALUES (60, NULL); "
+     "INSERT INTO MaterialCategories(ID, CategoryName, Name, MachineID, ForHatching, ForJobSettings) VALUES "
+     "(70, NULL, NULL, NULL, NULL, NULL), (71, 'Jobs', 'Jobs', 1, 0, '1'); "
+     "INSERT INTO Settings(ID, Name, Category, GlobalSettings, ColorSettings, OriginalColorSettings) VALUES "
+     "(600, NULL, 71, 'not xml <', '<list><map><entry', x'00ff'), (601, 'Odd', 70, NULL, NULL, NULL); "
+     "INSERT INTO Jobs(ID, Name, CategoryID, SubCategoryID, JobDataID, SettingsID, SettingsHistory, SortID) VALUES "
+     "(112, 'Odd settings', 50, 60, 1, 600, '<pairlist><pair first=\"a\" second=\"601\"/>', 112);"
+     "INSERT INTO NewJobs(ID, Name, JobDataID, SettingsID) VALUES (5, NULL, NULL, 601);",
+     ""},
+    {"NoIncomingJobsTable", "DROP TABLE NewJobs;", "the table \"NewJobs\" is missing"},
+};
+
+// Two jobs of one id (each save of the one wrote the other over) and two
+// job folders of one id (their copy into the folders of today failed the
+// whole update with a constraint).
+const std::pair<const char *, const char *> kRowsOfOneId[] = {
+    {"Jobs", "INSERT INTO Jobs(ID, Name, CategoryID, SubCategoryID, JobDataID, SettingsID, SortID) "
+             "SELECT 3, 'Twin', 1, 0, JobDataID, SettingsID, 300 FROM Jobs WHERE ID = 3;"},
+    {"JobCategories", "INSERT INTO JobCategories SELECT ID, Name || ' again', SubCategories, SortID FROM "
+                      "JobCategories WHERE ID = 2;"},
+};
+
+std::vector<OddRowsCase> oddRowsCases()
+{
+    static std::vector<QByteArray> texts;
+    std::vector<OddRowsCase> cases(std::begin(kOddRows), std::end(kOddRows));
+    const QMap<QString, QString> columns{
+        {"Jobs", "ID INTEGER, Name TEXT, CategoryID NUM, SubCategoryID NUM, JobDataID NUM, SettingsID NUM, "
+                 "SettingsHistory BLOB, Resolution NUM, DefaultPrinter NUM, JobData BLOB, SortID NUM"},
+        {"JobCategories", "ID INTEGER, Name TEXT, SubCategories BLOB, SortID NUM"}};
+    for (const auto &[table, rows] : kRowsOfOneId) {
+        texts.push_back(QByteArray("RowsOfOneIdIn") + table);
+        texts.push_back(withoutKey(table, columns[table], rows).toUtf8());
+        texts.push_back(QString("the column \"ID\" of the table \"%1\" is not its key").arg(table).toUtf8());
+        cases.push_back({texts[texts.size() - 3].constData(), texts[texts.size() - 2].constData(),
+                         texts.back().constData()});
+    }
+    return cases;
+}
+
+// The jobs that the job list shows nowhere: those filed neither among the
+// temporary nor the uncategorized jobs, nor in a folder there is (in its own
+// group or a subfolder it lists).
+QStringList jobsListedNowhere(const QString &file)
+{
+    std::map<QString, QSet<QString>> subfolders;
+    for (const QString &line : sqlite(file, "SELECT ID, Subfolders FROM JobFolders").split('\n')) {
+        const int bar = line.indexOf('|');
+        if (bar <= 0)
+            continue;
+        QSet<QString> &listed = subfolders[line.left(bar)];
+        for (int id : Table::xmlStringToIntList(line.mid(bar + 1)))
+            listed << QString::number(id);
+    }
+    QStringList nowhere;
+    for (const QString &line : sqlite(file, "SELECT ID, quote(FolderID), quote(SubFolderID) FROM Jobs").split('\n')) {
+        const QStringList row = line.split('|');
+        if (row.size() != 3)
+            continue;
+        const QString &folder = row[1], &sub = row[2];
+        const bool shown = (folder == "-2" && sub == "-2") || (folder == "0" && sub == "0")
+                           || (subfolders.count(folder) && (sub == "0" || subfolders[folder].contains(sub)));
+        if (!shown)
+            nowhere << line;
+    }
+    return nowhere;
+}
+
+class OddRows : public ::testing::TestWithParam<std::tuple<const char *, OddRowsCase>>
+{
+};
+
+}
+
+// A shop's older database with rows no version wrote whole: the start
+// updates it keeping every job, the odd ones too, each where the job list
+// shows it (jobs filed in no folder there is were listed nowhere), with the
+// drawing of each of the shop's jobs; or, where its rows cannot be told apart or a table is
+// missing, refuses it before a step has run, says why and leaves it as it
+// is. (Two rows of one id: the update wrote one job over the other, or
+// failed a step on a constraint it did not name.)
+TEST_P(OddRows, AreKeptOrTheDatabaseRefusedWithTheReason)
+{
+    constexpr int kJobs = 20;
+    const auto &[version, odd] = GetParam();
+    const QString file = MigrationTest::shopDatabase(version, kJobs);
+    sqlite(file, odd.sql);
+    const QString before = MigrationTest::dump(file);
+    const QString jobRows = sqlite(file, "SELECT count(*) FROM Jobs");
+    QStringList titles, texts;
+    const bool refused = MigrationDriver::refusedBeforeOpening(file, [&](MigrationDriver::Icon, const QString &title,
+                                                                        const QString &text, int, int) {
+        titles << title;
+        texts << text;
+        return int(QMessageBox::Ok);
+    });
+    if (*odd.refusal) {
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(titles, QStringList{"Database Update Error"});
+        EXPECT_TRUE(texts.join("").contains(QString(odd.refusal).toHtmlEscaped())) << texts.join("").toStdString();
+        EXPECT_EQ(MigrationTest::dump(file), before);
+        return;
+    }
+    ASSERT_FALSE(refused) << texts.join("").toStdString();
+    {
+        Start s(file, {QMessageBox::No});
+        EXPECT_FALSE(s.driver->checkForUpdates().quit) << s.texts.join("").toStdString();
+    }
+    EXPECT_EQ(sqlite(file, "SELECT Version FROM Configuration"), "2.2.18.0");
+    EXPECT_EQ(sqlite(file, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(sqlite(file, "SELECT count(*) FROM Jobs"), jobRows);
+    EXPECT_EQ(jobsListedNowhere(file), QStringList());
+    for (int i = 0; i < kJobs; ++i)
+        EXPECT_EQ(sqlite(file, QString("SELECT count(*) FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE "
+                                       "j.Name = 'Job %1' AND (instr(d.JobData, 'L%2,%3') OR instr(d.JobData, 'L%2 %3'))")
+                                   .arg(i)
+                                   .arg(100 + i)
+                                   .arg(200 + i)),
+                  "1")
+            << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shops, OddRows,
+                         ::testing::Combine(::testing::Values("1.1.0.0", "1.3.2.0", "2.0.4.0"),
+                                            ::testing::ValuesIn(oddRowsCases())),
+                         [](const auto &info) {
+                             return "From" + QString(std::get<0>(info.param)).replace('.', '_').toStdString() + "_"
+                                    + std::get<1>(info.param).name;
                          });
