@@ -49,25 +49,29 @@ const Kernel* kernel_of(DitheringType t)
     }
 }
 
-// 7/16 of the error of every pixel value from −kOffset on: the same
-// truncated share as err * 7 / 16.
-struct FloydRightShares {
+// The four shares (7, 3, 5 and 1 sixteenths, truncated as err * k / 16) of
+// the error of every pixel value from −kOffset on, side by side.
+struct FloydShares {
     static constexpr int32_t kOffset = 512;
     static constexpr uint32_t kSize = 1024;
-    int16_t right[kSize];
-    FloydRightShares()
+    struct Shares {
+        int16_t right, below_left, below, below_right;
+    };
+    Shares of[kSize];
+    FloydShares()
     {
         for (uint32_t i = 0; i < kSize; ++i) {
             const int32_t v = static_cast<int32_t>(i) - kOffset;
             const int32_t err = v - (v > 127 ? 255 : 0);
-            right[i] = static_cast<int16_t>(err * 7 / 16);
+            of[i] = {static_cast<int16_t>(err * 7 / 16), static_cast<int16_t>(err * 3 / 16),
+                static_cast<int16_t>(err * 5 / 16), static_cast<int16_t>(err * 1 / 16)};
         }
     }
 };
 
-const FloydRightShares& floyd_right_shares()
+const FloydShares& floyd_shares()
 {
-    static const FloydRightShares shares;
+    static const FloydShares shares;
     return shares;
 }
 
@@ -152,10 +156,10 @@ bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
         // the kernel (7, 3, 5 and 1 sixteenths); the share for the pixel to
         // the right and the pending shares of the next row travel in
         // registers and reach memory once per pixel. The share to the right
-        // is the one step every pixel waits for: it comes from a table of the
-        // pixel's value (values stay within ±127 of 0 … 255; any other value
-        // takes the arithmetic).
-        const FloydRightShares& shares = floyd_right_shares();
+        // is the one step every pixel waits for. All four come from a table
+        // of the pixel's value (values stay within ±127 of 0 … 255; any
+        // other value takes the arithmetic).
+        const FloydShares& shares = floyd_shares();
         int32_t right = 0;     // 7/16 of the last error, for this pixel
         int32_t below_left = 0; // pending for next[c - 1]: 1/16 and 5/16 of the two last errors
         int32_t below = 0;     // pending for next[c]: 1/16 of the last error
@@ -178,12 +182,24 @@ bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
             const int32_t out = ((127 - v) >> 31) & 255;
             px[c] = static_cast<uint8_t>(out);
             const int32_t err = v - out;
-            const uint32_t at = static_cast<uint32_t>(v + FloydRightShares::kOffset);
-            right = at < FloydRightShares::kSize ? shares.right[at] : err * 7 / 16;
+            const uint32_t at = static_cast<uint32_t>(v + FloydShares::kOffset);
+            int32_t share3, share5, share1;
+            if (at < FloydShares::kSize) {
+                const FloydShares::Shares& sh = shares.of[at];
+                right = sh.right;
+                share3 = sh.below_left;
+                share5 = sh.below;
+                share1 = sh.below_right;
+            } else {
+                right = err * 7 / 16;
+                share3 = err * 3 / 16;
+                share5 = err * 5 / 16;
+                share1 = err * 1 / 16;
+            }
             if (c >= 1)
-                next[c - 1] += below_left + err * 3 / 16;
-            below_left = below + err * 5 / 16;
-            below = err * 1 / 16;
+                next[c - 1] += below_left + share3;
+            below_left = below + share5;
+            below = share1;
         }
         next[n - 1] += below_left;
         if (n < width) {
