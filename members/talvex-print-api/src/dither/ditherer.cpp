@@ -93,7 +93,8 @@ void Ditherer::begin_row()
         return;
     std::vector<int32_t> recycled = std::move(error_rows_.front());
     error_rows_.erase(error_rows_.begin());
-    std::fill(recycled.begin(), recycled.end(), 0);
+    std::fill(recycled.begin() + std::min<size_t>(clean_columns_, recycled.size()), recycled.end(), 0);
+    clean_columns_ = 0;
     error_rows_.push_back(std::move(recycled));
 }
 
@@ -177,6 +178,7 @@ bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
                 continue;
             }
             const int32_t v = static_cast<int32_t>(px[c]) + cur[c] + right;
+            cur[c] = 0;
             // 255 when v > 127, else 0, without a branch (the pixels of a
             // picture make such a branch a guess).
             const int32_t out = ((127 - v) >> 31) & 255;
@@ -206,6 +208,9 @@ bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
             next[n] += below;
             cur[n] += right;
         }
+        // Every column before n was read and is 0 (a blank run's were 0
+        // already).
+        clean_columns_ = n;
         return true;
     }
     default:
@@ -218,6 +223,7 @@ bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
 
 bool Ditherer::dither_pixel(uint32_t row, uint32_t column, uint8_t& pixel)
 {
+    clean_columns_ = 0;
     switch (type_) {
     case DitheringType::None:
         pixel = pixel > 0 ? 255 : 0;
