@@ -1,5 +1,8 @@
 #include "members/talvex-common/src/utf8text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace talvex {
 
 namespace {
@@ -38,34 +41,53 @@ int sequence_length(std::string_view s, size_t i)
     return need + 1;
 }
 
+// The end of the run of ASCII bytes from `i` on (eight bytes at a time).
+size_t ascii_end(std::string_view s, size_t i)
+{
+    while (s.size() - i >= 8) {
+        uint64_t eight;
+        std::memcpy(&eight, s.data() + i, sizeof eight);
+        if (eight & 0x8080808080808080ull)
+            break;
+        i += 8;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 } // namespace
 
 std::string sanitize_utf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size());
-    size_t i = 0;
-    while (i < bytes.size()) {
+    // Valid bytes are copied a run at a time: from `kept` up to the next
+    // invalid part, which becomes one replacement character.
+    size_t i = 0, kept = 0;
+    while ((i = ascii_end(bytes, i)) < bytes.size()) {
         const int n = sequence_length(bytes, i);
         if (n > 0) {
-            out.append(bytes.substr(i, n));
-            i += n;
-        } else {
-            out.append("\xEF\xBF\xBD");
-            i += static_cast<size_t>(-n);
+            i += static_cast<size_t>(n);
+            continue;
         }
+        out.append(bytes.substr(kept, i - kept));
+        out.append("\xEF\xBF\xBD");
+        i += static_cast<size_t>(-n);
+        kept = i;
     }
+    out.append(bytes.substr(kept));
     return out;
 }
 
 bool is_valid_utf8(std::string_view bytes)
 {
     size_t i = 0;
-    while (i < bytes.size()) {
+    while ((i = ascii_end(bytes, i)) < bytes.size()) {
         const int n = sequence_length(bytes, i);
         if (n < 0)
             return false;
-        i += n;
+        i += static_cast<size_t>(n);
     }
     return true;
 }

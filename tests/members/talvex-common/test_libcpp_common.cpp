@@ -22,6 +22,7 @@ class Utf8Sanitize : public ::testing::TestWithParam<Utf8Case> {};
 TEST_P(Utf8Sanitize, ReplacesEachInvalidSequence)
 {
     EXPECT_EQ(sanitize_utf8(GetParam().in), GetParam().out);
+    EXPECT_EQ(is_valid_utf8(GetParam().in), GetParam().in == GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Utf8Sanitize,
@@ -30,7 +31,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, Utf8Sanitize,
         Utf8Case{"truncated_three_byte", "\xE2\x82", "\xEF\xBF\xBD"},
         Utf8Case{"overlong", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
         Utf8Case{"surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-        Utf8Case{"four_byte", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}),
+        Utf8Case{"four_byte", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        // Long ASCII runs, taken eight bytes at a time, with the bad and the
+        // good sequences just before, on and after an eight-byte boundary.
+        Utf8Case{"bad_after_seven", "abcdefg\xFF" "abcdefghijklmnop", "abcdefg\xEF\xBF\xBD" "abcdefghijklmnop"},
+        Utf8Case{"bad_after_eight", "abcdefgh\x80\x80" "abcdefghi", "abcdefgh\xEF\xBF\xBD\xEF\xBF\xBD" "abcdefghi"},
+        Utf8Case{"bad_after_nine", "abcdefghi\xE2\x82" "abcdefgh", "abcdefghi\xEF\xBF\xBD" "abcdefgh"},
+        Utf8Case{"good_between_runs", "abcdefghijklmno\xC3\xA9pqrstuvwxyz012345\xF0\x9F\x98\x80",
+            "abcdefghijklmno\xC3\xA9pqrstuvwxyz012345\xF0\x9F\x98\x80"},
+        Utf8Case{"truncated_at_end", "abcdefghijklmnop\xF0\x9F\x98", "abcdefghijklmnop\xEF\xBF\xBD"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CApiResultRecords, SuccessAndFailureShapes)

@@ -93,26 +93,36 @@ void darkness_row_argb(const uint32_t* argb, uint32_t n, uint8_t* out)
     // (the blank between shapes, the inside of a fill) takes the last one's.
     uint32_t last = 0;
     uint8_t last_darkness = darkness_rgba(t, white, 0, 0, 0, 0);
-    for (uint32_t c = 0; c < n; ++c) {
-        // Blocks of sixteen words equal to the last one are filled at once.
+    uint32_t c = 0;
+    while (c < n) {
+        // Blocks of sixteen words equal to the last one are filled at once
+        // (compared two words at a time).
+        const uint64_t last2 = uint64_t(last) << 32 | last;
         while (n - c >= 16) {
-            uint32_t differ = 0;
-            for (int k = 0; k < 16; ++k)
-                differ |= argb[c + k] ^ last;
+            uint64_t differ = 0;
+            for (int k = 0; k < 16; k += 2) {
+                uint64_t two;
+                std::memcpy(&two, argb + c + k, sizeof two);
+                differ |= two ^ last2;
+            }
             if (differ)
                 break;
             std::memset(out + c, last_darkness, 16);
             c += 16;
         }
-        if (c == n)
-            break;
-        const uint32_t px = argb[c];
-        if (px != last) {
-            last = px;
-            last_darkness = darkness_rgba(t, white, static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8),
-                static_cast<uint8_t>(px), static_cast<uint8_t>(px >> 24));
+        // A block that is not one run (the edges of shapes) goes word by
+        // word before the next block is tried, so a busy stretch of a row
+        // is not compared sixteen words ahead at every word.
+        const uint32_t end = n - c >= 16 ? c + 16 : n;
+        for (; c < end; ++c) {
+            const uint32_t px = argb[c];
+            if (px != last) {
+                last = px;
+                last_darkness = darkness_rgba(t, white, static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8),
+                    static_cast<uint8_t>(px), static_cast<uint8_t>(px >> 24));
+            }
+            out[c] = last_darkness;
         }
-        out[c] = last_darkness;
     }
 }
 

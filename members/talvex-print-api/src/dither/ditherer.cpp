@@ -49,25 +49,29 @@ const Kernel* kernel_of(DitheringType t)
     }
 }
 
-// 7/16 of the error of every pixel value from −kOffset on: the same
-// truncated share as err * 7 / 16.
-struct FloydRightShares {
+// The four shares (7, 3, 5 and 1 sixteenths, truncated as err * k / 16) of
+// the error of every pixel value from −kOffset on, side by side.
+struct FloydShares {
     static constexpr int32_t kOffset = 512;
     static constexpr uint32_t kSize = 1024;
-    int16_t right[kSize];
-    FloydRightShares()
+    struct Shares {
+        int16_t right, below_left, below, below_right;
+    };
+    Shares of[kSize];
+    FloydShares()
     {
         for (uint32_t i = 0; i < kSize; ++i) {
             const int32_t v = static_cast<int32_t>(i) - kOffset;
             const int32_t err = v - (v > 127 ? 255 : 0);
-            right[i] = static_cast<int16_t>(err * 7 / 16);
+            of[i] = {static_cast<int16_t>(err * 7 / 16), static_cast<int16_t>(err * 3 / 16),
+                static_cast<int16_t>(err * 5 / 16), static_cast<int16_t>(err * 1 / 16)};
         }
     }
 };
 
-const FloydRightShares& floyd_right_shares()
+const FloydShares& floyd_shares()
 {
-    static const FloydRightShares shares;
+    static const FloydShares shares;
     return shares;
 }
 
@@ -89,7 +93,8 @@ void Ditherer::begin_row()
         return;
     std::vector<int32_t> recycled = std::move(error_rows_.front());
     error_rows_.erase(error_rows_.begin());
-    std::fill(recycled.begin(), recycled.end(), 0);
+    std::fill(recycled.begin() + std::min<size_t>(clean_columns_, recycled.size()), recycled.end(), 0);
+    clean_columns_ = 0;
     error_rows_.push_back(std::move(recycled));
 }
 
@@ -152,10 +157,10 @@ bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
         // the kernel (7, 3, 5 and 1 sixteenths); the share for the pixel to
         // the right and the pending shares of the next row travel in
         // registers and reach memory once per pixel. The share to the right
-        // is the one step every pixel waits for: it comes from a table of the
-        // pixel's value (values stay within ±127 of 0 … 255; any other value
-        // takes the arithmetic).
-        const FloydRightShares& shares = floyd_right_shares();
+        // is the one step every pixel waits for. All four come from a table
+        // of the pixel's value (values stay within ±127 of 0 … 255; any
+        // other value takes the arithmetic).
+        const FloydShares& shares = floyd_shares();
         int32_t right = 0;     // 7/16 of the last error, for this pixel
         int32_t below_left = 0; // pending for next[c - 1]: 1/16 and 5/16 of the two last errors
         int32_t below = 0;     // pending for next[c]: 1/16 of the last error
@@ -173,23 +178,39 @@ bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
                 continue;
             }
             const int32_t v = static_cast<int32_t>(px[c]) + cur[c] + right;
+            cur[c] = 0;
             // 255 when v > 127, else 0, without a branch (the pixels of a
             // picture make such a branch a guess).
             const int32_t out = ((127 - v) >> 31) & 255;
             px[c] = static_cast<uint8_t>(out);
             const int32_t err = v - out;
-            const uint32_t at = static_cast<uint32_t>(v + FloydRightShares::kOffset);
-            right = at < FloydRightShares::kSize ? shares.right[at] : err * 7 / 16;
+            const uint32_t at = static_cast<uint32_t>(v + FloydShares::kOffset);
+            int32_t share3, share5, share1;
+            if (at < FloydShares::kSize) {
+                const FloydShares::Shares& sh = shares.of[at];
+                right = sh.right;
+                share3 = sh.below_left;
+                share5 = sh.below;
+                share1 = sh.below_right;
+            } else {
+                right = err * 7 / 16;
+                share3 = err * 3 / 16;
+                share5 = err * 5 / 16;
+                share1 = err * 1 / 16;
+            }
             if (c >= 1)
-                next[c - 1] += below_left + err * 3 / 16;
-            below_left = below + err * 5 / 16;
-            below = err * 1 / 16;
+                next[c - 1] += below_left + share3;
+            below_left = below + share5;
+            below = share1;
         }
         next[n - 1] += below_left;
         if (n < width) {
             next[n] += below;
             cur[n] += right;
         }
+        // Every column before n was read and is 0 (a blank run's were 0
+        // already).
+        clean_columns_ = n;
         return true;
     }
     default:
@@ -202,6 +223,7 @@ bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
 
 bool Ditherer::dither_pixel(uint32_t row, uint32_t column, uint8_t& pixel)
 {
+    clean_columns_ = 0;
     switch (type_) {
     case DitheringType::None:
         pixel = pixel > 0 ? 255 : 0;

@@ -37,6 +37,9 @@ private:
     float power_;
     std::vector<std::vector<int32_t>> error_rows_;
     bool started_ = false;
+    // Leading columns of the current error row that are 0 again, cleared as
+    // a row read them: advancing the rows clears only the rest.
+    uint32_t clean_columns_ = 0;
 };
 
 } // namespace talvex

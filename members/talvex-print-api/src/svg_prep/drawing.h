@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "members/talvex-print-api/src/svg_prep/keptbounds.h"
 #include "members/talvex-print-api/src/svg_prep/svgrender.h"
 #include "members/talvex-print-api/src/svg_prep/svgtree.h"
 
@@ -28,6 +29,8 @@ struct Drawing {
     float origin_x = 0;
     float origin_y = 0;
     std::shared_ptr<svg::ImageCache> images = std::make_shared<svg::ImageCache>();
+    // Kept once the drawing is shared and no longer changes.
+    KeptBounds bounds;
 };
 
 // origin offset of a tree (view box against drawing size).

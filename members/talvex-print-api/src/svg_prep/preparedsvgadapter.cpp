@@ -22,7 +22,7 @@ ErrorOr<settings::ProcessTree> to_process_tree(const PreparedSvg& prepared, Tree
     auto drawing = load_tree_graphics(prepared, std::forward<Tree>(tree));
     if (!drawing)
         return ErrorOr<settings::ProcessTree>::failure(drawing.error());
-    t.tree = std::make_shared<const Drawing>(std::move(drawing).value());
+    t.tree = share_unchanging(std::move(drawing).value());
     return t;
 }
 

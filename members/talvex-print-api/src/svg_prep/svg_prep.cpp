@@ -594,7 +594,7 @@ ErrorOr<std::shared_ptr<const Drawing>> shared_drawing(ErrorOr<Drawing> d)
 {
     if (!d)
         return ErrorOr<std::shared_ptr<const Drawing>>::failure(d.error());
-    return std::shared_ptr<const Drawing>(std::make_shared<Drawing>(std::move(d).value()));
+    return share_unchanging(std::move(d).value());
 }
 
 // The whole drawing, when wanted and not made yet, from the source tree as it
@@ -696,7 +696,9 @@ ErrorOr<Drawing> load_process_graphics(PreparedSvg& prepared, const settings::Fi
     return load_tree(std::move(*tree), fonts_of(prepared), prepared.font_families);
 }
 
-std::optional<path::Rect> group_bounding_box(const Drawing& d)
+namespace {
+
+std::optional<path::Rect> measure_group_box(const Drawing& d)
 {
     if (!d.tree.root)
         return std::nullopt;
@@ -721,6 +723,20 @@ std::optional<path::Rect> group_bounding_box(const Drawing& d)
     if (!(r.x1 >= r.x0) || !(r.y1 >= r.y0))
         return std::nullopt;
     return r;
+}
+
+} // namespace
+
+std::optional<path::Rect> group_bounding_box(const Drawing& d)
+{
+    return d.bounds.get([&] { return measure_group_box(d); });
+}
+
+std::shared_ptr<const Drawing> share_unchanging(Drawing&& drawing)
+{
+    auto shared = std::make_shared<Drawing>(std::move(drawing));
+    shared->bounds.keep();
+    return shared;
 }
 
 } // namespace talvex::svg_prep

@@ -90,5 +90,8 @@ bool apply_attribute_filter(const svg::NodePtr& node, const settings::AttributeF
 // Bounding box of a drawing's top-level elements relative to its origin
 // offset and cut to its canvas (drawing units); none when it draws nothing.
 std::optional<path::Rect> group_bounding_box(const Drawing& drawing);
+// A drawing that no longer changes, shared: its bounding box is measured
+// once, however often it is asked for.
+std::shared_ptr<const Drawing> share_unchanging(Drawing&& drawing);
 
 } // namespace talvex::svg_prep

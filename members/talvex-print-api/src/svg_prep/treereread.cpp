@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,15 +25,66 @@
 
 namespace talvex::svg {
 
-double reread_number(double v)
+namespace {
+
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14,
+    1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLastExactPower = 22;
+
+// The number rounded to 12 significant digits and read back, without the
+// text, where that is certain: |v| · 10^k (12 digits before the point) is
+// rounded to an integer it is not near the middle of (the product's own
+// rounding is far below the margin), and that integer over 10^k is one
+// correctly rounded division, as the reader's result is. None otherwise.
+std::optional<double> reread_without_text(double v)
 {
-    if (!std::isfinite(v) || v == 0)
-        return 0;
+    const double a = std::fabs(v);
+    int binary = 0;
+    (void)std::frexp(a, &binary);
+    // floor(log10 a) is this or one more: 12 digits before the point at k
+    // or at k − 1.
+    const int decimal = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+    int k = 11 - decimal;
+    const auto scaled = [a](int at) {
+        return at >= 0 ? a * kExactPowers[at] : a / kExactPowers[-at];
+    };
+    if (k > kLastExactPower || k < -kLastExactPower)
+        return std::nullopt;
+    double m = scaled(k);
+    if (m >= 1e12 - 1) {
+        if (k - 1 < -kLastExactPower)
+            return std::nullopt;
+        m = scaled(--k);
+    }
+    if (!(m >= 1e11 + 1 && m <= 1e12 - 1))
+        return std::nullopt;
+    const double r = std::nearbyint(m);
+    if (std::fabs(m - r) > 0.49)
+        return std::nullopt;
+    const double out = k >= 0 ? r / kExactPowers[k] : r * kExactPowers[-k];
+    return v < 0 ? -out : out;
+}
+
+// The number written with 12 significant digits and read back.
+double reread_as_text(double v)
+{
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof(buf), v, std::chars_format::general, 12);
     double out = 0;
     std::from_chars(buf, r.ptr, out);
     return out;
+}
+
+} // namespace
+
+double reread_number(double v)
+{
+    if (!std::isfinite(v) || v == 0)
+        return 0;
+    if (const auto quick = reread_without_text(v))
+        return *quick;
+    return reread_as_text(v);
 }
 
 namespace {

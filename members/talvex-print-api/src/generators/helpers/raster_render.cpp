@@ -53,7 +53,7 @@ ErrorOr<PreparedOperation> prepare_operation(const settings::EngraveOperationGen
             auto mask = svg_prep::load_process_graphics(prepared, op.mask, true, false);
             if (!mask)
                 return ErrorOr<PreparedOperation>::failure(mask.error());
-            p.mask = std::make_shared<const svg_prep::Drawing>(std::move(mask).value());
+            p.mask = svg_prep::share_unchanging(std::move(mask).value());
         }
         for (const auto& m : op.mask_operations) {
             auto sub = prepare_operation(m, prepared);

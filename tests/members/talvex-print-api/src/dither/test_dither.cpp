@@ -184,4 +184,30 @@ TEST(FloydSteinbergRows, SameAsPixelByPixel)
     }
 }
 
+// Rows shorter than the ditherer's widest, of changing lengths (tiles of a
+// page narrower than its widest), dithered whole and pixel by pixel, with
+// blank stretches among dark ones.
+TEST(FloydSteinbergRows, ShorterRowsOfChangingLengthsSameAsPixelByPixel)
+{
+    uint32_t seed = 5;
+    const uint32_t widest = 40;
+    Ditherer rows(settings::DitheringType::FloydSteinberg, 100, widest);
+    Ditherer pixels(settings::DitheringType::FloydSteinberg, 100, widest);
+    for (uint32_t r = 0; r < 400; ++r) {
+        seed = seed * 1103515245u + 12345u;
+        const uint32_t n = 1 + (seed >> 16) % widest;
+        std::vector<uint8_t> a(n);
+        for (auto& v : a) {
+            seed = seed * 1103515245u + 12345u;
+            v = (seed >> 24) % 3 == 0 ? 0 : static_cast<uint8_t>(seed >> 16);
+        }
+        std::vector<uint8_t> b = a;
+        ASSERT_TRUE(rows.dither_row(r, a.data(), n));
+        pixels.begin_row();
+        for (uint32_t c = 0; c < n; ++c)
+            ASSERT_TRUE(pixels.dither_pixel(r, c, b[c]));
+        ASSERT_EQ(a, b) << "row " << r << ", " << n << " columns";
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <tuple>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <jpeglib.h>
@@ -1823,6 +1824,33 @@ std::optional<path::Rect> rsvg_ink_box(const std::string& svg)
     if (error)
         g_error_free(error);
     return box;
+}
+
+// A shared drawing's box is measured once: threads asking at once all get
+// the box an unshared copy measures, and a copy that is then changed
+// measures its own.
+TEST(GroupBoundingBox, SharedDrawingKeepsItsBoxAndACopyMeasuresAnew)
+{
+    auto d = load_drawing(OffsetSvgText{doc(R"X(<path d="M 10 20 L 30 40" stroke="black" stroke-width="2"/>)X"), 0, 0},
+        kNoFonts, {});
+    ASSERT_TRUE(d.ok()) << d.error();
+    const auto plain = group_bounding_box(*d);
+    ASSERT_TRUE(plain);
+    const auto shared = share_unchanging(Drawing(*d));
+    std::vector<std::optional<path::Rect>> seen(8);
+    std::vector<std::thread> threads;
+    for (auto& s : seen)
+        threads.emplace_back([&shared, &s] { s = group_bounding_box(*shared); });
+    for (auto& t : threads)
+        t.join();
+    for (const auto& s : seen) {
+        ASSERT_TRUE(s);
+        EXPECT_EQ(std::tie(s->x0, s->y0, s->x1, s->y1), std::tie(plain->x0, plain->y0, plain->x1, plain->y1));
+    }
+    Drawing changed = *shared;
+    changed.tree.root = svg::Node::make_group();
+    EXPECT_FALSE(group_bounding_box(changed));
+    EXPECT_TRUE(group_bounding_box(*shared));
 }
 
 struct StrokeReachCase {

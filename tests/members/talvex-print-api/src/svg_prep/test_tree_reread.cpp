@@ -3,10 +3,13 @@
 // writing it out and parsing it again gives, field for field and bit for
 // bit, on the project's test drawings and on drawings made to hit each
 // thing the round trip changes.
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <random>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -368,6 +371,62 @@ TEST(TreeReread, ARootTransformAndTooManyElementsAsTheReaderHasThem)
     expect_rereads_as_text(*many, "too many spans");
     chunk.spans.resize(svg::kMaxElements - 1);
     expect_rereads_as_text(*many, "spans just within the limit");
+}
+
+// A number read back without its text is the number the standard library's
+// 12-digit text reads back as, bit for bit: short decimals as a drawing
+// holds them, their sums and transforms, every magnitude, and the values
+// next to the middles between two 12-digit numbers.
+TEST(TreeReread, NumbersAsTheirTwelveDigitTextReadsBack)
+{
+    const auto as_text = [](double v) {
+        if (!std::isfinite(v) || v == 0)
+            return 0.0;
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof(buf), v, std::chars_format::general, 12);
+        double out = 0;
+        std::from_chars(buf, r.ptr, out);
+        return out;
+    };
+    size_t checked = 0, differ = 0;
+    std::string first;
+    const auto check = [&](double v) {
+        ++checked;
+        const double got = svg::reread_number(v), want = as_text(v);
+        if (!same(got, want) && differ++ == 0) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.17g", v);
+            first = buf;
+        }
+    };
+    std::mt19937_64 rng(77);
+    std::uniform_int_distribution<int64_t> digits(0, 999'999'999'999);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 300'000; ++i) {
+        // A decimal of up to 12 digits as text, and its neighbours.
+        const std::string text = std::to_string(digits(rng)) + "e" + std::to_string(exponent(rng) - 6);
+        double v = 0;
+        std::from_chars(text.data(), text.data() + text.size(), v);
+        for (double w : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, 2 * v + 1), v * 0.1 + 0.2, v / 3})
+            check(w);
+        // A middle between two 12-digit numbers and the doubles around it.
+        const double mid = (static_cast<double>(digits(rng) % 900'000'000'000 + 100'000'000'000) + 0.5)
+            * std::pow(10.0, exponent(rng) - 11);
+        double m = mid;
+        for (int k = 0; k < 4; ++k)
+            m = std::nextafter(m, 0.0);
+        for (int k = 0; k < 9; ++k, m = std::nextafter(m, 2 * mid))
+            check(m);
+        // Any double of page coordinates and of any magnitude.
+        check(unit(rng) * 3000);
+        check(std::ldexp(unit(rng), exponent(rng) * 30));
+    }
+    for (double v : {0.0, -0.0, 1.0, 0.1, 1e-300, 5e-324, 1e300, std::numeric_limits<double>::max(),
+             std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 999'999'999'999.5,
+             999'999'999'999.4, 99'999'999'999.95, 1e22, 1e23, 1e-11, 1e-12, 123456789012.5})
+        check(v);
+    EXPECT_EQ(differ, 0u) << "of " << checked << ", first " << first;
 }
 
 } // namespace
