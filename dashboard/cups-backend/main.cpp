@@ -82,7 +82,8 @@
 // A job printed after jobs of the same user that the backend holds with
 // CUPS for a while (not kept, or making way) is held until just after them
 // before it is sent, so that the jobs reach the dashboard in the order they
-// were printed: CUPS would send it first, while they are held.
+// were printed: CUPS would send it first, while they are held. (A job of a
+// higher priority than theirs goes first, as CUPS sends it.)
 //
 // The dashboard is reached once the job's data begins: the queue's filters
 // may write nothing for longer than the dashboard waits on a silent sender.
@@ -790,7 +791,8 @@ int holdTimeOfDay(const char *until)
 // while is released, or -1 when none is; a job before this one that waits
 // to be sent (released from such a hold while this one had the queue) gives
 // a short while too. (A hold of the operator's own, for good or until a
-// later time, holds up nothing.)
+// later time, holds up nothing, and neither does a job of a lower priority
+// than this one's: the scheduler sends this one first, as it was asked.)
 constexpr int kAfterReleasedSeconds = 2;
 
 int heldBeforeSeconds(const char *jobText, const char *user)
@@ -805,8 +807,8 @@ int heldBeforeSeconds(const char *jobText, const char *user)
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
     ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
-    static const char *const wanted[] = {"job-id", "job-state", "job-hold-until"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    static const char *const wanted[] = {"job-id", "job-state", "job-hold-until", "job-priority"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, wanted);
     ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
     if (!response)
         return -1;
@@ -819,24 +821,39 @@ int heldBeforeSeconds(const char *jobText, const char *user)
     ::gmtime_r(&now, &utc);
     const int today = utc.tm_hour * 3600 + utc.tm_min * 60 + utc.tm_sec;
     constexpr int kDay = 24 * 3600;
-    int latest = -1;
+    struct Listed {
+        int id = 0, state = 0, until = -1, priority = 50;
+    };
+    std::vector<Listed> listed;
+    int ownPriority = 50;
     ipp_attribute_t *attribute = ippFirstAttribute(response);
     while (attribute) {
         while (attribute && ippGetGroupTag(attribute) != IPP_TAG_JOB)
             attribute = ippNextAttribute(response);
-        int id = 0, state = 0, until = -1;
+        Listed entry;
         for (; attribute && ippGetGroupTag(attribute) == IPP_TAG_JOB; attribute = ippNextAttribute(response)) {
             const char *name = ippGetName(attribute);
             if (!name)
                 continue;
             if (std::strcmp(name, "job-id") == 0)
-                id = ippGetInteger(attribute, 0);
+                entry.id = ippGetInteger(attribute, 0);
             else if (std::strcmp(name, "job-state") == 0)
-                state = ippGetInteger(attribute, 0);
+                entry.state = ippGetInteger(attribute, 0);
             else if (std::strcmp(name, "job-hold-until") == 0)
-                until = holdTimeOfDay(ippGetString(attribute, 0, nullptr));
+                entry.until = holdTimeOfDay(ippGetString(attribute, 0, nullptr));
+            else if (std::strcmp(name, "job-priority") == 0)
+                entry.priority = ippGetInteger(attribute, 0);
         }
-        if (id <= 0 || id >= job)
+        if (entry.id == job)
+            ownPriority = entry.priority;
+        else if (entry.id > 0)
+            listed.push_back(entry);
+    }
+    ippDelete(response);
+    int latest = -1;
+    for (const Listed &entry : listed) {
+        const int id = entry.id, state = entry.state, until = entry.until;
+        if (id >= job || entry.priority < ownPriority)
             continue;
         // Released already, but this job took the queue meanwhile (it waited
         // for the dashboard while that one was held): that one goes first
@@ -853,7 +870,6 @@ int heldBeforeSeconds(const char *jobText, const char *user)
         if (left <= longest)
             latest = std::max(latest, left);
     }
-    ippDelete(response);
     return latest;
 }
 
