@@ -217,11 +217,17 @@ void onTerminate(int)
 volatile std::sig_atomic_t deliveryProcess = 0;
 volatile std::sig_atomic_t terminatedEarly = 0;
 
+// The reason the backend last gave for a job it cancels (see
+// schedulerHeardReason).
+std::string cancelReason;
+
 int failWith(int code, const char *format, const char *detail)
 {
-    std::fprintf(stderr, "ERROR: ");
-    std::fprintf(stderr, format, detail);
-    std::fprintf(stderr, "\n");
+    char text[2048];
+    std::snprintf(text, sizeof text, format, detail);
+    std::fprintf(stderr, "ERROR: %s\n", text);
+    if (code == CUPS_BACKEND_CANCEL)
+        cancelReason = text;
     return code;
 }
 
@@ -1363,6 +1369,40 @@ bool queueFilterFailed(const char *jobText, const char *user)
     return failed;
 }
 
+// A job cancelled by its backend shows the operator why only once the
+// scheduler has read the reason: a job of several documents is ended at
+// once as its backend ends, and what the backend said and the scheduler had
+// not read yet is dropped (on a busy machine, often). The backend waits
+// (a few seconds at most) until the job's state message is that reason.
+void schedulerHeardReason(const char *jobText, const char *user)
+{
+    const long job = jobNumber(jobText);
+    if (job <= 0)
+        return;
+    std::fflush(stderr);
+    char uri[64];
+    std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%ld", job);
+    const std::string reason = cancelReason.substr(0, 120);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < until && !terminated) {
+        ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
+        static const char *const wanted[] = {"job-printer-state-message", "job-state"};
+        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+        ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+        const char *message =
+            ippGetString(ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT), 0, nullptr);
+        const int state = ippGetInteger(ippFindAttribute(response, "job-state", IPP_TAG_ENUM), 0);
+        const bool heard = !response || (message && std::strncmp(message, reason.c_str(), reason.size()) == 0)
+                           || state > IPP_JSTATE_STOPPED;
+        ippDelete(response);
+        if (heard)
+            return;
+        ::usleep(50000);
+    }
+}
+
 } // namespace
 
 // The delivery, in the process that the scheduler's backend process waits
@@ -1402,11 +1442,10 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         // own) has no dashboard to go to: each user's jobs reach only that
         // user's. Retried, it would fail the same way until the scheduler
         // aborted it; it is cancelled at once, with the reason.
-        std::fprintf(stderr,
-                     "ERROR: The job's user %s is not a user of this computer: no Talvex dashboard can take it in; "
-                     "print it as a user of this computer who runs the dashboard\n",
-                     argv[2]);
-        return CUPS_BACKEND_CANCEL;
+        return failWith(CUPS_BACKEND_CANCEL,
+                        "The job's user %s is not a user of this computer: no Talvex dashboard can take it in; "
+                        "print it as a user of this computer who runs the dashboard",
+                        argv[2]);
     }
     if (!user) {
         // The accounts could not be read now (a directory service out of
@@ -1702,6 +1741,8 @@ int deliverJob(int argc, char *argv[], pid_t parent)
 int deliver(int argc, char *argv[], pid_t parent)
 {
     const int result = deliverJob(argc, argv, parent);
+    if (result == CUPS_BACKEND_CANCEL && !jobGone && !cancelReason.empty())
+        schedulerHeardReason(argv[1], argv[2]);
     if (result == CUPS_BACKEND_OK || ::getppid() == parent || jobGone)
         return result;
     std::fflush(stderr);

@@ -337,14 +337,12 @@ TEST_F(CupsQueueOps, JobsOfOddTitlesUsersAndDocumentsFromParallelClientsAreEachS
         EXPECT_FALSE(name.isEmpty());
         std::cout << "[names] " << p.title.left(40).toStdString() << " -> " << name.left(40).toStdString() << std::endl;
         if (p.refusable) {
-            // Cancelled by the backend with the reason; CUPS aborts a job
-            // of several documents so, and then drops what the backend
-            // said as it ended.
+            // Cancelled by the backend with the reason (CUPS aborts a job
+            // of several documents so).
             EXPECT_TRUE(jobState(p.job) == IPP_JSTATE_CANCELED || jobState(p.job) == IPP_JSTATE_ABORTED)
                 << jobLogText(p.job).toStdString();
-            if (jobState(p.job) == IPP_JSTATE_CANCELED)
-                EXPECT_TRUE(jobLogText(p.job).contains(QStringLiteral("is not a user of this computer")))
-                    << jobLogText(p.job).toStdString();
+            EXPECT_TRUE(jobLogText(p.job).contains(QStringLiteral("is not a user of this computer")))
+                << jobLogText(p.job).toStdString();
         } else {
             EXPECT_EQ(jobState(p.job), IPP_JSTATE_COMPLETED) << jobLogText(p.job).toStdString();
             EXPECT_EQ(QString::fromUtf8(name).toUtf8(), name) << "whole letters";
@@ -423,4 +421,53 @@ TEST_F(CupsQueueOps, JobsBehindAConverterStoppedAsTheDashboardQuitsAreStoredOnce
     }
     ASSERT_NO_FATAL_FAILURE(startDashboard());
     EXPECT_EQ(expectStoredAsCupsEnded(printed), printed.size());
+}
+
+// Jobs of several documents that no dashboard can take, beside such jobs of
+// one document: printed for a name that is no user here, and of documents
+// that are no print data. None is completed or stored, and each shows the
+// operator why in CUPS. (CUPS aborts a job of several documents as soon as
+// its backend cancels it: on a busy machine the reason the backend gave
+// was dropped, unread.)
+TEST_F(CupsQueueOps, JobsOfSeveralDocumentsNoDashboardTakesEndWithTheReasonShown)
+{
+    QByteArray junk(6000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 3) & 0xff);
+    const QString a = pagesFile(QStringLiteral("a"), {2});
+    const QString b = pagesFile(QStringLiteral("b"), {3, 4}, true);
+    const QString broken = writeFile(QStringLiteral("broken"), junk);
+    const struct {
+        const char *title;
+        QStringList options;
+        QStringList files;
+        const char *reason;
+    } rows[] = {
+        {"A stranger's documents", {QStringLiteral("-U"), QStringLiteral("nosuchoperator")}, {a, b, a},
+         "is not a user of this computer"},
+        {"A stranger's document", {QStringLiteral("-U"), QStringLiteral("nosuchoperator")}, {b},
+         "is not a user of this computer"},
+        {"Documents of no print data", {QStringLiteral("-o"), QStringLiteral("raw")}, {broken, broken},
+         "The Talvex dashboard"},
+    };
+    // Each printed four times over the three queues at once.
+    QList<Printed> printed;
+    QList<const char *> reasons;
+    for (int round = 0; round < 4; ++round) {
+        for (const auto &row : rows) {
+            const QByteArray title = row.title + QByteArray(" ") + QByteArray::number(round);
+            const int job = lpInto(queues[printed.size() % 3], title, row.options, row.files);
+            ASSERT_GT(job, 0) << lastLp.toStdString();
+            printed.append({title, {}, job});
+            reasons << row.reason;
+        }
+    }
+    EXPECT_EQ(expectStoredAsCupsEnded(printed), 0);
+    for (int i = 0; i < printed.size(); ++i) {
+        SCOPED_TRACE(printed[i].title.toStdString());
+        const int job = printed[i].job;
+        EXPECT_TRUE(jobState(job) == IPP_JSTATE_CANCELED || jobState(job) == IPP_JSTATE_ABORTED);
+        EXPECT_TRUE(jobLogText(job).contains(QLatin1String(reasons[i]))) << jobLogText(job).toStdString();
+    }
+    EXPECT_TRUE(storedJobs().isEmpty());
 }
