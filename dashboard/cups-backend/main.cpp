@@ -82,7 +82,8 @@
 // A job printed after jobs of the same user that the backend holds with
 // CUPS for a while (not kept, or making way) is held until just after them
 // before it is sent, so that the jobs reach the dashboard in the order they
-// were printed: CUPS would send it first, while they are held.
+// were printed: CUPS would send it first, while they are held. (A job of a
+// higher priority than theirs goes first, as CUPS sends it.)
 //
 // The dashboard is reached once the job's data begins: the queue's filters
 // may write nothing for longer than the dashboard waits on a silent sender.
@@ -216,11 +217,17 @@ void onTerminate(int)
 volatile std::sig_atomic_t deliveryProcess = 0;
 volatile std::sig_atomic_t terminatedEarly = 0;
 
+// The reason the backend last gave for a job it cancels (see
+// schedulerHeardReason).
+std::string cancelReason;
+
 int failWith(int code, const char *format, const char *detail)
 {
-    std::fprintf(stderr, "ERROR: ");
-    std::fprintf(stderr, format, detail);
-    std::fprintf(stderr, "\n");
+    char text[2048];
+    std::snprintf(text, sizeof text, format, detail);
+    std::fprintf(stderr, "ERROR: %s\n", text);
+    if (code == CUPS_BACKEND_CANCEL)
+        cancelReason = text;
     return code;
 }
 
@@ -790,7 +797,8 @@ int holdTimeOfDay(const char *until)
 // while is released, or -1 when none is; a job before this one that waits
 // to be sent (released from such a hold while this one had the queue) gives
 // a short while too. (A hold of the operator's own, for good or until a
-// later time, holds up nothing.)
+// later time, holds up nothing, and neither does a job of a lower priority
+// than this one's: the scheduler sends this one first, as it was asked.)
 constexpr int kAfterReleasedSeconds = 2;
 
 int heldBeforeSeconds(const char *jobText, const char *user)
@@ -805,8 +813,8 @@ int heldBeforeSeconds(const char *jobText, const char *user)
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
     ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
-    static const char *const wanted[] = {"job-id", "job-state", "job-hold-until"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    static const char *const wanted[] = {"job-id", "job-state", "job-hold-until", "job-priority"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, wanted);
     ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
     if (!response)
         return -1;
@@ -819,24 +827,39 @@ int heldBeforeSeconds(const char *jobText, const char *user)
     ::gmtime_r(&now, &utc);
     const int today = utc.tm_hour * 3600 + utc.tm_min * 60 + utc.tm_sec;
     constexpr int kDay = 24 * 3600;
-    int latest = -1;
+    struct Listed {
+        int id = 0, state = 0, until = -1, priority = 50;
+    };
+    std::vector<Listed> listed;
+    int ownPriority = 50;
     ipp_attribute_t *attribute = ippFirstAttribute(response);
     while (attribute) {
         while (attribute && ippGetGroupTag(attribute) != IPP_TAG_JOB)
             attribute = ippNextAttribute(response);
-        int id = 0, state = 0, until = -1;
+        Listed entry;
         for (; attribute && ippGetGroupTag(attribute) == IPP_TAG_JOB; attribute = ippNextAttribute(response)) {
             const char *name = ippGetName(attribute);
             if (!name)
                 continue;
             if (std::strcmp(name, "job-id") == 0)
-                id = ippGetInteger(attribute, 0);
+                entry.id = ippGetInteger(attribute, 0);
             else if (std::strcmp(name, "job-state") == 0)
-                state = ippGetInteger(attribute, 0);
+                entry.state = ippGetInteger(attribute, 0);
             else if (std::strcmp(name, "job-hold-until") == 0)
-                until = holdTimeOfDay(ippGetString(attribute, 0, nullptr));
+                entry.until = holdTimeOfDay(ippGetString(attribute, 0, nullptr));
+            else if (std::strcmp(name, "job-priority") == 0)
+                entry.priority = ippGetInteger(attribute, 0);
         }
-        if (id <= 0 || id >= job)
+        if (entry.id == job)
+            ownPriority = entry.priority;
+        else if (entry.id > 0)
+            listed.push_back(entry);
+    }
+    ippDelete(response);
+    int latest = -1;
+    for (const Listed &entry : listed) {
+        const int id = entry.id, state = entry.state, until = entry.until;
+        if (id >= job || entry.priority < ownPriority)
             continue;
         // Released already, but this job took the queue meanwhile (it waited
         // for the dashboard while that one was held): that one goes first
@@ -853,7 +876,6 @@ int heldBeforeSeconds(const char *jobText, const char *user)
         if (left <= longest)
             latest = std::max(latest, left);
     }
-    ippDelete(response);
     return latest;
 }
 
@@ -1347,6 +1369,40 @@ bool queueFilterFailed(const char *jobText, const char *user)
     return failed;
 }
 
+// A job cancelled by its backend shows the operator why only once the
+// scheduler has read the reason: a job of several documents is ended at
+// once as its backend ends, and what the backend said and the scheduler had
+// not read yet is dropped (on a busy machine, often). The backend waits
+// (a few seconds at most) until the job's state message is that reason.
+void schedulerHeardReason(const char *jobText, const char *user)
+{
+    const long job = jobNumber(jobText);
+    if (job <= 0)
+        return;
+    std::fflush(stderr);
+    char uri[64];
+    std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%ld", job);
+    const std::string reason = cancelReason.substr(0, 120);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < until && !terminated) {
+        ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
+        static const char *const wanted[] = {"job-printer-state-message", "job-state"};
+        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+        ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+        const char *message =
+            ippGetString(ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT), 0, nullptr);
+        const int state = ippGetInteger(ippFindAttribute(response, "job-state", IPP_TAG_ENUM), 0);
+        const bool heard = !response || (message && std::strncmp(message, reason.c_str(), reason.size()) == 0)
+                           || state > IPP_JSTATE_STOPPED;
+        ippDelete(response);
+        if (heard)
+            return;
+        ::usleep(50000);
+    }
+}
+
 } // namespace
 
 // The delivery, in the process that the scheduler's backend process waits
@@ -1386,11 +1442,10 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         // own) has no dashboard to go to: each user's jobs reach only that
         // user's. Retried, it would fail the same way until the scheduler
         // aborted it; it is cancelled at once, with the reason.
-        std::fprintf(stderr,
-                     "ERROR: The job's user %s is not a user of this computer: no Talvex dashboard can take it in; "
-                     "print it as a user of this computer who runs the dashboard\n",
-                     argv[2]);
-        return CUPS_BACKEND_CANCEL;
+        return failWith(CUPS_BACKEND_CANCEL,
+                        "The job's user %s is not a user of this computer: no Talvex dashboard can take it in; "
+                        "print it as a user of this computer who runs the dashboard",
+                        argv[2]);
     }
     if (!user) {
         // The accounts could not be read now (a directory service out of
@@ -1686,6 +1741,8 @@ int deliverJob(int argc, char *argv[], pid_t parent)
 int deliver(int argc, char *argv[], pid_t parent)
 {
     const int result = deliverJob(argc, argv, parent);
+    if (result == CUPS_BACKEND_CANCEL && !jobGone && !cancelReason.empty())
+        schedulerHeardReason(argv[1], argv[2]);
     if (result == CUPS_BACKEND_OK || ::getppid() == parent || jobGone)
         return result;
     std::fflush(stderr);
