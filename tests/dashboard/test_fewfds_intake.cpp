@@ -400,12 +400,17 @@ TEST_F(FewDescriptorsIntake, PrintsWhileConnectionsHoldEveryDescriptorAreStoredO
         ASSERT_GT(job.job, 0) << lastLp.toStdString();
         sent.append(job);
     }
-    // The clients waiting are turned away at last; nothing was stored, and
-    // CUPS completed nothing meanwhile.
+    // The clients waiting are turned away at last. A job CUPS completed
+    // meanwhile (one that got in as a holder was cut) is stored.
     ASSERT_EVENTUALLY(output().contains("turned away"), 150000) << output().right(3000).toStdString();
-    EXPECT_EQ(storedJobs().size(), storedBefore);
-    for (const Sent &job : sent)
-        EXPECT_NE(jobState(job.job), IPP_JSTATE_COMPLETED) << jobLogText(job.job).toStdString();
+    for (const Sent &job : sent) {
+        if (jobState(job.job) != IPP_JSTATE_COMPLETED)
+            continue;
+        const auto stored = storedJobs().mid(storedBefore);
+        EXPECT_TRUE(std::any_of(stored.cbegin(), stored.cend(),
+                                [&](const LpJobs::Stored &s) { return s.name == job.title.toUtf8(); }))
+            << job.title.toStdString() << " completed in CUPS but not stored";
+    }
     for (int fd : held)
         ::close(fd);
     for (const Sent &job : sent)
