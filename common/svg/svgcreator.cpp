@@ -715,7 +715,8 @@ bool SvgCreator::groupHasContent(const SNode *group)
             if (!child || child->isDeleted())
                 continue;
             if (child->getType() != SNode::TypeGroup) {
-                frame.found = hasElement(child->getType());
+                // Definitions are written with the document's own, not here.
+                frame.found = child->getType() != SNode::TypeDefs && hasElement(child->getType());
                 continue;
             }
             if (const auto it = groupContent.find(child); it != groupContent.end()) {

@@ -183,9 +183,14 @@ bool PdfTypeThreeGlyphs::found(const QString &pdf)
         const bool flate = contains(objectStart, at, "/FlateDecode");
         if (!flate && contains(objectStart, at, "/Filter"))
             continue;
+        // The stream's data ends at its "endstream" (or where the next
+        // stream begins, in a damaged file): each byte of the file is read
+        // as part of one stream only.
+        const char *next = find(body, end, "stream", 6);
+        const char *dataEnd = !next ? end : next - body >= 3 && std::memcmp(next - 3, "end", 3) == 0 ? next - 3 : next;
         auto content = [&](int most) {
-            return flate ? inflated(body, end - body, most)
-                         : QByteArray::fromRawData(body, int(qMin<qint64>(end - body, most)));
+            return flate ? inflated(body, dataEnd - body, most)
+                         : QByteArray::fromRawData(body, int(qMin<qint64>(dataEnd - body, most)));
         };
         // Only a glyph procedure starts with d0 or d1: the rest of a stream
         // is read only then.

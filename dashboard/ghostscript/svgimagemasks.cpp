@@ -138,19 +138,26 @@ struct Node {
     std::vector<std::pair<std::unique_ptr<Node>, QString>> children;
 };
 
-std::unique_ptr<Node> readNode(QXmlStreamReader &xml)
+// Null when it nests deeper than the limit.
+std::unique_ptr<Node> readNode(QXmlStreamReader &xml, int depth = 1)
 {
+    if (depth > SvgImageMasks::kMaximumDepth)
+        return nullptr;
     auto node = std::make_unique<Node>();
     node->name = xml.qualifiedName().toString();
     node->attributes = xml.attributes();
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement)
-            node->children.emplace_back(readNode(xml), QString());
-        else if (token == QXmlStreamReader::EndElement)
+        if (token == QXmlStreamReader::StartElement) {
+            std::unique_ptr<Node> child = readNode(xml, depth + 1);
+            if (!child)
+                return nullptr;
+            node->children.emplace_back(std::move(child), QString());
+        } else if (token == QXmlStreamReader::EndElement) {
             break;
-        else if (token == QXmlStreamReader::Characters)
+        } else if (token == QXmlStreamReader::Characters) {
             node->children.emplace_back(nullptr, xml.text().toString());
+        }
     }
     return node;
 }
@@ -417,6 +424,13 @@ SvgImageMasks::Result SvgImageMasks::apply(const QByteArray &svg, qint64 limit, 
                 // The stencil: a shape painted through the picture.
                 const bool stencil = (name == QLatin1String("rect") || name == QLatin1String("path")) && definitions == 0;
                 const std::unique_ptr<Node> element = readNode(xml);
+                if (!element) {
+                    out.clear();
+                    error = QStringLiteral("unreadable SVG at line %1: elements nested deeper than %2 levels")
+                                .arg(xml.lineNumber())
+                                .arg(kMaximumDepth);
+                    return Result::Unreadable;
+                }
                 if (!mergeInto(*element, *mask)) {
                     writeNode(writer, *element);
                     if (unreadablePages && stencil)

@@ -31,6 +31,8 @@ class SvgImageMasks
 {
 public:
     enum class Result { Unchanged, Merged, TooLarge, Unreadable };
+    // Deeper than this many levels, an element under a mask is unreadable.
+    static constexpr int kMaximumDepth = 1024;
 
     // A transform list of matrix, translate, scale and rotate items (the
     // ones the renderer writes); false for anything else.

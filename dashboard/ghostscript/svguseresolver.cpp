@@ -19,6 +19,13 @@ QString readerError(const QXmlStreamReader &xml)
     return QStringLiteral("unreadable SVG at line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
 }
 
+QString tooDeep(const QXmlStreamReader &xml)
+{
+    return QStringLiteral("unreadable SVG at line %1: elements nested deeper than %2 levels")
+        .arg(xml.lineNumber())
+        .arg(SvgUseResolver::kMaximumDepth);
+}
+
 // Attributes of a <use> that only place the referenced element.
 bool isPlacement(const QStringRef &name)
 {
@@ -83,7 +90,7 @@ SvgUseResolver::Result SvgUseResolver::resolve(const QByteArray &svg, qint64 lim
     resolver.findGlyphOutlines();
     if (!resolver.copy(svg, error)) {
         out.clear();
-        return resolver.m_tooLarge ? Result::TooLarge : Result::Unreadable;
+        return resolver.m_tooLarge && !resolver.m_tooDeep ? Result::TooLarge : Result::Unreadable;
     }
     buffer.close();
     if (out.size() > limit) {
@@ -127,6 +134,7 @@ bool SvgUseResolver::collectTargets(const QByteArray &svg, QString &error)
     xml.setNamespaceProcessing(false);
     // The element being held at each level, or none.
     std::vector<std::shared_ptr<Element>> open;
+    int held = 0; // the levels that hold one (the innermost ones)
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
@@ -135,6 +143,11 @@ bool SvgUseResolver::collectTargets(const QByteArray &svg, QString &error)
             const bool target = !id.isEmpty() && m_usedIds.contains(id) && !m_targets.contains(id);
             std::shared_ptr<Element> element;
             if (parent || target) {
+                if (held >= kMaximumDepth) {
+                    error = tooDeep(xml);
+                    return false;
+                }
+                ++held;
                 element = std::make_shared<Element>();
                 element->name = xml.qualifiedName().toString();
                 element->attributes = xml.attributes();
@@ -147,6 +160,8 @@ bool SvgUseResolver::collectTargets(const QByteArray &svg, QString &error)
             break;
         }
         case QXmlStreamReader::EndElement:
+            if (open.back())
+                --held;
             open.pop_back();
             break;
         case QXmlStreamReader::Characters:
@@ -282,6 +297,10 @@ bool SvgUseResolver::copy(const QByteArray &svg, QString &error)
         default:
             break;
         }
+        if (m_tooDeep) {
+            error = tooDeep(xml);
+            return false;
+        }
         if (m_tooLarge || overLimit()) {
             m_tooLarge = true;
             error = QStringLiteral("the SVG is larger than %1 bytes").arg(m_limit);
@@ -303,6 +322,10 @@ void SvgUseResolver::writeUse(const QXmlStreamAttributes &use, int depth)
         return; // draws nothing
     if (overLimit()) {
         m_tooLarge = true;
+        return;
+    }
+    if (m_copyDepth >= kMaximumDepth) {
+        m_tooDeep = true;
         return;
     }
     QString transform = use.value(QLatin1String("transform")).toString().trimmed();
@@ -338,12 +361,14 @@ void SvgUseResolver::writeUse(const QXmlStreamAttributes &use, int depth)
         if (!shapeTransform.isEmpty())
             m_writer.writeAttribute(QStringLiteral("transform"), shapeTransform);
         m_resolving.insert(id);
+        ++m_copyDepth;
         for (const auto &[child, text] : element.children) {
             if (child)
                 writeElement(*child, false, depth);
             else
                 m_writer.writeCharacters(text);
         }
+        --m_copyDepth;
         m_resolving.remove(id);
         m_writer.writeEndElement();
         return;
@@ -353,15 +378,21 @@ void SvgUseResolver::writeUse(const QXmlStreamAttributes &use, int depth)
     if (!transform.isEmpty())
         m_writer.writeAttribute(QStringLiteral("transform"), transform);
     m_resolving.insert(id);
+    ++m_copyDepth;
     writeElement(element, true, depth);
+    --m_copyDepth;
     m_resolving.remove(id);
     m_writer.writeEndElement();
 }
 
 void SvgUseResolver::writeElement(const Element &element, bool copyRoot, int depth)
 {
-    if (m_tooLarge)
+    if (m_tooLarge || m_tooDeep)
         return;
+    if (m_copyDepth >= kMaximumDepth) {
+        m_tooDeep = true;
+        return;
+    }
     if (element.name == QLatin1String("use")) {
         writeUse(element.attributes, depth + 1);
         return;
@@ -369,6 +400,7 @@ void SvgUseResolver::writeElement(const Element &element, bool copyRoot, int dep
     const bool symbol = element.name == QLatin1String("symbol");
     const bool clip = element.name == QLatin1String("clipPath");
     m_clipDepth += clip;
+    ++m_copyDepth;
     m_writer.writeStartElement(symbol ? QStringLiteral("g") : element.name);
     for (const QXmlStreamAttribute &a : element.attributes) {
         // A copy has no id of its own: the original's may stay, and copies
@@ -384,6 +416,7 @@ void SvgUseResolver::writeElement(const Element &element, bool copyRoot, int dep
             m_writer.writeCharacters(text);
     }
     m_writer.writeEndElement();
+    --m_copyDepth;
     m_clipDepth -= clip;
     if (overLimit())
         m_tooLarge = true;

@@ -28,11 +28,14 @@ class QXmlStreamWriter;
 //
 // The document is read three times (the references, the referenced
 // elements, the copy) and never built as a whole tree; only the referenced
-// elements are held. The copy stops at a size limit.
+// elements are held. The copy stops at a size limit. A document nested
+// deeper than kMaximumDepth elements, or whose copies would be, is
+// unreadable (far deeper than the suite's SVG reader reads).
 class SvgUseResolver
 {
 public:
     enum class Result { Unchanged, Resolved, TooLarge, Unreadable };
+    static constexpr int kMaximumDepth = 1024;
 
     // Limit: the largest output in bytes. Unchanged leaves out empty.
     static Result resolve(const QByteArray &svg, qint64 limit, QByteArray &out, QString &error);
@@ -67,4 +70,6 @@ private:
     QSet<QString> m_resolving; // the uses being written, against cycles
     int m_clipDepth = 0; // inside a clip path when above 0
     bool m_tooLarge = false;
+    int m_copyDepth = 0; // elements of copies open
+    bool m_tooDeep = false;
 };

@@ -7,6 +7,7 @@
 #include "dashboard/ghostscript/pdftypethreeglyphs.h"
 #include "dashboard/ghostscript/pdfpagesizes.h"
 #include "dashboard/ghostscript/postscriptstrokedfonts.h"
+#include "dashboard/ghostscript/svgimagemasks.h"
 #include "dashboard/ghostscript/svgpageclip.h"
 #include "dashboard/ghostscript/svguseresolver.h"
 #include "dashboard/gsmanager.h"
@@ -639,6 +640,58 @@ TEST(SvgUseResolverLimits, NoUseIsUnchangedAndTooManyCopiesStop)
     EXPECT_TRUE(out.isEmpty());
 }
 
+namespace {
+
+QByteArray nestedGroups(int depth, const QByteArray &inside = QByteArray())
+{
+    return QByteArray("<g>").repeated(depth) + inside + QByteArray("</g>").repeated(depth);
+}
+
+} // namespace
+
+// Content nested without end, in what a use copies (itself, or through a
+// chain of uses) or under a picture's mask, is refused as unreadable with
+// its reason; what nests within the bound is still rewritten.
+TEST(SvgStepLimits, DeepNestingIsUnreadableNotACrash)
+{
+    QByteArray out;
+    QString error;
+    const auto resolve = [&](const QByteArray &body) {
+        error.clear();
+        return SvgUseResolver::resolve(kHead + body + "</svg>", 64 << 20, out, error);
+    };
+    EXPECT_EQ(resolve("<defs><g id=\"a\">" + nestedGroups(200000, "<path d=\"M 0 0 L 1 1\"/>")
+                      + "</g></defs><use xlink:href=\"#a\"/>"),
+              SvgUseResolver::Result::Unreadable);
+    EXPECT_TRUE(error.contains(QStringLiteral("nested deeper than 1024 levels"))) << error.toStdString();
+    EXPECT_TRUE(out.isEmpty());
+    // Each target within the bound, their copies together far beyond it.
+    QByteArray chain = "<defs>";
+    for (int i = 0; i < 32; ++i)
+        chain += "<g id=\"t" + QByteArray::number(i) + "\">"
+                 + nestedGroups(1000, "<use xlink:href=\"#t" + QByteArray::number(i + 1) + "\"/>") + "</g>";
+    chain += "<rect id=\"t32\" width=\"1\" height=\"1\"/></defs><use xlink:href=\"#t0\"/>";
+    EXPECT_EQ(resolve(chain), SvgUseResolver::Result::Unreadable);
+    EXPECT_TRUE(error.contains(QStringLiteral("nested deeper than 1024 levels"))) << error.toStdString();
+    EXPECT_EQ(resolve("<defs><g id=\"a\">" + nestedGroups(500, "<path d=\"M 0 0 L 1 1\"/>")
+                      + "</g></defs><use xlink:href=\"#a\"/>"),
+              SvgUseResolver::Result::Resolved)
+        << error.toStdString();
+    EXPECT_EQ(out.count("<g"), 502);
+
+    const QByteArray mask = "<defs><mask id=\"m\">" + kImage + "</mask></defs>";
+    error.clear();
+    EXPECT_EQ(SvgImageMasks::apply(kHead + mask + "<g mask=\"url(#m)\">" + nestedGroups(200000) + "</g></svg>",
+                                   64 << 20, out, error),
+              SvgImageMasks::Result::Unreadable);
+    EXPECT_TRUE(error.contains(QStringLiteral("nested deeper than 1024 levels"))) << error.toStdString();
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_EQ(SvgImageMasks::apply(kHead + mask + "<g mask=\"url(#m)\">" + nestedGroups(500) + "</g></svg>",
+                                   64 << 20, out, error),
+              SvgImageMasks::Result::Unchanged)
+        << error.toStdString();
+}
+
 // A page with a photo: the converter's SVG holds the photo as an image the
 // suite reads, and it draws as Ghostscript draws the PostScript.
 TEST_F(GSManagerTest, ConverterWritesPicturesOutInPlace)
@@ -1033,6 +1086,16 @@ TEST(ConverterTextAsShapes, IsChosenForColouredGlyphsAndStrokedFonts)
         "BODY", "1000 0 0 0 1000 1000 setcachedevice 0 0 1000 1000 rectfill 40 setlinewidth 500 500 300 0 360 arc stroke"))));
     EXPECT_FALSE(PdfTypeThreeGlyphs::found(pdfOf("/Times-Roman findfont 20 scalefont setfont 10 10 moveto (Text) show")));
     EXPECT_FALSE(PdfTypeThreeGlyphs::found(dir.filePath(QStringLiteral("missing.pdf"))));
+    // A glyph that fills by the non-zero rule, its procedure not compressed,
+    // before a page that clips: the glyph is read up to its "endstream".
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    QFile plainFile(plain);
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.write("%PDF-1.4\n4 0 obj\n<< /Length 42 >>\nstream\n1000 0 0 0 1000 1000 d1\n0 0 1000 1000 re f\n"
+                    "endstream\nendobj\n5 0 obj\n<< /Length 27 >>\nstream\n0 0 200 100 re W n 0 0 m f\nendstream\n"
+                    "endobj\n%%EOF\n");
+    plainFile.close();
+    EXPECT_FALSE(PdfTypeThreeGlyphs::found(plain));
 
     const struct {
         const char *text;

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -47,8 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto again = std::make_shared<SvgDoc>();
     SvgParser(again).parse(written);
     // After one read-write the next changes nothing.
-    if (SvgCreator(again).createSvg() != written)
+    const QByteArray rewritten = SvgCreator(again).createSvg();
+    if (rewritten != written) {
+        std::fprintf(stderr, "the second write differs:\n%s\n----\n%s\n", written.constData(), rewritten.constData());
         std::abort();
+    }
 
     PlainTagReader tags(bytes);
     tags.parse();
