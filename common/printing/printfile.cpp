@@ -255,6 +255,7 @@ void PrintFile::removeTrailingSemicolon()
 void PrintFile::resetOutput()
 {
     m_elements.emplace_back();
+    m_elementMarks.push_back(false);
     m_targetIsTemporary = false;
     m_repeatCount = 1;
     m_flaggedLocations.clear();
@@ -268,6 +269,21 @@ void PrintFile::resetOutput()
     m_vectorPassWritten = false;
     m_vectorTimeTagAllowed = false;
     m_plungerPositionWanted = false;
+}
+
+void PrintFile::noteMark()
+{
+    m_marksAnything = true;
+    m_elementMarks.back() = true;
+}
+
+std::vector<QByteArray> PrintFile::markingPages() const
+{
+    std::vector<QByteArray> pages(m_elements.size());
+    for (std::size_t i = 0; i < m_elements.size(); ++i)
+        if (m_elementMarks[i])
+            pages[i] = m_elements[i];
+    return pages;
 }
 
 void PrintFile::beginRepeatedData(int count)
@@ -710,8 +726,8 @@ void PrintFile::addRasterLine(const PrintJobSettings &job, const PrintMachineInf
     const int type = machine.machineType;
     const bool rasterMode = PG::isStampOr3D(job.settings, type);
     const std::vector<unsigned char> data = PG::packBitsCompress(line);
-    if (!m_marksAnything)
-        m_marksAnything = std::any_of(line.begin(), line.end(), [](unsigned char b) { return b != 0; });
+    if (!m_elementMarks.back() && std::any_of(line.begin(), line.end(), [](unsigned char b) { return b != 0; }))
+        noteMark();
     checkRowForPlungerPosition(type, rasterMode, x, y, line);
     addPcl("*bM", rasterMode ? "7" : "2");
     addPcl("*pY", rounded(m_originDots.y() + y));
@@ -838,7 +854,7 @@ void PrintFile::addVectorSegments(const PrintMachineInfo &machine, const BezierT
     const QRectF bounds = path.boundingRect();
     if (bounds.width() == 0 && bounds.height() == 0)
         return;
-    m_marksAnything = true;
+    noteMark();
     // Read where they are (closed sections first, as the path lists them):
     // a copy of the sections copies every segment.
     const std::vector<BezierTools::PathSection> *parts[] = {&path.closedSections, &path.openSections};
@@ -874,7 +890,7 @@ void PrintFile::addVectorPath(const PrintMachineInfo &machine, const QPainterPat
     const QRectF bounds = path.boundingRect();
     if ((bounds.width() == 0 && bounds.height() == 0) || path.elementCount() == 0)
         return;
-    m_marksAnything = true;
+    noteMark();
     const QPainterPath::Element firstElement = path.elementAt(0);
     writePlungerPosition(machine.machineType, firstElement.x, firstElement.y);
     PathWriter writer(*this, m_originDots, Machine::typeAcceptsDecimalVectorPoints(mt(machine.machineType)));

@@ -68,6 +68,10 @@ public:
     // or a vector path that goes somewhere. A drawing wholly off its page
     // leaves a job of settings alone.
     bool marksAnything() const { return m_marksAnything; }
+    // The page jobs as they are sent: a page that marks nothing (emptied by
+    // edits, or holding only what burns nothing) is an empty array, which
+    // reaches no machine; a frame without ink would run there as a job.
+    std::vector<QByteArray> markingPages() const;
 
     // Where the content of the pages lies (the rectangles checked against
     // the machine's table), in inches on the table the file was made for.
@@ -155,7 +159,13 @@ private:
                                     const std::vector<unsigned char> &row);
     void writeFocusCommand(bool pcl, const QString &pclCommand, const QString &hpglCommand, int value);
 
+    // A raster line with a dot or a vector path that goes somewhere was
+    // written into the page being written.
+    void noteMark();
+
     bool m_marksAnything = false;
+    // Per page job: whether it marks anything.
+    std::vector<bool> m_elementMarks;
     ContentExtent m_content;
     bool m_rasterHeaderPending = false;
     bool m_rasterPassWritten = false;

@@ -151,7 +151,7 @@ std::vector<QByteArray> PendingJob::data() const
 {
     for (const auto &output : m_outputs) {
         if (auto file = std::dynamic_pointer_cast<PrintFile>(output))
-            return file->elements();
+            return file->markingPages();
     }
     qCritical() << "Unable to generate prn output!";
     return {};

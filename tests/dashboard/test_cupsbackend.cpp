@@ -7,6 +7,7 @@
 #include "common/utilities/networking/socket.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/dashboard/lpsenders.h"
 #include "tests/support/eventually.h"
 #include "tests/support/privatecupsd.h"
 
@@ -400,11 +401,7 @@ TEST_F(CupsBackendToServer, APdfKeepsItsPageWhenPrintedAsPostScriptRaw)
     ASSERT_TRUE(cupsd.addBackend(QStringLiteral("talvex"),
                                  qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/dashboard/cups-backend/talvex")));
     ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
-    ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("TalvexLaser"),
-                                                       QStringLiteral("-E"), QStringLiteral("-v"), QStringLiteral("talvex:/"),
-                                                       QStringLiteral("-m"), QStringLiteral("drv:///sample.drv/generic.ppd")})
-                     .isNull())
-        << cupsd.error().toStdString();
+    ASSERT_NO_FATAL_FAILURE(LpSenders::addQueue(cupsd, QStringLiteral("TalvexLaser")));
     const QString pdf = qEnvironmentVariable("TALVEX_SOURCE_DIR") + QStringLiteral("/tests/dashboard/fixtures/intake/photo.pdf");
 
     QProcess info;
@@ -431,10 +428,13 @@ TEST_F(CupsBackendToServer, APdfKeepsItsPageWhenPrintedAsPostScriptRaw)
         return got;
     };
 
-    // The PDF as it stands: turned onto the queue's Letter page.
+    // The PDF as it stands: turned onto the queue's Letter page (by
+    // poppler's pdftops, as the suite's queue has it).
     const QByteArray converted = printed({pdf});
     ASSERT_TRUE(converted.startsWith("%!PS")) << converted.left(200).toStdString();
-    EXPECT_TRUE(converted.contains("0 0 612.00 792.00")) << converted.left(600).toStdString();
+    EXPECT_TRUE(converted.contains("%%DocumentMedia: Letter 612 792")) << converted.left(600).toStdString();
+    EXPECT_TRUE(converted.contains("%%PageBoundingBox: 0 0 612 792"))
+        << converted.mid(converted.indexOf("%%Page:"), 400).toStdString();
     EXPECT_FALSE(converted.contains(box));
 
     // Made PostScript with its own page size, printed raw.
@@ -489,11 +489,7 @@ TEST(CupsBackend, ADeliveryThatOutlivesItsBackendEndsTheJobAsItWent)
         ASSERT_TRUE(cupsd.addBackend(QStringLiteral("talvex"), qEnvironmentVariable("TALVEX_BINARY_DIR")
                                                                   + QStringLiteral("/dashboard/cups-backend/talvex")));
         ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
-        ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"),
-                               {QStringLiteral("-p"), QStringLiteral("TalvexLaser"), QStringLiteral("-E"), QStringLiteral("-v"),
-                                QStringLiteral("talvex:/"), QStringLiteral("-m"), QStringLiteral("drv:///sample.drv/generic.ppd")})
-                         .isNull())
-            << cupsd.error().toStdString();
+        ASSERT_NO_FATAL_FAILURE(LpSenders::addQueue(cupsd, QStringLiteral("TalvexLaser")));
         const QByteArray answer =
             cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("TalvexLaser"), file.fileName()});
         const auto number = QRegularExpression(QStringLiteral("request id is \\S+-(\\d+) ")).match(QString::fromLocal8Bit(answer));

@@ -189,19 +189,7 @@ protected:
         cupsd.stop();
     }
 
-    // A queue as scripts/install-suite.sh makes it: the standard PostScript
-    // driver, PDF made PostScript by poppler's pdftops.
-    void addQueue(const QString &name)
-    {
-        ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"),
-                                                           QStringLiteral("-v"), QStringLiteral("talvex:/"),
-                                                           QStringLiteral("-m"),
-                                                           QStringLiteral("drv:///sample.drv/generic.ppd"),
-                                                           QStringLiteral("-o"),
-                                                           QStringLiteral("pdftops-renderer-default=pdftops")})
-                         .isNull())
-            << cupsd.error().toStdString();
-    }
+    void addQueue(const QString &name) { LpSenders::addQueue(cupsd, name); }
 
     void startDashboard(const QStringList &arguments = {})
     {
@@ -564,11 +552,7 @@ TEST_F(CupsQueueIntake, AJobNumberUsedAgainByTheSchedulerIsANewJob)
     again.setEnvironment("XDG_RUNTIME_DIR", QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
     ASSERT_TRUE(again.addBackend(QStringLiteral("talvex"), binary(QStringLiteral("dashboard/cups-backend/talvex"))));
     ASSERT_TRUE(again.start()) << again.error().toStdString();
-    ASSERT_FALSE(again.run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("TalvexLaser"), QStringLiteral("-E"),
-                                                       QStringLiteral("-v"), QStringLiteral("talvex:/"), QStringLiteral("-m"),
-                                                       QStringLiteral("drv:///sample.drv/generic.ppd")})
-                     .isNull())
-        << again.error().toStdString();
+    ASSERT_NO_FATAL_FAILURE(LpSenders::addQueue(again, QStringLiteral("TalvexLaser")));
     const QByteArray answer = again.run(QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("TalvexLaser"), file});
     ASSERT_TRUE(answer.contains("TalvexLaser-" + QByteArray::number(first) + " ")) << answer.toStdString();
     ASSERT_EVENTUALLY(auditedJobs().count(QStringLiteral("Same name")) == 2, 120000) << again.log().toStdString();
@@ -1164,10 +1148,6 @@ TEST_F(CupsQueueIntake, AJobWaitingForItsDashboardLetsOtherUsersJobsPass)
 // it: the job is tried again.)
 TEST_F(CupsQueueIntake, AJobOfANameThatIsNoUserHereIsCancelledAtOnceWithTheReason)
 {
-    ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("TalvexLaser"),
-                                                       QStringLiteral("-o"), QStringLiteral("printer-error-policy=retry-job")})
-                     .isNull())
-        << cupsd.error().toStdString();
     startDashboard();
     waitForDashboard();
     auditStoredJobs();

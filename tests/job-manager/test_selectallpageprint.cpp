@@ -8,8 +8,9 @@
 // dialog's edits put them, the first page untouched but for what was pasted
 // onto it; so too after everything is undone and redone, and in the job
 // saved, closed and opened again. A page emptied so (Ctrl+A and Delete)
-// burns nothing, the other prints as edited; a job emptied whole sends the
-// machine nothing, and the operator is told.
+// is not sent (the machine would run it as a job that burns nothing), the
+// other prints as edited; a job emptied whole sends the machine nothing, and
+// the operator is told.
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "tests/job-manager/editprinttestsupport.h"
@@ -209,17 +210,19 @@ TEST_F(EditThenPrint, EverythingOnTheSecondPageTakenWithCtrlAIsEditedThereAlone)
 }
 
 // The second page emptied with Ctrl+A and Delete, the part of the first
-// nudged: the machine burns the first page alone, as edited; undone, both
-// pages as drawn; redone, and in the job saved, closed and opened again,
-// the first page alone again.
-TEST_F(EditThenPrint, APageEmptiedByTheKeysBurnsNothing)
+// nudged: the machine gets the first page alone, as edited, and no job for
+// the empty one; undone, both pages as drawn; redone, and in the job saved,
+// closed and opened again, the first page alone again.
+TEST_F(EditThenPrint, APageEmptiedByTheKeysIsNotSent)
 {
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("A page emptied"), twoPageDrawing(), QStringLiteral("<list/>")));
     const double tolerance = 1.5 / m.pixel + 0.03;
     const auto printedAs = [&](const std::vector<Page> &pages, size_t files, const char *when) {
         SCOPED_TRACE(when);
-        expectBurned(printed(m, files), pages, tolerance);
+        const std::vector<QByteArray> got = printed(m, files);
+        EXPECT_EQ(got.size(), files) << "a page that burns nothing reached the machine";
+        expectBurned(got, pages, tolerance);
     };
     ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
     m.key(Qt::Key_A, Qt::ControlModifier);

@@ -663,8 +663,9 @@ TEST(EditPagesRoad, AnotherJobsDrawingPastedOntoTheThirdPageStaysThereWhenOpened
 
 // Everything on the second page chosen with Ctrl+A and deleted with
 // Delete: Quick Print sends the first and the third page as they came and
-// nothing of the second to cut or engrave (no cut, no dot).
-TEST(EditPagesRoad, ASecondPageEmptiedByDeleteIsPrintedWithNothingOnIt)
+// no print file for the second (the machine would run it as a job that
+// burns nothing).
+TEST(EditPagesRoad, ASecondPageEmptiedByDeleteIsNotSent)
 {
     ASSERT_PAGES_ROAD_READY();
     ThreePagesOpened at;
@@ -682,20 +683,10 @@ TEST(EditPagesRoad, ASecondPageEmptiedByDeleteIsPrintedWithNothingOnIt)
     op.shot(QStringLiteral("three-emptied"));
     NextPrint next;
     ASSERT_TRUE(clickQuickPrint(op, editor));
-    // Every page that is not ignored goes to the machine, the emptied one as
-    // a print file with nothing in it: all three are waited for, or the
-    // second could be taken for the third while the third is on its way.
-    std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, QStringLiteral("three-emptied"), 3);
-    ASSERT_EQ(files.size(), 3u) << "a print file a page; the dashboard said:\n"
+    // Everything the print sent has arrived once its row is gone.
+    const std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, QStringLiteral("three-emptied"), 2);
+    ASSERT_EQ(files.size(), 2u) << "a print file for each page that burns; the dashboard said:\n"
                                 << RoadShared::dashboardOutput().mid(next.logged).right(3000).toStdString();
-    {
-        SCOPED_TRACE("the second page's print file");
-        const Printed p = printed(files[1]);
-        EXPECT_EQ(p.strokes, 0u);
-        EXPECT_EQ(p.dots, 0);
-        files.erase(files.begin() + 1);
-    }
-    ASSERT_EQ(files.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
         const Page &page = job.pages[i == 0 ? 0 : 2];
         SCOPED_TRACE(i == 0 ? "first page" : "third page");

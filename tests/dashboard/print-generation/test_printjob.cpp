@@ -851,9 +851,22 @@ QByteArray pagesSvg(int pages)
     QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
                      "<pageSet>";
     for (int i = 0; i < pages; ++i)
-        svg += "<page x=\"0\" y=\"0\"><rect id=\"r1\" x=\"40\" y=\"10\" width=\"48\" height=\"24\" fill=\"none\" "
-               "stroke=\"#000000\" stroke-width=\"1\"/></page>";
+        svg += "<page x=\"0\" y=\"0\"><rect id=\"r" + QByteArray::number(i + 1)
+               + "\" x=\"40\" y=\"10\" width=\"48\" height=\"24\" fill=\"none\" stroke=\"#000000\" "
+                 "stroke-width=\"1\"/></page>";
     return svg + "</pageSet></svg>";
+}
+
+// The cut of every page's rectangle of `pagesSvg`: each page burns (a page
+// that burns nothing is not sent).
+QString pagesProcesses(int pages)
+{
+    QString objects;
+    for (int i = 0; i < pages; ++i)
+        objects += QStringLiteral("<processPage page=\"%1\"><object id=\"r%2\"/></processPage>").arg(i).arg(i + 1);
+    return QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                          "<objects>%1</objects></process></list>")
+        .arg(objects);
 }
 
 // What each row showed, change by change, by print id.
@@ -927,9 +940,10 @@ class PrintQueueRows : public PrintJobTest
 {
 protected:
     // Hands a parsed job to the manager as its print entry point does.
-    void print(PrintingManager &manager, int jobId, const QString &name, const std::shared_ptr<SvgDoc> &doc)
+    void print(PrintingManager &manager, int jobId, const QString &name, const std::shared_ptr<SvgDoc> &doc,
+               const QString &processes = kProcesses)
     {
-        manager.printSvgFile(jobId, name, doc, QMap<QString, QString>(), QString(), kProcesses,
+        manager.printSvgFile(jobId, name, doc, QMap<QString, QString>(), QString(), processes,
                              QStringLiteral("Bench laser"), kMachineId, kRawMachine, QSizeF(32, 20),
                              MachineRpcCapabilities(), QList<QPair<QString, QString>>(), QString(), QTransform(),
                              true, true, QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"), false);
@@ -1032,7 +1046,7 @@ TEST_F(PrintQueueRows, ACancelledQueuedJobIsNeverSent)
     // operator cancels the second from its row as soon as it is listed.
     // (Parsed jobs are handed over on the parser's thread.)
     std::unique_ptr<QThread> parserThread(QThread::create([&] {
-        print(manager, 201, QStringLiteral("Long"), longDoc);
+        print(manager, 201, QStringLiteral("Long"), longDoc, pagesProcesses(12));
         print(manager, 202, QStringLiteral("Dropped"), droppedDoc);
         print(manager, 203, QStringLiteral("After"), afterDoc);
     }));
