@@ -70,6 +70,13 @@ PrintJobSettings jobRecord(const QString &printId, const QString &jobName, const
         std::stable_sort(processes.begin(), processes.end(), [](const auto &a, const auto &b) {
             return QmlProcessModel::processLessThan(a.get(), b.get());
         });
+    // A value the job does not hold (stored by another program or an older
+    // version) is the machine's default, as the dialog shows and saves it;
+    // left empty it was read as nothing (no power, the coarsest resolution,
+    // no dithering).
+    for (const auto &process : processes)
+        if (process)
+            process->loadDefaultSettings(false, int(machineType));
     // A hatch process keeps at least one pattern: the editor gives an empty
     // list the machine's default pattern, but only once the process is
     // opened there. A job printed before that (its process made for it and

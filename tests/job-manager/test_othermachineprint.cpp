@@ -3,9 +3,11 @@
 // job not opened on it): the machine gets each process as the job edit
 // dialog shows it on that machine, a hatching turned into an engraving
 // where the laser does not hatch, an engraving into a hatching on the galvo
-// that does not engrave, as Quick Print in the dialog sends it. Printed
-// through the dashboard's print queue to a listener of the test, the print
-// file decoded.
+// that does not engrave, as Quick Print in the dialog sends it; and a job
+// whose processes hold no laser values, printed from the list, gets the
+// values the dialog shows and sends. Printed through the dashboard's print
+// queue to a listener of the test, the print file decoded.
+#include "common/database/processes/qmlprocessmodel.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/road/printfiledecoder.h"
@@ -13,8 +15,10 @@
 
 #include <QTest>
 
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -61,6 +65,20 @@ QByteArray printedFromTheList(DashboardPrinting &dashboard, const QString &name)
     return got.size() > before ? QByteArray::fromStdString(got[before]) : QByteArray();
 }
 
+// The scene's machine made one of that type with those sources for the
+// life of this object, and a job of that name and processes in the test's
+// folder: its id.
+struct JobOnTheBench : GalvoBench
+{
+    int jobId = -1;
+    JobOnTheBench(Machine::MachineType type, const LaserPairList &lasers, const QString &name, const QString &processes)
+        : GalvoBench(type)
+    {
+        make(type, lasers);
+        jobId = std::get<0>(addJobRows(name, sceneFolder(), squareAndFrame(), processes));
+    }
+};
+
 // What the machine was given: raster rows, hatch patterns, pen strokes.
 struct Given {
     size_t rows = 0;
@@ -99,14 +117,12 @@ TEST_F(EditThenPrint, AJobPrintedFromTheListOnAnotherKindOfMachineGetsTheProcess
         {"engraved square on the galvo that does not engrave", Machine::GALVO_24, {{"Fiber", "30"}}, 1, false, true},
         {"hatched square on the galvo that does not engrave", Machine::GALVO_24, {{"Fiber", "30"}}, 4, false, true},
     };
-    DashboardPrinting dashboard;
+    EditAndPrint m;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        GalvoBench bench(c.machine);
-        GalvoBench::make(c.machine, c.lasers);
         const QString name = QString::fromLatin1(c.name);
-        addJobRows(name, sceneFolder(), squareAndFrame(), squareAs(c.squareType));
-        const Given given = givenBy(printedFromTheList(dashboard, name));
+        const JobOnTheBench job(c.machine, c.lasers, name, squareAs(c.squareType));
+        const Given given = givenBy(printedFromTheList(m, name));
         EXPECT_EQ(given.rows > 0, c.engraved) << given.rows << " raster rows";
         EXPECT_EQ(given.patterns > 0, c.hatched) << given.patterns << " hatch patterns";
         // The frame is cut once; hatch lines come beside it only where the
@@ -115,5 +131,99 @@ TEST_F(EditThenPrint, AJobPrintedFromTheListOnAnotherKindOfMachineGetsTheProcess
             EXPECT_GT(given.strokes, 1u);
         else
             EXPECT_EQ(given.strokes, 1u);
+
+        // The job opened on that machine shows the square's process of the
+        // kind it was printed as, and its own Quick Print sends the same.
+        m.name = name;
+        ASSERT_NO_FATAL_FAILURE(m.openAgain());
+        auto *processes = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
+        ASSERT_TRUE(processes);
+        std::set<int> shown;
+        for (int row = 0; row < processes->count(); ++row)
+            shown.insert(processes->dataAtIndex(row, QStringLiteral("processType")).toInt());
+        EXPECT_EQ(shown, (std::set<int>{c.hatched ? 4 : 1, 2}));
+        const Given again = givenBy(m.quickPrint());
+        EXPECT_EQ(again.rows, given.rows);
+        EXPECT_EQ(again.patterns, given.patterns);
+        EXPECT_EQ(again.strokes, given.strokes);
+        closeTheDialog();
+    }
+}
+
+namespace {
+
+// The job commands of a print file, each with all the values it takes (the
+// time the machine is told each process takes left out: the dialog has its
+// own estimate by then).
+std::map<QByteArray, std::set<double>> commandsOf(const QByteArray &file)
+{
+    std::map<QByteArray, std::set<double>> found;
+    for (const PrintFileDecoder::Command &c : PrintFileDecoder::decode(file).commands)
+        if (c.name != "&tE" && c.name != "TE")
+            found[c.name].insert(c.value);
+    return found;
+}
+
+std::string shown(const std::map<QByteArray, std::set<double>> &commands)
+{
+    std::string text;
+    for (const auto &[name, values] : commands) {
+        text += name.toStdString();
+        for (const double v : values)
+            text += " " + QString::number(v, 'g', 10).toStdString();
+        text += "; ";
+    }
+    return text;
+}
+
+} // namespace
+
+// A job whose processes hold their kinds and parts but no laser values (as
+// another program or an older version stores them) quick printed from the
+// job list without being opened: the machine gets what the job edit dialog
+// shows for each value (the machine's defaults) and what its own Quick
+// Print then sends; the list print engraved at the machine's coarsest
+// resolution instead (the dialog's 500 dots an inch were sent as 50), with
+// no dithering and the cuts unsorted.
+TEST_F(EditThenPrint, AJobWithoutStoredValuesPrintsFromTheListAsItsDialogShowsIt)
+{
+    struct Case {
+        const char *name;
+        Machine::MachineType machine;
+        LaserPairList lasers;
+        QString processes;
+    };
+    const QString bare = QStringLiteral(
+        "<list><process processName=\"Fill\" processType=\"%1\"><objects><processPage page=\"0\"><object "
+        "id=\"square\"/></processPage></objects></process><process processName=\"Cut\" processType=\"2\"><objects>"
+        "<processPage page=\"0\"><object id=\"frame\"/></processPage></objects></process></list>");
+    const std::vector<Case> cases{
+        {"bare engraving on the gantry", Machine::SORVEK_VANTA_24, {{"CO2", "30"}}, bare.arg(1)},
+        {"bare hatching on the galvo", Machine::SORVEK_GALVO_K700, {{"Fiber", "30"}}, bare.arg(4)},
+    };
+    EditAndPrint m;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        const JobOnTheBench job(c.machine, c.lasers, name, c.processes);
+        // Stored as saved on this machine, so both prints place it alike.
+        QSqlQuery saved(DBMain::inst().database());
+        saved.prepare(QStringLiteral("UPDATE Jobs SET MachineTypeAtLastSave = ?, TableSizeAtLastSave = ? WHERE ID = ?"));
+        saved.addBindValue(int(c.machine));
+        saved.addBindValue(Machine::getTableSizeStringForDatabase(Machines::inst().currentMachine()->currentTableSize()));
+        saved.addBindValue(job.jobId);
+        ASSERT_TRUE(saved.exec()) << saved.lastError().text().toStdString();
+        const QByteArray fromTheList = printedFromTheList(m, name);
+        m.name = name;
+        ASSERT_NO_FATAL_FAILURE(m.openAgain());
+        const QByteArray fromTheDialog = m.quickPrint();
+        closeTheDialog();
+        ASSERT_FALSE(fromTheList.isEmpty());
+        ASSERT_FALSE(fromTheDialog.isEmpty());
+        EXPECT_EQ(shown(commandsOf(fromTheList)), shown(commandsOf(fromTheDialog)));
+        const Given list = givenBy(fromTheList), dialog = givenBy(fromTheDialog);
+        EXPECT_EQ(list.rows, dialog.rows);
+        EXPECT_EQ(list.patterns, dialog.patterns);
+        EXPECT_EQ(list.strokes, dialog.strokes);
     }
 }
