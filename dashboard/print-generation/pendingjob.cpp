@@ -1,6 +1,7 @@
 #include "dashboard/print-generation/pendingjob.h"
 
 #include "common/database/database_table.h"
+#include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/print-generation/settingkeys.h"
 #include "common/printing/hatching/hatchpattern.h"
@@ -20,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +60,23 @@ PrintJobSettings jobRecord(const QString &printId, const QString &jobName, const
 {
     const bool oldVersion = PendingJob::isOldJobVersion(version);
     auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(processSettingsXml, doc, pool, true);
+    // A job set up for another kind of machine may hold kinds of process
+    // this one cannot run (printed without being opened on it): they are
+    // made the kinds the job edit dialog shows for this machine, in the
+    // order it lists them, and the job prints as the dialog would print it
+    // (a hatching on a laser that does not hatch gave up the whole print).
+    if (QmlProcessModel::correctProcessTypes(processes, Machine::supportsEngraveProcesses(machineType),
+                                             Machine::supportsHatchingProcesses(machineType)))
+        std::stable_sort(processes.begin(), processes.end(), [](const auto &a, const auto &b) {
+            return QmlProcessModel::processLessThan(a.get(), b.get());
+        });
+    // A value the job does not hold (stored by another program or an older
+    // version) is the machine's default, as the dialog shows and saves it;
+    // left empty it was read as nothing (no power, the coarsest resolution,
+    // no dithering).
+    for (const auto &process : processes)
+        if (process)
+            process->loadDefaultSettings(false, int(machineType));
     // A hatch process keeps at least one pattern: the editor gives an empty
     // list the machine's default pattern, but only once the process is
     // opened there. A job printed before that (its process made for it and

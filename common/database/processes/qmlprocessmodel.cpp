@@ -522,13 +522,22 @@ std::vector<QPointF> QmlProcessModel::registrationCentersForCurrentPage(std::sha
 
 void QmlProcessModel::correctProcessTypes(bool supportsEngraveProcesses, bool supportsHatchingProcesses)
 {
-    if ((supportsEngraveProcesses && supportsHatchingProcesses) || count() == 0)
-        return;
+    if (count() > 0 && correctProcessTypes(processes(), supportsEngraveProcesses, supportsHatchingProcesses))
+        sort();
+}
+
+bool QmlProcessModel::correctProcessTypes(const std::vector<std::shared_ptr<QmlStructureProcess>> &processes,
+                                          bool supportsEngraveProcesses, bool supportsHatchingProcesses)
+{
+    if (supportsEngraveProcesses && supportsHatchingProcesses)
+        return false;
     const int engrave = int(ProcessTypes::Type::ProcessEngrave);
     const int vector = int(ProcessTypes::Type::ProcessVector);
     const int hatching = int(ProcessTypes::Type::ProcessHatching);
     bool changed = false;
-    for (const auto &p : processes()) {
+    for (const auto &p : processes) {
+        if (!p)
+            continue;
         const int t = typeOf(p.get());
         if (!supportsEngraveProcesses && t == engrave) {
             p->set(QStringLiteral("processType"), supportsHatchingProcesses ? hatching : vector);
@@ -538,8 +547,7 @@ void QmlProcessModel::correctProcessTypes(bool supportsEngraveProcesses, bool su
             changed = true;
         }
     }
-    if (changed)
-        sort();
+    return changed;
 }
 
 void QmlProcessModel::resortProcessList(int indexBefore)

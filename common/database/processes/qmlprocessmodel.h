@@ -58,6 +58,11 @@ public:
     static bool queriesConflict(const std::shared_ptr<INodeQuery> &a, const std::shared_ptr<INodeQuery> &b,
                                 bool everythingQueriesConflictWithAll);
     static bool processLessThan(const QmlStructureProcess *p, const QmlStructureProcess *q);
+    // The kinds of process a machine cannot run made those it runs (an
+    // engraving a hatching, a hatching an engraving, else a cut); true when
+    // any was changed. The list is then to be sorted again.
+    static bool correctProcessTypes(const std::vector<std::shared_ptr<QmlStructureProcess>> &processes,
+                                    bool supportsEngraveProcesses, bool supportsHatchingProcesses);
 
 signals:
     void currentItemChanged_();

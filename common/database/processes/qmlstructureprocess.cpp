@@ -457,7 +457,12 @@ int QmlStructureProcess::currentMachineType()
 
 void QmlStructureProcess::loadDefaultSettings(bool keepSet)
 {
-    const Machine::MachineType machineType = Machine::MachineType(currentMachineType());
+    loadDefaultSettings(keepSet, currentMachineType());
+}
+
+void QmlStructureProcess::loadDefaultSettings(bool keepSet, int type)
+{
+    const Machine::MachineType machineType = Machine::MachineType(type);
     int count = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

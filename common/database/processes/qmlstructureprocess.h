@@ -47,6 +47,9 @@ public:
     static int currentMachineType();
 
     void loadDefaultSettings(bool keepSet);
+    // As above, with the defaults of that machine type instead of the
+    // current machine's.
+    void loadDefaultSettings(bool keepSet, int machineType);
     void refreshProcessTypeDefaults();
     bool set(const QString &name, const QVariant &value) override;
 

@@ -577,7 +577,14 @@ TEST_F(PrintJobTest, ADrawingWhollyOffThePageIsToldAndNotSent)
     ASSERT_EQ(listener.received().size(), 1u) << "the empty job was sent";
     const PrintFileDecoder::Decoded got = PrintFileDecoder::decode(QByteArray::fromStdString(listener.received()[0]));
     EXPECT_TRUE(got.pjl.contains(QStringLiteral("@PJL JOB NAME=Over the edge"))) << got.pjl.join('\n').toStdString();
-    EXPECT_EQ(got.strokes.size(), 1u);
+    // The part on the page is cut (its pieces in the order the machine's
+    // default sorting gives them), nothing beyond the page's edge at 2 inches.
+    ASSERT_FALSE(got.strokes.empty());
+    QRectF cut;
+    for (const QPolygonF &stroke : got.strokes)
+        cut = cut.united(stroke.boundingRect());
+    EXPECT_NEAR(cut.left(), 170.0 / 96, 0.02);
+    EXPECT_NEAR(cut.right(), 2.0, 0.02);
     ASSERT_EQ(errors.count(), 1);
     const QString told = errors.at(0).at(1).toString();
     EXPECT_TRUE(told.contains(QStringLiteral("Off the page")) && told.contains(QStringLiteral("nothing")))
