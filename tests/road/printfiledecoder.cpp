@@ -70,7 +70,7 @@ struct Plotter {
 };
 
 // HP-GL/2 until the next escape: pen up/down moves (absolute or relative),
-// Bezier end points, the scaling (IP, SC); labels skipped.
+// Bezier curves (as points along them), the scaling (IP, SC); labels skipped.
 void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
 {
     QPointF &pen = plotter.pen;
@@ -126,15 +126,30 @@ void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
                 down = true;
             }
             const bool bezier = mnemonic == "BZ" || mnemonic == "BR";
+            QPointF controls[2];
             for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
                 const QPointF p(numbers[i], numbers[i + 1]);
                 const bool rel = mnemonic == "BR" || (relative && !bezier);
-                // A Bezier's three points: only its end point is kept.
-                if (bezier && (i / 2) % 3 != 2)
+                // A Bezier's control points (BR: from where its segment
+                // starts) bend the way to its end point: the curve is kept
+                // as points along it.
+                if (bezier && (i / 2) % 3 != 2) {
+                    controls[(i / 2) % 3] = rel ? pen + p : p;
                     continue;
+                }
+                const QPointF from = pen;
                 pen = rel ? pen + p : p;
-                if (down)
-                    stroke << plotter.inches(pen);
+                if (!down)
+                    continue;
+                if (bezier) {
+                    constexpr int kSteps = 32;
+                    for (int k = 1; k < kSteps; ++k) {
+                        const double t = double(k) / kSteps, u = 1 - t;
+                        stroke << plotter.inches(u * u * u * from + 3 * u * u * t * controls[0]
+                                                 + 3 * u * t * t * controls[1] + t * t * t * pen);
+                    }
+                }
+                stroke << plotter.inches(pen);
             }
         } else if (mnemonic != "LB") {
             out.commands.push_back({mnemonic, numbers.empty() ? 0.0 : numbers[0]});

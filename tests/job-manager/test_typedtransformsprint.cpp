@@ -1,0 +1,372 @@
+// Values typed one after another into the preview tools' fields (place,
+// size with and without the link of width and height, angle) on parts that
+// are not plain upright boxes: a group of two made with Ctrl+G and turned by
+// the band, sized along one of its turned sides and placed, then parted and
+// a part of it nudged; a part flipped and then turned and sized by typed
+// values; lettering turned, flipped and typed upright again and stretched;
+// a picture flipped, turned and stretched by typed values. Printed with the
+// dialog's Quick Print through the dashboard's print queue to a raw
+// listener of the test, the decoded print is laid over librsvg's rendering
+// of the drawing as the typed values place each part, and so is the
+// dialog's view; after everything is undone and redone, and in the job
+// saved, closed and opened again.
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/ellpartstestsupport.h"
+#include "tests/job-manager/rsvgeditprinttestsupport.h"
+#include "tests/support/eventually.h"
+
+#include <QPainterPath>
+#include <QTest>
+#include <QTransform>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+using namespace RsvgEditPrintTest;
+using namespace EllPartsTest;
+
+const Match kTyped{"typedtransforms", 3, 200};
+
+// The typed values of the tools' fields, each followed in `expected` by
+// what it does to the chosen parts: from the middle of the selection's
+// frame (chosen on the origin grid), a place moves the frame's middle
+// there, a size scales along the frame's own sides (the other side too
+// with the link on), an angle turns the frame about its pivot to that
+// angle (counted counterclockwise on the screen).
+struct TypedEdits {
+    EditAndPrint &m;
+    HandleEdits &h;
+    QQuickItem *tools;
+
+    void fromTheMiddle()
+    {
+        ASSERT_NO_FATAL_FAILURE(chooseShownCorner(tools, 4));
+    }
+    void place(const std::vector<const char *> &ids, const char *field, double inches)
+    {
+        const Frame f = frameOf(m);
+        const bool x = std::string(field) == "xField";
+        const QPointF middle = f.rect.center();
+        m.type(field, inches);
+        const QPointF by = x ? QPointF(inches - middle.x(), 0) : QPointF(0, inches - middle.y());
+        ASSERT_EVENTUALLY(QLineF(frameOf(m).rect.center(), middle + by).length() < 0.01, 5000)
+            << field << " " << inches << ": the frame's middle is at " << frameOf(m).rect.center().x() << ", "
+            << frameOf(m).rect.center().y();
+        h.moveAll(ids, QTransform::fromTranslate(by.x(), by.y()));
+    }
+    void size(const std::vector<const char *> &ids, const char *field, double inches, bool linked)
+    {
+        ASSERT_NO_FATAL_FAILURE(setLinked(tools, linked));
+        const Frame f = frameOf(m);
+        const bool width = std::string(field) == "widthField";
+        const double factor = inches / (width ? f.rect.width() : f.rect.height());
+        m.type(field, inches);
+        ASSERT_EVENTUALLY(std::abs((width ? frameOf(m).rect.width() : frameOf(m).rect.height()) - inches) < 0.01, 5000)
+            << field << " " << inches << ": the frame is " << frameOf(m).rect.width() << " x "
+            << frameOf(m).rect.height();
+        const double fx = width || linked ? factor : 1, fy = !width || linked ? factor : 1;
+        EXPECT_NEAR(frameOf(m).rect.width(), f.rect.width() * fx, 0.01) << field << " " << inches;
+        EXPECT_NEAR(frameOf(m).rect.height(), f.rect.height() * fy, 0.01) << field << " " << inches;
+        EXPECT_LT(QLineF(frameOf(m).rect.center(), f.rect.center()).length(), 0.01)
+            << field << " " << inches << ": the middle moved";
+        h.moveAll(ids, scaleAlong(f.rect.center(), fx, fy, f.degrees));
+    }
+    void angle(const std::vector<const char *> &ids, double degrees)
+    {
+        const Frame f = frameOf(m);
+        m.type("angleField", degrees);
+        ASSERT_EVENTUALLY(std::abs(std::remainder(frameOf(m).degrees + degrees, 360)) < 1e-3, 5000)
+            << "typed " << degrees << ", turned to " << -frameOf(m).degrees;
+        h.moveAll(ids, turnAbout(f.pivot, std::remainder(-degrees - f.degrees, 360)));
+    }
+};
+
+// Outlines cut by a vector process: each drawn in red hairline (inches),
+// with the path it draws as.
+struct Outline {
+    QByteArray svg; // in user units of 72 an inch
+    QPainterPath path;
+};
+
+QByteArray n(double inches)
+{
+    return QByteArray::number(inches * 72, 'g', 10);
+}
+
+const char *kHairline = " fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\"";
+
+std::map<QByteArray, Outline> cutOutlines()
+{
+    std::map<QByteArray, Outline> outlines;
+    {
+        QPainterPath p;
+        p.addEllipse(QPointF(2.0, 1.5), 1.0, 0.5);
+        outlines["oval"] = {"<ellipse id=\"oval\" cx=\"" + n(2.0) + "\" cy=\"" + n(1.5) + "\" rx=\"" + n(1.0)
+                                + "\" ry=\"" + n(0.5) + "\"" + kHairline + "/>",
+                            p};
+    }
+    {
+        QPainterPath p;
+        p.addRoundedRect(QRectF(1.0, 4.0, 1.6, 0.8), 0.3, 0.2);
+        outlines["rounded"] = {"<rect id=\"rounded\" x=\"" + n(1.0) + "\" y=\"" + n(4.0) + "\" width=\"" + n(1.6)
+                                   + "\" height=\"" + n(0.8) + "\" rx=\"" + n(0.3) + "\" ry=\"" + n(0.2) + "\""
+                                   + kHairline + "/>",
+                               p};
+    }
+    {
+        QPainterPath p(QPointF(3.2, 4.0));
+        p.cubicTo(QPointF(4.4, 3.6), QPointF(4.6, 5.2), QPointF(3.4, 4.9));
+        p.closeSubpath();
+        outlines["drop"] = {"<path id=\"drop\" d=\"M " + n(3.2) + "," + n(4.0) + " C " + n(4.4) + "," + n(3.6) + " "
+                                + n(4.6) + "," + n(5.2) + " " + n(3.4) + "," + n(4.9) + " Z\"" + kHairline + "/>",
+                            p};
+    }
+    {
+        const QPolygonF zig({{5.0, 1.0}, {5.6, 1.8}, {6.2, 1.0}, {6.8, 1.8}});
+        QPainterPath p;
+        p.addPolygon(zig);
+        QByteArray points;
+        for (const QPointF &q : zig)
+            points += n(q.x()) + "," + n(q.y()) + " ";
+        outlines["zig"] = {"<polyline id=\"zig\" points=\"" + points.trimmed() + "\"" + kHairline + "/>", p};
+    }
+    return outlines;
+}
+
+// Points every hundredth of an inch along the outlines where the edits put
+// them.
+std::vector<QPointF> alongOutlines(const std::map<QByteArray, Outline> &outlines, const Parts &placed,
+                                   const QByteArray &only = QByteArray())
+{
+    std::vector<QPointF> points;
+    for (const auto &[id, outline] : outlines) {
+        if (!only.isEmpty() && id != only)
+            continue;
+        // Flattened in thousandths of an inch (the painter path flattens
+        // curves to within a fraction of its unit).
+        for (const QPolygonF &thousandths :
+             (placed.at(id).moved * QTransform::fromScale(1e3, 1e3)).map(outline.path).toSubpathPolygons()) {
+            const QPolygonF polygon = QTransform::fromScale(1e-3, 1e-3).map(thousandths);
+            for (int i = 1; i < polygon.size(); ++i) {
+                const QLineF line(polygon[i - 1], polygon[i]);
+                const int steps = std::max(1, int(line.length() / 0.01));
+                for (int k = 0; k < steps; ++k)
+                    points.push_back(line.pointAt(double(k) / steps));
+            }
+        }
+    }
+    return points;
+}
+
+double nearest(const QPointF &p, const std::vector<QPointF> &points)
+{
+    double best = 1e9;
+    for (const QPointF &q : points)
+        best = std::min(best, QLineF(p, q).length());
+    return best;
+}
+
+// The cut of the print laid over the outlines where the edits put them:
+// every point the machine cuts lies on an outline, and every outline is cut
+// all along, each with the process's power; nothing engraved.
+void expectCutAsPlaced(const QByteArray &file, const std::map<QByteArray, Outline> &outlines, const Parts &placed,
+                       const char *what, double tolerance)
+{
+    SCOPED_TRACE(what);
+    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
+    std::vector<QPointF> cut;
+    int engraved = 0;
+    for (const Ink &i : decodedInk(file)) {
+        if (i.cut)
+            cut.push_back(i.at);
+        else
+            ++engraved;
+    }
+    EXPECT_EQ(engraved, 0) << "dots engraved";
+    ASSERT_FALSE(cut.empty()) << "nothing cut";
+    const std::vector<QPointF> all = alongOutlines(outlines, placed);
+    double worst = 0;
+    QPointF stray;
+    for (const QPointF &p : cut)
+        if (const double d = nearest(p, all); d > worst) {
+            worst = d;
+            stray = p;
+        }
+    EXPECT_LT(worst, tolerance) << "cut off the outlines at " << stray.x() << ", " << stray.y();
+    for (const auto &entry : outlines) {
+        double missed = 0;
+        QPointF where;
+        for (const QPointF &p : alongOutlines(outlines, placed, entry.first))
+            if (const double d = nearest(p, cut); d > missed) {
+                missed = d;
+                where = p;
+            }
+        EXPECT_LT(missed, tolerance) << entry.first.constData() << " is not cut at " << where.x() << ", " << where.y();
+    }
+}
+
+} // namespace
+
+TEST_F(EditThenPrint, ValuesTypedInARowOnGroupsFlippedPartsLetteringAndPicturesArePrintedAsShown)
+{
+    const Parts drawn{
+        {"still", {{8.0, 8.0, 1.0, 0.5}, {}, -1, false, {}}},
+        {"gA", {{1.0, 1.0, 0.8, 0.4}, {}, -1, false, {}}},
+        {"gB", {{2.2, 1.3, 0.5, 0.5}, {}, -1, false, {}}},
+        {"flipped", {{5.0, 1.0, 1.2, 0.5}, {}, -1, false, {}}},
+        {"word", {{1.0, 4.5, 2.0, 0.5}, {}, -1, false, "FLAG"}},
+        {"pic", {{5.0, 4.5, 1.6, 0.8}, {}, -1, true, {}}},
+    };
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Typed transforms"), drawingOf(drawn), QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    Parts expected = drawn;
+    HandleEdits h{m, expected, tools};
+    TypedEdits t{m, h, tools};
+    const std::vector<Edit> edits{
+        {"a group of two turned by the band, its width typed without the link, its X and Y typed, parted and a "
+         "part nudged",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"gA", "gB"}));
+             m.key(Qt::Key_G, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(chosenCount(m) == 1, 5000) << "not grouped";
+             ASSERT_NO_FATAL_FAILURE(h.turnByTheBand({"gA", "gB"}, 32, 2));
+             ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
+             ASSERT_NO_FATAL_FAILURE(t.size({"gA", "gB"}, "widthField", 2.4, false));
+             ASSERT_NO_FATAL_FAILURE(t.place({"gA", "gB"}, "xField", 2.5));
+             ASSERT_NO_FATAL_FAILURE(t.place({"gA", "gB"}, "yField", 2.2));
+             m.key(Qt::Key_U, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(chosenCount(m) == 2, 5000) << "not parted";
+             ASSERT_NO_FATAL_FAILURE(h.choose({"gB"}));
+             const QRectF before = frameOf(m).rect;
+             const QPointF by = m.nudge(Qt::Key_Down, 12);
+             ASSERT_EVENTUALLY(QLineF(frameOf(m).rect.topLeft(), before.topLeft() + by).length() < 0.02, 5000);
+             h.moveAll({"gB"}, QTransform::fromTranslate(by.x(), by.y()));
+         }},
+        {"a part flipped, its angle typed, its width typed with the link on and its height without",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"flipped"}));
+             ASSERT_NO_FATAL_FAILURE(h.flip({"flipped"}, true));
+             ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
+             ASSERT_NO_FATAL_FAILURE(t.angle({"flipped"}, -20));
+             ASSERT_NO_FATAL_FAILURE(t.size({"flipped"}, "widthField", 1.6, true));
+             ASSERT_NO_FATAL_FAILURE(t.size({"flipped"}, "heightField", 0.9, false));
+         }},
+        {"lettering turned by the band, flipped, typed upright again and stretched without the link",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"word"}));
+             ASSERT_NO_FATAL_FAILURE(h.turnByTheBand({"word"}, 46, 3));
+             ASSERT_NO_FATAL_FAILURE(h.flip({"word"}, true));
+             ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
+             ASSERT_NO_FATAL_FAILURE(t.angle({"word"}, 0));
+             ASSERT_NO_FATAL_FAILURE(t.size({"word"}, "heightField", 0.8, false));
+             ASSERT_NO_FATAL_FAILURE(t.place({"word"}, "xField", 2.4));
+         }},
+        {"a picture flipped upside down, its angle, width without the link and Y typed",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"pic"}));
+             ASSERT_NO_FATAL_FAILURE(h.flip({"pic"}, false));
+             ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
+             ASSERT_NO_FATAL_FAILURE(t.angle({"pic"}, 30));
+             ASSERT_NO_FATAL_FAILURE(t.size({"pic"}, "widthField", 2.2, false));
+             ASSERT_NO_FATAL_FAILURE(t.place({"pic"}, "yField", 6.0));
+         }},
+    };
+    editAndPrintThrough(m, edits, drawn, expected, tolerance, kTyped, false);
+}
+
+// Outlines cut by a vector process (an ellipse, a rounded rectangle, a
+// closed curve, an open line), turned by the band, flipped, grouped and
+// sized along their turned sides without the link by typed values (which
+// shears them), and turned and placed by typed values: the machine cuts
+// each outline all along where the edits put it and nowhere else; after
+// everything is undone and redone, and in the job saved, closed and opened
+// again.
+TEST_F(EditThenPrint, OutlinesCutAfterTypedValuesOnTurnedAndFlippedPartsAreCutWhereShown)
+{
+    const std::map<QByteArray, Outline> outlines = cutOutlines();
+    QByteArray content;
+    QString objects;
+    Parts drawn;
+    for (const auto &[id, outline] : outlines) {
+        content += outline.svg;
+        objects += QStringLiteral("<object id=\"%1\"/>").arg(QString::fromLatin1(id));
+        drawn[id] = {outline.path.boundingRect(), {}, -1, false, {}};
+    }
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Typed transforms on cuts"), page(content),
+                                   QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
+                                                  "vectorSpeed=\"30\" vectorPower=\"70\"><objects><processPage "
+                                                  "page=\"0\">%1</processPage></objects></process></list>")
+                                       .arg(objects)));
+    const double tolerance = 0.02;
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    Parts expected = drawn;
+    HandleEdits h{m, expected, tools};
+    TypedEdits t{m, h, tools};
+    // An outline chosen by a click on its line (and others by Shift-clicks).
+    const auto choose = [&](const std::vector<const char *> &ids) {
+        const auto onLine = [&](const char *id) {
+            const std::vector<QPointF> line = alongOutlines(outlines, expected, id);
+            return m.at(line[line.size() / 5]).toPoint();
+        };
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, onLine(ids[0]));
+        for (size_t i = 1; i < ids.size(); ++i)
+            QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, onLine(ids[i]));
+        ASSERT_EVENTUALLY(chosenCount(m) == ids.size(), 5000) << chosenCount(m);
+    };
+    const auto printed = [&](const Parts &placed, const char *what) {
+        expectCutAsPlaced(m.quickPrint(), outlines, placed, what, tolerance);
+    };
+    printed(drawn, "as drawn");
+    ASSERT_FALSE(HasFailure()) << "the drawing is not cut as drawn";
+    const std::vector<Edit> edits{
+        {"an ellipse turned by the band, its width typed without the link, flipped",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(choose({"oval"}));
+             ASSERT_NO_FATAL_FAILURE(h.turnByTheBand({"oval"}, 32, 2));
+             ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
+             ASSERT_NO_FATAL_FAILURE(t.size({"oval"}, "widthField", 2.6, false));
+             ASSERT_NO_FATAL_FAILURE(h.flip({"oval"}, true));
+         }},
+        {"a rounded rectangle and a curve grouped, turned by the band, their height typed without the link, their "
+         "angle and X typed",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(choose({"rounded", "drop"}));
+             m.key(Qt::Key_G, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(chosenCount(m) == 1, 5000) << "not grouped";
+             ASSERT_NO_FATAL_FAILURE(h.turnByTheBand({"rounded", "drop"}, -32, -2));
+             ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
+             ASSERT_NO_FATAL_FAILURE(t.size({"rounded", "drop"}, "heightField", 2.0, false));
+             ASSERT_NO_FATAL_FAILURE(t.angle({"rounded", "drop"}, 10));
+             ASSERT_NO_FATAL_FAILURE(t.place({"rounded", "drop"}, "xField", 3.5));
+         }},
+        {"an open line flipped upside down, its angle typed, its width typed with the link on",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(choose({"zig"}));
+             ASSERT_NO_FATAL_FAILURE(h.flip({"zig"}, false));
+             ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
+             ASSERT_NO_FATAL_FAILURE(t.angle({"zig"}, 45));
+             ASSERT_NO_FATAL_FAILURE(t.size({"zig"}, "widthField", 1.5, true));
+         }},
+    };
+    if (!makeEdits(edits))
+        return;
+    printed(expected, "after the edits");
+    m.undoAll();
+    printed(drawn, "after undoing everything");
+    m.redoAll();
+    printed(expected, "after redoing everything");
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    printed(expected, "saved, closed and opened again");
+}
