@@ -1,0 +1,126 @@
+// A drawing that came to the suite as PostScript, as a program prints it
+// (groups inside groups moved, turned and stretched by their own
+// transforms, a clip path, curves, a shape with a hole, lettering), turned
+// into the job's drawing by the dashboard's converter with the intake's
+// command line and stored as the intake stores it; opened in the job edit
+// dialog, everything on the page chosen (Ctrl+A), turned, sized without
+// the link, flipped and placed by the preview tools' fields and buttons, and
+// printed with the dialog's Quick Print through the dashboard's print queue
+// to a raw listener of the test. The decoded print is laid over
+// Ghostscript's own rendering of the PostScript moved the way the edits
+// moved the drawing; after everything is undone and redone, and in the job
+// saved, closed and opened again.
+#include "dashboard/newjobhandler.h"
+#include "dashboard/printerdata.h"
+#include "common/svg/leftoutparts.h"
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/ellpartstestsupport.h"
+#include "tests/job-manager/ghostscriptoracletestsupport.h"
+#include "tests/support/eventually.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTransform>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+using namespace EllPartsTest;
+using namespace GhostscriptOracle;
+
+constexpr double kPageHeight = 648; // points: pages of 9.5 by 9 inches
+
+// The page's drawing, in points from its lower left corner, as a drawing
+// program prints it.
+const char *const kPageContent =
+    // A group moved and turned holding a group stretched: a bar, and a
+    // striped square clipped to a circle.
+    "gsave 110 420 translate 12 rotate\n"
+    "0 setgray 0 0 90 24 rectfill\n"
+    "gsave 110 -10 translate 1.2 0.8 scale\n"
+    "newpath 36 36 34 0 360 arc clip newpath\n"
+    "0 1 8 { 9 mul 0 exch 72 4.5 rectfill } for\n"
+    "grestore grestore\n"
+    // A frame with a hole, filled even-odd.
+    "newpath 80 250 moveto 180 0 rlineto 0 80 rlineto -180 0 rlineto closepath\n"
+    "110 270 moveto 0 40 rlineto 120 0 rlineto 0 -40 rlineto closepath eofill\n"
+    // A curve filled, inside a turned group.
+    "gsave 330 300 translate -20 rotate\n"
+    "newpath 0 0 moveto 60 90 120 -60 160 20 curveto 100 -40 lineto closepath fill\n"
+    "grestore\n"
+    // Lettering.
+    "/Helvetica-Bold findfont 40 scalefont setfont 90 150 moveto (PLATE) show\n";
+
+// The PostScript of the page, its drawing moved by `moved` (inches on the
+// table, from the page's top left corner, as the job shows it).
+QByteArray postScript(const QTransform &moved)
+{
+    const QTransform points(1.0 / 72, 0, 0, -1.0 / 72, 0, kPageHeight / 72);
+    const QTransform m = points * moved * points.inverted();
+    QByteArrayList matrix;
+    for (const double v : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()})
+        matrix << QByteArray::number(v, 'g', 12);
+    return "%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n<< /PageSize [684 648] >> setpagedevice\n["
+           + matrix.join(' ') + "] concat\n" + kPageContent + "showpage\n%%EOF\n";
+}
+
+// The drawing the intake stores of that PostScript: converted by the
+// dashboard's converter with the intake's command line, read page by page,
+// corrected and placed on the table of the scene's machine.
+QByteArray takenIn(const QDir &dir, const QByteArray &document)
+{
+    LeftOutParts leftOut;
+    return NewJobHandler::storedDrawing(
+        converted(dir, document),
+        std::make_shared<PrinterData>(QStringLiteral("job"), Machine::SORVEK_VANTA_24, QSizeF(24, 12)), leftOut);
+}
+
+} // namespace
+
+TEST_F(EditThenPrint, ADrawingThatCameByLpEditedWholeByTypedValuesPrintsAsGhostscriptDrawsItMoved)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir work(dir.path());
+    const QByteArray document = postScript(QTransform());
+    const QByteArray stored = takenIn(work, document);
+    ASSERT_TRUE(stored.contains("clip")) << stored.left(2000).toStdString();
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Came by lp"), stored, QStringLiteral("<list/>")));
+    expectAsDrawn(m.quickPrint(), document, work, "lp as taken in");
+    ASSERT_FALSE(HasFailure()) << "the drawing is not printed as taken in";
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    // What the edits do to the whole drawing.
+    Parts expected{{"all", {}}};
+    HandleEdits h{m, expected, tools};
+    TypedEdits t{m, h, tools};
+    const std::vector<const char *> all{"all"};
+    const std::vector<Edit> edits{
+        {"everything chosen, turned, sized without the link, flipped upside down and placed by typed values",
+         [&] {
+             m.key(Qt::Key_A, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(chosenCount(m) > 0, 5000);
+             ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
+             ASSERT_NO_FATAL_FAILURE(t.angle(all, 15));
+             ASSERT_NO_FATAL_FAILURE(t.size(all, "widthField", frameOf(m).rect.width() * 0.85, false));
+             ASSERT_NO_FATAL_FAILURE(h.flip(all, false));
+             ASSERT_NO_FATAL_FAILURE(t.place(all, "xField", 4.3));
+             ASSERT_NO_FATAL_FAILURE(t.place(all, "yField", 4.4));
+         }},
+    };
+    ASSERT_TRUE(makeEdits(edits));
+    const QByteArray moved = postScript(expected.at("all").moved);
+    expectAsDrawn(m.quickPrint(), moved, work, "lp edited");
+    m.undoAll();
+    expectAsDrawn(m.quickPrint(), document, work, "lp edits undone");
+    m.redoAll();
+    expectAsDrawn(m.quickPrint(), moved, work, "lp edits redone");
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectAsDrawn(m.quickPrint(), moved, work, "lp edited, saved and opened again");
+}
