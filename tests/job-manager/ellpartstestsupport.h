@@ -389,6 +389,9 @@ struct TypedEdits {
     EditAndPrint &m;
     HandleEdits &h;
     QQuickItem *tools;
+    // Where the fields count from on the table (the galvo's from the middle
+    // of its field).
+    QPointF origin = {};
 
     void fromTheMiddle()
     {
@@ -400,7 +403,8 @@ struct TypedEdits {
         const bool x = std::string(field) == "xField";
         const QPointF middle = f.rect.center();
         m.type(field, inches);
-        const QPointF by = x ? QPointF(inches - middle.x(), 0) : QPointF(0, inches - middle.y());
+        const QPointF to = origin + QPointF(inches, inches);
+        const QPointF by = x ? QPointF(to.x() - middle.x(), 0) : QPointF(0, to.y() - middle.y());
         ASSERT_EVENTUALLY(QLineF(frameOf(m).rect.center(), middle + by).length() < 0.01, 5000)
             << field << " " << inches << ": the frame's middle is at " << frameOf(m).rect.center().x() << ", "
             << frameOf(m).rect.center().y();

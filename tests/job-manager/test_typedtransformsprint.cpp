@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -304,6 +305,176 @@ TEST_F(EditThenPrint, OutlinesCutAfterTypedValuesOnTurnedAndFlippedPartsAreCutWh
              ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
              ASSERT_NO_FATAL_FAILURE(t.angle({"zig"}, 45));
              ASSERT_NO_FATAL_FAILURE(t.size({"zig"}, "widthField", 1.5, true));
+         }},
+    };
+    if (!makeEdits(edits))
+        return;
+    printed(expected, "after the edits");
+    m.undoAll();
+    printed(drawn, "after undoing everything");
+    m.redoAll();
+    printed(expected, "after redoing everything");
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    printed(expected, "saved, closed and opened again");
+}
+
+namespace {
+
+// The hatched region of a part where the edits put it (inches): its filled
+// outline, flattened in thousandths of an inch.
+QPainterPath filledOutline(const QPainterPath &drawn, const QTransform &moved)
+{
+    QPainterPath filled;
+    filled.setFillRule(Qt::WindingFill);
+    for (const QPolygonF &thousandths : (moved * QTransform::fromScale(1e3, 1e3)).map(drawn).toFillPolygons())
+        filled.addPolygon(QTransform::fromScale(1e-3, 1e-3).map(thousandths));
+    return filled;
+}
+
+// The hatch lines of the print (inches on the table: the galvo's print is
+// from the middle of its field) laid over the parts' filled outlines:
+// every point hatched lies within a part (to `tolerance`), and every point
+// of each part farther than `tolerance` inside it has a hatch line within
+// half the spacing; nothing engraved.
+void expectHatchedAsPlaced(const QByteArray &file, const std::map<QByteArray, QPainterPath> &regions, double spacing,
+                           const char *what, double tolerance)
+{
+    SCOPED_TRACE(what);
+    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
+    std::vector<QPointF> hatched;
+    int engraved = 0;
+    for (const Ink &i : decodedInk(file)) {
+        if (i.cut)
+            hatched.push_back(i.at + QPointF(2, 2));
+        else
+            ++engraved;
+    }
+    EXPECT_EQ(engraved, 0) << "dots engraved";
+    ASSERT_FALSE(hatched.empty()) << "nothing hatched";
+    const auto near = [&](const QPainterPath &region, const QPointF &p, double by) {
+        return region.intersects(QRectF(p - QPointF(by, by), QSizeF(2 * by, 2 * by)));
+    };
+    int outside = 0;
+    QPointF stray;
+    for (const QPointF &p : hatched) {
+        bool in = false;
+        for (const auto &entry : regions)
+            in = in || near(entry.second, p, tolerance);
+        if (!in) {
+            ++outside;
+            stray = p;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "points hatched outside every part, one at " << stray.x() << ", " << stray.y();
+    for (const auto &[id, region] : regions) {
+        int inside = 0, bare = 0;
+        QPointF where;
+        const QRectF box = region.boundingRect();
+        for (double y = box.top(); y < box.bottom(); y += 0.03)
+            for (double x = box.left(); x < box.right(); x += 0.03) {
+                const QPointF p(x, y);
+                const QRectF around(p - QPointF(tolerance, tolerance), QSizeF(2 * tolerance, 2 * tolerance));
+                if (!region.contains(around))
+                    continue;
+                ++inside;
+                const double reach = spacing / 2 + 0.01;
+                const bool lined = std::any_of(hatched.begin(), hatched.end(), [&](const QPointF &q) {
+                    return std::abs(q.x() - p.x()) <= reach && std::abs(q.y() - p.y()) <= reach
+                           && QLineF(p, q).length() <= reach;
+                });
+                if (!lined) {
+                    ++bare;
+                    where = p;
+                }
+            }
+        EXPECT_GT(inside, 50) << id.constData();
+        EXPECT_EQ(bare, 0) << id.constData() << ": points of it hatched nowhere near, of " << inside << ", one at "
+                           << where.x() << ", " << where.y();
+    }
+}
+
+} // namespace
+
+// Parts hatched on the galvo (its field 4 inches square, its origin in the
+// middle): an L turned by the band and sized along its turned width without
+// the link (sheared), an ellipse turned by a typed angle, its height typed
+// without the link and its X typed, lettering turned by a typed angle,
+// flipped and its height typed with the link on. The machine hatches each
+// part all over where the edits put it and nowhere else; after everything
+// is undone and redone, and in the job saved, closed and opened again.
+TEST_F(EditThenPrint, PartsHatchedOnTheGalvoAfterTypedValuesAreHatchedWhereShown)
+{
+    GalvoBench galvo;
+    const double spacing = 0.02;
+    Parts drawn{
+        {"ell", {{0.4, 0.4, 1.2, 0.8}, {}, -1, false, {}}},
+        {"word", {{1.0, 2.4, 1.6, 0.6}, {}, -1, false, "HX"}},
+    };
+    const QRectF ovalBox(2.2, 0.6, 1.4, 0.8);
+    drawn["oval"] = {ovalBox, {}, -1, false, {}};
+    std::map<QByteArray, QPainterPath> outlines;
+    outlines["ell"].addPolygon(ell(drawn["ell"].drawn));
+    outlines["ell"].closeSubpath();
+    outlines["word"] = letteringOutline(drawn["word"]);
+    outlines["oval"].addEllipse(ovalBox);
+    const QByteArray oval = "<ellipse id=\"oval\" cx=\"" + u(ovalBox.center().x()) + "\" cy=\"" + u(ovalBox.center().y())
+                            + "\" rx=\"" + u(ovalBox.width() / 2) + "\" ry=\"" + u(ovalBox.height() / 2)
+                            + "\" fill=\"#000000\"/>";
+    Parts drawnAsParts = drawn;
+    drawnAsParts.erase("oval");
+    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" "
+                               "viewBox=\"0 0 288 288\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                               + contentOf(drawnAsParts) + oval + "</page></pageSet></svg>";
+    const QString hatches = QStringLiteral("<list><hatch name=\"p1\" style=\"2\" hatchEnabled=\"1\" spacing=\"%1\" "
+                                           "angle=\"0\" passes=\"1\" speed=\"50\" power=\"50\" frequency=\"50\" "
+                                           "pulse=\"0\"/></list>")
+                                .arg(spacing);
+    QString objects;
+    for (const auto &entry : drawn)
+        objects += QStringLiteral("<object id=\"%1\"/>").arg(QString::fromLatin1(entry.first));
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(
+        QStringLiteral("Typed transforms hatched"), drawing,
+        QStringLiteral("<list><process processName=\"H\" processType=\"4\" laserType=\"1\" optimizeHatching=\"0\" "
+                       "hatches=\"%1\"><objects><processPage page=\"0\">%2</processPage></objects></process></list>")
+            .arg(hatches.toHtmlEscaped(), objects)));
+    const double tolerance = 0.02;
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    Parts expected = drawn;
+    HandleEdits h{m, expected, tools};
+    TypedEdits t{m, h, tools, {2, 2}};
+    const auto printed = [&](const Parts &placed, const char *what) {
+        std::map<QByteArray, QPainterPath> regions;
+        for (const auto &[id, outline] : outlines)
+            regions[id] = filledOutline(outline, placed.at(id).moved);
+        expectHatchedAsPlaced(m.quickPrint(), regions, spacing, what, tolerance);
+    };
+    printed(drawn, "as drawn");
+    ASSERT_FALSE(HasFailure()) << "the drawing is not hatched as drawn";
+    const std::vector<Edit> edits{
+        {"an L turned by the band, its width typed without the link",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"ell"}));
+             ASSERT_NO_FATAL_FAILURE(h.turnByTheBand({"ell"}, 32, 2));
+             ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
+             ASSERT_NO_FATAL_FAILURE(t.size({"ell"}, "widthField", 1.5, false));
+         }},
+        {"an ellipse turned by a typed angle, its height typed without the link, its X typed",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(m.choose(ovalBox.center()));
+             ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
+             ASSERT_NO_FATAL_FAILURE(t.angle({"oval"}, 40));
+             ASSERT_NO_FATAL_FAILURE(t.size({"oval"}, "heightField", 0.6, false));
+             ASSERT_NO_FATAL_FAILURE(t.place({"oval"}, "xField", 0.9));
+         }},
+        {"lettering turned by a typed angle, flipped, its height typed with the link on",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"word"}));
+             ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
+             ASSERT_NO_FATAL_FAILURE(t.angle({"word"}, -20));
+             ASSERT_NO_FATAL_FAILURE(h.flip({"word"}, true));
+             ASSERT_NO_FATAL_FAILURE(t.size({"word"}, "heightField", 0.9, true));
          }},
     };
     if (!makeEdits(edits))
