@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,24 @@ void expectCutAsPlaced(const QByteArray &file, const std::map<QByteArray, Outlin
             }
         EXPECT_LT(missed, tolerance) << entry.first.constData() << " is not cut at " << where.x() << ", " << where.y();
     }
+}
+
+// The edits made one after another (the first that fails ends them), and
+// the job printed after them, after everything is undone and redone, and
+// in the job saved, closed and opened again, each print held by `printed`
+// against where the parts should be.
+void editAndPrintEach(EditAndPrint &m, const std::vector<Edit> &edits, const Parts &drawn, const Parts &expected,
+                      const std::function<void(const Parts &, const char *)> &printed)
+{
+    if (!makeEdits(edits))
+        return;
+    printed(expected, "after the edits");
+    m.undoAll();
+    printed(drawn, "after undoing everything");
+    m.redoAll();
+    printed(expected, "after redoing everything");
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    printed(expected, "saved, closed and opened again");
 }
 
 } // namespace
@@ -307,15 +326,7 @@ TEST_F(EditThenPrint, OutlinesCutAfterTypedValuesOnTurnedAndFlippedPartsAreCutWh
              ASSERT_NO_FATAL_FAILURE(t.size({"zig"}, "widthField", 1.5, true));
          }},
     };
-    if (!makeEdits(edits))
-        return;
-    printed(expected, "after the edits");
-    m.undoAll();
-    printed(drawn, "after undoing everything");
-    m.redoAll();
-    printed(expected, "after redoing everything");
-    ASSERT_NO_FATAL_FAILURE(m.save(true));
-    printed(expected, "saved, closed and opened again");
+    editAndPrintEach(m, edits, drawn, expected, printed);
 }
 
 namespace {
@@ -477,13 +488,5 @@ TEST_F(EditThenPrint, PartsHatchedOnTheGalvoAfterTypedValuesAreHatchedWhereShown
              ASSERT_NO_FATAL_FAILURE(t.size({"word"}, "heightField", 0.9, true));
          }},
     };
-    if (!makeEdits(edits))
-        return;
-    printed(expected, "after the edits");
-    m.undoAll();
-    printed(drawn, "after undoing everything");
-    m.redoAll();
-    printed(expected, "after redoing everything");
-    ASSERT_NO_FATAL_FAILURE(m.save(true));
-    printed(expected, "saved, closed and opened again");
+    editAndPrintEach(m, edits, drawn, expected, printed);
 }
