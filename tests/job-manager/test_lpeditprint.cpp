@@ -24,6 +24,7 @@
 #include <QTransform>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -33,7 +34,7 @@ using namespace EditPrintTest;
 using namespace EllPartsTest;
 using namespace GhostscriptOracle;
 
-constexpr double kPageHeight = 648; // points: pages of 9.5 by 9 inches
+constexpr double kPageHeight = 648; // points: a page of 9.5 by 9 inches
 
 // The page's drawing, in points from its lower left corner, as a drawing
 // program prints it.
@@ -56,17 +57,36 @@ const char *const kPageContent =
     // Lettering.
     "/Helvetica-Bold findfont 40 scalefont setfont 90 150 moveto (PLATE) show\n";
 
-// The PostScript of the page, its drawing moved by `moved` (inches on the
-// table, from the page's top left corner, as the job shows it).
+// A page of PostScript of that size (points) and content, its drawing
+// moved by `moved` (inches on the table, from the page's top left corner,
+// as the job shows it).
+struct Page {
+    QSizeF size;
+    QByteArray content;
+    QTransform moved;
+};
+
+QByteArray postScript(const std::vector<Page> &pages)
+{
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Pages: " + QByteArray::number(int(pages.size())) + "\n%%EndComments\n";
+    int number = 0;
+    for (const Page &page : pages) {
+        ++number;
+        const QTransform points(1.0 / 72, 0, 0, -1.0 / 72, 0, page.size.height() / 72);
+        const QTransform m = points * page.moved * points.inverted();
+        QByteArrayList matrix;
+        for (const double v : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()})
+            matrix << QByteArray::number(v, 'g', 12);
+        ps += "%%Page: " + QByteArray::number(number) + " " + QByteArray::number(number) + "\n<< /PageSize ["
+              + QByteArray::number(page.size.width()) + " " + QByteArray::number(page.size.height())
+              + "] >> setpagedevice\n[" + matrix.join(' ') + "] concat\n" + page.content + "showpage\n";
+    }
+    return ps + "%%EOF\n";
+}
+
 QByteArray postScript(const QTransform &moved)
 {
-    const QTransform points(1.0 / 72, 0, 0, -1.0 / 72, 0, kPageHeight / 72);
-    const QTransform m = points * moved * points.inverted();
-    QByteArrayList matrix;
-    for (const double v : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()})
-        matrix << QByteArray::number(v, 'g', 12);
-    return "%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n<< /PageSize [684 648] >> setpagedevice\n["
-           + matrix.join(' ') + "] concat\n" + kPageContent + "showpage\n%%EOF\n";
+    return postScript({{{684, kPageHeight}, kPageContent, moved}});
 }
 
 // The drawing the intake stores of that PostScript: converted by the
@@ -123,4 +143,63 @@ TEST_F(EditThenPrint, ADrawingThatCameByLpEditedWholeByTypedValuesPrintsAsGhosts
     expectAsDrawn(m.quickPrint(), moved, work, "lp edits redone");
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     expectAsDrawn(m.quickPrint(), moved, work, "lp edited, saved and opened again");
+}
+
+// A document of two pages of other sizes (the second smaller than the
+// first) taken in: each page prints as Ghostscript draws it alone; the
+// second page's drawing chosen whole on its tab, turned and flipped by the
+// tools and placed by its typed X, prints as Ghostscript draws that page
+// moved alike, and the first page as it came; after undo and redo, and once
+// saved, closed and opened again.
+TEST_F(EditThenPrint, TheSmallerPageOfADocumentThatCameByLpEditedPrintsAsGhostscriptDrawsItMoved)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir work(dir.path());
+    const QByteArray large = "0 setgray 72 400 200 60 rectfill /Helvetica-Bold findfont 48 scalefont setfont "
+                             "80 200 moveto (LARGE) show\n";
+    const QByteArray small = "gsave 60 150 translate 10 rotate 0 setgray 0 0 120 40 rectfill\n"
+                             "newpath 200 -40 40 0 360 arc 200 -40 20 0 360 arc eofill grestore\n"
+                             "/Helvetica-Bold findfont 36 scalefont setfont 40 50 moveto (SMALL) show\n";
+    const std::vector<Page> pages{{{684, 648}, large, {}}, {{432, 288}, small, {}}};
+    const QByteArray stored = takenIn(work, postScript(pages));
+    ASSERT_EQ(stored.count("<page "), 2) << stored.left(2000).toStdString();
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Two pages by lp"), stored, QStringLiteral("<list/>")));
+    const auto expectPages = [&](const QTransform &moved, const char *what) {
+        const std::vector<QByteArray> files = m.quickPrintPages(2);
+        ASSERT_EQ(files.size(), 2u);
+        const std::string first = std::string(what) + " first page", second = std::string(what) + " second page";
+        expectAsDrawn(files[0], postScript({pages[0]}), work, first.c_str());
+        expectAsDrawn(files[1], postScript({{pages[1].size, small, moved}}), work, second.c_str());
+    };
+    expectPages({}, "two pages taken in");
+    ASSERT_FALSE(HasFailure()) << "the pages are not printed as taken in";
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    Parts expected{{"all", {}}};
+    HandleEdits h{m, expected, tools};
+    TypedEdits t{m, h, tools};
+    const std::vector<const char *> all{"all"};
+    const std::vector<Edit> edits{
+        {"the second page chosen whole, turned by a typed angle, flipped and placed by its typed X",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+             m.key(Qt::Key_A, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(chosenCount(m) > 0, 5000);
+             ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
+             ASSERT_NO_FATAL_FAILURE(t.angle(all, -12));
+             ASSERT_NO_FATAL_FAILURE(h.flip(all, true));
+             ASSERT_NO_FATAL_FAILURE(t.place(all, "xField", 3.1));
+         }},
+    };
+    ASSERT_TRUE(makeEdits(edits));
+    const QTransform moved = expected.at("all").moved;
+    expectPages(moved, "second page edited");
+    m.undoAll();
+    expectPages({}, "second page's edits undone");
+    m.redoAll();
+    expectPages(moved, "second page's edits redone");
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectPages(moved, "second page edited, saved and opened again");
 }
