@@ -54,29 +54,29 @@ std::map<QByteArray, Outline> cutOutlines()
     std::map<QByteArray, Outline> outlines;
     {
         QPainterPath p;
-        p.addEllipse(QPointF(2.0, 1.5), 1.0, 0.5);
-        outlines["oval"] = {"<ellipse id=\"oval\" cx=\"" + n(2.0) + "\" cy=\"" + n(1.5) + "\" rx=\"" + n(1.0)
-                                + "\" ry=\"" + n(0.5) + "\"" + kHairline + "/>",
+        p.addEllipse(QPointF(1.0, 0.75), 0.5, 0.25);
+        outlines["oval"] = {"<ellipse id=\"oval\" cx=\"" + n(1.0) + "\" cy=\"" + n(0.75) + "\" rx=\"" + n(0.5)
+                                + "\" ry=\"" + n(0.25) + "\"" + kHairline + "/>",
                             p};
     }
     {
         QPainterPath p;
-        p.addRoundedRect(QRectF(1.0, 4.0, 1.6, 0.8), 0.3, 0.2);
-        outlines["rounded"] = {"<rect id=\"rounded\" x=\"" + n(1.0) + "\" y=\"" + n(4.0) + "\" width=\"" + n(1.6)
-                                   + "\" height=\"" + n(0.8) + "\" rx=\"" + n(0.3) + "\" ry=\"" + n(0.2) + "\""
+        p.addRoundedRect(QRectF(0.5, 2.0, 0.8, 0.4), 0.15, 0.1);
+        outlines["rounded"] = {"<rect id=\"rounded\" x=\"" + n(0.5) + "\" y=\"" + n(2.0) + "\" width=\"" + n(0.8)
+                                   + "\" height=\"" + n(0.4) + "\" rx=\"" + n(0.15) + "\" ry=\"" + n(0.1) + "\""
                                    + kHairline + "/>",
                                p};
     }
     {
-        QPainterPath p(QPointF(3.2, 4.0));
-        p.cubicTo(QPointF(4.4, 3.6), QPointF(4.6, 5.2), QPointF(3.4, 4.9));
+        QPainterPath p(QPointF(1.6, 2.0));
+        p.cubicTo(QPointF(2.2, 1.8), QPointF(2.3, 2.6), QPointF(1.7, 2.45));
         p.closeSubpath();
-        outlines["drop"] = {"<path id=\"drop\" d=\"M " + n(3.2) + "," + n(4.0) + " C " + n(4.4) + "," + n(3.6) + " "
-                                + n(4.6) + "," + n(5.2) + " " + n(3.4) + "," + n(4.9) + " Z\"" + kHairline + "/>",
+        outlines["drop"] = {"<path id=\"drop\" d=\"M " + n(1.6) + "," + n(2.0) + " C " + n(2.2) + "," + n(1.8) + " "
+                                + n(2.3) + "," + n(2.6) + " " + n(1.7) + "," + n(2.45) + " Z\"" + kHairline + "/>",
                             p};
     }
     {
-        const QPolygonF zig({{5.0, 1.0}, {5.6, 1.8}, {6.2, 1.0}, {6.8, 1.8}});
+        const QPolygonF zig({{2.5, 0.5}, {2.8, 0.9}, {3.1, 0.5}, {3.4, 0.9}});
         QPainterPath p;
         p.addPolygon(zig);
         QByteArray points;
@@ -86,6 +86,22 @@ std::map<QByteArray, Outline> cutOutlines()
     }
     return outlines;
 }
+
+// A kind of machine the cut is printed on: the model the scene's machine is
+// made, its source, whether it takes its prints by LPD, and where the
+// page's top left corner is in the coordinates of its print file (the
+// galvos count from the middle of their field).
+struct CutMachine {
+    const char *name;
+    Machine::MachineType type;
+    LaserPairList lasers;
+    bool lpd;
+    QPointF origin;
+};
+
+class CutOnEveryKindOfMachine : public EditThenPrint, public ::testing::WithParamInterface<CutMachine>
+{
+};
 
 // Points every hundredth of an inch along the outlines where the edits put
 // them.
@@ -124,7 +140,7 @@ double nearest(const QPointF &p, const std::vector<QPointF> &points)
 // every point the machine cuts lies on an outline, and every outline is cut
 // all along, each with the process's power; nothing engraved.
 void expectCutAsPlaced(const QByteArray &file, const std::map<QByteArray, Outline> &outlines, const Parts &placed,
-                       const char *what, double tolerance)
+                       const QPointF &origin, const char *what, double tolerance)
 {
     SCOPED_TRACE(what);
     ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
@@ -132,7 +148,7 @@ void expectCutAsPlaced(const QByteArray &file, const std::map<QByteArray, Outlin
     int engraved = 0;
     for (const Ink &i : decodedInk(file)) {
         if (i.cut)
-            cut.push_back(i.at);
+            cut.push_back(i.at + origin);
         else
             ++engraved;
     }
@@ -256,8 +272,9 @@ TEST_F(EditThenPrint, ValuesTypedInARowOnGroupsFlippedPartsLetteringAndPicturesA
 // each outline all along where the edits put it and nowhere else; after
 // everything is undone and redone, and in the job saved, closed and opened
 // again.
-TEST_F(EditThenPrint, OutlinesCutAfterTypedValuesOnTurnedAndFlippedPartsAreCutWhereShown)
+TEST_P(CutOnEveryKindOfMachine, OutlinesCutAfterTypedValuesOnTurnedAndFlippedPartsAreCutWhereShown)
 {
+    const CutMachine &kind = GetParam();
     const std::map<QByteArray, Outline> outlines = cutOutlines();
     QByteArray content;
     QString objects;
@@ -268,7 +285,11 @@ TEST_F(EditThenPrint, OutlinesCutAfterTypedValuesOnTurnedAndFlippedPartsAreCutWh
         drawn[id] = {outline.path.boundingRect(), {}, -1, false, {}};
     }
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Typed transforms on cuts"), page(content),
+    MachineBench bench(m, kind.type, kind.lasers, kind.lpd);
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Typed transforms on cuts on ") + QString::fromLatin1(kind.name),
+                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" "
+                                   "viewBox=\"0 0 288 288\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                                       + content + "</page></pageSet></svg>",
                                    QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
                                                   "vectorSpeed=\"30\" vectorPower=\"70\"><objects><processPage "
                                                   "page=\"0\">%1</processPage></objects></process></list>")
@@ -278,7 +299,7 @@ TEST_F(EditThenPrint, OutlinesCutAfterTypedValuesOnTurnedAndFlippedPartsAreCutWh
     ASSERT_TRUE(tools);
     Parts expected = drawn;
     HandleEdits h{m, expected, tools};
-    TypedEdits t{m, h, tools};
+    TypedEdits t{m, h, tools, kind.origin};
     // An outline chosen by a click on its line (and others by Shift-clicks).
     const auto choose = [&](const std::vector<const char *> &ids) {
         const auto onLine = [&](const char *id) {
@@ -292,7 +313,7 @@ TEST_F(EditThenPrint, OutlinesCutAfterTypedValuesOnTurnedAndFlippedPartsAreCutWh
         ASSERT_EVENTUALLY(chosenCount(m) == ids.size(), 5000) << chosenCount(m);
     };
     const auto printed = [&](const Parts &placed, const char *what) {
-        expectCutAsPlaced(m.quickPrint(), outlines, placed, what, tolerance);
+        expectCutAsPlaced(m.quickPrint(), outlines, placed, kind.origin, what, tolerance);
     };
     printed(drawn, "as drawn");
     ASSERT_FALSE(HasFailure()) << "the drawing is not cut as drawn";
@@ -302,7 +323,7 @@ TEST_F(EditThenPrint, OutlinesCutAfterTypedValuesOnTurnedAndFlippedPartsAreCutWh
              ASSERT_NO_FATAL_FAILURE(choose({"oval"}));
              ASSERT_NO_FATAL_FAILURE(h.turnByTheBand({"oval"}, 32, 2));
              ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
-             ASSERT_NO_FATAL_FAILURE(t.size({"oval"}, "widthField", 2.6, false));
+             ASSERT_NO_FATAL_FAILURE(t.size({"oval"}, "widthField", 1.3, false));
              ASSERT_NO_FATAL_FAILURE(h.flip({"oval"}, true));
          }},
         {"a rounded rectangle and a curve grouped, turned by the band, their height typed without the link, their "
@@ -313,9 +334,9 @@ TEST_F(EditThenPrint, OutlinesCutAfterTypedValuesOnTurnedAndFlippedPartsAreCutWh
              ASSERT_EVENTUALLY(chosenCount(m) == 1, 5000) << "not grouped";
              ASSERT_NO_FATAL_FAILURE(h.turnByTheBand({"rounded", "drop"}, -32, -2));
              ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
-             ASSERT_NO_FATAL_FAILURE(t.size({"rounded", "drop"}, "heightField", 2.0, false));
+             ASSERT_NO_FATAL_FAILURE(t.size({"rounded", "drop"}, "heightField", 1.0, false));
              ASSERT_NO_FATAL_FAILURE(t.angle({"rounded", "drop"}, 10));
-             ASSERT_NO_FATAL_FAILURE(t.place({"rounded", "drop"}, "xField", 3.5));
+             ASSERT_NO_FATAL_FAILURE(t.place({"rounded", "drop"}, "xField", 1.75 - kind.origin.x()));
          }},
         {"an open line flipped upside down, its angle typed, its width typed with the link on",
          [&] {
@@ -323,7 +344,7 @@ TEST_F(EditThenPrint, OutlinesCutAfterTypedValuesOnTurnedAndFlippedPartsAreCutWh
              ASSERT_NO_FATAL_FAILURE(h.flip({"zig"}, false));
              ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
              ASSERT_NO_FATAL_FAILURE(t.angle({"zig"}, 45));
-             ASSERT_NO_FATAL_FAILURE(t.size({"zig"}, "widthField", 1.5, true));
+             ASSERT_NO_FATAL_FAILURE(t.size({"zig"}, "widthField", 0.75, true));
          }},
     };
     editAndPrintEach(m, edits, drawn, expected, printed);
@@ -405,6 +426,16 @@ void expectHatchedAsPlaced(const QByteArray &file, const std::map<QByteArray, QP
 }
 
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, CutOnEveryKindOfMachine,
+    ::testing::Values(CutMachine{"SorvekVanta24", Machine::SORVEK_VANTA_24, {{"CO2", "30"}}, false, {}},
+                      CutMachine{"SorvekTarvo24", Machine::SORVEK_TARVO_24, {{"CO2", "40"}}, false, {}},
+                      CutMachine{"Sorvek32", Machine::SORVEK_32, {{"CO2", "40"}}, true, {}},
+                      CutMachine{"K5", Machine::GALVO_24, {{"Fiber", "30"}}, false, {}},
+                      CutMachine{"GalvoK700", Machine::SORVEK_GALVO_K700, {{"Fiber", "30"}}, false, {2, 2}},
+                      CutMachine{"Pazu24", Machine::PAZU_24, {{"CO2", "40"}}, true, {}}),
+    [](const ::testing::TestParamInfo<CutMachine> &info) { return std::string(info.param.name); });
 
 // Parts hatched on the galvo (its field 4 inches square, its origin in the
 // middle): an L turned by the band and sized along its turned width without
