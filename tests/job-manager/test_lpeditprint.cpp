@@ -100,6 +100,31 @@ QByteArray takenIn(const QDir &dir, const QByteArray &document)
         std::make_shared<PrinterData>(QStringLiteral("job"), Machine::SORVEK_VANTA_24, QSizeF(24, 12)), leftOut);
 }
 
+// The drawing of the page shown edited whole: what the edits do to it,
+// followed from the selection's frame as each edit is made.
+struct WholeDrawing {
+    EditAndPrint &m;
+    QQuickItem *tools = named("previewTools", m.dialog);
+    Parts expected{{"all", {}}};
+    HandleEdits h{m, expected, tools};
+    TypedEdits t{m, h, tools};
+    const std::vector<const char *> all{"all"};
+
+    // Everything on the page chosen with Ctrl+A, the fields counting from
+    // the middle of its frame.
+    void choose()
+    {
+        ASSERT_TRUE(tools);
+        m.key(Qt::Key_A, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(chosenCount(m) > 0, 5000);
+        ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
+    }
+    QTransform moved() const
+    {
+        return expected.at("all").moved;
+    }
+};
+
 } // namespace
 
 TEST_F(EditThenPrint, ADrawingThatCameByLpEditedWholeByTypedValuesPrintsAsGhostscriptDrawsItMoved)
@@ -114,28 +139,20 @@ TEST_F(EditThenPrint, ADrawingThatCameByLpEditedWholeByTypedValuesPrintsAsGhosts
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Came by lp"), stored, QStringLiteral("<list/>")));
     expectAsDrawn(m.quickPrint(), document, work, "lp as taken in");
     ASSERT_FALSE(HasFailure()) << "the drawing is not printed as taken in";
-    QQuickItem *tools = named("previewTools", m.dialog);
-    ASSERT_TRUE(tools);
-    // What the edits do to the whole drawing.
-    Parts expected{{"all", {}}};
-    HandleEdits h{m, expected, tools};
-    TypedEdits t{m, h, tools};
-    const std::vector<const char *> all{"all"};
+    WholeDrawing w{m};
     const std::vector<Edit> edits{
         {"everything chosen, turned, sized without the link, flipped upside down and placed by typed values",
          [&] {
-             m.key(Qt::Key_A, Qt::ControlModifier);
-             ASSERT_EVENTUALLY(chosenCount(m) > 0, 5000);
-             ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
-             ASSERT_NO_FATAL_FAILURE(t.angle(all, 15));
-             ASSERT_NO_FATAL_FAILURE(t.size(all, "widthField", frameOf(m).rect.width() * 0.85, false));
-             ASSERT_NO_FATAL_FAILURE(h.flip(all, false));
-             ASSERT_NO_FATAL_FAILURE(t.place(all, "xField", 4.3));
-             ASSERT_NO_FATAL_FAILURE(t.place(all, "yField", 4.4));
+             ASSERT_NO_FATAL_FAILURE(w.choose());
+             ASSERT_NO_FATAL_FAILURE(w.t.angle(w.all, 15));
+             ASSERT_NO_FATAL_FAILURE(w.t.size(w.all, "widthField", frameOf(m).rect.width() * 0.85, false));
+             ASSERT_NO_FATAL_FAILURE(w.h.flip(w.all, false));
+             ASSERT_NO_FATAL_FAILURE(w.t.place(w.all, "xField", 4.3));
+             ASSERT_NO_FATAL_FAILURE(w.t.place(w.all, "yField", 4.4));
          }},
     };
     ASSERT_TRUE(makeEdits(edits));
-    const QByteArray moved = postScript(expected.at("all").moved);
+    const QByteArray moved = postScript(w.moved());
     expectAsDrawn(m.quickPrint(), moved, work, "lp edited");
     m.undoAll();
     expectAsDrawn(m.quickPrint(), document, work, "lp edits undone");
@@ -175,26 +192,19 @@ TEST_F(EditThenPrint, TheSmallerPageOfADocumentThatCameByLpEditedPrintsAsGhostsc
     };
     expectPages({}, "two pages taken in");
     ASSERT_FALSE(HasFailure()) << "the pages are not printed as taken in";
-    QQuickItem *tools = named("previewTools", m.dialog);
-    ASSERT_TRUE(tools);
-    Parts expected{{"all", {}}};
-    HandleEdits h{m, expected, tools};
-    TypedEdits t{m, h, tools};
-    const std::vector<const char *> all{"all"};
+    WholeDrawing w{m};
     const std::vector<Edit> edits{
         {"the second page chosen whole, turned by a typed angle, flipped and placed by its typed X",
          [&] {
              ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
-             m.key(Qt::Key_A, Qt::ControlModifier);
-             ASSERT_EVENTUALLY(chosenCount(m) > 0, 5000);
-             ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
-             ASSERT_NO_FATAL_FAILURE(t.angle(all, -12));
-             ASSERT_NO_FATAL_FAILURE(h.flip(all, true));
-             ASSERT_NO_FATAL_FAILURE(t.place(all, "xField", 3.1));
+             ASSERT_NO_FATAL_FAILURE(w.choose());
+             ASSERT_NO_FATAL_FAILURE(w.t.angle(w.all, -12));
+             ASSERT_NO_FATAL_FAILURE(w.h.flip(w.all, true));
+             ASSERT_NO_FATAL_FAILURE(w.t.place(w.all, "xField", 3.1));
          }},
     };
     ASSERT_TRUE(makeEdits(edits));
-    const QTransform moved = expected.at("all").moved;
+    const QTransform moved = w.moved();
     expectPages(moved, "second page edited");
     m.undoAll();
     expectPages({}, "second page's edits undone");
