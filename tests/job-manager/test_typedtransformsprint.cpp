@@ -9,7 +9,10 @@
 // listener of the test, the decoded print is laid over librsvg's rendering
 // of the drawing as the typed values place each part, and so is the
 // dialog's view; after everything is undone and redone, and in the job
-// saved, closed and opened again.
+// saved, closed and opened again. So too for outlines cut by a vector
+// process on each kind of machine, the cut decoded and laid over the
+// outlines, and for parts hatched on the galvo, the hatch lines laid over
+// the parts' filled outlines.
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/ellpartstestsupport.h"
@@ -83,6 +86,13 @@ std::map<QByteArray, Outline> cutOutlines()
         for (const QPointF &q : zig)
             points += n(q.x()) + "," + n(q.y()) + " ";
         outlines["zig"] = {"<polyline id=\"zig\" points=\"" + points.trimmed() + "\"" + kHairline + "/>", p};
+    }
+    {
+        Placed word{{2.3, 1.6, 1.2, 0.5}, {}, -1, false, "KEY"};
+        outlines["word"] = {"<text id=\"word\" x=\"" + n(2.3) + "\" y=\"" + n(2.1)
+                                + "\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"" + n(0.5) + "\""
+                                + kHairline + ">KEY</text>",
+                            letteringOutline(word)};
     }
     return outlines;
 }
@@ -265,13 +275,13 @@ TEST_F(EditThenPrint, ValuesTypedInARowOnGroupsFlippedPartsLetteringAndPicturesA
     editAndPrintThrough(m, edits, drawn, expected, tolerance, kTyped, false);
 }
 
-// Outlines cut by a vector process (an ellipse, a rounded rectangle, a
-// closed curve, an open line), turned by the band, flipped, grouped and
-// sized along their turned sides without the link by typed values (which
-// shears them), and turned and placed by typed values: the machine cuts
-// each outline all along where the edits put it and nowhere else; after
-// everything is undone and redone, and in the job saved, closed and opened
-// again.
+// Outlines cut by a vector process on each kind of machine (an ellipse, a
+// rounded rectangle, a closed curve, outlined lettering, an open line),
+// turned by the band, flipped, grouped and sized along their turned sides
+// without the link by typed values (which shears them), and turned and
+// placed by typed values: the machine cuts each outline all along where
+// the edits put it and nowhere else; after everything is undone and
+// redone, and in the job saved, closed and opened again.
 TEST_P(CutOnEveryKindOfMachine, OutlinesCutAfterTypedValuesOnTurnedAndFlippedPartsAreCutWhereShown)
 {
     const CutMachine &kind = GetParam();
@@ -337,6 +347,14 @@ TEST_P(CutOnEveryKindOfMachine, OutlinesCutAfterTypedValuesOnTurnedAndFlippedPar
              ASSERT_NO_FATAL_FAILURE(t.size({"rounded", "drop"}, "heightField", 1.0, false));
              ASSERT_NO_FATAL_FAILURE(t.angle({"rounded", "drop"}, 10));
              ASSERT_NO_FATAL_FAILURE(t.place({"rounded", "drop"}, "xField", 1.75 - kind.origin.x()));
+         }},
+        {"lettering outlined turned by a typed angle, flipped and stretched without the link",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(choose({"word"}));
+             ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
+             ASSERT_NO_FATAL_FAILURE(t.angle({"word"}, 25));
+             ASSERT_NO_FATAL_FAILURE(h.flip({"word"}, true));
+             ASSERT_NO_FATAL_FAILURE(t.size({"word"}, "widthField", 1.0, false));
          }},
         {"an open line flipped upside down, its angle typed, its width typed with the link on",
          [&] {
