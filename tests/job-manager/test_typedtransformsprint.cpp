@@ -11,7 +11,7 @@
 // dialog's view; after everything is undone and redone, and in the job
 // saved, closed and opened again. So too for outlines cut by a vector
 // process on each kind of machine, the cut decoded and laid over the
-// outlines, and for parts hatched on the galvo, the hatch lines laid over
+// outlines, and for parts hatched on each galvo, the hatch lines laid over
 // the parts' filled outlines.
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
@@ -370,6 +370,10 @@ TEST_P(CutOnEveryKindOfMachine, OutlinesCutAfterTypedValuesOnTurnedAndFlippedPar
 
 namespace {
 
+class HatchOnEveryGalvo : public EditThenPrint, public ::testing::WithParamInterface<CutMachine>
+{
+};
+
 // The hatched region of a part where the edits put it (inches): its filled
 // outline, flattened in thousandths of an inch.
 QPainterPath filledOutline(const QPainterPath &drawn, const QTransform &moved)
@@ -387,7 +391,7 @@ QPainterPath filledOutline(const QPainterPath &drawn, const QTransform &moved)
 // of each part farther than `tolerance` inside it has a hatch line within
 // half the spacing; nothing engraved.
 void expectHatchedAsPlaced(const QByteArray &file, const std::map<QByteArray, QPainterPath> &regions, double spacing,
-                           const char *what, double tolerance)
+                           const QPointF &origin, const char *what, double tolerance)
 {
     SCOPED_TRACE(what);
     ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
@@ -395,7 +399,7 @@ void expectHatchedAsPlaced(const QByteArray &file, const std::map<QByteArray, QP
     int engraved = 0;
     for (const Ink &i : decodedInk(file)) {
         if (i.cut)
-            hatched.push_back(i.at + QPointF(2, 2));
+            hatched.push_back(i.at + origin);
         else
             ++engraved;
     }
@@ -455,16 +459,17 @@ INSTANTIATE_TEST_SUITE_P(
                       CutMachine{"Pazu24", Machine::PAZU_24, {{"CO2", "40"}}, true, {}}),
     [](const ::testing::TestParamInfo<CutMachine> &info) { return std::string(info.param.name); });
 
-// Parts hatched on the galvo (its field 4 inches square, its origin in the
-// middle): an L turned by the band and sized along its turned width without
+// Parts hatched on each galvo (the K700's field 4 inches square, its origin
+// in the middle; the K5's origin in the corner): an L turned by the band and sized along its turned width without
 // the link (sheared), an ellipse turned by a typed angle, its height typed
 // without the link and its X typed, lettering turned by a typed angle,
 // flipped and its height typed with the link on. The machine hatches each
 // part all over where the edits put it and nowhere else; after everything
 // is undone and redone, and in the job saved, closed and opened again.
-TEST_F(EditThenPrint, PartsHatchedOnTheGalvoAfterTypedValuesAreHatchedWhereShown)
+TEST_P(HatchOnEveryGalvo, PartsHatchedAfterTypedValuesAreHatchedWhereShown)
 {
-    GalvoBench galvo;
+    const CutMachine &kind = GetParam();
+    GalvoBench galvo(kind.type);
     const double spacing = 0.02;
     Parts drawn{
         {"ell", {{0.4, 0.4, 1.2, 0.8}, {}, -1, false, {}}},
@@ -503,12 +508,12 @@ TEST_F(EditThenPrint, PartsHatchedOnTheGalvoAfterTypedValuesAreHatchedWhereShown
     ASSERT_TRUE(tools);
     Parts expected = drawn;
     HandleEdits h{m, expected, tools};
-    TypedEdits t{m, h, tools, {2, 2}};
+    TypedEdits t{m, h, tools, kind.origin};
     const auto printed = [&](const Parts &placed, const char *what) {
         std::map<QByteArray, QPainterPath> regions;
         for (const auto &[id, outline] : outlines)
             regions[id] = filledOutline(outline, placed.at(id).moved);
-        expectHatchedAsPlaced(m.quickPrint(), regions, spacing, what, tolerance);
+        expectHatchedAsPlaced(m.quickPrint(), regions, spacing, kind.origin, what, tolerance);
     };
     printed(drawn, "as drawn");
     ASSERT_FALSE(HasFailure()) << "the drawing is not hatched as drawn";
@@ -526,7 +531,7 @@ TEST_F(EditThenPrint, PartsHatchedOnTheGalvoAfterTypedValuesAreHatchedWhereShown
              ASSERT_NO_FATAL_FAILURE(t.fromTheMiddle());
              ASSERT_NO_FATAL_FAILURE(t.angle({"oval"}, 40));
              ASSERT_NO_FATAL_FAILURE(t.size({"oval"}, "heightField", 0.6, false));
-             ASSERT_NO_FATAL_FAILURE(t.place({"oval"}, "xField", 0.9));
+             ASSERT_NO_FATAL_FAILURE(t.place({"oval"}, "xField", 2.9 - kind.origin.x()));
          }},
         {"lettering turned by a typed angle, flipped, its height typed with the link on",
          [&] {
@@ -539,3 +544,9 @@ TEST_F(EditThenPrint, PartsHatchedOnTheGalvoAfterTypedValuesAreHatchedWhereShown
     };
     editAndPrintEach(m, edits, drawn, expected, printed);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Galvos, HatchOnEveryGalvo,
+    ::testing::Values(CutMachine{"GalvoK700", Machine::SORVEK_GALVO_K700, {{"Fiber", "30"}}, false, {2, 2}},
+                      CutMachine{"K5", Machine::GALVO_24, {{"Fiber", "30"}}, false, {}}),
+    [](const ::testing::TestParamInfo<CutMachine> &info) { return std::string(info.param.name); });
