@@ -4,9 +4,10 @@
 // the band, sized along one of its turned sides and placed, then parted and
 // a part of it nudged; a part flipped and then turned and sized by typed
 // values; lettering turned, flipped and typed upright again and stretched;
-// a picture flipped, turned and stretched by typed values. Printed with the
-// dialog's Quick Print through the dashboard's print queue to a raw
-// listener of the test, the decoded print is laid over librsvg's rendering
+// a picture flipped, turned and stretched by typed values. Printed on each
+// kind of gantry (of the raw link and of LPD) with the dialog's Quick Print
+// through the dashboard's print queue to a listener of the test, the
+// decoded print is laid over librsvg's rendering
 // of the drawing as the typed values place each part, and so is the
 // dialog's view; after everything is undone and redone, and in the job
 // saved, closed and opened again. So too for outlines cut by a vector
@@ -146,6 +147,23 @@ double nearest(const QPointF &p, const std::vector<QPointF> &points)
     return best;
 }
 
+// Where the machine's pen goes (inches on the table, the print file's
+// coordinates moved by `origin`); a print that engraves dots too is a fault.
+std::vector<QPointF> penPoints(const QByteArray &file, const QPointF &origin)
+{
+    EXPECT_FALSE(file.isEmpty()) << "the machine got nothing";
+    std::vector<QPointF> points;
+    int engraved = 0;
+    for (const Ink &i : decodedInk(file)) {
+        if (i.cut)
+            points.push_back(i.at + origin);
+        else
+            ++engraved;
+    }
+    EXPECT_EQ(engraved, 0) << "dots engraved";
+    return points;
+}
+
 // The cut of the print laid over the outlines where the edits put them:
 // every point the machine cuts lies on an outline, and every outline is cut
 // all along, each with the process's power; nothing engraved.
@@ -153,16 +171,7 @@ void expectCutAsPlaced(const QByteArray &file, const std::map<QByteArray, Outlin
                        const QPointF &origin, const char *what, double tolerance)
 {
     SCOPED_TRACE(what);
-    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
-    std::vector<QPointF> cut;
-    int engraved = 0;
-    for (const Ink &i : decodedInk(file)) {
-        if (i.cut)
-            cut.push_back(i.at + origin);
-        else
-            ++engraved;
-    }
-    EXPECT_EQ(engraved, 0) << "dots engraved";
+    const std::vector<QPointF> cut = penPoints(file, origin);
     ASSERT_FALSE(cut.empty()) << "nothing cut";
     const std::vector<QPointF> all = alongOutlines(outlines, placed);
     double worst = 0;
@@ -185,13 +194,15 @@ void expectCutAsPlaced(const QByteArray &file, const std::map<QByteArray, Outlin
     }
 }
 
-// The edits made one after another (the first that fails ends them), and
-// the job printed after them, after everything is undone and redone, and
-// in the job saved, closed and opened again, each print held by `printed`
-// against where the parts should be.
+// The job printed as drawn, the edits made one after another (the first
+// that fails ends them), and the job printed after them, after everything
+// is undone and redone, and in the job saved, closed and opened again, each
+// print held by `printed` against where the parts should be.
 void editAndPrintEach(EditAndPrint &m, const std::vector<Edit> &edits, const Parts &drawn, const Parts &expected,
                       const std::function<void(const Parts &, const char *)> &printed)
 {
+    printed(drawn, "as drawn");
+    ASSERT_FALSE(::testing::Test::HasFailure()) << "the drawing is not printed as drawn";
     if (!makeEdits(edits))
         return;
     printed(expected, "after the edits");
@@ -205,8 +216,13 @@ void editAndPrintEach(EditAndPrint &m, const std::vector<Edit> &edits, const Par
 
 } // namespace
 
-TEST_F(EditThenPrint, ValuesTypedInARowOnGroupsFlippedPartsLetteringAndPicturesArePrintedAsShown)
+class TypedOnEveryGantry : public EditThenPrint, public ::testing::WithParamInterface<CutMachine>
 {
+};
+
+TEST_P(TypedOnEveryGantry, ValuesTypedInARowOnGroupsFlippedPartsLetteringAndPicturesArePrintedAsShown)
+{
+    const CutMachine &kind = GetParam();
     const Parts drawn{
         {"still", {{8.0, 8.0, 1.0, 0.5}, {}, -1, false, {}}},
         {"gA", {{1.0, 1.0, 0.8, 0.4}, {}, -1, false, {}}},
@@ -216,7 +232,9 @@ TEST_F(EditThenPrint, ValuesTypedInARowOnGroupsFlippedPartsLetteringAndPicturesA
         {"pic", {{5.0, 4.5, 1.6, 0.8}, {}, -1, true, {}}},
     };
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Typed transforms"), drawingOf(drawn), QStringLiteral("<list/>")));
+    MachineBench bench(m, kind.type, kind.lasers, kind.lpd);
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Typed transforms on ") + QString::fromLatin1(kind.name),
+                                   drawingOf(drawn), QStringLiteral("<list/>")));
     const double tolerance = 1.5 / m.pixel + 0.03;
     QQuickItem *tools = named("previewTools", m.dialog);
     ASSERT_TRUE(tools);
@@ -275,6 +293,14 @@ TEST_F(EditThenPrint, ValuesTypedInARowOnGroupsFlippedPartsLetteringAndPicturesA
     editAndPrintThrough(m, edits, drawn, expected, tolerance, kTyped, false);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Gantries, TypedOnEveryGantry,
+    ::testing::Values(CutMachine{"SorvekVanta24", Machine::SORVEK_VANTA_24, {{"CO2", "30"}}, false, {}},
+                      CutMachine{"SorvekTarvo24", Machine::SORVEK_TARVO_24, {{"CO2", "40"}}, false, {}},
+                      CutMachine{"Sorvek32", Machine::SORVEK_32, {{"CO2", "40"}}, true, {}},
+                      CutMachine{"Pazu24", Machine::PAZU_24, {{"CO2", "40"}}, true, {}}),
+    [](const ::testing::TestParamInfo<CutMachine> &info) { return std::string(info.param.name); });
+
 // Outlines cut by a vector process on each kind of machine (an ellipse, a
 // rounded rectangle, a closed curve, outlined lettering, an open line),
 // turned by the band, flipped, grouped and sized along their turned sides
@@ -325,8 +351,6 @@ TEST_P(CutOnEveryKindOfMachine, OutlinesCutAfterTypedValuesOnTurnedAndFlippedPar
     const auto printed = [&](const Parts &placed, const char *what) {
         expectCutAsPlaced(m.quickPrint(), outlines, placed, kind.origin, what, tolerance);
     };
-    printed(drawn, "as drawn");
-    ASSERT_FALSE(HasFailure()) << "the drawing is not cut as drawn";
     const std::vector<Edit> edits{
         {"an ellipse turned by the band, its width typed without the link, flipped",
          [&] {
@@ -394,16 +418,7 @@ void expectHatchedAsPlaced(const QByteArray &file, const std::map<QByteArray, QP
                            const QPointF &origin, const char *what, double tolerance)
 {
     SCOPED_TRACE(what);
-    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
-    std::vector<QPointF> hatched;
-    int engraved = 0;
-    for (const Ink &i : decodedInk(file)) {
-        if (i.cut)
-            hatched.push_back(i.at + origin);
-        else
-            ++engraved;
-    }
-    EXPECT_EQ(engraved, 0) << "dots engraved";
+    const std::vector<QPointF> hatched = penPoints(file, origin);
     ASSERT_FALSE(hatched.empty()) << "nothing hatched";
     const auto near = [&](const QPainterPath &region, const QPointF &p, double by) {
         return region.intersects(QRectF(p - QPointF(by, by), QSizeF(2 * by, 2 * by)));
@@ -515,8 +530,6 @@ TEST_P(HatchOnEveryGalvo, PartsHatchedAfterTypedValuesAreHatchedWhereShown)
             regions[id] = filledOutline(outline, placed.at(id).moved);
         expectHatchedAsPlaced(m.quickPrint(), regions, spacing, kind.origin, what, tolerance);
     };
-    printed(drawn, "as drawn");
-    ASSERT_FALSE(HasFailure()) << "the drawing is not hatched as drawn";
     const std::vector<Edit> edits{
         {"an L turned by the band, its width typed without the link",
          [&] {
