@@ -18,6 +18,7 @@
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/ellpartstestsupport.h"
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
+#include "tests/road/printfilecurves.h"
 #include "tests/support/eventually.h"
 
 #include <QPainterPath>
@@ -152,15 +153,16 @@ double nearest(const QPointF &p, const std::vector<QPointF> &points)
 std::vector<QPointF> penPoints(const QByteArray &file, const QPointF &origin)
 {
     EXPECT_FALSE(file.isEmpty()) << "the machine got nothing";
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decodeFollowingCurves(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(PrintFileDecoder::rasterInk(d.rows).dots, 0) << "dots engraved";
     std::vector<QPointF> points;
-    int engraved = 0;
-    for (const Ink &i : decodedInk(file)) {
-        if (i.cut)
-            points.push_back(i.at + origin);
-        else
-            ++engraved;
-    }
-    EXPECT_EQ(engraved, 0) << "dots engraved";
+    for (const QPolygonF &stroke : d.strokes)
+        for (int i = 0; i < stroke.size(); ++i) {
+            const int steps = i ? std::max(1, int(QLineF(stroke[i - 1], stroke[i]).length() / 0.01)) : 1;
+            for (int k = 1; k <= steps; ++k)
+                points.push_back(origin + (i ? QLineF(stroke[i - 1], stroke[i]).pointAt(double(k) / steps) : stroke[i]));
+        }
     return points;
 }
 

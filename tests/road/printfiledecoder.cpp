@@ -1,4 +1,5 @@
 #include "printfiledecoder.h"
+#include "printfilecurves.h"
 
 #include <algorithm>
 #include <cctype>
@@ -70,8 +71,9 @@ struct Plotter {
 };
 
 // HP-GL/2 until the next escape: pen up/down moves (absolute or relative),
-// Bezier curves (as points along them), the scaling (IP, SC); labels skipped.
-void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
+// Bezier curves (their chords, or with `followCurves` points along them),
+// the scaling (IP, SC); labels skipped.
+void readHpgl(Reader &r, Decoded &out, Plotter &plotter, bool followCurves)
 {
     QPointF &pen = plotter.pen;
     bool &relative = plotter.relative;
@@ -141,7 +143,16 @@ void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
                 pen = rel ? pen + p : p;
                 if (!down)
                     continue;
-                if (bezier) {
+                // A Bezier whose control points lie on the way to its end
+                // point (as a writer puts a line among curves) is that line.
+                const auto onTheWay = [&](const QPointF &c) {
+                    const QPointF d = pen - from;
+                    const double length2 = QPointF::dotProduct(d, d);
+                    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(c - from, d) / length2, 0.0, 1.0) : 0;
+                    const QPointF off = c - (from + t * d);
+                    return QPointF::dotProduct(off, off) < 0.25;
+                };
+                if (followCurves && bezier && !(onTheWay(controls[0]) && onTheWay(controls[1]))) {
                     constexpr int kSteps = 32;
                     for (int k = 1; k < kSteps; ++k) {
                         const double t = double(k) / kSteps, u = 1 - t;
@@ -187,7 +198,9 @@ void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
 
 } // namespace
 
-Decoded decode(const QByteArray &file)
+namespace {
+
+Decoded decodeFile(const QByteArray &file, bool followCurves)
 {
     Decoded out;
     Reader r{file};
@@ -199,7 +212,7 @@ Decoded decode(const QByteArray &file)
     bool hpgl = false;
     while (!r.atEnd()) {
         if (hpgl) {
-            readHpgl(r, out, plotter);
+            readHpgl(r, out, plotter, followCurves);
             hpgl = false;
             continue;
         }
@@ -318,6 +331,18 @@ Decoded decode(const QByteArray &file)
         }
     }
     return out;
+}
+
+} // namespace
+
+Decoded decode(const QByteArray &file)
+{
+    return decodeFile(file, false);
+}
+
+Decoded decodeFollowingCurves(const QByteArray &file)
+{
+    return decodeFile(file, true);
 }
 
 std::vector<double> valuesOf(const Decoded &decoded, const QByteArray &name)
