@@ -21,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -375,6 +376,64 @@ struct HandleEdits {
         const Frame f = frameOf(m);
         clickWhereDrawn(named(horizontally ? "flipHorizontalButton" : "flipVerticalButton", tools));
         moveAll(ids, mirrorAbout(f.pivot, horizontally));
+    }
+};
+
+// The typed values of the tools' fields, each followed in `expected` by
+// what it does to the chosen parts: from the middle of the selection's
+// frame (chosen on the origin grid), a place moves the frame's middle
+// there, a size scales along the frame's own sides (the other side too
+// with the link on), an angle turns the frame about its pivot to that
+// angle (counted counterclockwise on the screen).
+struct TypedEdits {
+    EditAndPrint &m;
+    HandleEdits &h;
+    QQuickItem *tools;
+    // Where the fields count from on the table (the galvo's from the middle
+    // of its field).
+    QPointF origin = {};
+
+    void fromTheMiddle()
+    {
+        ASSERT_NO_FATAL_FAILURE(chooseShownCorner(tools, 4));
+    }
+    void place(const std::vector<const char *> &ids, const char *field, double inches)
+    {
+        const Frame f = frameOf(m);
+        const bool x = std::string(field) == "xField";
+        const QPointF middle = f.rect.center();
+        m.type(field, inches);
+        const QPointF to = origin + QPointF(inches, inches);
+        const QPointF by = x ? QPointF(to.x() - middle.x(), 0) : QPointF(0, to.y() - middle.y());
+        ASSERT_EVENTUALLY(QLineF(frameOf(m).rect.center(), middle + by).length() < 0.01, 5000)
+            << field << " " << inches << ": the frame's middle is at " << frameOf(m).rect.center().x() << ", "
+            << frameOf(m).rect.center().y();
+        h.moveAll(ids, QTransform::fromTranslate(by.x(), by.y()));
+    }
+    void size(const std::vector<const char *> &ids, const char *field, double inches, bool linked)
+    {
+        ASSERT_NO_FATAL_FAILURE(setLinked(tools, linked));
+        const Frame f = frameOf(m);
+        const bool width = std::string(field) == "widthField";
+        const double factor = inches / (width ? f.rect.width() : f.rect.height());
+        m.type(field, inches);
+        ASSERT_EVENTUALLY(std::abs((width ? frameOf(m).rect.width() : frameOf(m).rect.height()) - inches) < 0.01, 5000)
+            << field << " " << inches << ": the frame is " << frameOf(m).rect.width() << " x "
+            << frameOf(m).rect.height();
+        const double fx = width || linked ? factor : 1, fy = !width || linked ? factor : 1;
+        EXPECT_NEAR(frameOf(m).rect.width(), f.rect.width() * fx, 0.01) << field << " " << inches;
+        EXPECT_NEAR(frameOf(m).rect.height(), f.rect.height() * fy, 0.01) << field << " " << inches;
+        EXPECT_LT(QLineF(frameOf(m).rect.center(), f.rect.center()).length(), 0.01)
+            << field << " " << inches << ": the middle moved";
+        h.moveAll(ids, scaleAlong(f.rect.center(), fx, fy, f.degrees));
+    }
+    void angle(const std::vector<const char *> &ids, double degrees)
+    {
+        const Frame f = frameOf(m);
+        m.type("angleField", degrees);
+        ASSERT_EVENTUALLY(std::abs(std::remainder(frameOf(m).degrees + degrees, 360)) < 1e-3, 5000)
+            << "typed " << degrees << ", turned to " << -frameOf(m).degrees;
+        h.moveAll(ids, turnAbout(f.pivot, std::remainder(-degrees - f.degrees, 360)));
     }
 };
 

@@ -9,9 +9,7 @@
 // Ghostscript's rendering of the PDF at the print's resolution: every dot the
 // document inks is burned and nothing is burned where it is white.
 #include "tests/job-manager/editprinttestsupport.h"
-
-#include "tests/road/burneddots.h"
-#include "tests/support/artefactdir.h"
+#include "tests/job-manager/ghostscriptoracletestsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,35 +24,7 @@ namespace {
 
 using namespace EditSceneTest;
 using namespace EditPrintTest;
-
-QByteArray run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    EXPECT_TRUE(p.waitForFinished(120000)) << program.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": " << p.readAllStandardError().toStdString();
-    return p.readAllStandardOutput();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
-
-QString writeFile(const QDir &dir, const QString &name, const QByteArray &bytes)
-{
-    QFile f(dir.filePath(name));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
-    return f.fileName();
-}
-
-QStringList gsRun(const QString &device, const QString &out)
-{
-    return {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"), QStringLiteral("-dSAFER"),
-            QStringLiteral("-sDEVICE=") + device, QStringLiteral("-sOutputFile=") + out};
-}
+using namespace GhostscriptOracle;
 
 // Blocks of black and white, drawn by Ghostscript as a JPEG picture of the
 // device's kind (grey, or printer's inks) at 36 dots an inch.
@@ -108,57 +78,6 @@ QByteArray document(const QDir &dir)
     const QString pdf = dir.filePath(QStringLiteral("document.pdf"));
     run(QStringLiteral("gs"), gsRun(QStringLiteral("pdfwrite"), pdf) << source);
     return readFile(pdf);
-}
-
-// The drawing the converter makes of the document, with the command line
-// the intake gives it.
-QByteArray converted(const QDir &dir, const QByteArray &pdf)
-{
-    return run(qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/dashboard/ghostscript/gswin64c"),
-               {QStringLiteral("-q"), QStringLiteral("-dQUIET"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
-                QStringLiteral("-dNOCACHE"), QStringLiteral("-dSAFER"), QStringLiteral("-r1200"),
-                QStringLiteral("-sDEVICE=svg"), QStringLiteral("-sOutputFile=-"), QStringLiteral("-sstdout=nul"),
-                QStringLiteral("-f"), writeFile(dir, QStringLiteral("job.pdf"), pdf)});
-}
-
-// The print laid over Ghostscript's rendering of the PDF: every dot darker
-// than mid grey burned (within two dots), nothing burned where the document
-// is white. The pictures are kept as test artefacts.
-void expectAsDrawn(const QByteArray &file, const QByteArray &pdf, const QDir &dir, const char *what)
-{
-    SCOPED_TRACE(what);
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
-    ASSERT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
-    ASSERT_GT(d.resolution, 0) << "nothing engraved";
-    const QString pgm = dir.filePath(QStringLiteral("oracle.pgm"));
-    run(QStringLiteral("gs"), gsRun(QStringLiteral("pgmraw"), pgm)
-                                  << QStringLiteral("-r%1").arg(d.resolution)
-                                  << writeFile(dir, QStringLiteral("oracle.pdf"), pdf));
-    const QImage drawn(pgm);
-    ASSERT_FALSE(drawn.isNull());
-    BurnedDots ink, light;
-    for (BurnedDots *b : {&ink, &light}) {
-        b->width = drawn.width();
-        b->height = drawn.height();
-        b->ink.assign(size_t(b->width) * size_t(b->height), 0);
-    }
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x) {
-            const int v = qGray(drawn.pixel(x, y));
-            ink.ink[size_t(y) * size_t(drawn.width()) + size_t(x)] = v < 96;
-            light.ink[size_t(y) * size_t(drawn.width()) + size_t(x)] = v < 250;
-        }
-    const BurnedDots printed = BurnedDots::ofRows(d.rows, ink.width, ink.height);
-    const QString stem = testArtefactDir(QStringLiteral("job-manager")) + QStringLiteral("/imports-")
-                         + QString::fromLatin1(what).replace(QLatin1Char(' '), QLatin1Char('-'));
-    printed.image().save(stem + QStringLiteral("-printed.png"));
-    ink.image().save(stem + QStringLiteral("-drawn.png"));
-    const qint64 inked = ink.count();
-    ASSERT_GT(inked, 10000);
-    const qint64 tolerance = std::max<qint64>(40, inked / 200);
-    EXPECT_LT(BurnedDots::unmatched(ink, printed, 2), tolerance) << "dots drawn and not burned (of " << inked << ")";
-    EXPECT_LT(BurnedDots::unmatched(printed, light, 2) + printed.offPage, tolerance)
-        << "dots burned where the document is white (of " << inked << ")";
 }
 
 } // namespace

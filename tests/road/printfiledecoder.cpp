@@ -1,4 +1,5 @@
 #include "printfiledecoder.h"
+#include "printfilecurves.h"
 
 #include <algorithm>
 #include <cctype>
@@ -70,8 +71,9 @@ struct Plotter {
 };
 
 // HP-GL/2 until the next escape: pen up/down moves (absolute or relative),
-// Bezier end points, the scaling (IP, SC); labels skipped.
-void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
+// Bezier curves (their chords, or with `followCurves` points along them),
+// the scaling (IP, SC); labels skipped.
+void readHpgl(Reader &r, Decoded &out, Plotter &plotter, bool followCurves)
 {
     QPointF &pen = plotter.pen;
     bool &relative = plotter.relative;
@@ -126,15 +128,39 @@ void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
                 down = true;
             }
             const bool bezier = mnemonic == "BZ" || mnemonic == "BR";
+            QPointF controls[2];
             for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
                 const QPointF p(numbers[i], numbers[i + 1]);
                 const bool rel = mnemonic == "BR" || (relative && !bezier);
-                // A Bezier's three points: only its end point is kept.
-                if (bezier && (i / 2) % 3 != 2)
+                // A Bezier's control points (BR: from where its segment
+                // starts) bend the way to its end point: the curve is kept
+                // as points along it.
+                if (bezier && (i / 2) % 3 != 2) {
+                    controls[(i / 2) % 3] = rel ? pen + p : p;
                     continue;
+                }
+                const QPointF from = pen;
                 pen = rel ? pen + p : p;
-                if (down)
-                    stroke << plotter.inches(pen);
+                if (!down)
+                    continue;
+                // A Bezier whose control points lie on the way to its end
+                // point (as a writer puts a line among curves) is that line.
+                const auto onTheWay = [&](const QPointF &c) {
+                    const QPointF d = pen - from;
+                    const double length2 = QPointF::dotProduct(d, d);
+                    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(c - from, d) / length2, 0.0, 1.0) : 0;
+                    const QPointF off = c - (from + t * d);
+                    return QPointF::dotProduct(off, off) < 0.25;
+                };
+                if (followCurves && bezier && !(onTheWay(controls[0]) && onTheWay(controls[1]))) {
+                    constexpr int kSteps = 32;
+                    for (int k = 1; k < kSteps; ++k) {
+                        const double t = double(k) / kSteps, u = 1 - t;
+                        stroke << plotter.inches(u * u * u * from + 3 * u * u * t * controls[0]
+                                                 + 3 * u * t * t * controls[1] + t * t * t * pen);
+                    }
+                }
+                stroke << plotter.inches(pen);
             }
         } else if (mnemonic != "LB") {
             out.commands.push_back({mnemonic, numbers.empty() ? 0.0 : numbers[0]});
@@ -172,7 +198,9 @@ void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
 
 } // namespace
 
-Decoded decode(const QByteArray &file)
+namespace {
+
+Decoded decodeFile(const QByteArray &file, bool followCurves)
 {
     Decoded out;
     Reader r{file};
@@ -184,7 +212,7 @@ Decoded decode(const QByteArray &file)
     bool hpgl = false;
     while (!r.atEnd()) {
         if (hpgl) {
-            readHpgl(r, out, plotter);
+            readHpgl(r, out, plotter, followCurves);
             hpgl = false;
             continue;
         }
@@ -303,6 +331,18 @@ Decoded decode(const QByteArray &file)
         }
     }
     return out;
+}
+
+} // namespace
+
+Decoded decode(const QByteArray &file)
+{
+    return decodeFile(file, false);
+}
+
+Decoded decodeFollowingCurves(const QByteArray &file)
+{
+    return decodeFile(file, true);
 }
 
 std::vector<double> valuesOf(const Decoded &decoded, const QByteArray &name)
