@@ -1,10 +1,12 @@
 // Parts arranged in the job edit dialog with the tools the operator reaches
 // for beside the typed values: several parts taken by a band (wholly
-// inside it, or with Alt touched by it) and moved by the arrow keys, the
-// arrow keys with Shift or Ctrl (which move nothing); a part cut from one
-// job and pasted into another, moved there, duplicated and its copy moved,
-// a part deleted and the delete undone. Each job printed with the dialog's
-// Quick Print at once after the last move, through the dashboard's print
+// inside it, or with Alt touched by it) and moved by the arrow keys, pressed
+// or held down, the arrow keys with Shift or Ctrl (which move nothing); a
+// part cut from one job and pasted into another, moved there, duplicated
+// and its copy moved, a part deleted and the delete undone; parts moved onto
+// another page of a job, turned there by fixed steps and sized by corner
+// handles; values typed into the tools' fields without Return. Each job
+// printed with the dialog's Quick Print at once after the last move, through the dashboard's print
 // queue to a raw listener of the test on its own loopback address
 // (127.0.0.45 to 127.0.0.49); every print decoded and laid over librsvg's
 // rendering of the parts where the moves put them, and so the dialog's
@@ -19,6 +21,7 @@
 #include "tests/support/rawlistener.h"
 #include "tests/support/transmittertiming.h"
 
+#include <QKeyEvent>
 #include <QTest>
 #include <QTransform>
 
@@ -59,6 +62,22 @@ struct MachineAt
     }
 };
 
+// An arrow key held down on the display for `repeats` repeats and let go, as
+// the keyboard sends it: each press a view pixel; how far, in inches.
+QPointF held(EditAndPrint &m, Qt::Key arrow, int repeats)
+{
+    m.display->forceActiveFocus();
+    for (int i = 0; i <= repeats; ++i) {
+        QKeyEvent press(QEvent::KeyPress, arrow, Qt::NoModifier, QString(), i > 0);
+        QCoreApplication::sendEvent(window().view(), &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, arrow, Qt::NoModifier);
+    QCoreApplication::sendEvent(window().view(), &release);
+    const double by = (repeats + 1) / m.pixel;
+    return arrow == Qt::Key_Right ? QPointF(by, 0) : arrow == Qt::Key_Left ? QPointF(-by, 0)
+           : arrow == Qt::Key_Down ? QPointF(0, by) : QPointF(0, -by);
+}
+
 QPoint pixelsOf(const EditAndPrint &m, const QPointF &inches)
 {
     return QPoint(int(std::lround(inches.x() * m.pixel)), int(std::lround(inches.y() * m.pixel)));
@@ -82,8 +101,8 @@ using ArrangeThenPrint = EditThenPrint;
 // Three parts taken by a band drawn round them (a fourth that the band only
 // touches stays out) and nudged right and down; Shift and Ctrl with the
 // arrows move nothing; the part the band touched taken with another by a
-// band with Alt and nudged left, the print asked at once after the last
-// press.
+// band with Alt, nudged left and moved up by the arrow held down, the print
+// asked at once after the key is let go.
 TEST_F(ArrangeThenPrint, PartsTakenByABandAndMovedByTheArrowKeysArePrintedWhereShown)
 {
     const Parts drawn{
@@ -125,11 +144,11 @@ TEST_F(ArrangeThenPrint, PartsTakenByABandAndMovedByTheArrowKeysArePrintedWhereS
              EXPECT_EQ(chosenCount(m), 3u);
          }},
         {"a part a band without Alt only touches is not taken; with Alt, it and another it touches are, and are "
-         "nudged left; printed at once",
+         "nudged left and moved up by the arrow held down; printed at once",
          [&] {
              ASSERT_NO_FATAL_FAILURE(band(m, {4.3, 0.8}, {6.4, 6.3}, Qt::NoModifier, {"d"}));
              ASSERT_NO_FATAL_FAILURE(band(m, {4.3, 0.8}, {6.4, 6.3}, Qt::AltModifier, {"d", "e"}));
-             const QPointF by = m.nudge(Qt::Key_Left, 15) + m.nudge(Qt::Key_Up, 3);
+             const QPointF by = m.nudge(Qt::Key_Left, 15) + held(m, Qt::Key_Up, 20);
              h.moveAll({"d", "e"}, QTransform::fromTranslate(by.x(), by.y()));
          }},
     };
@@ -331,4 +350,76 @@ TEST_F(ArrangeThenPrint, PartsMovedOntoAnotherPageTurnedAndSizedByHandlesPrintOn
     expectPagesPrintedAsPlaced(m, expected, "after the edits", tolerance);
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     expectPagesPrintedAsPlaced(m, expected, "saved, closed and opened again", tolerance);
+}
+
+// On a job of two pages, the only part of the second page cut and pasted
+// in place onto the first, nudged there, and the job printed at once: the
+// first page prints with it, and the second page, bare now, sends nothing
+// (no empty job for the machine to run).
+TEST_F(ArrangeThenPrint, APageLeftBareByAMoveOntoAnotherSendsNothing)
+{
+    const std::vector<Parts> drawn{
+        {{"a", {{1.0, 1.0, 1.0, 0.5}, {}, -1, false, {}}}, {"still0", {{6.0, 6.0, 1.0, 0.5}, {}, -1, false, {}}}},
+        {{"b", {{1.0, 3.0, 0.8, 0.6}, {}, -1, false, {}}}},
+    };
+    EditAndPrint m;
+    MachineAt at(m, "127.0.0.49");
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("A page left bare"), pagesOf(drawn), engravingOf("E", 40, drawn)));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    expectPagesPrintedAsPlaced(m, drawn, "as drawn", tolerance);
+    ASSERT_FALSE(HasFailure());
+    Parts first = drawn[0];
+    HandleEdits h{m, first, tools};
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+    ASSERT_NO_FATAL_FAILURE(band(m, {0.8, 2.8}, {2.0, 3.8}, Qt::NoModifier, {"b"}));
+    m.key(Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was cut";
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 0));
+    m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(chosenCount(m) == 1, 5000) << "nothing was pasted";
+    first["b"] = pastedAs(m, drawn[1].at("b"));
+    const QPointF by = m.nudge(Qt::Key_Right, 40);
+    h.moveAll({"b"}, QTransform::fromTranslate(by.x(), by.y()));
+
+    const size_t before = m.received().size();
+    expectPrintedAsPlaced(m.quickPrint(), first, "the first page", tolerance, kArranged);
+    // A bare page would come right behind the first.
+    QTest::qWait(3000);
+    const std::vector<std::string> got = m.received();
+    for (size_t i = before + 1; i < got.size(); ++i) {
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(got[i]));
+        ADD_FAILURE() << "the machine got a print file " << i - before + 1 << " of " << got[i].size() << " bytes, "
+                      << PrintFileDecoder::rasterInk(d.rows).dots << " dots, " << d.strokes.size() << " strokes";
+    }
+}
+
+// A place typed into the tools' X field and a size into their width field,
+// neither with Return, and Quick Print clicked at once: the print carries
+// each value typed, as the view then shows it.
+TEST_F(ArrangeThenPrint, AValueTypedWithoutReturnAndPrintedAtOnceIsPrinted)
+{
+    const Parts drawn{
+        {"a", {{1.0, 1.0, 1.0, 0.5}, {}, -1, false, {}}},
+        {"still", {{6.0, 6.0, 1.0, 0.5}, {}, -1, false, {}}},
+    };
+    EditAndPrint m;
+    MachineAt at(m, "127.0.0.45");
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Typed without Return"), drawingOf(drawn), QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    Parts expected = drawn;
+    HandleEdits h{m, expected, tools};
+    ASSERT_NO_FATAL_FAILURE(h.choose({"a"}));
+    ASSERT_NO_FATAL_FAILURE(chooseShownCorner(tools, 0));
+    ASSERT_NO_FATAL_FAILURE(typeOver(tools, "xField", QLocale().toString(3.5, 'f', 3)));
+    h.moveAll({"a"}, QTransform::fromTranslate(2.5, 0));
+    expectPrintedAndShown(m, expected, "a place typed", tolerance, kArranged);
+    ASSERT_NO_FATAL_FAILURE(h.choose({"a"}));
+    ASSERT_NO_FATAL_FAILURE(setLinked(tools, true));
+    ASSERT_NO_FATAL_FAILURE(typeOver(tools, "widthField", QLocale().toString(2.0, 'f', 3)));
+    h.moveAll({"a"}, scaleAlong({3.5, 1.0}, 2.0, 2.0, 0));
+    expectPrintedAndShown(m, expected, "a width typed", tolerance, kArranged);
 }
