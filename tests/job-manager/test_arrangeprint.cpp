@@ -13,6 +13,8 @@
 // view; after everything is undone and redone, and in the job saved,
 // closed and opened again.
 #include "common/gui/undo-commands/undoredomanager.h"
+#include "common/previewtypes.h"
+#include "dashboard/print-generation/printingmanager.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/ellpartstestsupport.h"
@@ -22,6 +24,7 @@
 #include "tests/support/transmittertiming.h"
 
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTransform>
 
@@ -422,4 +425,69 @@ TEST_F(ArrangeThenPrint, AValueTypedWithoutReturnAndPrintedAtOnceIsPrinted)
     ASSERT_NO_FATAL_FAILURE(typeOver(tools, "widthField", QLocale().toString(2.0, 'f', 3)));
     h.moveAll({"a"}, scaleAlong({3.5, 1.0}, 2.0, 2.0, 0));
     expectPrintedAndShown(m, expected, "a width typed", tolerance, kArranged);
+}
+
+namespace {
+
+// The parts as rectangles on a page 9.5 by 9 inches clipped to the page.
+QByteArray clippedPageOf(const std::map<QString, Printed> &parts)
+{
+    QByteArray svg = rectanglesOf(parts);
+    svg.replace("<pageSet>", "<defs><clipPath id=\"pageClip\"><rect x=\"0\" y=\"0\" width=\"684\" height=\"648\"/>"
+                             "</clipPath></defs><pageSet>");
+    svg.replace("<page ignore=\"0\" x=\"0\" y=\"0\">", "<page ignore=\"0\" x=\"0\" y=\"0\" clip-path=\"url(#pageClip)\">");
+    return svg;
+}
+
+} // namespace
+
+// A part of a page clipped to itself nudged half past the page's right
+// edge, once with no construction line in the job and once with one drawn
+// by the construction tool: each time the machine gets the part cut at the
+// page's edge, and the operator is told that the job is not burnt whole
+// (and is told nothing while the part lies on the page).
+TEST_F(ArrangeThenPrint, APartNudgedPastThePageIsCutThereAndToldWithAConstructionLineToo)
+{
+    const std::map<QString, Printed> drawn{{"edge", {{8.0, 1.0, 1.0, 0.5}}}, {"still", {{4.0, 5.0, 1.0, 0.5}}}};
+    for (const bool construction : {true, false}) {
+        SCOPED_TRACE(construction ? "with a construction line" : "without a construction line");
+        EditAndPrint m;
+        MachineAt at(m, "127.0.0.46");
+        ASSERT_NO_FATAL_FAILURE(m.open(construction ? QStringLiteral("Past the page, construction line")
+                                                    : QStringLiteral("Past the page"),
+                                       clippedPageOf(drawn), QStringLiteral("<list/>")));
+        const double tolerance = 1.5 / m.pixel + 0.03;
+        QQuickItem *tools = named("previewTools", m.dialog);
+        ASSERT_TRUE(tools);
+        if (construction) {
+            clickWhereDrawn(named("constructionToolButton", tools));
+            ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>()
+                                  == PreviewTypes::ToolConstructionLines,
+                              5000);
+            const QPoint from = m.at({4.5, 3.0}).toPoint();
+            drag(from, m.at({8.5, 3.6}).toPoint() - from, Qt::AltModifier);
+            ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000) << "no construction line drawn";
+            clickWhereDrawn(named("selectionToolButton", tools));
+            ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>()
+                                  == PreviewTypes::ToolSelection,
+                              5000);
+        }
+        QSignalSpy warnedBefore(&PrintingManager::inst(), &PrintingManager::signal_warning);
+        expectPrinted(m.quickPrint(), drawn, tolerance);
+        QTest::qWait(500);
+        EXPECT_TRUE(warnedBefore.isEmpty()) << "told of a job on its page";
+        QPointF by;
+        ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge({8.5, 1.25}, Qt::Key_Right, int(std::lround(0.8 * m.pixel)), &by));
+        std::map<QString, Printed> expected = drawn;
+        expected["edge"].box.translate(by);
+        ASSERT_GT(expected["edge"].box.right(), 9.6);
+        expected["edge"].box.setRight(9.5);
+        QSignalSpy warned(&PrintingManager::inst(), &PrintingManager::signal_warning);
+        expectPrinted(m.quickPrint(), expected, tolerance);
+        ASSERT_EVENTUALLY(!warned.isEmpty(), 10000) << "the operator was not told of the part cut at the page's edge";
+        int told = 0;
+        for (const auto &said : warned)
+            told += said.at(1).toString().contains(QStringLiteral("outside the work area"));
+        EXPECT_EQ(told, 1);
+    }
 }
