@@ -1,16 +1,18 @@
 // Parts arranged in the job edit dialog with the tools the operator reaches
-// for beside the typed values: several parts taken by a band (wholly
-// inside it, or with Alt touched by it) and moved by the arrow keys, pressed
-// or held down, the arrow keys with Shift or Ctrl (which move nothing); a
-// part cut from one job and pasted into another, moved there, duplicated
-// and its copy moved, a part deleted and the delete undone; parts moved onto
-// another page of a job, turned there by fixed steps and sized by corner
-// handles; values typed into the tools' fields without Return. Each job
-// printed with the dialog's Quick Print at once after the last move, through the dashboard's print
-// queue to a raw listener of the test on its own loopback address
-// (127.0.0.45 to 127.0.0.49); every print decoded and laid over librsvg's
-// rendering of the parts where the moves put them, and so the dialog's
-// view; after everything is undone and redone, and in the job saved,
+// for beside the typed values: several parts taken by a band (wholly inside
+// it, or with Alt touched by it) and moved by the arrow keys, pressed or
+// held down, the arrow keys with Shift or Ctrl (which move nothing); a part
+// cut from one job and pasted into another, moved there, duplicated and its
+// copy moved, a part deleted and the delete undone; parts moved onto another
+// page of a job, turned there by fixed steps and sized by corner handles;
+// values typed into the tools' fields without Return; a part nudged past
+// the edge of a clipped page, with a construction line in the job and
+// without. Each job printed with the dialog's Quick Print at once after the
+// last move, through the dashboard's print queue to a raw listener of the
+// test on its own loopback address (127.0.0.45 to 127.0.0.49); every print
+// decoded and laid over librsvg's rendering of the parts where the moves
+// put them, and so the dialog's view (the pictures that differ kept as
+// artefacts); after everything is undone and redone, and in the job saved,
 // closed and opened again.
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/previewtypes.h"
