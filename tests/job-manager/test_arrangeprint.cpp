@@ -357,46 +357,62 @@ TEST_F(ArrangeThenPrint, PartsMovedOntoAnotherPageTurnedAndSizedByHandlesPrintOn
     expectPagesPrintedAsPlaced(m, expected, "saved, closed and opened again", tolerance);
 }
 
-// On a job of two pages, the only part of the second page cut and pasted
-// in place onto the first, nudged there, and the job printed at once: the
-// first page prints with it, and the second page, bare now, sends nothing
-// (no empty job for the machine to run).
+// On a job of two pages, everything of one page (the second, or the first)
+// taken by Ctrl+A, cut and pasted in place onto the other, nudged there,
+// and the job printed at once: the other page prints with the parts, and
+// the page left bare sends nothing (no empty job for the machine to run).
 TEST_F(ArrangeThenPrint, APageLeftBareByAMoveOntoAnotherSendsNothing)
 {
     const std::vector<Parts> drawn{
-        {{"a", {{1.0, 1.0, 1.0, 0.5}, {}, -1, false, {}}}, {"still0", {{6.0, 6.0, 1.0, 0.5}, {}, -1, false, {}}}},
+        {{"a", {{1.0, 1.0, 1.0, 0.5}, {}, -1, false, {}}}, {"still0", {{3.0, 3.4, 1.0, 0.5}, {}, -1, false, {}}}},
         {{"b", {{1.0, 3.0, 0.8, 0.6}, {}, -1, false, {}}}},
     };
-    EditAndPrint m;
-    MachineAt at(m, "127.0.0.49");
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("A page left bare"), pagesOf(drawn), engravingOf("E", 40, drawn)));
-    const double tolerance = 1.5 / m.pixel + 0.03;
-    QQuickItem *tools = named("previewTools", m.dialog);
-    ASSERT_TRUE(tools);
-    expectPagesPrintedAsPlaced(m, drawn, "as drawn", tolerance);
-    ASSERT_FALSE(HasFailure());
-    Parts first = drawn[0];
-    HandleEdits h{m, first, tools};
-    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
-    ASSERT_NO_FATAL_FAILURE(band(m, {0.8, 2.8}, {2.0, 3.8}, Qt::NoModifier, {"b"}));
-    m.key(Qt::Key_X, Qt::ControlModifier);
-    ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was cut";
-    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 0));
-    m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_EVENTUALLY(chosenCount(m) == 1, 5000) << "nothing was pasted";
-    first["b"] = pastedAs(m, drawn[1].at("b"));
-    const QPointF by = m.nudge(Qt::Key_Right, 40);
-    h.moveAll({"b"}, QTransform::fromTranslate(by.x(), by.y()));
+    for (const int bare : {1, 0}) {
+        SCOPED_TRACE(bare ? "the second page left bare" : "the first page left bare");
+        const int kept = 1 - bare;
+        EditAndPrint m;
+        MachineAt at(m, "127.0.0.49");
+        ASSERT_NO_FATAL_FAILURE(m.open(bare ? QStringLiteral("Second page left bare")
+                                            : QStringLiteral("First page left bare"),
+                                       pagesOf(drawn), engravingOf("E", 40, drawn)));
+        const double tolerance = 1.5 / m.pixel + 0.03;
+        QQuickItem *tools = named("previewTools", m.dialog);
+        ASSERT_TRUE(tools);
+        expectPagesPrintedAsPlaced(m, drawn, "as drawn", tolerance);
+        ASSERT_FALSE(HasFailure());
+        Parts onKept = drawn[size_t(kept)];
+        HandleEdits h{m, onKept, tools};
+        std::vector<const char *> moved;
+        for (const auto &entry : drawn[size_t(bare)])
+            moved.push_back(entry.first.constData());
+        ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, bare));
+        m.key(Qt::Key_A, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(chosenCount(m) == moved.size(), 5000) << "the page's parts were not all taken";
+        const QRectF was = settledFrame(m);
+        m.key(Qt::Key_X, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was cut";
+        ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, kept));
+        m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EVENTUALLY(chosenCount(m) == moved.size(), 5000) << "nothing was pasted";
+        const QPointF landed = settledFrame(m).center() - was.center();
+        for (const char *id : moved) {
+            onKept[id] = drawn[size_t(bare)].at(id);
+            onKept[id].moved = QTransform::fromTranslate(landed.x(), landed.y());
+        }
+        const QPointF by = m.nudge(Qt::Key_Right, 40) + m.nudge(Qt::Key_Down, int(std::lround(3.0 * m.pixel)));
+        h.moveAll(moved, QTransform::fromTranslate(by.x(), by.y()));
 
-    const size_t before = m.received().size();
-    expectPrintedAsPlaced(m.quickPrint(), first, "the first page", tolerance, kArranged);
-    // A bare page would come right behind the first.
-    QTest::qWait(3000);
-    const std::vector<std::string> got = m.received();
-    for (size_t i = before + 1; i < got.size(); ++i) {
-        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(got[i]));
-        ADD_FAILURE() << "the machine got a print file " << i - before + 1 << " of " << got[i].size() << " bytes, "
-                      << PrintFileDecoder::rasterInk(d.rows).dots << " dots, " << d.strokes.size() << " strokes";
+        const size_t before = m.received().size();
+        expectPrintedAsPlaced(m.quickPrint(), onKept, "the page kept", tolerance, kArranged);
+        // A bare page would come right behind the other.
+        QTest::qWait(3000);
+        const std::vector<std::string> got = m.received();
+        for (size_t i = before + 1; i < got.size(); ++i) {
+            const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(got[i]));
+            ADD_FAILURE() << "the machine got a print file " << i - before + 1 << " of " << got[i].size()
+                          << " bytes, " << PrintFileDecoder::rasterInk(d.rows).dots << " dots, " << d.strokes.size()
+                          << " strokes";
+        }
     }
 }
 
