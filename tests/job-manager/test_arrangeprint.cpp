@@ -460,13 +460,16 @@ QByteArray clippedPageOf(const std::map<QString, Printed> &parts)
 } // namespace
 
 // A part of a page clipped to itself nudged half past the page's right
-// edge, once with no construction line in the job and once with one drawn
-// by the construction tool: each time the machine gets the part cut at the
-// page's edge, and the operator is told that the job is not burnt whole
-// (and is told nothing while the part lies on the page).
-TEST_F(ArrangeThenPrint, APartNudgedPastThePageIsCutThereAndToldWithAConstructionLineToo)
+// edge and another half past the table's left edge, once with no
+// construction line in the job and once with one drawn by the construction
+// tool: each time the machine gets the parts cut at those edges, and the
+// operator is told once that the job is not burnt whole (and is told
+// nothing while the parts lie on the page).
+TEST_F(ArrangeThenPrint, PartsNudgedPastThePageAreCutThereAndToldWithAConstructionLineToo)
 {
-    const std::map<QString, Printed> drawn{{"edge", {{8.0, 1.0, 1.0, 0.5}}}, {"still", {{4.0, 5.0, 1.0, 0.5}}}};
+    const std::map<QString, Printed> drawn{{"right", {{8.0, 1.0, 1.0, 0.5}}},
+                                           {"left", {{0.5, 3.0, 1.0, 0.5}}},
+                                           {"still", {{4.0, 5.0, 1.0, 0.5}}}};
     for (const bool construction : {true, false}) {
         SCOPED_TRACE(construction ? "with a construction line" : "without a construction line");
         EditAndPrint m;
@@ -494,15 +497,20 @@ TEST_F(ArrangeThenPrint, APartNudgedPastThePageIsCutThereAndToldWithAConstructio
         expectPrinted(m.quickPrint(), drawn, tolerance);
         QTest::qWait(500);
         EXPECT_TRUE(warnedBefore.isEmpty()) << "told of a job on its page";
+        std::map<QString, Printed> expected = drawn;
         QPointF by;
         ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge({8.5, 1.25}, Qt::Key_Right, int(std::lround(0.8 * m.pixel)), &by));
-        std::map<QString, Printed> expected = drawn;
-        expected["edge"].box.translate(by);
-        ASSERT_GT(expected["edge"].box.right(), 9.6);
-        expected["edge"].box.setRight(9.5);
+        expected["right"].box.translate(by);
+        ASSERT_GT(expected["right"].box.right(), 9.6);
+        expected["right"].box.setRight(9.5);
+        ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge({1.0, 3.25}, Qt::Key_Left, int(std::lround(0.8 * m.pixel)), &by));
+        expected["left"].box.translate(by);
+        ASSERT_LT(expected["left"].box.left(), -0.1);
+        expected["left"].box.setLeft(0);
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
         QSignalSpy warned(&PrintingManager::inst(), &PrintingManager::signal_warning);
         expectPrinted(m.quickPrint(), expected, tolerance);
-        ASSERT_EVENTUALLY(!warned.isEmpty(), 10000) << "the operator was not told of the part cut at the page's edge";
+        ASSERT_EVENTUALLY(!warned.isEmpty(), 10000) << "the operator was not told of the parts cut at the edges";
         int told = 0;
         for (const auto &said : warned)
             told += said.at(1).toString().contains(QStringLiteral("outside the work area"));
