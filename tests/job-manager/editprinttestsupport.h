@@ -64,6 +64,19 @@ inline int sceneFolder()
     return folder;
 }
 
+// The scene's machine (the bench laser) pointed at that loopback address,
+// as the machine list reads it again.
+inline void pointTheBenchLaserAt(const char *address)
+{
+    sceneFolder();
+    QSqlQuery update(DBMain::inst().database());
+    update.prepare(QStringLiteral("UPDATE Machines SET IPAddress = ? WHERE Name = 'Bench laser'"));
+    update.addBindValue(QString::fromLatin1(address));
+    EXPECT_TRUE(update.exec()) << update.lastError().text().toStdString();
+    window().updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+}
+
 // The scene's machine made the galvo for the life of this object (by
 // default the one whose field is 4 inches square with its origin in the
 // middle): a fiber source, its camera off; the bench laser it was again at

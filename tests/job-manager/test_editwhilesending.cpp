@@ -56,12 +56,7 @@ struct HeldMachineAt
     }
     static void point(const char *address)
     {
-        QSqlQuery update(DBMain::inst().database());
-        update.prepare(QStringLiteral("UPDATE Machines SET IPAddress = ? WHERE Name = 'Bench laser'"));
-        update.addBindValue(QString::fromLatin1(address));
-        EXPECT_TRUE(update.exec()) << update.lastError().text().toStdString();
-        window().updateMachineList();
-        Machines::inst().setCurrentIndex(0, true, false);
+        pointTheBenchLaserAt(address);
     }
 };
 

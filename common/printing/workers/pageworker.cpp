@@ -147,7 +147,9 @@ std::set<SNode *> PageWorker::burningNodes() const
 
 bool PageWorker::cutByPageClip() const
 {
-    if (!m_document || m_document->hasConstructionGroup() || !m_document->hasPageClip(m_pageIndex))
+    // Construction lines lie outside the pages and burn nothing: a job that
+    // has them is cut by its page clip all the same.
+    if (!m_document || !m_document->hasPageClip(m_pageIndex))
         return false;
     const QRectF whole = m_document->getContentRectBeyondPageClip(m_pageIndex, burningNodes());
     if (whole.isEmpty() && whole.isNull())
