@@ -24,7 +24,8 @@
 //   engraving it from the bottom up, BM_EngineGrowingPageUp);
 // - BM_*Paths/1000 .. /100000: that many stroked and filled paths on a
 //   300 x 200 mm page, engraved (and, engine only, cut as a vector process,
-//   also with a kerf offset of 0.1 mm, BM_EngineVectorKerfPaths, and hatched: lines 0.2 mm apart and the outline, BM_EngineHatchPaths, the
+//   also in the travel-shortening order, BM_EngineVectorOptimizePaths, and
+//   with a kerf offset of 0.1 mm, BM_EngineVectorKerfPaths, and hatched: lines 0.2 mm apart and the outline, BM_EngineHatchPaths, the
 //   same with each shape hatched on its own, BM_EngineHatchIsolatedPaths,
 //   and with lines 0.05 mm apart, BM_EngineHatchFinePaths).
 // Each side's peak memory is taken in a process of its own that does only
@@ -206,6 +207,14 @@ const std::string kHatchFineSettings = [] {
     return s;
 }();
 
+// The same cut in the order that shortens the travel between paths.
+const std::string kVectorOptimizeSettings = [] {
+    std::string s = kVectorSettings;
+    const std::string off = "\"vector_sorting\":\"off\"";
+    s.replace(s.find(off), off.size(), "\"vector_sorting\":\"optimize\"");
+    return s;
+}();
+
 // The engrave process engraving from the bottom up.
 const std::string kEngraveUpSettings = [] {
     std::string s = kEngraveSettings;
@@ -224,6 +233,8 @@ const char* settings_of(const std::string& kind)
         return kEngraveUpSettings.c_str();
     if (kind == "vector-kerf")
         return kVectorKerfSettings;
+    if (kind == "vector-optimize")
+        return kVectorOptimizeSettings.c_str();
     return kind == "vector" ? kVectorSettings : kind == "hatch" ? kHatchSettings : kEngraveSettings;
 }
 
@@ -451,7 +462,7 @@ int peak_main(const std::string& key)
     std::string error;
     double start = -1, cpu0 = 0;
     std::chrono::steady_clock::time_point wall0;
-    if (side == "engrave" || side == "engrave-up" || side == "vector" || side == "vector-kerf" || side == "hatch" || side == "hatch-isolated"
+    if (side == "engrave" || side == "engrave-up" || side == "vector" || side == "vector-kerf" || side == "vector-optimize" || side == "hatch" || side == "hatch-isolated"
         || side == "hatch-fine") {
         (void)engine();
         // The text at its own size, as a caller holds a job's text (read
@@ -614,6 +625,11 @@ void BM_GhostscriptPaths(benchmark::State& state)
 void BM_EngineVectorPaths(benchmark::State& state)
 {
     engine_on_page(state, "paths" + std::to_string(state.range(0)), "vector");
+}
+
+void BM_EngineVectorOptimizePaths(benchmark::State& state)
+{
+    engine_on_page(state, "paths" + std::to_string(state.range(0)), "vector-optimize");
 }
 
 void BM_EngineVectorKerfPaths(benchmark::State& state)
@@ -784,6 +800,7 @@ int main(int argc, char** argv)
     register_all("BM_GhostscriptGrowingPageAntialiased", BM_GhostscriptGrowingPageAntialiased, {1, 4, 16}, true);
     register_all("BM_GhostscriptPathsAntialiased", BM_GhostscriptPathsAntialiased, {1000, 10000, 100000}, true);
     register_all("BM_EngineVectorPaths", BM_EngineVectorPaths, {1000, 10000, 100000}, true);
+    register_all("BM_EngineVectorOptimizePaths", BM_EngineVectorOptimizePaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineVectorKerfPaths", BM_EngineVectorKerfPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchPaths", BM_EngineHatchPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchIsolatedPaths", BM_EngineHatchIsolatedPaths, {1000, 10000, 100000}, true);

@@ -1,4 +1,6 @@
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
+#include "members/talvex-print-api/src/svg_prep/elementproperties.h"
+#include "members/talvex-print-api/src/svg_prep/numbertext.h"
 #include "members/talvex-print-api/src/svg_prep/svgwriter.h"
 #include "members/talvex-print-api/src/svg_prep/patterntiles.h"
 
@@ -80,8 +82,8 @@ public:
         if (*b == '+')
             ++b;
         double v = 0;
-        auto [p, ec] = std::from_chars(b, e, v);
-        if (ec != std::errc() || p == b)
+        const char* p = read_number(b, e, v);
+        if (!p)
             return std::nullopt;
         pos_ += static_cast<size_t>(p - start);
         return v;
@@ -180,7 +182,20 @@ void arc_to_cubics(path::BezierPath& out, Point p0, double rx, double ry, double
 // Parses path data; on an error the path up to it is kept (as SVG asks).
 path::BezierPath parse_path_data(std::string_view d)
 {
-    path::BezierPath out;
+    // The elements are gathered in a buffer kept from path to path (unless
+    // it grew large) and copied out at their count.
+    thread_local path::BezierPath buffer;
+    struct Reuse {
+        path::BezierPath& b;
+        ~Reuse()
+        {
+            b.clear();
+            if (b.capacity() > 4096)
+                path::BezierPath().swap(b);
+        }
+    } reuse{buffer};
+    path::BezierPath& out = buffer;
+    out.clear();
     NumberReader r(d);
     Point cur{0, 0}, start{0, 0}, last_ctrl{0, 0};
     char prev = 0;
@@ -309,8 +324,8 @@ path::BezierPath parse_path_data(std::string_view d)
             break;
         prev = up;
     }
-    out.shrink_to_fit(); // drawings hold many paths: no spare room in each
-    return out;
+    // Drawings hold many paths: no spare room in each.
+    return path::BezierPath(out.begin(), out.end());
 }
 
 // ---- transforms ----------------------------------------------------------------
@@ -394,25 +409,18 @@ struct Style {
 std::optional<float> parse_length(std::string_view s, float font_size, float percent_of = 100)
 {
     s = trim(s);
-    NumberReader r(s);
-    const auto v = r.number();
-    if (!v)
+    // The number, then its unit (a list's separators before the number make
+    // it no length).
+    const char* b = s.data();
+    const char* e = s.data() + s.size();
+    if (b < e && *b == '+')
+        ++b;
+    double number = 0;
+    const char* end = read_number(b, e, number);
+    if (!end)
         return std::nullopt;
-    size_t i = 0;
-    // Find where the unit begins (after the number the reader consumed).
-    {
-        const char* b = s.data();
-        const char* e = s.data() + s.size();
-        const char* start = b;
-        while (b < e && is_space(*b))
-            ++b;
-        if (b < e && *b == '+')
-            ++b;
-        double tmp;
-        auto res = std::from_chars(b, e, tmp);
-        i = static_cast<size_t>(res.ptr - start);
-    }
-    const std::string_view unit = trim(s.substr(i));
+    const std::optional<double> v = number;
+    const std::string_view unit = trim(s.substr(static_cast<size_t>(end - s.data())));
     double k = 1;
     if (unit.empty() || unit == "px") k = 1;
     else if (unit == "mm") k = 96.0 / 25.4;
@@ -577,6 +585,13 @@ struct Declaration {
     bool important = false;
 };
 
+// The same, read in place: views into the list's text.
+struct DeclarationView {
+    std::string_view name;
+    std::string_view value;
+    bool important = false;
+};
+
 // Where `c` next stands in `s` from `pos` on outside texts in quotes (a
 // font's name, a reference), npos when it does not.
 size_t find_unquoted(std::string_view s, char c, size_t pos)
@@ -596,10 +611,10 @@ size_t find_unquoted(std::string_view s, char c, size_t pos)
     return std::string_view::npos;
 }
 
-// Declarations of a "a: b; c: d" list, in order.
-std::vector<Declaration> parse_declarations(std::string_view s)
+// Declarations of a "a: b; c: d" list, in order, as views into `s`.
+std::vector<DeclarationView> parse_declarations(std::string_view s)
 {
-    std::vector<Declaration> out;
+    std::vector<DeclarationView> out;
     size_t pos = 0;
     while (pos < s.size()) {
         const size_t semi = find_unquoted(s, ';', pos);
@@ -616,7 +631,7 @@ std::vector<Declaration> parse_declarations(std::string_view s)
                 if (important)
                     v = trim(v.substr(0, bang));
             }
-            out.push_back(Declaration{std::string(trim(decl.substr(0, colon))), std::string(v), important});
+            out.push_back(DeclarationView{trim(decl.substr(0, colon)), v, important});
         }
         if (semi == std::string_view::npos)
             break;
@@ -670,7 +685,9 @@ public:
             const size_t close = find_unquoted(text, '}', open);
             if (close == std::string::npos)
                 break;
-            const auto decls = parse_declarations(std::string_view(text).substr(open + 1, close - open - 1));
+            std::vector<Declaration> decls;
+            for (const auto& d : parse_declarations(std::string_view(text).substr(open + 1, close - open - 1)))
+                decls.push_back(Declaration{std::string(d.name), std::string(d.value), d.important});
             size_t from = 0;
             while (from <= selectors.size()) {
                 const size_t comma = selectors.find(',', from);
@@ -693,13 +710,13 @@ public:
 
     // The declarations of the rules that match, the important ones or the
     // others, by specificity and then order.
-    void apply(const pugi::xml_node& e, std::map<std::string, std::string>& props, bool important) const
+    void apply(const pugi::xml_node& e, ElementProperties& props, bool important) const
     {
         for (const auto& r : rules_)
             if (matches(r, e))
                 for (const auto& d : r.declarations)
                     if (d.important == important)
-                        props[d.name] = d.value;
+                        props.set_later(d.name, d.value);
     }
 
     bool empty() const { return rules_.empty(); }
@@ -782,19 +799,21 @@ private:
 // Presentation attributes, then the style sheet's rules, then the style
 // attribute, then the important declarations of the sheet and of the style
 // attribute (the later wins).
-std::map<std::string, std::string> element_properties(const pugi::xml_node& e, const StyleSheet* sheet = nullptr)
+ElementProperties element_properties(const pugi::xml_node& e, const StyleSheet* sheet = nullptr)
 {
-    std::map<std::string, std::string> props;
+    ElementProperties props;
     for (auto a : e.attributes())
-        props[std::string(local_name(a.name()))] = a.value();
-    const auto style = e.attribute("style") ? parse_declarations(e.attribute("style").value()) : std::vector<Declaration>{};
+        props.set_later(local_name(a.name()), a.value());
+    const auto style
+        = e.attribute("style") ? parse_declarations(e.attribute("style").value()) : std::vector<DeclarationView>{};
     for (const bool important : {false, true}) {
         if (sheet)
             sheet->apply(e, props, important);
         for (const auto& d : style)
             if (d.important == important)
-                props[d.name] = d.value;
+                props.set_later(d.name, d.value);
     }
+    props.finish();
     return props;
 }
 
@@ -805,14 +824,33 @@ const char* const kInherited[] = {"fill", "stroke", "fill-opacity", "stroke-opac
 
 // The style of an element under its parent's style; none when the element
 // is not displayed.
-std::optional<Style> element_style(const std::map<std::string, std::string>& props, const Style& parent)
+std::optional<Style> element_style(const ElementProperties& props, const Style& parent)
 {
     if (auto d = props.find("display"); d != props.end() && trim(d->second) == "none")
         return std::nullopt;
     Style st = parent;
-    for (const auto& n : kInherited)
-        if (auto it = props.find(n); it != props.end())
-            apply_property(st, n, it->second);
+    // The inherited properties the element sets, applied in their order.
+    static const auto kInheritedByName = [] {
+        std::array<std::pair<std::string_view, size_t>, std::size(kInherited)> by_name;
+        for (size_t i = 0; i < std::size(kInherited); ++i)
+            by_name[i] = {kInherited[i], i};
+        std::sort(by_name.begin(), by_name.end());
+        return by_name;
+    }();
+    static_assert(std::size(kInherited) <= 32);
+    uint32_t set = 0;
+    std::array<std::string_view, std::size(kInherited)> values;
+    for (const auto& [name, value] : props) {
+        const auto it = std::lower_bound(kInheritedByName.begin(), kInheritedByName.end(), name,
+            [](const std::pair<std::string_view, size_t>& e, std::string_view n) { return e.first < n; });
+        if (it != kInheritedByName.end() && it->first == name) {
+            set |= uint32_t(1) << it->second;
+            values[it->second] = value;
+        }
+    }
+    for (size_t i = 0; set >> i; ++i)
+        if (set >> i & 1)
+            apply_property(st, kInherited[i], values[i]);
     // Not inherited: it marks the one span it is written on.
     st.stroke_tiles_only = false;
     if (auto it = props.find(kStrokeTilesOnly); it != props.end())
@@ -1185,7 +1223,7 @@ private:
         }
     }
 
-    float attr_length(const std::map<std::string, std::string>& props, const char* key, const Style& st, float percent_of)
+    float attr_length(const ElementProperties& props, const char* key, const Style& st, float percent_of)
     {
         auto it = props.find(key);
         if (it == props.end())
@@ -1209,7 +1247,7 @@ private:
         return float(std::sqrt((double(vw) * vw + double(vh) * vh) / 2));
     }
 
-    std::optional<ViewBoxRect> view_box_of(const std::map<std::string, std::string>& props) const
+    std::optional<ViewBoxRect> view_box_of(const ElementProperties& props) const
     {
         auto a = props.find("viewBox");
         if (a == props.end())
@@ -1222,7 +1260,7 @@ private:
     }
 
     // The box a nested drawing takes in the drawing around it.
-    std::array<float, 4> nested_box(const std::map<std::string, std::string>& props, const Style& st) const
+    std::array<float, 4> nested_box(const ElementProperties& props, const Style& st) const
     {
         const auto [vw, vh] = viewport();
         const auto length = [&](const char* key, float whole, float missing) {
@@ -1235,7 +1273,7 @@ private:
         return {length("x", vw, 0), length("y", vh, 0), length("width", vw, vw), length("height", vh, vh)};
     }
 
-    std::pair<float, float> nested_viewport(const std::map<std::string, std::string>& props, const Style& st) const
+    std::pair<float, float> nested_viewport(const ElementProperties& props, const Style& st) const
     {
         if (const auto vb = view_box_of(props))
             return {vb->width(), vb->height()};
@@ -1246,7 +1284,7 @@ private:
     // The transform that lays a view box into the box (x, y, w, h) as the
     // element's preserveAspectRatio asks (centred whole by default).
     static Matrix view_box_placement(double x, double y, double w, double h, const ViewBoxRect& vb,
-        const std::map<std::string, std::string>& props)
+        const ElementProperties& props)
     {
         const auto par = props.find("preserveAspectRatio");
         return svg::view_box_placement(x, y, w, h, vb, par == props.end() ? std::string_view() : par->second);
@@ -1255,7 +1293,7 @@ private:
     // The group of a nested drawing's content: its box and view box place
     // the content, as its viewport does, and the box clips it unless its
     // overflow is visible.
-    NodePtr nested_drawing(const std::map<std::string, std::string>& props, const Style& st) const
+    NodePtr nested_drawing(const ElementProperties& props, const Style& st) const
     {
         auto g = Node::make_group();
         const auto [x, y, w, h] = nested_box(props, st);
@@ -1301,7 +1339,7 @@ private:
     // wrapper itself, or the group that the mask adds inside the clip path's
     // group (each group clips what lies below it, so the part shows only
     // where both let it through).
-    NodePtr element_group(const std::map<std::string, std::string>& props, const Style& st, NodePtr& inner)
+    NodePtr element_group(const ElementProperties& props, const Style& st, NodePtr& inner)
     {
         float opacity = 1;
         if (auto it = props.find("opacity"); it != props.end())
@@ -1390,7 +1428,7 @@ private:
         return g;
     }
 
-    static std::string mask_id(const std::map<std::string, std::string>& props)
+    static std::string mask_id(const ElementProperties& props)
     {
         auto it = props.find("mask");
         auto shape = it == props.end() ? std::nullopt : parse_paint(it->second);
@@ -1462,7 +1500,7 @@ private:
             paint_white(*c);
     }
 
-    path::BezierPath shape_path(std::string_view name, const std::map<std::string, std::string>& props, const Style& st)
+    path::BezierPath shape_path(std::string_view name, const ElementProperties& props, const Style& st)
     {
         path::BezierPath out;
         // Lengths in percent are of the viewport: its width across, its
@@ -1578,7 +1616,8 @@ private:
             props.erase("x");
             props.erase("y");
         }
-        const std::string id = props.count("id") ? props["id"] : std::string();
+        const auto id_of = props.find("id");
+        const std::string id = id_of != props.end() ? std::string(id_of->second) : std::string();
 
         NodePtr inner;
         NodePtr wrapper = element_group(props, st, inner);
@@ -1812,8 +1851,9 @@ private:
         p.height = tile_length("height", vh);
         if (const auto t = attr("patternTransform"))
             p.transform = parse_transform(*t);
-        std::map<std::string, std::string> box_props;
-        if (const auto vb = attr("viewBox"))
+        ElementProperties box_props;
+        const auto vb = attr("viewBox");
+        if (vb)
             box_props["viewBox"] = *vb;
         if (const auto a = attr("preserveAspectRatio"))
             p.preserve_aspect_ratio = *a;
@@ -1934,7 +1974,7 @@ private:
         bool after_space = true;
     };
 
-    std::vector<float> length_list(const std::map<std::string, std::string>& props, const char* key, const Style& st,
+    std::vector<float> length_list(const ElementProperties& props, const char* key, const Style& st,
         std::optional<bool> across)
     {
         std::vector<float> out;
@@ -1963,7 +2003,7 @@ private:
         return out;
     }
 
-    CharLists char_lists(const std::map<std::string, std::string>& props, const Style& st)
+    CharLists char_lists(const ElementProperties& props, const Style& st)
     {
         CharLists l;
         l.x = length_list(props, "x", st, true);
