@@ -174,6 +174,13 @@ protected:
 // queue's filters.
 TEST_F(CupsCopies, CopiesOfOneAndOfSeveralDocumentsAreStoredAsThePrinterPrintsThem)
 {
+    QByteArray pages = "%!\n";
+    for (int lines : {3, 4}) {
+        for (int i = 0; i < lines; ++i)
+            pages += QByteArray::number(72 + 12 * i) + " 100 moveto 0 500 rlineto 2 setlinewidth stroke\n";
+        pages += "showpage\n";
+    }
+    const QString plain = writeFile(QStringLiteral("plain.ps"), pages);
     expectStoredAsPrinted({
         {"two copies of PostScript", copies(2) + QStringList{b}, {4, 4, 5, 5, 6, 6}},
         {"three collated copies of PostScript", copies(3, "true") + QStringList{b}, {4, 5, 6, 4, 5, 6, 4, 5, 6}},
@@ -183,6 +190,10 @@ TEST_F(CupsCopies, CopiesOfOneAndOfSeveralDocumentsAreStoredAsThePrinterPrintsTh
         {"two collated copies of two documents", copies(2, "true") + QStringList{a, b}, {2, 3, 2, 3, 4, 5, 6, 4, 5, 6}},
         {"two collated copies of a PDF and PostScript", copies(2, "true") + QStringList{pdf, a}, {7, 8, 7, 8, 2, 3, 2, 3}},
         {"three copies of PostScript and a PDF", copies(3) + QStringList{a, pdf}, {2, 2, 2, 3, 3, 3, 7, 7, 7, 8, 8, 8}},
+        {"two copies of PostScript without page comments, then of PostScript", copies(2) + QStringList{plain, a},
+         {3, 3, 4, 4, 2, 2, 3, 3}},
+        {"two collated copies of PostScript, then of PostScript without page comments",
+         copies(2, "true") + QStringList{a, plain}, {2, 3, 2, 3, 3, 4, 3, 4}},
     });
 }
 
@@ -233,5 +244,22 @@ TEST_F(CupsCopies, CopiesTheDocumentAsksOfThePrinterAreStoredAsThePrinterPrintsT
         {"NumCopies of its own, two collated copies", copies(2, "true") + QStringList{numCopies},
          {4, 4, 5, 5, 6, 6, 4, 4, 5, 5, 6, 6}},
         {"NumCopies of its own, two copies", copies(2) + QStringList{numCopies}, {4, 4, 5, 5, 6, 6}},
+    });
+}
+
+// A program's own "%%Requirements" comment of copies in the header, which
+// the queue's filters keep, is no copies: the printer prints as many as lp
+// asks for, in the order lp asks for. (The job was stored in the comment's
+// copies, collated.)
+TEST_F(CupsCopies, ACopiesCommentOfTheProgramIsStoredAsThePrinterPrintsIt)
+{
+    QByteArray commented = pagesOfLines({4, 5});
+    commented.insert(commented.indexOf("%%EndComments\n"), "%%Requirements: numcopies(3) collate\n");
+    const QString file = writeFile(QStringLiteral("commented.ps"), commented);
+    expectStoredAsPrinted({
+        {"a comment of three collated copies", QStringList{file}, {4, 5}},
+        {"a comment of three collated copies, two copies", copies(2) + QStringList{file}, {4, 4, 5, 5}},
+        {"a comment of three collated copies, three copies", copies(3) + QStringList{file}, {4, 4, 4, 5, 5, 5}},
+        {"a comment of three collated copies, two collated copies", copies(2, "true") + QStringList{file}, {4, 5, 4, 5}},
     });
 }
