@@ -197,8 +197,9 @@ TEST_F(CupsCopies, CopiesOfOneAndOfSeveralDocumentsAreStoredAsThePrinterPrintsTh
     });
 }
 
-// Ranges of pages, alone, in copies and over several documents.
-TEST_F(CupsCopies, RangesOfPagesAreStoredAsThePrinterPrintsThem)
+// Ranges and sets of pages, alone, in copies and over several documents,
+// and pages in reverse order.
+TEST_F(CupsCopies, RangesOfPagesAndTheirOrderAreStoredAsThePrinterPrintsThem)
 {
     expectStoredAsPrinted({
         {"pages 2-3 and 5", option(QStringLiteral("page-ranges=2-3,5")) + QStringList{five}, {2, 3, 5}},
@@ -209,6 +210,12 @@ TEST_F(CupsCopies, RangesOfPagesAreStoredAsThePrinterPrintsThem)
         {"page 2 of two documents", option(QStringLiteral("page-ranges=2")) + QStringList{a, b}, {3, 5}},
         {"pages 1 and 3 of a PDF and PostScript", option(QStringLiteral("page-ranges=1,3")) + QStringList{pdf, five},
          {7, 1, 3}},
+        {"odd pages, two collated copies", option(QStringLiteral("page-set=odd")) + copies(2, "true") + QStringList{five},
+         {1, 3, 5, 1, 3, 5}},
+        {"in reverse, two collated copies", copies(2, "true") + option(QStringLiteral("outputorder=reverse")) + QStringList{five},
+         {5, 4, 3, 2, 1, 5, 4, 3, 2, 1}},
+        {"two documents in reverse, two copies", copies(2) + option(QStringLiteral("outputorder=reverse")) + QStringList{a, b},
+         {3, 3, 2, 2, 6, 6, 5, 5, 4, 4}},
     });
 }
 
