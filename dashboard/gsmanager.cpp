@@ -145,12 +145,13 @@ void GSManager::start()
         qWarning() << "No temporary folder for the converter:" << m_workFolder->errorString();
         m_workFolder.reset();
     }
-    m_process->start(program,
-                     {QStringLiteral("-q"), QStringLiteral("-dQUIET"), QStringLiteral("-dNOPAUSE"),
-                      QStringLiteral("-dBATCH"), QStringLiteral("-dNOCACHE"), QStringLiteral("-dSAFER"),
-                      QStringLiteral("-r1200"), QStringLiteral("-sDEVICE=svg"), QStringLiteral("-sOutputFile=-"),
-                      QStringLiteral("-sstdout=nul"), QStringLiteral("-f"), m_spoolFile},
-                     QIODevice::ReadWrite);
+    QStringList arguments{QStringLiteral("-q"), QStringLiteral("-dQUIET"), QStringLiteral("-dNOPAUSE"),
+                          QStringLiteral("-dBATCH"), QStringLiteral("-dNOCACHE"), QStringLiteral("-dSAFER"),
+                          QStringLiteral("-r1200"), QStringLiteral("-sDEVICE=svg"), QStringLiteral("-sOutputFile=-"),
+                          QStringLiteral("-sstdout=nul")};
+    if (m_documentCopies)
+        arguments << QStringLiteral("-dDoNumCopies");
+    m_process->start(program, arguments + QStringList{QStringLiteral("-f"), m_spoolFile}, QIODevice::ReadWrite);
     if (m_process->waitForStarted(30000))
         return;
 

@@ -34,6 +34,9 @@ public:
     // The job's name (its title), by which the operator's messages name it;
     // set before the run starts.
     void setJobTitle(const QString &title) { m_jobTitle = title; }
+    // Whether the copies the document asks of the printer itself (its
+    // NumCopies) become pages of the drawing; set before the run starts.
+    void setDocumentCopies(bool made) { m_documentCopies = made; }
 
 signals:
     void signal_svgReady(QString jobId, QByteArray data);
@@ -64,4 +67,5 @@ private:
     QString m_jobId;
     QString m_spoolFile;
     QString m_jobTitle;
+    bool m_documentCopies = false;
 };

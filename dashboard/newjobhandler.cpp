@@ -1108,6 +1108,11 @@ void NewJobHandler::startGhostscript(QString id)
     m_gsManager.reset(new GSManager(id, path));
     GSManager *gs = m_gsManager.get();
     gs->setJobTitle(job->title());
+    // Copies the document asks of the printer itself are pages of the job, as
+    // a printer prints them; a job whose sender named its copies (the queue's
+    // filters left them to the printer in the document) has them made once
+    // it is converted, in the order asked.
+    gs->setDocumentCopies(job->copies() == 1);
     QThread *thread = m_gsThread.get();
     gs->moveToThread(thread);
 

@@ -1096,7 +1096,12 @@ std::string titleComment(const char *title)
 // (uncollated unless asked, as the queue's filters make them); through the
 // queue's filters, the copies their PostScript asks for in its header
 // ("%%Requirements: numcopies(3)", with "collate" when the printer is to
-// collate): copies the filters made themselves are pages of the data.
+// collate): copies the filters made themselves are pages of the data. The
+// filters keep the document's own header comments, a "%%Requirements" of
+// the program that wrote it among them, and add theirs after it; where they
+// name the copies they leave to the printer ("%RBINumCopies: 3"), that
+// count holds, and the last requirement of that count says whether the
+// printer collates them.
 struct Copies {
     int count = 1;
     bool collated = false;
@@ -1120,6 +1125,9 @@ Copies copiesAsked(bool throughFilters, const char *copiesArgument, const char *
     if (head.rfind("%!PS-Adobe-", 0) != 0)
         return copies;
     bool requirements = false;
+    // Each requirement of copies in turn: its count and whether it collates.
+    std::vector<Copies> required;
+    int leftToPrinter = 0; // the filters' own count, when they name it
     for (std::size_t at = head.find('\n'); at != std::string::npos && at + 1 < head.size();) {
         const std::size_t begin = at + 1;
         at = head.find('\n', begin);
@@ -1128,22 +1136,44 @@ Copies copiesAsked(bool throughFilters, const char *copiesArgument, const char *
             line.pop_back();
         if (line.empty() || line[0] != '%' || line.rfind("%%EndComments", 0) == 0)
             break;
-        if (line.rfind("%%Requirements:", 0) == 0)
+        if (line.rfind("%RBINumCopies:", 0) == 0) {
+            const long count = std::strtol(line.c_str() + 14, nullptr, 10);
+            leftToPrinter = int(std::clamp(count, 1L, long(kMostCopies)));
+            continue;
+        }
+        if (line.rfind("%%Requirements:", 0) == 0) {
             requirements = true;
-        else if (line.rfind("%%+", 0) != 0)
+            required.push_back(Copies{0, false});
+        } else if (line.rfind("%%+", 0) != 0) {
             requirements = false;
+        }
         if (!requirements)
             continue;
         const std::size_t numcopies = line.find("numcopies(");
         if (numcopies != std::string::npos) {
             const long count = std::strtol(line.c_str() + numcopies + 10, nullptr, 10);
-            copies.count = int(std::clamp(count, 1L, long(kMostCopies)));
+            required.back().count = int(std::clamp(count, 1L, long(kMostCopies)));
         }
         for (std::size_t word = line.find("collate"); word != std::string::npos; word = line.find("collate", word + 1)) {
             const bool starts = word == 0 || line[word - 1] == ' ' || line[word - 1] == ':';
             const std::size_t after = word + 7;
             if (starts && (after == line.size() || line[after] == ' '))
-                copies.collated = true;
+                required.back().collated = true;
+        }
+    }
+    if (leftToPrinter > 0) {
+        copies.count = leftToPrinter;
+        for (auto it = required.rbegin(); it != required.rend(); ++it) {
+            if (it->count == leftToPrinter) {
+                copies.collated = it->collated;
+                break;
+            }
+        }
+    } else {
+        for (const Copies &r : required) {
+            if (r.count > 0)
+                copies.count = r.count;
+            copies.collated = copies.collated || r.collated;
         }
     }
     if (copies.count == 1)

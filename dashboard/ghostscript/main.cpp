@@ -1,7 +1,9 @@
 // The dashboard's PostScript converter. It takes the command line of a
 // Ghostscript console run that writes SVG to standard output
 //   -q -dQUIET -dNOPAUSE -dBATCH -dNOCACHE -dSAFER -r1200 -sDEVICE=svg
-//   -sOutputFile=- -sstdout=nul -f <file>
+//   -sOutputFile=- -sstdout=nul [-dDoNumCopies] -f <file>
+// (with -dDoNumCopies, the copies the document asks of the printer are
+// pages of the SVG)
 // and produces that SVG with the system's Ghostscript (PostScript to PDF, in
 // SAFER mode, on the page size the document asks for) and poppler's cairo
 // back end (PDF to one SVG document with a page per page, drawn on a sheet
@@ -85,6 +87,9 @@ void stopOnRequest()
 
 struct Request {
     QString input;
+    // "-dDoNumCopies": every page in as many copies as the document asks of
+    // the printer (its NumCopies, or #copies), each copy a page of its own.
+    bool documentCopies = false;
 };
 
 int fail(const QString &reason, int code = 1)
@@ -111,6 +116,8 @@ std::optional<Request> parse(const QStringList &args, QString &error)
             svg = true;
         } else if (a == QLatin1String("-sOutputFile=-")) {
             toStdout = true;
+        } else if (a == QLatin1String("-dDoNumCopies")) {
+            request.documentCopies = true;
         } else if (a.startsWith(QLatin1String("-r"))) {
             bool ok = false;
             const int dpi = a.mid(2).toInt(&ok);
@@ -580,6 +587,10 @@ int main(int argc, char *argv[])
                        QStringLiteral("-dAutoRotatePages=/None"),
                        QStringLiteral("-sstdout=%stderr"),
                        QStringLiteral("-sOutputFile=") + pdf};
+    // Copies a document asks of the printer itself are pages of the job, as
+    // the printer would print them: each page so often in turn.
+    if (request->documentCopies)
+        gsArgs << QStringLiteral("-dDoNumCopies");
     // The page the document asks for in its header, not the system's
     // default paper; a page size the document sets itself still wins.
     if (const auto page = PostScriptMedia::requestedPageSize(request->input)) {

@@ -241,6 +241,47 @@ TEST(DashboardDirectPrint, TheSecondPageMovedInTheNewJobDialogIsPrintedMovedWith
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 
+// A job of two pages whose PostScript asks the printer for two copies itself
+// (its own NumCopies) comes in: the new-job dialog shows four pages, and
+// Print sends the machine each page twice in turn, as a printer prints them,
+// every copy cut and engraved where its page has it. (The job came in with
+// each page once.)
+TEST(DashboardDirectPrint, ADocumentsOwnCopiesArePrintedAsCopiesOfEachPage)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const QString name = QStringLiteral("Two pages in copies of their own");
+    QByteArray ps = QByteArray(kTwoPages).replace("Two pages moved in the dashboard", name.toLatin1());
+    ps.insert(ps.indexOf("%%EndComments\n") + 14, "<< /NumCopies 2 >> setpagedevice\n");
+    const int before = incomingJobs()->count();
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(ps, name));
+    ASSERT_EVENTUALLY(incomingJobs()->count() == before + 1, 180000);
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(job.open());
+    ASSERT_EVENTUALLY(job.editor->property("svgDocLoaded").toBool() && job.display->property("pageCount").toInt() == 4, 20000)
+        << "the dialog shows " << job.display->property("pageCount").toInt() << " pages, not four";
+    job.window->grabWindow().save(testArtefactDir(QStringLiteral("dashboard")) + QStringLiteral("/direct-print-own-copies.png"));
+
+    const size_t sent = machine.received().size();
+    ASSERT_TRUE(job.print->isEnabled());
+    job.d->click(job.print);
+    ASSERT_EVENTUALLY(machine.received().size() == sent + 4, 120000) << "the four pages did not reach the machine";
+    QTest::qWait(2000); // a further print would come now
+    const std::vector<std::string> all = machine.received();
+    ASSERT_EQ(all.size(), sent + 4) << "more than the four pages were printed";
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE("print file " + std::to_string(i + 1));
+        const double right = i < 2 ? 0.0 : 3.0; // the second page's drawing
+        const Printed p = printed(all[sent + i]);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(p.strokes, 1u) << "the frame is not cut once";
+        EXPECT_TRUE(near(p.cut, QRectF(1.0 + right, 1.0, 2.0, 3.0), 0.02)) << "cut";
+        EXPECT_TRUE(near(p.engraved, QRectF(1.25 + right, 1.25, 1.0, 1.0), 0.03)) << "engraved";
+    }
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
 // A job of two pages in the new-job dialog, its second page dragged an
 // inch and a half to the right, when another job comes in: the edited job
 // is filed among the temporary jobs with its edit, so that the next one

@@ -1,0 +1,272 @@
+// Copies, collation, page ranges, pages on a sheet and several documents in
+// one job, printed with lp into a private CUPS scheduler of the test that
+// has two queues of the same standard PostScript driver: one whose device
+// is the suite's backend into the real dashboard, and one whose device is
+// CUPS's own socket backend to a PostScript printer (a TCP listener of the
+// test on 127.0.0.40). What that printer received, drawn by Ghostscript (a
+// page for each copy it asks of the printer), is what the operator expects:
+// each job CUPS completes is stored with those pages in that order, every
+// page holding the lines of the printer's page.
+#include "tests/dashboard/lpjobs.h"
+#include "tests/support/rawlistener.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cups/cups.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using IntakeTest::linesPerPage;
+using LpJobs::pagesOfLines;
+using LpJobs::storedJobs;
+
+// The separate marks (connected dark dots) of a page drawn at 36 dpi: the
+// lines of a page of pagesOfLines, wherever a sheet puts them.
+int marksOf(const QImage &page)
+{
+    const QImage img = page.convertToFormat(QImage::Format_Grayscale8);
+    const int w = img.width(), h = img.height();
+    std::vector<char> seen(size_t(w) * size_t(h), 0);
+    const auto dark = [&](int x, int y) { return img.constScanLine(y)[x] < 128; };
+    int marks = 0;
+    std::vector<std::pair<int, int>> stack;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (seen[size_t(y) * size_t(w) + size_t(x)] || !dark(x, y))
+                continue;
+            ++marks;
+            stack.assign(1, {x, y});
+            seen[size_t(y) * size_t(w) + size_t(x)] = 1;
+            while (!stack.empty()) {
+                const auto [px, py] = stack.back();
+                stack.pop_back();
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = px + dx, ny = py + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[size_t(ny) * size_t(w) + size_t(nx)]
+                            || !dark(nx, ny))
+                            continue;
+                        seen[size_t(ny) * size_t(w) + size_t(nx)] = 1;
+                        stack.push_back({nx, ny});
+                    }
+                }
+            }
+        }
+    }
+    return marks;
+}
+
+// The pages a PostScript printer makes of `data` as Ghostscript draws them
+// (each copy the data asks for a page of its own), with the lines of each.
+QList<int> printedPages(const QByteArray &data)
+{
+    QTemporaryDir work;
+    const QString in = work.filePath(QStringLiteral("printed.ps"));
+    QFile f(in);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+    f.close();
+    QProcess gs;
+    gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                                    QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pnggray"), QStringLiteral("-r36"),
+                                    QStringLiteral("-sOutputFile=") + work.filePath(QStringLiteral("p%04d.png")), in});
+    EXPECT_TRUE(gs.waitForFinished(120000));
+    EXPECT_EQ(gs.exitCode(), 0) << gs.readAllStandardError().toStdString();
+    QList<int> pages;
+    for (const QString &png : QDir(work.path()).entryList({QStringLiteral("p*.png")}, QDir::Files, QDir::Name))
+        pages << marksOf(QImage(work.filePath(png)));
+    return pages;
+}
+
+class CupsCopies : public LpJobs::LpJobsTest
+{
+protected:
+    CupsCopies() : LpJobsTest(QStringLiteral("cupscopies"), QStringLiteral("TalvexCopies")) {}
+
+    void SetUp() override
+    {
+        ASSERT_GT(printer.port, 0) << "no listener on 127.0.0.40";
+        ASSERT_NO_FATAL_FAILURE(LpJobsTest::SetUp());
+        // The printer's queue as the suite's is made, but for its device.
+        ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"),
+                               {QStringLiteral("-p"), QStringLiteral("Printer"), QStringLiteral("-E"), QStringLiteral("-v"),
+                                QStringLiteral("socket://127.0.0.40:%1").arg(printer.port), QStringLiteral("-m"),
+                                QStringLiteral("drv:///sample.drv/generic.ppd"), QStringLiteral("-o"),
+                                QStringLiteral("pdftops-renderer-default=pdftops")})
+                         .isNull())
+            << cupsd.error().toStdString();
+        a = writeFile(QStringLiteral("a.ps"), pagesOfLines({2, 3}));
+        b = writeFile(QStringLiteral("b.ps"), pagesOfLines({4, 5, 6}));
+        five = writeFile(QStringLiteral("five.ps"), pagesOfLines({1, 2, 3, 4, 5}));
+        pdf = pdfOf(QStringLiteral("c"), pagesOfLines({7, 8}));
+    }
+
+    // What the printer makes of the job lp prints into its queue.
+    QList<int> printerPages(const QStringList &arguments)
+    {
+        const std::size_t before = printer.received().size();
+        const QByteArray answer = cupsd.run(QStringLiteral("lp"), QStringList{QStringLiteral("-d"), QStringLiteral("Printer")}
+                                                                      + arguments);
+        const QRegularExpression id(QStringLiteral("request id is \\S+-(\\d+) "));
+        const auto match = id.match(QString::fromLocal8Bit(answer));
+        EXPECT_TRUE(match.hasMatch()) << cupsd.error().toStdString();
+        if (!match.hasMatch())
+            return {};
+        const int job = match.captured(1).toInt();
+        [&] { ASSERT_EVENTUALLY(jobState(job) > IPP_JSTATE_STOPPED, 180000) << jobLogText(job).toStdString(); }();
+        EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << jobLogText(job).toStdString();
+        [&] { ASSERT_EVENTUALLY(printer.received().size() > before, 30000); }();
+        QByteArray data;
+        const std::vector<std::string> received = printer.received();
+        for (std::size_t c = before; c < received.size(); ++c)
+            data.append(received[c].data(), int(received[c].size()));
+        return printedPages(data);
+    }
+
+    // Each row printed into both queues: the printer's pages are those
+    // expected, and the job the suite stored has them.
+    struct Row {
+        const char *name;
+        QStringList arguments;
+        QList<int> pages; // the lines of each page the printer makes
+    };
+    void expectStoredAsPrinted(const QList<Row> &rows)
+    {
+        for (const Row &row : rows) {
+            SCOPED_TRACE(row.name);
+            const QStringList arguments = QStringList{QStringLiteral("-t"), QLatin1String(row.name)} + row.arguments;
+            const QList<int> printed = printerPages(arguments);
+            EXPECT_EQ(printed, row.pages) << "the printer's pages";
+            const int before = storedJobs().size();
+            const int job = lp(arguments);
+            ASSERT_GT(job, 0) << lastLp.toStdString();
+            ASSERT_NO_FATAL_FAILURE(waitEnded(job));
+            EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << jobLogText(job).toStdString();
+            const auto stored = storedJobs().mid(before);
+            ASSERT_EQ(stored.size(), 1) << output().right(3000).toStdString();
+            EXPECT_EQ(stored.first().name, QByteArray(row.name));
+            EXPECT_EQ(linesPerPage(stored.first().drawing), printed) << jobLogText(job).toStdString();
+        }
+    }
+
+    static QStringList copies(int n, const char *collate = nullptr)
+    {
+        QStringList options{QStringLiteral("-n"), QString::number(n)};
+        if (collate)
+            options << QStringLiteral("-o") << QStringLiteral("collate=%1").arg(QLatin1String(collate));
+        return options;
+    }
+    static QStringList option(const QString &o) { return {QStringLiteral("-o"), o}; }
+
+    // A PostScript printer: what each connection brought, once it closed.
+    RawListener printer {"127.0.0.40"};
+    QString a, b, five, pdf;
+};
+
+} // namespace
+
+// Copies of one document and of several, collated and not, through the
+// queue's filters.
+TEST_F(CupsCopies, CopiesOfOneAndOfSeveralDocumentsAreStoredAsThePrinterPrintsThem)
+{
+    QByteArray pages = "%!\n";
+    for (int lines : {3, 4}) {
+        for (int i = 0; i < lines; ++i)
+            pages += QByteArray::number(72 + 12 * i) + " 100 moveto 0 500 rlineto 2 setlinewidth stroke\n";
+        pages += "showpage\n";
+    }
+    const QString plain = writeFile(QStringLiteral("plain.ps"), pages);
+    expectStoredAsPrinted({
+        {"two copies of PostScript", copies(2) + QStringList{b}, {4, 4, 5, 5, 6, 6}},
+        {"three collated copies of PostScript", copies(3, "true") + QStringList{b}, {4, 5, 6, 4, 5, 6, 4, 5, 6}},
+        {"two copies of two documents", copies(2) + QStringList{a, b}, {2, 2, 3, 3, 4, 4, 5, 5, 6, 6}},
+        {"two copies of two documents, not collated", copies(2, "false") + QStringList{a, b},
+         {2, 2, 3, 3, 4, 4, 5, 5, 6, 6}},
+        {"two collated copies of two documents", copies(2, "true") + QStringList{a, b}, {2, 3, 2, 3, 4, 5, 6, 4, 5, 6}},
+        {"two collated copies of a PDF and PostScript", copies(2, "true") + QStringList{pdf, a}, {7, 8, 7, 8, 2, 3, 2, 3}},
+        {"three copies of PostScript and a PDF", copies(3) + QStringList{a, pdf}, {2, 2, 2, 3, 3, 3, 7, 7, 7, 8, 8, 8}},
+        {"two copies of PostScript without page comments, then of PostScript", copies(2) + QStringList{plain, a},
+         {3, 3, 4, 4, 2, 2, 3, 3}},
+        {"two collated copies of PostScript, then of PostScript without page comments",
+         copies(2, "true") + QStringList{a, plain}, {2, 3, 2, 3, 3, 4, 3, 4}},
+    });
+}
+
+// Ranges and sets of pages, alone, in copies and over several documents,
+// and pages in reverse order.
+TEST_F(CupsCopies, RangesOfPagesAndTheirOrderAreStoredAsThePrinterPrintsThem)
+{
+    expectStoredAsPrinted({
+        {"pages 2-3 and 5", option(QStringLiteral("page-ranges=2-3,5")) + QStringList{five}, {2, 3, 5}},
+        {"pages 2-3 and 5, two copies", copies(2) + option(QStringLiteral("page-ranges=2-3,5")) + QStringList{five},
+         {2, 2, 3, 3, 5, 5}},
+        {"pages 2-3 and 5, two collated copies",
+         copies(2, "true") + option(QStringLiteral("page-ranges=2-3,5")) + QStringList{five}, {2, 3, 5, 2, 3, 5}},
+        {"page 2 of two documents", option(QStringLiteral("page-ranges=2")) + QStringList{a, b}, {3, 5}},
+        {"pages 1 and 3 of a PDF and PostScript", option(QStringLiteral("page-ranges=1,3")) + QStringList{pdf, five},
+         {7, 1, 3}},
+        {"odd pages, two collated copies", option(QStringLiteral("page-set=odd")) + copies(2, "true") + QStringList{five},
+         {1, 3, 5, 1, 3, 5}},
+        {"in reverse, two collated copies", copies(2, "true") + option(QStringLiteral("outputorder=reverse")) + QStringList{five},
+         {5, 4, 3, 2, 1, 5, 4, 3, 2, 1}},
+        {"two documents in reverse, two copies", copies(2) + option(QStringLiteral("outputorder=reverse")) + QStringList{a, b},
+         {3, 3, 2, 2, 6, 6, 5, 5, 4, 4}},
+    });
+}
+
+// Two pages on a sheet, alone and in copies.
+TEST_F(CupsCopies, TwoPagesOnASheetAreStoredAsThePrinterPrintsThem)
+{
+    expectStoredAsPrinted({
+        {"two on a sheet", option(QStringLiteral("number-up=2")) + QStringList{b}, {9, 6}},
+        {"two on a sheet, two collated copies", copies(2, "true") + option(QStringLiteral("number-up=2")) + QStringList{b},
+         {9, 6, 9, 6}},
+        {"two on a sheet of two documents", option(QStringLiteral("number-up=2")) + QStringList{a, b}, {5, 9, 6}},
+    });
+}
+
+// PostScript that asks the printer for copies itself (a program's own
+// setpagedevice of NumCopies, or #copies), raw and through the queue's
+// filters, alone and in copies lp asks for: the printer prints each page so
+// often, and so is it stored. (Each page was stored once.)
+TEST_F(CupsCopies, CopiesTheDocumentAsksOfThePrinterAreStoredAsThePrinterPrintsThem)
+{
+    QByteArray own = pagesOfLines({4, 5, 6});
+    own.insert(own.indexOf("%%EndComments\n") + 14, "<< /NumCopies 2 >> setpagedevice\n");
+    const QString numCopies = writeFile(QStringLiteral("numcopies.ps"), own);
+    QByteArray old = pagesOfLines({2, 3});
+    old.insert(old.indexOf("%%EndComments\n") + 14, "/#copies 3 def\n");
+    const QString hashCopies = writeFile(QStringLiteral("hashcopies.ps"), old);
+    expectStoredAsPrinted({
+        {"NumCopies of its own", QStringList{numCopies}, {4, 4, 5, 5, 6, 6}},
+        {"NumCopies of its own, raw", option(QStringLiteral("raw")) + QStringList{numCopies}, {4, 4, 5, 5, 6, 6}},
+        {"#copies of its own", QStringList{hashCopies}, {2, 2, 2, 3, 3, 3}},
+        {"#copies of its own, raw", option(QStringLiteral("raw")) + QStringList{hashCopies}, {2, 2, 2, 3, 3, 3}},
+        {"NumCopies of its own after another document", QStringList{a, numCopies}, {2, 3, 4, 4, 5, 5, 6, 6}},
+        {"NumCopies of its own, two collated copies", copies(2, "true") + QStringList{numCopies},
+         {4, 4, 5, 5, 6, 6, 4, 4, 5, 5, 6, 6}},
+        {"NumCopies of its own, two copies", copies(2) + QStringList{numCopies}, {4, 4, 5, 5, 6, 6}},
+    });
+}
+
+// A program's own "%%Requirements" comment of copies in the header, which
+// the queue's filters keep, is no copies: the printer prints as many as lp
+// asks for, in the order lp asks for. (The job was stored in the comment's
+// copies, collated.)
+TEST_F(CupsCopies, ACopiesCommentOfTheProgramIsStoredAsThePrinterPrintsIt)
+{
+    QByteArray commented = pagesOfLines({4, 5});
+    commented.insert(commented.indexOf("%%EndComments\n"), "%%Requirements: numcopies(3) collate\n");
+    const QString file = writeFile(QStringLiteral("commented.ps"), commented);
+    expectStoredAsPrinted({
+        {"a comment of three collated copies", QStringList{file}, {4, 5}},
+        {"a comment of three collated copies, two copies", copies(2) + QStringList{file}, {4, 4, 5, 5}},
+        {"a comment of three collated copies, three copies", copies(3) + QStringList{file}, {4, 4, 4, 5, 5, 5}},
+        {"a comment of three collated copies, two collated copies", copies(2, "true") + QStringList{file}, {4, 5, 4, 5}},
+    });
+}
