@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -939,8 +940,140 @@ void classifyInsideRectangle(Sections &sections, SectionGroup group, InfoMap &ma
     }
 }
 
+// Whether the segment p-q meets the closed box.
+bool segmentMeetsBox(QPointF p, QPointF q, const QRectF &box)
+{
+    double t0 = 0, t1 = 1;
+    const double d[2] = {q.x() - p.x(), q.y() - p.y()};
+    const double start[2] = {p.x(), p.y()};
+    const double low[2] = {box.left(), box.top()}, high[2] = {box.right(), box.bottom()};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (d[axis] == 0) {
+            if (start[axis] < low[axis] || start[axis] > high[axis])
+                return false;
+            continue;
+        }
+        double a = (low[axis] - start[axis]) / d[axis], b = (high[axis] - start[axis]) / d[axis];
+        if (a > b)
+            std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// Where a segment lies against an upright rectangle, clear of its edges by a
+// margin: wholly inside the rectangle shrunk by it, wholly outside the
+// rectangle grown by it, or neither.
+enum class Clearance { Inside, Outside, Near };
+
+Clearance segmentClearance(const QPointF &p, const QPointF &q, const QRectF &inner, const QRectF &outer)
+{
+    auto within = [&inner](const QPointF &x) {
+        return x.x() > inner.left() && x.x() < inner.right() && x.y() > inner.top() && x.y() < inner.bottom();
+    };
+    if (within(p) && within(q))
+        return Clearance::Inside;
+    if (!segmentMeetsBox(p, q, outer))
+        return Clearance::Outside;
+    return Clearance::Near;
+}
+
+// The open pieces of a path of straight lines, cut by an upright rectangle at
+// every crossing, classified without scan lines: each piece lies inside or
+// outside the rectangle, and where every scan line that can classify it
+// meets it far enough from the rectangle's edges, the scan lines find just
+// that. Those that can: a piece's own scan line meets it at least a sixth of
+// its extent across the line from the ends; another's is not taken within
+// 0.025 (and the band) of its ends when its control polygon is long enough,
+// so the end lines are measured from a little less than that along. Beyond a
+// margin above the fuzzy distance and the scan band, a crossing's place
+// beside the rectangle's, and so the rectangle's winding there, cannot
+// change. The
+// rectangle's own pieces are classified as the scan lines do where the path
+// has no closed section (no winding of the path). Returns false, changing
+// nothing, where a piece is not clear: the scan lines then decide.
+bool classifyOpenLinesByRectangle(InfoMap &map, const QRectF &box, int flags)
+{
+    double size = 1;
+    for (const auto &entry : map) {
+        const QRectF &b = entry.second.section->controlBounds();
+        for (double v : {b.left(), b.right(), b.top(), b.bottom()}) {
+            if (!std::isfinite(v))
+                return false;
+            size = std::max(size, std::abs(v));
+        }
+    }
+    const double margin = 1e-4 + 2e-6 * size;
+    const double endZone = 0.03 + 2e-6 * size;
+    // Less than 0.025 by more than an empty line can leave between the
+    // flattening's ends and the piece's.
+    const double endTrim = 0.024;
+    const QRectF inner = box.adjusted(margin, margin, -margin, -margin);
+    const QRectF outer = box.adjusted(-margin, -margin, margin, margin);
+    std::vector<std::pair<SectionInfo *, bool>> decided;
+    decided.reserve(map.size());
+    for (auto &entry : map) {
+        SectionInfo &info = entry.second;
+        if (info.classified)
+            continue;
+        if (info.group == Second) {
+            decided.emplace_back(&info, false);
+            continue;
+        }
+        if (info.group != FirstOpen)
+            return false;
+        const PathSection &s = *info.section;
+        for (const PathSegment *seg : s.segments)
+            if (seg->type() != PathSegment::LineType)
+                return false;
+        const double extent = info.horizontalScan ? info.bounds.height() : info.bounds.width();
+        if (!(extent >= 6 * endZone) || !(controlPolygonLength(s) >= 2 * endZone))
+            return false;
+        // The lines the scan lines cross: the flattening holds each end but
+        // those of empty lines.
+        const QVector<QPointF> &points = info.points;
+        std::optional<Clearance> side;
+        for (int i = 1; i < points.size(); ++i) {
+            QPointF p = points[i - 1], q = points[i];
+            Clearance c = segmentClearance(p, q, inner, outer);
+            if (c == Clearance::Near) {
+                const double length = PointComparison::distance(p, q);
+                const bool first = i == 1, last = i + 1 == points.size();
+                if ((!first && !last) || !(length > (first && last ? 2 : 1) * endTrim))
+                    return false;
+                const QPointF step = (q - p) * (endTrim / length);
+                if (first)
+                    p += step;
+                if (last)
+                    q -= step;
+                c = segmentClearance(p, q, inner, outer);
+                if (c == Clearance::Near)
+                    return false;
+            }
+            if (side && *side != c)
+                return false;
+            side = c;
+        }
+        if (!side)
+            return false;
+        decided.emplace_back(&info, *side == Clearance::Inside);
+    }
+    for (const auto &[info, inside] : decided) {
+        SectionIntersection probe;
+        probe.section = info->section;
+        probe.info = info;
+        probe.group = info->group;
+        info->removed = !keepSection(false, false, inside, false, flags, probe);
+        info->classified = true;
+    }
+    return true;
+}
+
 void classifySections(Sections &ca, Sections &oa, Sections &bb, bool fillA, bool fillB, int mode, bool linesOnly,
-                      bool insideRectangle, LineCache *cache)
+                      bool insideRectangle, const QRectF *cuttingRectangle, LineCache *cache)
 {
     int flags = 0;
     if (mode == 1)
@@ -962,7 +1095,12 @@ void classifySections(Sections &ca, Sections &oa, Sections &bb, bool fillA, bool
         buildSectionInfos(oa, FirstOpen, map);
         buildSectionInfos(bb, Second, map);
         map.order();
-        classifyByScanLines(map, unionRect(map), fillA, fillB, flags, cache);
+        // Open lines cut by a rectangle (the path holds no closed section):
+        // each piece lies inside or outside it, which the scan lines find
+        // wherever the piece is clear of its edges.
+        const bool openLinesByRectangle = cuttingRectangle && ca.empty() && (mode == 1 || mode == 2);
+        if (!openLinesByRectangle || !classifyOpenLinesByRectangle(map, *cuttingRectangle, flags))
+            classifyByScanLines(map, unionRect(map), fillA, fillB, flags, cache);
     }
     Sections newCa, newOa, newBb;
     for (const auto &entry : map) {
@@ -1001,11 +1139,9 @@ std::vector<size_t> sectionsToRemove(Sections &sections, LineCache *cache)
 }
 
 // Whether b is one upright rectangle (four horizontal and vertical lines in
-// turn) and a lies inside it so far from its edges that no segment of a comes
-// near one: the grown boxes of their segments stay apart, so no crossing is
-// looked for. a must hold a section that is not a point, as a path that
-// overlaps the rectangle does.
-bool liesInsideRectangle(const Path &a, const Path &b)
+// turn, each level or plumb within the fuzzy distance); box is then the box
+// of its corners.
+bool uprightRectangle(const Path &b, QRectF &box)
 {
     if (b.closedSections.size() != 1 || !b.openSections.empty())
         return false;
@@ -1025,7 +1161,19 @@ bool liesInsideRectangle(const Path &a, const Path &b)
         if ((!across && !down) || across == nextAcross)
             return false;
     }
-    const QRectF box = r.controlBounds();
+    box = r.controlBounds();
+    return true;
+}
+
+// Whether b is one upright rectangle and a lies inside it so far from its
+// edges that no segment of a comes near one: the grown boxes of their
+// segments stay apart, so no crossing is looked for. a must hold a section
+// that is not a point, as a path that overlaps the rectangle does.
+bool liesInsideRectangle(const Path &a, const Path &b)
+{
+    QRectF box;
+    if (!uprightRectangle(b, box))
+        return false;
     const QRectF inner = box.adjusted(3, 3, -3, -3);
     const QRectF ab = a.controlBounds();
     if (!(ab.left() > inner.left() && ab.right() < inner.right() && ab.top() > inner.top()
@@ -1282,7 +1430,15 @@ Path clipPath(Path a, Path b, PathOperator op)
         splitSectionsAtIntersections(oa, false);
         splitSectionsAtIntersections(bb, true);
     }
-    classifySections(ca, oa, bb, fillA, fillB, mode, linesOnly, insideRectangle, &lineCache);
+    // An upright rectangle with edges exactly level and plumb: a scan line
+    // then meets both of its upright edges or neither.
+    QRectF cuttingBox;
+    bool cutByRectangle = !insideRectangle && uprightRectangle(b, cuttingBox);
+    if (cutByRectangle)
+        for (const PathSegment *seg : b.closedSections.front().segments)
+            cutByRectangle = cutByRectangle && (seg->start().x() == seg->end().x() || seg->start().y() == seg->end().y());
+    classifySections(ca, oa, bb, fillA, fillB, mode, linesOnly, insideRectangle,
+                     cutByRectangle ? &cuttingBox : nullptr, &lineCache);
     return assembleSections(ca, oa, bb, fillA);
 }
 

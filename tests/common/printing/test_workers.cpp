@@ -22,6 +22,7 @@
 #include "common/svg/nodes/pagesetnode.h"
 #include "common/svg/svgdoc.h"
 #include "common/utilities/vector/beziertools.h"
+#include "common/utilities/vector/qpolygontools.h"
 #include "printingtestutil.h"
 #include "recordingsink.h"
 
@@ -583,6 +584,73 @@ TEST(Workers, AFigureEightInsideThePageClipIsCutWhole)
         for (const BezierTools::Path &outline : {left.alternatePath(), left.secondaryPath()})
             EXPECT_TRUE(outline.isEmpty() || BezierTools::toPolygons(outline, 0.01).isEmpty());
     }
+}
+
+// Outlines of straight lines that run over the page's clip (a square across
+// its right edge, a zigzag stroke across its bottom edge, a hatch of lines at
+// a slant through a corner) are cut at the clip as the cutter follows them:
+// what is left lies inside the clip and runs as far as Clipper's cut of the
+// same lines by the same rectangle, piece for piece.
+TEST(Workers, StraightOutlinesOverThePageClipAreCutAtIt)
+{
+    auto doc = document(2);
+    const QRectF clip(0, 0, 150, 90);
+    doc->setPageClip(0, clip);
+    QPainterPath zigzag(QPointF(10, 60));
+    for (int k = 1; k <= 12; ++k)
+        zigzag.lineTo(10 + k * 10, (k % 2) ? 120 : 70);
+    QPainterPath hatch;
+    for (int i = 0; i < 20; ++i) {
+        hatch.moveTo(100 + i * 3, 40);
+        hatch.lineTo(160 + i * 3, 100);
+    }
+    std::set<SNode *> nodes;
+    std::vector<QPainterPath> drawn = {rect(120, 20, 60, 40), zigzag, hatch};
+    for (const QPainterPath &shape : drawn)
+        nodes.insert(addPath(doc->page(0), shape, QPen(Qt::black, 1), QBrush(Qt::NoBrush)));
+    GetPathsWorker worker(doc, 0, nodes, QPointF(96, 96), true, false, false, false, 0, -1, 0, -1);
+    worker.processToEnd();
+
+    double length = 0;
+    int pieces = 0;
+    for (const BezierTools::PathGroup &group : worker.results())
+        for (const BezierTools::Path &outline : {group.alternatePath(), group.secondaryPath()})
+            for (const QPolygonF &poly : BezierTools::toPolygons(outline, 0.01)) {
+                ++pieces;
+                for (int i = 0; i < poly.size(); ++i) {
+                    EXPECT_TRUE(clip.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(poly[i])) << poly[i].x() << ", "
+                                                                                        << poly[i].y();
+                    if (i > 0)
+                        length += QLineF(poly[i - 1], poly[i]).length();
+                }
+            }
+
+    // Clipper's cut of the same outlines (closed ones opened at their start).
+    ClipperLib::Paths subject, rectangle;
+    for (const QPainterPath &shape : drawn)
+        for (QPolygonF poly : shape.toSubpathPolygons()) {
+            ClipperLib::Path path;
+            ASSERT_TRUE(QPolygonTools::toClipperPolygon(poly, path));
+            subject.push_back(path);
+        }
+    ClipperLib::Path box;
+    ASSERT_TRUE(QPolygonTools::toClipperPolygon(QPolygonF(clip), box));
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(subject, ClipperLib::ptSubject, false);
+    clipper.AddPath(box, ClipperLib::ptClip, true);
+    ClipperLib::PolyTree tree;
+    ASSERT_TRUE(clipper.Execute(ClipperLib::ctIntersection, tree));
+    ClipperLib::Paths open;
+    ClipperLib::OpenPathsFromPolyTree(tree, open);
+    QList<QPolygonF> expected;
+    QPolygonTools::fromClipperPolygons(open, expected);
+    double expectedLength = 0;
+    for (const QPolygonF &poly : expected)
+        for (int i = 1; i < poly.size(); ++i)
+            expectedLength += QLineF(poly[i - 1], poly[i]).length();
+    EXPECT_GT(expectedLength, 500);
+    EXPECT_NEAR(length, expectedLength, 0.05);
+    EXPECT_EQ(pieces, int(expected.size()));
 }
 
 TEST(Hatching, ScanLinesThroughASquare)

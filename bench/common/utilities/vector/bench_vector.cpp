@@ -8,6 +8,8 @@
 //   point count, found at start-up);
 // - growth: one path holding 16, 64 or 256 lines of text (1x, 4x, 16x) cut
 //   by an ellipse that covers the same share of the block;
+// - open lines: zigzag polylines cut by a rectangle over their middle, ours
+//   against Clipper's open paths on the same points;
 // - flattening: a first pass over 100k cubics (no cached points) beside
 //   QPainterPath::toSubpathPolygons, which gives about as many points.
 // Runs are repeated and interleaved at random (unless the command line says
@@ -235,6 +237,63 @@ void BM_ClipGrowth(benchmark::State &state)
     state.SetLabel(std::string(sideNames[side]) + " " + opNames[op] + " " + std::to_string(lines) + " lines");
 }
 
+// Open lines cut by an upright rectangle, as a hatch or the outlines of a
+// drawing cut by a page clip that crosses them: `lines` zigzag polylines of
+// eight points across a block, the rectangle over its middle third. Ours
+// (the outlines' cut, clipPath with Intersect) against Clipper on the same
+// points, the lines as open paths (its results on a 0.01 grid).
+Path zigzagLines(int lines)
+{
+    QPainterPath p;
+    for (int i = 0; i < lines; ++i) {
+        const double y = i * 0.37, x = (i * 7) % 23;
+        p.moveTo(x, y);
+        for (int k = 1; k < 8; ++k)
+            p.lineTo(x + k * 40.0, y + ((k % 2) ? 3.1 : 0) + k * 0.6);
+    }
+    return fromPainterPath(p);
+}
+
+QRectF zigzagClip(int lines) { return QRectF(100, -5, 110, lines * 0.37 + 20); }
+
+void BM_ClipOpenLines(benchmark::State &state)
+{
+    const int side = int(state.range(0)), lines = int(state.range(1));
+    const Path a = zigzagLines(lines);
+    QPainterPath rectangle;
+    rectangle.addRect(zigzagClip(lines));
+    const Path b = fromPainterPath(rectangle);
+    size_t pieces = 0;
+    if (side == 0) {
+        for (auto _ : state) {
+            Path cut = clipPath(a, b, Intersect);
+            pieces = cut.openSections.size();
+            benchmark::DoNotOptimize(cut);
+        }
+    } else {
+        const QList<QPolygonF> polylines = toPolygons(a, flatness);
+        const QList<QPolygonF> clip = {rectangle.toFillPolygon()};
+        for (auto _ : state) {
+            ClipperLib::Paths subject, clipper;
+            QPolygonTools::toClipperPolygons(polylines, subject);
+            QPolygonTools::toClipperPolygons(clip, clipper);
+            ClipperLib::Clipper c;
+            c.AddPaths(subject, ClipperLib::ptSubject, false);
+            c.AddPaths(clipper, ClipperLib::ptClip, true);
+            ClipperLib::PolyTree tree;
+            c.Execute(ClipperLib::ctIntersection, tree, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+            ClipperLib::Paths open;
+            ClipperLib::OpenPathsFromPolyTree(tree, open);
+            QList<QPolygonF> out;
+            QPolygonTools::fromClipperPolygons(open, out);
+            pieces = size_t(out.size());
+            benchmark::DoNotOptimize(out);
+        }
+    }
+    state.counters["pieces"] = double(pieces);
+    state.SetLabel(std::string(side == 0 ? "ours" : "Clipper") + " " + std::to_string(lines) + " open lines");
+}
+
 double minimum(const std::vector<double> &v)
 {
     return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
@@ -266,7 +325,17 @@ void growthArgs(benchmark::internal::Benchmark *b)
     repeated(b);
 }
 
+void openLineArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"side", "lines"});
+    for (int lines : {250, 1000, 4000})
+        for (int side = 0; side < 2; ++side)
+            b->Args({side, lines});
+    repeated(b);
+}
+
 BENCHMARK(BM_Clip)->Apply(clipArgs);
+BENCHMARK(BM_ClipOpenLines)->Apply(openLineArgs);
 BENCHMARK(BM_ClipGrowth)->Apply(growthArgs);
 
 const QPainterPath &cubicPath()

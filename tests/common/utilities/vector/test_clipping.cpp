@@ -498,3 +498,127 @@ TEST(ClipPath, CutAfterItsResolutionAsCutOfTheResolvedPath)
                 expectSamePaths(got, expected, what);
             }
 }
+
+namespace {
+
+// The rectangle with an empty side inserted at one corner: the same area
+// and the same edges, drawn the same way, but no longer four sides, so a cut
+// by it takes the scan lines whatever the path holds. Filled odd-even, as a
+// cut finds any rectangle once it has looked for its crossings (the empty
+// side would have it resolve a winding one further).
+Path withEmptySideAt(const Path &rectangle, const QPointF &corner)
+{
+    std::vector<PathSegment *> segments;
+    for (const PathSegment *seg : rectangle.closedSections.front().segments) {
+        segments.push_back(seg->clone());
+        if (seg->end() == corner)
+            segments.push_back(new Line(corner, corner));
+    }
+    Path out;
+    out.closedSections.emplace_back(std::move(segments));
+    return out;
+}
+
+} // namespace
+
+// Open lines cut by an upright rectangle come out as when the same area is
+// drawn so that the cut takes its scan lines: the same pieces, in the same
+// order and direction, whichever way each piece lies. Random polylines
+// across the rectangle, on a grid that puts many vertices on its edges,
+// lines along the edges and through the corners, shallow crossings, tiny
+// and empty steps, curves among the lines, and closed lines cut as outlines.
+TEST(ClipPath, OpenLinesByARectangleAsByTheSameAreaDrawnOtherwise)
+{
+    // The right edge lies off the grid, and no case comes near the top
+    // right corner, where the other way of drawing the rectangle has its
+    // empty side.
+    const double x0 = 10, y0 = 20, x1 = 113.7, y1 = 80;
+    QPainterPath upright = rectPath(x0, y0, x1, y1);
+    QPainterPath backwards = polylinePath({{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}});
+    backwards.closeSubpath();
+    QPainterPath winding = upright;
+    winding.setFillRule(Qt::WindingFill);
+    const std::vector<std::pair<std::string, Path>> rectangles = {{"clockwise", fromPainterPath(upright)},
+                                                                  {"counter-clockwise", fromPainterPath(backwards)},
+                                                                  {"winding", fromPainterPath(winding)}};
+
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> x(-10, 130), y(0, 100), unit(0, 1);
+    std::uniform_int_distribution<int> gridX(0, 14), gridY(0, 10), count(2, 12), kind(0, 9);
+    auto point = [&](bool onGrid) {
+        return onGrid ? QPointF(gridX(rng) * 10.0, gridY(rng) * 10.0) : QPointF(x(rng), y(rng));
+    };
+    std::vector<std::pair<std::string, QPainterPath>> cases;
+    for (int n = 0; n < 400; ++n) {
+        QPainterPath p;
+        const int lines = 1 + n % 6;
+        for (int l = 0; l < lines; ++l) {
+            const bool onGrid = n % 3 == 0;
+            QPointF at = point(onGrid);
+            p.moveTo(at);
+            for (int k = count(rng); k > 0; --k) {
+                const int how = kind(rng);
+                if (how == 0) {
+                    p.lineTo(at); // an empty step
+                } else if (how == 1) {
+                    at += QPointF(unit(rng) * 0.04, unit(rng) * 0.04); // a tiny one
+                    p.lineTo(at);
+                } else if (how == 2 && n % 5 == 4) {
+                    const QPointF end = point(onGrid);
+                    p.cubicTo(point(false), point(false), end);
+                    at = end;
+                } else if (how == 3) {
+                    // Along or onto an edge.
+                    at = unit(rng) < 0.33 ? QPointF(x0, y(rng)) : QPointF(x(rng), unit(rng) < 0.5 ? y0 : y1);
+                    p.lineTo(at);
+                } else {
+                    at = point(onGrid);
+                    p.lineTo(at);
+                }
+            }
+        }
+        if (n % 7 == 6)
+            p.closeSubpath();
+        cases.emplace_back("random " + std::to_string(n), p);
+    }
+    // Designed cases: along an edge, through corners, touching an edge from
+    // either side, shallow and steep crossings, a hatch across the rectangle.
+    cases.emplace_back("along the top edge", polylinePath({{0, y0}, {60, y0}, {60, 50}}));
+    cases.emplace_back("through two corners", polylinePath({{0, 10}, {x0, y0}, {x1, y1}, {120, 90}}));
+    cases.emplace_back("touching from inside", polylinePath({{50, 50}, {x1, 50}, {60, 60}}));
+    cases.emplace_back("touching from outside", polylinePath({{120, 30}, {x1, 50}, {120, 70}}));
+    cases.emplace_back("touching the bottom from outside", polylinePath({{40, 90}, {50, y1}, {60, 90}}));
+    cases.emplace_back("shallow across the left edge", polylinePath({{0, 50}, {60, 50.01}}));
+    cases.emplace_back("steep along the left edge", polylinePath({{x0 - 1e-3, 0}, {x0 + 1e-3, 100}}));
+    // Within the fuzzy distance of an edge, where the scan lines take a
+    // line's crossing as the edge's.
+    cases.emplace_back("grazing across the left edge", polylinePath({{x0 - 1e-6, 0}, {x0 + 1e-6, 100}}));
+    cases.emplace_back("just inside the left edge", polylinePath({{x0 + 3e-6, 0}, {x0 + 3e-6, 100}}));
+    cases.emplace_back("just outside the left edge", polylinePath({{x0 - 3e-6, 0}, {x0 - 3e-6, 100}}));
+    cases.emplace_back("just above the top edge", polylinePath({{0, y0 - 3e-6}, {60, y0 - 3e-6}, {60, 50}}));
+    cases.emplace_back("ending on an edge", polylinePath({{50, 50}, {50, y1}}));
+    cases.emplace_back("a short piece inside", polylinePath({{x0 - 1, 50}, {x0 + 0.02, 50}}));
+    QPainterPath hatch;
+    for (int i = 0; i < 60; ++i) {
+        hatch.moveTo(-5 + i * 2.2, -5);
+        hatch.lineTo(-5 + i * 2.2 + 40, 105);
+    }
+    cases.emplace_back("a hatch", hatch);
+    QPainterPath square = rectPath(30, 10, 70, 50);
+    cases.emplace_back("a closed square over the top edge", square);
+
+    for (const auto &[name, path] : cases)
+        for (const auto &[rectName, rectangle] : rectangles)
+            for (const PathOperator op : {Intersect, OutlinesInside, OutlinesOutside}) {
+                // Closed lines are cut as lines by the outline operators;
+                // intersected, their areas keep pieces of the rectangle.
+                if (op == Intersect && !fromPainterPath(path).closedSections.empty())
+                    continue;
+                const std::string what = name + ", " + rectName + ", operator " + std::to_string(int(op));
+                const Path got = clipPath(fromPainterPath(path), rectangle, op);
+                const Path expected = clipPath(fromPainterPath(path), withEmptySideAt(rectangle, {x1, y0}), op);
+                expectSamePaths(got, expected, what);
+                if (::testing::Test::HasFailure())
+                    return;
+            }
+}
