@@ -14,7 +14,43 @@ std::optional<QSizeF> pageOf(double width, double height)
     return QSizeF(width, height);
 }
 
-// "name width height weight (colour) (type)": the first medium.
+struct Paper {
+    const char *name;
+    double width, height;
+};
+
+// The papers by their names, in points as printer descriptions give them.
+constexpr Paper kPapers[] = {{"letter", 612, 792}, {"legal", 612, 1008}, {"executive", 522, 756},
+                             {"tabloid", 792, 1224}, {"ledger", 1224, 792}, {"a3", 842, 1191},
+                             {"a4", 595, 842}, {"a5", 420, 595}, {"b5", 499, 709}};
+
+const Paper *paperNamed(const QByteArray &value)
+{
+    const QByteArray name = value.simplified().split(' ').value(0).toLower();
+    for (const Paper &p : kPapers)
+        if (name == p.name)
+            return &p;
+    return nullptr;
+}
+
+std::optional<QSizeF> paperSize(const QByteArray &value)
+{
+    const Paper *p = paperNamed(value);
+    return p ? std::optional<QSizeF>(QSizeF(p->width, p->height)) : std::nullopt;
+}
+
+// Whole points either side of a paper's size that a medium's own numbers
+// may be off it by: the scheduler writes a medium's size cut to whole
+// points (A3 as 842 by 1190), where the document's page, and the printer's,
+// is that paper's size rounded (842 by 1191).
+constexpr double kRoundedPoints = 1.5;
+
+// "name width height weight (colour) (type)": the first medium. A medium
+// named after a paper, of its size give or take the rounding (either way
+// round), is that paper's size: the document then sets that page for its
+// pages without a change (a page setup of the document's within a few
+// points of the page it is on keeps that page, and the drawing would stand
+// a point off where it is drawn, its last point cut off).
 std::optional<QSizeF> documentMedia(const QByteArray &value)
 {
     const QList<QByteArray> fields = value.simplified().split(' ');
@@ -22,21 +58,16 @@ std::optional<QSizeF> documentMedia(const QByteArray &value)
         return std::nullopt;
     bool w = false, h = false;
     const double width = fields[1].toDouble(&w), height = fields[2].toDouble(&h);
-    return w && h ? pageOf(width, height) : std::nullopt;
-}
-
-std::optional<QSizeF> paperSize(const QByteArray &value)
-{
-    static const struct {
-        const char *name;
-        double width, height;
-    } papers[] = {{"letter", 612, 792}, {"legal", 612, 1008}, {"executive", 522, 756}, {"tabloid", 792, 1224},
-                  {"ledger", 1224, 792}, {"a3", 842, 1191}, {"a4", 595, 842}, {"a5", 420, 595}, {"b5", 499, 709}};
-    const QByteArray name = value.simplified().split(' ').value(0).toLower();
-    for (const auto &p : papers)
-        if (name == p.name)
-            return QSizeF(p.width, p.height);
-    return std::nullopt;
+    if (!w || !h)
+        return std::nullopt;
+    if (const Paper *p = paperNamed(fields[0])) {
+        const auto near = [](double a, double b) { return qAbs(a - b) <= kRoundedPoints; };
+        if (near(width, p->width) && near(height, p->height))
+            return QSizeF(p->width, p->height);
+        if (near(width, p->height) && near(height, p->width))
+            return QSizeF(p->height, p->width);
+    }
+    return pageOf(width, height);
 }
 
 // "llx lly urx ury": the page from the origin to the upper right corner,

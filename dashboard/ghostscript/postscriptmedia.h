@@ -9,8 +9,10 @@
 // The page size a PostScript document asks for in its header comments: its
 // media ("%%DocumentMedia:", or "%%DocumentPaperSizes:" by name), else the
 // page that holds its bounding box from the origin ("%%BoundingBox:", or
-// "%%HiResBoundingBox:"). Sizes in points. A document that sets its page
-// size itself (setpagedevice) overrides what is found here.
+// "%%HiResBoundingBox:"). Sizes in points; a medium named after a paper
+// and of its size within the rounding to whole points is that paper's size
+// as printer descriptions give it. A document that sets its page size
+// itself (setpagedevice) overrides what is found here.
 class PostScriptMedia
 {
 public:
