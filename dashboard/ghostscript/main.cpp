@@ -582,9 +582,15 @@ int main(int argc, char *argv[])
                        QStringLiteral("-sOutputFile=") + pdf};
     // The page the document asks for in its header, not the system's
     // default paper; a page size the document sets itself still wins.
-    if (const auto page = PostScriptMedia::requestedPageSize(request->input)) {
+    bool boxPastOrigin = false;
+    if (const auto page = PostScriptMedia::requestedPageSize(request->input, &boxPastOrigin)) {
         gsArgs << QStringLiteral("-dDEVICEWIDTHPOINTS=%1").arg(page->width())
                << QStringLiteral("-dDEVICEHEIGHTPOINTS=%1").arg(page->height());
+    } else if (boxPastOrigin) {
+        // An EPS drawing that reaches below or left of the origin would be
+        // cut off at the page's edge: it is drawn on a page of its bounding
+        // box, moved with it (Ghostscript does so for EPS files alone).
+        gsArgs << QStringLiteral("-dEPSCrop");
     }
     // Text in stroked fonts would be stroked with the widths of other runs
     // of text: such a document's text is drawn as shapes from the start.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QRectF>
 
 namespace {
 
@@ -70,9 +71,8 @@ std::optional<QSizeF> documentMedia(const QByteArray &value)
     return pageOf(width, height);
 }
 
-// "llx lly urx ury": the page from the origin to the upper right corner,
-// so that the drawing stays where it is on the page.
-std::optional<QSizeF> boundingBoxPage(const QByteArray &value)
+// "llx lly urx ury": the box, when it is one.
+std::optional<QRectF> boundingBox(const QByteArray &value)
 {
     const QList<QByteArray> fields = value.simplified().split(' ');
     if (fields.size() != 4)
@@ -84,16 +84,32 @@ std::optional<QSizeF> boundingBoxPage(const QByteArray &value)
         if (!ok)
             return std::nullopt;
     }
-    if (v[0] < 0 || v[1] < 0 || v[2] <= v[0] || v[3] <= v[1])
+    if (v[2] <= v[0] || v[3] <= v[1])
         return std::nullopt;
-    return pageOf(v[2], v[3]);
+    return QRectF(QPointF(v[0], v[1]), QPointF(v[2], v[3]));
+}
+
+// The page from the origin to the box's upper right corner, so that the
+// drawing stays where it is on the page; none for a box that reaches below
+// or left of the origin, which no such page holds.
+std::optional<QSizeF> boundingBoxPage(const std::optional<QRectF> &box)
+{
+    if (!box || box->left() < 0 || box->top() < 0)
+        return std::nullopt;
+    return pageOf(box->right(), box->bottom());
+}
+
+bool pastOrigin(const std::optional<QRectF> &box)
+{
+    return box && (box->left() < 0 || box->top() < 0) && pageOf(box->width(), box->height());
 }
 
 } // namespace
 
-std::optional<QSizeF> PostScriptMedia::requestedPageSize(const QByteArray &documentStart)
+std::optional<QSizeF> PostScriptMedia::requestedPageSize(const QByteArray &documentStart, bool *boxPastOrigin)
 {
-    std::optional<QSizeF> media, paper, box, hiResBox;
+    std::optional<QSizeF> media, paper;
+    std::optional<std::optional<QRectF>> box, hiResBox;
     const QByteArray header = documentStart.left(kHeaderBytes);
     int at = 0;
     bool first = true;
@@ -126,21 +142,26 @@ std::optional<QSizeF> PostScriptMedia::requestedPageSize(const QByteArray &docum
         else if (auto v = valueOf("%%DocumentPaperSizes:"); v && !paper)
             paper = paperSize(*v);
         else if (auto v = valueOf("%%BoundingBox:"); v && !box)
-            box = boundingBoxPage(*v);
+            box = boundingBox(*v);
         else if (auto v = valueOf("%%HiResBoundingBox:"); v && !hiResBox)
-            hiResBox = boundingBoxPage(*v);
+            hiResBox = boundingBox(*v);
     }
+    if (boxPastOrigin)
+        *boxPastOrigin = !media && !paper && pastOrigin(box ? *box : hiResBox ? *hiResBox : std::nullopt);
     if (media)
         return media;
     if (paper)
         return paper;
-    return box ? box : hiResBox;
+    const std::optional<QSizeF> boxPage = box ? boundingBoxPage(*box) : std::nullopt;
+    return boxPage ? boxPage : hiResBox ? boundingBoxPage(*hiResBox) : std::nullopt;
 }
 
-std::optional<QSizeF> PostScriptMedia::requestedPageSize(const QString &file)
+std::optional<QSizeF> PostScriptMedia::requestedPageSize(const QString &file, bool *boxPastOrigin)
 {
+    if (boxPastOrigin)
+        *boxPastOrigin = false;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return requestedPageSize(f.read(kHeaderBytes));
+    return requestedPageSize(f.read(kHeaderBytes), boxPastOrigin);
 }

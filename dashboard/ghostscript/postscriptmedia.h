@@ -18,8 +18,11 @@ class PostScriptMedia
 public:
     // The header: the comments up to "%%EndComments" or the first line that
     // is not a comment, within the first kHeaderBytes bytes.
-    static std::optional<QSizeF> requestedPageSize(const QByteArray &documentStart);
-    static std::optional<QSizeF> requestedPageSize(const QString &file);
+    // `boxPastOrigin`, when given, tells whether the header names no medium
+    // and its bounding box reaches below or left of the origin (no page
+    // from the origin holds it: none is found then).
+    static std::optional<QSizeF> requestedPageSize(const QByteArray &documentStart, bool *boxPastOrigin = nullptr);
+    static std::optional<QSizeF> requestedPageSize(const QString &file, bool *boxPastOrigin = nullptr);
 
     static constexpr int kHeaderBytes = 64 * 1024;
 };

@@ -180,7 +180,7 @@ TEST_F(PageShapes, LpMediaAndFitToPagePrintOnThePaperTheQueueLaysThemOn)
 // half and three quarters, cropped off their corner, of paper not at the
 // origin, of several sizes; PostScript that says it is landscape and sets
 // its landscape page; through the queue's filters and raw; and an EPS
-// drawing away from the origin printed raw.
+// drawing away from the origin and one reaching past it, printed raw.
 TEST_F(PageShapes, DocumentsOfTurnedCroppedAndOffsetPagesPrintAsDrawn)
 {
     const QByteArray shapes = pdfOfPages(
@@ -221,6 +221,14 @@ TEST_F(PageShapes, DocumentsOfTurnedCroppedAndOffsetPagesPrintAsDrawn)
     const QString eps = file(QStringLiteral("away.eps"), "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 200 300 420 470\n"
                                                          "%%EndComments\n" + epsDrawing + "%%EOF\n");
     const QByteArray epsOnItsPage = "%!PS\n<< /PageSize [420 470] >> setpagedevice\n" + epsDrawing + "showpage\n";
+    // One that reaches below and left of the origin stands whole on a page
+    // of its bounding box.
+    const QByteArray pastOriginDrawing = "0 setgray -90 -50 60 30 rectfill 80 50 30 0 360 arc fill\n";
+    const QString pastOrigin = file(QStringLiteral("pastorigin.eps"),
+                                    "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: -100 -60 120 90\n%%EndComments\n"
+                                        + pastOriginDrawing + "%%EOF\n");
+    const QByteArray pastOriginOnItsPage
+        = "%!PS\n<< /PageSize [220 150] >> setpagedevice\n100 60 translate\n" + pastOriginDrawing + "showpage\n";
     const struct {
         const char *what;
         QString document;
@@ -236,6 +244,7 @@ TEST_F(PageShapes, DocumentsOfTurnedCroppedAndOffsetPagesPrintAsDrawn)
         {"landscape PostScript turned by lp", landscapePs, {QStringLiteral("landscape")}, 1},
         {"landscape PostScript raw", landscapePs, {QStringLiteral("raw")}, 1},
         {"EPS away from the origin raw", eps, {QStringLiteral("raw")}, 1, epsOnItsPage},
+        {"EPS past the origin raw", pastOrigin, {QStringLiteral("raw")}, 1, pastOriginOnItsPage},
     };
     for (const auto &c : cases)
         ASSERT_NO_FATAL_FAILURE(
