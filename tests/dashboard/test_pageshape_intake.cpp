@@ -215,6 +215,15 @@ TEST_F(PageShapes, DocumentsOfTurnedCroppedAndOffsetPagesPrintAsDrawn)
                                      "%%Pages: 1\n%%EndComments\n%%Page: 1 1\n<< /PageSize [792 612] >> setpagedevice\n"
                                      "0 setgray 30 30 300 40 rectfill 700 520 50 50 rectfill "
                                      "400 300 60 0 360 arc fill showpage\n%%EOF\n");
+    // PostScript that sets a page of its own for each page.
+    const QString sizes = file(QStringLiteral("sizes.ps"),
+                               "%!PS-Adobe-3.0\n%%Pages: 3\n%%EndComments\n"
+                               "%%Page: 1 1\n<< /PageSize [400 300] >> setpagedevice\n"
+                               "0 setgray 20 20 30 30 rectfill 300 200 60 20 rectfill showpage\n"
+                               "%%Page: 2 2\n<< /PageSize [300 600] >> setpagedevice\n"
+                               "0 setgray 20 20 30 30 rectfill 200 500 60 20 rectfill showpage\n"
+                               "%%Page: 3 3\n<< /PageSize [800 200] >> setpagedevice\n"
+                               "0 setgray 20 20 30 30 rectfill 700 150 60 20 rectfill showpage\n%%EOF\n");
     // An EPS drawing printed raw stands where it is drawn on a page from
     // the origin to its bounding box's upper right corner.
     const QByteArray epsDrawing = "0 setgray 210 310 60 30 rectfill 380 430 30 0 360 arc fill\n";
@@ -241,6 +250,8 @@ TEST_F(PageShapes, DocumentsOfTurnedCroppedAndOffsetPagesPrintAsDrawn)
         {"paper off the origin", offsetPdf, {}, 1},
         {"paper off the origin raw", offsetPdf, {QStringLiteral("raw")}, 1},
         {"landscape PostScript", landscapePs, {}, 1},
+        {"PostScript of three page sizes", sizes, {}, 3},
+        {"PostScript of three page sizes raw", sizes, {QStringLiteral("raw")}, 3},
         {"landscape PostScript turned by lp", landscapePs, {QStringLiteral("landscape")}, 1},
         {"landscape PostScript raw", landscapePs, {QStringLiteral("raw")}, 1},
         {"EPS away from the origin raw", eps, {QStringLiteral("raw")}, 1, epsOnItsPage},
