@@ -545,6 +545,48 @@ std::optional<SvgPagePictures::Picture> pagePicture(const QString &gs, const QSt
     return picture;
 }
 
+// Whether the PDF's first page shows nothing but white: what a document
+// that showed no page drew was painted over (an EPS file that the queue's
+// filters put before their page setup, which clears the page). False when
+// that cannot be told in time.
+bool showsNothing(const QString &gs, const QString &pdf, const QDeadlineTimer &deadline)
+{
+    const QString pgm = QFileInfo(pdf).absolutePath() + QStringLiteral("/shown.pgm");
+    QString error;
+    // Ghostscript draws every mark at least a dot wide, however thin.
+    const Step drawn = runStep(gs,
+                               {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                                QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pgmraw"), QStringLiteral("-r36"),
+                                QStringLiteral("-dFirstPage=1"), QStringLiteral("-dLastPage=1"),
+                                QStringLiteral("-sstdout=%stderr"), QStringLiteral("-sOutputFile=") + pgm,
+                                QStringLiteral("-f"), pdf},
+                               deadline, [&pgm] { return QFileInfo(pgm).size(); }, error);
+    QFile file(pgm);
+    if (drawn != Step::Done || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    // "P5", width, height, the largest value, one white space, the dots.
+    int at = 0, fields = 0;
+    while (fields < 4 && at < bytes.size()) {
+        while (at < bytes.size() && (std::isspace(static_cast<unsigned char>(bytes[at])) || bytes[at] == '#')) {
+            if (bytes[at] == '#')
+                while (at < bytes.size() && bytes[at] != '\n')
+                    ++at;
+            else
+                ++at;
+        }
+        while (at < bytes.size() && !std::isspace(static_cast<unsigned char>(bytes[at])))
+            ++at;
+        ++fields;
+    }
+    if (fields < 4 || !bytes.startsWith("P5") || at + 1 >= bytes.size())
+        return false;
+    for (int i = at + 1; i < bytes.size(); ++i)
+        if (static_cast<unsigned char>(bytes[i]) != 255)
+            return false;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -593,9 +635,15 @@ int main(int argc, char *argv[])
         gsArgs << QStringLiteral("-dDoNumCopies");
     // The page the document asks for in its header, not the system's
     // default paper; a page size the document sets itself still wins.
-    if (const auto page = PostScriptMedia::requestedPageSize(request->input)) {
+    bool boxPastOrigin = false;
+    if (const auto page = PostScriptMedia::requestedPageSize(request->input, &boxPastOrigin)) {
         gsArgs << QStringLiteral("-dDEVICEWIDTHPOINTS=%1").arg(page->width())
                << QStringLiteral("-dDEVICEHEIGHTPOINTS=%1").arg(page->height());
+    } else if (boxPastOrigin) {
+        // An EPS drawing that reaches below or left of the origin would be
+        // cut off at the page's edge: it is drawn on a page of its bounding
+        // box, moved with it (Ghostscript does so for EPS files alone).
+        gsArgs << QStringLiteral("-dEPSCrop");
     }
     // Text in stroked fonts would be stroked with the widths of other runs
     // of text: such a document's text is drawn as shapes from the start.
@@ -710,12 +758,14 @@ int main(int argc, char *argv[])
     if (bytes.isEmpty())
         return fail(QStringLiteral("empty SVG produced"));
     // A document that showed no page and drew nothing (only its header, or
-    // an empty file of PostScript) is no job: nothing is written, as a
-    // console run writes no page for it.
+    // an empty file of PostScript), or nothing that is still seen, is no
+    // job: nothing is written, as a console run writes no page for it.
     const int shownAt = gsSaid.last().lastIndexOf("\n" + shownPagesMark);
     const bool showedNoPage = made == Step::Done && shownAt >= 0
         && gsSaid.last().mid(shownAt + 1 + shownPagesMark.size()).trimmed() == "0";
-    if (showedNoPage && !bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use")) {
+    if (showedNoPage
+        && ((!bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use"))
+            || (!stopRequested && showsNothing(gs, pdf, deadline)))) {
         // Ghostscript opens no page of a PDF locked by a password, says so,
         // and ends well: the job is not empty, it cannot be read.
         if (gsSaid.last().contains("requires a password"))

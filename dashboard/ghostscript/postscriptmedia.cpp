@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QRectF>
 
 namespace {
 
@@ -14,7 +15,43 @@ std::optional<QSizeF> pageOf(double width, double height)
     return QSizeF(width, height);
 }
 
-// "name width height weight (colour) (type)": the first medium.
+struct Paper {
+    const char *name;
+    double width, height;
+};
+
+// The papers by their names, in points as printer descriptions give them.
+constexpr Paper kPapers[] = {{"letter", 612, 792}, {"legal", 612, 1008}, {"executive", 522, 756},
+                             {"tabloid", 792, 1224}, {"ledger", 1224, 792}, {"a3", 842, 1191},
+                             {"a4", 595, 842}, {"a5", 420, 595}, {"b5", 499, 709}};
+
+const Paper *paperNamed(const QByteArray &value)
+{
+    const QByteArray name = value.simplified().split(' ').value(0).toLower();
+    for (const Paper &p : kPapers)
+        if (name == p.name)
+            return &p;
+    return nullptr;
+}
+
+std::optional<QSizeF> paperSize(const QByteArray &value)
+{
+    const Paper *p = paperNamed(value);
+    return p ? std::optional<QSizeF>(QSizeF(p->width, p->height)) : std::nullopt;
+}
+
+// Whole points either side of a paper's size that a medium's own numbers
+// may be off it by: the scheduler writes a medium's size cut to whole
+// points (A3 as 842 by 1190), where the document's page, and the printer's,
+// is that paper's size rounded (842 by 1191).
+constexpr double kRoundedPoints = 1.5;
+
+// "name width height weight (colour) (type)": the first medium. A medium
+// named after a paper, of its size give or take the rounding (either way
+// round), is that paper's size: the document then sets that page for its
+// pages without a change (a page setup of the document's within a few
+// points of the page it is on keeps that page, and the drawing would stand
+// a point off where it is drawn, its last point cut off).
 std::optional<QSizeF> documentMedia(const QByteArray &value)
 {
     const QList<QByteArray> fields = value.simplified().split(' ');
@@ -22,26 +59,20 @@ std::optional<QSizeF> documentMedia(const QByteArray &value)
         return std::nullopt;
     bool w = false, h = false;
     const double width = fields[1].toDouble(&w), height = fields[2].toDouble(&h);
-    return w && h ? pageOf(width, height) : std::nullopt;
+    if (!w || !h)
+        return std::nullopt;
+    if (const Paper *p = paperNamed(fields[0])) {
+        const auto near = [](double a, double b) { return qAbs(a - b) <= kRoundedPoints; };
+        if (near(width, p->width) && near(height, p->height))
+            return QSizeF(p->width, p->height);
+        if (near(width, p->height) && near(height, p->width))
+            return QSizeF(p->height, p->width);
+    }
+    return pageOf(width, height);
 }
 
-std::optional<QSizeF> paperSize(const QByteArray &value)
-{
-    static const struct {
-        const char *name;
-        double width, height;
-    } papers[] = {{"letter", 612, 792}, {"legal", 612, 1008}, {"executive", 522, 756}, {"tabloid", 792, 1224},
-                  {"ledger", 1224, 792}, {"a3", 842, 1191}, {"a4", 595, 842}, {"a5", 420, 595}, {"b5", 499, 709}};
-    const QByteArray name = value.simplified().split(' ').value(0).toLower();
-    for (const auto &p : papers)
-        if (name == p.name)
-            return QSizeF(p.width, p.height);
-    return std::nullopt;
-}
-
-// "llx lly urx ury": the page from the origin to the upper right corner,
-// so that the drawing stays where it is on the page.
-std::optional<QSizeF> boundingBoxPage(const QByteArray &value)
+// "llx lly urx ury": the box, when it is one.
+std::optional<QRectF> boundingBox(const QByteArray &value)
 {
     const QList<QByteArray> fields = value.simplified().split(' ');
     if (fields.size() != 4)
@@ -53,16 +84,32 @@ std::optional<QSizeF> boundingBoxPage(const QByteArray &value)
         if (!ok)
             return std::nullopt;
     }
-    if (v[0] < 0 || v[1] < 0 || v[2] <= v[0] || v[3] <= v[1])
+    if (v[2] <= v[0] || v[3] <= v[1])
         return std::nullopt;
-    return pageOf(v[2], v[3]);
+    return QRectF(QPointF(v[0], v[1]), QPointF(v[2], v[3]));
+}
+
+// The page from the origin to the box's upper right corner, so that the
+// drawing stays where it is on the page; none for a box that reaches below
+// or left of the origin, which no such page holds.
+std::optional<QSizeF> boundingBoxPage(const std::optional<QRectF> &box)
+{
+    if (!box || box->left() < 0 || box->top() < 0)
+        return std::nullopt;
+    return pageOf(box->right(), box->bottom());
+}
+
+bool pastOrigin(const std::optional<QRectF> &box)
+{
+    return box && (box->left() < 0 || box->top() < 0) && pageOf(box->width(), box->height());
 }
 
 } // namespace
 
-std::optional<QSizeF> PostScriptMedia::requestedPageSize(const QByteArray &documentStart)
+std::optional<QSizeF> PostScriptMedia::requestedPageSize(const QByteArray &documentStart, bool *boxPastOrigin)
 {
-    std::optional<QSizeF> media, paper, box, hiResBox;
+    std::optional<QSizeF> media, paper;
+    std::optional<std::optional<QRectF>> box, hiResBox;
     const QByteArray header = documentStart.left(kHeaderBytes);
     int at = 0;
     bool first = true;
@@ -95,21 +142,26 @@ std::optional<QSizeF> PostScriptMedia::requestedPageSize(const QByteArray &docum
         else if (auto v = valueOf("%%DocumentPaperSizes:"); v && !paper)
             paper = paperSize(*v);
         else if (auto v = valueOf("%%BoundingBox:"); v && !box)
-            box = boundingBoxPage(*v);
+            box = boundingBox(*v);
         else if (auto v = valueOf("%%HiResBoundingBox:"); v && !hiResBox)
-            hiResBox = boundingBoxPage(*v);
+            hiResBox = boundingBox(*v);
     }
+    if (boxPastOrigin)
+        *boxPastOrigin = !media && !paper && pastOrigin(box ? *box : hiResBox ? *hiResBox : std::nullopt);
     if (media)
         return media;
     if (paper)
         return paper;
-    return box ? box : hiResBox;
+    const std::optional<QSizeF> boxPage = box ? boundingBoxPage(*box) : std::nullopt;
+    return boxPage ? boxPage : hiResBox ? boundingBoxPage(*hiResBox) : std::nullopt;
 }
 
-std::optional<QSizeF> PostScriptMedia::requestedPageSize(const QString &file)
+std::optional<QSizeF> PostScriptMedia::requestedPageSize(const QString &file, bool *boxPastOrigin)
 {
+    if (boxPastOrigin)
+        *boxPastOrigin = false;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return requestedPageSize(f.read(kHeaderBytes));
+    return requestedPageSize(f.read(kHeaderBytes), boxPastOrigin);
 }

@@ -9,15 +9,20 @@
 // The page size a PostScript document asks for in its header comments: its
 // media ("%%DocumentMedia:", or "%%DocumentPaperSizes:" by name), else the
 // page that holds its bounding box from the origin ("%%BoundingBox:", or
-// "%%HiResBoundingBox:"). Sizes in points. A document that sets its page
-// size itself (setpagedevice) overrides what is found here.
+// "%%HiResBoundingBox:"). Sizes in points; a medium named after a paper
+// and of its size within the rounding to whole points is that paper's size
+// as printer descriptions give it. A document that sets its page size
+// itself (setpagedevice) overrides what is found here.
 class PostScriptMedia
 {
 public:
     // The header: the comments up to "%%EndComments" or the first line that
     // is not a comment, within the first kHeaderBytes bytes.
-    static std::optional<QSizeF> requestedPageSize(const QByteArray &documentStart);
-    static std::optional<QSizeF> requestedPageSize(const QString &file);
+    // `boxPastOrigin`, when given, tells whether the header names no medium
+    // and its bounding box reaches below or left of the origin (no page
+    // from the origin holds it: none is found then).
+    static std::optional<QSizeF> requestedPageSize(const QByteArray &documentStart, bool *boxPastOrigin = nullptr);
+    static std::optional<QSizeF> requestedPageSize(const QString &file, bool *boxPastOrigin = nullptr);
 
     static constexpr int kHeaderBytes = 64 * 1024;
 };

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,13 +70,19 @@ inline Oracle oracle(const QByteArray &document, int page, int dpi, const QDir &
     EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(document);
     f.close();
-    const QString out = work.filePath(QStringLiteral("oracle.pgm"));
-    run(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
-                               QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pgmraw"),
-                               QStringLiteral("-dUseCropBox"), QStringLiteral("-r%1").arg(dpi),
-                               QStringLiteral("-dFirstPage=%1").arg(page), QStringLiteral("-dLastPage=%1").arg(page),
-                               QStringLiteral("-sOutputFile=") + out, in});
-    const QImage img(out);
+    // Ghostscript draws every page of PostScript into one file whatever the
+    // first and last page asked: each page goes to a file of its own.
+    const bool pdf = document.startsWith("%PDF");
+    for (const QString &old : work.entryList({QStringLiteral("oracle*.pgm")}, QDir::Files))
+        QFile::remove(work.filePath(old));
+    const QString out = work.filePath(pdf ? QStringLiteral("oracle.pgm") : QStringLiteral("oracle-%d.pgm"));
+    QStringList args{QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                     QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pgmraw"),
+                     QStringLiteral("-dUseCropBox"), QStringLiteral("-r%1").arg(dpi)};
+    if (pdf)
+        args << QStringLiteral("-dFirstPage=%1").arg(page) << QStringLiteral("-dLastPage=%1").arg(page);
+    run(QStringLiteral("gs"), args << QStringLiteral("-sOutputFile=") + out << in);
+    const QImage img(pdf ? out : work.filePath(QStringLiteral("oracle-%1.pgm").arg(page)));
     EXPECT_FALSE(img.isNull());
     Oracle o;
     for (BurnedDots *d : {&o.ink, &o.light}) {
@@ -95,7 +102,13 @@ inline Oracle oracle(const QByteArray &document, int page, int dpi, const QDir &
 class DrawingPrint : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine)); }
+    // The machine listens on that loopback address.
+    explicit DrawingPrint(const char *address = "127.0.0.1")
+        : machine(address)
+        , address(QString::fromLatin1(address))
+    {
+    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(shopMachineAtPort(machine.port, false, address)); }
     void TearDown() override { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); }
 
     // The PDF or PostScript printed through the CUPS backend under `name`,
@@ -105,9 +118,16 @@ protected:
                                std::vector<PrintFileDecoder::Decoded> *got)
     {
         ASSERT_TRUE(document.startsWith("%PDF") || document.startsWith("%!"));
+        printThroughTheDialog([&] { printPostScriptThroughCups(document, name); }, name, pages, got);
+    }
+
+    // The same for a job that `send` prints into the suite.
+    void printThroughTheDialog(const std::function<void()> &send, const QString &name, int pages,
+                               std::vector<PrintFileDecoder::Decoded> *got)
+    {
         // The new job is the one stored after the last (a PDF names no job).
         const int last = sql(QStringLiteral("SELECT coalesce(max(ID), 0) FROM NewJobs")).toInt();
-        ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(document, name));
+        ASSERT_NO_FATAL_FAILURE(send());
         int id = 0;
         ASSERT_EVENTUALLY((id = sql(QStringLiteral("SELECT coalesce(max(ID), 0) FROM NewJobs")).toInt()) > last
                               && incomingJobs()->currentItem() && incomingJobs()->currentItem()->get("ID").toInt() == id,
@@ -152,6 +172,7 @@ protected:
     }
 
     RawListener machine;
+    const QString address;
     QTemporaryDir dir;
 };
 

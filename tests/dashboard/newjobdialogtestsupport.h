@@ -154,15 +154,16 @@ inline void addLaserOnThisHost(const QString &name, const QString &address = QSt
 
 // The shop's machine on this host, listening at `port`, made the
 // dashboard's current one, its new jobs split by hairlines; printed jobs
-// kept unless `discardPrinted`.
-inline void shopMachineAtPort(quint16 port, bool discardPrinted = false)
+// kept unless `discardPrinted`; at that loopback address.
+inline void shopMachineAtPort(quint16 port, bool discardPrinted = false,
+                              const QString &address = QStringLiteral("127.0.0.1"))
 {
     sendPrintsToPort(port);
     Machines &machines = Machines::inst();
     static bool added = false; // once for the tests of this program
     if (!added) {
         added = true;
-        ASSERT_NO_FATAL_FAILURE(addLaserOnThisHost(QStringLiteral("Bench laser")));
+        ASSERT_NO_FATAL_FAILURE(addLaserOnThisHost(QStringLiteral("Bench laser"), address));
     }
     ASSERT_TRUE(machines.activeMachine());
     ASSERT_EQ(machines.activeMachine()->name().toStdString(), "Bench laser");

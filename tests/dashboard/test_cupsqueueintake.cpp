@@ -3126,7 +3126,8 @@ TEST_F(CupsQueueIntake, NamesWithParenthesesAreStoredAsCupsHoldsThem)
 // reason, the operator is told that the job data is empty, and nothing is
 // stored; a document that draws without showing its page (an EPS file sent
 // raw) and the job after them are stored. (A blank job was stored and CUPS
-// completed it.)
+// completed it; so it was still for an EPS file through the filters, whose
+// drawing they clear.)
 TEST_F(CupsQueueIntake, PostScriptWithoutAPageIsNotCompletedAndNothingOfItIsStored)
 {
     startDashboard();
@@ -3142,6 +3143,9 @@ TEST_F(CupsQueueIntake, PostScriptWithoutAPageIsNotCompletedAndNothingOfItIsStor
     }
     const QByteArray eps = "%!PS-Adobe-3.0 EPSF-3.0\n%%Title: (Drawn, not shown)\n%%BoundingBox: 0 0 300 300\n"
                            "%%EndComments\n100 100 moveto 0 150 rlineto 3 setlinewidth stroke\n%%EOF\n";
+    // The same EPS through the queue's filters: they put its drawing before
+    // their page setup, which clears the page, and show no page.
+    empty << lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("filtered.eps"), eps));
     const int drawn = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("drawn.eps"), eps),
                          {QStringLiteral("-o"), QStringLiteral("raw")});
     const int after = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("after.ps"), pagesOfLines({3, 1})),
