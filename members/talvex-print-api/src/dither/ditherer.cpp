@@ -1,6 +1,7 @@
 #include "members/talvex-print-api/src/dither/ditherer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "members/talvex-common/src/format/numberformat.h"
 
@@ -73,6 +74,24 @@ const FloydShares& floyd_shares()
 {
     static const FloydShares shares;
     return shares;
+}
+
+// The first column from `c` on (before `n`) whose pixel or carried error is
+// not 0; `n` when there is none. Eight columns are tested at a time (their
+// pixels as one word) while the rest of the row holds eight.
+uint32_t blank_run_end(const uint8_t* px, const int32_t* err, uint32_t c, uint32_t n)
+{
+    for (; n - c >= 8; c += 8) {
+        uint64_t pixels;
+        std::memcpy(&pixels, px + c, sizeof pixels);
+        const int32_t carried = err[c] | err[c + 1] | err[c + 2] | err[c + 3] | err[c + 4] | err[c + 5]
+            | err[c + 6] | err[c + 7];
+        if (pixels | static_cast<uint32_t>(carried))
+            break;
+    }
+    while (c < n && px[c] == 0 && err[c] == 0)
+        ++c;
+    return c;
 }
 
 } // namespace
@@ -169,9 +188,7 @@ bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
             // error on, so a run of such pixels (the blank of a page) is
             // passed over as a whole.
             if ((right | below_left | below) == 0 && px[c] == 0 && cur[c] == 0) {
-                uint32_t e = c + 1;
-                while (e < n && px[e] == 0 && cur[e] == 0)
-                    ++e;
+                const uint32_t e = blank_run_end(px, cur, c + 1, n);
                 // The pending share for next[c - 1] is 0, and nothing else
                 // changed; the last blank pixel leaves every share at 0.
                 c = e - 1;
