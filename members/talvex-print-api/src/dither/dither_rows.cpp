@@ -88,23 +88,6 @@ uint8_t white_darkness(const LumaTables& t)
     return darkness_with(t, white_px);
 }
 
-// The darkness of the rasteriser words met last on this thread, by a hash
-// of the word: the edges of shapes repeat a few hundred words (a colour at
-// each coverage) over a whole page. A slot holds a word and its darkness,
-// so a hit gives what the conversion would.
-struct DarknessMemo {
-    static constexpr uint32_t kBits = 10;
-    uint32_t word[1u << kBits];
-    uint8_t darkness[1u << kBits];
-
-    explicit DarknessMemo(uint8_t of_zero)
-    {
-        std::fill(std::begin(word), std::end(word), 0u);
-        std::fill(std::begin(darkness), std::end(darkness), of_zero);
-    }
-    static uint32_t slot(uint32_t w) { return (w * 2654435761u) >> (32 - kBits); }
-};
-
 // Bit k set where words[k] differs from words[k − 1], for k = 0 … 15
 // (words[−1] is read).
 inline uint32_t changes_of_16(const uint32_t* words)
@@ -127,13 +110,18 @@ inline uint32_t changes_of_16(const uint32_t* words)
 
 } // namespace
 
-void darkness_row_argb(const uint32_t* argb, uint32_t n, uint8_t* out)
+DarknessMemo::DarknessMemo()
+{
+    std::fill(std::begin(word), std::end(word), 0u);
+    std::fill(std::begin(darkness), std::end(darkness), darkness_rgba(luma_tables(), white_darkness(luma_tables()), 0, 0, 0, 0));
+}
+
+void darkness_row_argb(const uint32_t* argb, uint32_t n, uint8_t* out, DarknessMemo& memo)
 {
     if (n == 0)
         return;
     const LumaTables& t = luma_tables();
     const uint8_t white = white_darkness(t);
-    thread_local DarknessMemo memo(darkness_rgba(t, white, 0, 0, 0, 0));
     const auto darkness_of_word = [&](uint32_t px) {
         const uint32_t slot = DarknessMemo::slot(px);
         if (memo.word[slot] != px) {

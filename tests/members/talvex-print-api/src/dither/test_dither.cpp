@@ -51,9 +51,11 @@ TEST(Darkness, RowOfWordsSameAsPixelByPixel)
     }
     const auto expected = raster::darkness_tile(pm, 0);
     ASSERT_EQ(expected.pixels.size(), n);
+    // One memo over all the rows, as over a drawing's rows.
+    raster::DarknessMemo memo;
     for (uint32_t from : {0u, 1u, 7u, 16u, 33u}) {
         std::vector<uint8_t> got(n - from, 0x5a);
-        raster::darkness_row_argb(argb.data() + from, n - from, got.data());
+        raster::darkness_row_argb(argb.data() + from, n - from, got.data(), memo);
         EXPECT_TRUE(std::equal(got.begin(), got.end(), expected.pixels.begin() + from)) << "from " << from;
     }
 }
