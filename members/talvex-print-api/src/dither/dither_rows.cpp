@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <tbb/parallel_for.h>
 
@@ -83,46 +88,86 @@ uint8_t white_darkness(const LumaTables& t)
     return darkness_with(t, white_px);
 }
 
+// Bit k set where words[k] differs from words[k − 1], for k = 0 … 15
+// (words[−1] is read).
+inline uint32_t changes_of_16(const uint32_t* words)
+{
+#if defined(__SSE2__)
+    const auto* at = reinterpret_cast<const __m128i*>(words);
+    const auto* before = reinterpret_cast<const __m128i*>(words - 1);
+    __m128i same[4];
+    for (int k = 0; k < 4; ++k)
+        same[k] = _mm_cmpeq_epi32(_mm_loadu_si128(at + k), _mm_loadu_si128(before + k));
+    const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(same[0], same[1]), _mm_packs_epi32(same[2], same[3]));
+    return ~static_cast<uint32_t>(_mm_movemask_epi8(bytes)) & 0xFFFFu;
+#else
+    uint32_t changes = 0;
+    for (int k = 0; k < 16; ++k)
+        changes |= static_cast<uint32_t>(words[k] != words[k - 1]) << k;
+    return changes;
+#endif
+}
+
 } // namespace
 
-void darkness_row_argb(const uint32_t* argb, uint32_t n, uint8_t* out)
+DarknessMemo::DarknessMemo()
 {
+    std::fill(std::begin(word), std::end(word), 0u);
+    std::fill(std::begin(darkness), std::end(darkness), darkness_rgba(luma_tables(), white_darkness(luma_tables()), 0, 0, 0, 0));
+}
+
+void darkness_row_argb(const uint32_t* argb, uint32_t n, uint8_t* out, DarknessMemo& memo)
+{
+    if (n == 0)
+        return;
     const LumaTables& t = luma_tables();
     const uint8_t white = white_darkness(t);
+    const auto darkness_of_word = [&](uint32_t px) {
+        const uint32_t slot = DarknessMemo::slot(px);
+        if (memo.word[slot] != px) {
+            memo.word[slot] = px;
+            memo.darkness[slot] = darkness_rgba(t, white, static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8),
+                static_cast<uint8_t>(px), static_cast<uint8_t>(px >> 24));
+        }
+        return memo.darkness[slot];
+    };
     // A pixel's darkness depends on its word alone: a run of equal words
-    // (the blank between shapes, the inside of a fill) takes the last one's.
-    uint32_t last = 0;
-    uint8_t last_darkness = darkness_rgba(t, white, 0, 0, 0, 0);
-    uint32_t c = 0;
-    while (c < n) {
-        // Blocks of sixteen words equal to the last one are filled at once
-        // (compared two words at a time).
-        const uint64_t last2 = uint64_t(last) << 32 | last;
-        while (n - c >= 16) {
-            uint64_t differ = 0;
-            for (int k = 0; k < 16; k += 2) {
-                uint64_t two;
-                std::memcpy(&two, argb + c + k, sizeof two);
-                differ |= two ^ last2;
-            }
-            if (differ)
-                break;
-            std::memset(out + c, last_darkness, 16);
+    // (the blank between shapes, the inside of a fill) takes the first one's.
+    uint8_t last_darkness = darkness_of_word(argb[0]);
+    out[0] = last_darkness;
+    uint32_t c = 1;
+    // Sixteen words at a time: the words that differ from the word before
+    // them are found at once, and only they are looked up; a block without
+    // one (most of a blank or filled stretch) is filled whole.
+    while (n - c >= 16) {
+        uint32_t changes = changes_of_16(argb + c);
+        uint64_t fill = last_darkness * 0x0101010101010101ull;
+        if (changes == 0) {
+            std::memcpy(out + c, &fill, sizeof fill);
+            std::memcpy(out + c + 8, &fill, sizeof fill);
             c += 16;
+            continue;
         }
-        // A block that is not one run (the edges of shapes) goes word by
-        // word before the next block is tried, so a busy stretch of a row
-        // is not compared sixteen words ahead at every word.
-        const uint32_t end = n - c >= 16 ? c + 16 : n;
-        for (; c < end; ++c) {
-            const uint32_t px = argb[c];
-            if (px != last) {
-                last = px;
-                last_darkness = darkness_rgba(t, white, static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8),
-                    static_cast<uint8_t>(px), static_cast<uint8_t>(px >> 24));
-            }
-            out[c] = last_darkness;
-        }
+        // Each run is written from its first word to the block's end; the
+        // next run writes over the rest.
+        uint8_t block[32];
+        std::memcpy(block, &fill, sizeof fill);
+        std::memcpy(block + 8, &fill, sizeof fill);
+        do {
+            const uint32_t k = static_cast<uint32_t>(__builtin_ctz(changes));
+            changes &= changes - 1;
+            last_darkness = darkness_of_word(argb[c + k]);
+            fill = last_darkness * 0x0101010101010101ull;
+            std::memcpy(block + k, &fill, sizeof fill);
+            std::memcpy(block + k + 8, &fill, sizeof fill);
+        } while (changes);
+        std::memcpy(out + c, block, 16);
+        c += 16;
+    }
+    for (; c < n; ++c) {
+        if (argb[c] != argb[c - 1])
+            last_darkness = darkness_of_word(argb[c]);
+        out[c] = last_darkness;
     }
 }
 

@@ -28,8 +28,21 @@ struct DitheredTile {
     TileBytes pixels;
 };
 
+// The darkness of the rasteriser words met last by one drawing's rows, by a
+// hash of the word: the edges of shapes repeat a few hundred words (a colour
+// at each coverage) over a whole page. A slot holds a word and its darkness,
+// so a hit gives what the conversion would. One is used by one thread.
+struct DarknessMemo {
+    static constexpr uint32_t kBits = 10;
+    uint32_t word[1u << kBits];
+    uint8_t darkness[1u << kBits];
+
+    DarknessMemo();
+    static uint32_t slot(uint32_t w) { return (w * 2654435761u) >> (32 - kBits); }
+};
+
 // Darkness of `n` premultiplied 32-bit ARGB words (the rasteriser's pixels).
-void darkness_row_argb(const uint32_t* argb, uint32_t n, uint8_t* out);
+void darkness_row_argb(const uint32_t* argb, uint32_t n, uint8_t* out, DarknessMemo& memo);
 // Darkness of rows m … height − m − 1 of the pixmap, not yet dithered.
 DitheredTile darkness_tile(const Pixmap& pixmap, uint32_t margin);
 // Dithers a darkness tile in place in engraving order; false when the

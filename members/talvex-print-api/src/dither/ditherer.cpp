@@ -1,6 +1,11 @@
 #include "members/talvex-print-api/src/dither/ditherer.h"
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "members/talvex-common/src/format/numberformat.h"
 
@@ -73,6 +78,135 @@ const FloydShares& floyd_shares()
 {
     static const FloydShares shares;
     return shares;
+}
+
+// The first column from `c` on (before `n`) whose pixel or carried error is
+// not 0; `n` when there is none. Eight columns are tested at a time while the
+// rest of the row holds eight.
+[[gnu::noinline]] uint32_t blank_run_end(const uint8_t* px, const int32_t* err, uint32_t c, uint32_t n)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; n - c >= 8; c += 8) {
+        // One byte a column, 0xFF where the column is blank and carries no
+        // error.
+        const __m128i errs_blank = _mm_packs_epi32(
+            _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(err + c)), zero),
+            _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(err + c + 4)), zero));
+        const __m128i pixels_blank = _mm_cmpeq_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(px + c)), zero);
+        const __m128i blank = _mm_and_si128(_mm_packs_epi16(errs_blank, zero), pixels_blank);
+        const uint32_t set = ~static_cast<uint32_t>(_mm_movemask_epi8(blank)) & 0xFFu;
+        if (set)
+            return c + static_cast<uint32_t>(__builtin_ctz(set));
+    }
+#else
+    for (; n - c >= 8; c += 8) {
+        uint64_t pixels;
+        std::memcpy(&pixels, px + c, sizeof pixels);
+        const int32_t carried = err[c] | err[c + 1] | err[c + 2] | err[c + 3] | err[c + 4] | err[c + 5]
+            | err[c + 6] | err[c + 7];
+        if (pixels | static_cast<uint32_t>(carried))
+            break;
+    }
+#endif
+    while (c < n && px[c] == 0 && err[c] == 0)
+        ++c;
+    return c;
+}
+
+// The shares a row of Floyd-Steinberg leaves pending at its end.
+struct FloydState {
+    int32_t right = 0;      // 7/16 of the last error, for the pixel after the row
+    int32_t below_left = 0; // for next[n - 1]: 1/16 and 5/16 of the two last errors
+    int32_t below = 0;      // for next[n]: 1/16 of the last error
+};
+
+// One pixel given the share from its left: its output written over it, its
+// carried error set back to 0, and the four shares of its error (from the
+// table, or worked out into `spare`).
+inline const FloydShares::Shares& floyd_pixel(
+    uint8_t* pixel, int32_t* carried, int32_t right, const FloydShares::Shares* table, FloydShares::Shares& spare)
+{
+    const int32_t v = static_cast<int32_t>(*pixel) + *carried + right;
+    *carried = 0;
+    // 255 when v > 127, else 0, without a branch (the pixels of a picture
+    // make such a branch a guess).
+    const int32_t out = ((127 - v) >> 31) & 255;
+    *pixel = static_cast<uint8_t>(out);
+    const uint32_t at = static_cast<uint32_t>(v + FloydShares::kOffset);
+    if (at < FloydShares::kSize) [[likely]]
+        return table[at];
+    const int32_t err = v - out;
+    spare = {static_cast<int16_t>(err * 7 / 16), static_cast<int16_t>(err * 3 / 16), static_cast<int16_t>(err * 5 / 16),
+        static_cast<int16_t>(err * 1 / 16)};
+    return spare;
+}
+
+// Floyd-Steinberg over pixels 0 … n − 1 (n ≥ 1) of a row: `cur` holds the
+// errors carried into the row (set back to 0 as they are read), `next` takes
+// the shares for the row below. Kept apart from the other kinds so that its
+// chain lives in registers.
+[[gnu::noinline]] FloydState floyd_row(uint8_t* px, int32_t* cur, int32_t* next, uint32_t n)
+{
+    // The shares of each error are the same truncated fractions as in the
+    // kernel (7, 3, 5 and 1 sixteenths); the share for the pixel to the right
+    // and the pending shares of the next row travel in registers and reach
+    // memory once per pixel. The share to the right is the one step every
+    // pixel waits for. All four come from a table of the pixel's value
+    // (values stay within ±127 of 0 … 255, as the errors stay within ±127;
+    // any other value takes the arithmetic).
+    const FloydShares::Shares* table = floyd_shares().of;
+    FloydShares::Shares spare{};
+    int32_t right = 0;      // 7/16 of the last error, for this pixel
+    int32_t below_left = 0; // pending for next[c - 1]: 1/16 and 5/16 of the two last errors
+    int32_t below = 0;      // pending for next[c]: 1/16 of the last error
+    // Blank with no error carried in: the pixel stays 0 and passes no error
+    // on, so a run of such pixels (the blank of a page) is passed over as a
+    // whole; the last blank pixel leaves every share at 0.
+    size_t c = 0;
+    if (px[0] == 0 && cur[0] == 0) {
+        c = blank_run_end(px, cur, 1, n);
+    } else {
+        // The first pixel has no pixel below to its left for its 3/16.
+        const FloydShares::Shares& sh = floyd_pixel(px, cur, 0, table, spare);
+        right = sh.right;
+        below_left = sh.below;
+        below = sh.below_right;
+        c = 1;
+    }
+    for (; c < n; ++c) {
+        const int32_t pixel = px[c];
+        const int32_t carried = cur[c];
+        if (pixel == 0 && (right | below_left | below | carried) == 0) {
+            // The pending share for next[c - 1] is 0, and nothing else
+            // changes.
+            c = blank_run_end(px, cur, static_cast<uint32_t>(c) + 1, n) - 1;
+            continue;
+        }
+        const int32_t v = pixel + carried + right;
+        cur[c] = 0;
+        const int32_t out = ((127 - v) >> 31) & 255;
+        px[c] = static_cast<uint8_t>(out);
+        const uint32_t at = static_cast<uint32_t>(v + FloydShares::kOffset);
+        int32_t share3, share5, share1;
+        if (at < FloydShares::kSize) [[likely]] {
+            const FloydShares::Shares& sh = table[at];
+            right = sh.right;
+            share3 = sh.below_left;
+            share5 = sh.below;
+            share1 = sh.below_right;
+        } else {
+            const int32_t err = v - out;
+            right = err * 7 / 16;
+            share3 = err * 3 / 16;
+            share5 = err * 5 / 16;
+            share1 = err * 1 / 16;
+        }
+        next[c - 1] += below_left + share3;
+        below_left = below + share5;
+        below = share1;
+    }
+    return {right, below_left, below};
 }
 
 } // namespace
@@ -153,60 +287,11 @@ bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
         int32_t* cur = error_rows_[0].data();
         int32_t* next = error_rows_[1].data();
         const uint32_t width = static_cast<uint32_t>(error_rows_[0].size());
-        // The shares of each error are the same truncated fractions as in
-        // the kernel (7, 3, 5 and 1 sixteenths); the share for the pixel to
-        // the right and the pending shares of the next row travel in
-        // registers and reach memory once per pixel. The share to the right
-        // is the one step every pixel waits for. All four come from a table
-        // of the pixel's value (values stay within ±127 of 0 … 255; any
-        // other value takes the arithmetic).
-        const FloydShares& shares = floyd_shares();
-        int32_t right = 0;     // 7/16 of the last error, for this pixel
-        int32_t below_left = 0; // pending for next[c - 1]: 1/16 and 5/16 of the two last errors
-        int32_t below = 0;     // pending for next[c]: 1/16 of the last error
-        for (uint32_t c = 0; c < n; ++c) {
-            // Blank with no error carried in: the pixel stays 0 and passes no
-            // error on, so a run of such pixels (the blank of a page) is
-            // passed over as a whole.
-            if ((right | below_left | below) == 0 && px[c] == 0 && cur[c] == 0) {
-                uint32_t e = c + 1;
-                while (e < n && px[e] == 0 && cur[e] == 0)
-                    ++e;
-                // The pending share for next[c - 1] is 0, and nothing else
-                // changed; the last blank pixel leaves every share at 0.
-                c = e - 1;
-                continue;
-            }
-            const int32_t v = static_cast<int32_t>(px[c]) + cur[c] + right;
-            cur[c] = 0;
-            // 255 when v > 127, else 0, without a branch (the pixels of a
-            // picture make such a branch a guess).
-            const int32_t out = ((127 - v) >> 31) & 255;
-            px[c] = static_cast<uint8_t>(out);
-            const int32_t err = v - out;
-            const uint32_t at = static_cast<uint32_t>(v + FloydShares::kOffset);
-            int32_t share3, share5, share1;
-            if (at < FloydShares::kSize) {
-                const FloydShares::Shares& sh = shares.of[at];
-                right = sh.right;
-                share3 = sh.below_left;
-                share5 = sh.below;
-                share1 = sh.below_right;
-            } else {
-                right = err * 7 / 16;
-                share3 = err * 3 / 16;
-                share5 = err * 5 / 16;
-                share1 = err * 1 / 16;
-            }
-            if (c >= 1)
-                next[c - 1] += below_left + share3;
-            below_left = below + share5;
-            below = share1;
-        }
-        next[n - 1] += below_left;
+        const FloydState left = floyd_row(px, cur, next, n);
+        next[n - 1] += left.below_left;
         if (n < width) {
-            next[n] += below;
-            cur[n] += right;
+            next[n] += left.below;
+            cur[n] += left.right;
         }
         // Every column before n was read and is 0 (a blank run's were 0
         // already).

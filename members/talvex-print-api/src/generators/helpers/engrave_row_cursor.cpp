@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -22,6 +23,36 @@ constexpr std::array<uint8_t, 256> kBitReversed = [] {
                 t[b] = static_cast<uint8_t>(t[b] | (0x80u >> k));
     return t;
 }();
+
+// The first byte of [b, e) that is not 0 (e when all are), eight bytes
+// tested at a time.
+const uint8_t* first_set(const uint8_t* b, const uint8_t* e)
+{
+    for (; e - b >= 8; b += 8) {
+        uint64_t w;
+        std::memcpy(&w, b, sizeof w);
+        if (w)
+            break;
+    }
+    while (b < e && *b == 0)
+        ++b;
+    return b;
+}
+
+// Just past the last byte of [b, e) that is not 0 (b when all are), eight
+// bytes tested at a time from the end.
+const uint8_t* past_last_set(const uint8_t* b, const uint8_t* e)
+{
+    for (; e - b >= 8; e -= 8) {
+        uint64_t w;
+        std::memcpy(&w, e - 8, sizeof w);
+        if (w)
+            break;
+    }
+    while (e > b && *(e - 1) == 0)
+        --e;
+    return e;
+}
 
 } // namespace
 
@@ -79,12 +110,10 @@ RowStep next_engrave_row(EngraveRowCursor& c)
         return RowBlank{};
     const uint8_t* row = c.tile.pixels.data() + static_cast<size_t>(rel) * c.tile.columns;
     const uint8_t* end = row + c.tile.columns;
-    const uint8_t* first = std::find_if(row, end, [](uint8_t b) { return b != 0; });
+    const uint8_t* first = first_set(row, end);
     if (first == end)
         return RowBlank{};
-    const uint8_t* last = end;
-    while (last > first && *(last - 1) == 0)
-        --last;
+    const uint8_t* last = past_last_set(first, end);
     const size_t lead = static_cast<size_t>(first - row);
     const uint8_t* span_begin = c.precision_sync ? row : first;
     const uint8_t* span_end = c.precision_sync ? end : last;

@@ -465,12 +465,17 @@ ErrorOr<DitheredTile> render_darkness(const TileRenderRequest& request, const sv
     tile.pixels.resize(static_cast<size_t>(w) * h);
     // The darkness of every kept pixel straight from the rasteriser's rows:
     // no pixmap of the tile or its strips is kept.
-    auto into_tile = [&](uint32_t x, uint32_t y, const uint32_t* argb, uint32_t n) {
-        darkness_row_argb(argb, n, tile.pixels.data() + static_cast<size_t>(y) * w + x);
+    // The rows of one render (the whole tile, or one strip) come from one
+    // thread: each render has its own memo of darkness.
+    auto into_tile = [&](DarknessMemo& memo, uint32_t x, uint32_t y, const uint32_t* argb, uint32_t n) {
+        darkness_row_argb(argb, n, tile.pixels.data() + static_cast<size_t>(y) * w + x, memo);
     };
     const uint32_t threads = announce_threads();
     if (strip_count_of(w) == 1) {
-        if (auto s = render_rows_whole(request, d, request.view_box, w, h, into_tile); !s)
+        auto memo = std::make_unique<DarknessMemo>();
+        if (auto s = render_rows_whole(request, d, request.view_box, w, h,
+                [&](uint32_t x, uint32_t y, const uint32_t* argb, uint32_t n) { into_tile(*memo, x, y, argb, n); });
+            !s)
             return R::failure(s.error());
         return tile;
     }
@@ -479,11 +484,12 @@ ErrorOr<DitheredTile> render_darkness(const TileRenderRequest& request, const sv
         return R::failure(layout.error());
     const auto fill = fill_of(request);
     if (auto s = on_strips(d, request.view_box, w, h, *layout, threads, [&](uint32_t, const Strip& strip) {
+            auto memo = std::make_unique<DarknessMemo>();
             return svg::render_tree_rows(d.tree, strip.to_pixels, strip.width, h, *d.images, fill,
                 [&](uint32_t x, uint32_t y, const uint32_t* argb, uint32_t count) {
                     const auto [from, to] = kept_columns(strip, x, count);
                     if (from < to)
-                        into_tile(strip.column + (from - strip.left_pad), y, argb + (from - x), to - from);
+                        into_tile(*memo, strip.column + (from - strip.left_pad), y, argb + (from - x), to - from);
                 },
                 kept_range(strip));
         });

@@ -51,9 +51,11 @@ TEST(Darkness, RowOfWordsSameAsPixelByPixel)
     }
     const auto expected = raster::darkness_tile(pm, 0);
     ASSERT_EQ(expected.pixels.size(), n);
+    // One memo over all the rows, as over a drawing's rows.
+    raster::DarknessMemo memo;
     for (uint32_t from : {0u, 1u, 7u, 16u, 33u}) {
         std::vector<uint8_t> got(n - from, 0x5a);
-        raster::darkness_row_argb(argb.data() + from, n - from, got.data());
+        raster::darkness_row_argb(argb.data() + from, n - from, got.data(), memo);
         EXPECT_TRUE(std::equal(got.begin(), got.end(), expected.pixels.begin() + from)) << "from " << from;
     }
 }
@@ -158,12 +160,14 @@ TEST(DitherRows, MarginRowsAreDroppedAndNearWhiteIsWhite)
 // Floyd-Steinberg over whole rows gives the pixels of the kernel applied one
 // pixel at a time, over rows of every width from 1 up and several rows: rows
 // of any values, and mostly blank rows (runs of 0 reached with and without
-// error carried in from the left and from the row above, blank rows between).
+// error carried in from the left and from the row above, blank rows between,
+// long runs passed over several columns at a time and their ragged ends).
 TEST(FloydSteinbergRows, SameAsPixelByPixel)
 {
     uint32_t seed = 21;
-    for (const bool sparse : {false, true})
-    for (uint32_t width = 1; width < 40; ++width) {
+    for (const uint32_t set_in : {0u, 5u, 40u})
+    for (uint32_t width = 1; width < 90; ++width) {
+        const bool sparse = set_in != 0;
         Ditherer rows(settings::DitheringType::FloydSteinberg, 100, width);
         Ditherer pixels(settings::DitheringType::FloydSteinberg, 100, width);
         for (uint32_t r = 0; r < 12; ++r) {
@@ -171,7 +175,7 @@ TEST(FloydSteinbergRows, SameAsPixelByPixel)
             for (auto& v : a) {
                 seed = seed * 1103515245u + 12345u;
                 v = static_cast<uint8_t>(seed >> 16);
-                if (sparse && (r % 4 == 3 || (seed >> 24) % 5 != 0))
+                if (sparse && (r % 4 == 3 || (seed >> 24) % set_in != 0))
                     v = 0;
             }
             std::vector<uint8_t> b = a;

@@ -93,6 +93,25 @@ TEST(RowCursor, TrimPackAndDirection)
     EXPECT_EQ(s.data, pack_bits::compress_row(std::vector<uint8_t>{0x34}));
 }
 
+// The inked span of a row is found from its first to its last set pixel,
+// wherever they lie against the row's ends, in rows of every width.
+TEST(RowCursor, SpanFromFirstToLastSetPixel)
+{
+    for (uint32_t n = 1; n < 40; ++n)
+        for (uint32_t first = 0; first < n; ++first)
+            for (const uint32_t last : {first, (first + n) / 2, n - 1}) {
+                std::vector<uint8_t> row(n, 0);
+                row[first] = row[last] = 255;
+                uint8_t toggle = 1;
+                auto c = EngraveRowCursor::make(tile_of({row, std::vector<uint8_t>(n, 0)}), 0, 0, 0, 2, true, false,
+                    true, true, toggle);
+                auto r = std::get<EngraveRow>(next_engrave_row(c));
+                EXPECT_FLOAT_EQ(r.x, static_cast<float>(first)) << n << " " << first << " " << last;
+                EXPECT_EQ(r.length, last - first + 1) << n << " " << first << " " << last;
+                EXPECT_TRUE(std::holds_alternative<RowBlank>(next_engrave_row(c)));
+            }
+}
+
 TEST(RowCursor, ReversedRowsAndBlanks)
 {
     uint8_t toggle = 0;
