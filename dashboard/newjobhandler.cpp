@@ -916,23 +916,34 @@ QString NewJobHandler::whatBecomesOfAnUnwrittenJob(const PrinterData &job) const
 
 void NewJobHandler::dropUnwrittenJob(const std::shared_ptr<PrinterData> &job)
 {
-    // A job refused before its title was read is named by none.
-    const QString reason = job->title().isEmpty()
-        ? tr("The print job could not be written to the disk.")
-        : tr("The print job \"%1\" could not be written to the disk.").arg(job->title());
+    // A job refused before its title was read is named by none. Short of
+    // open files the disk is fine: the operator is told what stopped it.
+    const bool openFiles = job->spoolFault() == PrinterData::SpoolFault::OpenFiles;
+    QString reason;
+    if (openFiles)
+        reason = job->title().isEmpty()
+            ? tr("The print job could not be taken in: too many files are open at once.")
+            : tr("The print job \"%1\" could not be taken in: too many files are open at once.").arg(job->title());
+    else
+        reason = job->title().isEmpty()
+            ? tr("The print job could not be written to the disk.")
+            : tr("The print job \"%1\" could not be written to the disk.").arg(job->title());
     const QString fate = whatBecomesOfAnUnwrittenJob(*job);
+    // Told once for each cause: a shortage of files told does not keep a
+    // full disk from being told, nor the other way round.
+    const QString told = (openFiles ? QStringLiteral("files\n") : QStringLiteral("disk\n")) + fate;
     const bool keptElsewhere = m_recovering || m_retakingKept || !job->senderToken().isEmpty();
     // A kept job taken in again while the disk is still full: the operator
     // was told that it is kept. A job kept elsewhere (its sender's, or its
     // file) is told once while the disk stays full: a burst would bring a
     // box for each, and each is sent again after a while. A job that is
     // lost is told every time.
-    if (m_retakingKept || (keptElsewhere && m_unwrittenToldKept.contains(fate)))
+    if (m_retakingKept || (keptElsewhere && m_unwrittenToldKept.contains(told)))
         qWarning().noquote() << reason << fate;
     else
         emit errorSignal(QStringLiteral("Dashboard Error"), reason + QLatin1Char('\n') + fate);
     if (keptElsewhere)
-        m_unwrittenToldKept.insert(fate);
+        m_unwrittenToldKept.insert(told);
     // Its sender keeps the job and sends it again; told at once, it does
     // not wait for an answer that never comes.
     if (!job->senderToken().isEmpty())

@@ -264,7 +264,8 @@ private:
     // a kept job taken in again waits for the end of its conversion.
     void conversionMessage(const QString &id, const QString &title, const QString &message);
     // Tells the operator, and the sender, that the job could not be written
-    // to the disk, and drops it.
+    // to the disk (or not taken in at all, too many files being open at
+    // once), and drops it.
     void dropUnwrittenJob(const std::shared_ptr<PrinterData> &job);
     // How a taken job ended ("stored", "kept" or "failed\n" + reason), for
     // its sender to ask.
@@ -316,7 +317,8 @@ private:
     bool m_conversionKept = false;
     // What the operator was told of the jobs the disk refused since it last
     // took a spool file, kept by their senders or in their files (each such
-    // fate is told once while the disk stays full).
+    // fate is told once for each cause while the disk stays full, or files
+    // stay short).
     QSet<QString> m_unwrittenToldKept;
     // A job waits for descriptors to convert it (told once in the log).
     bool m_waitingForDescriptors = false;

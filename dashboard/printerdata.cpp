@@ -121,14 +121,26 @@ PrinterData::PrinterData(const QString &id, Machine::MachineType machineType, co
     // it was not taken, and sends it again.
     if (!SpareDescriptors::available(1 + kDescriptorsLeftToTheServers)) {
         qWarning() << "Too few file descriptors left to spool a print job; it is not taken:" << path;
+        m_spoolFault = SpoolFault::OpenFiles;
         return;
     }
     m_open = m_file->open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const int error = errno;
     m_spoolOk = m_open;
-    if (m_open)
+    if (m_open) {
         qInfo() << "Opened ps file for writing:" << path;
-    else
+    } else {
+        noteFault(error, m_file->error());
         qCritical() << "Could not open file to write postscript data:" << path << m_file->error() << m_file->errorString();
+    }
+}
+
+void PrinterData::noteFault(int error, QFileDevice::FileError fileError)
+{
+    // Qt names a process out of descriptors a resource error; a system out
+    // of them (ENFILE) only shows in errno.
+    const bool openFiles = error == EMFILE || error == ENFILE || fileError == QFileDevice::ResourceError;
+    m_spoolFault = openFiles ? SpoolFault::OpenFiles : SpoolFault::Disk;
 }
 
 PrinterData::~PrinterData()
@@ -238,14 +250,17 @@ bool PrinterData::markTaken(const QString &takenName)
             }
             token += "\nname " + name.toPercentEncoding();
         }
-        if (!record.open(QIODevice::WriteOnly | QIODevice::Truncate) || record.write(token) != token.size()
-            || !record.flush()) {
+        const bool opened = record.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        const int openError = errno;
+        if (!opened || record.write(token) != token.size() || !record.flush()) {
+            noteFault(opened ? 0 : openError, opened ? QFileDevice::NoError : record.error());
             qCritical() << "Could not write the sender record of a taken job:" << recordPath << record.errorString();
             record.remove();
             return false;
         }
         record.close();
         if (!syncToDisk(recordPath, O_RDONLY)) {
+            noteFault(errno);
             qCritical() << "Could not bring the sender record of a taken job to the disk:" << recordPath
                         << std::strerror(errno);
             QFile::remove(recordPath);
@@ -256,10 +271,12 @@ bool PrinterData::markTaken(const QString &takenName)
     // go (CUPS completes it): the data and its name must be on the disk by
     // then, or a power cut soon after would lose the job.
     if (!syncToDisk(source, O_RDONLY)) {
+        noteFault(errno);
         qCritical() << "Could not bring the ps file of a job to the disk:" << source << std::strerror(errno);
         return false;
     }
     if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
+        noteFault(errno);
         qCritical() << "Could not name the ps file of a taken job:" << target << std::strerror(errno);
         return false;
     }
@@ -293,6 +310,7 @@ void PrinterData::appendData(QByteArray chunk)
     if (!m_spoolOk)
         return; // none of it is kept: the job is not taken
     if (m_file->write(out) != out.size()) {
+        noteFault(errno, m_file->error());
         qCritical() << "Could not write postscript data:" << m_file->errorString();
         m_spoolOk = false;
     }
@@ -597,6 +615,7 @@ void PrinterData::finalize()
     m_open = false;
     m_finalized = true;
     if (m_file->isOpen() && !m_file->flush()) {
+        noteFault(errno, m_file->error());
         qCritical() << "Could not write postscript data:" << m_file->errorString();
         m_spoolOk = false;
     }

@@ -92,6 +92,12 @@ public:
     // Every byte of the job reached the spool file and the file was closed
     // without error (known once finalize ran).
     bool isSpooled() const { return m_finalized && m_spoolOk; }
+    // Why the job's spool file could not be made, written or taken: the
+    // disk (full, refusing, failing), or too many files open at once in
+    // this process or the system (the disk is fine then, and the job can be
+    // sent again as soon as files are closed).
+    enum class SpoolFault { None, Disk, OpenFiles };
+    SpoolFault spoolFault() const { return m_spoolFault; }
     // The job holds more than white space and end-of-job bytes (0x04).
     bool hasContent() const { return m_hasContent; }
     // What the sender named the job by, to be told when the job is taken or
@@ -154,6 +160,9 @@ private:
     bool insideEpsDocument(qint64 position) const;
     bool scannersIdle() const;
     bool onlyTitleLineRead() const;
+    // Notes why the spool file failed, by the error of the call that failed
+    // (errno), or the file's own error.
+    void noteFault(int error, QFileDevice::FileError fileError = QFileDevice::NoError);
 
     QString m_fileName;
     qint64 m_began = 0;
@@ -161,6 +170,7 @@ private:
     bool m_open = false;
     bool m_finalized = false;
     bool m_spoolOk = false;
+    SpoolFault m_spoolFault = SpoolFault::None;
     bool m_hasContent = false;
     std::atomic<bool> m_taken{false}; // read by the end on another thread
     bool m_removed = false;

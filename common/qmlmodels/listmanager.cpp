@@ -1273,15 +1273,25 @@ void ListManager::populateMachineHistoryList()
     const QmlDatabaseModel *machines = ListModelHooks::machineList();
     const auto machine = machines ? machines->at(machines->currentIndex()) : nullptr;
     const int machineId = machine ? machine->get(kId).toInt() : -1;
-    const bool sameMachine = m_printHistory && machineId == m_historyMachineId;
-    const int shown = sameMachine ? m_printHistory->count() : 0;
+    // Only a list the operator paged through keeps more than the 50 newest:
+    // one read again after each print kept every print recorded since (a
+    // settings row each) for as long as the program ran.
+    const bool keepPaged = m_printHistory && machineId == m_historyMachineId && m_historyPaged;
+    m_historyPaged = keepPaged;
+    const int shown = keepPaged ? m_printHistory->count() : 0;
     const int lengthBefore = m_historyLength;
     populateMachineHistoryModel(true, 50);
     // The prints recorded since are listed above those the operator paged
     // to: both are listed.
     const int more = shown + std::max(0, m_historyLength - lengthBefore) - m_printHistory->count();
-    if (sameMachine && more > 0 && m_printHistory->canLoadMore())
+    if (keepPaged && more > 0 && m_printHistory->canLoadMore())
         populateMachineHistoryModel(false, more);
+}
+
+void ListManager::populateMoreMachineHistoryList()
+{
+    m_historyPaged = true;
+    populateMachineHistoryModel(false, 20);
 }
 
 void ListManager::populateMachineHistoryModel(bool clearList, int maxNewItems)

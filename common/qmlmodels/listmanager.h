@@ -135,10 +135,11 @@ public slots:
     void populateMachineList();
     void populateMachineHistoryModel(bool clearList, int maxNewItems);
     // Read again for the machine it shows (a print recorded), the list
-    // keeps the prints the operator paged to; for another machine it starts
-    // with the 50 newest.
+    // keeps the prints the operator paged to; for another machine, or one
+    // not paged through, it lists the 50 newest.
     void populateMachineHistoryList();
-    void populateMoreMachineHistoryList() { populateMachineHistoryModel(false, 20); }
+    // "Show More": 20 more prints, kept listed when the list is read again.
+    void populateMoreMachineHistoryList();
     static void loadDefaultSettings(QmlJobMaterialModel *jobMaterialModel, std::shared_ptr<SvgDoc> doc,
                                     SettingsSources::Settings_Sources defaultPrintSettingsType,
                                     QString previousGlobalSettings, QString previousProcessSettings,
@@ -195,6 +196,8 @@ private:
     QList<DateGroup> m_dateGroups;
     int m_historyMachineId = -1;
     int m_historyLength = 0;
+    // The operator paged through the machine's history with "Show More".
+    bool m_historyPaged = false;
     std::unique_ptr<QmlModel> m_printHistory;
     std::unique_ptr<QmlJobFolderModel> m_jobFolders;
     std::unique_ptr<QmlMaterialFolderModel> m_jobSettingsFolders;

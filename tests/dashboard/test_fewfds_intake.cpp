@@ -226,10 +226,23 @@ protected:
     {
         const QByteArray said = output();
         int notes = 0;
-        for (const char *note : {"file descriptor", "could not be written to the disk", "Keeping the job",
-                                 "Could not launch", "Could not add item"})
+        for (const char *note : {"file descriptor", "could not be written to the disk",
+                                 "too many files are open at once", "Keeping the job", "Could not launch",
+                                 "Could not add item"})
             notes += said.count(note);
         return notes;
+    }
+
+    // The boxes the dashboard showed the operator (answered by themselves
+    // here) that tell of a print job it did not take, from `from` on in its
+    // output (a job turned away before its title was read is named by none).
+    QList<QByteArray> jobBoxesSince(int from) const
+    {
+        QList<QByteArray> boxes;
+        for (const QByteArray &line : output().mid(from).split('\n'))
+            if (line.contains("Message answered automatically") && line.contains("The print job"))
+                boxes << line;
+        return boxes;
     }
 
 private:
@@ -249,11 +262,13 @@ TEST_F(FewDescriptorsIntake, AJobThatMeetsTheShortageIsCompletedAndStoredOnceItE
 {
     const QList<int> pages{3, 5};
     const QString file = writeFile(QStringLiteral("job.ps"), pagesOfLines(pages));
+    int toldShort = 0;
     for (const int free : {3, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 20}) {
         SCOPED_TRACE(QStringLiteral("%1 descriptors free").arg(free).toStdString());
         const QString title = QStringLiteral("Few descriptors %1").arg(free);
         const int storedBefore = storedJobs().size();
         const int notesBefore = shortageNotes();
+        const int said = output().size();
         ASSERT_NO_FATAL_FAILURE(leaveFree(free));
         const int job = lp({QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), title, file});
         ASSERT_GT(job, 0) << lastLp.toStdString();
@@ -275,7 +290,17 @@ TEST_F(FewDescriptorsIntake, AJobThatMeetsTheShortageIsCompletedAndStoredOnceItE
         ASSERT_EQ(stored.size(), 1) << output().right(4000).toStdString();
         EXPECT_EQ(stored.first().name, title.toUtf8());
         EXPECT_EQ(linesPerPage(stored.first().drawing), pages);
+        // A job turned away for want of descriptors is told as that: the
+        // disk is fine (it was told as one the disk could not take), both
+        // to the operator and in the scheduler's log of the job.
+        for (const QByteArray &box : jobBoxesSince(said)) {
+            EXPECT_FALSE(box.contains("written to the disk")) << box.toStdString();
+            toldShort += box.contains("too many files are open at once");
+        }
+        EXPECT_FALSE(jobLogText(job).contains(QStringLiteral("written to the disk"))) << jobLogText(job).toStdString();
     }
+    // Some of the shortages turned the job away as it came in.
+    EXPECT_GT(toldShort, 0) << output().right(6000).toStdString();
     ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the shortages"));
 }

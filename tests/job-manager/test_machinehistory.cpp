@@ -53,6 +53,22 @@ void historyOnShow(int &machineId, QmlModel *&history, QQuickItem *&list)
     ASSERT_EVENTUALLY((list = named("printHistoryList")) != nullptr && list->isVisible(), 10000);
 }
 
+// The dashboard records a print of the machine (a settings row of its own,
+// named as the print) and tells the job manager (command 20).
+void dashboardRecordsAPrint(int machineId, const QString &name, qint64 when)
+{
+    QSqlQuery query(DBMain::inst().database());
+    const QString printedSettings = recordPrint(query, name, when);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(machineId)) && query.next());
+    auto recorded = MachineTable::jobHistory(query.value(0).toString());
+    recorded.append({QString::number(program().jobId), printedSettings, name});
+    query.prepare(QStringLiteral("UPDATE Machines SET JobHistory = ? WHERE ID = ?"));
+    query.addBindValue(Table::stringTripletListToXmlString(recorded));
+    query.addBindValue(machineId);
+    ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    program().dashboard->write(QStringLiteral("20"), QVariantList{});
+}
+
 } // namespace
 
 TEST(MachineHistory, AThousandsLongHistoryPagesOnShowMoreAndEmptiesWhenCleared)
@@ -131,18 +147,7 @@ TEST(MachineHistory, APrintOpenedStaysOpenWhenTheHistoryIsReadAgain)
     ASSERT_EVENTUALLY(named("historyDetails", opened)->isVisible(), 5000) << "the click opened nothing";
 
     // The dashboard records a print of the machine and tells the job manager.
-    QSqlQuery query(DBMain::inst().database());
-    ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO Settings(Name, ProcessSettings, PrintDate) VALUES "
-                                          "('Print new', '<list/>', %1)").arg(kFirstPrint + kPrints * 60)));
-    const QString printedSettings = query.lastInsertId().toString();
-    ASSERT_TRUE(query.exec(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(machineId)) && query.next());
-    auto recorded = MachineTable::jobHistory(query.value(0).toString());
-    recorded.append({QString::number(program().jobId), printedSettings, QStringLiteral("Print new")});
-    query.prepare(QStringLiteral("UPDATE Machines SET JobHistory = ? WHERE ID = ?"));
-    query.addBindValue(Table::stringTripletListToXmlString(recorded));
-    query.addBindValue(machineId);
-    ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
-    program().dashboard->write(QStringLiteral("20"), QVariantList{});
+    ASSERT_NO_FATAL_FAILURE(dashboardRecordsAPrint(machineId, QStringLiteral("Print new"), kFirstPrint + kPrints * 60));
     ASSERT_EVENTUALLY(history->count() > 0 && history->dataAtIndex(0, QStringLiteral("Name")) == "Print new", 10000)
         << "the history was not read again";
 
@@ -164,3 +169,30 @@ TEST(MachineHistory, APrintOpenedStaysOpenWhenTheHistoryIsReadAgain)
     ASSERT_EVENTUALLY(!named("historyDetails", opened)->isVisible(), 5000) << "a click does not close it";
 }
 
+
+// The history on show, not paged through, while the dashboard records
+// thirty prints one after another: the list shows the 50 newest, the last
+// print on top, and "Show More" pages on from there. (Each print read again
+// kept one more row, a settings row each, for as long as the program ran.)
+TEST(MachineHistory, AListNotPagedThroughKeepsTheNewestFiftyAsPrintsAreRecorded)
+{
+    int machineId = -1;
+    QmlModel *history = nullptr;
+    QQuickItem *list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(historyOnShow(machineId, history, list));
+    QStringList names;
+    for (int i = 0; i < 30; ++i) {
+        const QString name = QStringLiteral("Print %1").arg(kPrints + i);
+        ASSERT_NO_FATAL_FAILURE(dashboardRecordsAPrint(machineId, name, kFirstPrint + (kPrints + i) * 60));
+        ASSERT_EVENTUALLY(history->count() > 0 && history->dataAtIndex(0, QStringLiteral("Name")) == name, 10000)
+            << "the history was not read again after " << name.toStdString();
+        names.prepend(name);
+    }
+    EXPECT_EQ(shownNames(history), names + newest(20));
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    QQuickItem *more = nullptr;
+    ASSERT_EVENTUALLY((more = named("showMoreButton", list)) != nullptr && more->isVisible(), 10000);
+    click(settledOnScreen(more));
+    ASSERT_EVENTUALLY(history->count() == 70, 10000) << history->count();
+    EXPECT_EQ(shownNames(history), names + newest(40));
+}

@@ -22,38 +22,73 @@
 namespace {
 
 // The road runs in parts, each a process of its own with its own
-// scheduler, dashboard and folders, so that CTest runs them side by side:
-// TALVEX_ROAD_PART=1 runs the operator's road, its edit-and-print steps, the
-// resource rounds and the print bursts (which print jobs the operator's road
-// stored); 3 the shop whose database another program holds at moments; 4
-// both programs' writes beside another program's write lock; 2 every other
-// file. Each begins with the road's two first steps (the
-// dashboard started, the shop's machine added), which the others build on.
-// Unset, the whole road runs.
+// scheduler, dashboard and folders, so that CTest runs them side by side
+// and none takes long: TALVEX_ROAD_PART=1 runs the operator's road; 5 and 6
+// the first and the second half of its edit-and-print steps; 7 the resource
+// rounds; 8 and 9 the first and the second half of the print bursts (which
+// print the jobs the operator's road stores first, so they take those steps
+// too); 3 the shop whose database another program holds at moments; 4 both
+// programs' writes beside another program's write lock; 2 every other file.
+// Each begins with the road's two first steps (the dashboard started, the
+// shop's machine added), which the others build on. Unset, the whole road
+// runs.
+
+// Where a suite's tests run: all in one part, or those before the `split`th
+// (in the order of the files; 0 for half of them) in one and the rest in
+// another.
+struct RoadPart {
+    enum Half { Whole, First, Second };
+    const char *suite;
+    Half half;
+    const char *part;
+    int split = 0;
+};
+
+// The part of a test of the suite, the `index`th of `count`.
+std::string partOf(const std::string &suite, int index, int count)
+{
+    // The print bursts' last three steps take as long as the first six.
+    static const RoadPart parts[] = {
+        {"OperatorRoad", RoadPart::Whole, "1"},       {"EditPrintRoad", RoadPart::First, "5"},
+        {"EditPrintRoad", RoadPart::Second, "6"},     {"ResourcesRoad", RoadPart::Whole, "7"},
+        {"PrintBurstRoad", RoadPart::First, "8", 6},  {"PrintBurstRoad", RoadPart::Second, "9", 6},
+        {"HeldShopRoad", RoadPart::Whole, "3"},       {"DbConcurrentRoad", RoadPart::Whole, "4"},
+    };
+    for (const RoadPart &p : parts) {
+        const bool first = index < (p.split > 0 ? p.split : count / 2);
+        if (suite == p.suite && (p.half == RoadPart::Whole || (p.half == RoadPart::First) == first))
+            return p.part;
+    }
+    return "2";
+}
+
 void chooseRoadPart()
 {
     const QByteArray part = qgetenv("TALVEX_ROAD_PART");
     if (part.isEmpty() || (!::testing::GTEST_FLAG(filter).empty() && ::testing::GTEST_FLAG(filter) != "*"))
         return;
-    static const char *const firstPart[] = {"OperatorRoad", "EditPrintRoad", "ResourcesRoad", "PrintBurstRoad"};
-    static const char *const thirdPart[] = {"HeldShopRoad"};
-    static const char *const fourthPart[] = {"DbConcurrentRoad"};
     std::string filter = "OperatorRoad.TheDashboardStarts*:OperatorRoad.AMachineIsAdded*";
+    // The print bursts print the jobs the operator's road stores first.
+    if (part == "8" || part == "9")
+        filter += ":OperatorRoad.AStoredJobPrintedToTheMachineIsItsDrawing"
+                  ":OperatorRoad.StoredJobsPrintedOneRightAfterAnotherArriveInOrder";
     const ::testing::UnitTest &tests = *::testing::UnitTest::GetInstance();
     for (int i = 0; i < tests.total_test_suite_count(); ++i) {
-        const std::string suite = tests.GetTestSuite(i)->name();
-        QByteArray of = "2";
-        for (const char *name : firstPart)
-            of = suite == name ? QByteArray("1") : of;
-        for (const char *name : thirdPart)
-            of = suite == name ? QByteArray("3") : of;
-        for (const char *name : fourthPart)
-            of = suite == name ? QByteArray("4") : of;
-        if (of == part)
-            filter += ':' + suite + ".*";
+        const ::testing::TestSuite &suite = *tests.GetTestSuite(i);
+        const std::string name = suite.name();
+        for (int t = 0; t < suite.total_test_count(); ++t) {
+            const std::string test = suite.GetTestInfo(t)->name();
+            // The hatch material of the galvo the operator's road adds is
+            // looked at with the road (the galvo's address is its own).
+            const std::string of = test == "AHatchMaterialOpenedInTheMaterialTabKeepsItsPattern"
+                                       ? std::string("1")
+                                       : partOf(name, t, suite.total_test_count());
+            if (of == part.constData())
+                filter += ':' + name + '.' + test;
+        }
     }
     ::testing::GTEST_FLAG(filter) = filter;
-    // The two first steps take their screenshots in both parts.
+    // The two first steps take their screenshots in every part.
     if (part != "1")
         ::setenv("TALVEX_ARTEFACT_SUFFIX", ("-part" + part).constData(), 1);
 }

@@ -28,9 +28,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <malloc.h>
+#include <sqlite3.h>
+#include <string>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 using namespace RoadSteps;
@@ -119,12 +124,43 @@ Level settledLevel()
     return last;
 }
 
-// Rounds of work of 20 and 100 after a first of 12 (more than the programs
-// keep copies of in their history folders): after each, the level is back
-// within that after the first; from the 20 to the 100 rounds the job
-// manager's heap (less the print files the road's machine keeps here) grows
-// by less than `kiBPerRound` a round, and the dashboard's resident memory by
-// less than ten times that.
+// What SQLite holds in this process for its page caches, in KiB: each
+// connection keeps the pages it read up to its cache's bound, so the cache
+// fills as the rounds grow the database (a print adds its record's rows),
+// and stays at its bound after.
+qint64 sqlitePageCacheKiB()
+{
+    sqlite3_int64 current = 0, highest = 0;
+    if (::sqlite3_status64(SQLITE_STATUS_PAGECACHE_OVERFLOW, &current, &highest, 0) != SQLITE_OK)
+        return 0;
+    return qint64(current / 1024);
+}
+
+// The median of the slopes between every two readings (Theil and Sen): the
+// growth a round that the readings share, which one reading out of line (a
+// collection not yet run, a cache that filled at that moment) does not
+// move, while a growth every round brings moves them all.
+double medianSlope(const std::vector<std::pair<int, qint64>> &readings)
+{
+    std::vector<double> slopes;
+    for (size_t i = 0; i < readings.size(); ++i)
+        for (size_t j = i + 1; j < readings.size(); ++j)
+            slopes.push_back(double(readings[j].second - readings[i].second)
+                             / double(readings[j].first - readings[i].first));
+    if (slopes.empty())
+        return 0;
+    std::sort(slopes.begin(), slopes.end());
+    const size_t n = slopes.size();
+    return n % 2 ? slopes[n / 2] : (slopes[n / 2 - 1] + slopes[n / 2]) / 2;
+}
+
+// Rounds of work after a first of 12 (more than the programs keep copies of
+// in their history folders), 20 at a time, 120 in all: after each 20, the
+// level is back within that after the first, and the heap of the job
+// manager (less the print files the road's machine keeps here and SQLite's
+// page caches) and the dashboard's resident memory are read. Over the six
+// readings the job manager's heap grows by less than `kiBPerRound` a round,
+// and the dashboard by less than ten times that.
 void expectRoundsLeaveNothing(const std::function<void(int)> &rounds, int kiBPerRound)
 {
     const qint64 dashboard = RoadShared::dashboard().processId();
@@ -132,33 +168,35 @@ void expectRoundsLeaveNothing(const std::function<void(int)> &rounds, int kiBPer
     const Level level = settledLevel();
     std::cout << "after 12 rounds: " << level << "; job manager " << residentKiB(::getpid()) << " KiB resident, "
               << heapInUseKiB() << " KiB heap; dashboard " << residentKiB(dashboard) << " KiB resident" << std::endl;
-    qint64 heapAfter20 = 0;
-    int dashboardAfter20 = 0;
-    for (int count : {20, 100}) {
-        ASSERT_NO_FATAL_FAILURE(rounds(count));
+    std::vector<std::pair<int, qint64>> heaps, dashboards;
+    for (int done = 20; done <= 120; done += 20) {
+        ASSERT_NO_FATAL_FAILURE(rounds(20));
         Level now;
         ASSERT_EVENTUALLY((now = levelNow()).within(level), 60000)
-            << "after " << count << " more rounds: " << now << " (after the first: " << level << ")";
+            << "after " << done << " more rounds: " << now << " (after the first: " << level << ")";
         // What the windows let go of is deleted on the next turns of the
         // event loop, and what the scripts let go of once their engine
         // collects it: both before the heap is read, so that garbage not yet
         // collected (megabytes at a time) is not taken for growth.
         jobManager()->view()->engine()->collectGarbage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const qint64 heap = heapInUseKiB() - keptPrintsKiB();
+        const qint64 pageCache = sqlitePageCacheKiB();
+        const qint64 heap = heapInUseKiB() - keptPrintsKiB() - pageCache;
         const int db = residentKiB(dashboard);
-        std::cout << "after " << count << " more rounds: " << now << "; job manager " << residentKiB(::getpid())
-                  << " KiB resident, " << heap << " KiB heap of its own; dashboard " << db << " KiB resident" << std::endl;
-        if (count == 20) {
-            heapAfter20 = heap;
-            dashboardAfter20 = db;
-        } else {
-            EXPECT_LT(heap - heapAfter20, 100 * kiBPerRound)
-                << "the job manager's own heap grew from " << heapAfter20 << " to " << heap << " KiB";
-            EXPECT_LT(db - dashboardAfter20, 1000 * kiBPerRound)
-                << "the dashboard grew from " << dashboardAfter20 << " to " << db << " KiB";
-        }
+        std::cout << "after " << done << " more rounds: " << now << "; job manager " << residentKiB(::getpid())
+                  << " KiB resident, " << heap << " KiB heap of its own (SQLite's page caches " << pageCache
+                  << " KiB); dashboard " << db << " KiB resident" << std::endl;
+        heaps.emplace_back(done, heap);
+        dashboards.emplace_back(done, db);
     }
+    const auto shown = [](const std::vector<std::pair<int, qint64>> &readings) {
+        std::string text;
+        for (const auto &[done, kiB] : readings)
+            text += " " + std::to_string(kiB);
+        return text;
+    };
+    EXPECT_LT(medianSlope(heaps), kiBPerRound) << "the job manager's own heap grew round by round:" << shown(heaps);
+    EXPECT_LT(medianSlope(dashboards), 10 * kiBPerRound) << "the dashboard grew round by round:" << shown(dashboards);
 }
 
 } // namespace
@@ -196,7 +234,9 @@ TEST(ResourcesRoad, AJobPrintedAgainAndAgainLeavesBothProgramsAsTheyWere)
             done += now;
         }
     };
-    expectRoundsLeaveNothing(prints, 16);
+    // The machine's history list kept a row (a settings row, some 7 KiB)
+    // for every print recorded while it was on show.
+    expectRoundsLeaveNothing(prints, 5);
 }
 
 // The job edit dialog of a job opened through the dialog frame and closed

@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>無法讀取工作「%1」圖稿的部分內容，這些內容未納入其中：</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>無法接收列印工作：同時開啟的檔案太多。</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>無法接收列印工作「%1」：同時開啟的檔案太多。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Delen van de tekening van de opdracht "%1" konden niet worden gelezen en zijn eruit weggelaten:</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>De afdrukopdracht kon niet worden aangenomen: er zijn te veel bestanden tegelijk geopend.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>De afdrukopdracht "%1" kon niet worden aangenomen: er zijn te veel bestanden tegelijk geopend.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

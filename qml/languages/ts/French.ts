@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Des parties du dessin du travail « %1 » n'ont pas pu être lues et en sont omises :</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>La tâche d'impression n'a pas pu être reçue : trop de fichiers sont ouverts en même temps.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>La tâche d'impression « %1 » n'a pas pu être reçue : trop de fichiers sont ouverts en même temps.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Teile der Zeichnung des Auftrags „%1“ konnten nicht gelesen werden und fehlen darin:</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>Der Druckauftrag konnte nicht angenommen werden: Zu viele Dateien sind gleichzeitig geöffnet.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>Der Druckauftrag „%1“ konnte nicht angenommen werden: Zu viele Dateien sind gleichzeitig geöffnet.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Ορισμένα μέρη του σχεδίου της εργασίας «%1» δεν ήταν δυνατό να διαβαστούν και παραλείπονται από αυτήν:</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>Δεν ήταν δυνατή η παραλαβή της εργασίας εκτύπωσης: υπάρχουν πάρα πολλά ανοιχτά αρχεία ταυτόχρονα.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>Δεν ήταν δυνατή η παραλαβή της εργασίας εκτύπωσης «%1»: υπάρχουν πάρα πολλά ανοιχτά αρχεία ταυτόχρονα.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Sebagian gambar pekerjaan "%1" tidak dapat dibaca dan tidak dimasukkan ke dalamnya:</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>Pekerjaan cetak tidak dapat diterima: terlalu banyak berkas yang terbuka sekaligus.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>Pekerjaan cetak "%1" tidak dapat diterima: terlalu banyak berkas yang terbuka sekaligus.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Alcune parti del disegno del lavoro "%1" non sono state lette e ne sono escluse:</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>Impossibile ricevere il lavoro di stampa: troppi file sono aperti contemporaneamente.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>Impossibile ricevere il lavoro di stampa «%1»: troppi file sono aperti contemporaneamente.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>ジョブ「%1」の図面の一部を読み込めなかったため、除外されています:</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>印刷ジョブを受け取れませんでした: 同時に開いているファイルが多すぎます。</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>印刷ジョブ「%1」を受け取れませんでした: 同時に開いているファイルが多すぎます。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>작업 "%1"의 도면 일부를 읽을 수 없어 제외되었습니다:</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>인쇄 작업을 받을 수 없습니다: 동시에 열린 파일이 너무 많습니다.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>인쇄 작업 "%1"을(를) 받을 수 없습니다: 동시에 열린 파일이 너무 많습니다.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

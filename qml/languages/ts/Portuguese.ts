@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Partes do desenho do trabalho "%1" não puderam ser lidas e foram deixadas de fora:</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>Não foi possível receber o trabalho de impressão: há demasiados ficheiros abertos ao mesmo tempo.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>Não foi possível receber o trabalho de impressão "%1": há demasiados ficheiros abertos ao mesmo tempo.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Некоторые части рисунка задания «%1» не удалось прочитать, и они не включены в него:</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>Не удалось принять задание печати: одновременно открыто слишком много файлов.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>Не удалось принять задание печати «%1»: одновременно открыто слишком много файлов.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

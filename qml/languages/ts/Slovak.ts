@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Časti kresby úlohy „%1“ sa nepodarilo prečítať a v nej chýbajú:</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>Tlačovú úlohu sa nepodarilo prijať: naraz je otvorených príliš veľa súborov.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>Tlačovú úlohu „%1“ sa nepodarilo prijať: naraz je otvorených príliš veľa súborov.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>No se pudieron leer partes del dibujo del trabajo "%1" y se han dejado fuera:</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>No se pudo recibir el trabajo de impresión: hay demasiados archivos abiertos a la vez.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>No se pudo recibir el trabajo de impresión «%1»: hay demasiados archivos abiertos a la vez.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Delar av ritningen för jobbet "%1" kunde inte läsas och har utelämnats:</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>Utskriftsjobbet kunde inte tas emot: för många filer är öppna samtidigt.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>Utskriftsjobbet "%1" kunde inte tas emot: för många filer är öppna samtidigt.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

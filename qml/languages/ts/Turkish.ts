@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>"%1" işinin çiziminin bazı bölümleri okunamadı ve işe dahil edilmedi:</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>Yazdırma işi alınamadı: aynı anda çok fazla dosya açık.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>"%1" yazdırma işi alınamadı: aynı anda çok fazla dosya açık.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

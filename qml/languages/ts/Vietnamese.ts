@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Không thể đọc một số phần của bản vẽ của công việc "%1" và chúng đã bị bỏ ra:</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>Không thể nhận lệnh in: có quá nhiều tệp đang mở cùng lúc.</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>Không thể nhận lệnh in "%1": có quá nhiều tệp đang mở cùng lúc.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

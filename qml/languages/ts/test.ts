@@ -2938,6 +2938,14 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>»Parts of the drawing of the job "%1" could not be read and are left out of it:«</translation>
         </message>
+        <message>
+            <source>The print job could not be taken in: too many files are open at once.</source>
+            <translation>»The print job could not be taken in: too many files are open at once.«</translation>
+        </message>
+        <message>
+            <source>The print job "%1" could not be taken in: too many files are open at once.</source>
+            <translation>»The print job "%1" could not be taken in: too many files are open at once.«</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
