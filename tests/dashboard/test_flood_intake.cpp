@@ -288,12 +288,13 @@ protected:
     }
 
     // A print asked for a job that is not stored is answered as read (12).
-    void expectLinkAnswers(int job)
+    void expectLinkAnswers(int job) { expectLinkAnswers(*jm, job); }
+    void expectLinkAnswers(CommandPeer &link, int job)
     {
-        jm->send(8, {job, 1, QVariant::fromValue(QTransform())});
+        link.send(8, {job, 1, QVariant::fromValue(QTransform())});
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                const auto read = jm->last(12);
+                const auto read = link.last(12);
                 return read && !read->isEmpty() && read->first().toInt() == job;
             },
             30000))
@@ -345,6 +346,13 @@ TEST_F(FloodIntake, JobsGetThroughWhileSilentConnectionsFloodThePrintDataServer)
         if (jobState(job.job) <= IPP_JSTATE_STOPPED)
             std::cout << job.title.toStdString() << " still waits:\n" << jobLogText(job.job).right(3000).toStdString()
                       << std::endl;
+    }
+    // A job manager started while the flood lasts links too.
+    {
+        CommandPeer started(QStringLiteral("TalvexDriver") + backendUserName());
+        EXPECT_TRUE(started.isConnected());
+        EXPECT_NO_FATAL_FAILURE(expectLinkAnswers(started, 15000));
+        EXPECT_NO_FATAL_FAILURE(expectLinkAnswers(15001));
     }
     slow.join();
     EXPECT_TRUE(slow.admitted()) << "the slow sender never got in";

@@ -139,8 +139,8 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
             tellShortOfDescriptors();
             return;
         }
-        if (!m_clientSlots.tryAcquire()
-            && !handOverSilentClientSlot(m_commandType == 1 && hasSentAlready(socketDescriptor))) {
+        const bool sentAsItCame = m_commandType == 1 && hasSentAlready(socketDescriptor);
+        if (!m_clientSlots.tryAcquire() && !handOverSilentClientSlot(sentAsItCame)) {
             qDebug() << "Local Server Out of sockets";
             if (slotComesFreeSoon())
                 tellToLinkAgain(socketDescriptor);
@@ -167,7 +167,7 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
         // The worker tells of the end of its connection (the slot comes back)
         // before it is done and goes.
         connect(worker, &LocalSocketWorker::signal_socketDone, worker, &QObject::deleteLater);
-        m_clients.insert(worker, Client{worker->progress(), ++m_admitted});
+        m_clients.insert(worker, Client{worker->progress(), ++m_admitted, sentAsItCame});
         slotTaken = false;
         m_shortageTold = false;
         emit signal_clientConnected();
@@ -383,16 +383,23 @@ bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent)
         // longest: a newcomer, sender or not, keeps its slot that long).
         // A newcomer whose bytes came with its connection, as a sender's
         // do, waits for none of them to reach that time: it takes the slot
-        // of one that has sent nothing for a quarter of it.
+        // of one that has sent no frame for a quarter of it, or of one
+        // whose connection came without a byte for a tenth (a flood's
+        // holders come in waves, all of them young for a while after one).
         if (!chosen) {
-            needed = qMin<qint64>(interval, newcomerHasSent ? kFirstFrameTime / 4 : kFirstFrameTime);
+            const auto neededOf = [&](const Client &client) {
+                if (!newcomerHasSent)
+                    return qMin<qint64>(interval, kFirstFrameTime);
+                return qMin<qint64>(interval, client.sentAsItCame ? kFirstFrameTime / 4 : kFirstFrameTime / 10);
+            };
             for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
                 const ConnectionProgress &progress = *it.value().progress;
-                if (progress.frameDelivered.load() || progress.idleFor() < needed)
+                if (progress.frameDelivered.load() || progress.idleFor() < neededOf(it.value()))
                     continue;
                 if (!chosen || progress.idleFor() > chosenClient->progress->idleFor()) {
                     chosen = it.key();
                     chosenClient = &it.value();
+                    needed = neededOf(it.value());
                 }
             }
         }

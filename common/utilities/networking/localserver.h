@@ -44,8 +44,9 @@ class LocalSocketWorker;
 //   data sends its first frame as it connects. Failing that, a client that
 //   has sent no whole frame for the first-frame time (of those, the one
 //   silent longest; for a newcomer that sent bytes as it connected, for a
-//   quarter of that time): a flood of such connections, coming faster than
-//   they age past the proving time, keeps no sender out. A raw server cuts a client
+//   quarter of that time, or a tenth for one that came without a byte): a
+//   flood of such connections, coming faster than they age past the proving
+//   time, keeps no sender out. A raw server cuts a client
 //   silent inside its transfer itself; a client
 //   that has sent the end of its transfer and then stays, silent (or
 //   sending no whole frame), for the interval (its answer long sent) gives
@@ -173,6 +174,7 @@ private:
     struct Client {
         std::shared_ptr<const ConnectionProgress> progress;
         quint64 admitted = 0; // the order in which the clients were taken
+        bool sentAsItCame = false; // on a raw server: its bytes were there as it was taken
     };
     QHash<LocalSocketWorker *, Client> m_clients;
     quint64 m_admitted = 0;
