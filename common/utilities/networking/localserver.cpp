@@ -27,6 +27,17 @@ namespace {
 // the whole process.
 constexpr int kDescriptorsForAConnection = 4;
 
+// Whether the peer of a connection just accepted has sent bytes already.
+bool hasSentAlready(quintptr socketDescriptor)
+{
+    char byte = 0;
+    ssize_t peeked = 0;
+    do {
+        peeked = ::recv(int(socketDescriptor), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    } while (peeked < 0 && errno == EINTR);
+    return peeked > 0;
+}
+
 int openReserveDescriptor()
 {
     return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -128,7 +139,8 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
             tellShortOfDescriptors();
             return;
         }
-        if (!m_clientSlots.tryAcquire() && !handOverSilentClientSlot()) {
+        const bool sentAsItCame = m_commandType == 1 && hasSentAlready(socketDescriptor);
+        if (!m_clientSlots.tryAcquire() && !handOverSilentClientSlot(sentAsItCame)) {
             qDebug() << "Local Server Out of sockets";
             if (slotComesFreeSoon())
                 tellToLinkAgain(socketDescriptor);
@@ -155,7 +167,7 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
         // The worker tells of the end of its connection (the slot comes back)
         // before it is done and goes.
         connect(worker, &LocalSocketWorker::signal_socketDone, worker, &QObject::deleteLater);
-        m_clients.insert(worker, Client{worker->progress(), ++m_admitted});
+        m_clients.insert(worker, Client{worker->progress(), ++m_admitted, sentAsItCame});
         slotTaken = false;
         m_shortageTold = false;
         emit signal_clientConnected();
@@ -337,7 +349,7 @@ void LocalServer::tellToLinkAgain(quintptr socketDescriptor)
     } while (sent < 0 && errno == EINTR);
 }
 
-bool LocalServer::handOverSilentClientSlot()
+bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent)
 {
     const qint64 interval = Socket::inactivityInterval();
     LocalSocketWorker *chosen = nullptr;
@@ -358,6 +370,37 @@ bool LocalServer::handOverSilentClientSlot()
             if (!chosen || it.value().admitted > chosenClient->admitted) {
                 chosen = it.key();
                 chosenClient = &it.value();
+            }
+        }
+        // Connections opened faster than they age past the proving time (a
+        // program or a stuck script that opens them and never sends a frame)
+        // would hold every slot for as long as they come: each newcomer was
+        // refused until one aged past it, and the senders of print data,
+        // arriving as seldom as they do, stayed out all that while. A sender
+        // has sent its first frame within moments of connecting: one that
+        // has sent none for the first-frame time gives its slot up before
+        // any client that sent a frame does (of those, the one silent
+        // longest: a newcomer, sender or not, keeps its slot that long).
+        // A newcomer whose bytes came with its connection, as a sender's
+        // do, waits for none of them to reach that time: it takes the slot
+        // of one that has sent no frame for a quarter of it, or of one
+        // whose connection came without a byte for a tenth (a flood's
+        // holders come in waves, all of them young for a while after one).
+        if (!chosen) {
+            const auto neededOf = [&](const Client &client) {
+                if (!newcomerHasSent)
+                    return qMin<qint64>(interval, kFirstFrameTime);
+                return qMin<qint64>(interval, client.sentAsItCame ? kFirstFrameTime / 4 : kFirstFrameTime / 10);
+            };
+            for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
+                const ConnectionProgress &progress = *it.value().progress;
+                if (progress.frameDelivered.load() || progress.idleFor() < neededOf(it.value()))
+                    continue;
+                if (!chosen || progress.idleFor() > chosenClient->progress->idleFor()) {
+                    chosen = it.key();
+                    chosenClient = &it.value();
+                    needed = neededOf(it.value());
+                }
             }
         }
         // A raw client inside its transfer has a cut of its own for silence;

@@ -41,7 +41,12 @@ class LocalSocketWorker;
 //   then gets it.
 // - On a raw server, a client that has sent no whole frame for the proving
 //   time goes first (of those, the one that came last): a sender of print
-//   data sends its first frame as it connects. A raw server cuts a client
+//   data sends its first frame as it connects. Failing that, a client that
+//   has sent no whole frame for the first-frame time (of those, the one
+//   silent longest; for a newcomer that sent bytes as it connected, for a
+//   quarter of that time, or a tenth for one that came without a byte): a
+//   flood of such connections, coming faster than they age past the proving
+//   time, keeps no sender out. A raw server cuts a client
 //   silent inside its transfer itself; a client
 //   that has sent the end of its transfer and then stays, silent (or
 //   sending no whole frame), for the interval (its answer long sent) gives
@@ -106,6 +111,10 @@ public:
     // it has to send its first whole frame (at most the inactivity
     // interval).
     static constexpr int kProvingTime = 3000;
+    // On a raw server, how long a client that has sent no whole frame keeps
+    // its slot against a newcomer when none has gone so for the proving
+    // time (connections that keep coming and never send a frame).
+    static constexpr int kFirstFrameTime = 1000;
 
 signals:
     void signal_commandReady(QString id, QString command, QVariantList data);
@@ -146,8 +155,9 @@ private:
     void clientEnded(LocalSocketWorker *worker, const QString &id);
     // Drops the client that has been silent longest, if any has been silent
     // for the inactivity interval, and hands its slot over; false when none
-    // is.
-    bool handOverSilentClientSlot();
+    // is. `newcomerHasSent`: the client to be taken sent bytes as it
+    // connected (on a raw server, a sender of print data does).
+    bool handOverSilentClientSlot(bool newcomerHasSent);
     // Whether a slot is given up to a newcomer within the proving time (a
     // client turned away now then gets in when it tries again).
     bool slotComesFreeSoon() const;
@@ -164,6 +174,7 @@ private:
     struct Client {
         std::shared_ptr<const ConnectionProgress> progress;
         quint64 admitted = 0; // the order in which the clients were taken
+        bool sentAsItCame = false; // on a raw server: its bytes were there as it was taken
     };
     QHash<LocalSocketWorker *, Client> m_clients;
     quint64 m_admitted = 0;

@@ -739,6 +739,79 @@ TEST(LocalServerLoad, PrintDataClientsSilentInsideTheirJobGiveWayBeforeTheCutBut
     EXPECT_EQ(closedSilent(), LocalServer::kMaximumClients - 1);
 }
 
+// A program keeps opening connections to the print-data server, fifty a
+// second, and never sends a frame on them (each stays open for five
+// seconds, longer than the proving time): a sender of print data gets in
+// within two tries, job after job, and one sending its job slowly but
+// steadily keeps its slot all along. (Each newcomer was refused until a
+// silent one had aged past the proving time, and the flood took nearly
+// every slot that came free.) Once the flood goes, every slot is free.
+TEST(LocalServerLoad, PrintDataSendersGetInWhileSilentConnectionsKeepComing)
+{
+    const QString name = uniqueName();
+    LocalServer server(name);
+    server.setByteOrder(QDataStream::LittleEndian);
+    server.setCommandType(1);
+    QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    const auto taken = [&](const QByteArray &id) {
+        return std::any_of(blocks.cbegin(), blocks.cend(),
+                           [&](const QList<QVariant> &block) { return block.at(2).toByteArray() == id; });
+    };
+    const int slow = connectTo(path);
+    ASSERT_GE(slow, 0);
+    const auto closeSlow = qScopeGuard([&] { ::close(slow); });
+    sendSome(slow, rawFrame("PrintJobId", "slow") + rawFrame("PrintData", "%!PS-Adobe-3.0\n"));
+    ASSERT_EVENTUALLY(taken("slow"), 10000);
+
+    std::atomic<bool> done{false};
+    std::thread flood([&] {
+        std::vector<int> open;
+        while (!done.load()) {
+            open.push_back(connectTo(path));
+            if (open.size() > 250) {
+                ::close(open.front());
+                open.erase(open.begin());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        for (int fd : open)
+            ::close(fd);
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        if (flood.joinable())
+            flood.join();
+    });
+    QTest::qWait(1000);
+    ASSERT_EQ(server.freeClientSlots(), 0);
+    for (int job = 0; job < 8; ++job) {
+        SCOPED_TRACE(job);
+        const QByteArray id = "job" + QByteArray::number(job);
+        int tries = 0;
+        while (!taken(id) && tries < 2) {
+            ++tries;
+            const int sender = connectTo(path);
+            ASSERT_GE(sender, 0);
+            sendSome(sender, rawFrame("PrintJobId", id) + rawFrame("PrintData", "%!PS-Adobe-3.0\n")
+                                 + rawFrame("PrintData", "\x04"));
+            (void)QTest::qWaitFor([&] { return taken(id) || closedByPeer(sender, 0); }, 2000);
+            ::close(sender);
+        }
+        EXPECT_TRUE(taken(id)) << "turned away " << tries << " times";
+        // The slow sender goes on between the jobs.
+        sendSome(slow, rawFrame("PrintData", "newpath 72 72 moveto\n"));
+        EXPECT_FALSE(closedByPeer(slow, 0)) << "a slow but steady sender lost its slot";
+    }
+    done = true;
+    flood.join();
+    EXPECT_FALSE(closedByPeer(slow, 0));
+    ::shutdown(slow, SHUT_RDWR);
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
+}
+
 // Sends a command "2" whose one argument is a text of the given number of
 // bytes (UTF-16), as one frame, from a small buffer: the sender holds none
 // of it.

@@ -1,0 +1,390 @@
+// Print jobs that arrive while a program (or a stuck script) keeps opening
+// connections to the running dashboard's print-data server far faster than
+// its slots are handed over, and never speaks on them: lp bursts into queues
+// of a private CUPS scheduler of the test whose device is the suite's
+// backend, into the real dashboard. Beside the silent ones come clients that
+// send a byte every second, clients that send the head of a frame and stall,
+// clients that connect and close at once; a job manager link keeps working,
+// and a sender that sends its job slowly but steadily is not dropped. The
+// jobs get through while the flood lasts, each stored once and whole; once it
+// ends the dashboard holds no descriptor more than before it, and every slot
+// of its server is free again.
+#include "common/utilities/networking/localserver.h"
+#include "tests/dashboard/lpjobs.h"
+#include "tests/support/serverhammer.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <deque>
+#include <poll.h>
+#include <iostream>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using IntakeTest::linesPerPage;
+using IntakeTest::printDataFrame;
+using LpJobs::pagesOfLines;
+using LpJobs::storedJobs;
+
+// What the process's open descriptors refer to ("socket:[...]", a path...),
+// but for the job database's files: the threads that store jobs keep a
+// connection of their own to it.
+QStringList openDescriptors(qint64 pid)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    QStringList open;
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System)) {
+        const QString target = QFile::symLinkTarget(fds.filePath(fd));
+        if (!target.contains(QLatin1String(".db3")))
+            open << fd + QStringLiteral(" ") + target;
+    }
+    return open;
+}
+
+// A connected client socket of the server (a send on it waits two seconds
+// at the most), or -1.
+int connectTo(const QString &path)
+{
+    return ServerHammer::connectTo(QFile::encodeName(path));
+}
+
+// True when the server closed the connection within `ms`.
+bool closedWithin(int fd, int ms)
+{
+    pollfd in{fd, POLLIN, 0};
+    if (::poll(&in, 1, ms) != 1)
+        return false;
+    char byte;
+    return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+}
+
+void sendAll(int fd, const QByteArray &bytes)
+{
+    (void)::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+// Connections opened to a server every `everyMs` until stopped, at most
+// `held` of them open at a time (the oldest closed as a new one comes). Most
+// never speak; of every ten, one sends a byte every second, one sends the
+// head of a frame (its length and part of its command) and stalls, and one
+// closes at once.
+class ConnectionFlood
+{
+public:
+    ConnectionFlood(QString path, int everyMs, int held) : m_path(std::move(path)), m_everyMs(everyMs), m_held(held)
+    {
+        m_thread = std::thread([this] { run(); });
+    }
+    ~ConnectionFlood() { stop(); }
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    int opened() const { return m_opened.load(); }
+
+private:
+    struct Held {
+        int fd;
+        bool trickles;
+    };
+
+    void run()
+    {
+        std::deque<Held> open;
+        auto lastTrickle = std::chrono::steady_clock::now();
+        for (int i = 0; !m_stop; ++i) {
+            const int fd = connectTo(m_path);
+            if (fd >= 0) {
+                ++m_opened;
+                const int kind = i % 10;
+                if (kind == 7) { // connects and closes at once
+                    ::close(fd);
+                } else {
+                    if (kind == 5) // the head of a frame, then nothing
+                        sendAll(fd, printDataFrame("PrintJobId", "stalled-" + QByteArray::number(i)).left(12));
+                    open.push_back({fd, kind == 3});
+                    while (int(open.size()) > m_held) {
+                        ::close(open.front().fd);
+                        open.pop_front();
+                    }
+                }
+            }
+            const auto now = std::chrono::steady_clock::now();
+            if (now - lastTrickle >= std::chrono::seconds(1)) {
+                lastTrickle = now;
+                for (const Held &client : open) {
+                    if (client.trickles)
+                        sendAll(client.fd, QByteArray(1, '\0'));
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_everyMs));
+        }
+        for (const Held &client : open)
+            ::close(client.fd);
+    }
+
+    QString m_path;
+    int m_everyMs;
+    int m_held;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_opened{0};
+    std::thread m_thread;
+};
+
+// A sender of print data whose job comes slowly but steadily: its id as it
+// connects (again, while the server turns it away), then a part of the
+// document every `everyMs`, then the end; it waits for the answer that
+// names its delivery.
+class SlowSender
+{
+public:
+    SlowSender(const QString &path, const QByteArray &title, int parts, int everyMs)
+    {
+        m_thread = std::thread([this, path, title, parts, everyMs] { run(path, title, parts, everyMs); });
+    }
+    ~SlowSender() { join(); }
+    void join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool admitted() const { return m_admitted.load(); }
+    bool answered() const { return m_answered.load(); }
+    bool cut() const { return m_cut.load(); }
+
+private:
+    static bool sendFrame(int fd, const QByteArray &frame)
+    {
+        return ::send(fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL) == ssize_t(frame.size());
+    }
+
+    void run(const QString &path, const QByteArray &title, int parts, int everyMs)
+    {
+        const QByteArray token = "slow-" + title;
+        int fd = -1;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (fd < 0 && std::chrono::steady_clock::now() < giveUp) {
+            fd = connectTo(path);
+            if (fd >= 0 && (!sendFrame(fd, printDataFrame("PrintJobId", token)) || closedWithin(fd, 500))) {
+                ::close(fd);
+                fd = -1;
+            }
+            if (fd < 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        if (fd < 0)
+            return;
+        m_admitted = true;
+        QList<QByteArray> body{"%!PS-Adobe-3.0\n%%Title: " + title + "\n%%EndComments\n"};
+        for (int p = 0; p < parts; ++p)
+            body << QByteArray::number(72 + 12 * p) + " 100 moveto 0 500 rlineto 2 setlinewidth stroke\n";
+        body << "showpage\n%%EOF\n" << "\x04";
+        for (const QByteArray &part : body) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(everyMs));
+            if (!sendFrame(fd, printDataFrame("PrintData", part)) || (part != "\x04" && closedWithin(fd, 0))) {
+                m_cut = true;
+                break;
+            }
+        }
+        // Every client hears every answer; the one naming this delivery counts.
+        QByteArray heard;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!m_cut && !heard.contains(token) && std::chrono::steady_clock::now() < until) {
+            pollfd in{fd, POLLIN, 0};
+            char buffer[4096];
+            const ssize_t n = ::poll(&in, 1, 1000) == 1 ? ::recv(fd, buffer, sizeof buffer, 0) : 1;
+            if (n <= 0)
+                break;
+            if (in.revents & POLLIN)
+                heard.append(buffer, int(n));
+        }
+        m_answered = heard.contains(token);
+        ::close(fd);
+    }
+
+    std::atomic<bool> m_admitted{false};
+    std::atomic<bool> m_answered{false};
+    std::atomic<bool> m_cut{false};
+    std::thread m_thread;
+};
+
+class FloodIntake : public LpJobs::LpJobsTest
+{
+protected:
+    FloodIntake() : LpJobsTest(QStringLiteral("floodintake"), QStringLiteral("TalvexFlood")) {}
+
+    struct Sent {
+        QString title;
+        QList<int> pages;
+        QString file;
+        int job = 0;
+    };
+
+    // `count` jobs printed with lp at once by `senders` shells into `all`
+    // the queues, every other one raw.
+    QList<Sent> printBurst(const QStringList &all, int count, int senders, const QString &prefix)
+    {
+        QList<Sent> sent;
+        std::vector<std::unique_ptr<ChildProcess>> shells;
+        QVector<QByteArray> scripts(senders);
+        for (int n = 0; n < count; ++n) {
+            Sent job{QStringLiteral("%1 %2").arg(prefix).arg(n), {1 + n % 4, 1 + n % 3}, QString()};
+            job.file = writeFile(QStringLiteral("%1-%2.ps").arg(prefix).arg(n), pagesOfLines(job.pages));
+            QStringList options{QStringLiteral("-d"), all[n % all.size()]};
+            if (n % 2 == 0)
+                options << QStringLiteral("-o") << QStringLiteral("raw");
+            scripts[n % senders] += LpSenders::lpLine(n, options, job.title, job.file);
+            sent.append(job);
+        }
+        for (const QByteArray &script : scripts)
+            LpSenders::startSender(shells, script);
+        LpSenders::collectJobNumbers(shells, [&](int n, int job) { sent[n].job = job; });
+        for (const Sent &job : sent)
+            EXPECT_GT(job.job, 0) << job.title.toStdString();
+        return sent;
+    }
+
+    bool allEnded(const QList<Sent> &sent) const
+    {
+        return std::all_of(sent.cbegin(), sent.cend(),
+                           [&](const Sent &job) { return job.job > 0 && jobState(job.job) > IPP_JSTATE_STOPPED; });
+    }
+
+    // Every job completed in CUPS and stored once, under its name, with the
+    // pages Ghostscript counts in what was printed.
+    void expectStoredOnceWhole(const QList<Sent> &sent, const QList<LpJobs::Stored> &stored)
+    {
+        for (const Sent &job : sent) {
+            SCOPED_TRACE(job.title.toStdString());
+            EXPECT_EQ(jobState(job.job), IPP_JSTATE_COMPLETED) << jobLogText(job.job).toStdString();
+            QList<LpJobs::Stored> named;
+            std::copy_if(stored.cbegin(), stored.cend(), std::back_inserter(named),
+                         [&](const LpJobs::Stored &s) { return s.name == job.title.toUtf8(); });
+            ASSERT_EQ(named.size(), 1);
+            EXPECT_EQ(linesPerPage(named.first().drawing), job.pages);
+            EXPECT_EQ(linesPerPage(named.first().drawing).size(), gsPageCount(job.file));
+        }
+    }
+
+    // The job manager's link: made and shown to be one before the flood.
+    void linkJobManager()
+    {
+        jm = std::make_unique<CommandPeer>(QStringLiteral("TalvexDriver") + backendUserName());
+        ASSERT_TRUE(jm->isConnected()) << output().right(3000).toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectLinkAnswers(9900));
+    }
+
+    // A print asked for a job that is not stored is answered as read (12).
+    void expectLinkAnswers(int job) { expectLinkAnswers(*jm, job); }
+    void expectLinkAnswers(CommandPeer &link, int job)
+    {
+        link.send(8, {job, 1, QVariant::fromValue(QTransform())});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto read = link.last(12);
+                return read && !read->isEmpty() && read->first().toInt() == job;
+            },
+            30000))
+            << "the job manager's link went unanswered\n" << output().right(3000).toStdString();
+    }
+
+    std::unique_ptr<CommandPeer> jm;
+};
+
+} // namespace
+
+// A flood of connections to the print-data server, twenty a second and
+// never a frame on them (and ten a second to the job manager's server),
+// while thirty lp run at once into three queues: the
+// jobs get through while it lasts (the backend speaks as it connects, and
+// takes the slot of one that never spoke), and a job manager link made
+// before it keeps working all along. After the flood every job is stored
+// once, whole, and the dashboard holds no more descriptors than before.
+TEST_F(FloodIntake, JobsGetThroughWhileSilentConnectionsFloodThePrintDataServer)
+{
+    QStringList all = queues;
+    for (int q = 2; q <= 3; ++q) {
+        all << QStringLiteral("TalvexFlood%1").arg(q);
+        ASSERT_NO_FATAL_FAILURE(LpSenders::addQueue(cupsd, all.last()));
+    }
+    ASSERT_NO_FATAL_FAILURE(linkJobManager());
+    const QStringList descriptorsBefore = openDescriptors(pid());
+    const int storedBefore = storedJobs().size();
+    ConnectionFlood flood(serverPath(QStringLiteral("TalvexLaser")), 50, 60);
+    ConnectionFlood linkFlood(serverPath(QStringLiteral("TalvexDriver")), 100, 30);
+    QTest::qWait(2000); // every slot taken by the flood
+    SlowSender slow(serverPath(QStringLiteral("TalvexLaser")), "Slow and steady", 12, 1500);
+    const QList<Sent> sent = printBurst(all, 30, 10, QStringLiteral("Flooded"));
+    ASSERT_FALSE(HasFatalFailure());
+    // While the flood lasts (at most three minutes), the jobs get through.
+    const auto floodBegan = std::chrono::steady_clock::now();
+    int answered = 0;
+    while (!allEnded(sent) && std::chrono::steady_clock::now() - floodBegan < std::chrono::minutes(3)) {
+        ASSERT_NO_FATAL_FAILURE(expectLinkAnswers(10000 + answered++));
+        QTest::qWait(1000);
+    }
+    const auto ended = std::count_if(sent.cbegin(), sent.cend(),
+                                     [&](const Sent &job) { return jobState(job.job) > IPP_JSTATE_STOPPED; });
+    std::cout << ended << " of " << sent.size() << " jobs ended in "
+              << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - floodBegan).count()
+              << " s of the flood; " << flood.opened() << " connections opened" << std::endl;
+    EXPECT_TRUE(allEnded(sent)) << "the flood kept the jobs out";
+    for (const Sent &job : sent) {
+        if (jobState(job.job) <= IPP_JSTATE_STOPPED)
+            std::cout << job.title.toStdString() << " still waits:\n" << jobLogText(job.job).right(3000).toStdString()
+                      << std::endl;
+    }
+    // A job manager started while the flood lasts links too.
+    {
+        CommandPeer started(QStringLiteral("TalvexDriver") + backendUserName());
+        EXPECT_TRUE(started.isConnected());
+        EXPECT_NO_FATAL_FAILURE(expectLinkAnswers(started, 15000));
+        EXPECT_NO_FATAL_FAILURE(expectLinkAnswers(15001));
+    }
+    slow.join();
+    EXPECT_TRUE(slow.admitted()) << "the slow sender never got in";
+    EXPECT_FALSE(slow.cut()) << "the slow sender was dropped";
+    EXPECT_TRUE(slow.answered());
+    flood.stop();
+    linkFlood.stop();
+    for (const Sent &job : sent)
+        ASSERT_EVENTUALLY(jobState(job.job) > IPP_JSTATE_STOPPED, 300000)
+            << job.title.toStdString() << "\n" << jobLogText(job.job).toStdString();
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000);
+    const auto stored = storedJobs().mid(storedBefore);
+    expectStoredOnceWhole(sent, stored);
+    EXPECT_EQ(std::count_if(stored.cbegin(), stored.cend(),
+                            [](const LpJobs::Stored &s) { return s.name == "Slow and steady"; }),
+              1);
+    EXPECT_EQ(stored.size(), sent.size() + 1) << output().right(4000).toStdString();
+    // No slot and no descriptor is left behind.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return openDescriptors(pid()).size() <= descriptorsBefore.size(); }, 60000))
+        << "before the flood:\n" << descriptorsBefore.join('\n').toStdString() << "\nafter it:\n"
+        << openDescriptors(pid()).join('\n').toStdString();
+    // Every slot came back: as many clients as there are slots are taken
+    // (one turned away is closed at once).
+    std::vector<int> held;
+    for (int i = 0; i < LocalServer::kMaximumClients; ++i)
+        held.push_back(connectTo(serverPath(QStringLiteral("TalvexLaser"))));
+    QTest::qWait(500);
+    EXPECT_EQ(std::count_if(held.cbegin(), held.cend(), [](int fd) { return fd >= 0 && !closedWithin(fd, 0); }),
+              LocalServer::kMaximumClients);
+    for (int fd : held)
+        ::close(fd);
+    ASSERT_NO_FATAL_FAILURE(expectLinkAnswers(19999));
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    expectPrintAndLinkWork(QStringLiteral("After the flood"));
+}
