@@ -28,7 +28,9 @@ namespace {
 // rounds; 8 and 9 the first and the second half of the print bursts (which
 // print the jobs the operator's road stores first, so they take those steps
 // too); 3 the shop whose database another program holds at moments; 4 both
-// programs' writes beside another program's write lock; 2 every other file.
+// programs' writes beside another program's write lock; 10 the edits of jobs
+// of several pages, the busy shop, the two programs and the big jobs; 2 every
+// other file.
 // Each begins with the road's two first steps (the dashboard started, the
 // shop's machine added), which the others build on. Unset, the whole road
 // runs.
@@ -53,6 +55,8 @@ std::string partOf(const std::string &suite, int index, int count)
         {"EditPrintRoad", RoadPart::Second, "6"},     {"ResourcesRoad", RoadPart::Whole, "7"},
         {"PrintBurstRoad", RoadPart::First, "8", 6},  {"PrintBurstRoad", RoadPart::Second, "9", 6},
         {"HeldShopRoad", RoadPart::Whole, "3"},       {"DbConcurrentRoad", RoadPart::Whole, "4"},
+        {"EditPagesRoad", RoadPart::Whole, "10"},     {"BusyShopRoad", RoadPart::Whole, "10"},
+        {"TwoProgramsRoad", RoadPart::Whole, "10"},   {"BigJobRoad", RoadPart::Whole, "10"},
     };
     for (const RoadPart &p : parts) {
         const bool first = index < (p.split > 0 ? p.split : count / 2);
