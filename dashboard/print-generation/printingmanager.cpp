@@ -469,12 +469,11 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
                                                          table);
             if (DebugSettings().disablePageClip())
                 parsed->clearAllPageClips();
-            auto job = std::make_unique<PendingJob>(printId, jobName, parsed, thumbnails, globalSettings,
-                                                    processSettings, machineId, machineType, table, capabilities,
-                                                    lasersMade, Machine::forcedLaserTypeFromList(lasersMade),
-                                                    transform, stitchLines, direct, location, version, pool);
-            noteSentProcesses(printId, job->sentProcessSettings());
-            return job;
+            return std::make_unique<PendingJob>(printId, jobName, parsed, thumbnails, globalSettings, processSettings,
+                                                machineId, machineType, table, capabilities, lasersMade,
+                                                Machine::forcedLaserTypeFromList(lasersMade), transform,
+                                                stitchLines, direct, location, version,
+                                                pool);
         },
         stillSuits);
 }
@@ -581,14 +580,6 @@ QString PrintingManager::listPrint(const PrintRecord &record, int jobId, const Q
             m_recordAfterSending.insert(printId, record);
     }
     return printId;
-}
-
-void PrintingManager::noteSentProcesses(const QString &printId, const QString &processSettings)
-{
-    QMutexLocker lock(&m_deletionLock);
-    const auto record = m_recordAfterSending.find(printId);
-    if (record != m_recordAfterSending.end())
-        record->sentProcessSettings = processSettings;
 }
 
 void PrintingManager::transmissionEnded(QString printId, bool succeeded)
@@ -893,14 +884,6 @@ int PrintingManager::printOfDeletedJobEnded(const QString &printId, bool sent)
     return m_sentJobsToDelete.remove(jobId) ? jobId : 0;
 }
 
-EntryStructure PrintingManager::printedRow(const PrintRecord &record)
-{
-    EntryStructure printed = record.printedSettings;
-    if (!record.sentProcessSettings.isEmpty() && !printed.isEmpty())
-        printed.set(QStringLiteral("ProcessSettings"), record.sentProcessSettings);
-    return printed;
-}
-
 bool PrintingManager::recordPrint(const PrintRecord &record)
 {
     DBMain &db = DBMain::inst();
@@ -914,7 +897,7 @@ bool PrintingManager::recordPrint(const PrintRecord &record)
     // Removed from its list while the print waited (the print went, as it
     // was asked for): the machine's history still lists it.
     if (jobs && jobs->countEntries(QStringLiteral("ID"), record.jobId, WHERE_EQUAL) == 0) {
-        if (PrintingHelper::inst()->recordPrintOfRemovedJob(record.jobId, record.jobName, printedRow(record),
+        if (PrintingHelper::inst()->recordPrintOfRemovedJob(record.jobId, record.jobName, record.printedSettings,
                                                             record.machineId))
             return true;
         qCritical() << "The print of the removed job" << record.jobId << "in" << record.jobsTableName
@@ -922,12 +905,8 @@ bool PrintingManager::recordPrint(const PrintRecord &record)
         return false;
     }
     // Saved anew while the print waited: the job's settings row now holds
-    // the operator's later save, not what the machine got. So it does when
-    // the machine got processes other than the stored ones (made the kinds
-    // it runs, given the values the job lacked): the record holds what was
-    // sent, and the job goes on as stored.
-    if (jobs && !record.printedSettings.isEmpty()
-        && (!record.sentProcessSettings.isEmpty() || !stillHoldsThePrinted(record, jobs))) {
+    // the operator's later save, not what the machine got.
+    if (jobs && !record.printedSettings.isEmpty() && !stillHoldsThePrinted(record, jobs)) {
         if (recordPrintOfResavedJob(record, jobs))
             return true;
         qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
@@ -949,7 +928,7 @@ bool PrintingManager::recordPrint(const PrintRecord &record)
     // removed before.
     if (!recorded && !savedAnew && jobs && jobs->countEntries(QStringLiteral("ID"), record.jobId, WHERE_EQUAL) == 0)
         recorded = PrintingHelper::inst()->recordPrintOfRemovedJob(record.jobId, record.jobName,
-                                                                   printedRow(record), record.machineId);
+                                                                   record.printedSettings, record.machineId);
     if (!recorded)
         qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
                     << "was sent but could not be recorded";
@@ -1025,7 +1004,7 @@ bool PrintingManager::recordPrintOfResavedJob(const PrintRecord &record, const s
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     // The printed settings as a print records them: dated, the placement
     // used up.
-    EntryStructure printed = printedRow(record);
+    EntryStructure printed = record.printedSettings;
     printed.set(QStringLiteral("PrintDate"), now);
     QMap<QString, QString> global =
         Table::xmlStringToStringMap(printed.get(QStringLiteral("GlobalSettings")).toString());

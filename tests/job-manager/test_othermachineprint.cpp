@@ -8,15 +8,12 @@
 // values the dialog shows and sends. Printed through the dashboard's print
 // queue to a listener of the test, the print file decoded.
 #include "common/database/processes/qmlprocessmodel.h"
-#include "common/qmlmodels/listmanager.h"
-#include "common/qmlmodels/qmlmodel.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
 
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <map>
 #include <set>
@@ -56,55 +53,16 @@ QString squareAs(int type)
         .arg(hatches);
 }
 
-// The id of the newest print the current machine's history lists.
-QString newestListedPrint()
-{
-    QmlModel *history = ListManager::inst()->printHistoryModel();
-    return history && history->count() > 0 ? history->dataAtIndex(0, QStringLiteral("ID")).toString() : QString();
-}
-
 // The print the machine got for the job of that name quick printed from
-// the job list; `recorded`, when given, gets the processes of the print's
-// record as the machine's history lists it (what the operator sees of the
-// print), each process's values by key.
-QByteArray printedFromTheList(DashboardPrinting &dashboard, const QString &name,
-                              std::vector<QMap<QString, QString>> *recorded = nullptr)
+// the job list.
+QByteArray printedFromTheList(DashboardPrinting &dashboard, const QString &name)
 {
     const size_t before = dashboard.machine.received().size();
-    const QString listedBefore = newestListedPrint();
     quickPrintFromTheList(name, sceneFolder());
     std::vector<std::string> got;
     EXPECT_TRUE(QTest::qWaitFor([&] { return (got = dashboard.machine.received()).size() > before; }, 60000))
         << "the machine got no print file";
-    if (recorded) {
-        QmlModel *history = ListManager::inst()->printHistoryModel();
-        EXPECT_TRUE(history);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !newestListedPrint().isEmpty() && newestListedPrint() != listedBefore; },
-                                    30000))
-            << "the machine's history lists no new print";
-        if (history && history->count() > 0) {
-            EXPECT_EQ(history->dataAtIndex(0, QStringLiteral("Name")).toString(), name);
-            QXmlStreamReader xml(history->dataAtIndex(0, QStringLiteral("ProcessSettings")).toString());
-            while (!xml.atEnd())
-                if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("process")) {
-                    QMap<QString, QString> values;
-                    for (const QXmlStreamAttribute &a : xml.attributes())
-                        values[a.name().toString()] = a.value().toString();
-                    recorded->push_back(values);
-                }
-            EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-        }
-    }
     return got.size() > before ? QByteArray::fromStdString(got[before]) : QByteArray();
-}
-
-// The kinds of the processes that hold parts.
-std::set<int> kindsOf(const std::vector<QMap<QString, QString>> &processes)
-{
-    std::set<int> kinds;
-    for (const auto &p : processes)
-        kinds.insert(p.value(QStringLiteral("processType")).toInt());
-    return kinds;
 }
 
 // The scene's machine made one of that type with those sources for the
@@ -164,13 +122,9 @@ TEST_F(EditThenPrint, AJobPrintedFromTheListOnAnotherKindOfMachineGetsTheProcess
         SCOPED_TRACE(c.name);
         const QString name = QString::fromLatin1(c.name);
         const JobOnTheBench job(c.machine, c.lasers, name, squareAs(c.squareType));
-        std::vector<QMap<QString, QString>> recorded;
-        const Given given = givenBy(printedFromTheList(m, name, &recorded));
+        const Given given = givenBy(printedFromTheList(m, name));
         EXPECT_EQ(given.rows > 0, c.engraved) << given.rows << " raster rows";
         EXPECT_EQ(given.patterns > 0, c.hatched) << given.patterns << " hatch patterns";
-        // The print's record in the machine's history holds the kinds the
-        // machine got (it kept the job's stored kinds).
-        EXPECT_EQ(kindsOf(recorded), (std::set<int>{c.engraved ? 1 : 4, 2}));
         // The frame is cut once; hatch lines come beside it only where the
         // square is hatched.
         if (c.hatched)
@@ -222,38 +176,6 @@ std::string shown(const std::map<QByteArray, std::set<double>> &commands)
     return text;
 }
 
-// The print's record holds the values the machine got: the engraving's
-// speed, power and resolution those of its rows, the cut's speed and power
-// those of a stroke, a hatching's pattern that of the file (the record
-// kept the job's empty values where the machine got the defaults).
-void expectRecordedAsPrinted(const std::vector<QMap<QString, QString>> &recorded, const QByteArray &file)
-{
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
-    ASSERT_EQ(recorded.size(), 2u);
-    for (const auto &p : recorded) {
-        const int kind = p.value(QStringLiteral("processType")).toInt();
-        SCOPED_TRACE("recorded process of kind " + std::to_string(kind));
-        if (kind == 1) {
-            ASSERT_FALSE(d.rows.empty());
-            EXPECT_EQ(p.value(QStringLiteral("rasterSpeed")).toDouble(), d.rows.front().pen.speed);
-            EXPECT_EQ(p.value(QStringLiteral("rasterPower")).toDouble(), d.rows.front().pen.power);
-            EXPECT_EQ(p.value(QStringLiteral("rasterResolution")).toDouble(), d.resolution);
-        } else if (kind == 2) {
-            const double speed = p.value(QStringLiteral("vectorSpeed")).toDouble();
-            const double power = p.value(QStringLiteral("vectorPower")).toDouble();
-            EXPECT_TRUE(std::any_of(d.pens.cbegin(), d.pens.cend(), [&](const PrintFileDecoder::Pen &pen) {
-                return pen.speed == speed && pen.power == power;
-            })) << "no stroke is cut at speed " << speed << " and power " << power;
-        } else if (kind == 4) {
-            const QString hatches = p.value(QStringLiteral("hatches"));
-            EXPECT_FALSE(PrintFileDecoder::valuesOf(d, "HI").empty());
-            EXPECT_GT(hatches.count(QStringLiteral("<hatch ")), 0) << hatches.toStdString();
-        } else {
-            ADD_FAILURE() << "a process of kind " << kind << " in the record";
-        }
-    }
-}
-
 } // namespace
 
 // A job whose processes hold their kinds and parts but no laser values (as
@@ -291,9 +213,7 @@ TEST_F(EditThenPrint, AJobWithoutStoredValuesPrintsFromTheListAsItsDialogShowsIt
         saved.addBindValue(Machine::getTableSizeStringForDatabase(Machines::inst().currentMachine()->currentTableSize()));
         saved.addBindValue(job.jobId);
         ASSERT_TRUE(saved.exec()) << saved.lastError().text().toStdString();
-        std::vector<QMap<QString, QString>> recorded;
-        const QByteArray fromTheList = printedFromTheList(m, name, &recorded);
-        ASSERT_NO_FATAL_FAILURE(expectRecordedAsPrinted(recorded, fromTheList));
+        const QByteArray fromTheList = printedFromTheList(m, name);
         m.name = name;
         ASSERT_NO_FATAL_FAILURE(m.openAgain());
         const QByteArray fromTheDialog = m.quickPrint();
