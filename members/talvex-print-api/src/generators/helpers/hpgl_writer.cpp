@@ -161,6 +161,12 @@ WriteResultOr write_path(const path::BezierPath& input, Point current, LanguageS
     return WriteResult{std::move(text), state, current};
 }
 
+void append_path(std::string& text, const path::BezierPath& input, Point& current, LanguageState& state, bool beziers,
+    bool decimals)
+{
+    write_path_to(text, input, current, state, beziers, decimals);
+}
+
 namespace {
 
 // The points of a path moved by `m`, in place.
