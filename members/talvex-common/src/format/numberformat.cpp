@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -149,6 +150,28 @@ constexpr char kDigitPairs[] = "000102030405060708091011121314151617181920212223
                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                "8081828384858687888990919293949596979899";
 
+// The digits of `n` written backwards so that they end at `end`, at least
+// `width` of them (zeros in front); where they start.
+template <typename U>
+char* digits_back(char* end, U n, int width)
+{
+    char* p = end;
+    while (n >= 100 || width > 2) {
+        const auto pair = static_cast<unsigned>(n % 100);
+        n /= 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * pair, 2);
+        width -= 2;
+    }
+    if (n >= 10 || width == 2) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * static_cast<unsigned>(n), 2);
+    } else {
+        *--p = static_cast<char>('0' + n);
+    }
+    return p;
+}
+
 } // namespace
 
 std::string shortest(float value) { return shortestImpl(value); }
@@ -184,9 +207,10 @@ char* fixed_to(char* first, char* last, double value, int decimals)
         decimals = 0;
     // A value that single precision holds times a power of ten up to 10^9
     // is exact in double precision (at most 24 + 21 bits of mantissa: 5^9
-    // takes 21, the power's factors of two only move the point), so its rounding to a whole number, ties to
-    // even, is that of the decimal value; below 10^18 the whole number is
-    // written from its digits. Every other value goes to the standard writer.
+    // takes 21, the power's factors of two only move the point), so its
+    // rounding to a whole number, ties to even, is that of the decimal
+    // value; below 10^18 the whole number is written from its digits.
+    // Every other value goes to the standard writer.
     if (decimals <= kMaxQuickDecimals && static_cast<double>(static_cast<float>(value)) == value) {
         const double scaled = std::fabs(value) * kPowersOfTen[decimals];
         if (scaled < 1e18) {
@@ -195,42 +219,26 @@ char* fixed_to(char* first, char* last, double value, int decimals)
             if (rest > 0.5 || (rest == 0.5 && (n & 1) != 0))
                 ++n;
             // Written backwards: the fraction's digits, the point, then the
-            // whole part (at least one digit) and the sign.
+            // whole part and the sign.
             char text[32];
             char* const end = text + sizeof text;
             char* p = end;
-            int left = decimals;
-            for (; left >= 2; left -= 2) {
-                const auto pair = static_cast<unsigned>(n % 100);
-                n /= 100;
-                *--p = kDigitPairs[2 * pair + 1];
-                *--p = kDigitPairs[2 * pair];
-            }
-            if (left == 1) {
-                *--p = static_cast<char>('0' + n % 10);
-                n /= 10;
-            }
-            if (decimals > 0)
+            if (decimals > 0) {
+                const auto unit = static_cast<std::uint64_t>(kPowersOfTen[decimals]);
+                const std::uint64_t whole = decimals == 3 ? n / 1000 : n / unit;
+                const std::uint64_t fraction = n - whole * unit;
+                p = digits_back(p, static_cast<std::uint32_t>(fraction), decimals);
                 *--p = '.';
-            for (; n >= 100; n /= 100) {
-                const auto pair = static_cast<unsigned>(n % 100);
-                *--p = kDigitPairs[2 * pair + 1];
-                *--p = kDigitPairs[2 * pair];
+                n = whole;
             }
-            if (n >= 10) {
-                *--p = kDigitPairs[2 * n + 1];
-                *--p = kDigitPairs[2 * n];
-            } else {
-                *--p = static_cast<char>('0' + n);
-            }
+            p = n <= 0xffffffffu ? digits_back(p, static_cast<std::uint32_t>(n), 1) : digits_back(p, n, 1);
             if (std::signbit(value))
                 *--p = '-';
-            const auto size = end - p;
-            if (last - first < size)
+            const auto size = static_cast<std::size_t>(end - p);
+            if (static_cast<std::size_t>(last - first) < size)
                 return nullptr;
-            for (char* q = p; q != end; ++q)
-                *first++ = *q;
-            return first;
+            std::memcpy(first, p, size);
+            return first + size;
         }
     }
     const auto res = std::to_chars(first, last, value, std::chars_format::fixed, decimals);
