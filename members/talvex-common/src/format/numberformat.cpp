@@ -1,6 +1,9 @@
 #include "members/talvex-common/src/format/numberformat.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -141,6 +144,34 @@ I saturate(double value)
     return static_cast<I>(t);
 }
 
+constexpr int kMaxQuickDecimals = 9;
+constexpr double kPowersOfTen[kMaxQuickDecimals + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// The digits of `n` written backwards so that they end at `end`, at least
+// `width` of them (zeros in front); where they start.
+template <typename U>
+char* digits_back(char* end, U n, int width)
+{
+    char* p = end;
+    while (n >= 100 || width > 2) {
+        const auto pair = static_cast<unsigned>(n % 100);
+        n /= 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * pair, 2);
+        width -= 2;
+    }
+    if (n >= 10 || width == 2) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * static_cast<unsigned>(n), 2);
+    } else {
+        *--p = static_cast<char>('0' + n);
+    }
+    return p;
+}
+
 } // namespace
 
 std::string shortest(float value) { return shortestImpl(value); }
@@ -164,18 +195,65 @@ std::string json_number(double value)
     return jsonLayout(shortestDigits(value), 16, -5);
 }
 
-std::string fixed(double value, int decimals)
+char* fixed_to(char* first, char* last, double value, int decimals)
 {
-    std::string out;
-    if (nonFinite(value, out))
-        return out;
+    if (std::isnan(value) || std::isinf(value)) {
+        const std::string_view t = std::isnan(value) ? "NaN" : value < 0 ? "-inf" : "inf";
+        if (last - first < static_cast<std::ptrdiff_t>(t.size()))
+            return nullptr;
+        return std::copy(t.begin(), t.end(), first);
+    }
     if (decimals < 0)
         decimals = 0;
+    // A value that single precision holds times a power of ten up to 10^9
+    // is exact in double precision (at most 24 + 21 bits of mantissa: 5^9
+    // takes 21, the power's factors of two only move the point), so its
+    // rounding to a whole number, ties to even, is that of the decimal
+    // value; below 10^18 the whole number is written from its digits.
+    // Every other value goes to the standard writer.
+    if (decimals <= kMaxQuickDecimals && static_cast<double>(static_cast<float>(value)) == value) {
+        const double scaled = std::fabs(value) * kPowersOfTen[decimals];
+        if (scaled < 1e18) {
+            auto n = static_cast<std::uint64_t>(scaled);
+            const double rest = scaled - static_cast<double>(n);
+            if (rest > 0.5 || (rest == 0.5 && (n & 1) != 0))
+                ++n;
+            // Written backwards: the fraction's digits, the point, then the
+            // whole part and the sign.
+            char text[32];
+            char* const end = text + sizeof text;
+            char* p = end;
+            if (decimals > 0) {
+                const auto unit = static_cast<std::uint64_t>(kPowersOfTen[decimals]);
+                const std::uint64_t whole = decimals == 3 ? n / 1000 : n / unit;
+                const std::uint64_t fraction = n - whole * unit;
+                p = digits_back(p, static_cast<std::uint32_t>(fraction), decimals);
+                *--p = '.';
+                n = whole;
+            }
+            p = n <= 0xffffffffu ? digits_back(p, static_cast<std::uint32_t>(n), 1) : digits_back(p, n, 1);
+            if (std::signbit(value))
+                *--p = '-';
+            const auto size = static_cast<std::size_t>(end - p);
+            if (static_cast<std::size_t>(last - first) < size)
+                return nullptr;
+            std::memcpy(first, p, size);
+            return first + size;
+        }
+    }
+    const auto res = std::to_chars(first, last, value, std::chars_format::fixed, decimals);
+    return res.ec == std::errc{} ? res.ptr : nullptr;
+}
+
+std::string fixed(double value, int decimals)
+{
+    char small[64];
+    if (char* end = fixed_to(small, small + sizeof small, value, decimals))
+        return std::string(small, end);
     // Large enough for any double in fixed notation (309 integer digits)
     // plus the requested decimals.
-    std::string buf(static_cast<std::size_t>(330 + decimals), '\0');
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
-    buf.resize(static_cast<std::size_t>(res.ptr - buf.data()));
+    std::string buf(static_cast<std::size_t>(330 + std::max(decimals, 0)), '\0');
+    buf.resize(static_cast<std::size_t>(fixed_to(buf.data(), buf.data() + buf.size(), value, decimals) - buf.data()));
     return buf;
 }
 

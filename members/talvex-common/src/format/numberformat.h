@@ -38,6 +38,10 @@ std::string json_number(double value);
 // with 0 decimals there is no decimal point ("{:.0}").
 std::string fixed(double value, int decimals);
 inline std::string fixed(float value, int decimals) { return fixed(static_cast<double>(value), decimals); }
+// The same text written into [first, last), as std::to_chars writes: the
+// end of the text, or nullptr when it does not fit (a single-precision
+// value with up to 9 decimals takes at most 50 characters).
+char* fixed_to(char* first, char* last, double value, int decimals);
 
 // Decimal digits of an integer, with a minus sign when negative.
 template <std::integral T>

@@ -21,16 +21,6 @@ uint32_t checked_count(size_t n)
 
 } // namespace
 
-path::PathElement PathData::const_iterator::operator*() const
-{
-    path::PathElement e;
-    e.kind = static_cast<path::PathElement::Kind>(*kind_);
-    const int n = point_count(*kind_);
-    for (int i = 0; i < n; ++i)
-        e.p[i] = point_[i];
-    return e;
-}
-
 PathData::PathData(const PathData& other)
 {
     reallocate(other.size_, other.points_);

@@ -26,7 +26,15 @@ public:
 
         const_iterator() = default;
         const_iterator(const uint8_t* kind, const path::Point* point) : kind_(kind), point_(point) {}
-        path::PathElement operator*() const;
+        path::PathElement operator*() const
+        {
+            path::PathElement e;
+            e.kind = static_cast<path::PathElement::Kind>(*kind_);
+            const int n = point_count(*kind_);
+            for (int i = 0; i < n; ++i)
+                e.p[i] = point_[i];
+            return e;
+        }
         const_iterator& operator++()
         {
             point_ += point_count(*kind_);

@@ -45,9 +45,11 @@ gp::RasterPath to_raster_path(const svg::PathData& data)
 
 gp::Group to_group(const svg::Node& g, const svg::Matrix& outer);
 
-gp::Node to_node(const svg::Node& n, const svg::Matrix& outer)
+// A node of the process's document; `bounds` leaves out a path's box with
+// its stroke (worked out from its stroke's corners), which only the
+// document's own measures read.
+gp::Node to_node(const svg::Node& n, const svg::Matrix& outer, bool bounds = true)
 {
-    const svg::Matrix abs = outer.after(n.transform);
     switch (n.kind) {
     case svg::Node::Kind::Group:
         return gp::Node{to_group(n, outer)};
@@ -59,6 +61,8 @@ gp::Node to_node(const svg::Node& n, const svg::Matrix& outer)
             p.stroke = gp::Stroke{to_paint(n.stroke->paint)};
         p.transform = to_transform(n.transform);
         p.data = to_raster_path(n.data);
+        if (!bounds)
+            return gp::Node{std::move(p)};
         if (auto b = svg::node_bounds(n, outer))
             p.stroke_bounding_box = gp::FloatRect{float(b->x0), float(b->y0), float(b->x1), float(b->y1)};
         return gp::Node{std::move(p)};
@@ -73,7 +77,6 @@ gp::Node to_node(const svg::Node& n, const svg::Matrix& outer)
     case svg::Node::Kind::Text:
         break;
     }
-    (void)abs;
     return gp::Node{gp::Group{}};
 }
 
@@ -296,7 +299,8 @@ private:
         const gp::Transform& accumulated)
     {
         if (!n.is_group()) {
-            const gp::Node converted = to_node(n, outer);
+            // The cut takes the path alone: its box is not wanted.
+            const gp::Node converted = to_node(n, outer, false);
             return gp::to_hpgl_path(converted, clip, accumulated, context_);
         }
         gp::Group shell;

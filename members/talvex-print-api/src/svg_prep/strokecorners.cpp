@@ -90,6 +90,8 @@ public:
         moved_ = false;
     }
     void set_start(Point p) { start_ = p; }
+    // Room for the segments of a small path at once (a longer one grows).
+    void reserve(size_t elements) { segments_.reserve(elements); }
 
 private:
     static bool is_dashed(const Stroke& s)
@@ -179,6 +181,7 @@ void stroke_corners(const PathData& data, const Stroke& stroke, const std::funct
     Walker w(stroke, out);
     if (!w.reaches())
         return;
+    w.reserve(std::min<size_t>(data.size(), 64));
     Point cur{0, 0}, start{0, 0};
     bool open = false; // a subpath has begun and is not yet closed
     for (const auto& e : data) {

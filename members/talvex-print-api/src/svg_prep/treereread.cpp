@@ -1,8 +1,10 @@
 #include "members/talvex-print-api/src/svg_prep/treereread.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -40,8 +42,13 @@ constexpr int kLastExactPower = 22;
 std::optional<double> reread_without_text(double v)
 {
     const double a = std::fabs(v);
-    int binary = 0;
-    (void)std::frexp(a, &binary);
+    // A whole number below 10^12 has at most 12 digits: its text holds it
+    // exactly (a transform's 1 among them).
+    if (a < 1e12 && static_cast<double>(static_cast<int64_t>(a)) == a)
+        return v;
+    // The exponent frexp gives a normal number (a subnormal one gets a
+    // smaller one here, and both lie far outside the powers below).
+    const int binary = static_cast<int>((std::bit_cast<uint64_t>(a) >> 52) & 0x7ff) - 1022;
     // floor(log10 a) is this or one more: 12 digits before the point at k
     // or at k − 1.
     const int decimal = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));

@@ -148,7 +148,6 @@ Status to_hpgl_path(const Node& node, const std::optional<BezierPath>& clip, con
     auto t = transformed(p->data, Transform::compose(p->transform, accumulated));
     if (!t) return fail(kTransformFailed);
     BezierPath P = shifted(elements_from_raster_path(*t), ctx.document->origin_x, ctx.document->origin_y);
-    GraphicalPath G(P, !p->fill || !p->fill->even_odd);
     if (p->fill && white(p->fill->paint)) {
         BezierPath region = P;
         if (clip) {
@@ -158,6 +157,7 @@ Status to_hpgl_path(const Node& node, const std::optional<BezierPath>& clip, con
         }
         if (auto s = cut_region_from_paths(*ctx.output, region); !s) return s;
     }
+    GraphicalPath G(std::move(P), !p->fill || !p->fill->even_odd);
     if (clip) {
         auto r = combine(G.elements(), pathops::PathOperation::ClipInside, *clip);
         if (!r) return r.take_error();

@@ -1,6 +1,9 @@
 #include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
 
 #include "members/talvex-common/src/format/numberformat.h"
 #include "members/talvex-common/src/path/curves/traversable.h"
@@ -18,9 +21,35 @@ using path::Point;
 // Tolerance of flattening when Beziers are off, in output units.
 constexpr double kFlattenTolerance = 0.5;
 
-std::string point_text(Point p, bool decimals)
+// Room for one coordinate: a single-precision value with three decimals
+// (at most 44 characters) or a whole number of at most 20.
+constexpr size_t kCoordinateRoom = 48;
+
+// One coordinate written at `out`; the end of it.
+char* coordinate_to(char* out, double value, bool decimals)
 {
-    return coordinate(p.x, decimals) + "," + coordinate(p.y, decimals);
+    const float v = static_cast<float>(value);
+    if (decimals)
+        return format::fixed_to(out, out + kCoordinateRoom, v, 3);
+    const float r = format::round_half_away(v);
+    if (r == 0.0f) {
+        if (std::signbit(v))
+            *out++ = '-';
+        *out++ = '0';
+        return out;
+    }
+    return std::to_chars(out, out + kCoordinateRoom, format::saturate_i64(static_cast<double>(r))).ptr;
+}
+
+// "x,y" appended to `text`.
+template <class Text>
+void append_point(Text& text, Point p, bool decimals)
+{
+    char buf[2 * kCoordinateRoom + 1];
+    char* end = coordinate_to(buf, p.x, decimals);
+    *end++ = ',';
+    end = coordinate_to(end, p.y, decimals);
+    text += std::string_view(buf, static_cast<size_t>(end - buf));
 }
 
 LanguageState drawn(LanguageState s, bool pen_down, Cmd list)
@@ -42,13 +71,8 @@ Affine Affine::after(const Affine& f) const
 
 std::string coordinate(double value, bool decimals)
 {
-    const float v = static_cast<float>(value);
-    if (decimals)
-        return format::fixed(v, 3);
-    const float r = format::round_half_away(v);
-    if (r == 0.0f)
-        return std::signbit(v) ? "-0" : "0";
-    return format::integer(format::saturate_i64(static_cast<double>(r)));
+    char buf[kCoordinateRoom];
+    return std::string(buf, coordinate_to(buf, value, decimals));
 }
 
 BezierText write_bezier(LanguageState state, const float points[6], bool decimals)
@@ -60,11 +84,14 @@ BezierText write_bezier(LanguageState state, const float points[6], bool decimal
         text = ",";
     else
         text = ";BZ";
+    char buf[6 * (kCoordinateRoom + 1)];
+    char* end = buf;
     for (int i = 0; i < 6; ++i) {
         if (i)
-            text += ",";
-        text += coordinate(points[i], decimals);
+            *end++ = ',';
+        end = coordinate_to(end, points[i], decimals);
     }
+    text.append(buf, end);
     return {std::move(text), drawn(state, true, Cmd::BZ)};
 }
 
@@ -88,13 +115,13 @@ void write_path_to(Text& text, const path::BezierPath& input, Point& current, La
         switch (e.kind) {
         case PathElement::Move:
             text += (state.last_command == Cmd::PU && !state.pen_down) ? "," : ";PU";
-            text += point_text(e.p[0], decimals);
+            append_point(text, e.p[0], decimals);
             state = drawn(state, false, Cmd::PU);
             current = e.p[0];
             break;
         case PathElement::Line:
             text += (state.last_command == Cmd::PD && state.pen_down) ? "," : ";PD";
-            text += point_text(e.p[0], decimals);
+            append_point(text, e.p[0], decimals);
             state = drawn(state, true, Cmd::PD);
             current = e.p[0];
             break;
@@ -132,6 +159,12 @@ WriteResultOr write_path(const path::BezierPath& input, Point current, LanguageS
     std::string text;
     write_path_to(text, input, current, state, beziers, decimals);
     return WriteResult{std::move(text), state, current};
+}
+
+void append_path(std::string& text, const path::BezierPath& input, Point& current, LanguageState& state, bool beziers,
+    bool decimals)
+{
+    write_path_to(text, input, current, state, beziers, decimals);
 }
 
 namespace {

@@ -42,6 +42,10 @@ BezierText write_bezier(LanguageState state, const float points[6], bool decimal
 
 WriteResultOr write_path(const path::BezierPath& path, path::Point current, LanguageState state, bool beziers,
     bool decimals);
+// The same commands appended to `text`, the state and current point carried
+// along in place.
+void append_path(std::string& text, const path::BezierPath& path, path::Point& current, LanguageState& state,
+    bool beziers, bool decimals);
 WriteResultOr write_paths(const std::vector<path::BezierPath>& paths, path::Point current, LanguageState state,
     const Affine& first, const Affine& second, bool beziers, bool decimals);
 // The same, moving the paths in place and letting each go once written.

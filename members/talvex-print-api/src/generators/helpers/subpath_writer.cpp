@@ -17,7 +17,7 @@ void SubpathWriter::add(const path::PathElement& e)
 
 void SubpathWriter::write_pending()
 {
-    if (pending_.size() >= 2 && !error_) {
+    if (pending_.size() >= 2) {
         for (auto& e : pending_) {
             const int n = e.kind == path::PathElement::Close ? 0
                 : e.kind == path::PathElement::Quad          ? 2
@@ -26,14 +26,10 @@ void SubpathWriter::write_pending()
             for (int i = 0; i < n; ++i)
                 e.p[i] = transform_.apply(e.p[i]);
         }
-        auto w = write_path(pending_, current_, state_, beziers_, decimals_);
-        if (w) {
-            text_ += w->text;
-            state_ = w->state;
-            current_ = w->current;
-        } else {
-            error_ = w.error();
-        }
+        // One subpath's text at a time, in a buffer kept from one to the next.
+        scratch_.clear();
+        append_path(scratch_, pending_, current_, state_, beziers_, decimals_);
+        text_ += scratch_;
     }
     pending_.clear();
 }
@@ -41,8 +37,6 @@ void SubpathWriter::write_pending()
 ErrorOr<SubpathText> SubpathWriter::finish()
 {
     write_pending();
-    if (error_)
-        return ErrorOr<SubpathText>::failure(*error_);
     return SubpathText{std::move(text_), state_, current_};
 }
 

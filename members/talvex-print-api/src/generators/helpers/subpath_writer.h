@@ -25,8 +25,7 @@ class SubpathWriter {
 public:
     SubpathWriter(path::Point current, LanguageState state, const Affine& transform, bool beziers, bool decimals);
     void add(const path::PathElement& e);
-    // The text, and the state and point it ends in; the first failure
-    // instead (nothing after it is written).
+    // The text, and the state and point it ends in.
     ErrorOr<SubpathText> finish();
 
 private:
@@ -39,7 +38,7 @@ private:
     LanguageState state_;
     path::Point current_;
     path::BezierPath pending_;
-    std::optional<std::string> error_;
+    std::string scratch_;
 };
 
 } // namespace talvex::hpgl

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 using namespace talvex::format;
 
@@ -81,6 +86,93 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"NegativeZero", -0.0, 0, "-0"},
         FixedCase{"NotANumber", std::nan(""), 3, "NaN"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The standard library's fixed form of the exact binary value, the oracle.
+std::string standard_fixed(double value, int decimals)
+{
+    std::string buf(400, '\0');
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
+    buf.resize(static_cast<size_t>(r.ptr - buf.data()));
+    return buf;
+}
+
+// Every text is checked through both entries: the string and the buffer
+// (which must also refuse a buffer one character short).
+void expect_standard(double value, int decimals, size_t &checked)
+{
+    const std::string want = standard_fixed(value, decimals);
+    const std::string got = fixed(value, decimals);
+    if (got != want) {
+        ADD_FAILURE() << std::hexfloat << value << " with " << decimals << " decimals: " << got << " instead of "
+                      << want;
+        return;
+    }
+    char buf[80];
+    if (want.size() < sizeof buf) {
+        char *end = fixed_to(buf, buf + want.size(), value, decimals);
+        ASSERT_NE(end, nullptr) << value;
+        ASSERT_EQ(std::string(buf, end), want);
+        ASSERT_EQ(fixed_to(buf, buf + want.size() - 1, value, decimals), nullptr) << value;
+    }
+    ++checked;
+}
+
+TEST(FixedText, WritesWhatTheStandardWriterWritesForMillionsOfValues)
+{
+    std::mt19937_64 random(20270103);
+    size_t checked = 0;
+    // Single-precision values of every magnitude and sign (random bits),
+    // with the decimals the print files use and a few more.
+    for (int i = 0; i < 3000000; ++i) {
+        const auto bits = static_cast<uint32_t>(random());
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        if (!std::isfinite(f))
+            continue;
+        expect_standard(f, static_cast<int>(i % 13), checked);
+    }
+    // Coordinates as a page holds them: within a few metres, in plotter
+    // units, both signs, at 0 to 3 decimals.
+    std::uniform_real_distribution<float> page(-120000.0f, 120000.0f);
+    for (int i = 0; i < 2000000; ++i)
+        expect_standard(page(random), i % 4, checked);
+    // Halves at the last digit that binary holds exactly (k / 2^n), and
+    // their neighbours on either side: ties go to the even digit.
+    for (int n = 1; n <= 12; ++n)
+        for (int k = -4096; k <= 4096; ++k) {
+            const float v = std::ldexp(static_cast<float>(k), -n);
+            for (float w : {v, std::nextafter(v, -INFINITY), std::nextafter(v, INFINITY)})
+                for (int d = 0; d <= 9; ++d)
+                    expect_standard(w, d, checked);
+        }
+    // Around the largest whole numbers the quick form writes (10^18 over the
+    // decimals' power of ten), zeros, tiny and huge values, and doubles that
+    // single precision does not hold.
+    for (int d = 0; d <= 12; ++d) {
+        const double edge = 1e18 / std::pow(10.0, d);
+        for (double v : {edge, std::nextafter(edge, 0.0), std::nextafter(edge, 1e300)}) {
+            float f = static_cast<float>(v);
+            for (int s = 0; s < 64; ++s, f = std::nextafter(f, INFINITY)) {
+                expect_standard(f, d, checked);
+                expect_standard(-f, d, checked);
+            }
+        }
+        for (double v : {0.0, -0.0, 1e-45, -1e-45, 1e-40, 5e-4, -5e-4, 4.9999e-4, 0.1, 1e38, -3.4028234e38, 1e300,
+                 -1e-300, 0.1 + 1e-17, 2.675, 1.0005, 123456.7890123})
+            expect_standard(v, d, checked);
+    }
+    std::uniform_real_distribution<double> wide(-1e7, 1e7);
+    for (int i = 0; i < 200000; ++i)
+        expect_standard(wide(random), i % 6, checked);
+    EXPECT_GT(checked, 5000000u);
+    for (double v : {std::nan(""), -std::nan("")})
+        EXPECT_EQ(fixed(v, 3), "NaN");
+    EXPECT_EQ(fixed(INFINITY, 2), "inf");
+    EXPECT_EQ(fixed(-INFINITY, 0), "-inf");
+    EXPECT_EQ(fixed(1.5, -2), "2");
+    char two[2];
+    EXPECT_EQ(fixed_to(two, two + 2, INFINITY, 3), nullptr);
+}
 
 TEST(Rounding, HalvesGoAwayFromZero)
 {

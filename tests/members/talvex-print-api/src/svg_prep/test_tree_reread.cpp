@@ -422,6 +422,16 @@ TEST(TreeReread, NumbersAsTheirTwelveDigitTextReadsBack)
         check(unit(rng) * 3000);
         check(std::ldexp(unit(rng), exponent(rng) * 30));
     }
+    // Whole numbers on both sides of 10^12 (12 digits hold those below it).
+    std::uniform_int_distribution<int64_t> whole(-2'000'000'000'000, 2'000'000'000'000);
+    for (int i = 0; i < 200'000; ++i) {
+        check(static_cast<double>(whole(rng)));
+        check(static_cast<double>(whole(rng) % 100'000));
+    }
+    for (double v = 999'999'999'990.0; v <= 1'000'000'000'010.0; v += 1) {
+        check(v);
+        check(-v);
+    }
     for (double v : {0.0, -0.0, 1.0, 0.1, 1e-300, 5e-324, 1e300, std::numeric_limits<double>::max(),
              std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 999'999'999'999.5,
              999'999'999'999.4, 99'999'999'999.95, 1e22, 1e23, 1e-11, 1e-12, 123456789012.5})

@@ -41,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Writer, Coordinates,
         CoordinateCase{"integer_half_away", 2.5, false, "3"},
         CoordinateCase{"integer_negative_half_away", -2.5, false, "-3"},
         CoordinateCase{"integer_negative_zero", -0.3, false, "-0"},
-        CoordinateCase{"single_precision_first", 0.1, true, "0.100"}),
+        CoordinateCase{"single_precision_first", 0.1, true, "0.100"},
+        CoordinateCase{"half_at_last_decimal_to_even", 0.0625, true, "0.062"},
+        CoordinateCase{"huge_integer_saturates", 1e30, false, "9223372036854775807"},
+        CoordinateCase{"huge_negative_integer_saturates", -1e30, false, "-9223372036854775808"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HpglWriter, BezierPrefixFollowsThePenAndTheOpenList)
