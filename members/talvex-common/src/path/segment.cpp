@@ -192,30 +192,51 @@ double chord_distance(Point a0, Point a1, Point b0, Point b1, double& fa, double
 // nearest chord point gives a point of the chord, so the curve lies within
 // (weight of the inner points, at most 3/4 for a cubic and 1/2 for a quad)
 // times the largest control-point distance of the chord.
-TALVEX_INLINE double flatness(const Segment& s) {
-    if (s.kind == Segment::Line) return 0;
-    // clamp_to_chord of each inner point, the chord measured once.
-    double e2 = 0;
-    const Point a = s.p[0], z = s.end(), d = z - a;
-    const double l2 = dot(d, d);
-    for (int i = 1; i + 1 < s.count(); ++i) {
-        const Point c = s.p[i];
-        const double dd = dot(c - a, d);
-        const Point q = !(dd > 0) ? a : dd >= l2 ? z : a + d * (dd / l2);
-        e2 = std::max(e2, dist2(c, q));
+// The search below knows the kinds of its two curves (N control points each)
+// from its start, so its helpers take the count as a constant: the same
+// operations in the same order as for a segment of that kind.
+template <int N>
+TALVEX_INLINE double flatness_of(const Point* p) {
+    if constexpr (N == 2) {
+        return 0;
+    } else {
+        // clamp_to_chord of each inner point, the chord measured once.
+        double e2 = 0;
+        const Point a = p[0], z = p[N - 1], d = z - a;
+        const double l2 = dot(d, d);
+        for (int i = 1; i + 1 < N; ++i) {
+            const Point c = p[i];
+            const double dd = dot(c - a, d);
+            const Point q = !(dd > 0) ? a : dd >= l2 ? z : a + d * (dd / l2);
+            e2 = std::max(e2, dist2(c, q));
+        }
+        return std::sqrt(e2) * (N == 4 ? 0.75 : 0.5);
     }
-    return std::sqrt(e2) * (s.kind == Segment::Cubic ? 0.75 : 0.5);
+}
+TALVEX_INLINE double flatness(const Segment& s) {
+    switch (s.kind) {
+    case Segment::Line: return flatness_of<2>(s.p.data());
+    case Segment::Quad: return flatness_of<3>(s.p.data());
+    default: return flatness_of<4>(s.p.data());
+    }
 }
 
 // How far a curve can reach along a direction: its end points' greatest
 // projection plus the share of the inner control points beyond it (their
 // Bernstein weight is at most 3/4 for a cubic, 1/2 for a quad).
-TALVEX_INLINE double reach_along(const Segment& s, Point origin, Point u) {
-    const int n = s.count();
-    const double ends = std::max(dot(s.p[0] - origin, u), dot(s.p[n - 1] - origin, u));
+template <int N>
+TALVEX_INLINE double reach_along(const Point* p, Point origin, Point u) {
+    const double ends = std::max(dot(p[0] - origin, u), dot(p[N - 1] - origin, u));
     double inner = ends;
-    for (int i = 1; i + 1 < n; ++i) inner = std::max(inner, dot(s.p[i] - origin, u));
-    return ends + (inner - ends) * (s.kind == Segment::Cubic ? 0.75 : 0.5);
+    for (int i = 1; i + 1 < N; ++i) inner = std::max(inner, dot(p[i] - origin, u));
+    return ends + (inner - ends) * (N == 4 ? 0.75 : 0.5);
+}
+TALVEX_INLINE double reach_along(const Segment& s, Point origin, Point u) {
+    switch (s.kind) {
+    case Segment::Line: return reach_along<2>(s.p.data(), origin, u);
+    case Segment::Quad: return reach_along<3>(s.p.data(), origin, u);
+    default: return reach_along<4>(s.p.data(), origin, u);
+    }
 }
 
 // Lower bound of the distance between two curves whose chords are cd apart
@@ -223,11 +244,46 @@ TALVEX_INLINE double reach_along(const Segment& s, Point origin, Point u) {
 // the other along the line of the chords' closest points. Where the two bulge
 // the same way (a curve and its offset), this is about the distance less one
 // bulge rather than both.
+template <int NA, int NB>
+TALVEX_INLINE double facing_gap(const Point* a, const Point* b, double fa, double fb, double cd) {
+    const Point ca = lerp(a[0], a[NA - 1], fa), cb = lerp(b[0], b[NB - 1], fb);
+    const Point u = (cb - ca) * (1.0 / cd);
+    if (!std::isfinite(u.x) || !std::isfinite(u.y)) return -std::numeric_limits<double>::infinity();
+    return -reach_along<NB>(b, ca, u * -1) - reach_along<NA>(a, ca, u);
+}
 TALVEX_INLINE double facing_gap(const Segment& a, const Segment& b, double fa, double fb, double cd) {
     const Point ca = lerp(a.start(), a.end(), fa), cb = lerp(b.start(), b.end(), fb);
     const Point u = (cb - ca) * (1.0 / cd);
     if (!std::isfinite(u.x) || !std::isfinite(u.y)) return -std::numeric_limits<double>::infinity();
     return -reach_along(b, ca, u * -1) - reach_along(a, ca, u);
+}
+
+// Segment::point_at and Segment::halves for a kind of N control points.
+template <int N>
+TALVEX_INLINE Point point_of(const Point* p, double t) {
+    double s = 1 - t;
+    if constexpr (N == 2)
+        return p[0] + (p[1] - p[0]) * t;
+    else if constexpr (N == 3)
+        return p[0] * (s * s) + p[1] * (2 * s * t) + p[2] * (t * t);
+    else
+        return p[0] * (s * s * s) + p[1] * (3 * s * s * t) + p[2] * (3 * s * t * t) + p[3] * (t * t * t);
+}
+template <int N>
+TALVEX_INLINE void halves_of(const Point* p, Point* a, Point* b) {
+    if constexpr (N == 2) {
+        Point m = (p[0] + p[1]) * 0.5;
+        a[0] = p[0], a[1] = m, b[0] = m, b[1] = p[1];
+    } else if constexpr (N == 3) {
+        Point q0 = (p[0] + p[1]) * 0.5, q1 = (p[1] + p[2]) * 0.5, m = (q0 + q1) * 0.5;
+        a[0] = p[0], a[1] = q0, a[2] = m;
+        b[0] = m, b[1] = q1, b[2] = p[2];
+    } else {
+        Point q0 = (p[0] + p[1]) * 0.5, q1 = (p[1] + p[2]) * 0.5, q2 = (p[2] + p[3]) * 0.5;
+        Point r0 = (q0 + q1) * 0.5, r1 = (q1 + q2) * 0.5, m = (r0 + r1) * 0.5;
+        a[0] = p[0], a[1] = q0, a[2] = r0, a[3] = m;
+        b[0] = m, b[1] = r1, b[2] = q2, b[3] = p[3];
+    }
 }
 
 // One chord end clamped onto the other chord: the fraction along that chord
@@ -275,8 +331,9 @@ struct DistanceSearch {
     // Only the nearest foot's root is taken; an earlier foot whose squared
     // distance is within rounding of it is rooted too, since the first of
     // equal roots wins there.
-    TALVEX_INLINE double chords(const Segment& a, const Segment& b, Feet& feet, double& fa, double& fb) const {
-        const Point a0 = a.start(), a1 = a.end(), b0 = b.start(), b1 = b.end();
+    template <int NA, int NB>
+    TALVEX_INLINE double chords(const Point* a, const Point* b, Feet& feet, double& fa, double& fb) const {
+        const Point a0 = a[0], a1 = a[NA - 1], b0 = b[0], b1 = b[NB - 1];
         const Point da = a1 - a0, db = b1 - b0;
         const double den = cross(da, db);
         if (den != 0) {
@@ -311,23 +368,35 @@ struct DistanceSearch {
         }
         return d;
     }
-    void run(const Segment& a, double ea, const Segment& b, double eb, int depth, Feet& k) {
+    // The control points of a (NA of them) and of b (NB), which keep their
+    // kinds as they halve. Below the first node `ends` holds the squared
+    // distances of the two end pairs a half adds (its middle and the other
+    // piece's ends), measured once by its parent for both halves. The other
+    // two pairs are the parent's own: measured there, they left the best at
+    // or below their roots, or were not below the squared best, so they can
+    // no longer lower it and are not measured again.
+    template <int NA, int NB>
+    void run(const Point* a, double ea, const Point* b, double eb, int depth, Feet& k, const double* ends) {
         if (++visits > 100000 || done()) return;
         double fa = 0, fb = 0;
-        double cd = chords(a, b, k, fa, fb);
+        double cd = chords<NA, NB>(a, b, k, fa, fb);
+        const Point a0 = a[0], a1 = a[NA - 1], b0 = b[0], b1 = b[NB - 1];
         if (!std::isfinite(cd)) {
-            lower(length(a.start() - b.start()));
+            lower(length(a0 - b0));
             return;
         }
         if (!(cd - ea - eb < prune_at)) return;
-        if (cd > 0 && facing_gap(a, b, fa, fb, cd) >= prune_at) return;
-        // The smallest of the five as std::min of the list takes it: the
-        // first, unless a later one is smaller.
-        double d2 = dist2(a.point_at(fa), b.point_at(fb));
-        if (const double v = dist2(a.start(), b.start()); v < d2) d2 = v;
-        if (const double v = dist2(a.end(), b.end()); v < d2) d2 = v;
-        if (const double v = dist2(a.start(), b.end()); v < d2) d2 = v;
-        if (const double v = dist2(a.end(), b.start()); v < d2) d2 = v;
+        if (cd > 0 && facing_gap<NA, NB>(a, b, fa, fb, cd) >= prune_at) return;
+        double d2 = dist2(point_of<NA>(a, fa), point_of<NB>(b, fb));
+        if (ends) {
+            if (ends[0] < d2) d2 = ends[0];
+            if (ends[1] < d2) d2 = ends[1];
+        } else {
+            if (const double v = dist2(a0, b0); v < d2) d2 = v;
+            if (const double v = dist2(a1, b1); v < d2) d2 = v;
+            if (const double v = dist2(a0, b1); v < d2) d2 = v;
+            if (const double v = dist2(a1, b0); v < d2) d2 = v;
+        }
         if (d2 < best_sq) lower(std::sqrt(d2));
         if (done()) return;
         if (std::isfinite(bound) && ea + eb <= acc) {
@@ -342,29 +411,52 @@ struct DistanceSearch {
         }
         // Halve the less flat piece; the half nearer the other piece first.
         // The halves keep one end each of the whole and share its middle:
-        // their feet there are the whole's or measured once for both.
+        // their feet there are the whole's or measured once for both, and
+        // so are the middle's distances to the other piece's ends.
         const bool split_a = ea >= eb;
-        const Segment& whole = split_a ? a : b;
-        Segment h[2];
-        whole.halves(h[0], h[1]);
-        const double e[2] = {flatness(h[0]), flatness(h[1])};
+        Point h[2][4];
+        double e[2], mid[2];
         Feet kh[2];
         if (split_a) {
+            halves_of<NA>(a, h[0], h[1]);
+            e[0] = flatness_of<NA>(h[0]), e[1] = flatness_of<NA>(h[1]);
+            const Point m = h[0][NA - 1];
             kh[0].k[2] = k.k[2], kh[1].k[3] = k.k[3];
-            kh[0].k[3] = kh[1].k[2] = foot(b.start(), b.end(), h[0].end());
+            kh[0].k[3] = kh[1].k[2] = foot(b0, b1, m);
             kh[0].known = (k.known & 4) | 8, kh[1].known = (k.known & 8) | 4;
+            mid[0] = dist2(m, b0), mid[1] = dist2(m, b1);
         } else {
+            halves_of<NB>(b, h[0], h[1]);
+            e[0] = flatness_of<NB>(h[0]), e[1] = flatness_of<NB>(h[1]);
+            const Point m = h[0][NB - 1];
             kh[0].k[0] = k.k[0], kh[1].k[1] = k.k[1];
-            kh[0].k[1] = kh[1].k[0] = foot(a.start(), a.end(), h[0].end());
+            kh[0].k[1] = kh[1].k[0] = foot(a0, a1, m);
             kh[0].known = (k.known & 1) | 2, kh[1].known = (k.known & 2) | 1;
+            mid[0] = dist2(a0, m), mid[1] = dist2(a1, m);
         }
         const int first = (split_a ? fa : fb) > 0.5 ? 1 : 0;
         for (int n = 0; n < 2; ++n) {
             const int i = first ^ n;
             if (split_a)
-                run(h[i], e[i], b, eb, depth + 1, kh[i]);
+                run<NA, NB>(h[i], e[i], b, eb, depth + 1, kh[i], mid);
             else
-                run(a, ea, h[i], e[i], depth + 1, kh[i]);
+                run<NA, NB>(a, ea, h[i], e[i], depth + 1, kh[i], mid);
+        }
+    }
+    // run for the kinds of a and b.
+    template <int NA>
+    void start_b(const Segment& a, double ea, const Segment& b, double eb, Feet& k) {
+        switch (b.kind) {
+        case Segment::Line: return run<NA, 2>(a.p.data(), ea, b.p.data(), eb, 0, k, nullptr);
+        case Segment::Quad: return run<NA, 3>(a.p.data(), ea, b.p.data(), eb, 0, k, nullptr);
+        default: return run<NA, 4>(a.p.data(), ea, b.p.data(), eb, 0, k, nullptr);
+        }
+    }
+    void start(const Segment& a, double ea, const Segment& b, double eb, Feet& k) {
+        switch (a.kind) {
+        case Segment::Line: return start_b<2>(a, ea, b, eb, k);
+        case Segment::Quad: return start_b<3>(a, ea, b, eb, k);
+        default: return start_b<4>(a, ea, b, eb, k);
         }
     }
 };
@@ -383,7 +475,7 @@ double min_distance(const Segment& a, const Segment& b, double accuracy, double 
     s.prune_at = std::isfinite(bound) ? bound - s.acc * 0.5 : std::numeric_limits<double>::infinity();
     s.lower(std::sqrt(near2));
     Feet k;
-    if (!s.done()) s.run(a, flatness(a), b, flatness(b), 0, k);
+    if (!s.done()) s.start(a, flatness(a), b, flatness(b), k);
     return s.best;
 }
 

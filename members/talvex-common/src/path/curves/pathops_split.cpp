@@ -373,10 +373,32 @@ std::vector<SegmentIntersection> all_segment_intersections(const std::vector<Ind
     return out;
 }
 
+namespace {
+// Whether every control leg of the cubic runs within about 42 degrees of its
+// chord (legs of no length aside). Its derivative then does too, all along:
+// the curve moves steadily along the chord, so it has no loop, and of two of
+// its points on either side of a third the two are at least as far apart as
+// either is from the third. So its two halves come within the tolerance of
+// each other only where they meet, which is no crossing.
+bool legs_along_chord(const Segment& c) {
+    const Point w = c.p[3] - c.p[0];
+    const double ww = dot(w, w);
+    if (!(ww > 0) || !std::isfinite(ww)) return false;
+    for (int i = 0; i < 3; ++i) {
+        const Point d = c.p[i + 1] - c.p[i];
+        if (d.x == 0 && d.y == 0) continue;
+        const double along = dot(d, w);
+        if (!(along > 0) || !(along * along >= 0.55 * dot(d, d) * ww)) return false;
+    }
+    return true;
+}
+}  // namespace
+
 Result<std::vector<std::pair<double, double>>> cubic_self_intersections(const Segment& c, double tolerance) {
     std::vector<std::pair<double, double>> out;
     if (c.kind != Segment::Cubic) return out;
     if (utils::point_approx_eq(c.p[0], c.p[3], tolerance)) return out;
+    if (legs_along_chord(c)) return out;
     Segment m = parametric::canonical_cubic(c);
     auto y = [&](double t) {
         double s = 1 - t;

@@ -190,6 +190,51 @@ TEST(CubicSelfIntersection, LoopFoundAndClosedLoopSkipped) {
     EXPECT_TRUE(closed->empty());
 }
 
+// The loop of a single cubic, turned and scaled every way: cubics drawn to
+// loop have their one crossing found (two parameters well apart whose points
+// meet), and cubics whose legs all run within 60 degrees of their chord,
+// which move steadily along it and cannot loop, have none; a crossing found
+// in a random cubic is one too.
+TEST(CubicSelfIntersection, LoopsFoundWhereverTheyLie) {
+    std::mt19937 rng(4343);
+    std::uniform_real_distribution<double> u(0, 1);
+    int loops = 0;
+    for (int k = 0; k < 6000; ++k) {
+        const Point at{u(rng) * 50, u(rng) * 50};
+        const double a = u(rng) * 2 * M_PI, len = 1 + u(rng) * 40;
+        auto turned = [&](Point q) { return at + Point{std::cos(a) * q.x - std::sin(a) * q.y, std::sin(a) * q.x + std::cos(a) * q.y} * len; };
+        Point q[4];
+        if (k % 3 == 0) {
+            for (Point& p : q) p = {u(rng), u(rng)};
+        } else if (k % 3 == 1) {
+            // Legs 30 to 60 degrees off the chord's direction, to either side.
+            q[0] = {0, 0};
+            for (int i = 1; i < 4; ++i) {
+                const double off = (u(rng) < 0.5 ? -1 : 1) * (M_PI / 6 + u(rng) * M_PI / 6), l = 0.1 + u(rng);
+                q[i] = q[i - 1] + Point{std::cos(off), std::sin(off)} * l;
+            }
+        } else {
+            // The inner control points crossed over, high above the chord.
+            const double h = 1 + u(rng) * 2, x1 = 1 + u(rng) * 2, x2 = -u(rng) * 2;
+            q[0] = {0, 0}, q[1] = {x1, h}, q[2] = {x2, h}, q[3] = {1, 0};
+        }
+        const Segment c = Segment::cubic(turned(q[0]), turned(q[1]), turned(q[2]), turned(q[3]));
+        auto found = pathops::cubic_self_intersections(c, 0.001);
+        ASSERT_TRUE(found.ok()) << found.error();
+        for (auto [t1, t2] : *found) {
+            EXPECT_GT(t2 - t1, 0.01) << k;
+            EXPECT_LT(length(c.point_at(t1) - c.point_at(t2)), 2e-3) << k;
+        }
+        if (k % 3 == 1) {
+            EXPECT_TRUE(found->empty()) << k;
+        } else if (k % 3 == 2) {
+            EXPECT_EQ(found->size(), 1u) << k;
+            loops += int(found->size() == 1);
+        }
+    }
+    EXPECT_EQ(loops, 2000);
+}
+
 // Random cubic pairs against lib2geom: every pair we report meets on both
 // curves, and the meeting points agree with lib2geom's.
 TEST(CurveIntersectionProperties, RandomSegmentsAgainstLib2geom) {
