@@ -102,13 +102,13 @@ void PrintingHelper::requestPrintOn(int jobId, std::shared_ptr<JobTable> jobTabl
 bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, int machineId,
                                  const QString &printedName)
 {
-    return recordPrintAsPrinted(jobId, jobTable, machineId, printedName, {}, nullptr);
+    return recordPrintAsPrinted(jobId, jobTable, machineId, printedName, {}, nullptr, QString());
 }
 
 bool PrintingHelper::recordPrintAsPrinted(int jobId, const std::shared_ptr<JobTable> &jobTable, int machineId,
                                           const QString &printedName,
                                           const std::function<bool(const EntryStructure &)> &holdsThePrinted,
-                                          bool *savedAnew)
+                                          bool *savedAnew, const QString &sentProcessSettings)
 {
     if (savedAnew)
         *savedAnew = false;
@@ -163,6 +163,13 @@ bool PrintingHelper::recordPrintAsPrinted(int jobId, const std::shared_ptr<JobTa
         settings->set("GlobalSettings", Table::stringMapToXmlString(global));
         recorded << "GlobalSettings";
     }
+    // The print's record holds the processes the machine got where the print
+    // made them other than stored; the job goes on with its own.
+    const QString storedProcesses = settings->get("ProcessSettings").toString();
+    if (!sentProcessSettings.isEmpty() && sentProcessSettings != storedProcesses) {
+        settings->set("ProcessSettings", sentProcessSettings);
+        recorded << "ProcessSettings";
+    }
     // Each row gets only what the print records: the rest stays as stored,
     // whatever the other program wrote since it was read here.
     if (!settings->save(settings->structure().idAnd(recorded)))
@@ -177,6 +184,7 @@ bool PrintingHelper::recordPrintAsPrinted(int jobId, const std::shared_ptr<JobTa
     history.append({QString::number(machineId), settings->get("ID").toString()});
     jobTable->set("SettingsHistory", Table::stringPairListToXmlString(history));
     const int printedSettingsId = settings->get("ID").toInt();
+    settings->set("ProcessSettings", storedProcesses);
     const int newId = settings->addEntry();
     if (newId <= 0)
         return refused("the job's new settings were not written");

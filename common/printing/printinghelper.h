@@ -87,10 +87,13 @@ public:
     // recordPrint, with `holdsThePrinted` asked under the record's write lock
     // whether the job's settings row is still the one printed: when it is
     // not (saved anew meanwhile), nothing is recorded, false is returned and
-    // `savedAnew` is set.
+    // `savedAnew` is set. A `sentProcessSettings` that is not empty is the
+    // process list the machine got, recorded in place of the stored one
+    // (the job's next settings keep the stored one).
     bool recordPrintAsPrinted(int jobId, const std::shared_ptr<JobTable> &jobTable, int machineId,
                               const QString &printedName,
-                              const std::function<bool(const EntryStructure &)> &holdsThePrinted, bool *savedAnew);
+                              const std::function<bool(const EntryStructure &)> &holdsThePrinted, bool *savedAnew,
+                              const QString &sentProcessSettings);
 
 private:
     PrintingHelper() = default;

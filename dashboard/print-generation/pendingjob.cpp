@@ -119,6 +119,12 @@ PendingJob::PendingJob(const QString &printId, const QString &jobName, std::shar
         Nodes::normalizeWhiteColors(m_document.get(), m_document.get());
         m_document->requestUpateSignal(QRectF());
     }
+    // The print's record holds what the machine gets: where that is not
+    // the job as stored, the processes as this print makes them.
+    const QList<QMap<QString, QString>> asStored = QmlStructureProcess::settingsMaps(
+        QmlStructureProcess::parseProcessXmlDataSharedPtrs(processSettingsXml, nullptr, processPool, true));
+    if (QmlStructureProcess::settingsMaps(m_jobSettings.processes) != asStored)
+        m_sentProcessSettings = QmlStructureProcess::exportProcessListXml(m_jobSettings.processes);
     // Why a print was given up is told by the queue through its error
     // signal (a box of the tree's own would tell it to no caller); the
     // workers take this from their root when they are made.

@@ -41,6 +41,11 @@ public:
     bool marksAnything() const;
     // Where the content of its pages lies on the table it was made for.
     PrintFile::ContentExtent contentExtent() const;
+    // The process list the machine gets, as stored in a settings row, when
+    // it is not the job's as stored (its kinds made those this machine
+    // runs, values it did not hold filled with the machine's defaults);
+    // empty when the job prints as stored.
+    const QString &sentProcessSettings() const { return m_sentProcessSettings; }
     bool saveOutput() const;
 
     double progress() override;
@@ -57,4 +62,5 @@ protected:
 private:
     std::unique_ptr<DataWorker> m_child;
     QElapsedTimer m_timer;
+    QString m_sentProcessSettings;
 };

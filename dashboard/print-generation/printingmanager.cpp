@@ -469,11 +469,12 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
                                                          table);
             if (DebugSettings().disablePageClip())
                 parsed->clearAllPageClips();
-            return std::make_unique<PendingJob>(printId, jobName, parsed, thumbnails, globalSettings, processSettings,
-                                                machineId, machineType, table, capabilities, lasersMade,
-                                                Machine::forcedLaserTypeFromList(lasersMade), transform,
-                                                stitchLines, direct, location, version,
-                                                pool);
+            auto job = std::make_unique<PendingJob>(printId, jobName, parsed, thumbnails, globalSettings,
+                                                    processSettings, machineId, machineType, table, capabilities,
+                                                    lasersMade, Machine::forcedLaserTypeFromList(lasersMade),
+                                                    transform, stitchLines, direct, location, version, pool);
+            noteSentProcesses(printId, job->sentProcessSettings());
+            return job;
         },
         stillSuits);
 }
@@ -580,6 +581,14 @@ QString PrintingManager::listPrint(const PrintRecord &record, int jobId, const Q
             m_recordAfterSending.insert(printId, record);
     }
     return printId;
+}
+
+void PrintingManager::noteSentProcesses(const QString &printId, const QString &processSettings)
+{
+    QMutexLocker lock(&m_deletionLock);
+    const auto record = m_recordAfterSending.find(printId);
+    if (record != m_recordAfterSending.end())
+        record->sentProcessSettings = processSettings;
 }
 
 void PrintingManager::transmissionEnded(QString printId, bool succeeded)
@@ -884,6 +893,14 @@ int PrintingManager::printOfDeletedJobEnded(const QString &printId, bool sent)
     return m_sentJobsToDelete.remove(jobId) ? jobId : 0;
 }
 
+EntryStructure PrintingManager::printedRow(const PrintRecord &record)
+{
+    EntryStructure printed = record.printedSettings;
+    if (!record.sentProcessSettings.isEmpty() && !printed.isEmpty())
+        printed.set(QStringLiteral("ProcessSettings"), record.sentProcessSettings);
+    return printed;
+}
+
 bool PrintingManager::recordPrint(const PrintRecord &record)
 {
     DBMain &db = DBMain::inst();
@@ -897,7 +914,7 @@ bool PrintingManager::recordPrint(const PrintRecord &record)
     // Removed from its list while the print waited (the print went, as it
     // was asked for): the machine's history still lists it.
     if (jobs && jobs->countEntries(QStringLiteral("ID"), record.jobId, WHERE_EQUAL) == 0) {
-        if (PrintingHelper::inst()->recordPrintOfRemovedJob(record.jobId, record.jobName, record.printedSettings,
+        if (PrintingHelper::inst()->recordPrintOfRemovedJob(record.jobId, record.jobName, printedRow(record),
                                                             record.machineId))
             return true;
         qCritical() << "The print of the removed job" << record.jobId << "in" << record.jobsTableName
@@ -906,29 +923,29 @@ bool PrintingManager::recordPrint(const PrintRecord &record)
     }
     // Saved anew while the print waited: the job's settings row now holds
     // the operator's later save, not what the machine got.
-    if (jobs && !record.printedSettings.isEmpty() && !stillHoldsThePrinted(record, jobs)) {
-        if (recordPrintOfResavedJob(record, jobs))
-            return true;
-        qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
-                    << "was sent but could not be recorded";
-        return false;
-    }
-    // Checked again under the record's write lock: the job manager may save
-    // the job anew between the look above and the record.
-    bool savedAnew = false;
-    const auto holdsThePrinted = [&record](const EntryStructure &row) {
-        return record.printedSettings.isEmpty() || holdsThePrintedSettings(record, row);
-    };
-    bool recorded = jobs && PrintingHelper::inst()->recordPrintAsPrinted(record.jobId, jobs, record.machineId,
-                                                                         record.jobName, holdsThePrinted, &savedAnew);
-    if (!recorded && savedAnew)
+    bool recorded = false;
+    bool savedAnew = jobs && !record.printedSettings.isEmpty() && !stillHoldsThePrinted(record, jobs);
+    if (savedAnew) {
         recorded = recordPrintOfResavedJob(record, jobs);
-    // Removed by the job manager between the look above and the record:
-    // the machine's history lists the print as it lists one of a job
-    // removed before.
-    if (!recorded && !savedAnew && jobs && jobs->countEntries(QStringLiteral("ID"), record.jobId, WHERE_EQUAL) == 0)
+    } else if (jobs) {
+        // Checked again under the record's write lock: the job manager may
+        // save the job anew between the look above and the record. The
+        // record holds the processes the machine got.
+        const auto holdsThePrinted = [&record](const EntryStructure &row) {
+            return record.printedSettings.isEmpty() || holdsThePrintedSettings(record, row);
+        };
+        recorded = PrintingHelper::inst()->recordPrintAsPrinted(record.jobId, jobs, record.machineId, record.jobName,
+                                                                holdsThePrinted, &savedAnew,
+                                                                record.sentProcessSettings);
+        if (!recorded && savedAnew)
+            recorded = recordPrintOfResavedJob(record, jobs);
+    }
+    // Removed by the job manager between the look above and the record
+    // (whichever way it was to be recorded): the machine's history lists
+    // the print as it lists one of a job removed before.
+    if (!recorded && jobs && jobs->countEntries(QStringLiteral("ID"), record.jobId, WHERE_EQUAL) == 0)
         recorded = PrintingHelper::inst()->recordPrintOfRemovedJob(record.jobId, record.jobName,
-                                                                   record.printedSettings, record.machineId);
+                                                                   printedRow(record), record.machineId);
     if (!recorded)
         qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
                     << "was sent but could not be recorded";
@@ -1004,7 +1021,7 @@ bool PrintingManager::recordPrintOfResavedJob(const PrintRecord &record, const s
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     // The printed settings as a print records them: dated, the placement
     // used up.
-    EntryStructure printed = record.printedSettings;
+    EntryStructure printed = printedRow(record);
     printed.set(QStringLiteral("PrintDate"), now);
     QMap<QString, QString> global =
         Table::xmlStringToStringMap(printed.get(QStringLiteral("GlobalSettings")).toString());

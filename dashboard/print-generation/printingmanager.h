@@ -233,7 +233,15 @@ private:
         // history from these.
         QString jobName;
         EntryStructure printedSettings;
+        // The process list the machine got, when the print made it other
+        // than the stored one (empty when it printed as stored).
+        QString sentProcessSettings;
     };
+    // The settings row the print is recorded with: as read, with the
+    // process list the machine got.
+    static EntryStructure printedRow(const PrintRecord &record);
+    // Notes the process list a print made of its job for its record.
+    void noteSentProcesses(const QString &printId, const QString &processSettings);
     void queueSvgPrint(const PrintRecord &record, int jobId, QString jobName, std::shared_ptr<SvgDoc> doc,
                        QMap<QString, QString> overallThumbnailMap, QString globalSettingsXml,
                        QString processSettingsXml, QString machineName, int machineId,

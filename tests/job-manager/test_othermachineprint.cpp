@@ -8,12 +8,17 @@
 // values the dialog shows and sends. Printed through the dashboard's print
 // queue to a listener of the test, the print file decoded.
 #include "common/database/processes/qmlprocessmodel.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmlmodel.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
+#include "tests/support/shopmachine.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <map>
 #include <set>
@@ -53,16 +58,67 @@ QString squareAs(int type)
         .arg(hatches);
 }
 
+// The id of the newest print the current machine's history lists.
+QString newestListedPrint()
+{
+    QmlModel *history = ListManager::inst()->printHistoryModel();
+    return history && history->count() > 0 ? history->dataAtIndex(0, QStringLiteral("ID")).toString() : QString();
+}
+
+// The processes of the print the machine's history lists at that row
+// (newest first), each process's values by key.
+std::vector<QMap<QString, QString>> recordedAt(int row)
+{
+    std::vector<QMap<QString, QString>> recorded;
+    QmlModel *history = ListManager::inst()->printHistoryModel();
+    if (!history || row >= history->count())
+        return recorded;
+    QXmlStreamReader xml(history->dataAtIndex(row, QStringLiteral("ProcessSettings")).toString());
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("process")) {
+            QMap<QString, QString> values;
+            for (const QXmlStreamAttribute &a : xml.attributes())
+                values[a.name().toString()] = a.value().toString();
+            recorded.push_back(values);
+        }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return recorded;
+}
+
 // The print the machine got for the job of that name quick printed from
-// the job list.
-QByteArray printedFromTheList(DashboardPrinting &dashboard, const QString &name)
+// the job list; `recorded`, when given, gets the processes of the print's
+// record as the machine's history lists it (what the operator sees of the
+// print), each process's values by key.
+QByteArray printedFromTheList(DashboardPrinting &dashboard, const QString &name,
+                              std::vector<QMap<QString, QString>> *recorded = nullptr)
 {
     const size_t before = dashboard.machine.received().size();
+    const QString listedBefore = newestListedPrint();
     quickPrintFromTheList(name, sceneFolder());
     std::vector<std::string> got;
     EXPECT_TRUE(QTest::qWaitFor([&] { return (got = dashboard.machine.received()).size() > before; }, 60000))
         << "the machine got no print file";
+    if (recorded) {
+        QmlModel *history = ListManager::inst()->printHistoryModel();
+        EXPECT_TRUE(history);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !newestListedPrint().isEmpty() && newestListedPrint() != listedBefore; },
+                                    30000))
+            << "the machine's history lists no new print";
+        if (history && history->count() > 0) {
+            EXPECT_EQ(history->dataAtIndex(0, QStringLiteral("Name")).toString(), name);
+            *recorded = recordedAt(0);
+        }
+    }
     return got.size() > before ? QByteArray::fromStdString(got[before]) : QByteArray();
+}
+
+// The kinds of the processes that hold parts.
+std::set<int> kindsOf(const std::vector<QMap<QString, QString>> &processes)
+{
+    std::set<int> kinds;
+    for (const auto &p : processes)
+        kinds.insert(p.value(QStringLiteral("processType")).toInt());
+    return kinds;
 }
 
 // The scene's machine made one of that type with those sources for the
@@ -122,9 +178,13 @@ TEST_F(EditThenPrint, AJobPrintedFromTheListOnAnotherKindOfMachineGetsTheProcess
         SCOPED_TRACE(c.name);
         const QString name = QString::fromLatin1(c.name);
         const JobOnTheBench job(c.machine, c.lasers, name, squareAs(c.squareType));
-        const Given given = givenBy(printedFromTheList(m, name));
+        std::vector<QMap<QString, QString>> recorded;
+        const Given given = givenBy(printedFromTheList(m, name, &recorded));
         EXPECT_EQ(given.rows > 0, c.engraved) << given.rows << " raster rows";
         EXPECT_EQ(given.patterns > 0, c.hatched) << given.patterns << " hatch patterns";
+        // The print's record in the machine's history holds the kinds the
+        // machine got (it kept the job's stored kinds).
+        EXPECT_EQ(kindsOf(recorded), (std::set<int>{c.engraved ? 1 : 4, 2}));
         // The frame is cut once; hatch lines come beside it only where the
         // square is hatched.
         if (c.hatched)
@@ -176,6 +236,38 @@ std::string shown(const std::map<QByteArray, std::set<double>> &commands)
     return text;
 }
 
+// The print's record holds the values the machine got: the engraving's
+// speed, power and resolution those of its rows, the cut's speed and power
+// those of a stroke, a hatching's pattern that of the file (the record
+// kept the job's empty values where the machine got the defaults).
+void expectRecordedAsPrinted(const std::vector<QMap<QString, QString>> &recorded, const QByteArray &file)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    ASSERT_EQ(recorded.size(), 2u);
+    for (const auto &p : recorded) {
+        const int kind = p.value(QStringLiteral("processType")).toInt();
+        SCOPED_TRACE("recorded process of kind " + std::to_string(kind));
+        if (kind == 1) {
+            ASSERT_FALSE(d.rows.empty());
+            EXPECT_EQ(p.value(QStringLiteral("rasterSpeed")).toDouble(), d.rows.front().pen.speed);
+            EXPECT_EQ(p.value(QStringLiteral("rasterPower")).toDouble(), d.rows.front().pen.power);
+            EXPECT_EQ(p.value(QStringLiteral("rasterResolution")).toDouble(), d.resolution);
+        } else if (kind == 2) {
+            const double speed = p.value(QStringLiteral("vectorSpeed")).toDouble();
+            const double power = p.value(QStringLiteral("vectorPower")).toDouble();
+            EXPECT_TRUE(std::any_of(d.pens.cbegin(), d.pens.cend(), [&](const PrintFileDecoder::Pen &pen) {
+                return pen.speed == speed && pen.power == power;
+            })) << "no stroke is cut at speed " << speed << " and power " << power;
+        } else if (kind == 4) {
+            const QString hatches = p.value(QStringLiteral("hatches"));
+            EXPECT_FALSE(PrintFileDecoder::valuesOf(d, "HI").empty());
+            EXPECT_GT(hatches.count(QStringLiteral("<hatch ")), 0) << hatches.toStdString();
+        } else {
+            ADD_FAILURE() << "a process of kind " << kind << " in the record";
+        }
+    }
+}
+
 } // namespace
 
 // A job whose processes hold their kinds and parts but no laser values (as
@@ -213,7 +305,9 @@ TEST_F(EditThenPrint, AJobWithoutStoredValuesPrintsFromTheListAsItsDialogShowsIt
         saved.addBindValue(Machine::getTableSizeStringForDatabase(Machines::inst().currentMachine()->currentTableSize()));
         saved.addBindValue(job.jobId);
         ASSERT_TRUE(saved.exec()) << saved.lastError().text().toStdString();
-        const QByteArray fromTheList = printedFromTheList(m, name);
+        std::vector<QMap<QString, QString>> recorded;
+        const QByteArray fromTheList = printedFromTheList(m, name, &recorded);
+        ASSERT_NO_FATAL_FAILURE(expectRecordedAsPrinted(recorded, fromTheList));
         m.name = name;
         ASSERT_NO_FATAL_FAILURE(m.openAgain());
         const QByteArray fromTheDialog = m.quickPrint();
@@ -226,4 +320,81 @@ TEST_F(EditThenPrint, AJobWithoutStoredValuesPrintsFromTheListAsItsDialogShowsIt
         EXPECT_EQ(list.patterns, dialog.patterns);
         EXPECT_EQ(list.strokes, dialog.strokes);
     }
+}
+
+// While the machine holds the print before them, prints of jobs stored
+// without laser values wait in the dashboard's queue: one job quick printed
+// from the list twice, one deleted from the list while its print waits, one
+// whose print the operator cancels as it is queued. Once the machine reads again it gets
+// the two prints of the first and the print of the deleted one, and the
+// machine's history lists those three, each with the values its file was
+// made with; the cancelled print is in no history.
+TEST_F(EditThenPrint, PrintsOfJobsWithoutStoredValuesThatWaitAreRecordedAsTheMachineGotThem)
+{
+    const QString bare = QStringLiteral(
+        "<list><process processName=\"Fill\" processType=\"1\"><objects><processPage page=\"0\"><object "
+        "id=\"square\"/></processPage></objects></process><process processName=\"Cut\" processType=\"2\"><objects>"
+        "<processPage page=\"0\"><object id=\"frame\"/></processPage></objects></process></list>");
+    DashboardPrinting m;
+    ShopMachine held("127.0.0.214", 0, false, true);
+    ASSERT_NE(held.port(), 0) << "cannot listen on 127.0.0.214";
+    pointTheBenchLaserAt("127.0.0.214");
+    const auto back = qScopeGuard([] { pointTheBenchLaserAt("127.0.0.1"); });
+    DataTransmitter::Timing timing;
+    timing.port = held.port();
+    timing.connectTimeoutMs = 5000;
+    timing.chunkTimeoutMs = 120000; // the machine reads once it is let go
+    DataTransmitter::setDefaultTiming(timing);
+    const JobOnTheBench twice(Machine::SORVEK_VANTA_24, {{"CO2", "30"}}, QStringLiteral("printed twice as it waits"), bare);
+    const int deleted = std::get<0>(addJobRows(QStringLiteral("deleted as it waits"), sceneFolder(), squareAndFrame(), bare));
+    const int cancelled =
+        std::get<0>(addJobRows(QStringLiteral("cancelled as it waits"), sceneFolder(), squareAndFrame(), bare));
+    QmlModel *history = ListManager::inst()->printHistoryModel();
+    ASSERT_TRUE(history);
+    const int listedBefore = history->count();
+    // The operator cancels the last print as its row comes, before it is
+    // made.
+    QStringList printIds;
+    const QMetaObject::Connection queued =
+        QObject::connect(&PrintingManager::inst(), &PrintingManager::triggerAddQueueEntry,
+                         [&](QString printId, int jobId, QString, QString) {
+                             printIds << printId;
+                             if (jobId == cancelled)
+                                 PrintingManager::inst().cancelPrintJob(printId);
+                         });
+    const auto disconnect = qScopeGuard([&] { QObject::disconnect(queued); });
+    for (const char *name : {"printed twice as it waits", "printed twice as it waits", "deleted as it waits",
+                             "cancelled as it waits"})
+        quickPrintFromTheList(QString::fromLatin1(name), sceneFolder());
+    ASSERT_EVENTUALLY(printIds.size() == 4 && held.connections() >= 1, 60000) << printIds.size() << " prints queued";
+
+    // The operator deletes one waiting job from the list.
+    ASSERT_TRUE(chooseJobInTheList(QStringLiteral("deleted as it waits"), sceneFolder()));
+    QQuickItem *remove = nullptr;
+    ASSERT_EVENTUALLY((remove = named("deleteItem")) && remove->isVisible() && remove->isEnabled(), 5000);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    const auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    EditSceneTest::click(remove);
+    ASSERT_EVENTUALLY(!DBMain::inst().jobTable()->selectFirst(QStringLiteral("ID"), deleted, WHERE_EQUAL), 10000)
+        << "the job was not deleted";
+
+    held.letGo();
+    ASSERT_TRUE(held.waitForJobs(3, std::chrono::seconds(120))) << held.jobs().size() << " prints at the machine";
+    ASSERT_EVENTUALLY(PrintingManager::inst().printQueueModelCount() == 0, 60000);
+    const std::vector<ShopMachine::Job> got = held.jobs();
+    ASSERT_EQ(got.size(), 3u);
+    ASSERT_EVENTUALLY(history->count() >= listedBefore + 3, 30000)
+        << history->count() - listedBefore << " prints listed in the machine's history";
+    QTest::qWait(500); // a print recorded that should not be would come now
+    ListManager::inst()->populateMachineHistoryModel(true, 50);
+    ASSERT_EQ(history->count(), listedBefore + 3);
+    // Newest first, in the order the machine got them.
+    const QStringList names{QStringLiteral("deleted as it waits"), QStringLiteral("printed twice as it waits"),
+                            QStringLiteral("printed twice as it waits")};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE("history row " + std::to_string(row));
+        EXPECT_EQ(history->dataAtIndex(row, QStringLiteral("Name")).toString(), names.at(row));
+        ASSERT_NO_FATAL_FAILURE(expectRecordedAsPrinted(recordedAt(row), QByteArray::fromStdString(got.at(2 - row).data)));
+    }
+    EXPECT_TRUE(DBMain::inst().jobTable()->selectFirst(QStringLiteral("ID"), cancelled, WHERE_EQUAL));
 }

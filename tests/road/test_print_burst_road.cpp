@@ -1173,9 +1173,12 @@ TEST(PrintBurstRoad, JobsEditedOrDeletedWhileTheirPrintsWaitArePrintedAsAskedAnd
             onBench += p.first == QString::number(bench);
         EXPECT_EQ(onBench, 1) << titles[i].toStdString() << " prints recorded on the bench";
     }
+    // The print's record holds the power the machine got (the default, when
+    // the job stored none).
     for (const auto &p : pairs(ids[1]))
         if (p.first == QString::number(bench)) {
-            EXPECT_EQ(storedEngravePower(p.second.toInt()), askedPower) << "the recorded print holds another power";
+            EXPECT_EQ(storedEngravePower(p.second.toInt()), printedPowers.front())
+                << "the recorded print holds another power than the machine got";
         }
     EXPECT_EQ(storedEngravePower(settingsOf(ids[1])), savedPower) << "the power saved while the print waited was lost";
     EXPECT_TRUE(placementOf(settingsOf(ids[1])).isIdentity()) << "the print that arrived did not use the placement up";

@@ -26,6 +26,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/rawlistener.h"
+#include "tests/support/shopmachine.h"
 #include "tests/support/tablerows.h"
 #include "tests/support/transmittertiming.h"
 
@@ -46,6 +47,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -513,38 +515,73 @@ TEST_F(PrintJobTest, APrintRecordedWhileTheJobIsSavedAnewKeepsWhatWasPrinted)
 
 // The job manager deletes the job while its print is on its way (sqlite3 as
 // its stand-in, the delete still uncommitted when the machine has the print
-// and the print is recorded): the machine's history lists the print all the
-// same, as it lists a print of a job removed before.
+// and the print is recorded), the job as it was read for the print or saved
+// anew since: the machine's history lists the print all the same, as it
+// lists a print of a job removed before, with the process the machine got
+// (the speed the print was read with, the power the job did not hold the
+// machine's default).
 TEST_F(PrintJobTest, APrintRecordedWhileTheJobIsDeletedIsInTheMachinesHistory)
 {
     ASSERT_TRUE(testMachineMadeCurrent());
-    RawListener machine;
-    sendTo(machine.port);
     PrintingManager manager;
     QObject::connect(PrintingHelper::inst(), &PrintingHelper::requestJobPrint, &manager,
                      [&](int jobId, int machineId, QTransform transform, QString) {
                          manager.printJob(jobId, machineId, transform);
                      });
-    const StoredJob job = storeJob(QStringLiteral("Deleted as it printed"), false);
-    WriteHeldAWhile remover(QStringLiteral("DELETE FROM Jobs WHERE ID = %1; DELETE FROM Settings WHERE ID = %2;")
-                                .arg(job.jobId)
-                                .arg(job.settingsId));
-    ASSERT_TRUE(remover.held());
-    const std::size_t before = machine.received().size();
-    PrintingHelper::inst()->updateJobInfoForPrint(job.jobId, DBMain::inst().jobTable(), true);
-    ASSERT_EVENTUALLY(machine.received().size() == before + 1, 60000);
-    ASSERT_TRUE(remover.committed());
-    const auto listed = [&] {
-        const auto machines = DBMain::inst().machineTable();
-        if (!machines->selectFirst(QStringLiteral("ID"), kMachineId, WHERE_EQUAL))
-            return false;
-        for (const auto &[jobId, settingsId, name] :
-             MachineTable::jobHistory(machines->get(QStringLiteral("JobHistory")).toString()))
-            if (jobId == QString::number(job.jobId) && name == QLatin1String("Deleted as it printed"))
-                return true;
-        return false;
-    };
-    EXPECT_TRUE(QTest::qWaitFor(listed, 20000)) << "the print is not in the machine's history";
+    for (const bool savedAnew : {false, true}) {
+        const QString name = savedAnew ? QStringLiteral("Saved anew, then deleted as it printed")
+                                       : QStringLiteral("Deleted as it printed");
+        SCOPED_TRACE(name.toStdString());
+        // The machine takes the print only once the delete holds the
+        // database.
+        ShopMachine machine("127.0.0.1", 0, false, true);
+        ASSERT_NE(machine.port(), 0);
+        sendTo(machine.port());
+        const StoredJob job = storeJob(name, false);
+        PrintingHelper::inst()->updateJobInfoForPrint(job.jobId, DBMain::inst().jobTable(), true);
+        ASSERT_EVENTUALLY(machine.connections() >= 1, 60000);
+        if (savedAnew) {
+            QSqlQuery save(DBMain::inst().database());
+            ASSERT_TRUE(save.exec(QStringLiteral("UPDATE Settings SET ProcessSettings = replace(ProcessSettings, "
+                                                 "'vectorSpeed=\"50\"', 'vectorSpeed=\"20\"') WHERE ID = %1")
+                                      .arg(job.settingsId)))
+                << save.lastError().text().toStdString();
+        }
+        WriteHeldAWhile remover(QStringLiteral("DELETE FROM Jobs WHERE ID = %1; DELETE FROM Settings WHERE ID = %2;")
+                                    .arg(job.jobId)
+                                    .arg(job.settingsId));
+        ASSERT_TRUE(remover.held());
+        machine.letGo();
+        ASSERT_TRUE(machine.waitForJobs(1, std::chrono::seconds(60)));
+        ASSERT_TRUE(remover.committed());
+        const auto listed = [&] {
+            const auto machines = DBMain::inst().machineTable();
+            if (!machines->selectFirst(QStringLiteral("ID"), kMachineId, WHERE_EQUAL))
+                return QString();
+            for (const auto &[jobId, settingsId, listedName] :
+                 MachineTable::jobHistory(machines->get(QStringLiteral("JobHistory")).toString()))
+                if (jobId == QString::number(job.jobId) && listedName == name)
+                    return settingsId;
+            return QString();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !listed().isEmpty(); }, 20000))
+            << "the print is not in the machine's history";
+        ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 20000);
+        const auto settings = DBMain::inst().settingsTable();
+        ASSERT_TRUE(settings->selectFirst(QStringLiteral("ID"), listed(), WHERE_EQUAL))
+            << "the history names settings that are not stored";
+        const QString recorded = settings->get(QStringLiteral("ProcessSettings")).toString();
+        const PrintFileDecoder::Decoded cut = PrintFileDecoder::decode(QByteArray::fromStdString(machine.jobs().front().data));
+        ASSERT_FALSE(cut.pens.empty()) << "nothing was cut";
+        const QRegularExpression value(QStringLiteral("\\b(vectorSpeed|vectorPower)=\"([^\"]*)\""));
+        std::map<QString, double> values;
+        for (auto m = value.globalMatch(recorded); m.hasNext();) {
+            const QRegularExpressionMatch found = m.next();
+            values[found.captured(1)] = found.captured(2).toDouble();
+        }
+        EXPECT_EQ(values[QStringLiteral("vectorSpeed")], cut.pens.front().speed) << recorded.toStdString();
+        EXPECT_EQ(values[QStringLiteral("vectorPower")], cut.pens.front().power) << recorded.toStdString();
+    }
 }
 
 // A drawing placed wholly off its page (which clips it, as every page of a

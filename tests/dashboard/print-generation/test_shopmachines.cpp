@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,22 @@ QString processesFor(int pages)
     return QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
                           "<objects>%1</objects></process></list>")
         .arg(objects);
+}
+
+// The attributes of each process of a stored process list, by name.
+std::vector<QMap<QString, QString>> processValues(const QString &processSettings)
+{
+    std::vector<QMap<QString, QString>> processes;
+    QXmlStreamReader xml(processSettings);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("process")) {
+            QMap<QString, QString> values;
+            for (const QXmlStreamAttribute &a : xml.attributes())
+                values[a.name().toString()] = a.value().toString();
+            processes.push_back(values);
+        }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return processes;
 }
 
 // A machine of the shop in the machine list, printed to at its address.
@@ -131,6 +148,7 @@ struct Arrived {
     bool uuid = false;          // the newer series' job id line
     int copies = 0;             // the job's copies command ("&cC" or "&lX")
     std::vector<double> widths; // of the cuts, in inches
+    std::vector<PrintFileDecoder::Pen> pens; // the laser values of each cut
     QString controlName;        // LPD: the job name of the control file
     QStringList problems;
 };
@@ -151,6 +169,7 @@ Arrived arrived(const ShopMachine::Job &job)
     a.copies = copies.hasMatch() ? copies.captured(1).toInt() : 0;
     for (const QPolygonF &stroke : d.strokes)
         a.widths.push_back(stroke.boundingRect().width());
+    a.pens = d.pens;
     for (const QString &line : QString::fromLatin1(QByteArray::fromStdString(job.control)).split(QLatin1Char('\n')))
         if (line.startsWith(QLatin1Char('J')))
             a.controlName = line.mid(1);
@@ -655,9 +674,12 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirJobIsDeletedOrTheirMachineRemovedArr
     const std::vector<ShopMachine::Job> jobs = held.jobs();
     ASSERT_EQ(jobs.size(), 6u);
     EXPECT_TRUE(jobs[0].data == large.toStdString()) << "the large print, " << jobs[0].data.size() << " bytes";
+    std::vector<PrintFileDecoder::Pen> deletedPens;
     for (size_t i = 1; i < jobs.size(); ++i) {
         const Arrived a = arrived(jobs[i]);
         got << a.name;
+        if (a.name == QLatin1String("Deleted"))
+            deletedPens = a.pens;
         EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
         const double width = (a.name == "Thrice" ? 30 : a.name == "Deleted" ? 40 : 60) / 96.0;
         ASSERT_FALSE(a.widths.empty()) << a.name.toStdString();
@@ -677,7 +699,9 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirJobIsDeletedOrTheirMachineRemovedArr
     EXPECT_EQ(history.count(QStringLiteral("\"Last\"")), 1) << history.toStdString();
     EXPECT_EQ(history.count(QStringLiteral("\"Deleted\"")), 1) << history.toStdString();
     // Listed as the print history lists it: its printed settings row is
-    // stored, dated, with the job's processes and its two copies.
+    // stored, dated, with the job's process as the machine got it (the
+    // stored speed, the power the job did not hold the machine's default,
+    // as the machine's cuts were made) and its two copies.
     for (const auto &[job, settingsId, name] : MachineTable::jobHistory(history)) {
         if (name != QLatin1String("Deleted"))
             continue;
@@ -686,7 +710,16 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirJobIsDeletedOrTheirMachineRemovedArr
         ASSERT_TRUE(settings->selectFirst(QStringLiteral("ID"), settingsId.toInt(), WHERE_EQUAL))
             << "the history names settings that are not stored: " << settingsId.toStdString();
         EXPECT_GT(settings->get(QStringLiteral("PrintDate")).toLongLong(), 0);
-        EXPECT_EQ(settings->get(QStringLiteral("ProcessSettings")).toString(), processesFor(1));
+        const std::vector<QMap<QString, QString>> recorded =
+            processValues(settings->get(QStringLiteral("ProcessSettings")).toString());
+        ASSERT_EQ(recorded.size(), 1u) << settings->get(QStringLiteral("ProcessSettings")).toString().toStdString();
+        EXPECT_EQ(recorded[0].value(QStringLiteral("processType")), QStringLiteral("2"));
+        EXPECT_EQ(recorded[0].value(QStringLiteral("vectorSpeed")).toDouble(), 50);
+        ASSERT_FALSE(deletedPens.empty());
+        for (const PrintFileDecoder::Pen &pen : deletedPens) {
+            EXPECT_EQ(pen.speed, recorded[0].value(QStringLiteral("vectorSpeed")).toDouble());
+            EXPECT_EQ(pen.power, recorded[0].value(QStringLiteral("vectorPower")).toDouble());
+        }
         EXPECT_EQ(Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString())
                       .value(QStringLiteral("copies")),
                   QStringLiteral("2"));
