@@ -154,8 +154,9 @@ bool PageWorker::cutByPageClip() const
     const QRectF whole = m_document->getContentRectBeyondPageClip(m_pageIndex, burningNodes());
     if (whole.isEmpty() && whole.isNull())
         return false;
-    // One user unit of tolerance, as the table is measured.
-    const QRectF clip = m_document->getPageClip(m_pageIndex).adjusted(-1, -1, 1, 1);
+    // The clip goes with the drawing where the document's transform places
+    // it; one user unit of tolerance, as the table is measured.
+    const QRectF clip = m_document->pageClipPolygon(m_pageIndex).boundingRect().adjusted(-1, -1, 1, 1);
     return !clip.contains(whole);
 }
 
