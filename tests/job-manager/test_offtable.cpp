@@ -290,26 +290,33 @@ void placeAsTheHuntDoes(const QString &name, const QTransform &placement)
 
 // A job whose page is clipped to itself, a part nudged in the job edit
 // dialog near an edge of the page, saved and closed; then placed by the
-// registration-mark hunt half an inch along the table and printed from the
-// job list. The page's clip goes with the drawing: a part the placement
-// carries past where the page lay unmoved is burnt whole there without a
-// word, and the engraving's box the machine is told of holds it; a part the
-// placement carries past the table's edge is not sent at all, the operator
-// told that the job does not fit; a part past the page itself is cut at the
-// placed page's edge and told.
+// registration-mark hunt (half an inch along the table, or turned by three
+// degrees) and printed from the job list. The page's clip goes with the
+// drawing: a part the placement carries past where the page lay unmoved is
+// burnt whole there without a word, and the engraving's box the machine is
+// told of holds it; a part the placement carries past the table's edge is
+// not sent at all, the operator told that the job does not fit; a part past
+// the page itself is cut at the placed page's edge and told, also where the
+// placement turns the page.
 TEST_F(EditThenPrint, AJobPlacedByTheHuntIsClippedWhereItsPageWasPlaced)
 {
     struct Placed {
         const char *name;
-        QRectF drawn;     // the part as drawn, before it is nudged half an inch right
-        double placement; // inches right along the table
-        bool refused;     // the job does not fit on the table
-        bool told;        // told that parts are not burnt whole
+        QRectF drawn;         // the part as drawn, before it is nudged half an inch
+        Qt::Key arrow;        // the way it is nudged
+        QTransform placement; // in inches on the table
+        bool refused;         // the job does not fit on the table
+        bool told;            // told that parts are not burnt whole
     };
     const std::vector<Placed> cases{
-        {"carried past the unmoved page's right edge", {7.7, 1.0, 1.0, 0.5}, 0.5, false, false},
-        {"carried past the table's left edge", {0.2, 1.0, 1.0, 0.5}, -1.0, true, false},
-        {"reaching past the page and carried with it", {8.5, 1.0, 1.0, 0.5}, 0.5, false, true},
+        {"carried past the unmoved page's right edge", {7.7, 1.0, 1.0, 0.5}, Qt::Key_Right,
+         QTransform::fromTranslate(0.5, 0), false, false},
+        {"carried past the table's left edge", {0.2, 1.0, 1.0, 0.5}, Qt::Key_Right, QTransform::fromTranslate(-1.0, 0),
+         true, false},
+        {"reaching past the page and carried with it", {8.5, 1.0, 1.0, 0.5}, Qt::Key_Right,
+         QTransform::fromTranslate(0.5, 0), false, true},
+        {"reaching past the page's top and turned with it", {7.5, 0.3, 1.0, 0.5}, Qt::Key_Up, QTransform().rotate(3),
+         false, true},
     };
     for (const Placed &c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,18 +325,21 @@ TEST_F(EditThenPrint, AJobPlacedByTheHuntIsClippedWhereItsPageWasPlaced)
         EditAndPrint m;
         ASSERT_NO_FATAL_FAILURE(m.open(name, clippedPageOf(drawn), engravingOfIds({"nudged", "still"}, 50)));
         QPointF by;
-        ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge(c.drawn.center(), Qt::Key_Right, int(std::lround(0.5 * m.pixel)), &by));
+        ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge(c.drawn.center(), c.arrow, int(std::lround(0.5 * m.pixel)), &by));
         ASSERT_NO_FATAL_FAILURE(m.deselect());
         const double tolerance = 1.5 / m.pixel + 0.03;
         ASSERT_NO_FATAL_FAILURE(m.save(true));
         closeTheDialog();
-        ASSERT_NO_FATAL_FAILURE(placeAsTheHuntDoes(name, QTransform::fromTranslate(c.placement * 72, 0)));
-        // Where the parts and the page lie once placed.
-        const QPointF placed(c.placement, 0);
-        const QRectF page = QRectF(0, 0, 9.5, 9).translated(placed);
-        std::map<QString, Printed> expected{
-            {"nudged", {c.drawn.translated(by + placed).intersected(page)}},
-            {"still", {drawn.at("still").box.translated(placed)}}};
+        const QTransform perInch = QTransform::fromScale(72, 72);
+        ASSERT_NO_FATAL_FAILURE(placeAsTheHuntDoes(name, perInch.inverted() * c.placement * perInch));
+        // What is burnt of each part once placed: what lies on the page,
+        // where the placement puts it.
+        const QPolygonF page(QRectF(0, 0, 9.5, 9));
+        const auto placed = [&](const QRectF &part) {
+            return c.placement.map(QPolygonF(part).intersected(page)).boundingRect();
+        };
+        std::map<QString, Printed> expected{{"nudged", {placed(c.drawn.translated(by))}},
+                                            {"still", {placed(drawn.at("still").box)}}};
 
         QSignalSpy warned(&PrintingManager::inst(), &PrintingManager::signal_warning);
         QSignalSpy refused(&PrintingManager::inst(), &PrintingManager::signal_error);
@@ -347,7 +357,14 @@ TEST_F(EditThenPrint, AJobPlacedByTheHuntIsClippedWhereItsPageWasPlaced)
         ASSERT_EVENTUALLY((got = m.received()).size() > before, 30000) << "the machine got nothing";
         const QByteArray file = QByteArray::fromStdString(got[before]);
         expectPrinted(file, expected, tolerance);
-        expectEngravingBoxRound(file, expected["nudged"].box.united(expected["still"].box), tolerance);
+        // The engraving's box the machine is told of holds what is burnt
+        // (turned, it is the turned box round the parts' box on the page).
+        const QRectF box = engravingBoxOf(file);
+        const QRectF burnt = expected["nudged"].box.united(expected["still"].box);
+        EXPECT_TRUE(box.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(burnt))
+            << "the engraving's box (" << box.left() << ", " << box.top() << ") to (" << box.right() << ", "
+            << box.bottom() << ") does not hold what is burnt, (" << burnt.left() << ", " << burnt.top() << ") to ("
+            << burnt.right() << ", " << burnt.bottom() << ")";
         expectToldOfCutParts(warned, 0, c.told);
         EXPECT_TRUE(refused.isEmpty());
     }

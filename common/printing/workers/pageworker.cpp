@@ -151,12 +151,14 @@ bool PageWorker::cutByPageClip() const
     // has them is cut by its page clip all the same.
     if (!m_document || !m_document->hasPageClip(m_pageIndex))
         return false;
+    // The clip goes with the drawing where the document's transform places
+    // it (turned too, where the mark hunt found the work turned): the two
+    // are held against each other unplaced.
     const QRectF whole = m_document->getContentRectBeyondPageClip(m_pageIndex, burningNodes());
     if (whole.isEmpty() && whole.isNull())
         return false;
-    // The clip goes with the drawing where the document's transform places
-    // it; one user unit of tolerance, as the table is measured.
-    const QRectF clip = m_document->pageClipPolygon(m_pageIndex).boundingRect().adjusted(-1, -1, 1, 1);
+    // One user unit of tolerance, as the table is measured.
+    const QRectF clip = m_document->getPageClip(m_pageIndex).adjusted(-1, -1, 1, 1);
     return !clip.contains(whole);
 }
 
