@@ -330,9 +330,11 @@ QRectF jobRect(const std::shared_ptr<SvgDoc> &document, int page, const Map &job
     if (!document)
         return QRectF();
     QRectF rect = document->getContentRect(page, true, true, useFilter, nodes);
-    // A page without a clip keeps its content rectangle.
+    // A page without a clip keeps its content rectangle. The content is in
+    // the document's frame, placed by its transform (where the mark hunt put
+    // the drawing): so is the clip it is cut to.
     if (!document->hasConstructionGroup() && document->hasPageClip(page))
-        rect = rect.intersected(document->getPageClip(page));
+        rect = rect.intersected(document->pageClipPolygon(page).boundingRect());
     if (usesStampFence(jobMap, machineType, legacy) && settingValue(jobMap, "stampFence", "0").toInt() == 1) {
         const double margin = settingValue(jobMap, "stampFenceMargins", "0").toDouble();
         const double mx = margin * document->scaleX();

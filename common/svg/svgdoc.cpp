@@ -514,7 +514,7 @@ QRectF SvgDoc::getContentRectBeyondPageClip(int pageIndex, const std::set<SNode 
     QRectF r;
     for (const SNode *child : p->childList())
         r = MathUtil::uniteRects(r, walkContent(child, p->localTransform(), true, false, QRectF(), true, filter));
-    return transform.mapRect(r);
+    return r;
 }
 
 QRectF SvgDoc::childrenBoundingRect(const std::unordered_set<SNode *> &nodes, double angle)

@@ -100,7 +100,8 @@ public:
     QPointF scale() const;
     QRectF getBoundingRect(bool includeHidden) const;
     // The page's content of the filter's nodes (hidden ones too) as far as
-    // it reaches, the page's own clip left aside.
+    // it reaches, the page's own clip left aside: in the frame of the page's
+    // clip, the document's transform (the print's placement) not applied.
     QRectF getContentRectBeyondPageClip(int pageIndex, const std::set<SNode *> &filter) const;
     QRectF getContentRect(int pageIndex, bool includeHidden, bool clipToPageClip, bool useFilter,
                           const std::set<SNode *> &filter = {}) const;

@@ -11,6 +11,7 @@
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/messages/messagedialog.h"
+#include "common/previewtypes.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/eventually.h"
@@ -390,6 +391,25 @@ struct EditAndPrint : DashboardPrinting
     }
 };
 
+// A construction line drawn with the dialog's construction tool from one
+// point of the table to another (inches, on bare table), Alt held as the
+// tool draws a free line; the selection tool taken again after it.
+inline void drawConstructionLine(EditAndPrint &m, const QPointF &from, const QPointF &to)
+{
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    clickWhereDrawn(named("constructionToolButton", tools));
+    ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>() == PreviewTypes::ToolConstructionLines,
+                      5000);
+    const int steps = UndoRedoManager::inst().index();
+    const QPoint start = m.at(from).toPoint();
+    drag(start, m.at(to).toPoint() - start, Qt::AltModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() > steps, 5000) << "no construction line drawn";
+    clickWhereDrawn(named("selectionToolButton", tools));
+    ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>() == PreviewTypes::ToolSelection,
+                      5000);
+}
+
 // The scene's machine made one of that type for the life of this object,
 // the job's prints sent straight to its address (an LPD queue of the test,
 // as the older series take their prints); at the end the dialog closed and
@@ -688,6 +708,16 @@ inline QByteArray rectanglesOf(const std::map<QString, Printed> &parts)
     for (const auto &[id, part] : parts)
         content += rect(part.box, id.toLatin1());
     return page(content);
+}
+
+// The parts as rectangles on a page 9.5 by 9 inches clipped to the page.
+inline QByteArray clippedPageOf(const std::map<QString, Printed> &parts)
+{
+    QByteArray svg = rectanglesOf(parts);
+    svg.replace("<pageSet>", "<defs><clipPath id=\"pageClip\"><rect x=\"0\" y=\"0\" width=\"684\" height=\"648\"/>"
+                             "</clipPath></defs><pageSet>");
+    svg.replace("<page ignore=\"0\" x=\"0\" y=\"0\">", "<page ignore=\"0\" x=\"0\" y=\"0\" clip-path=\"url(#pageClip)\">");
+    return svg;
 }
 
 // A page 3 inches square of two parts for the machine switches: one to be

@@ -14,8 +14,6 @@
 // put them, and so the dialog's view (the pictures that differ kept as
 // artefacts); after everything is undone and redone, and in the job saved,
 // closed and opened again.
-#include "common/gui/undo-commands/undoredomanager.h"
-#include "common/previewtypes.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
@@ -445,20 +443,6 @@ TEST_F(ArrangeThenPrint, AValueTypedWithoutReturnAndPrintedAtOnceIsPrinted)
     expectPrintedAndShown(m, expected, "a width typed", tolerance, kArranged);
 }
 
-namespace {
-
-// The parts as rectangles on a page 9.5 by 9 inches clipped to the page.
-QByteArray clippedPageOf(const std::map<QString, Printed> &parts)
-{
-    QByteArray svg = rectanglesOf(parts);
-    svg.replace("<pageSet>", "<defs><clipPath id=\"pageClip\"><rect x=\"0\" y=\"0\" width=\"684\" height=\"648\"/>"
-                             "</clipPath></defs><pageSet>");
-    svg.replace("<page ignore=\"0\" x=\"0\" y=\"0\">", "<page ignore=\"0\" x=\"0\" y=\"0\" clip-path=\"url(#pageClip)\">");
-    return svg;
-}
-
-} // namespace
-
 // A part of a page clipped to itself nudged half past the page's right
 // edge and another half past the table's left edge, once with no
 // construction line in the job and once with one drawn by the construction
@@ -478,21 +462,8 @@ TEST_F(ArrangeThenPrint, PartsNudgedPastThePageAreCutThereAndToldWithAConstructi
                                                     : QStringLiteral("Past the page"),
                                        clippedPageOf(drawn), QStringLiteral("<list/>")));
         const double tolerance = 1.5 / m.pixel + 0.03;
-        QQuickItem *tools = named("previewTools", m.dialog);
-        ASSERT_TRUE(tools);
-        if (construction) {
-            clickWhereDrawn(named("constructionToolButton", tools));
-            ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>()
-                                  == PreviewTypes::ToolConstructionLines,
-                              5000);
-            const QPoint from = m.at({4.5, 3.0}).toPoint();
-            drag(from, m.at({8.5, 3.6}).toPoint() - from, Qt::AltModifier);
-            ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000) << "no construction line drawn";
-            clickWhereDrawn(named("selectionToolButton", tools));
-            ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>()
-                                  == PreviewTypes::ToolSelection,
-                              5000);
-        }
+        if (construction)
+            ASSERT_NO_FATAL_FAILURE(drawConstructionLine(m, {4.5, 3.0}, {8.5, 3.6}));
         QSignalSpy warnedBefore(&PrintingManager::inst(), &PrintingManager::signal_warning);
         expectPrinted(m.quickPrint(), drawn, tolerance);
         QTest::qWait(500);

@@ -5,6 +5,11 @@
 // clipped to itself, as the converter writes a drawing: what lies beyond the
 // clip (and so beyond the table's left edge) is not burnt, and the operator
 // is told so; a part set exactly onto an edge is burnt whole without a word.
+// So too with a construction line drawn in the job. A job placed on the
+// table by the registration-mark hunt after its edit is cut where its page
+// was placed, and one placed past the table's edge is refused; the box of
+// the engraving the machine is told of holds what is burnt.
+#include "common/database/database_table.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
@@ -12,6 +17,7 @@
 
 #include <QSignalSpy>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,11 +38,7 @@ const std::map<QString, Printed> &offTableParts()
 // The parts on a page 9.5 by 9 inches clipped to the page.
 QByteArray clippedPage()
 {
-    QByteArray svg = rectanglesOf(offTableParts());
-    svg.replace("<pageSet>", "<defs><clipPath id=\"pageClip\"><rect x=\"0\" y=\"0\" width=\"684\" height=\"648\"/>"
-                             "</clipPath></defs><pageSet>");
-    svg.replace("<page ignore=\"0\" x=\"0\" y=\"0\">", "<page ignore=\"0\" x=\"0\" y=\"0\" clip-path=\"url(#pageClip)\">");
-    return svg;
+    return clippedPageOf(offTableParts());
 }
 
 struct Case {
@@ -44,6 +46,21 @@ struct Case {
     std::function<void(EditAndPrint &, std::map<QString, Printed> &)> edit;
     bool told; // the operator is told that the job is not burnt whole
 };
+
+// The operator told once, by the warnings after the first `before`, that
+// parts of the job are not burnt whole (when `told`), or never.
+void expectToldOfCutParts(const QSignalSpy &warned, int before, bool told)
+{
+    if (told) {
+        ASSERT_EVENTUALLY(warned.count() > before, 10000) << "the operator was not told of the cut parts";
+    } else {
+        QTest::qWait(300);
+    }
+    int cutTold = 0;
+    for (int i = before; i < warned.count(); ++i)
+        cutTold += warned.at(i).at(1).toString().contains(QStringLiteral("outside the work area"));
+    EXPECT_EQ(cutTold, told ? 1 : 0);
+}
 
 } // namespace
 
@@ -56,13 +73,7 @@ TEST_F(EditThenPrint, PartsPastTheWorkAreaAreCutAndTheOperatorIsTold)
     const auto printedAndTold = [&](const std::map<QString, Printed> &expected, bool told) {
         const int before = warned.count();
         expectPrinted(m.quickPrint(), expected, tolerance);
-        if (told)
-            ASSERT_EVENTUALLY(warned.count() > before, 10000) << "the operator was not told of the cut parts";
-        QCoreApplication::processEvents();
-        int cutTold = 0;
-        for (int i = before; i < warned.count(); ++i)
-            cutTold += warned.at(i).at(1).toString().contains(QStringLiteral("outside the work area"));
-        EXPECT_EQ(cutTold, told ? 1 : 0);
+        expectToldOfCutParts(warned, before, told);
     };
     const std::vector<Case> cases{
         {"as drawn", [](EditAndPrint &, std::map<QString, Printed> &) {}, false},
@@ -167,4 +178,194 @@ TEST_F(EditThenPrint, APartPastTheTableOfAnUnclippedPageIsRefusedAndTold)
     EXPECT_EQ(m.received().size(), received) << "the machine got a job off its table";
     m.undoAll();
     expectPrinted(m.quickPrint(), offTableParts(), tolerance);
+}
+
+namespace {
+
+// The box of the engraving a print file tells the machine of ("*z#x#y#w#H",
+// in 1016ths of an inch from the table's origin), in inches.
+QRectF engravingBoxOf(const QByteArray &file)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    std::vector<double> box;
+    for (const char *name : {"*zX", "*zY", "*zW", "*zH"}) {
+        const std::vector<double> values = PrintFileDecoder::valuesOf(d, name);
+        EXPECT_EQ(values.size(), 1u) << name;
+        box.push_back(values.empty() ? 0 : values.front() / 1016);
+    }
+    return QRectF(box[0], box[1], box[2], box[3]);
+}
+
+// That box round what is burnt.
+void expectEngravingBoxRound(const QByteArray &file, const QRectF &burnt, double tolerance)
+{
+    const QRectF box = engravingBoxOf(file);
+    EXPECT_NEAR(box.left(), burnt.left(), tolerance) << "the engraving's box";
+    EXPECT_NEAR(box.top(), burnt.top(), tolerance) << "the engraving's box";
+    EXPECT_NEAR(box.right(), burnt.right(), tolerance) << "the engraving's box";
+    EXPECT_NEAR(box.bottom(), burnt.bottom(), tolerance) << "the engraving's box";
+}
+
+} // namespace
+
+// A construction line drawn in a job whose page is clipped to itself burns
+// nothing and changes nothing of the print: a part pushed half past the
+// table's left edge is cut there and told, one pushed wholly off the table
+// leaves the rest to be printed (and is told), as without the line; the
+// same after the job is saved with its line, closed and opened again.
+TEST_F(EditThenPrint, WithAConstructionLineAPartPastTheTableIsCutByThePageClipAndTold)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("Past the edges, construction line"), clippedPage(), QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    ASSERT_NO_FATAL_FAILURE(drawConstructionLine(m, {4.5, 3.0}, {8.5, 3.6}));
+    QSignalSpy warned(&PrintingManager::inst(), &PrintingManager::signal_warning);
+    QSignalSpy refused(&PrintingManager::inst(), &PrintingManager::signal_error);
+    const auto printedAndTold = [&](const std::map<QString, Printed> &expected, bool told) {
+        const int before = warned.count();
+        const QByteArray file = m.quickPrint();
+        expectPrinted(file, expected, tolerance);
+        // The engraving's box that the machine is told of lies on the page
+        // (which lies on the table), round what is burnt.
+        QRectF burnt;
+        for (const auto &part : expected)
+            burnt = burnt.united(part.second.box.intersected(QRectF(0, 0, 9.5, 9)));
+        expectEngravingBoxRound(file, burnt, tolerance);
+        expectToldOfCutParts(warned, before, told);
+        for (const QList<QVariant> &error : refused)
+            ADD_FAILURE() << "refused: " << error.at(1).toString().toStdString();
+        refused.clear();
+    };
+    printedAndTold(offTableParts(), false);
+    std::map<QString, Printed> expected = offTableParts();
+    {
+        SCOPED_TRACE("a part pushed half past the table's left edge");
+        QPointF by;
+        ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge({1.0, 1.25}, Qt::Key_Left, int(std::lround(1.0 * m.pixel)), &by));
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+        expected["edge"].box.translate(by);
+        ASSERT_LT(expected["edge"].box.left(), -0.4);
+        expected["edge"].box.setLeft(0);
+        printedAndTold(expected, true);
+    }
+    {
+        SCOPED_TRACE("another pushed wholly off the table's left edge");
+        QPointF by;
+        ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge({3.5, 1.25}, Qt::Key_Left, int(std::lround(5.0 * m.pixel)), &by));
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+        ASSERT_LT(4.0 + by.x(), -0.2);
+        expected.erase("right");
+        printedAndTold(expected, true);
+    }
+    {
+        SCOPED_TRACE("saved with its line, closed and opened again");
+        ASSERT_NO_FATAL_FAILURE(m.save(true));
+        printedAndTold(expected, true);
+    }
+}
+
+namespace {
+
+// The placement the registration-mark hunt found for the job of that name
+// (a transform of the drawing, in its user units) stored with the job's
+// settings as the hunt stores it for the print that follows.
+void placeAsTheHuntDoes(const QString &name, const QTransform &placement)
+{
+    QSqlQuery read(DBMain::inst().database());
+    read.prepare(QStringLiteral("SELECT Settings.ID, Settings.GlobalSettings FROM Settings JOIN Jobs ON "
+                                "Jobs.SettingsID = Settings.ID WHERE Jobs.Name = ?"));
+    read.addBindValue(name);
+    ASSERT_TRUE(read.exec() && read.next()) << read.lastError().text().toStdString();
+    QMap<QString, QString> global = Table::xmlStringToStringMap(read.value(1).toString(), QString());
+    global.insert(QStringLiteral("transform"), Table::transformToXmlString(placement));
+    QSqlQuery update(DBMain::inst().database());
+    update.prepare(QStringLiteral("UPDATE Settings SET GlobalSettings = ? WHERE ID = ?"));
+    update.addBindValue(Table::stringMapToXmlString(global));
+    update.addBindValue(read.value(0));
+    ASSERT_TRUE(update.exec()) << update.lastError().text().toStdString();
+}
+
+} // namespace
+
+// A job whose page is clipped to itself, a part nudged in the job edit
+// dialog near an edge of the page, saved and closed; then placed by the
+// registration-mark hunt (half an inch along the table, or turned by three
+// degrees) and printed from the job list. The page's clip goes with the
+// drawing: a part the placement carries past where the page lay unmoved is
+// burnt whole there without a word, and the engraving's box the machine is
+// told of holds it; a part the placement carries past the table's edge is
+// not sent at all, the operator told that the job does not fit; a part past
+// the page itself is cut at the placed page's edge and told, also where the
+// placement turns the page.
+TEST_F(EditThenPrint, AJobPlacedByTheHuntIsClippedWhereItsPageWasPlaced)
+{
+    struct Placed {
+        const char *name;
+        QRectF drawn;         // the part as drawn, before it is nudged half an inch
+        Qt::Key arrow;        // the way it is nudged
+        QTransform placement; // in inches on the table
+        bool refused;         // the job does not fit on the table
+        bool told;            // told that parts are not burnt whole
+    };
+    const std::vector<Placed> cases{
+        {"carried past the unmoved page's right edge", {7.7, 1.0, 1.0, 0.5}, Qt::Key_Right,
+         QTransform::fromTranslate(0.5, 0), false, false},
+        {"carried past the table's left edge", {0.2, 1.0, 1.0, 0.5}, Qt::Key_Right, QTransform::fromTranslate(-1.0, 0),
+         true, false},
+        {"reaching past the page and carried with it", {8.5, 1.0, 1.0, 0.5}, Qt::Key_Right,
+         QTransform::fromTranslate(0.5, 0), false, true},
+        {"reaching past the page's top and turned with it", {7.5, 0.3, 1.0, 0.5}, Qt::Key_Up, QTransform().rotate(3),
+         false, true},
+    };
+    for (const Placed &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("Placed by the hunt, ") + QString::fromLatin1(c.name);
+        const std::map<QString, Printed> drawn{{"nudged", {c.drawn}}, {"still", {{5.0, 5.0, 1.0, 0.5}}}};
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(name, clippedPageOf(drawn), engravingOfIds({"nudged", "still"}, 50)));
+        QPointF by;
+        ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge(c.drawn.center(), c.arrow, int(std::lround(0.5 * m.pixel)), &by));
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+        const double tolerance = 1.5 / m.pixel + 0.03;
+        ASSERT_NO_FATAL_FAILURE(m.save(true));
+        closeTheDialog();
+        const QTransform perInch = QTransform::fromScale(72, 72);
+        ASSERT_NO_FATAL_FAILURE(placeAsTheHuntDoes(name, perInch.inverted() * c.placement * perInch));
+        // What is burnt of each part once placed: what lies on the page,
+        // where the placement puts it.
+        const QPolygonF page(QRectF(0, 0, 9.5, 9));
+        const auto placed = [&](const QRectF &part) {
+            return c.placement.map(QPolygonF(part).intersected(page)).boundingRect();
+        };
+        std::map<QString, Printed> expected{{"nudged", {placed(c.drawn.translated(by))}},
+                                            {"still", {placed(drawn.at("still").box)}}};
+
+        QSignalSpy warned(&PrintingManager::inst(), &PrintingManager::signal_warning);
+        QSignalSpy refused(&PrintingManager::inst(), &PrintingManager::signal_error);
+        const size_t before = m.received().size();
+        ASSERT_NO_FATAL_FAILURE(quickPrintFromTheList(name, sceneFolder()));
+        if (c.refused) {
+            ASSERT_EVENTUALLY(!refused.isEmpty(), 30000) << "the operator was not told";
+            EXPECT_TRUE(refused.at(0).at(1).toString().contains(QStringLiteral("does not fit on the machine bed")))
+                << refused.at(0).at(1).toString().toStdString();
+            QTest::qWait(500);
+            EXPECT_EQ(m.received().size(), before) << "the machine got a job off its table";
+            continue;
+        }
+        std::vector<std::string> got;
+        ASSERT_EVENTUALLY((got = m.received()).size() > before, 30000) << "the machine got nothing";
+        const QByteArray file = QByteArray::fromStdString(got[before]);
+        expectPrinted(file, expected, tolerance);
+        // The engraving's box the machine is told of holds what is burnt
+        // (turned, it is the turned box round the parts' box on the page).
+        const QRectF box = engravingBoxOf(file);
+        const QRectF burnt = expected["nudged"].box.united(expected["still"].box);
+        EXPECT_TRUE(box.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(burnt))
+            << "the engraving's box (" << box.left() << ", " << box.top() << ") to (" << box.right() << ", "
+            << box.bottom() << ") does not hold what is burnt, (" << burnt.left() << ", " << burnt.top() << ") to ("
+            << burnt.right() << ", " << burnt.bottom() << ")";
+        expectToldOfCutParts(warned, 0, c.told);
+        EXPECT_TRUE(refused.isEmpty());
+    }
 }

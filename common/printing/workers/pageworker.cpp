@@ -151,6 +151,9 @@ bool PageWorker::cutByPageClip() const
     // has them is cut by its page clip all the same.
     if (!m_document || !m_document->hasPageClip(m_pageIndex))
         return false;
+    // The clip goes with the drawing where the document's transform places
+    // it (turned too, where the mark hunt found the work turned): the two
+    // are held against each other unplaced.
     const QRectF whole = m_document->getContentRectBeyondPageClip(m_pageIndex, burningNodes());
     if (whole.isEmpty() && whole.isNull())
         return false;
