@@ -699,10 +699,83 @@ long jobNumber(const char *jobText)
     return *end == '\0' && job > 0 ? job : 0;
 }
 
+// The scheduler's answer with that attribute of the job (null when it
+// gave none); the caller deletes it.
+ipp_t *jobAttribute(long job, const char *user, const char *attribute)
+{
+    char uri[64];
+    std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%ld", job);
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
+    const char *const wanted[] = {attribute};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
+    return cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+}
+
+// How many documents the job has; 0 when the scheduler cannot tell.
+int documentsOfJob(long job, const char *user)
+{
+    if (job <= 0)
+        return 0;
+    ipp_t *response = jobAttribute(job, user, "number-of-documents");
+    const int documents = ippGetInteger(ippFindAttribute(response, "number-of-documents", IPP_TAG_INTEGER), 0);
+    ippDelete(response);
+    return documents;
+}
+
+// Reads the rest of the job's data and drops it; given up when stopped, or
+// when no data comes for the stall time.
+void readToTheEnd(int input)
+{
+    const int silentMs = 1000 * secondsFromEnvironment("TALVEX_BACKEND_STALL_SECONDS", kStalledSeconds);
+    std::vector<char> buffer(kChunk);
+    for (;;) {
+        if (terminated)
+            return;
+        pollfd coming {input, POLLIN, 0};
+        const int ready = ::poll(&coming, 1, silentMs);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return;
+        const ssize_t n = ::read(input, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+    }
+}
+
+// The job on standard input from the scheduler (-1 for a job of a file),
+// the backend process the delivery runs under, and whether the rest of the
+// job's data was dropped.
+int schedulerInput = -1;
+pid_t backendProcess = 0;
+bool inputDropped = false;
+
+// A job of several documents comes to one run of the backend, each document
+// through filters of its own, and the scheduler cancels the job when that run
+// ends, or the job is held, before the last document's filters have ended: a
+// job left to be sent again later (held, or run again at once) would vanish.
+// Before that the rest of its data is read and dropped (the next run is
+// given all of it again). Once, and only while the scheduler still reads
+// this run's status.
+void dropTheRestOfSeveralDocuments(long job, const char *user)
+{
+    if (inputDropped || schedulerInput < 0 || terminated || ::getppid() != backendProcess)
+        return;
+    if (documentsOfJob(job, user) <= 1)
+        return;
+    inputDropped = true;
+    readToTheEnd(schedulerInput);
+}
+
 // Holds the job with the scheduler for the given seconds; the time of day
 // (UTC) it is released at goes to when. False when it could not.
 bool holdJob(long job, const char *user, int seconds, char (&when)[16])
 {
+    dropTheRestOfSeveralDocuments(job, user);
     // The scheduler takes a time of day in UTC.
     const std::time_t until = std::time(nullptr) + seconds;
     std::tm utc {};
@@ -1384,14 +1457,7 @@ bool queueFilterFailed(const char *jobText, const char *user)
     // scheduler's note alone.
     if (failed)
         return true;
-    char uri[64];
-    std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%ld", job);
-    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
-    static const char *const wanted[] = {"job-printer-state-message"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
-    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_t *response = jobAttribute(job, user, "job-printer-state-message");
     const char *message = ippGetString(ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT), 0, nullptr);
     failed = message && std::strcmp(message, "Filter failed") == 0;
     std::fprintf(stderr, "DEBUG: The job's printer-state message once its filters ended: %s\n", message ? message : "(none)");
@@ -1451,6 +1517,9 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     ::signal(SIGPIPE, SIG_IGN);
 
     int input = STDIN_FILENO;
+    backendProcess = parent;
+    if (argc == 6)
+        schedulerInput = input;
     if (argc == 7) {
         input = ::open(argv[6], O_RDONLY | O_CLOEXEC);
         if (input < 0)
@@ -1597,6 +1666,13 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         dashboardSeen = true;
         ::close(fd);
         fd = -1;
+    }
+    if (inputDropped) {
+        // A hold that was asked for after the rest of the data was dropped
+        // failed: the job is sent again whole.
+        ::close(fd);
+        std::fprintf(stderr, "INFO: The job could not be held; it is sent again\n");
+        return CUPS_BACKEND_RETRY_CURRENT;
     }
     std::fprintf(stderr, "INFO: Sending the job to the Talvex dashboard\n");
     if (!sendFrame(fd, token.data(), token.size(), "PrintJobId"))
@@ -1771,6 +1847,8 @@ int deliverJob(int argc, char *argv[], pid_t parent)
 int deliver(int argc, char *argv[], pid_t parent)
 {
     const int result = deliverJob(argc, argv, parent);
+    if (result == CUPS_BACKEND_RETRY || result == CUPS_BACKEND_RETRY_CURRENT)
+        dropTheRestOfSeveralDocuments(jobNumber(argv[1]), argv[2]);
     if (result == CUPS_BACKEND_CANCEL && !jobGone && !cancelReason.empty())
         schedulerHeardReason(argv[1], argv[2]);
     if (result == CUPS_BACKEND_OK || ::getppid() == parent || jobGone)

@@ -70,14 +70,24 @@ inline void addQueue(PrivateCupsd &cupsd, const QString &name)
         << cupsd.error().toStdString();
 }
 
-// The shell line of a sender that prints the test's job n from `file` with
-// lp's `options`, titled `title` (quoted for the shell).
+// The shell line of a sender that prints the test's job n from `files` (its
+// documents, in order) with lp's `options`, titled `title` (quoted for the
+// shell).
+inline QByteArray lpLine(int n, const QStringList &options, const QString &title, const QStringList &files)
+{
+    const auto quoted = [](QString text) {
+        text.replace(QLatin1String("'"), QLatin1String("'\\''"));
+        return "'" + text.toUtf8() + "'";
+    };
+    QByteArray line = "printf 'job" + QByteArray::number(n) + " '; lp " + options.join(' ').toUtf8() + " -t "
+                      + quoted(title);
+    for (const QString &file : files)
+        line += " " + quoted(file);
+    return line + " 2>&1 || echo failed\n";
+}
 inline QByteArray lpLine(int n, const QStringList &options, const QString &title, const QString &file)
 {
-    QString quoted = title;
-    quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
-    return "printf 'job" + QByteArray::number(n) + " '; lp " + options.join(' ').toUtf8() + " -t '" + quoted.toUtf8()
-           + "' '" + file.toUtf8() + "' 2>&1 || echo failed\n";
+    return lpLine(n, options, title, QStringList{file});
 }
 
 // A sender of those lines, started.

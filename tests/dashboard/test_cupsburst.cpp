@@ -259,6 +259,47 @@ protected:
         }
     }
 
+    // A burst of jobs of several documents: sender s of queue q prints
+    // `perSender` jobs of one to three documents of one to three pages each,
+    // one after the other as fast as lp returns; those through the queue's
+    // filters some in copies (not collated: each document's every page so
+    // often in turn, the documents in order), the rest raw.
+    void startSendersOfSeveralDocuments(int sendersPerQueue, int perSender)
+    {
+        for (int q = 0; q < queues.size(); ++q) {
+            for (int s = 0; s < sendersPerQueue; ++s) {
+                QByteArray script;
+                for (int k = 0; k < perSender; ++k) {
+                    const int n = int(printed.size());
+                    Printed job;
+                    job.queue = queues[q];
+                    job.title = QStringLiteral("Documents %1 \"q%2\" 's%3' k%4").arg(n).arg(q).arg(s).arg(k);
+                    const bool raw = n % 3 == 0;
+                    const int copies = !raw && n % 2 == 1 ? 2 + n % 3 % 2 : 1;
+                    QStringList options{QStringLiteral("-d"), job.queue};
+                    if (raw)
+                        options << QStringLiteral("-o") << QStringLiteral("raw");
+                    if (copies > 1)
+                        options << QStringLiteral("-n") << QString::number(copies);
+                    QStringList files;
+                    const int documents = 1 + (n + k) % 3;
+                    for (int d = 0; d < documents; ++d) {
+                        QList<int> lines;
+                        for (int p = 0; p <= (n + d) % 3; ++p)
+                            lines << 1 + (7 * n + 5 * d + 3 * p) % 43;
+                        for (int l : lines)
+                            for (int c = 0; c < copies; ++c)
+                                job.pages.append({l, 0});
+                        files << writeFile(QStringLiteral("job%1-%2.ps").arg(n).arg(d), document(lines));
+                    }
+                    script += LpSenders::lpLine(n, options, job.title, files);
+                    printed.append(job);
+                }
+                LpSenders::startSender(senders, script);
+            }
+        }
+    }
+
     // Waits for the senders to end, and notes each job's number.
     void collectJobNumbers()
     {
@@ -429,6 +470,96 @@ TEST_F(CupsBurst, AQuitAndAKillMidBurstLoseNoJobAndStoreNoneTwice)
     }
     ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
     expectStoredAsCupsEnded();
+}
+
+// Jobs of several documents, some in copies, printed into three queues at
+// once by three senders each; the dashboard is killed outright and started
+// again, then ended as the operator quits it and started again, in the
+// middle of the burst. Each job CUPS completes is stored once with every
+// page of each of its documents, in order.
+TEST_F(CupsBurst, JobsOfSeveralDocumentsIntoThreeQueuesAreStoredWholeThroughAKillAndAQuit)
+{
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    auditStored();
+    startSendersOfSeveralDocuments(3, 8);
+    for (const int some : {12, 30}) {
+        ASSERT_EVENTUALLY(storedCount() >= some, 300000) << output().right(3000).toStdString();
+        ASSERT_NO_FATAL_FAILURE(endDashboard(some == 12));
+        ASSERT_NO_FATAL_FAILURE(startDashboard());
+    }
+    ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
+    expectStoredAsCupsEnded();
+}
+
+// Jobs of several documents, each too large to wait whole between the queue's
+// filters and the backend, printed raw, through the filters and in copies
+// while the dashboard is not running, then while jobs printed before them
+// wait: each waits for the dashboard, is completed once it runs and is
+// stored once with every page of each of its documents. (CUPS cancelled
+// such a job as soon as its backend left it to wait with documents still
+// to come: it vanished, never stored.)
+TEST_F(CupsBurst, JobsOfSeveralLargeDocumentsWaitForTheDashboardAndAreStoredWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    auditStored();
+    ASSERT_NO_FATAL_FAILURE(endDashboard(false));
+    const struct {
+        const char *title;
+        QStringList options;
+        QList<QList<int>> documents;
+        int copies;
+    } rows[] = {
+        {"Three raw documents", {QStringLiteral("-o"), QStringLiteral("raw")}, {{3, 4}, {5}, {6, 7}}, 1},
+        {"Two documents through the filters", {}, {{8}, {9, 10}}, 1},
+        {"Two copies of two documents", {QStringLiteral("-n"), QStringLiteral("2")}, {{11, 12}, {13}}, 2},
+    };
+    QSet<int> neverStored;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto &row : rows) {
+            Printed job;
+            job.queue = queues[printed.size() % queues.size()];
+            job.title = QStringLiteral("%1 %2").arg(QLatin1String(row.title)).arg(round);
+            QStringList arguments{QStringLiteral("-d"), job.queue, QStringLiteral("-t"), job.title};
+            arguments << row.options;
+            for (const QList<int> &lines : row.documents) {
+                for (int l : lines)
+                    for (int c = 0; c < row.copies; ++c)
+                        job.pages.append({l, 0});
+                QByteArray ps = document(lines);
+                ps.insert(ps.indexOf("%%EndComments\n") + 14,
+                          QByteArray("% padding of a large document, as pictures make it\n").repeated(6000));
+                arguments << writeFile(QStringLiteral("several%1-%2.ps").arg(printed.size()).arg(arguments.size()), ps);
+            }
+            ASSERT_FALSE(cupsd.run(QStringLiteral("lp"), arguments).isNull()) << cupsd.error().toStdString();
+            ASSERT_EVENTUALLY((job.job = jobNamed(job.title)) > 0, 60000);
+            printed.append(job);
+        }
+        if (round == 0) {
+            // A job of another user behind them, for whom the first queue's
+            // job makes way while the dashboard is not running: that job is
+            // held meanwhile.
+            Printed stranger;
+            stranger.queue = queues[0];
+            stranger.title = QStringLiteral("A stranger's job");
+            ASSERT_FALSE(cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), stranger.queue, QStringLiteral("-U"),
+                                                          QStringLiteral("nosuchoperator"), QStringLiteral("-t"),
+                                                          stranger.title, writeFile(QStringLiteral("stranger.ps"),
+                                                                                    document({2}))})
+                             .isNull())
+                << cupsd.error().toStdString();
+            ASSERT_EVENTUALLY((stranger.job = jobNamed(stranger.title)) > 0, 60000);
+            ASSERT_EVENTUALLY(jobState(stranger.job) > IPP_JSTATE_STOPPED, 120000) << jobLog(stranger.job).toStdString();
+            printed.append(stranger);
+            neverStored.insert(stranger.job);
+            // Each has waited for the dashboard and been sent again.
+            for (const Printed &job : printed)
+                ASSERT_EVENTUALLY(jobLog(job.job).count(QStringLiteral("Started backend")) >= 2 || job.job == stranger.job,
+                                  120000)
+                    << job.title.toStdString() << "\n" << jobLog(job.job).toStdString();
+            ASSERT_NO_FATAL_FAILURE(startDashboard());
+        }
+    }
+    expectStoredAsCupsEnded(neverStored);
 }
 
 // Beside the same burst, large jobs printed into a queue of their own are

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <thread>
@@ -142,15 +143,16 @@ int addMachine(const QString &name, const QString &address)
         .toInt();
 }
 
-// The machines of the shop listening (each at its address and the machines'
-// port), in the machine list of the dashboard; false when they cannot
-// listen there.
-bool setUpShop(std::vector<ShopBench> &shop, const std::vector<Manner> &manners, int firstAddress)
+// The machines of the shop listening (each at its address in `network` and
+// the machines' port), in the machine list of the dashboard; false when they
+// cannot listen there.
+bool setUpShop(std::vector<ShopBench> &shop, const std::vector<Manner> &manners, int firstAddress,
+               const QString &network = QStringLiteral("127.0.38."))
 {
     for (size_t i = 0; i < manners.size(); ++i) {
         auto &s = shop.emplace_back();
         s.manner = manners[i];
-        s.address = QStringLiteral("127.0.38.%1").arg(firstAddress + int(i));
+        s.address = network + QString::number(firstAddress + int(i));
         s.bench.name = QStringLiteral("Bench %1 (%2)").arg(firstAddress + int(i)).arg(QLatin1String(mannerName(s.manner)));
         const QByteArray address = s.address.toLatin1();
         switch (s.manner) {
@@ -506,6 +508,121 @@ TEST_F(ManyMachines, ABurstWithCancelsAndAMachineRemovedIsRecordedPrintByPrint)
     }
     ASSERT_EVENTUALLY(rowIds().isEmpty(), 20000);
     ASSERT_EVENTUALLY(jm.queueCount() == 0, 10000);
+}
+
+// A burst of prints to three machines at once: one stops answering as its
+// first print comes and answers again only after the sender has given that
+// print up, one loses its network twice in the middle of a print (the
+// connection reset) and takes the rest, and one goes away (nobody listens at
+// its address) after its first prints and comes back; meanwhile a job whose
+// print waits is deleted. Every print the dashboard counts as sent reached
+// its machine once, whole, with its own job's drawing (decoded), and is in
+// the machine's history once; every other print is told as not sent, by
+// name, once, and reached no machine.
+TEST_F(ManyMachines, MachinesThatDropOutMidBurstAndComeBackGetEachPrintCountedSent)
+{
+    std::vector<ShopBench> shop;
+    if (!setUpShop(shop, std::vector<Manner>(3, Manner::Good), 105, QStringLiteral("127.0.0.")))
+        GTEST_SKIP() << "cannot listen on 127.0.0.105 to .107 at the machines' port 515";
+    const QByteArray silent = shop[0].address.toLatin1();
+    shop[0].bench.listener.reset();
+    shop[0].bench.listener = std::make_unique<ShopMachine>(silent.constData(), kMachinePort, true, true);
+    ASSERT_NE(shop[0].bench.listener->port(), 0);
+    shop[1].bench.listener->dropNext(2, 3000);
+    constexpr int kPrints = 30;
+    QStringList names;
+    std::map<QString, int> job, at;
+    std::vector<size_t> machineOf;
+    for (int i = 0; i < kPrints; ++i) {
+        names << QStringLiteral("Drop-out %1").arg(i, 2, 10, QLatin1Char('0'));
+        machineOf.push_back(size_t(i) % shop.size());
+        at[names.back()] = 1 + i % 24;
+        job[names.back()] = storeJob(shop[machineOf.back()].bench, names.back(), at[names.back()], 1 + i % 3);
+        ASSERT_GT(job[names.back()], 0);
+    }
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    PrintLog prints;
+    Events events;
+    for (int i = 0; i < kPrints; ++i)
+        jm.print(job[names[i]], shop[machineOf[size_t(i)]].bench.id);
+    ASSERT_EVENTUALLY(int(prints.ids.size()) == kPrints, 30000);
+    // A job whose print waits behind the silent machine's is deleted.
+    const QString deleted = names[kPrints - 3];
+    sql(QStringLiteral("DELETE FROM Jobs WHERE ID = %1").arg(job[deleted]));
+    jm.send(19);
+    // The third machine goes away once it has taken two prints, and comes
+    // back once a print to it has failed.
+    ASSERT_TRUE(shop[2].bench.listener->waitForJobs(2, std::chrono::seconds(60)));
+    const QByteArray away = shop[2].address.toLatin1();
+    shop[2].bench.listener->goAway();
+    std::unique_ptr<ShopMachine> before = std::move(shop[2].bench.listener);
+    const auto failedOn = [&](size_t m) {
+        for (int i = 0; i < kPrints; ++i)
+            if (machineOf[size_t(i)] == m && prints.ended.contains(prints.idOf(names[i]))
+                && !prints.ended.value(prints.idOf(names[i])))
+                return true;
+        return false;
+    };
+    ASSERT_EVENTUALLY(failedOn(2), 120000);
+    shop[2].bench.listener = std::make_unique<ShopMachine>(away.constData(), kMachinePort, true);
+    ASSERT_NE(shop[2].bench.listener->port(), 0);
+    // Its prints asked for meanwhile have failed at once; one asked now goes.
+    names << QStringLiteral("Drop-out back");
+    machineOf.push_back(2);
+    at[names.back()] = 25;
+    job[names.back()] = storeJob(shop[2].bench, names.back(), at[names.back()]);
+    ASSERT_GT(job[names.back()], 0);
+    jm.print(job[names.back()], shop[2].bench.id);
+    // The silent machine answers again once its first print was given up.
+    ASSERT_EVENTUALLY(failedOn(0), 120000);
+    shop[0].bench.listener->letGo();
+
+    const int total = int(names.size());
+    ASSERT_EVENTUALLY(int(prints.ended.size()) == total, 300000) << prints.ended.size() << " of " << total;
+    QTest::qWait(1000); // a print sent twice would come now
+    std::map<QString, int> arrived;
+    for (size_t m = 0; m < shop.size(); ++m) {
+        auto took = shop[m].bench.listener->jobs();
+        if (m == 2) {
+            const auto first = before->jobs();
+            took.insert(took.begin(), first.begin(), first.end());
+        }
+        for (const auto &got : took) {
+            const size_t j = got.control.find("\nJ");
+            const QString name = QString::fromStdString(
+                j == std::string::npos ? std::string("?") : got.control.substr(j + 2, got.control.find('\n', j + 2) - j - 2));
+            ++arrived[name];
+            EXPECT_EQ(cutAt(got.data), at[name]) << name.toStdString() << " arrived with another job's drawing";
+            EXPECT_TRUE(std::find(names.begin(), names.end(), name) != names.end()
+                        && machineOf[size_t(names.indexOf(name))] == m)
+                << name.toStdString() << " reached " << shop[m].bench.name.toStdString();
+        }
+    }
+    int sent = 0;
+    for (int i = 0; i < total; ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        const QString id = prints.idOf(names[i]);
+        ASSERT_TRUE(prints.ended.contains(id));
+        const bool went = prints.ended.value(id);
+        sent += went ? 1 : 0;
+        EXPECT_EQ(arrived[names[i]], went ? 1 : 0) << "reached its machine, counted " << (went ? "sent" : "not sent");
+        EXPECT_EQ(events.errors.filter(QStringLiteral("\"%1\"").arg(names[i])).size(), went ? 0 : 1)
+            << events.errors.join(QLatin1String(" | ")).toStdString();
+        EXPECT_EQ(historyOf(shop[machineOf[size_t(i)]].bench.id).count(QStringLiteral("\"%1\"").arg(names[i])),
+                  went ? 1 : 0)
+            << "in its machine's history";
+    }
+    // The silent machine took prints again once it answered, and the one
+    // that lost its network failed the two it dropped alone.
+    int failedOnTheSecond = 0;
+    for (int i = 0; i < kPrints; ++i)
+        failedOnTheSecond += machineOf[size_t(i)] == 1 && !prints.ended.value(prints.idOf(names[i])) ? 1 : 0;
+    EXPECT_EQ(failedOnTheSecond, 2);
+    EXPECT_FALSE(shop[0].bench.listener->jobs().empty()) << "the silent machine took nothing once it answered";
+    EXPECT_TRUE(prints.ended.value(prints.idOf(names.back()))) << "the print asked once the machine was back";
+    std::cout << "[figures] " << sent << " of " << total << " sent; " << events.errors.size() << " told" << std::endl;
+    ASSERT_EVENTUALLY(rowIds().isEmpty(), 20000);
 }
 
 // Large ready print files sent to six machines at once, two each, over a

@@ -205,7 +205,7 @@ protected:
                         documents << writeFile(QStringLiteral("day%1.ps").arg(n), pagesOfLines({5}));
                         break;
                     }
-                    script += LpSenders::lpLine(n, options, job.title, documents.join(QStringLiteral("' '")));
+                    script += LpSenders::lpLine(n, options, job.title, documents);
                     sent.push_back(job);
                 }
                 LpSenders::startSender(senders, script);

@@ -49,7 +49,10 @@ public:
             }
         });
     }
-    ~ShopMachine()
+    ~ShopMachine() { goAway(); }
+    // Listens no more, once the connection it serves has ended (as a machine
+    // switched off); the jobs it took stay.
+    void goAway()
     {
         letGo();
         if (m_fd >= 0)
@@ -58,6 +61,7 @@ public:
             m_thread.join();
         if (m_fd >= 0)
             ::close(m_fd);
+        m_fd = -1;
     }
     std::uint16_t port() const { return m_port; }
     int connections() const { return m_connections; }
