@@ -376,10 +376,13 @@ public:
     {
     }
 
-    void node(const Node& n)
+    // `vetted`: the bounds of its group found that the node may reach the
+    // used pixels; draws_nothing() would find the same on an upright page
+    // (and only a little less under a turn), so it is not tested again.
+    void node(const Node& n, bool vetted = false)
     {
         if (n.kind == Node::Kind::Path) {
-            if (draws_nothing(n))
+            if (!vetted && draws_nothing(n))
                 return;
             // A path in its parent's space changes only what every path
             // sets before it draws (and undoes its dash): the state need
@@ -504,7 +507,7 @@ private:
                 if (bounds->outside(i, m, norm, used_))
                     continue;
             }
-            node(*g.children[i]);
+            node(*g.children[i], bounds != nullptr);
         }
         if (layer) {
             cairo_pop_group_to_source(cr_);
