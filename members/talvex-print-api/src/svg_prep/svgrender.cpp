@@ -376,10 +376,15 @@ public:
     {
     }
 
-    void node(const Node& n)
+    // `vetted`: the bounds of its group, under a device transform that
+    // neither turns nor skews, found that the node may reach the used
+    // pixels. For a path without a transform of its own draws_nothing()
+    // would find the same (the box of its points placed by such a transform
+    // is the box of the placed points), so it is not tested again.
+    void node(const Node& n, bool vetted = false)
     {
         if (n.kind == Node::Kind::Path) {
-            if (draws_nothing(n))
+            if (!(vetted && n.transform.is_identity()) && draws_nothing(n))
                 return;
             // A path in its parent's space changes only what every path
             // sets before it draws (and undoes its dash): the state need
@@ -482,6 +487,7 @@ private:
         // over by their bounds, made once for every strip of the drawing.
         std::shared_ptr<const ChildBounds> bounds;
         double m[6] = {}, norm = 0;
+        bool upright = false; // bounds under a transform that neither turns nor skews
         if (cache_ && g.children.size() >= kIndexedChildren) {
             cairo_matrix_t cm;
             cairo_get_matrix(cr_, &cm);
@@ -491,6 +497,7 @@ private:
                 const double v[6] = {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
                 std::copy(std::begin(v), std::end(v), m);
                 norm = ChildBounds::stretch(cm.xx, cm.yx, cm.xy, cm.yy);
+                upright = cm.xy == 0 && cm.yx == 0;
             }
         }
         for (size_t i = 0; i < g.children.size(); ++i) {
@@ -504,7 +511,7 @@ private:
                 if (bounds->outside(i, m, norm, used_))
                     continue;
             }
-            node(*g.children[i]);
+            node(*g.children[i], upright);
         }
         if (layer) {
             cairo_pop_group_to_source(cr_);
