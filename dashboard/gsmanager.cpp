@@ -216,6 +216,17 @@ void GSManager::finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus)
         releasePermit();
         return;
     }
+    if (data.isEmpty() && exitCode == ConverterLimits::kTooManyCopiesExitCode) {
+        emit signal_error(QStringLiteral("Dashboard Error"),
+                          tr("The document asks the printer for more than %1 copies of a page; a job is taken with at "
+                             "most %1 copies.")
+                                  .arg(ConverterLimits::kMostCopies)
+                              + MessageDialog::htmlUnorderedList({shownReason(reason).toHtmlEscaped()})
+                              + QLatin1Char('\n') + discarding());
+        emit signal_terminateJob(m_jobId);
+        releasePermit();
+        return;
+    }
     if (data.isEmpty() && exitCode == ConverterLimits::kNotPostScriptExitCode) {
         emit signal_error(QStringLiteral("Dashboard Error"),
                           tr("The print data is not PostScript.") + QLatin1Char('\n') + discarding());

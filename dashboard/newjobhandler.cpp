@@ -311,7 +311,7 @@ void NewJobHandler::handlePrinterData(QString dataId, QString command, QByteArra
             qWarning() << "Copies named out of place or unreadable; ignored:" << data.left(64);
             return;
         }
-        job->setCopies(copies, fields.value(1) == "collated");
+        job->setCopies(copies, fields.value(1) == "collated", fields.value(1) == "whole");
         return;
     }
     setHasIncomingJob(true);
@@ -387,7 +387,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         // Its sender may still ask how it ends: the token it was taken under
         // names it again.
         job->setSenderToken(m_recoveredRecord.token);
-        job->setCopies(m_recoveredRecord.copies, m_recoveredRecord.collated);
+        job->setCopies(m_recoveredRecord.copies, m_recoveredRecord.collated, m_recoveredRecord.wholeData);
         job->setSenderName(m_recoveredRecord.name);
         if (!takeJob(job, name)) {
             dropUnwrittenJob(job);
@@ -1122,8 +1122,9 @@ void NewJobHandler::startGhostscript(QString id)
     // Copies the document asks of the printer itself are pages of the job, as
     // a printer prints them; a job whose sender named its copies (the queue's
     // filters left them to the printer in the document) has them made once
-    // it is converted, in the order asked.
-    gs->setDocumentCopies(job->copies() == 1);
+    // it is converted, in the order asked. Data given again whole for each
+    // copy asks for its own copies in each.
+    gs->setDocumentCopies(job->copies() == 1 || job->copiesOfWholeData());
     QThread *thread = m_gsThread.get();
     gs->moveToThread(thread);
 

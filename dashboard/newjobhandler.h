@@ -82,7 +82,9 @@ public:
     static QString jobHeardCommand() { return QStringLiteral("PrintJobHeard"); }
     // The copies the job's sender asks for (it does not repeat the pages
     // itself): the count, then " collated" when the document is repeated
-    // whole; after "PrintJobId", before the job's data.
+    // whole, or " whole" when the data is given again whole for each copy
+    // (the copies it asks for itself in each); after "PrintJobId", before
+    // the job's data.
     static QString jobCopiesCommand() { return QStringLiteral("PrintJobCopies"); }
 
     // At most so many taken jobs are remembered (for a week; some 150

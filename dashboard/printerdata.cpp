@@ -179,7 +179,8 @@ QByteArray PrinterData::senderTokenOfSpoolFile(const QString &spoolPath)
 
 namespace {
 // The record's lines after the token: "copies" with the count and
-// "collated" or "uncollated", and "name" with the name.
+// "collated", "uncollated" or "whole" (the data given again whole for each
+// copy), and "name" with the name.
 constexpr int kMaximumSenderRecordBytes =
     PrinterData::kMaximumTokenBytes + 3 * PrinterData::kMaximumSenderNameBytes + 64;
 } // namespace
@@ -201,7 +202,8 @@ PrinterData::SenderRecord PrinterData::senderRecordOfSpoolFile(const QString &sp
             const int copies = fields.value(1).toInt(&ok);
             if (ok && fields.size() == 3 && copies >= 1 && copies <= kMostCopies) {
                 record.copies = copies;
-                record.collated = fields[2] == "collated";
+                record.wholeData = fields[2] == "whole";
+                record.collated = record.wholeData || fields[2] == "collated";
             }
         } else if (line.startsWith("name ")) {
             record.name = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(5)));
@@ -210,10 +212,11 @@ PrinterData::SenderRecord PrinterData::senderRecordOfSpoolFile(const QString &sp
     return record;
 }
 
-void PrinterData::setCopies(int copies, bool collated)
+void PrinterData::setCopies(int copies, bool collated, bool wholeData)
 {
     m_copies = std::clamp(copies, 1, kMostCopies);
-    m_collated = m_copies > 1 && collated;
+    m_wholeData = m_copies > 1 && wholeData;
+    m_collated = m_copies > 1 && (collated || wholeData);
 }
 
 bool PrinterData::markTaken(const QString &takenName)
@@ -237,7 +240,8 @@ bool PrinterData::markTaken(const QString &takenName)
         QByteArray token = m_senderToken.left(kMaximumTokenBytes);
         token.replace('\n', ' ');
         if (m_copies > 1)
-            token += "\ncopies " + QByteArray::number(m_copies) + (m_collated ? " collated" : " uncollated");
+            token += "\ncopies " + QByteArray::number(m_copies)
+                + (m_wholeData ? " whole" : m_collated ? " collated" : " uncollated");
         if (!m_senderName.isEmpty()) {
             // Percent-encoded: the name as the scheduler shows it, line feeds
             // and all, cut at a whole letter.

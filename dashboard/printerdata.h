@@ -53,6 +53,7 @@ public:
         QByteArray token;
         int copies = 1;
         bool collated = false;
+        bool wholeData = false;
         QString name;
     };
 
@@ -114,7 +115,11 @@ public:
     // again) or not (each page so often in turn).
     int copies() const { return m_copies; }
     bool collated() const { return m_collated; }
-    void setCopies(int copies, bool collated);
+    // Whether each copy is the job's data given again whole (collated),
+    // in the copies the data asks for itself: a file a printer is sent again
+    // for each copy, not the pages of a document left to it to repeat.
+    bool copiesOfWholeData() const { return m_wholeData; }
+    void setCopies(int copies, bool collated, bool wholeData = false);
     // The name the sender's scheduler showed for the job when its data
     // names none: kept in the sender record, so that a job taken in again
     // is named so when the scheduler no longer knows it.
@@ -178,6 +183,7 @@ private:
     QByteArray m_senderToken;
     int m_copies = 1;
     bool m_collated = false;
+    bool m_wholeData = false;
     QString m_senderName;
     QString m_id;
     qint64 m_bytesWritten = 0;

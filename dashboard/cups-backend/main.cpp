@@ -10,10 +10,11 @@
 // NUL-terminated command and its bytes: first "PrintJobId" with a token that
 // names this delivery, then, for a job in copies that the data does not
 // repeat (left to the printer), "PrintJobCopies" with their count and
-// " collated" when the document is to be repeated whole (the dashboard
-// stores every copy, in that order), then "PrintData" with up to 64 KiB of
-// the job; a last
-// "PrintData" frame holding only the byte 0x04 ends the job. Every data
+// " collated" when the document is to be repeated whole, or " whole" when
+// the data is (a file printed raw, in the copies it asks for itself each
+// time; the dashboard stores every copy, in that order), then "PrintData"
+// with up to 64 KiB of the job; a last "PrintData" frame holding only the
+// byte 0x04 ends the job. Every data
 // frame holds at least two bytes, so that no data (a PostScript driver's own
 // end-of-job byte 0x04, for one) is taken for that end, but for the empty
 // "PrintData" frame sent after every 20 seconds (TALVEX_BACKEND_KEEPALIVE_SECONDS)
@@ -1165,8 +1166,11 @@ std::string titleComment(const char *title)
 }
 
 // The copies a job asks of the printer: the data holds each page once.
-// Sent raw, the scheduler's copies argument and the job's collate option
-// (uncollated unless asked, as the queue's filters make them); through the
+// Sent raw as a file, the scheduler's copies argument: a printer is given
+// the file again whole for each copy, whatever the job's collate option,
+// each time in the copies the file asks for itself. Sent raw on standard
+// input (the scheduler sends several raw documents as one stream), the
+// data is what the printer prints, each document once. Through the
 // queue's filters, the copies their PostScript asks for in its header
 // ("%%Requirements: numcopies(3)", with "collate" when the printer is to
 // collate): copies the filters made themselves are pages of the data. The
@@ -1178,21 +1182,23 @@ std::string titleComment(const char *title)
 struct Copies {
     int count = 1;
     bool collated = false;
+    bool wholeData = false; // the data given again whole for each copy
+    long asked = 1;         // the count asked, before it is held to the most taken
 };
 constexpr int kMostCopies = 9999;
+static_assert(kMostCopies == 9999, "a job asking for more copies is refused with this count in its reason");
 
-Copies copiesAsked(bool throughFilters, const char *copiesArgument, const char *options, const std::string &head)
+Copies copiesAsked(bool throughFilters, bool givenAsFile, const char *copiesArgument, const std::string &head)
 {
     Copies copies;
     if (!throughFilters) {
+        if (!givenAsFile)
+            return copies;
         char *end = nullptr;
         const long count = std::strtol(copiesArgument, &end, 10);
-        copies.count = end != copiesArgument && *end == '\0' ? int(std::clamp(count, 1L, long(kMostCopies))) : 1;
-        cups_option_t *parsed = nullptr;
-        const int n = cupsParseOptions(options, 0, &parsed);
-        const char *collate = cupsGetOption("collate", n, parsed);
-        copies.collated = collate && std::strcmp(collate, "true") == 0;
-        cupsFreeOptions(n, parsed);
+        copies.asked = end != copiesArgument && *end == '\0' ? count : 1;
+        copies.count = int(std::clamp(copies.asked, 1L, long(kMostCopies)));
+        copies.wholeData = copies.collated = copies.count > 1;
         return copies;
     }
     if (head.rfind("%!PS-Adobe-", 0) != 0)
@@ -1211,6 +1217,7 @@ Copies copiesAsked(bool throughFilters, const char *copiesArgument, const char *
             break;
         if (line.rfind("%RBINumCopies:", 0) == 0) {
             const long count = std::strtol(line.c_str() + 14, nullptr, 10);
+            copies.asked = count;
             leftToPrinter = int(std::clamp(count, 1L, long(kMostCopies)));
             continue;
         }
@@ -1727,12 +1734,23 @@ int deliverJob(int argc, char *argv[], pid_t parent)
             header = Header::Leave;
             // The copies left to the printer: the dashboard makes them.
             // (Documents printed raw come on standard input too, when there
-            // are several.)
+            // are several: the scheduler sends each once.)
             const char *type = std::getenv("CONTENT_TYPE");
             const bool raw = !madeByFilters || (type && std::strcmp(type, "application/vnd.cups-raw") == 0);
-            const Copies copies = copiesAsked(!raw, argv[4], argv[5], head);
+            const Copies copies = copiesAsked(!raw, argc == 7, argv[4], head);
+            if (copies.asked > kMostCopies) {
+                // Stored in fewer copies than asked, the job would seem
+                // done: it is refused (closed without its end, the part
+                // sent is discarded).
+                ::close(fd);
+                const std::string count = std::to_string(copies.asked);
+                return failWith(CUPS_BACKEND_CANCEL,
+                                "The job asks for %s copies; the Talvex dashboard takes a job in at most 9999 copies",
+                                count.c_str());
+            }
             if (copies.count > 1) {
-                const std::string asked = std::to_string(copies.count) + (copies.collated ? " collated" : "");
+                const std::string asked = std::to_string(copies.count)
+                    + (copies.wholeData ? " whole" : copies.collated ? " collated" : "");
                 if (!sendFrame(fd, asked.data(), asked.size(), "PrintJobCopies"))
                     return sendFailed(argv[2]);
             }

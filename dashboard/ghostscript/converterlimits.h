@@ -25,6 +25,13 @@ constexpr int kNoRoomExitCode = 6;
 // structure comments announce (cut off on its way): the SVG of the pages it
 // holds is written.
 constexpr int kCutOffExitCode = 7;
+// Exit status of the converter when the document asks the printer for more
+// copies of a page than a job is taken with (nothing is written then).
+constexpr int kTooManyCopiesExitCode = 8;
+
+// The most copies of a page a document may ask of the printer itself: the
+// intake's limit of copies, that of the print scheduler too.
+constexpr int kMostCopies = 9999;
 
 constexpr int kDefaultTimeLimitSeconds = 120;
 constexpr int kMaxTimeLimitSeconds = 3600;

@@ -630,9 +630,22 @@ int main(int argc, char *argv[])
                        QStringLiteral("-sstdout=%stderr"),
                        QStringLiteral("-sOutputFile=") + pdf};
     // Copies a document asks of the printer itself are pages of the job, as
-    // the printer would print them: each page so often in turn.
-    if (request->documentCopies)
+    // the printer would print them: each page so often in turn. A page asked
+    // for in more copies than a job is taken with ends the run as it is shown,
+    // before any of its copies is made (there may be millions).
+    const QByteArray tooManyCopiesMark = "converter-copies-asked: ";
+    QStringList copiesCheck;
+    if (request->documentCopies) {
         gsArgs << QStringLiteral("-dDoNumCopies");
+        copiesCheck << QStringLiteral("-c")
+                    << QStringLiteral("<< /EndPage { exch pop dup 2 ne { currentpagedevice /NumCopies 2 copy known "
+                                      "{ get } { pop pop null } ifelse dup null eq { pop /#copies where { /#copies get "
+                                      "} { 1 } ifelse } if dup type /integertype eq { dup %1 gt { (\\n%2) print 20 "
+                                      "string cvs print (\\n) print flush systemdict /quit get exec } if } if pop } "
+                                      "if 2 ne } bind >> setpagedevice")
+                           .arg(ConverterLimits::kMostCopies)
+                           .arg(QString::fromLatin1(tooManyCopiesMark));
+    }
     // The page the document asks for in its header, not the system's
     // default paper; a page size the document sets itself still wins.
     bool boxPastOrigin = false;
@@ -662,6 +675,7 @@ int main(int argc, char *argv[])
     // Before the last document: how many pages those before it showed, so
     // that the last one's own are known.
     const QByteArray pagesBeforeLastMark = "converter-pages-before-last: ";
+    gsArgs << copiesCheck;
     for (int i = 0; i < documents.size(); ++i) {
         if (i > 0 && i == documents.size() - 1)
             gsArgs << QStringLiteral("-c")
@@ -698,13 +712,21 @@ int main(int argc, char *argv[])
                              "step cannot draw)\n");
         QFile::remove(pdf);
         error.clear();
-        gsArgs.insert(gsArgs.indexOf(QStringLiteral("-f")), asShapes);
+        gsArgs.insert(gsArgs.indexOf(copiesCheck.isEmpty() ? QStringLiteral("-f") : copiesCheck.first()), asShapes);
         made = runStep(gs, gsArgs, deadline, [&pdf, &scratch] { return madeOfPdfStep(pdf, scratch); }, error, &gsSaid);
     }
     if (made == Step::TooLarge)
         return fail(error, ConverterLimits::kTooLargeExitCode);
     if (made == Step::TimedOut)
         return fail(error, ConverterLimits::kTimeLimitExitCode);
+    if (const int at = gsSaid.last().lastIndexOf("\n" + tooManyCopiesMark); made == Step::Done && at >= 0) {
+        const QByteArray asked = gsSaid.last().mid(at + 1 + tooManyCopiesMark.size()).split('\n').first().trimmed();
+        return fail(QStringLiteral("the document asks the printer for %1 copies of a page, more than the %2 a job is "
+                                   "taken with")
+                        .arg(QString::fromLatin1(asked))
+                        .arg(ConverterLimits::kMostCopies),
+                    ConverterLimits::kTooManyCopiesExitCode);
+    }
     if (outOfRoom(made, work.path(), scratch))
         return failForWantOfRoom(error);
     // Data that Ghostscript failed on and that does not start as PostScript

@@ -240,13 +240,18 @@ protected:
                         lines << 1 + n % 59;
                     }
                     // Copies (not collated) are stored as each page so
-                    // often in turn.
+                    // often in turn; of a file printed raw, as the file
+                    // whole again for each copy.
                     const int copies = n % 4 == 2 ? 2 + n % 2 : 1;
+                    const bool raw = n % 3 != 1;
+                    for (int c = 0; raw && c < copies; ++c)
+                        for (int l : lines)
+                            job.pages.append({l, picture ? 1 : 0});
                     for (int l : lines)
-                        for (int c = 0; c < copies; ++c)
+                        for (int c = 0; !raw && c < copies; ++c)
                             job.pages.append({l, picture ? 1 : 0});
                     QStringList options{QStringLiteral("-d"), job.queue};
-                    if (n % 3 != 1)
+                    if (raw)
                         options << QStringLiteral("-o") << QStringLiteral("raw");
                     if (copies > 1)
                         options << QStringLiteral("-n") << QString::number(copies);

@@ -91,6 +91,9 @@ protected:
     void SetUp() override
     {
         ASSERT_GT(printer.port, 0) << "no listener on 127.0.0.40";
+        // An administrator may let the scheduler take more copies than its
+        // own 9999.
+        cupsd.addSetting("MaxCopies 20000");
         ASSERT_NO_FATAL_FAILURE(LpJobsTest::SetUp());
         // The printer's queue as the suite's is made, but for its device.
         ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"),
@@ -104,6 +107,12 @@ protected:
         b = writeFile(QStringLiteral("b.ps"), pagesOfLines({4, 5, 6}));
         five = writeFile(QStringLiteral("five.ps"), pagesOfLines({1, 2, 3, 4, 5}));
         pdf = pdfOf(QStringLiteral("c"), pagesOfLines({7, 8}));
+        QByteArray own = pagesOfLines({4, 5, 6});
+        own.insert(own.indexOf("%%EndComments\n") + 14, "<< /NumCopies 2 >> setpagedevice\n");
+        numCopies = writeFile(QStringLiteral("numcopies.ps"), own);
+        QByteArray old = pagesOfLines({2, 3});
+        old.insert(old.indexOf("%%EndComments\n") + 14, "/#copies 3 def\n");
+        hashCopies = writeFile(QStringLiteral("hashcopies.ps"), old);
     }
 
     // What the printer makes of the job lp prints into its queue.
@@ -166,6 +175,9 @@ protected:
     // A PostScript printer: what each connection brought, once it closed.
     RawListener printer {"127.0.0.40"};
     QString a, b, five, pdf;
+    // PostScript that asks the printer for copies itself: NumCopies 2 of
+    // pages of 4, 5 and 6 lines; #copies 3 of pages of 2 and 3 lines.
+    QString numCopies, hashCopies;
 };
 
 } // namespace
@@ -233,15 +245,15 @@ TEST_F(CupsCopies, TwoPagesOnASheetAreStoredAsThePrinterPrintsThem)
 // PostScript that asks the printer for copies itself (a program's own
 // setpagedevice of NumCopies, or #copies), raw and through the queue's
 // filters, alone and in copies lp asks for: the printer prints each page so
-// often, and so is it stored. (Each page was stored once.)
+// often, and so is it stored. (Each page was stored once.) Through the
+// filters, the copies lp asks for take the place of the document's own;
+// collated, the filters repeat the document, its own copies in each.
+// Raw, see the raw copies below.
 TEST_F(CupsCopies, CopiesTheDocumentAsksOfThePrinterAreStoredAsThePrinterPrintsThem)
 {
-    QByteArray own = pagesOfLines({4, 5, 6});
-    own.insert(own.indexOf("%%EndComments\n") + 14, "<< /NumCopies 2 >> setpagedevice\n");
-    const QString numCopies = writeFile(QStringLiteral("numcopies.ps"), own);
-    QByteArray old = pagesOfLines({2, 3});
-    old.insert(old.indexOf("%%EndComments\n") + 14, "/#copies 3 def\n");
-    const QString hashCopies = writeFile(QStringLiteral("hashcopies.ps"), old);
+    QByteArray perPage = pagesOfLines({4, 5});
+    perPage.replace("%%Page: 2 2\n", "%%Page: 2 2\n<< /NumCopies 2 >> setpagedevice\n");
+    const QString pageCopies = writeFile(QStringLiteral("pagecopies.ps"), perPage);
     expectStoredAsPrinted({
         {"NumCopies of its own", QStringList{numCopies}, {4, 4, 5, 5, 6, 6}},
         {"NumCopies of its own, raw", option(QStringLiteral("raw")) + QStringList{numCopies}, {4, 4, 5, 5, 6, 6}},
@@ -251,6 +263,28 @@ TEST_F(CupsCopies, CopiesTheDocumentAsksOfThePrinterAreStoredAsThePrinterPrintsT
         {"NumCopies of its own, two collated copies", copies(2, "true") + QStringList{numCopies},
          {4, 4, 5, 5, 6, 6, 4, 4, 5, 5, 6, 6}},
         {"NumCopies of its own, two copies", copies(2) + QStringList{numCopies}, {4, 4, 5, 5, 6, 6}},
+        {"NumCopies of its own, three copies", copies(3) + QStringList{numCopies}, {4, 4, 4, 5, 5, 5, 6, 6, 6}},
+        {"#copies of its own, two copies", copies(2) + QStringList{hashCopies}, {2, 2, 3, 3}},
+        {"NumCopies of its own on its second page, three collated copies", copies(3, "true") + QStringList{pageCopies},
+         {4, 5, 5, 4, 4, 5, 5, 4, 4, 5, 5}},
+    });
+}
+
+// Raw, the printer is given the file again for each copy lp asks for (the
+// document whole, in the copies it asks for itself each time), collated or
+// not; several documents printed raw come as one stream, each once.
+TEST_F(CupsCopies, RawCopiesAreStoredAsThePrinterPrintsThem)
+{
+    const QStringList raw = option(QStringLiteral("raw"));
+    expectStoredAsPrinted({
+        {"two copies, raw", copies(2) + raw + QStringList{b}, {4, 5, 6, 4, 5, 6}},
+        {"two copies, not collated, raw", copies(2, "false") + raw + QStringList{b}, {4, 5, 6, 4, 5, 6}},
+        {"NumCopies of its own, three copies, raw", copies(3) + raw + QStringList{numCopies},
+         {4, 4, 5, 5, 6, 6, 4, 4, 5, 5, 6, 6, 4, 4, 5, 5, 6, 6}},
+        {"#copies of its own, two copies, raw", copies(2) + raw + QStringList{hashCopies}, {2, 2, 2, 3, 3, 3, 2, 2, 2, 3, 3, 3}},
+        {"two documents, two copies, raw", copies(2) + raw + QStringList{a, b}, {2, 3, 4, 5, 6}},
+        {"two documents, two collated copies, raw", copies(2, "true") + raw + QStringList{a, hashCopies},
+         {2, 3, 2, 2, 2, 3, 3, 3}},
     });
 }
 
@@ -269,4 +303,50 @@ TEST_F(CupsCopies, ACopiesCommentOfTheProgramIsStoredAsThePrinterPrintsIt)
         {"a comment of three collated copies, three copies", copies(3) + QStringList{file}, {4, 4, 4, 5, 5, 5}},
         {"a comment of three collated copies, two collated copies", copies(2, "true") + QStringList{file}, {4, 5, 4, 5}},
     });
+}
+
+// Copies past the most a job is taken with (9999, the scheduler's own limit
+// and the dialog's): lp asking a scheduler that allows more for them raw,
+// and a document asking the printer for 50000 itself (NumCopies, or #copies
+// raw). Each is cancelled in CUPS with a reason that names the copies,
+// nothing of it is stored, and the operator hears of the document's own
+// copies; the job after them is stored. (lp's were stored in 9999 copies
+// without a word, and the document's own kept the converter busy up to its
+// time limit of two minutes.) Through the queue's filters, lp's copies past
+// 9999 are pages of the data the filters make, stored as printed.
+TEST_F(CupsCopies, CopiesPastTheMostTakenAreRefusedWithTheirCount)
+{
+    const QString one = writeFile(QStringLiteral("one.ps"), pagesOfLines({1}));
+    QByteArray many = pagesOfLines({4, 5});
+    many.insert(many.indexOf("%%EndComments\n") + 14, "<< /NumCopies 50000 >> setpagedevice\n");
+    const QString manyCopies = writeFile(QStringLiteral("many.ps"), many);
+    QByteArray old = pagesOfLines({2, 3});
+    old.insert(old.indexOf("%%EndComments\n") + 14, "/#copies 50000 def\n");
+    const QString manyHashCopies = writeFile(QStringLiteral("manyhash.ps"), old);
+    const QStringList raw = option(QStringLiteral("raw"));
+    const struct {
+        const char *name;
+        QStringList arguments;
+        const char *reason; // in the job's log
+    } rows[] = {
+        {"10000 copies, raw", copies(10000) + raw + QStringList{one}, "The job asks for 10000 copies"},
+        {"NumCopies of 50000 of its own", QStringList{manyCopies}, "asks the printer for 50000 copies of a page"},
+        {"NumCopies of 50000 of its own, raw", raw + QStringList{manyCopies}, "asks the printer for 50000 copies of a page"},
+        {"#copies of 50000 of its own, raw", raw + QStringList{manyHashCopies},
+         "asks the printer for 50000 copies of a page"},
+    };
+    const int before = storedJobs().size();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const int job = lp(QStringList{QStringLiteral("-t"), QLatin1String(row.name)} + row.arguments);
+        ASSERT_GT(job, 0) << lastLp.toStdString();
+        ASSERT_NO_FATAL_FAILURE(waitEnded(job));
+        const QString log = jobLogText(job);
+        EXPECT_EQ(jobState(job), IPP_JSTATE_CANCELED) << log.toStdString();
+        EXPECT_TRUE(log.contains(QLatin1String(row.reason))) << log.toStdString();
+    }
+    EXPECT_EQ(storedJobs().size(), before) << output().right(3000).toStdString();
+    EXPECT_TRUE(output().contains("The document asks the printer for more than 9999 copies of a page"))
+        << output().right(3000).toStdString();
+    expectStoredAsPrinted({{"two copies after them", copies(2) + QStringList{a}, {2, 2, 3, 3}}});
 }

@@ -69,8 +69,10 @@ TEST_F(CupsOdd, ARawJobOfSeveralDocumentsIsStoredWithEveryPageOfEach)
 // stored once with the pages asked for: every document's, every copy in
 // the asked order (the document whole again and again when collated, each
 // page so often in turn when not, as CUPS makes copies when not told to
-// collate), those of the range alone. (Copies that the filters or CUPS
-// left to the printer were stored once.)
+// collate; a file printed raw whole again for each copy, as CUPS's own
+// printers are given it, and several printed raw once, as CUPS sends them
+// in one stream), those of the range alone. (Copies that the filters or
+// CUPS left to the printer were stored once.)
 TEST_F(CupsOdd, JobsAsPrintDialogsSendThemAreStoredWithThePagesSent)
 {
     const QString pdf = pdfOf(QStringLiteral("two"), pagesOfLines({2, 3}));
@@ -95,10 +97,10 @@ TEST_F(CupsOdd, JobsAsPrintDialogsSendThemAreStoredWithThePagesSent)
         {"three copies of a PDF, not collated", uncollated + QStringList{pdf}, {2, 2, 2, 3, 3, 3}},
         {"two copies of PostScript", twoCopies + QStringList{ps}, {4, 4, 5, 5, 6, 6}},
         {"three collated copies of PostScript, raw", raw + collated + QStringList{ps}, {4, 5, 6, 4, 5, 6, 4, 5, 6}},
-        {"three copies of PostScript, raw, not collated", raw + uncollated + QStringList{ps}, {4, 4, 4, 5, 5, 5, 6, 6, 6}},
-        {"two copies of PostScript, raw", raw + twoCopies + QStringList{ps}, {4, 4, 5, 5, 6, 6}},
+        {"three copies of PostScript, raw, not collated", raw + uncollated + QStringList{ps}, {4, 5, 6, 4, 5, 6, 4, 5, 6}},
+        {"two copies of PostScript, raw", raw + twoCopies + QStringList{ps}, {4, 5, 6, 4, 5, 6}},
         {"three collated copies of a PDF, raw", raw + collated + QStringList{pdf}, {2, 3, 2, 3, 2, 3}},
-        {"two copies of a PDF and PostScript, raw", raw + twoCopies + QStringList{pdf, ps}, {2, 2, 3, 3, 4, 4, 5, 5, 6, 6}},
+        {"two copies of a PDF and PostScript, raw", raw + twoCopies + QStringList{pdf, ps}, {2, 3, 4, 5, 6}},
         {"pages 2 to 3 of PostScript", range + QStringList{ps}, {5, 6}},
         {"pages 2 to 3 of a PDF", range + QStringList{four}, {2, 3}},
         {"held and released", {QStringLiteral("-H"), QStringLiteral("hold"), ps}, {4, 5, 6}, true},

@@ -2822,7 +2822,8 @@ QByteArray pagesOfLines(const QList<int> &pages, const QByteArray &title = QByte
 // jobs. Every job CUPS completed is stored once under its name, each of its
 // pages in order; an empty job is not completed and nothing of it stored.
 // Copies asked of lp (not collated) are stored as one job with each page so
-// often in turn, through the filters and raw.
+// often in turn through the filters, and raw with the file whole again for
+// each copy, as a printer is sent it.
 TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
 {
     const QStringList queues = addQueues(3);
@@ -2964,13 +2965,20 @@ TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
         // The jobs of one name, each with its own pages.
         const int ofName = int(std::count(nameOf.cbegin(), nameOf.cend(), name));
         EXPECT_EQ(pagesStored.size(), ofName) << output().right(3000).toStdString();
-        // Each page so often in turn as copies were asked.
+        // Each page so often in turn as copies were asked; raw, the pages
+        // whole so often.
         const QRegularExpression copiesOption(QStringLiteral("-n (\\d+)"));
         const auto copies = copiesOption.match(QString::fromLatin1(c.options));
+        const int count = copies.hasMatch() ? copies.captured(1).toInt() : 1;
         QList<int> pages;
-        for (int lines : c.pages)
-            for (int k = copies.hasMatch() ? copies.captured(1).toInt() : 1; k > 0; --k)
-                pages << lines;
+        if (QByteArray(c.options).contains("-o raw")) {
+            for (int k = 0; k < count; ++k)
+                pages << c.pages;
+        } else {
+            for (int lines : c.pages)
+                for (int k = count; k > 0; --k)
+                    pages << lines;
+        }
         EXPECT_TRUE(pagesStored.contains(pages)) << pagesStored.size() << " stored of the name";
     }
     EXPECT_EQ(stored.size(), good);
@@ -3944,10 +3952,10 @@ TEST_F(CupsQueueIntake, AShopsBurstOfTwoOperatorsThroughARestartACancelAndABusyD
                     job.pages = {n, 3};
                     break;
                 }
-                default: // pages, raw, in three copies
+                default: // pages, raw, in three copies (the file whole each time)
                     file = writeFile(name + QStringLiteral(".ps"), pagesOfLines({n, 2, 1}, title.toUtf8()));
                     options << QStringLiteral("-o") << QStringLiteral("raw") << QStringLiteral("-n") << QStringLiteral("3");
-                    job.pages = {n, n, n, 2, 2, 2, 1, 1, 1};
+                    job.pages = {n, 2, 1, n, 2, 1, n, 2, 1};
                 }
                 jobs << job;
                 script += lpLine(options, title, file);

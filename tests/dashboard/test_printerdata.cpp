@@ -166,7 +166,7 @@ TEST(PrinterData, FileLifeAndLateChunks)
 }
 
 // The sender record beside a taken spool file keeps the sender's token, the
-// copies asked and the name its scheduler showed (line feeds, letters
+// copies asked (collated, or of the data given again whole) and the name its scheduler showed (line feeds, letters
 // outside ASCII, a percent sign), and reads back a record of an earlier
 // version (the token alone) as a job of one copy without a name.
 TEST(PrinterData, TheSenderRecordKeepsTheTokenCopiesAndName)
@@ -183,8 +183,21 @@ TEST(PrinterData, TheSenderRecordKeepsTheTokenCopiesAndName)
     EXPECT_EQ(record.copies, 3);
     EXPECT_TRUE(record.collated);
     EXPECT_EQ(record.name, name);
+    EXPECT_FALSE(record.wholeData);
     EXPECT_EQ(PrinterData::senderTokenOfSpoolFile(job.filePath()).toStdString(),
               "42.0123456789abcdef0123456789abcdef-run");
+
+    // Copies of the data given again whole (a file printed raw) are kept as
+    // such: taken in again, it is converted in its own copies each time.
+    PrinterData raw(QStringLiteral("8"), Machine::SORVEK_32, QSizeF());
+    raw.setSenderToken("43-run");
+    raw.setCopies(2, false, true);
+    spool(raw, {"%!PS\n"});
+    ASSERT_TRUE(raw.markTaken(QStringLiteral("taken_raw.ps")));
+    record = PrinterData::senderRecordOfSpoolFile(raw.filePath());
+    EXPECT_EQ(record.copies, 2);
+    EXPECT_TRUE(record.collated);
+    EXPECT_TRUE(record.wholeData);
 
     QFile earlier(PrinterData::senderRecordPath(job.filePath()));
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate));

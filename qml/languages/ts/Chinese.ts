@@ -1242,6 +1242,10 @@
             <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>文档“%1”在部分页面之后出错结束。出错前生成的页面已保留；其余部分可能缺失。</translation>
         </message>
+        <message>
+            <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
+            <translation>文件要求印表機將一頁列印超過 %1 份；一項工作最多只接受 %1 份。</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

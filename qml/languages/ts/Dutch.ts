@@ -1242,6 +1242,10 @@
             <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Het document "%1" eindigde met een fout na een deel van de pagina's. De pagina's van vóór de fout zijn bewaard; de rest ervan kan ontbreken.</translation>
         </message>
+        <message>
+            <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
+            <translation>Het document vraagt de printer om meer dan %1 exemplaren van een pagina; een opdracht wordt met hoogstens %1 exemplaren aangenomen.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

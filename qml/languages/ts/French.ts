@@ -1242,6 +1242,10 @@
             <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Le document « %1 » s'est terminé par une erreur après une partie de ses pages. Les pages produites avant l'erreur ont été conservées ; le reste peut manquer.</translation>
         </message>
+        <message>
+            <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
+            <translation>Le document demande à l'imprimante plus de %1 copies d'une page ; une tâche est acceptée avec %1 copies au plus.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

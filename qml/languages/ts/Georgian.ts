@@ -1242,6 +1242,10 @@
             <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1242,6 +1242,10 @@
             <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Das Dokument „%1“ endete nach einigen seiner Seiten mit einem Fehler. Die vor dem Fehler erzeugten Seiten wurden behalten; der Rest kann fehlen.</translation>
         </message>
+        <message>
+            <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
+            <translation>Das Dokument verlangt vom Drucker mehr als %1 Kopien einer Seite; ein Auftrag wird mit höchstens %1 Kopien angenommen.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

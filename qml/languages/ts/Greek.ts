@@ -1242,6 +1242,10 @@
             <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Το έγγραφο «%1» τερματίστηκε με σφάλμα μετά από ορισμένες σελίδες του. Οι σελίδες που δημιουργήθηκαν πριν από το σφάλμα διατηρήθηκαν· το υπόλοιπο ενδέχεται να λείπει.</translation>
         </message>
+        <message>
+            <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
+            <translation>Το έγγραφο ζητά από τον εκτυπωτή περισσότερα από %1 αντίγραφα μιας σελίδας· μια εργασία γίνεται δεκτή με έως %1 αντίγραφα.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

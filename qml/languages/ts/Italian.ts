@@ -1242,6 +1242,10 @@
             <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Il documento «%1» è terminato con un errore dopo alcune delle sue pagine. Le pagine create prima dell'errore sono state conservate; il resto potrebbe mancare.</translation>
         </message>
+        <message>
+            <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
+            <translation>Il documento chiede alla stampante più di %1 copie di una pagina; un lavoro viene accettato con al massimo %1 copie.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

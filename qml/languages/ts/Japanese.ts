@@ -1242,6 +1242,10 @@
             <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>ドキュメント「%1」は一部のページの後でエラーにより終了しました。エラー前に作成されたページは保持されましたが、残りが欠けている可能性があります。</translation>
         </message>
+        <message>
+            <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
+            <translation>文書はプリンターに 1 ページにつき %1 部を超える部数を求めています。ジョブは最大 %1 部まで受け付けられます。</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

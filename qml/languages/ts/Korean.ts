@@ -1242,6 +1242,10 @@
             <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>문서 "%1"이(가) 일부 페이지 이후 오류로 끝났습니다. 오류 전에 만들어진 페이지는 보존되었으며 나머지는 누락되었을 수 있습니다.</translation>
         </message>
+        <message>
+            <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
+            <translation>문서가 프린터에 한 페이지를 %1부보다 많이 요청합니다. 작업은 최대 %1부까지 받습니다.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

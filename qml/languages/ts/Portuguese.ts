@@ -1242,6 +1242,10 @@
             <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>O documento "%1" terminou com um erro após algumas das suas páginas. As páginas criadas antes do erro foram mantidas; o restante pode estar em falta.</translation>
         </message>
+        <message>
+            <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
+            <translation>O documento pede à impressora mais de %1 cópias de uma página; um trabalho é aceite com no máximo %1 cópias.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1242,6 +1242,10 @@
             <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Документ «%1» завершился ошибкой после части своих страниц. Страницы, созданные до ошибки, сохранены; остальная часть может отсутствовать.</translation>
         </message>
+        <message>
+            <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
+            <translation>Документ запрашивает у принтера более %1 копий страницы; задание принимается не более чем с %1 копиями.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

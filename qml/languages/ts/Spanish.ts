@@ -1242,6 +1242,10 @@
             <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>El documento «%1» terminó con un error después de algunas de sus páginas. Se conservaron las páginas creadas antes del error; puede faltar el resto.</translation>
         </message>
+        <message>
+            <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
+            <translation>El documento pide a la impresora más de %1 copias de una página; un trabajo se acepta con %1 copias como máximo.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

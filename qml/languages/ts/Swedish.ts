@@ -1242,6 +1242,10 @@
             <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Dokumentet "%1" avslutades med ett fel efter några av sina sidor. Sidorna som skapades före felet behölls; resten kan saknas.</translation>
         </message>
+        <message>
+            <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
+            <translation>Dokumentet begär mer än %1 kopior av en sida från skrivaren; ett jobb tas emot med högst %1 kopior.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1242,6 +1242,10 @@
             <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>"%1" belgesi, sayfalarının bir kısmından sonra bir hatayla sona erdi. Hatadan önce oluşturulan sayfalar saklandı; geri kalanı eksik olabilir.</translation>
         </message>
+        <message>
+            <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
+            <translation>Belge yazıcıdan bir sayfanın %1 kopyasından fazlasını istiyor; bir iş en fazla %1 kopya ile kabul edilir.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1242,6 +1242,10 @@
             <source>The document "%1" ended with an error after some of its pages. The pages made before the error were kept; the rest of it may be missing.</source>
             <translation>Tài liệu "%1" kết thúc với lỗi sau một số trang. Các trang được tạo trước lỗi đã được giữ lại; phần còn lại có thể bị thiếu.</translation>
         </message>
+        <message>
+            <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
+            <translation>Tài liệu yêu cầu máy in in hơn %1 bản của một trang; một lệnh in chỉ được nhận với tối đa %1 bản.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
