@@ -18,9 +18,10 @@
 // frame holds at least two bytes, so that no data (a PostScript driver's own
 // end-of-job byte 0x04, for one) is taken for that end, but for the empty
 // "PrintData" frame sent after every 20 seconds (TALVEX_BACKEND_KEEPALIVE_SECONDS)
-// in which the job's data is slow to come: the dashboard ends a connection
-// that brings no frame for a minute, and a filter before this backend may
-// work longer than that on a large page, before the job's first bytes too.
+// in which the job's data is slow to come (every half second until its
+// first bytes went): the dashboard ends a connection that brings no
+// frame for a minute, and a filter before this backend may work longer than
+// that on a large page, before the job's first bytes too.
 //
 // PostScript whose header names no title (a program's own, printed raw) is
 // named as the queue's filters name a job: a "%%Title: " comment of the
@@ -200,6 +201,11 @@ constexpr int kOrphanRetrySeconds = 30;
 // How long the job's data may be slow to come before an empty data frame
 // keeps the connection (a third of the dashboard's limit).
 constexpr int kKeepAliveSeconds = 20;
+// Until the job's data begins (its header is read whole first), an empty
+// data frame goes at least this often: a full dashboard gives the slot of a
+// client that named its job and then sent nothing for three seconds to a
+// newcomer.
+constexpr int kBeforeDataKeepAliveMs = 500;
 // How long the dashboard may leave the job's data unread before the
 // delivery gives up and CUPS runs the backend again for the same job.
 constexpr int kStalledSeconds = 120;
@@ -1701,18 +1707,38 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     std::string tail;
     const int keepAliveMs =
         1000 * std::max(1, secondsFromEnvironment("TALVEX_BACKEND_KEEPALIVE_SECONDS", kKeepAliveSeconds));
+    // The keepalive counts from the last frame sent, not from the last bytes
+    // read: a header that comes a few bytes at a time sends none meanwhile.
+    auto lastFrame = std::chrono::steady_clock::now(); // the id
+    bool dataBegun = false;
+    const auto send = [&](const char *payload, std::size_t size, const char *command) {
+        if (!sendFrame(fd, payload, size, command))
+            return false;
+        lastFrame = std::chrono::steady_clock::now();
+        return true;
+    };
+    const auto sendData = [&](const char *payload, std::size_t size) {
+        dataBegun = true;
+        return send(payload, size, "PrintData");
+    };
     for (;;) {
         if (terminated)
             return notSent(argv[2]);
-        pollfd coming {input, POLLIN, 0};
-        const int ready = ::poll(&coming, 1, keepAliveMs);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready == 0) {
-            if (!sendFrame(fd, nullptr, 0))
+        const long quietMs = dataBegun ? keepAliveMs : std::min(keepAliveMs, kBeforeDataKeepAliveMs);
+        const long quietFor = long(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::steady_clock::now() - lastFrame)
+                                       .count());
+        if (quietFor >= quietMs) {
+            if (!send(nullptr, 0, "PrintData"))
                 return sendFailed(argv[2]);
             continue;
         }
+        pollfd coming {input, POLLIN, 0};
+        const int ready = ::poll(&coming, 1, int(quietMs - quietFor));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0)
+            continue; // the keepalive is due
         const ssize_t n = ::read(input, buffer.data() + held, kChunk);
         if (n < 0 && errno == EINTR)
             continue;
@@ -1751,7 +1777,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
             if (copies.count > 1) {
                 const std::string asked = std::to_string(copies.count)
                     + (copies.wholeData ? " whole" : copies.collated ? " collated" : "");
-                if (!sendFrame(fd, asked.data(), asked.size(), "PrintJobCopies"))
+                if (!send(asked.data(), asked.size(), "PrintJobCopies"))
                     return sendFailed(argv[2]);
             }
             if (head.size() >= 2 * kKept) {
@@ -1760,7 +1786,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
                 std::size_t left = head.size() - kKept;
                 while (left > 0) {
                     const std::size_t piece = left <= kChunk ? left : std::min(kChunk, left - kKept);
-                    if (!sendFrame(fd, at, piece))
+                    if (!sendData(at, piece))
                         return sendFailed(argv[2]);
                     at += piece;
                     left -= piece;
@@ -1779,7 +1805,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         held += std::size_t(n);
         if (held < 2 * kKept)
             continue;
-        if (!sendFrame(fd, buffer.data(), held - kKept))
+        if (!sendData(buffer.data(), held - kKept))
             return sendFailed(argv[2]);
         std::memmove(buffer.data(), buffer.data() + held - kKept, kKept);
         held = kKept;

@@ -8,8 +8,10 @@
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/dashboard/lpsenders.h"
+#include "tests/support/closedbypeer.h"
 #include "tests/support/eventually.h"
 #include "tests/support/privatecupsd.h"
+#include "tests/support/serverhammer.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -26,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <sys/socket.h>
@@ -236,6 +240,71 @@ TEST_F(CupsBackendToServer, AJobWhoseDataIsSlowToComeKeepsItsConnection)
     for (const auto &b : dataFrames(blocks))
         got += b.at(2).toByteArray();
     EXPECT_EQ(got, slow + '\x04');
+}
+
+// A job whose header is slow to come (its first line, then nothing for six
+// seconds) while clients that named a job and stalled hold every other
+// slot, and newcomers that do the same keep coming and staying: the backend
+// sends an empty data frame every half second until its data begins, so
+// that the full server never takes it for one of them, and the job arrives
+// whole and is taken. (Silent until its keepalive of 20 seconds, it was
+// given up for a newcomer after three.)
+TEST_F(CupsBackendToServer, AJobWhoseHeaderIsSlowToComeKeepsItsSlotAmongStalledClients)
+{
+    const QByteArray slow = "%!PS-Adobe-3.0\n%%Title: Slow header\n%%EndComments\n" + job(3000);
+    QFile file(dir.filePath(QStringLiteral("slowheader.ps")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(slow);
+    file.close();
+    QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName()));
+    std::vector<int> stalled;
+    const auto closeStalled = qScopeGuard([&] {
+        for (int fd : stalled)
+            ::close(fd);
+    });
+    const auto stall = [&](const QByteArray &id) {
+        stalled.push_back(ServerHammer::connectTo(path));
+        ServerHammer::sendSome(stalled.back(), ServerHammer::rawFrame("PrintJobId", id));
+    };
+    for (int i = 0; i < LocalServer::kMaximumClients - 1; ++i)
+        stall("stalled" + QByteArray::number(i));
+    ASSERT_EVENTUALLY_EQ(tokens.size(), LocalServer::kMaximumClients - 1, 10000);
+    QProcess backend;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    env.remove(QStringLiteral("TALVEX_BACKEND_KEEPALIVE_SECONDS"));
+    backend.setProcessEnvironment(env);
+    const QStringList args = backendJobArguments(QStringLiteral("Slow header"));
+    backend.start(QStringLiteral("sh"),
+                  QStringList{QStringLiteral("-c"),
+                              QStringLiteral("{ head -n 1 \"$1\"; sleep 6; tail -n +2 \"$1\"; } | \"$2\" \"$3\" \"$4\" "
+                                             "\"$5\" \"$6\" \"$7\""),
+                              QStringLiteral("sh"), file.fileName(),
+                              IntakeTest::binary(QStringLiteral("dashboard/cups-backend/talvex"))}
+                      + args);
+    ASSERT_TRUE(backend.waitForStarted(10000));
+    ASSERT_EVENTUALLY_EQ(tokens.size(), LocalServer::kMaximumClients, 10000);
+    ASSERT_EQ(server.freeClientSlots(), 0);
+    // Newcomers that name a job and stay, five a second, while the header waits.
+    QElapsedTimer knocking;
+    knocking.start();
+    for (int i = 0; knocking.elapsed() < 8000 && backend.state() != QProcess::NotRunning; ++i) {
+        stall("knocker" + QByteArray::number(i));
+        QTest::qWait(200);
+    }
+    const bool ended = QTest::qWaitFor([&] { return backend.state() == QProcess::NotRunning; }, 60000);
+    ASSERT_TRUE(ended);
+    const QByteArray err = backend.readAllStandardError();
+    EXPECT_EQ(backend.exitCode(), kBackendOk) << err.toStdString();
+    QByteArray got;
+    for (const auto &b : dataFrames(blocks)) // the stalled ones sent no data
+        got += b.at(2).toByteArray();
+    EXPECT_EQ(got, slow + '\x04');
+    // The stalled ones gave way to the newcomers.
+    EXPECT_GE(std::count_if(stalled.cbegin(), stalled.cend(), [](int fd) { return closedByPeer(fd, 0); }),
+              LocalServer::kMaximumClients - 1);
 }
 
 TEST(CupsBackend, NoDashboardAndBadArgumentsAreReported)

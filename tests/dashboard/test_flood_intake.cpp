@@ -14,6 +14,8 @@
 #include "tests/support/serverhammer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -387,4 +389,59 @@ TEST_F(FloodIntake, JobsGetThroughWhileSilentConnectionsFloodThePrintDataServer)
     ASSERT_NO_FATAL_FAILURE(expectLinkAnswers(19999));
     ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the flood"));
+}
+
+// Clients of the print-data server that named a job and then sent nothing
+// more (a program hung after its first frame, ten of them) hold every slot
+// of the running dashboard: lp jobs printed meanwhile into three queues at
+// once each get in at their first try, in the slot of one of those, and are
+// completed in CUPS and stored once, whole (converted in the order their
+// senders began, once the stalled ones' jobs are given up); the dashboard
+// keeps no descriptor of the stalled ones. (They held their slots for forty
+// seconds, and each job was turned away again and again meanwhile.)
+TEST_F(FloodIntake, JobsGetInAtOnceWhileClientsThatNamedAJobAndStalledHoldEverySlot)
+{
+    QStringList all = queues;
+    for (int q = 2; q <= 3; ++q) {
+        all << QStringLiteral("TalvexFlood%1").arg(q);
+        ASSERT_NO_FATAL_FAILURE(LpSenders::addQueue(cupsd, all.last()));
+    }
+    const QStringList descriptorsBefore = openDescriptors(pid());
+    const int storedBefore = storedJobs().size();
+    std::vector<int> stalled;
+    for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
+        stalled.push_back(connectTo(serverPath(QStringLiteral("TalvexLaser"))));
+        ASSERT_GE(stalled.back(), 0);
+        sendAll(stalled.back(), printDataFrame("PrintJobId", "hung-" + QByteArray::number(i)));
+    }
+    const auto closeStalled = qScopeGuard([&] {
+        for (int fd : stalled)
+            ::close(fd);
+    });
+    QTest::qWait(LocalServer::kProvingTime + 1000);
+    ASSERT_EQ(std::count_if(stalled.cbegin(), stalled.cend(), [](int fd) { return closedWithin(fd, 0); }), 0)
+        << "the stalled clients were not all taken";
+    QElapsedTimer since;
+    since.start();
+    const QList<Sent> sent = printBurst(all, 3, 3, QStringLiteral("Behind the stalled"));
+    ASSERT_FALSE(HasFatalFailure());
+    for (const Sent &job : sent)
+        ASSERT_EVENTUALLY(jobState(job.job) > IPP_JSTATE_STOPPED, 180000)
+            << job.title.toStdString() << "\n" << jobLogText(job.job).toStdString();
+    std::cout << "the jobs ended " << since.elapsed() / 1000 << " s after they were printed" << std::endl;
+    for (const Sent &job : sent)
+        EXPECT_FALSE(jobLogText(job.job).contains(QLatin1String("did not take the job")))
+            << job.title.toStdString() << " was turned away:\n" << jobLogText(job.job).toStdString();
+    for (int fd : stalled)
+        ::close(fd);
+    stalled.clear();
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000);
+    const auto stored = storedJobs().mid(storedBefore);
+    expectStoredOnceWhole(sent, stored);
+    EXPECT_EQ(stored.size(), sent.size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return openDescriptors(pid()).size() <= descriptorsBefore.size(); }, 60000))
+        << "before the stalled clients:\n" << descriptorsBefore.join('\n').toStdString() << "\nafter them:\n"
+        << openDescriptors(pid()).join('\n').toStdString();
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    expectPrintAndLinkWork(QStringLiteral("After the stalled clients"));
 }

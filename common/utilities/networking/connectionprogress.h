@@ -36,6 +36,10 @@ struct ConnectionProgress {
     // (and while what came waits for this end rather than for the peer).
     std::atomic<qint64> frameBegunAt{0};
     std::atomic<bool> frameDelivered{false};
+    // Raw frames delivered that carried bytes after their command, counted
+    // up to two: a sender of print data names its job in its first frame
+    // and sends its data in the next, with only empty frames between.
+    std::atomic<int> framesCarryingBytes{0};
     // The peer has taken every byte this end sent it, at least once after
     // something was sent: it listens (a link that only receives, as the job
     // manager's does between its commands), where a holder that reads

@@ -49,6 +49,17 @@ bool isLink(const ConnectionProgress &progress)
     return progress.frameDelivered.load() || progress.readsWhatItIsSent.load();
 }
 
+// A raw client that has sent one frame of bytes (a sender of print data
+// names its job so) and since then only empty ones, each of them taken
+// here: a sender sends its data next, and an empty frame every half second
+// until it does. One whose frames still wait for this end is not counted (a
+// question waiting for a busy receiver is answered once taken).
+bool sentOnlyItsFirstFrame(const ConnectionProgress &progress)
+{
+    return progress.frameDelivered.load() && progress.framesCarryingBytes.load() <= 1
+        && !progress.transferEnded.load() && !progress.readingHeld.load() && progress.untakenBytes.load() <= 0;
+}
+
 } // namespace
 
 LocalServer::LocalServer(const QString &serverName, QObject *parent)
@@ -362,10 +373,13 @@ bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent)
         // for the proving time is no sender, and gives its slot up first
         // (of those, the one that came last). Held for the interval, ten
         // such holders kept every print job out for a minute.
+        // So is one that named its job and then stalled: held until the
+        // cut inside a transfer, ten such holders kept every print job out
+        // for forty seconds.
         needed = qMin<qint64>(interval, kProvingTime);
         for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
             const ConnectionProgress &progress = *it.value().progress;
-            if (progress.frameDelivered.load() || progress.idleFor() < needed)
+            if ((progress.frameDelivered.load() && !sentOnlyItsFirstFrame(progress)) || progress.idleFor() < needed)
                 continue;
             if (!chosen || it.value().admitted > chosenClient->admitted) {
                 chosen = it.key();

@@ -41,8 +41,11 @@ class LocalSocketWorker;
 //   then gets it.
 // - On a raw server, a client that has sent no whole frame for the proving
 //   time goes first (of those, the one that came last): a sender of print
-//   data sends its first frame as it connects. Failing that, a client that
-//   has sent no whole frame for the first-frame time (of those, the one
+//   data sends its first frame as it connects. So does one that sent its
+//   first frame and since then only empty ones (a sender sends its data
+//   next, and an empty frame every half second until then). Failing that, a
+//   client that has sent no whole frame for the first-frame time (of those,
+//   the one
 //   silent longest; for a newcomer that sent bytes as it connected, for a
 //   quarter of that time, or a tenth for one that came without a byte): a
 //   flood of such connections, coming faster than they age past the proving

@@ -561,6 +561,8 @@ bool Socket::readOneFrame(QIODevice *dev)
             m_inactivityTimer->start();
         const QString command = readRawCommand(body);
         const QByteArray data = m_rawCommandLength < body.size() ? body.mid(m_rawCommandLength) : QByteArray();
+        if (!data.isEmpty() && m_progress->framesCarryingBytes.load() < 2)
+            ++m_progress->framesCarryingBytes;
         m_progress->frameDelivered = true;
         m_progress->transferEnded = isRawEndMarker(data);
         emit signal_rawCommandReady(m_id, command, data);

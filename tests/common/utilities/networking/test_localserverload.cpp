@@ -812,6 +812,126 @@ TEST(LocalServerLoad, PrintDataSendersGetInWhileSilentConnectionsKeepComing)
     ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
 }
 
+// Print-data clients that named a job and then sent nothing more (a script
+// hung after its first frame, a sender stopped there) hold the slots, with
+// the inactivity interval the dashboard's: the next job is taken at once in
+// the slot of one of them, job after job, while a sender whose header is
+// still coming (an empty frame every half second, as the backend sends
+// until its data begins) and one whose data comes slowly but
+// steadily keep theirs. A question that waits for the busy receiver is not
+// taken for a stall. (The stalled ones held their slots for two thirds of
+// the interval, forty seconds, and every job waited that long.)
+TEST(LocalServerLoad, PrintDataClientsThatNameAJobAndStallGiveWayAtOnce)
+{
+    Socket::setInactivityInterval(Socket::kDefaultInactivityInterval);
+    const QString name = uniqueName();
+    LocalServer server(name);
+    server.setByteOrder(QDataStream::LittleEndian);
+    server.setCommandType(1);
+    // Frames taken on another thread, as the dashboard's intake takes them.
+    QThread thread;
+    QObject receiver;
+    receiver.moveToThread(&thread);
+    std::atomic<bool> busy{false};
+    QObject::connect(&server, &LocalServer::signal_rawCommandReady, &receiver, [&] {
+        while (busy.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    server.setFramesTakenIn(&receiver);
+    thread.start();
+    QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
+    std::vector<int> fds;
+    std::atomic<bool> done{false};
+    std::vector<std::thread> senders;
+    const auto end = qScopeGuard([&] {
+        done = true;
+        busy = false;
+        for (std::thread &sender : senders)
+            sender.join();
+        for (int fd : fds)
+            ::close(fd);
+        thread.quit();
+        thread.wait();
+    });
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    const auto taken = [&](const QByteArray &id) {
+        return std::any_of(blocks.cbegin(), blocks.cend(),
+                           [&](const QList<QVariant> &block) { return block.at(2).toByteArray() == id; });
+    };
+    const auto client = [&](const QByteArray &bytes) {
+        fds.push_back(connectTo(path));
+        sendSome(fds.back(), bytes);
+        return fds.back();
+    };
+    const int header = client(rawFrame("PrintJobId", "header"));
+    const int slow = client(rawFrame("PrintJobId", "slow") + rawFrame("PrintData", "%!PS-Adobe-3.0\n"));
+    senders.emplace_back([&] {
+        for (int i = 0; !done.load(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            sendSome(header, rawFrame("PrintData", QByteArray()));
+            if (i % 4 == 3)
+                sendSome(slow, rawFrame("PrintData", "72 72 moveto\n"));
+        }
+    });
+    std::vector<int> stalled;
+    for (int i = 0; i < LocalServer::kMaximumClients - 2; ++i)
+        stalled.push_back(client(rawFrame("PrintJobId", "stalled" + QByteArray::number(i))));
+    ASSERT_EVENTUALLY(taken("stalled" + QByteArray::number(LocalServer::kMaximumClients - 3)), 10000);
+    ASSERT_EQ(server.freeClientSlots(), 0);
+    QTest::qWait(LocalServer::kProvingTime + 500);
+
+    // Each job stays for its answer, and takes a stalled one's slot.
+    for (size_t job = 0; job < stalled.size(); ++job) {
+        SCOPED_TRACE(job);
+        const QByteArray id = "job" + QByteArray::number(qulonglong(job));
+        const int sender = client(rawFrame("PrintJobId", id) + rawFrame("PrintData", "%!PS-Adobe-3.0\n")
+                                  + rawFrame("PrintData", "\x04"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return taken(id) || closedByPeer(sender, 0); }, 5000));
+        ASSERT_TRUE(taken(id)) << "a job was turned away while stalled clients held the slots";
+    }
+    EXPECT_EQ(std::count_if(stalled.cbegin(), stalled.cend(), [](int fd) { return closedByPeer(fd, 0); }),
+              qsizetype(stalled.size()));
+    // Now none gives way: newcomers knock for longer than the proving time.
+    QElapsedTimer knocking;
+    knocking.start();
+    while (knocking.elapsed() < LocalServer::kProvingTime + 1000) {
+        const int knocker = connectTo(path);
+        sendSome(knocker, rawFrame("PrintJobId", "knocker"));
+        QTest::qWait(200);
+        ::close(knocker);
+    }
+    EXPECT_FALSE(closedByPeer(header, 0)) << "a sender whose header was still coming lost its slot";
+    EXPECT_FALSE(closedByPeer(slow, 0)) << "a slow but steady sender lost its slot";
+
+    // A question for the receiver while it is busy waits to be taken: the
+    // one who asked keeps its slot however long that takes.
+    done = true;
+    for (std::thread &sender : senders)
+        sender.join();
+    senders.clear();
+    for (int fd : fds)
+        ::close(fd);
+    fds.clear();
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
+    for (int i = 0; i < LocalServer::kMaximumClients - 1; ++i)
+        client(rawFrame("PrintJobId", "sending" + QByteArray::number(i)) + rawFrame("PrintData", "%!PS\n"));
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 1, 10000);
+    busy = true;
+    const int asking = client(rawFrame("PrintJobOutcome", "question"));
+    knocking.restart();
+    while (knocking.elapsed() < LocalServer::kProvingTime + 1000) {
+        const int knocker = connectTo(path);
+        sendSome(knocker, rawFrame("PrintJobId", "knocker"));
+        QTest::qWait(200);
+        ::close(knocker);
+    }
+    EXPECT_FALSE(closedByPeer(asking, 0)) << "a question waiting for the busy receiver lost its slot";
+    busy = false;
+    ASSERT_EVENTUALLY(taken("question"), 10000);
+}
+
 // Sends a command "2" whose one argument is a text of the given number of
 // bytes (UTF-16), as one frame, from a small buffer: the sender holds none
 // of it.
