@@ -1645,13 +1645,20 @@ public:
                 }
                 m_readers.emplace_back([this, c, index] {
                     std::string got;
+                    // The reading closes its descriptor; the connection is
+                    // held open by a second one until its end is counted, so
+                    // that the next print cannot be taken in before (and no
+                    // number is closed twice: it could already name a socket
+                    // another thread just opened).
+                    const int held = ::dup(c);
                     const bool whole = readWholeSlowly(c, 128, std::chrono::milliseconds(2), got);
-                    ::close(c);
                     std::lock_guard<std::mutex> lock(m_lock);
                     Connection &connection = m_connections[index];
                     connection.data = std::move(got);
                     connection.whole = whole;
                     connection.ended = ++m_moment;
+                    if (held >= 0)
+                        ::close(held);
                 });
             }
         });
