@@ -26,6 +26,8 @@ PathEnds ends_of(const BezierPath& p, bool rotation) {
     for (std::size_t i = 1; i < p.size(); ++i)
         if (p[i].kind == PathElement::Move) return e;
     e.kind = PathEnds::Closed;
+    // At most one vertex an element: held at that size, not at the doubling's.
+    e.candidates.reserve(p.size());
     e.candidates.emplace_back(0, e.start);
     Point ref = e.start;
     utils::collect_vertices(std::span<const PathElement>(p).subspan(1), 1, ref, e.candidates);
@@ -44,26 +46,37 @@ Result<std::vector<BezierPath>> emit_ordered_paths(std::vector<SortEntry> entrie
         auto r = utils::orient_path(e.orientation.value_or(PathOrientation{}), *e.path);
         if (!r) return r.take_error();
         out.push_back(std::move(*r));
-        e.ends.candidates.clear();
+        std::vector<std::pair<std::uint64_t, Point>>().swap(e.ends.candidates);
     }
     return out;
 }
 
+namespace {
+
 // Greedy travel order: from (0, 0), again and again the eligible entry point
 // nearest to where the previous path left off. An entry is eligible once every
 // path it waits for is placed. Ties go to the entry standing first in the
-// list, and within an entry to its first point (start before end).
-Result<std::vector<BezierPath>> optimize_order(const std::vector<BezierPath>& paths, const ContainmentMap& precedence,
-                                               bool rotation) {
+// list, and within an entry to its first point (start before end). The
+// entries in their order, each with its orientation; the search's tree and
+// tables are gone once it returns.
+std::vector<SortEntry> ordered_entries(const std::vector<BezierPath>& paths, const ContainmentMap& precedence,
+                                       bool rotation) {
     const std::size_t n = paths.size();
     std::vector<SortEntry> entries;
     entries.reserve(n);
     std::vector<PathEnds::Kind> kind(n);
-    std::vector<EntryPointTree::EntryPoint> points;
+    std::size_t point_count = 0;
     for (std::size_t i = 0; i < n; ++i) {
         entries.push_back({std::nullopt, ends_of(paths[i], rotation), &paths[i], i});
         const PathEnds& e = entries.back().ends;
         kind[i] = e.kind;
+        point_count += e.kind == PathEnds::Open ? 2 : e.kind == PathEnds::Closed ? e.candidates.size() : 0;
+    }
+    // Every entry point once, in a list of its own size.
+    std::vector<EntryPointTree::EntryPoint> points;
+    points.reserve(point_count);
+    for (std::size_t i = 0; i < n; ++i) {
+        const PathEnds& e = entries[i].ends;
         const auto idx = static_cast<std::uint32_t>(i);
         if (e.kind == PathEnds::Open) {
             points.push_back({e.start, idx, 0});
@@ -129,7 +142,31 @@ Result<std::vector<BezierPath>> optimize_order(const std::vector<BezierPath>& pa
         position[entries[i].index] = i;
         position[entries[taken].index] = taken;
     }
-    return emit_ordered_paths(std::move(entries));
+    return entries;
+}
+
+// The entries' paths in their order, oriented, each source path in `paths`
+// let go of once its oriented form is made: the list is held once, not twice.
+Result<std::vector<BezierPath>> take_ordered_paths(std::vector<SortEntry> entries, std::vector<BezierPath>& paths) {
+    std::vector<BezierPath> out;
+    out.reserve(entries.size());
+    for (SortEntry& e : entries) {
+        std::vector<std::pair<std::uint64_t, Point>>().swap(e.ends.candidates);
+        if (e.ends.kind != PathEnds::None) {
+            auto r = utils::orient_path(e.orientation.value_or(PathOrientation{}), paths[e.index]);
+            if (!r) return r.take_error();
+            out.push_back(std::move(*r));
+        }
+        BezierPath().swap(paths[e.index]);
+    }
+    return out;
+}
+
+}  // namespace
+
+Result<std::vector<BezierPath>> optimize_order(const std::vector<BezierPath>& paths, const ContainmentMap& precedence,
+                                               bool rotation) {
+    return emit_ordered_paths(ordered_entries(paths, precedence, rotation));
 }
 
 ContainmentMap prepare_paths(const std::vector<BezierPath>& paths) {
@@ -198,14 +235,16 @@ Status sort_paths_each(std::vector<BezierPath> paths, VectorSorting mode, const 
         keep_order_each(std::move(paths), emit);
         return ok_status();
     }
+    // Optimize waits for nothing: no precedence at all orders as an empty set
+    // for every path does.
     ContainmentMap precedence;
-    if (mode == VectorSorting::optimize) {
-        precedence = prepare_paths(paths);
-    } else {
+    if (mode == VectorSorting::inside_out) {
         precedence = build_containment_map(paths, true);
         reduce_to_direct_children(precedence);
     }
-    auto ordered = optimize_order(paths, precedence, true);
+    auto entries = ordered_entries(paths, precedence, true);
+    ContainmentMap().swap(precedence);
+    auto ordered = take_ordered_paths(std::move(entries), paths);
     if (!ordered) return ordered.take_error();
     std::vector<BezierPath>().swap(paths);
     keep_order_each(std::move(*ordered), emit);

@@ -204,6 +204,27 @@ TEST(NearestPathOrdering, TreeSearchGivesThePlainRulesOrderOnRandomDrawings) {
     }
 }
 
+// The joined path a cutting job writes: each path let go of as it is
+// oriented must still give the plain scan's order, joined.
+TEST(VectorSorting, JoinedPathIsThePlainRulesOrderJoined) {
+    std::mt19937 rng(20270103);
+    for (int round = 0; round < 12; ++round) {
+        const int count = 30 + round * 40;
+        const auto in = random_drawing(rng, count, round % 2 ? 6 : 200);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        vector_sort::ContainmentMap inside = vector_sort::build_containment_map(in, true);
+        vector_sort::reduce_to_direct_children(inside);
+        const std::pair<VectorSorting, vector_sort::ContainmentMap> modes[] = {
+            {VectorSorting::optimize, vector_sort::prepare_paths(in)}, {VectorSorting::inside_out, inside}};
+        for (const auto& [mode, prec] : modes) {
+            auto sorted = vector_sort::sort_paths(in, mode);
+            ASSERT_TRUE(sorted.ok());
+            const auto expected = vector_sort::keep_order(plain_order(in, prec, true));
+            EXPECT_EQ(describe(sorted->elements()), describe(expected.elements()));
+        }
+    }
+}
+
 TEST(NearestPathOrdering, TreeSearchGivesThePlainRulesOrderOnText) {
     // Glyph contours of a few lines of text, as a cutting job of letters gives them.
     std::vector<BezierPath> in;
