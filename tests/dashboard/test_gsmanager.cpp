@@ -417,6 +417,39 @@ TEST_F(GSManagerTest, NoGhostscriptOutlivesTheConverter)
     ASSERT_EVENTUALLY(QDir(temporary).isEmpty(), 5000) << QDir(temporary).entryList().join(' ').toStdString();
 }
 
+// A converter killed in the moment between a fork for one of its steps and
+// its going on as the parent (made long here): the child used to wait for
+// the parent's go-ahead for ever, holding the converter's pipes. Each of the
+// converter's first steps is met so; nothing of the job may be left.
+TEST_F(GSManagerTest, AConverterKilledAsItStartsAStepLeavesNoProcessBehind)
+{
+    const QString input = writeFile(QDir(dir.path()), QStringLiteral("killed-at-start.ps"),
+                                    "%!PS\n/Helvetica findfont 20 scalefont setfont 72 72 moveto (Cut) show showpage\n");
+    const TemporaryFolderOfChildren children(dir.filePath(QStringLiteral("tmp")));
+    const QStringList args{QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                           QStringLiteral("-dSAFER"), QStringLiteral("-r1200"), QStringLiteral("-sDEVICE=svg"),
+                           QStringLiteral("-sOutputFile=-"), QStringLiteral("-f"), input};
+    for (const int delay : {0, 300, 900}) {
+        SCOPED_TRACE(delay);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TALVEX_SLOW_FORK_LIBRARY));
+        environment.insert(QStringLiteral("TALVEX_TEST_FORK_DELAY_MS"), QStringLiteral("1500"));
+        QProcess converter;
+        converter.setProcessEnvironment(environment);
+        converter.start(converterFolder() + QStringLiteral("gswin64c"), args);
+        ASSERT_TRUE(converter.waitForStarted(10000));
+        // The first step forked: the converter is held after the fork.
+        ASSERT_EVENTUALLY(processesNaming(input).size() >= 2, 30000) << processesNaming(input).join('\n').toStdString();
+        QTest::qWait(delay);
+        ::kill(pid_t(converter.processId()), SIGKILL);
+        ASSERT_TRUE(converter.waitForFinished(10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return processesNaming(input).isEmpty(); }, 5000))
+            << processesNaming(input).join('\n').toStdString();
+        for (const QString &left : processesNaming(input))
+            ::kill(pid_t(left.section(QLatin1Char(' '), 0, 0).toInt()), SIGKILL);
+    }
+}
+
 namespace {
 
 extern "C" void noteSignal(int) {}
