@@ -61,6 +61,7 @@
 #include <functional>
 #include <optional>
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 
@@ -82,6 +83,26 @@ void stopOnRequest()
     sigemptyset(&action.sa_mask);
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
+}
+
+// The dashboard names itself when it starts the converter: the converter is
+// then asked to stop when the thread that started it ends, the dashboard's
+// end included however that comes. The binding is made here rather than in
+// the start, which then has nothing to wait for: a dashboard killed while it
+// starts a converter leaves no half-started copy of itself behind. False
+// when the dashboard is already gone.
+bool stopWithStarter()
+{
+    const QByteArray starter = qgetenv("TALVEX_CONVERTER_STARTER");
+    if (starter.isEmpty())
+        return true;
+    qunsetenv("TALVEX_CONVERTER_STARTER");
+    sigset_t mask;
+    sigemptyset(&mask);
+    sigaddset(&mask, SIGTERM);
+    ::sigprocmask(SIG_UNBLOCK, &mask, nullptr);
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    return ::getppid() == pid_t(starter.toLongLong());
 }
 
 struct Request {
@@ -569,6 +590,8 @@ bool showsNothing(const QString &gs, const QString &pdf, const QDeadlineTimer &d
 int main(int argc, char *argv[])
 {
     stopOnRequest();
+    if (!stopWithStarter())
+        return fail(QStringLiteral("the dashboard that started the converter has ended"));
     QCoreApplication app(argc, argv);
     QString error;
     const auto request = parse(app.arguments().mid(1), error);
