@@ -5,7 +5,6 @@
 #include "common/utilities/common/file_utils.h"
 #include "common/utilities/common/threadawaredeletion.h"
 #include "dashboard/ghostscript/converterlimits.h"
-#include "dashboard/ghostscript/parentboundprocess.h"
 #include "dashboard/printerdata.h"
 
 #include <QCoreApplication>
@@ -19,7 +18,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <csignal>
 
 namespace {
 
@@ -101,9 +99,7 @@ void GSManager::releasePermit()
 
 void GSManager::start()
 {
-    // The converter ends (and removes its files) when the thread that runs it
-    // ends, the dashboard included, however that ends.
-    m_process.reset(new ParentBoundProcess(SIGTERM));
+    m_process.reset(new QProcess);
     connect(m_process.get(), &QProcess::errorOccurred, this, &GSManager::handleSvgProcessError,
             Qt::DirectConnection);
     connect(m_process.get(), qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
@@ -137,14 +133,17 @@ void GSManager::start()
     const QDir spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
     spool.mkpath(QStringLiteral("."));
     m_workFolder = std::make_unique<QTemporaryDir>(spool.absoluteFilePath(QStringLiteral("converter-XXXXXX")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The converter ends (and removes its files) when the thread that runs it
+    // ends, the dashboard included, however that ends.
+    environment.insert(QStringLiteral("TALVEX_CONVERTER_STARTER"), QString::number(QCoreApplication::applicationPid()));
     if (m_workFolder->isValid()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TMPDIR"), m_workFolder->path());
-        m_process->setProcessEnvironment(environment);
     } else {
         qWarning() << "No temporary folder for the converter:" << m_workFolder->errorString();
         m_workFolder.reset();
     }
+    m_process->setProcessEnvironment(environment);
     QStringList arguments{QStringLiteral("-q"), QStringLiteral("-dQUIET"), QStringLiteral("-dNOPAUSE"),
                           QStringLiteral("-dBATCH"), QStringLiteral("-dNOCACHE"), QStringLiteral("-dSAFER"),
                           QStringLiteral("-r1200"), QStringLiteral("-sDEVICE=svg"), QStringLiteral("-sOutputFile=-"),

@@ -27,9 +27,9 @@
 // end its structure comments announce, cut off on its way). Asked to stop (SIGTERM, SIGINT, SIGHUP) it ends the
 // running child and removes its work folder; the children end with it
 // however it ends.
+#include "dashboard/ghostscript/boundstep.h"
 #include "dashboard/ghostscript/converterlimits.h"
 #include "dashboard/ghostscript/documentparts.h"
-#include "dashboard/ghostscript/parentboundprocess.h"
 #include "dashboard/ghostscript/pdftypethreeglyphs.h"
 #include "dashboard/ghostscript/pdfpagesizes.h"
 #include "dashboard/ghostscript/svgimagemasks.h"
@@ -47,7 +47,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -62,6 +61,7 @@
 #include <functional>
 #include <optional>
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 
@@ -83,6 +83,26 @@ void stopOnRequest()
     sigemptyset(&action.sa_mask);
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
+}
+
+// The dashboard names itself when it starts the converter: the converter is
+// then asked to stop when the thread that started it ends, the dashboard's
+// end included however that comes. The binding is made here rather than in
+// the start, which then has nothing to wait for: a dashboard killed while it
+// starts a converter leaves no half-started copy of itself behind. False
+// when the dashboard is already gone.
+bool stopWithStarter()
+{
+    const QByteArray starter = qgetenv("TALVEX_CONVERTER_STARTER");
+    if (starter.isEmpty())
+        return true;
+    qunsetenv("TALVEX_CONVERTER_STARTER");
+    sigset_t mask;
+    sigemptyset(&mask);
+    sigaddset(&mask, SIGTERM);
+    ::sigprocmask(SIG_UNBLOCK, &mask, nullptr);
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    return ::getppid() == pid_t(starter.toLongLong());
 }
 
 struct Request {
@@ -153,21 +173,6 @@ enum class Step { Done, Failed, Stopped, TimedOut, TooLarge };
 // How often a running step's output file is measured.
 constexpr int kSizeCheckMilliseconds = 100;
 
-// Waits for a program's start. A start still on its way when the wait is
-// over is waited for once more: a machine suspended during the start (or
-// this converter stopped meanwhile) finds the time gone at once as it goes
-// on, while the program is just starting.
-bool waitUntilStarted(QProcess &p)
-{
-    for (int wait = 0; wait < 2; ++wait) {
-        if (p.waitForStarted(30000))
-            return true;
-        if (p.state() != QProcess::Starting)
-            return false;
-    }
-    return false;
-}
-
 // Runs one program with an argument vector: Stopped with a reason when it
 // cannot start, crashes or the converter is asked to stop, TimedOut when it is ended at the deadline, TooLarge when the file it
 // writes grows over the limit (it is ended then), Failed when it ends with
@@ -177,16 +182,11 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
 {
     // Ghostscript on a job that loops would otherwise run on for ever once
     // the converter is gone.
-    ParentBoundProcess p(SIGKILL);
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.setStandardOutputFile(QProcess::nullDevice());
+    BoundStep p(SIGKILL);
     // What the step says is taken as it comes and kept within a bound: a
     // document can make Ghostscript write without end.
-    p.setReadChannel(QProcess::StandardError);
     StepMessages messages(said ? said->mark() : QByteArray());
-    p.start(program, args, QIODevice::ReadOnly);
-    if (!waitUntilStarted(p)) {
+    if (!p.start(program, args, false)) {
         error = QStringLiteral("%1 could not be started: %2").arg(program, p.errorString());
         return Step::Stopped;
     }
@@ -207,9 +207,9 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
             return Step::TimedOut;
         }
         // Back when the step says something or ends, or at the next check.
-        p.waitForReadyRead(int(left < 0 ? kSizeCheckMilliseconds : qMin<qint64>(left, kSizeCheckMilliseconds)));
-        messages.take(p.readAllStandardError());
-        const bool finished = p.state() == QProcess::NotRunning;
+        p.waitForOutput(int(left < 0 ? kSizeCheckMilliseconds : qMin<qint64>(left, kSizeCheckMilliseconds)));
+        messages.take(p.takeError());
+        const bool finished = !p.running();
         if (outputSize() > limit) {
             p.kill();
             p.waitForFinished(5000);
@@ -220,14 +220,14 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
             break;
     }
     p.waitForFinished(0);
-    messages.take(p.readAllStandardError());
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    messages.take(p.takeError());
+    if (p.crashed() || p.exitCode() != 0) {
         const QByteArray err = messages.first().left(4000);
         error = QStringLiteral("%1 failed (%2): %3")
                     .arg(QFileInfo(program).fileName())
                     .arg(p.exitCode())
                     .arg(QString::fromLocal8Bit(err).trimmed());
-        return p.exitStatus() == QProcess::NormalExit ? Step::Failed : Step::Stopped;
+        return p.crashed() ? Step::Stopped : Step::Failed;
     }
     if (said)
         *said = messages;
@@ -238,21 +238,20 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
 // empty (every page then takes the first one's) when it cannot tell.
 QVector<QSizeF> pageSizesOf(const QString &pdfinfo, const QString &pdf, const QDeadlineTimer &deadline, QString &error)
 {
-    ParentBoundProcess p(SIGKILL);
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.setStandardInputFile(QProcess::nullDevice());
+    BoundStep p(SIGKILL);
     // The last page asked for is clamped to the document's page count.
-    p.start(pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2000000000"), pdf},
-            QIODevice::ReadOnly);
-    if (!waitUntilStarted(p)) {
+    if (!p.start(pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2000000000"), pdf},
+                 true)) {
         error = QStringLiteral("pdfinfo could not be started: %1").arg(p.errorString());
         return {};
     }
     // A few lines a page; more than this is not pdfinfo's list of pages.
     constexpr qint64 kMostOutput = 64 * 1024 * 1024;
     QByteArray out;
-    while (!p.waitForFinished(kSizeCheckMilliseconds) && p.state() != QProcess::NotRunning) {
-        out += p.readAllStandardOutput();
+    QByteArray said;
+    while (!p.waitForFinished(kSizeCheckMilliseconds)) {
+        out += p.takeOutput();
+        said += p.takeError().left(4000 - said.size());
         if (stopRequested || deadline.hasExpired() || out.size() > kMostOutput) {
             p.kill();
             p.waitForFinished(5000);
@@ -260,11 +259,10 @@ QVector<QSizeF> pageSizesOf(const QString &pdfinfo, const QString &pdf, const QD
             return {};
         }
     }
-    out += p.readAllStandardOutput();
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        error = QStringLiteral("pdfinfo failed (%1): %2")
-                    .arg(p.exitCode())
-                    .arg(QString::fromLocal8Bit(p.readAllStandardError().left(4000)).trimmed());
+    out += p.takeOutput();
+    said += p.takeError().left(4000 - said.size());
+    if (p.crashed() || p.exitCode() != 0) {
+        error = QStringLiteral("pdfinfo failed (%1): %2").arg(p.exitCode()).arg(QString::fromLocal8Bit(said).trimmed());
         return {};
     }
     const QVector<QSizeF> sizes = PdfPageSizes::parse(out);
@@ -592,6 +590,8 @@ bool showsNothing(const QString &gs, const QString &pdf, const QDeadlineTimer &d
 int main(int argc, char *argv[])
 {
     stopOnRequest();
+    if (!stopWithStarter())
+        return fail(QStringLiteral("the dashboard that started the converter has ended"));
     QCoreApplication app(argc, argv);
     QString error;
     const auto request = parse(app.arguments().mid(1), error);

@@ -3,7 +3,6 @@
 // program, cancellation, time limit, SAFER).
 #include "dashboard/ghostscript/converterlimits.h"
 #include "dashboard/ghostscript/documentparts.h"
-#include "dashboard/ghostscript/parentboundprocess.h"
 #include "dashboard/ghostscript/pdftypethreeglyphs.h"
 #include "dashboard/ghostscript/pdfpagesizes.h"
 #include "dashboard/ghostscript/postscriptstrokedfonts.h"
@@ -407,7 +406,10 @@ TEST_F(GSManagerTest, NoGhostscriptOutlivesTheConverter)
     // stop and cleans up. The process object is left to the ended thread on
     // purpose, so that nothing but the thread's end tells the converter.
     std::thread starter([&] {
-        auto *bound = new ParentBoundProcess(SIGTERM);
+        auto *bound = new QProcess;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TALVEX_CONVERTER_STARTER"), QString::number(::getpid()));
+        bound->setProcessEnvironment(environment);
         bound->start(converterFolder() + QStringLiteral("gswin64c"), args);
         bound->waitForStarted(10000);
         QTest::qWaitFor([&] { return processesNaming(loop).size() == 2; }, 30000);
@@ -417,70 +419,121 @@ TEST_F(GSManagerTest, NoGhostscriptOutlivesTheConverter)
     ASSERT_EVENTUALLY(QDir(temporary).isEmpty(), 5000) << QDir(temporary).entryList().join(' ').toStdString();
 }
 
-namespace {
-
-extern "C" void noteSignal(int) {}
-
-// A child held for a while between its start and its program, where it still
-// runs with the parent's signal handlers; it tells through the pipe when it
-// is bound to its parent.
-class HeldBeforeItsProgram : public ParentBoundProcess
+// A converter killed in the moment between a fork for one of its steps and
+// its going on as the parent (made long here): the child used to wait for
+// the parent's go-ahead for ever, holding the converter's pipes. Each of the
+// converter's first steps is met so; nothing of the job may be left.
+TEST_F(GSManagerTest, AConverterKilledAsItStartsAStepLeavesNoProcessBehind)
 {
-public:
-    HeldBeforeItsProgram(int signal, int readyPipe) : ParentBoundProcess(signal), m_ready(readyPipe) {}
-
-protected:
-    void setupChildProcess() override
-    {
-        ParentBoundProcess::setupChildProcess();
-        const char byte = 1;
-        [[maybe_unused]] const ssize_t n = ::write(m_ready, &byte, 1);
-        struct timespec pause {2, 0};
-        ::nanosleep(&pause, nullptr);
+    const QString input = writeFile(QDir(dir.path()), QStringLiteral("killed-at-start.ps"),
+                                    "%!PS\n/Helvetica findfont 20 scalefont setfont 72 72 moveto (Cut) show showpage\n");
+    const TemporaryFolderOfChildren children(dir.filePath(QStringLiteral("tmp")));
+    const QStringList args{QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                           QStringLiteral("-dSAFER"), QStringLiteral("-r1200"), QStringLiteral("-sDEVICE=svg"),
+                           QStringLiteral("-sOutputFile=-"), QStringLiteral("-f"), input};
+    for (const int delay : {0, 300, 900}) {
+        SCOPED_TRACE(delay);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TALVEX_SLOW_FORK_LIBRARY));
+        environment.insert(QStringLiteral("TALVEX_TEST_FORK_DELAY_MS"), QStringLiteral("1500"));
+        QProcess converter;
+        converter.setProcessEnvironment(environment);
+        converter.start(converterFolder() + QStringLiteral("gswin64c"), args);
+        ASSERT_TRUE(converter.waitForStarted(10000));
+        // The first step forked: the converter is held after the fork.
+        ASSERT_EVENTUALLY(processesNaming(input).size() >= 2, 30000) << processesNaming(input).join('\n').toStdString();
+        QTest::qWait(delay);
+        ::kill(pid_t(converter.processId()), SIGKILL);
+        ASSERT_TRUE(converter.waitForFinished(10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return processesNaming(input).isEmpty(); }, 5000))
+            << processesNaming(input).join('\n').toStdString();
+        for (const QString &left : processesNaming(input))
+            ::kill(pid_t(left.section(QLatin1Char(' '), 0, 0).toInt()), SIGKILL);
     }
+}
 
-private:
-    int m_ready;
-};
-
-} // namespace
-
-// The thread that started the converter ends (the dashboard killed) before
-// the converter's program runs: the parent's handler of the signal (the
-// dashboard's orderly end on SIGTERM) only notes it, and the child used to go
-// on into its program and convert alone for as long as its job took.
-TEST(ParentBoundProcess, AChildNotYetInItsProgramEndsWithTheThreadThatStartedIt)
+// The processes that carry this mark in their environment: a program started
+// with it and every child it left, started or only forked.
+QStringList processesMarked(const QByteArray &mark)
 {
-    struct sigaction noting {}, previous {};
-    noting.sa_handler = &noteSignal;
-    sigemptyset(&noting.sa_mask);
-    noting.sa_flags = SA_RESTART;
-    ASSERT_EQ(::sigaction(SIGTERM, &noting, &previous), 0);
-    int ready[2];
-    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
-    qint64 pid = 0;
-    std::thread starter([&] {
-        auto *bound = new HeldBeforeItsProgram(SIGTERM, ready[1]);
-        bound->start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
-        pid = bound->processId();
-        char byte;
-        [[maybe_unused]] const ssize_t n = ::read(ready[0], &byte, 1);
-    });
-    starter.join();
-    ::close(ready[0]);
-    ::close(ready[1]);
-    const auto ended = [&] {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            return true;
-        const QByteArray text = stat.readAll();
-        return text.mid(text.lastIndexOf(')') + 2).startsWith('Z');
-    };
-    ASSERT_GT(pid, 0);
-    EXPECT_TRUE(QTest::qWaitFor(ended, 10000)) << "the child went on into its program";
-    if (!ended())
-        ::kill(pid_t(pid), SIGKILL);
-    ::sigaction(SIGTERM, &previous, nullptr);
+    QStringList found;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (pid.toInt() > 0 && environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(mark))
+            found << pid;
+    }
+    return found;
+}
+
+// Stands in for the dashboard in the case below: starts the conversion of
+// the job it is given and waits to be killed.
+TEST_F(GSManagerTest, StandInDashboardStartsAConversion)
+{
+    const QString job = qEnvironmentVariable("TALVEX_TEST_STAND_IN_JOB");
+    if (job.isEmpty())
+        GTEST_SKIP() << "only run as the stand-in of a dashboard";
+    GSManager gs(QStringLiteral("stand-in"), job);
+    gs.start();
+    QTest::qWait(60000);
+}
+
+// The dashboard killed in the moment between its fork for a converter and
+// its going on as the parent (made long here): the child, a copy of the
+// dashboard, used to wait for the go-ahead for ever. Neither it nor a
+// converter may be left.
+TEST_F(GSManagerTest, ADashboardKilledAsItStartsAConverterLeavesNoProcessBehind)
+{
+    const QString loop = writeFile(QDir(dir.path()), QStringLiteral("stand-in.ps"), "%!PS\n{} loop\n");
+    const QByteArray mark = "TALVEX_TEST_MARK=" + QByteArray::number(::getpid()) + "-stand-in";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TALVEX_SLOW_FORK_LIBRARY));
+    environment.insert(QStringLiteral("TALVEX_TEST_FORK_DELAY_MS"), QStringLiteral("1500"));
+    environment.insert(QStringLiteral("TALVEX_TEST_STAND_IN_JOB"), loop);
+    // What the killed stand-in leaves of its own goes with this test's folder.
+    const QString standInFolder = dir.filePath(QStringLiteral("stand-in-tmp"));
+    ASSERT_TRUE(QDir().mkpath(standInFolder));
+    environment.insert(QStringLiteral("TMPDIR"), standInFolder);
+    environment.insert(QString::fromLatin1(mark.left(mark.indexOf('='))), QString::fromLatin1(mark.mid(mark.indexOf('=') + 1)));
+    for (const int delay : {0, 700}) {
+        SCOPED_TRACE(delay);
+        QProcess dashboard;
+        dashboard.setProcessEnvironment(environment);
+        dashboard.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gtest_filter=GSManagerTest.StandInDashboardStartsAConversion")});
+        ASSERT_TRUE(dashboard.waitForStarted(10000));
+        // The converter forked (or started): the stand-in and its child.
+        ASSERT_EVENTUALLY(processesMarked(mark).size() >= 2, 30000) << processesMarked(mark).join(' ').toStdString();
+        QTest::qWait(delay);
+        ::kill(pid_t(dashboard.processId()), SIGKILL);
+        ASSERT_TRUE(dashboard.waitForFinished(10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return processesMarked(mark).isEmpty(); }, 10000))
+            << processesMarked(mark).join(' ').toStdString();
+        for (const QString &left : processesMarked(mark))
+            ::kill(pid_t(left.toInt()), SIGKILL);
+    }
+}
+
+// A converter that finds the dashboard which named itself as its starter
+// already gone (killed while it started the converter) ends at once: it
+// converts nothing and starts no step.
+TEST_F(GSManagerTest, AConverterWhoseStarterIsGoneEndsAtOnce)
+{
+    const QString input = writeFile(QDir(dir.path()), QStringLiteral("starter-gone.ps"), "%!PS\n{} loop\n");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Its parent is this test, not the program it names.
+    environment.insert(QStringLiteral("TALVEX_CONVERTER_STARTER"), QString::number(::getpid() + 1));
+    QProcess converter;
+    converter.setProcessEnvironment(environment);
+    converter.start(converterFolder() + QStringLiteral("gswin64c"),
+                    {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"), QStringLiteral("-dSAFER"),
+                     QStringLiteral("-r1200"), QStringLiteral("-sDEVICE=svg"), QStringLiteral("-sOutputFile=-"),
+                     QStringLiteral("-f"), input});
+    ASSERT_TRUE(converter.waitForFinished(10000));
+    EXPECT_EQ(converter.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(converter.exitCode(), 0);
+    EXPECT_TRUE(converter.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(converter.readAllStandardError().contains("has ended"));
+    EXPECT_TRUE(processesNaming(input).isEmpty()) << processesNaming(input).join('\n').toStdString();
 }
 
 TEST_F(GSManagerTest, ConverterTakesPostScriptOfAPdfWithTextAndImages)
