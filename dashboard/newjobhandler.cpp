@@ -302,40 +302,52 @@ void NewJobHandler::handlePrinterData(QString dataId, QString command, QByteArra
     }
     if (command == jobCopiesCommand()) {
         // Of the job the connection named last, before its data.
-        const QStringList begun = m_connectionJobs.value(dataId);
-        const auto job = begun.isEmpty() ? nullptr : jobInQueueWithId(begun.last(), false);
+        const auto named = m_namedJobs.find(dataId);
         const QList<QByteArray> fields = data.left(64).trimmed().split(' ');
         bool ok = false;
         const int copies = fields.first().toInt(&ok);
-        if (!job || !job->isOpen() || job->bytesWritten() > 0 || !ok || copies < 1) {
+        if (named == m_namedJobs.end() || !ok || copies < 1) {
             qWarning() << "Copies named out of place or unreadable; ignored:" << data.left(64);
             return;
         }
-        job->setCopies(copies, fields.value(1) == "collated", fields.value(1) == "whole");
+        named->copies = copies;
+        named->collated = fields.value(1) == "collated";
+        named->wholeData = fields.value(1) == "whole";
         return;
     }
+    QStringList &begun = m_connectionJobs[dataId];
+    const auto named = m_namedJobs.find(dataId);
+    const bool beginsJob = named != m_namedJobs.end() || begun.isEmpty();
+    // An empty frame before a job's data is a sign of life of a sender still
+    // waiting for it: the job has no place in the order yet.
+    if (command != jobIdCommand() && beginsJob && data.isEmpty())
+        return;
     setHasIncomingJob(true);
     std::shared_ptr<PrinterData> job;
     if (command == jobIdCommand()) {
         // The first frame of a job: a job of its own, whatever came before
         // on this connection (an unfinished job before it is incomplete).
-        QStringList &begun = m_connectionJobs[dataId];
         const auto earlier = begun.isEmpty() ? nullptr : jobInQueueWithId(begun.last(), false);
         if (earlier && earlier->isOpen()) {
             qWarning() << "A new job began before the end of the last; discarding" << earlier->id();
             earlier->finalize();
             removeJob(earlier);
         }
-        const QString key = newConnectionJobKey();
-        begun.append(key);
-        job = jobInQueueWithId(key);
-        job->setSenderToken(data.left(kMaximumTokenBytes));
+        if (named != m_namedJobs.end())
+            qWarning() << "A new job was named before any data of the last; the last is dropped";
+        m_namedJobs.insert(dataId, NamedJob{data.left(kMaximumTokenBytes)});
         return;
     }
-    QStringList &begun = m_connectionJobs[dataId];
-    if (begun.isEmpty()) {
+    if (beginsJob) {
+        // Its first data: the job is made now, after every job whose data
+        // began before.
         begun.append(newConnectionJobKey());
         job = jobInQueueWithId(begun.last());
+        if (named != m_namedJobs.end()) {
+            job->setSenderToken(named->token);
+            job->setCopies(named->copies, named->collated, named->wholeData);
+            m_namedJobs.erase(named);
+        }
     } else {
         job = jobInQueueWithId(begun.last(), false);
     }
@@ -652,6 +664,11 @@ void NewJobHandler::connectionFinished(QString dataId)
     // open (a job begun after a whole one, then cut off), and an open job
     // left in the queue would hold back the conversion of every later one.
     const QStringList begun = m_connectionJobs.take(dataId);
+    if (m_namedJobs.remove(dataId) > 0) {
+        qWarning() << "Print data connection ended before its job's data began; nothing of it was kept";
+        if (queueIsEmpty())
+            setHasIncomingJob(false);
+    }
     for (const QString &key : begun) {
         const auto job = jobInQueueWithId(key, false);
         if (!job || !job->isOpen())

@@ -370,6 +370,18 @@ private:
     // each connection apart (a name never comes again), and a connection's
     // frames reach this thread before its end.
     QHash<QString, QStringList> m_connectionJobs;
+    // What a connection told of its next job before its first data (the
+    // sender's token, the copies it asks for). The job is made, and takes its
+    // place in the order of conversion, with that data: jobs are converted in
+    // the order their data began, and one whose sender named it and stalled
+    // would otherwise hold back every job that came in whole after it.
+    struct NamedJob {
+        QByteArray token;
+        int copies = 1;
+        bool collated = false;
+        bool wholeData = false;
+    };
+    QHash<QString, NamedJob> m_namedJobs;
     std::unique_ptr<QThread, void (*)(QObject *)> m_gsThread;
     std::unique_ptr<GSManager, void (*)(QObject *)> m_gsManager;
     std::atomic<bool> m_allowGSCancel{false};

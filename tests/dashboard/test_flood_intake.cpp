@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -395,10 +396,15 @@ TEST_F(FloodIntake, JobsGetThroughWhileSilentConnectionsFloodThePrintDataServer)
 // more (a program hung after its first frame, ten of them) hold every slot
 // of the running dashboard: lp jobs printed meanwhile into three queues at
 // once each get in at their first try, in the slot of one of those, and are
-// completed in CUPS and stored once, whole (converted in the order their
-// senders began, once the stalled ones' jobs are given up); the dashboard
-// keeps no descriptor of the stalled ones. (They held their slots for forty
-// seconds, and each job was turned away again and again meanwhile.)
+// completed in CUPS and stored once, whole, within seconds: a job whose data
+// has not begun has no place in the order of conversion (two of the stalled
+// ones send an empty data frame every half second meanwhile, as the backend
+// does while a filter before it works on the job's first page). One of
+// those sends its job once the others are stored: it is taken under the
+// token it named first, and stored too. The dashboard keeps no descriptor of
+// the stalled ones. (They held their slots for forty seconds, and each job
+// was turned away again and again meanwhile; then their named jobs held the
+// conversion of every later one until the cut of their silence, a minute.)
 TEST_F(FloodIntake, JobsGetInAtOnceWhileClientsThatNamedAJobAndStalledHoldEverySlot)
 {
     QStringList all = queues;
@@ -418,6 +424,14 @@ TEST_F(FloodIntake, JobsGetInAtOnceWhileClientsThatNamedAJobAndStalledHoldEveryS
         for (int fd : stalled)
             ::close(fd);
     });
+    // The first two are alive but their data has not begun.
+    const int waiting = 2;
+    QTimer signsOfLife;
+    QObject::connect(&signsOfLife, &QTimer::timeout, [&] {
+        for (int i = 0; i < waiting && i < int(stalled.size()); ++i)
+            sendAll(stalled[i], printDataFrame("PrintData", QByteArray()));
+    });
+    signsOfLife.start(500);
     QTest::qWait(LocalServer::kProvingTime + 1000);
     ASSERT_EQ(std::count_if(stalled.cbegin(), stalled.cend(), [](int fd) { return closedWithin(fd, 0); }), 0)
         << "the stalled clients were not all taken";
@@ -429,6 +443,28 @@ TEST_F(FloodIntake, JobsGetInAtOnceWhileClientsThatNamedAJobAndStalledHoldEveryS
         ASSERT_EVENTUALLY(jobState(job.job) > IPP_JSTATE_STOPPED, 180000)
             << job.title.toStdString() << "\n" << jobLogText(job.job).toStdString();
     std::cout << "the jobs ended " << since.elapsed() / 1000 << " s after they were printed" << std::endl;
+    // Well before the minute after which a silent sender is cut.
+    EXPECT_LT(since.elapsed(), 30000) << "the jobs were held back by those named before them";
+    signsOfLife.stop();
+    const int late = stalled[0];
+    ASSERT_FALSE(closedWithin(late, 0)) << "a sender whose data had not begun was cut while it showed signs of life";
+    for (const QByteArray &part : {QByteArray("%!PS-Adobe-3.0\n%%Title: Named first\n%%EndComments\n"
+                                              "72 100 moveto 0 500 rlineto 2 setlinewidth stroke\nshowpage\n%%EOF\n"),
+                                   QByteArray("\x04")})
+        sendAll(late, printDataFrame("PrintData", part));
+    QByteArray heard;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            char buffer[4096];
+            const ssize_t n = ::recv(late, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n > 0)
+                heard.append(buffer, int(n));
+            return heard.contains("hung-0");
+        },
+        60000))
+        << "the job named first was not taken under its token";
+    ASSERT_EVENTUALLY(storedJobs().size() == storedBefore + sent.size() + 1, 60000);
+    EXPECT_EQ(storedJobs().last().name, QByteArray("Named first"));
     for (const Sent &job : sent)
         EXPECT_FALSE(jobLogText(job.job).contains(QLatin1String("did not take the job")))
             << job.title.toStdString() << " was turned away:\n" << jobLogText(job.job).toStdString();
@@ -438,7 +474,7 @@ TEST_F(FloodIntake, JobsGetInAtOnceWhileClientsThatNamedAJobAndStalledHoldEveryS
     ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000);
     const auto stored = storedJobs().mid(storedBefore);
     expectStoredOnceWhole(sent, stored);
-    EXPECT_EQ(stored.size(), sent.size());
+    EXPECT_EQ(stored.size(), sent.size() + 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return openDescriptors(pid()).size() <= descriptorsBefore.size(); }, 60000))
         << "before the stalled clients:\n" << descriptorsBefore.join('\n').toStdString() << "\nafter them:\n"
         << openDescriptors(pid()).join('\n').toStdString();
