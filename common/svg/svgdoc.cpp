@@ -454,7 +454,7 @@ QRectF SvgDoc::walkContent(const SNode *root, QTransform rootTransform, bool inc
             if (useFilter && filter.find(const_cast<SNode *>(node)) == filter.end())
                 return false;
             QRectF r = (node->isVisible() || includeHidden)
-                ? Nodes::getBoundingRect(node, false, false, accumulated)
+                ? Nodes::inkBoundingRect(node, accumulated)
                 : QRectF();
             if (clips)
                 r = MathUtil::intersectRects(r, ownClip);
@@ -463,7 +463,7 @@ QRectF SvgDoc::walkContent(const SNode *root, QTransform rootTransform, bool inc
             leaf = r;
             if (placement && r != QRectF())
                 leafPlaced = MathUtil::intersectRects(
-                    place(r), Nodes::getBoundingRect(node, false, false, accumulated * *placement));
+                    place(r), Nodes::inkBoundingRect(node, accumulated * *placement));
             return false;
         }
         }

@@ -180,34 +180,6 @@ TEST_F(EditThenPrint, APartPastTheTableOfAnUnclippedPageIsRefusedAndTold)
     expectPrinted(m.quickPrint(), offTableParts(), tolerance);
 }
 
-namespace {
-
-// The box of the engraving a print file tells the machine of ("*z#x#y#w#H",
-// in 1016ths of an inch from the table's origin), in inches.
-QRectF engravingBoxOf(const QByteArray &file)
-{
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
-    std::vector<double> box;
-    for (const char *name : {"*zX", "*zY", "*zW", "*zH"}) {
-        const std::vector<double> values = PrintFileDecoder::valuesOf(d, name);
-        EXPECT_EQ(values.size(), 1u) << name;
-        box.push_back(values.empty() ? 0 : values.front() / 1016);
-    }
-    return QRectF(box[0], box[1], box[2], box[3]);
-}
-
-// That box round what is burnt.
-void expectEngravingBoxRound(const QByteArray &file, const QRectF &burnt, double tolerance)
-{
-    const QRectF box = engravingBoxOf(file);
-    EXPECT_NEAR(box.left(), burnt.left(), tolerance) << "the engraving's box";
-    EXPECT_NEAR(box.top(), burnt.top(), tolerance) << "the engraving's box";
-    EXPECT_NEAR(box.right(), burnt.right(), tolerance) << "the engraving's box";
-    EXPECT_NEAR(box.bottom(), burnt.bottom(), tolerance) << "the engraving's box";
-}
-
-} // namespace
-
 // A construction line drawn in a job whose page is clipped to itself burns
 // nothing and changes nothing of the print: a part pushed half past the
 // table's left edge is cut there and told, one pushed wholly off the table
