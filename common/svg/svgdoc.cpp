@@ -410,11 +410,16 @@ QPointF SvgDoc::scale() const
 }
 
 QRectF SvgDoc::walkContent(const SNode *root, QTransform rootTransform, bool includeHidden, bool clipToRect,
-                           const QRectF &clipRect, bool useFilter, const std::set<SNode *> &filter) const
+                           const QRectF &clipRect, bool useFilter, const std::set<SNode *> &filter,
+                           const QTransform *placement) const
 {
     // Depth first with an explicit stack, so that a deep tree cannot exhaust
     // the call stack. A container's frame gathers the rectangles of its
     // children in order, each intersected with the container's own clip.
+    // With a placement, each frame also gathers its children's rectangles
+    // where the placement puts them: each leaf's own box once placed (a
+    // turned part's box turned with the part, not the turned box round its
+    // box), never beyond the placed box of what the frame gathers unplaced.
     struct Frame {
         const SNode *node;
         QTransform accumulated;
@@ -422,12 +427,15 @@ QRectF SvgDoc::walkContent(const SNode *root, QTransform rootTransform, bool inc
         QRectF ownClip;
         size_t next;
         QRectF result;
+        QRectF placed;
     };
     std::vector<Frame> stack;
-    // Visits one node: a leaf's rectangle is returned through `leaf`; a
-    // container gets a frame and answers later.
-    auto visit = [&](const SNode *node, const QTransform &parentTransform, QRectF &leaf) -> bool {
+    const auto place = [&](const QRectF &r) { return r == QRectF() ? QRectF() : placement->mapRect(r); };
+    // Visits one node: a leaf's rectangle is returned through `leaf` (and
+    // `leafPlaced`); a container gets a frame and answers later.
+    auto visit = [&](const SNode *node, const QTransform &parentTransform, QRectF &leaf, QRectF &leafPlaced) -> bool {
         leaf = QRectF();
+        leafPlaced = QRectF();
         if (!node)
             return false;
         const QTransform accumulated = node->localTransform() * parentTransform;
@@ -440,48 +448,58 @@ QRectF SvgDoc::walkContent(const SNode *root, QTransform rootTransform, bool inc
         case TypeGroup:
         case TypePageSet:
         case TypePage:
-            stack.push_back({node, accumulated, clips, ownClip, 0, QRectF()});
+            stack.push_back({node, accumulated, clips, ownClip, 0, QRectF(), QRectF()});
             return true;
         default: {
             if (useFilter && filter.find(const_cast<SNode *>(node)) == filter.end())
                 return false;
             QRectF r = (node->isVisible() || includeHidden)
-                ? Nodes::getBoundingRect(node, false, false, accumulated)
+                ? Nodes::inkBoundingRect(node, accumulated)
                 : QRectF();
             if (clips)
                 r = MathUtil::intersectRects(r, ownClip);
             if (clipToRect)
                 r = MathUtil::intersectRects(r, clipRect);
             leaf = r;
+            if (placement && r != QRectF())
+                leafPlaced = MathUtil::intersectRects(
+                    place(r), Nodes::inkBoundingRect(node, accumulated * *placement));
             return false;
         }
         }
     };
     // A child's rectangle, clipped by the container, joins the container's.
-    auto addToParent = [&](QRectF r) {
+    auto addToParent = [&](QRectF r, QRectF placed) {
         Frame &parent = stack.back();
-        if (parent.clips)
+        if (parent.clips) {
             r = MathUtil::intersectRects(r, parent.ownClip);
+            if (placement)
+                placed = MathUtil::intersectRects(MathUtil::intersectRects(placed, place(parent.ownClip)), place(r));
+        }
         parent.result = MathUtil::uniteRects(parent.result, r);
+        if (placement)
+            parent.placed = MathUtil::uniteRects(parent.placed, placed);
     };
     QRectF leaf;
-    if (!visit(root, rootTransform, leaf))
-        return leaf;
+    QRectF leafPlaced;
+    if (!visit(root, rootTransform, leaf, leafPlaced))
+        return placement ? leafPlaced : leaf;
     while (true) {
         Frame &frame = stack.back();
         const auto &kids = frame.node->childList();
         if (frame.next < kids.size()) {
             const SNode *child = kids[frame.next++];
             const QTransform parentTransform = frame.accumulated;
-            if (!visit(child, parentTransform, leaf))
-                addToParent(leaf);
+            if (!visit(child, parentTransform, leaf, leafPlaced))
+                addToParent(leaf, leafPlaced);
             continue;
         }
         const QRectF done = frame.result;
+        const QRectF donePlaced = frame.placed;
         stack.pop_back();
         if (stack.empty())
-            return done;
-        addToParent(done);
+            return placement ? donePlaced : done;
+        addToParent(done, donePlaced);
     }
 }
 
@@ -502,8 +520,12 @@ QRectF SvgDoc::getContentRect(int pageIndex, bool includeHidden, bool clipToPage
         clipRect = p->getClipPath()->boundingRect();
         clipToRect = true;
     }
-    const QRectF r = walkContent(p, QTransform(), includeHidden, clipToRect, clipRect, useFilter, filter);
-    return transform.mapRect(r);
+    // A placement that only moves or scales the drawing maps the box of the
+    // content exactly; one that turns it is applied to each part, so that
+    // parts lying apart do not take the turned box round all of them.
+    if (transform.type() <= QTransform::TxScale)
+        return transform.mapRect(walkContent(p, QTransform(), includeHidden, clipToRect, clipRect, useFilter, filter));
+    return walkContent(p, QTransform(), includeHidden, clipToRect, clipRect, useFilter, filter, &transform);
 }
 
 QRectF SvgDoc::getContentRectBeyondPageClip(int pageIndex, const std::set<SNode *> &filter) const

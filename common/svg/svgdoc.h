@@ -135,8 +135,11 @@ private:
     void cloneInto(SvgDoc *copy, int onlyPage = -1) const;
     // The page, or null after logging that no page is selected.
     SNode *selectedPage(int index) const;
+    // The box of the content under the node; with a placement, where the
+    // placement puts each part (the clips given unplaced).
     QRectF walkContent(const SNode *node, QTransform accumulated, bool includeHidden, bool clipToRect,
-                       const QRectF &clipRect, bool useFilter, const std::set<SNode *> &filter) const;
+                       const QRectF &clipRect, bool useFilter, const std::set<SNode *> &filter,
+                       const QTransform *placement = nullptr) const;
     static std::pair<bool, std::vector<QColor>> collect(const std::shared_ptr<SvgDoc> &doc,
                                                         const std::set<SNode *> *nodes, bool warnWhenTooMany,
                                                         bool ignoreWhite);

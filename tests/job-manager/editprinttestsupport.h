@@ -15,6 +15,7 @@
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/eventually.h"
+#include "tests/support/rawlistener.h"
 #include "tests/support/shopmachine.h"
 #include "tests/support/transmittertiming.h"
 
@@ -701,6 +702,53 @@ inline void closeAnswering(QDialogButtonBox::StandardButton answer)
     ASSERT_TRUE(closed) << "the dialog stays open";
 }
 
+// The box of the engraving a print file tells the machine of ("*z#x#y#w#H",
+// in 1016ths of an inch from the table's origin), in inches.
+QRectF engravingBoxOf(const QByteArray &file)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    std::vector<double> box;
+    for (const char *name : {"*zX", "*zY", "*zW", "*zH"}) {
+        const std::vector<double> values = PrintFileDecoder::valuesOf(d, name);
+        EXPECT_EQ(values.size(), 1u) << name;
+        box.push_back(values.empty() ? 0 : values.front() / 1016);
+    }
+    return QRectF(box[0], box[1], box[2], box[3]);
+}
+
+// That box round what is burnt.
+void expectEngravingBoxRound(const QByteArray &file, const QRectF &burnt, double tolerance)
+{
+    const QRectF box = engravingBoxOf(file);
+    EXPECT_NEAR(box.left(), burnt.left(), tolerance) << "the engraving's box";
+    EXPECT_NEAR(box.top(), burnt.top(), tolerance) << "the engraving's box";
+    EXPECT_NEAR(box.right(), burnt.right(), tolerance) << "the engraving's box";
+    EXPECT_NEAR(box.bottom(), burnt.bottom(), tolerance) << "the engraving's box";
+}
+
+// The scene's machine at a loopback address of its own for the life of
+// this object, its prints taken by a raw listener there; at the bench
+// listener's address again at the end.
+struct MachineAt
+{
+    EditAndPrint &m;
+    RawListener listener;
+    MachineAt(EditAndPrint &edit, const char *address) : m(edit), listener(address)
+    {
+        EXPECT_NE(listener.port, 0) << "cannot listen on " << address;
+        pointTheBenchLaserAt(address);
+        sendPrintsToPort(listener.port);
+        m.received = [this] { return listener.received(); };
+    }
+    ~MachineAt()
+    {
+        closeTheDialog();
+        pointTheBenchLaserAt("127.0.0.1");
+        sendPrintsToPort(m.machine.port);
+        m.received = [&bench = m.machine] { return bench.received(); };
+    }
+};
+
 // A page of black rectangles, one for each part, with the part's name as id.
 inline QByteArray rectanglesOf(const std::map<QString, Printed> &parts)
 {
@@ -710,14 +758,20 @@ inline QByteArray rectanglesOf(const std::map<QString, Printed> &parts)
     return page(content);
 }
 
-// The parts as rectangles on a page 9.5 by 9 inches clipped to the page.
-inline QByteArray clippedPageOf(const std::map<QString, Printed> &parts)
+// A drawing of one page 9.5 by 9 inches (as `page` writes it) clipped to
+// the page.
+inline QByteArray clippedToThePage(QByteArray svg)
 {
-    QByteArray svg = rectanglesOf(parts);
     svg.replace("<pageSet>", "<defs><clipPath id=\"pageClip\"><rect x=\"0\" y=\"0\" width=\"684\" height=\"648\"/>"
                              "</clipPath></defs><pageSet>");
     svg.replace("<page ignore=\"0\" x=\"0\" y=\"0\">", "<page ignore=\"0\" x=\"0\" y=\"0\" clip-path=\"url(#pageClip)\">");
     return svg;
+}
+
+// The parts as rectangles on a page 9.5 by 9 inches clipped to the page.
+inline QByteArray clippedPageOf(const std::map<QString, Printed> &parts)
+{
+    return clippedToThePage(rectanglesOf(parts));
 }
 
 // A page 3 inches square of two parts for the machine switches: one to be

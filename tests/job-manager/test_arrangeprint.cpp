@@ -42,29 +42,6 @@ using namespace EllPartsTest;
 
 const Match kArranged{"arrangeprint", 3, 200};
 
-// The scene's machine at a loopback address of its own for the life of
-// this object, its prints taken by a raw listener there; at the bench
-// listener's address again at the end.
-struct MachineAt
-{
-    EditAndPrint &m;
-    RawListener listener;
-    MachineAt(EditAndPrint &edit, const char *address) : m(edit), listener(address)
-    {
-        EXPECT_NE(listener.port, 0) << "cannot listen on " << address;
-        pointTheBenchLaserAt(address);
-        sendPrintsToPort(listener.port);
-        m.received = [this] { return listener.received(); };
-    }
-    ~MachineAt()
-    {
-        closeTheDialog();
-        pointTheBenchLaserAt("127.0.0.1");
-        sendPrintsToPort(m.machine.port);
-        m.received = [&bench = m.machine] { return bench.received(); };
-    }
-};
-
 // An arrow key held down on the display for `repeats` repeats and let go, as
 // the keyboard sends it: each press a view pixel; how far, in inches.
 QPointF held(EditAndPrint &m, Qt::Key arrow, int repeats)

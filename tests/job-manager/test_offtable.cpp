@@ -180,34 +180,6 @@ TEST_F(EditThenPrint, APartPastTheTableOfAnUnclippedPageIsRefusedAndTold)
     expectPrinted(m.quickPrint(), offTableParts(), tolerance);
 }
 
-namespace {
-
-// The box of the engraving a print file tells the machine of ("*z#x#y#w#H",
-// in 1016ths of an inch from the table's origin), in inches.
-QRectF engravingBoxOf(const QByteArray &file)
-{
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
-    std::vector<double> box;
-    for (const char *name : {"*zX", "*zY", "*zW", "*zH"}) {
-        const std::vector<double> values = PrintFileDecoder::valuesOf(d, name);
-        EXPECT_EQ(values.size(), 1u) << name;
-        box.push_back(values.empty() ? 0 : values.front() / 1016);
-    }
-    return QRectF(box[0], box[1], box[2], box[3]);
-}
-
-// That box round what is burnt.
-void expectEngravingBoxRound(const QByteArray &file, const QRectF &burnt, double tolerance)
-{
-    const QRectF box = engravingBoxOf(file);
-    EXPECT_NEAR(box.left(), burnt.left(), tolerance) << "the engraving's box";
-    EXPECT_NEAR(box.top(), burnt.top(), tolerance) << "the engraving's box";
-    EXPECT_NEAR(box.right(), burnt.right(), tolerance) << "the engraving's box";
-    EXPECT_NEAR(box.bottom(), burnt.bottom(), tolerance) << "the engraving's box";
-}
-
-} // namespace
-
 // A construction line drawn in a job whose page is clipped to itself burns
 // nothing and changes nothing of the print: a part pushed half past the
 // table's left edge is cut there and told, one pushed wholly off the table
@@ -297,7 +269,9 @@ void placeAsTheHuntDoes(const QString &name, const QTransform &placement)
 // told of holds it; a part the placement carries past the table's edge is
 // not sent at all, the operator told that the job does not fit; a part past
 // the page itself is cut at the placed page's edge and told, also where the
-// placement turns the page.
+// placement turns the page. Turned, parts lying apart that each stay on the
+// table are burnt, and the box the machine is told of is that of the turned
+// parts, not the turned box round them.
 TEST_F(EditThenPrint, AJobPlacedByTheHuntIsClippedWhereItsPageWasPlaced)
 {
     struct Placed {
@@ -317,6 +291,10 @@ TEST_F(EditThenPrint, AJobPlacedByTheHuntIsClippedWhereItsPageWasPlaced)
          QTransform::fromTranslate(0.5, 0), false, true},
         {"reaching past the page's top and turned with it", {7.5, 0.3, 1.0, 0.5}, Qt::Key_Up, QTransform().rotate(3),
          false, true},
+        // Each part turned lies on the table; the turned box round both
+        // would reach past its left edge.
+        {"lying apart, turned so that the box round both would leave the table", {0.3, 1.0, 1.0, 0.5}, Qt::Key_Up,
+         QTransform().rotate(5), false, false},
     };
     for (const Placed &c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,17 +332,14 @@ TEST_F(EditThenPrint, AJobPlacedByTheHuntIsClippedWhereItsPageWasPlaced)
             continue;
         }
         std::vector<std::string> got;
-        ASSERT_EVENTUALLY((got = m.received()).size() > before, 30000) << "the machine got nothing";
+        ASSERT_EVENTUALLY((got = m.received()).size() > before || !refused.isEmpty(), 30000)
+            << "the machine got nothing";
+        ASSERT_TRUE(refused.isEmpty()) << "refused: " << refused.at(0).at(1).toString().toStdString();
         const QByteArray file = QByteArray::fromStdString(got[before]);
         expectPrinted(file, expected, tolerance);
-        // The engraving's box the machine is told of holds what is burnt
-        // (turned, it is the turned box round the parts' box on the page).
-        const QRectF box = engravingBoxOf(file);
-        const QRectF burnt = expected["nudged"].box.united(expected["still"].box);
-        EXPECT_TRUE(box.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(burnt))
-            << "the engraving's box (" << box.left() << ", " << box.top() << ") to (" << box.right() << ", "
-            << box.bottom() << ") does not hold what is burnt, (" << burnt.left() << ", " << burnt.top() << ") to ("
-            << burnt.right() << ", " << burnt.bottom() << ")";
+        // The engraving's box the machine is told of is the box of what is
+        // burnt, turned or not: the machine runs over no more than that.
+        expectEngravingBoxRound(file, expected["nudged"].box.united(expected["still"].box), tolerance);
         expectToldOfCutParts(warned, 0, c.told);
         EXPECT_TRUE(refused.isEmpty());
     }

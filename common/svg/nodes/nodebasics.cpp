@@ -311,6 +311,41 @@ QRectF leafBoundingRect(const SNode *node, const QTransform &t)
 }
 } // namespace
 
+QRectF inkBoundingRect(const SNode *node, const QTransform &t)
+{
+    const QRectF loose = getBoundingRect(node, false, false, t);
+    // Moved, scaled or mirrored, the box round the part's box is its own.
+    // A rectangle or a picture turned has its corners at its box's corners.
+    if (loose.isNull() || t.type() < QTransform::TxRotate || t.type() == QTransform::TxProject)
+        return loose;
+    if (!isEllipse(node) && !isPath(node) && !isRoundedRect(node))
+        return loose;
+    const GraphicsNode *g = asGraphicsNode(node);
+    const QPainterPath outline = g ? node->shape() : QPainterPath();
+    if (outline.isEmpty())
+        return loose;
+    QRectF ink = t.map(outline).boundingRect();
+    const QPen &pen = g->getPen();
+    if (penIsVisible(pen) && !pen.isCosmetic() && pen.style() != Qt::NoPen) {
+        // How far the stroke reaches past the outline at most (its caps
+        // and joins too), and how far that is once placed: the transform
+        // stretches no distance by more than its largest singular value.
+        const double d = pen.widthF() / 2.0;
+        double reach = pen.capStyle() == Qt::SquareCap ? d * M_SQRT2 : d;
+        if (pen.joinStyle() == Qt::MiterJoin)
+            reach = std::max(reach, pen.widthF() * pen.miterLimit());
+        else if (pen.joinStyle() == Qt::SvgMiterJoin)
+            reach = std::max(reach, pen.miterLimit() * d);
+        const double a = t.m11() * t.m11() + t.m12() * t.m12() + t.m21() * t.m21() + t.m22() * t.m22();
+        const double det = t.m11() * t.m22() - t.m12() * t.m21();
+        const double stretch = std::sqrt((a + std::sqrt(std::max(0.0, a * a - 4 * det * det))) / 2);
+        const double e = reach * stretch;
+        ink.adjust(-e, -e, e, e);
+    }
+    const QRectF within = MathUtil::intersectRects(ink, loose);
+    return within.isNull() ? loose : within;
+}
+
 QPainterPath pathForGraphicsNode(const SNode *node, bool includeImages, bool recursive, bool simplify)
 {
     if (!node)

@@ -68,6 +68,11 @@ QTransform sceneTransform(const SNode *node);
 QTransform getTransform(const SNode *node, const QTransform &transform);
 QRectF getBoundingRect(const SNode *node, bool applyOwnTransform, bool recursive,
                        const QTransform &transform = QTransform());
+// The box of a part's ink placed by the transform (its own not applied):
+// where the transform turns a round or curved part, the box of its outline
+// so placed (its stroke's reach round it), not the turned box round the
+// box it had unturned, which reaches past it at the corners.
+QRectF inkBoundingRect(const SNode *node, const QTransform &t);
 QPainterPath pathForGraphicsNode(const SNode *node, bool includeImages, bool recursive, bool simplify);
 
 void showAsUnassigned(SNode *node);
