@@ -109,8 +109,9 @@ bool stopWithStarter()
     if (::getppid() != pid_t(starter.toLongLong()))
         return false;
     // Bound first, looked at then: a thread that ends after the binding
-    // asks the converter to stop; one still there has not ended.
-    if (thread.isEmpty())
+    // asks the converter to stop; one still there has not ended. (Without
+    // the process file system nothing can be looked at: the binding holds.)
+    if (thread.isEmpty() || !QFileInfo::exists(QStringLiteral("/proc/self/task")))
         return true;
     return QFileInfo::exists(QStringLiteral("/proc/%1/task/%2")
                                  .arg(QString::fromLatin1(starter), QString::fromLatin1(thread)));
