@@ -18,6 +18,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <unistd.h>
+
 
 namespace {
 
@@ -137,6 +139,7 @@ void GSManager::start()
     // The converter ends (and removes its files) when the thread that runs it
     // ends, the dashboard included, however that ends.
     environment.insert(QStringLiteral("TALVEX_CONVERTER_STARTER"), QString::number(QCoreApplication::applicationPid()));
+    environment.insert(QStringLiteral("TALVEX_CONVERTER_STARTER_THREAD"), QString::number(::gettid()));
     if (m_workFolder->isValid()) {
         environment.insert(QStringLiteral("TMPDIR"), m_workFolder->path());
     } else {

@@ -85,24 +85,36 @@ void stopOnRequest()
         ::sigaction(signal, &action, nullptr);
 }
 
-// The dashboard names itself when it starts the converter: the converter is
-// then asked to stop when the thread that started it ends, the dashboard's
-// end included however that comes. The binding is made here rather than in
-// the start, which then has nothing to wait for: a dashboard killed while it
-// starts a converter leaves no half-started copy of itself behind. False
-// when the dashboard is already gone.
+// The dashboard names itself, and the thread that starts the converter, when
+// it starts it: the converter is then asked to stop when that thread ends,
+// the dashboard's end included however that comes. The binding is made here
+// rather than in the start, which then has nothing to wait for: a dashboard
+// killed while it starts a converter leaves no half-started copy of itself
+// behind. False when the dashboard or that thread is already gone: a thread
+// that ended before the binding was made would leave it to another thread of
+// the dashboard, and the converter would run on with nobody to read it.
 bool stopWithStarter()
 {
     const QByteArray starter = qgetenv("TALVEX_CONVERTER_STARTER");
     if (starter.isEmpty())
         return true;
+    const QByteArray thread = qgetenv("TALVEX_CONVERTER_STARTER_THREAD");
     qunsetenv("TALVEX_CONVERTER_STARTER");
+    qunsetenv("TALVEX_CONVERTER_STARTER_THREAD");
     sigset_t mask;
     sigemptyset(&mask);
     sigaddset(&mask, SIGTERM);
     ::sigprocmask(SIG_UNBLOCK, &mask, nullptr);
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    return ::getppid() == pid_t(starter.toLongLong());
+    if (::getppid() != pid_t(starter.toLongLong()))
+        return false;
+    // Bound first, looked at then: a thread that ends after the binding
+    // asks the converter to stop; one still there has not ended. (Without
+    // the process file system nothing can be looked at: the binding holds.)
+    if (thread.isEmpty() || !QFileInfo::exists(QStringLiteral("/proc/self/task")))
+        return true;
+    return QFileInfo::exists(QStringLiteral("/proc/%1/task/%2")
+                                 .arg(QString::fromLatin1(starter), QString::fromLatin1(thread)));
 }
 
 struct Request {
@@ -591,7 +603,7 @@ int main(int argc, char *argv[])
 {
     stopOnRequest();
     if (!stopWithStarter())
-        return fail(QStringLiteral("the dashboard that started the converter has ended"));
+        return fail(QStringLiteral("the dashboard that started the converter has ended, or given it up"));
     QCoreApplication app(argc, argv);
     QString error;
     const auto request = parse(app.arguments().mid(1), error);

@@ -85,7 +85,7 @@ inline bool startDashboardProgram(QProcess &dashboard, const QStringList &argume
     dashboard.setProcessEnvironment(env);
     dashboard.setProcessChannelMode(QProcess::MergedChannels);
     dashboard.setWorkingDirectory(IntakeTest::binary(QStringLiteral("dashboard")));
-    dashboard.start(IntakeTest::binary(QStringLiteral("dashboard/TalvexDashboard")),
+    ChildProcesses::start(dashboard, IntakeTest::binary(QStringLiteral("dashboard/TalvexDashboard")),
                     QStringList{QStringLiteral("--ignore-opengl")} + arguments);
     return dashboard.waitForStarted(30000);
 }
@@ -204,7 +204,7 @@ public:
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
         job.process->setProcessEnvironment(env);
-        job.process->start(qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/dashboard/cups-backend/talvex"),
+        ChildProcesses::start(*job.process, qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/dashboard/cups-backend/talvex"),
                            backendJobArguments(job.title, job.file, job.cupsJob));
     }
 

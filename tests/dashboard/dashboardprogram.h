@@ -90,7 +90,7 @@ public:
         for (const char *name : {"TalvexDriver", "TalvexLaser", "TalvexDashboardService", "TalvexProcess"})
             if (processesOf(dashboardProgram()).isEmpty())
                 QFile::remove(socketPath(QLatin1String(name)));
-        m_process.start(dashboardProgram(), QStringList{QStringLiteral("--ignore-opengl"), QStringLiteral("--hide")} + more);
+        ChildProcesses::start(m_process, dashboardProgram(), QStringList{QStringLiteral("--ignore-opengl"), QStringLiteral("--hide")} + more);
         if (!m_process.waitForStarted(30000))
             return false;
         return QTest::qWaitFor(

@@ -95,7 +95,7 @@ inline void startSender(std::vector<std::unique_ptr<ChildProcess>> &senders, con
 {
     senders.push_back(std::make_unique<ChildProcess>());
     senders.back()->setProcessChannelMode(QProcess::MergedChannels);
-    senders.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+    ChildProcesses::start(*senders.back(), QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
 }
 
 // Waits for every sender to end and hands each job it printed its

@@ -50,12 +50,12 @@ protected:
         dashboard.setWorkingDirectory(IntakeTest::binary(QStringLiteral("dashboard")));
         const QString program = IntakeTest::binary(QStringLiteral("dashboard/TalvexDashboard"));
         if (descriptorLimit > 0)
-            dashboard.start(QStringLiteral("prlimit"),
+            ChildProcesses::start(dashboard, QStringLiteral("prlimit"),
                             QStringList{QStringLiteral("--nofile=%1:%1").arg(descriptorLimit), QStringLiteral("--"),
                                         program, QStringLiteral("--ignore-opengl")}
                                 + more);
         else
-            dashboard.start(program, QStringList{QStringLiteral("--ignore-opengl")} + more);
+            ChildProcesses::start(dashboard, program, QStringList{QStringLiteral("--ignore-opengl")} + more);
         ASSERT_TRUE(dashboard.waitForStarted(30000));
         for (const QString &server : kServers)
             ASSERT_EVENTUALLY(LocalSocketPath::isServed(serverPath(server)), 60000)

@@ -79,7 +79,7 @@ public:
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.setWorkingDirectory(IntakeTest::binary(QStringLiteral("dashboard")));
-        process.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid),
+        ChildProcesses::start(process, QStringLiteral("setpriv"), {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid),
                                                   QStringLiteral("--clear-groups"),
                                                   // Ended with the test: a change of the user clears it.
                                                   QStringLiteral("--pdeathsig"), QStringLiteral("TERM"), QStringLiteral("--"),

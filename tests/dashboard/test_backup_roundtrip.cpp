@@ -275,7 +275,7 @@ TEST(BackupRoundTrip, ARestoredJobPrintsAsBeforeTheBackupAndTheDatabaseIsAsStore
     dashboard.setProcessChannelMode(QProcess::MergedChannels);
     dashboard.setStandardOutputFile(logFolder.filePath(QStringLiteral("dashboard.log")));
     dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-    dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+    ChildProcesses::start(dashboard, binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
     ASSERT_TRUE(dashboard.waitForStarted(30000));
     const QString driver = QTalvexApplication::perUserServerName(QStringLiteral("TalvexDriver"));
     const auto output = [&] { return bytesOf(logFolder.filePath(QStringLiteral("dashboard.log"))).right(4000); };

@@ -613,7 +613,7 @@ TEST_F(CupsBurst, CancelsAsJobsAreSentAndASenderGoneWhileSpoolingLeaveTheRestWho
     gone.pages = {{7, 0}};
     ChildProcess lp;
     lp.setProcessChannelMode(QProcess::MergedChannels);
-    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), gone.queue, QStringLiteral("-o"), QStringLiteral("raw"),
+    ChildProcesses::start(lp, QStringLiteral("lp"), {QStringLiteral("-d"), gone.queue, QStringLiteral("-o"), QStringLiteral("raw"),
                                     QStringLiteral("-t"), gone.title});
     ASSERT_TRUE(lp.waitForStarted(10000));
     const QByteArray goneJob = document({7});

@@ -320,7 +320,7 @@ protected:
     {
         senders.push_back(std::make_unique<ChildProcess>());
         senders.back()->setProcessChannelMode(QProcess::MergedChannels);
-        senders.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+        ChildProcesses::start(*senders.back(), QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
     }
 
     // Waits for the senders to end: the jobs they printed, in their order.
@@ -454,7 +454,7 @@ protected:
     static void startBackend(ChildProcess &run, const QString &backend, const QStringList &arguments)
     {
         run.setProcessEnvironment(backendEnvironment());
-        run.start(backend, arguments);
+        ChildProcesses::start(run, backend, arguments);
     }
 
     // A delivery of the job run until the dashboard took the job, then
@@ -1466,7 +1466,7 @@ TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
         auditStoredJobs();
         ChildProcess holder;
         if (held) {
-            holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
+            ChildProcesses::start(holder, QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
             ASSERT_TRUE(holder.waitForStarted(10000));
             holder.write(".bail on\n.timeout 30000\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
             ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 30000);
@@ -2087,7 +2087,7 @@ TEST_F(CupsQueueIntake, JobsPrintedWhileTheJobManagerIsKilledOrEndedAreStoredOnc
     ChildProcess second;
     second.setProcessChannelMode(QProcess::MergedChannels);
     second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-    second.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
+    ChildProcesses::start(second, binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
     ASSERT_EVENTUALLY(processesOf(jobManager).size() == 1, 120000) << output().right(3000).toStdString();
     const int stored = int(auditedJobs().size());
     ASSERT_EVENTUALLY(auditedJobs().size() >= std::min(stored + 4, 24), 180000) << output().right(3000).toStdString();
@@ -3895,7 +3895,7 @@ TEST_F(CupsQueueIntake, AShopsBurstOfTwoOperatorsThroughARestartACancelAndABusyD
     // The other writer: short write transactions, twenty a second.
     ChildProcess writer;
     const QString stop = dir.filePath(QStringLiteral("stop-writing"));
-    writer.start(QStringLiteral("sh"),
+    ChildProcesses::start(writer, QStringLiteral("sh"),
                  {QStringLiteral("-c"),
                   QStringLiteral("while [ ! -e '%1' ]; do sqlite3 -cmd '.timeout 20000' '%2' 'BEGIN IMMEDIATE; "
                                  "CREATE TABLE IF NOT EXISTS TestOtherWriter (At TEXT); INSERT INTO TestOtherWriter "

@@ -441,7 +441,7 @@ TEST(DashboardDirectPrint, SendToJmAfterARefusedMakingWayFilesTheJobWhereTheDial
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
         next.setProcessEnvironment(env);
-        next.start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
+        ChildProcesses::start(next, binary(QStringLiteral("dashboard/cups-backend/talvex")),
                    {QStringLiteral("90"), QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name),
                     QStringLiteral("Cancelled while held"), QStringLiteral("1"), QString()});
         ASSERT_TRUE(next.waitForStarted(10000));
@@ -757,7 +757,7 @@ TEST(DashboardDirectPrint, AJobMakingWayForOneThatIsCancelledIsKeptWithItsEdit)
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
         next.setProcessEnvironment(env);
-        next.start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
+        ChildProcesses::start(next, binary(QStringLiteral("dashboard/cups-backend/talvex")),
                    {QStringLiteral("91"), QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name),
                     QStringLiteral("Cancelled as it came"), QStringLiteral("1"), QString()});
         ASSERT_TRUE(next.waitForStarted(10000));

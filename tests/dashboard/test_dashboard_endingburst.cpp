@@ -62,7 +62,7 @@ protected:
         dashboard.setProcessEnvironment(env);
         dashboard.setProcessChannelMode(QProcess::MergedChannels);
         dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-        dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+        ChildProcesses::start(dashboard, binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
         ASSERT_TRUE(dashboard.waitForStarted(30000));
         const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName());
         ASSERT_EVENTUALLY(LocalSocketPath::isServed(laser), 60000) << dashboard.readAll().right(3000).toStdString();

@@ -152,7 +152,7 @@ TEST_P(DashboardEndingPrints, PrintsQueuedBehindAHeldPrintAreNotSentOnceTheDashb
         ChildProcess second;
         second.setProcessChannelMode(QProcess::ForwardedChannels);
         second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-        second.start(dashboardProgram(), {QStringLiteral("--ignore-opengl"), QStringLiteral("--hide")});
+        ChildProcesses::start(second, dashboardProgram(), {QStringLiteral("--ignore-opengl"), QStringLiteral("--hide")});
         ASSERT_TRUE(second.waitForFinished(120000));
         EXPECT_EQ(dashboard.process().state(), QProcess::Running);
         EXPECT_EQ(jm.printQueueCount(), 3);
@@ -707,7 +707,7 @@ TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
         killedJobs << QString::number(job(QStringLiteral("Link D %1").arg(i, 2, 10, QLatin1Char('0')), 0));
     const int halfJob = job(QStringLiteral("Link D half"), 0, false);
     ChildProcess peer;
-    peer.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kLinkPeerScript),
+    ChildProcesses::start(peer, QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kLinkPeerScript),
                                            socketPath(QStringLiteral("TalvexDriver")), QString::number(machine[0]),
                                            killedJobs.join(QLatin1Char(',')), QString::number(halfJob)});
     ASSERT_TRUE(peer.waitForStarted(30000));

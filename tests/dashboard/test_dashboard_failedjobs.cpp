@@ -227,7 +227,7 @@ protected:
             auto env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
             backend.setProcessEnvironment(env);
-            backend.start(binary(QStringLiteral("dashboard/cups-backend/talvex")), backendJobArguments(title));
+            ChildProcesses::start(backend, binary(QStringLiteral("dashboard/cups-backend/talvex")), backendJobArguments(title));
             ASSERT_TRUE(backend.waitForStarted(10000));
             backend.write(postscript(title, QByteArray("72 72 moveto 144 144 lineto stroke\n").repeated(200)).left(3000));
             ASSERT_EVENTUALLY(NewJobHandler::inst().hasIncomingJob(), 30000);

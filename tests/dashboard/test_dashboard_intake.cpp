@@ -139,12 +139,12 @@ protected:
         dashboard.setProcessChannelMode(QProcess::MergedChannels);
         dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
         if (spoolRoom.isEmpty()) {
-            dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+            ChildProcesses::start(dashboard, binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
         } else {
             // The spool folder, where the converter works too, on a memory
             // disk of its own in a mount namespace that only the dashboard
             // and its children see.
-            dashboard.start(QStringLiteral("unshare"),
+            ChildProcesses::start(dashboard, QStringLiteral("unshare"),
                             {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
                              QStringLiteral("sh"), QStringLiteral("-c"), QLatin1String(kOnASmallDisk),
                              QStringLiteral("sh"), spoolRoom, spoolFolder(),

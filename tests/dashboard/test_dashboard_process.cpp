@@ -63,7 +63,7 @@ void startDashboard(QProcess &p)
 {
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-    p.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+    ChildProcesses::start(p, binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
 }
 
 // Runs the CUPS backend with a job as CUPS does; its exit status.
@@ -311,7 +311,7 @@ TEST(DashboardProcess, AJobIsOnTheDiskBeforeItsSenderIsToldItWasTaken)
     } ender{dashboard};
     // Each call with its time, the names of its descriptors and 256 bytes of
     // what it writes.
-    dashboard.start(QStringLiteral("strace"),
+    ChildProcesses::start(dashboard, QStringLiteral("strace"),
                     {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-ttt"), QStringLiteral("-y"),
                      QStringLiteral("-s"), QStringLiteral("256"), QStringLiteral("-e"),
                      QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2,write,writev,sendto,sendmsg"),

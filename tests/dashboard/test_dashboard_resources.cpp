@@ -265,10 +265,10 @@ protected:
         dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
         const QString program = binary(QStringLiteral("dashboard/TalvexDashboard"));
         if (softLimit > 0)
-            dashboard.start(QStringLiteral("prlimit"), {QStringLiteral("--nofile=%1:").arg(softLimit), QStringLiteral("--"),
+            ChildProcesses::start(dashboard, QStringLiteral("prlimit"), {QStringLiteral("--nofile=%1:").arg(softLimit), QStringLiteral("--"),
                                                         program, QStringLiteral("--ignore-opengl")});
         else
-            dashboard.start(program, {QStringLiteral("--ignore-opengl")});
+            ChildProcesses::start(dashboard, program, {QStringLiteral("--ignore-opengl")});
         ASSERT_TRUE(dashboard.waitForStarted(30000));
     }
 
@@ -471,7 +471,7 @@ protected:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
         auto p = std::make_unique<ChildProcess>();
         p->setProcessEnvironment(env);
-        p->start(binary(QStringLiteral("dashboard/cups-backend/talvex")), backendJobArguments(name));
+        ChildProcesses::start(*p, binary(QStringLiteral("dashboard/cups-backend/talvex")), backendJobArguments(name));
         if (!p->waitForStarted(10000))
             return nullptr;
         p->write(postScript);
@@ -667,7 +667,7 @@ TEST_F(DashboardResources, JobsSentWhileNoDescriptorIsLeftComeInOnceThereAreSome
         backends.push_back(std::make_unique<ChildProcess>());
         ChildProcess &p = *backends.back();
         p.setProcessEnvironment(env);
-        p.start(binary(QStringLiteral("dashboard/cups-backend/talvex")), backendJobArguments(name));
+        ChildProcesses::start(p, binary(QStringLiteral("dashboard/cups-backend/talvex")), backendJobArguments(name));
         ASSERT_TRUE(p.waitForStarted(10000));
         p.write("%!PS-Adobe-3.0\n%%Title: " + name.toUtf8()
                 + "\n%%EndComments\nnewpath 72 72 moveto 144 144 lineto stroke showpage\n%%EOF\n");

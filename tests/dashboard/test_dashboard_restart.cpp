@@ -99,7 +99,7 @@ TEST(DashboardRestart, TheRestartedDashboardStartsTheJobManagerAgainAndIsLinkedT
     ChildProcess first;
     first.setProcessChannelMode(QProcess::MergedChannels);
     first.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-    first.start(dashboardProgram(), {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
+    ChildProcesses::start(first, dashboardProgram(), {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
     ASSERT_TRUE(first.waitForStarted(30000));
     const qint64 firstPid = first.processId();
 
@@ -170,7 +170,7 @@ TEST(DashboardRestart, AJobManagerKilledIsOpenedAgainAndTheDashboardKilledEndsIt
     dashboard.setProcessEnvironment(environment);
     dashboard.setProcessChannelMode(QProcess::ForwardedChannels);
     dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-    dashboard.start(dashboardProgram(), {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
+    ChildProcesses::start(dashboard, dashboardProgram(), {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
     ASSERT_TRUE(dashboard.waitForStarted(30000));
     const qint64 dashboardPid = dashboard.processId();
 
@@ -181,7 +181,7 @@ TEST(DashboardRestart, AJobManagerKilledIsOpenedAgainAndTheDashboardKilledEndsIt
             ChildProcess second;
             second.setProcessChannelMode(QProcess::ForwardedChannels);
             second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-            second.start(dashboardProgram(), {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
+            ChildProcesses::start(second, dashboardProgram(), {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
             ASSERT_TRUE(second.waitForFinished(60000)) << "round " << round;
         }
         ASSERT_EVENTUALLY(([&] {
@@ -246,7 +246,7 @@ TEST(DashboardRestart, DashboardsStartedAtOnceLeaveOneRunning)
             dashboards.push_back(std::move(dashboard));
         }
         for (auto &dashboard : dashboards)
-            dashboard->start(dashboardProgram(), {QStringLiteral("--ignore-opengl")});
+            ChildProcesses::start(*dashboard, dashboardProgram(), {QStringLiteral("--ignore-opengl")});
         for (auto &dashboard : dashboards)
             ASSERT_TRUE(dashboard->waitForStarted(30000));
 

@@ -357,7 +357,7 @@ protected:
         dashboard.setProcessChannelMode(QProcess::MergedChannels);
         dashboard.setStandardOutputFile(logFile());
         dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-        dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+        ChildProcesses::start(dashboard, binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
         ASSERT_TRUE(dashboard.waitForStarted(30000));
         for (const Server &s : kServers) {
             const QString path = LocalSocketPath::fullPath(QLatin1String(s.name) + backendUserName());

@@ -31,7 +31,10 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -534,6 +537,54 @@ TEST_F(GSManagerTest, AConverterWhoseStarterIsGoneEndsAtOnce)
     EXPECT_TRUE(converter.readAllStandardOutput().isEmpty());
     EXPECT_TRUE(converter.readAllStandardError().contains("has ended"));
     EXPECT_TRUE(processesNaming(input).isEmpty()) << processesNaming(input).join('\n').toStdString();
+}
+
+// The intake's conversion thread ended (the conversion given up) in the
+// moment before the converter it started has bound itself to that thread
+// (made long here): the converter used to bind itself to another thread of
+// the dashboard, which lives on, and run the job to its time limit. It ends
+// at once, and converts nothing.
+TEST_F(GSManagerTest, AConverterWhoseStartingThreadEndedBeforeItBoundEndsAtOnce)
+{
+    const QString loop = writeFile(QDir(dir.path()), QStringLiteral("thread-gone.ps"), "%!PS\n{} loop\n");
+    const struct Variable {
+        const char *name;
+        QByteArray value;
+    } variables[] = {{"LD_PRELOAD", QByteArrayLiteral(TALVEX_SLOW_FORK_LIBRARY)},
+                     {"TALVEX_TEST_START_DELAY_MS", QByteArrayLiteral("1500")},
+                     {"TALVEX_CONVERTER_TIME_LIMIT", QByteArrayLiteral("30")}};
+    std::vector<std::pair<const char *, std::optional<QByteArray>>> previous;
+    for (const Variable &v : variables) {
+        previous.emplace_back(v.name, qEnvironmentVariableIsSet(v.name) ? std::optional<QByteArray>(qgetenv(v.name))
+                                                                         : std::nullopt);
+        qputenv(v.name, v.value);
+    }
+    // Started as the intake starts it, by the conversion of a thread that
+    // ends as soon as the converter runs. The conversion is left to the
+    // ended thread, so that nothing but the thread's end tells the converter;
+    // it goes once the converter has gone, as the intake lets it go when
+    // its thread has ended.
+    GSManager *gs = nullptr;
+    std::thread starter([&] {
+        gs = new GSManager(QStringLiteral("thread-gone"), loop);
+        gs->start();
+    });
+    starter.join();
+    // The converter runs, held at its start.
+    const bool started = !processesNaming(loop).isEmpty();
+    for (const auto &[name, value] : previous) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return processesNaming(loop).isEmpty(); }, 8000))
+        << processesNaming(loop).join('\n').toStdString();
+    for (const QString &left : processesNaming(loop))
+        ::kill(pid_t(left.section(QLatin1Char(' '), 0, 0).toInt()), SIGKILL);
+    delete gs;
+    EXPECT_EQ(GSManager::conversionSemaphore().available(), 5);
 }
 
 TEST_F(GSManagerTest, ConverterTakesPostScriptOfAPdfWithTextAndImages)

@@ -14,7 +14,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -175,22 +177,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// A converter whose address space is bounded, as a small machine bounds it.
-class BoundedConverter : public QProcess
+// The converter started with its address space bounded, as a small machine
+// bounds it: the bound is set by a program that then becomes the converter,
+// so that the converter and every step it starts have it from their first
+// moment.
+void startBounded(QProcess &p, rlim_t bytes, const QString &program, const QStringList &arguments)
 {
-public:
-    explicit BoundedConverter(rlim_t bytes) : m_bytes(bytes) {}
-
-protected:
-    void setupChildProcess() override
-    {
-        const rlimit bound{m_bytes, m_bytes};
-        ::setrlimit(RLIMIT_AS, &bound);
-    }
-
-private:
-    rlim_t m_bytes;
-};
+    p.start(QStringLiteral("prlimit"),
+            QStringList{QStringLiteral("--as=%1:%1").arg(quint64(bytes)), QStringLiteral("--"), program} + arguments);
+}
 
 } // namespace
 
@@ -205,15 +200,30 @@ TEST(ImportsChatty, AJobThatWritesWithoutEndEndsAtTheTimeLimitInBoundedMemory)
     const QString file = writeFile(QDir(dir.path()), QStringLiteral("chatty.ps"),
                                    "%!PS\n<< /PageSize [288 216] >> setpagedevice\n20 20 60 60 rectfill showpage\n"
                                    "/s 65536 string def { s print } loop\n");
-    BoundedConverter p(rlim_t(1) << 30);
+    QProcess p;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TALVEX_CONVERTER_TIME_LIMIT"), QStringLiteral("15"));
     p.setProcessEnvironment(env);
-    p.start(converterFolder() + QStringLiteral("gswin64c"),
-            {QStringLiteral("-q"), QStringLiteral("-dQUIET"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
-             QStringLiteral("-dNOCACHE"), QStringLiteral("-dSAFER"), QStringLiteral("-r1200"),
-             QStringLiteral("-sDEVICE=svg"), QStringLiteral("-sOutputFile=-"), QStringLiteral("-sstdout=nul"),
-             QStringLiteral("-f"), file});
+    startBounded(p, rlim_t(1) << 30, converterFolder() + QStringLiteral("gswin64c"),
+                 {QStringLiteral("-q"), QStringLiteral("-dQUIET"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                  QStringLiteral("-dNOCACHE"), QStringLiteral("-dSAFER"), QStringLiteral("-r1200"),
+                  QStringLiteral("-sDEVICE=svg"), QStringLiteral("-sOutputFile=-"), QStringLiteral("-sstdout=nul"),
+                  QStringLiteral("-f"), file});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    // The converter itself runs with the bound (once the program that set
+    // it has become the converter).
+    const QString process = QStringLiteral("/proc/%1/").arg(p.processId());
+    QByteArray limits;
+    const auto boundRuns = [&] {
+        QFile file(process + QStringLiteral("limits"));
+        return QFileInfo(process + QStringLiteral("exe")).symLinkTarget().endsWith(QStringLiteral("gswin64c"))
+               && file.open(QIODevice::ReadOnly) && !(limits = file.readAll()).isEmpty();
+    };
+    ASSERT_EVENTUALLY(boundRuns(), 10000);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Max address space\\s+1073741824\\s+1073741824"))
+                    .match(QString::fromLatin1(limits))
+                    .hasMatch())
+        << limits.toStdString();
     ASSERT_TRUE(p.waitForFinished(120000));
     const QByteArray said = p.readAllStandardError();
     ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << said.right(2000).toStdString();

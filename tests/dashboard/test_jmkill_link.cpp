@@ -262,7 +262,7 @@ TEST_F(JobManagerKilledOnItsLink, AJobManagerKilledAfterQuickPrintPrintsTheSaved
         ChildProcess child;
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(binary(QStringLiteral("tests/job-manager/talvex_save_kill_child")),
+        ChildProcesses::start(child, binary(QStringLiteral("tests/job-manager/talvex_save_kill_child")),
                     {QString::number(jobs.back()), QStringLiteral("Printed %1").arg(round), QStringLiteral("1"),
                      QStringLiteral("0"), QStringLiteral("-1"),
                      QStringLiteral("print:%1").arg(killAfterUs[round])});

@@ -234,7 +234,7 @@ TEST_F(LinkBurstDashboard, AJobManagerKilledTwentyTimesLinksEachTimeAndLeavesEve
             second.setProcessChannelMode(QProcess::MergedChannels);
             second.setStandardOutputFile(logFolder.filePath(QStringLiteral("second.log")), QIODevice::Append);
             second.setWorkingDirectory(IntakeTest::binary(QStringLiteral("dashboard")));
-            second.start(IntakeTest::binary(QStringLiteral("dashboard/TalvexDashboard")),
+            ChildProcesses::start(second, IntakeTest::binary(QStringLiteral("dashboard/TalvexDashboard")),
                          {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
             ASSERT_TRUE(second.waitForFinished(60000)) << "round " << round;
         }

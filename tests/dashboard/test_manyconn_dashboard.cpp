@@ -301,7 +301,7 @@ TEST_F(ManyConnDashboard, ASecondDashboardStartedWhileTheFirstIsFloodedEndsAsThe
     const QString secondLog = logFolder.filePath(QStringLiteral("second.log"));
     second.setStandardOutputFile(secondLog);
     second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-    second.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+    ChildProcesses::start(second, binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
     ASSERT_TRUE(second.waitForStarted(30000));
     const bool ended = QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 90000);
     closeAll(open);

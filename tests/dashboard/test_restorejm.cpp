@@ -183,9 +183,9 @@ TEST(RestoreJobManager, AJobManagerAskedForOnceTheRestoreIsChosenOpensOnlyAfterT
         backup,
         [&] {
             burst.print(1);
-            second.start(binary(QStringLiteral("dashboard/TalvexDashboard")),
+            ChildProcesses::start(second, binary(QStringLiteral("dashboard/TalvexDashboard")),
                          {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
-            byHand.start(jobManagerProgram(), {QStringLiteral("--start"), QStringLiteral("--ignore-opengl")});
+            ChildProcesses::start(byHand, jobManagerProgram(), {QStringLiteral("--start"), QStringLiteral("--ignore-opengl")});
             byHandStarted.start();
         },
         [&](const NoticeRun &r) {

@@ -82,7 +82,7 @@ public:
         env.insert(QLatin1String(kChildMode), mode);
         m_clicker.setProcessEnvironment(env);
         m_clicker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_clicker.start(QCoreApplication::applicationFilePath(),
+        ChildProcesses::start(m_clicker, QCoreApplication::applicationFilePath(),
                         {backup ? QStringLiteral("--gtest_filter=RestoreToldClicker.ClicksBackup")
                                : QStringLiteral("--gtest_filter=RestoreToldClicker.ClicksRestore")});
     }
@@ -150,7 +150,7 @@ public:
         m_dashboard.setProcessEnvironment(env);
         m_dashboard.setProcessChannelMode(QProcess::MergedChannels);
         m_dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-        m_dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+        ChildProcesses::start(m_dashboard, binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
         if (!m_dashboard.waitForStarted(30000))
             return QStringLiteral("(not started)");
         QByteArray console;

@@ -837,7 +837,7 @@ void printInTheOtherProgram(const QList<int> &jobIds)
     environment.insert(QStringLiteral("TALVEX_OTHER_PROGRAM_PRINTS"), ids.join(QLatin1Char(',')));
     other.setProcessEnvironment(environment);
     other.setProcessChannelMode(QProcess::MergedChannels);
-    other.start(QCoreApplication::applicationFilePath(),
+    ChildProcesses::start(other, QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=MainWindowJMOtherProgram.RecordsPrints")});
     ASSERT_TRUE(other.waitForStarted(30000));
     ASSERT_TRUE(other.waitForFinished(120000));
@@ -1029,7 +1029,7 @@ TEST(MainWindowJMLists, PickedUncategorizedJobsMoveTogetherOrNotAtAll)
     QSqlQuery(db.database()).exec("PRAGMA busy_timeout = 300");
     {
         ChildProcess holder;
-        holder.start("sqlite3", {db.path()});
+        ChildProcesses::start(holder, "sqlite3", {db.path()});
         ASSERT_TRUE(holder.waitForStarted(10000));
         holder.write("BEGIN IMMEDIATE;\nSELECT 'held';\n");
         ASSERT_TRUE(holder.waitForReadyRead(10000));

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-class ChildProcess;
 class PrivateCupsd;
 class QProcess;
+using ChildProcess = QProcess;
 class QQuickItem;
 
 namespace RoadShared {

@@ -212,7 +212,7 @@ public:
         QDir(r.work.path()).mkpath(QStringLiteral("cwd"));
         r.dashboard.setProcessChannelMode(QProcess::MergedChannels);
         r.dashboard.setWorkingDirectory(r.work.path() + QStringLiteral("/cwd"));
-        r.dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+        ChildProcesses::start(r.dashboard, binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
         if (!r.dashboard.waitForStarted(30000))
             return fail(QStringLiteral("the dashboard did not start"));
         const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName());

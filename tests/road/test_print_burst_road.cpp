@@ -1454,6 +1454,8 @@ TEST(PrintBurstRoad, PrintsQueuedWhenTheDashboardIsKilledAreNotCountedAsSent)
                                                      + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
     QFile::remove(socket);
     const int restarted = RoadShared::dashboardOutput().size();
+    // Started again as it was started (its program and arguments are those
+    // of the program that binds it to the test, and then becomes it).
     dashboard.start(program, arguments);
     ASSERT_TRUE(dashboard.waitForStarted(30000));
     ASSERT_EVENTUALLY(QFileInfo::exists(socket) || dashboard.state() != QProcess::Running, 60000);

@@ -10,18 +10,23 @@
 // have it woken and sent SIGHUP by the kernel whenever some other test's
 // process leaves that shared group orphaned: the held program would end in
 // the middle of the case.
+//
+// The process object is Qt's own: the binding is made by a small program
+// started in front of the program, which then becomes it.
+#include <QIODevice>
 #include <QProcess>
+#include <QString>
+#include <QStringList>
 
-#include <csignal>
-#include <sys/prctl.h>
-#include <unistd.h>
+using ChildProcess = QProcess;
 
-class ChildProcess : public QProcess
-{
-protected:
-    void setupChildProcess() override
-    {
-        ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    }
-};
+namespace ChildProcesses {
+
+// Starts the program as QProcess::start does (a name without a folder is
+// looked for in the test's PATH), bound to the calling thread of the test.
+// A program that cannot be found or run is started plainly, so that it
+// fails to start as it would have.
+void start(QProcess &process, const QString &program, const QStringList &arguments,
+           QIODevice::OpenMode mode = QIODevice::ReadWrite);
+
+} // namespace ChildProcesses

@@ -111,13 +111,13 @@ bool PrivateCupsd::start()
     if (m_hideProcesses) {
         // In a mount namespace of its own, so that the system's /proc stays
         // as it is; the same process becomes the scheduler.
-        m_cupsd.start(QStringLiteral("unshare"),
+        ChildProcesses::start(m_cupsd, QStringLiteral("unshare"),
                       QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
                                   QStringLiteral("sh"), QStringLiteral("-c"),
                                   QStringLiteral("mount -t proc -o hidepid=invisible proc /proc && exec \"$0\" \"$@\"")}
                           + cupsd);
     } else {
-        m_cupsd.start(cupsd.first(), cupsd.mid(1));
+        ChildProcesses::start(m_cupsd, cupsd.first(), cupsd.mid(1));
     }
     if (!m_cupsd.waitForStarted(10000)) {
         m_error = QStringLiteral("cupsd (package cups-daemon) did not start");

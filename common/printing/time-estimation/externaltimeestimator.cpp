@@ -6,12 +6,17 @@
 #include <boost/process/args.hpp>
 #include <boost/process/async.hpp>
 #include <boost/process/child.hpp>
+#include <boost/process/extend.hpp>
 #include <boost/process/io.hpp>
 #include <boost/process/start_dir.hpp>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace bp = boost::process;
 
@@ -56,8 +61,20 @@ int runTimeEstimator(boost::asio::io_context &context, const std::string &instal
         // SIGCHLD handler, whose self-pipe is closed read end first when the context
         // ends, so a child exit signalled in between killed this process by SIGPIPE.
         // The pipes and the timer tell when the estimator is done; wait() reaps it.
+        // The estimator ends with the thread that waits for it here, the
+        // program's end included however that comes (killed, crashed): it
+        // would otherwise run on to its own end with nobody to read it. The
+        // binding is made in the child before the estimator starts and waits
+        // for nothing; a child whose program has already gone ends at once.
+        // (The thread stays in this call until the estimator has ended.)
+        const pid_t starter = ::getpid();
+        const auto endWithStarter = bp::extend::on_exec_setup([starter](auto &) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != starter)
+                ::_exit(127);
+        });
         bp::child child(program.string(), bp::args({std::to_string(argument), textArgument}), bp::std_out > out,
-                        bp::std_err > err, bp::std_in.close(), bp::start_dir(folder.string()));
+                        bp::std_err > err, bp::std_in.close(), bp::start_dir(folder.string()), endWithStarter);
         totalTime = 0;
         std::string errorText;
         bool timedOut = false;

@@ -141,7 +141,7 @@ std::unique_ptr<ChildProcess> startOther(const QString &path, const QString &mod
     env.insert(kModeVariable, mode);
     env.insert(kFileVariable, path);
     child->setProcessEnvironment(env);
-    child->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=TwoProgramsChild.Writes"});
+    ChildProcesses::start(*child, QCoreApplication::applicationFilePath(), {"--gtest_filter=TwoProgramsChild.Writes"});
     return child;
 }
 

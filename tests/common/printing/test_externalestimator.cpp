@@ -1,13 +1,19 @@
 #include "common/printing/time-estimation/externaltimeestimator.h"
 #include "common/printing/time-estimation/pipelinereader.h"
+#include "common/utilities/common/processholders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <thread>
 
 namespace {
 void writeScript(const QString &path, const QByteArray &body)
@@ -119,4 +125,65 @@ TEST(ExternalEstimator, InstallerNeverRunsHere)
     EXPECT_FALSE(runEstimatorInstaller(installer.toStdString(), "C:/Target", error));
     EXPECT_EQ(error, "unchanged");
     EXPECT_EQ(estimatorInstallerParameters("C:/Program Files/Estimator"), "/S /D=C:\\Program Files\\Estimator");
+}
+
+namespace {
+
+// The estimator's process id, once the script of the test has written it.
+qint64 estimatorPid(const QString &file)
+{
+    QFile pid(file);
+    return pid.open(QIODevice::ReadOnly) ? pid.readAll().trimmed().toLongLong() : 0;
+}
+
+// Whether the process runs (a zombie no longer does).
+bool running(qint64 pid)
+{
+    return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)) && !ProcessHolders::isZombie(pid_t(pid));
+}
+
+} // namespace
+
+// Stands in for the job manager in the case below: estimates on a thread of
+// its own, as the job manager's estimate worker does, and waits to be killed.
+TEST(ExternalEstimator, StandInJobManagerEstimates)
+{
+    const QString folder = qEnvironmentVariable("TALVEX_TEST_STAND_IN_FOLDER");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "only run as the stand-in of a job manager";
+    std::thread estimate([folder] {
+        boost::asio::io_context context;
+        std::uint64_t total = 0;
+        ProcessTimeRecords records;
+        std::string error;
+        runTimeEstimator(context, folder.toStdString(), 1, {3, 0, 0, 1}, "", total, records, error);
+    });
+    estimate.join();
+}
+
+// The job manager killed (or crashed) while the estimator works out a long
+// job: the estimator used to run on by itself to its end (with nobody to
+// read it, and another one started by the job manager started again). It
+// ends with the job manager.
+TEST(ExternalEstimator, AnEstimatorEndsWithTheJobManagerKilledWhileItRuns)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("3.0.0.1"));
+    const QString pidFile = dir.filePath(QStringLiteral("estimator.pid"));
+    writeScript(dir.filePath("3.0.0.1/time-estimator"), "echo $$ > '" + pidFile.toUtf8() + "'\nexec sleep 300\n");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TALVEX_TEST_STAND_IN_FOLDER"), dir.path());
+    QProcess jobManager;
+    jobManager.setProcessEnvironment(environment);
+    jobManager.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=ExternalEstimator.StandInJobManagerEstimates")});
+    ASSERT_TRUE(jobManager.waitForStarted(10000));
+    qint64 estimator = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (estimator = estimatorPid(pidFile)) > 0; }, 30000));
+    ASSERT_TRUE(running(estimator));
+    ::kill(pid_t(jobManager.processId()), SIGKILL);
+    ASSERT_TRUE(jobManager.waitForFinished(10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !running(estimator); }, 5000)) << "the estimator runs on";
+    if (running(estimator))
+        ::kill(pid_t(estimator), SIGKILL);
 }
