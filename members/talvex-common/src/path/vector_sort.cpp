@@ -10,6 +10,7 @@
 #include "members/talvex-common/src/path/curves/pathops.h"
 #include "members/talvex-common/src/path/curves/utils.h"
 #include "members/talvex-common/src/path/entrypointtree.h"
+#include "members/talvex-common/src/path/orderjoin.h"
 
 namespace path::vector_sort {
 
@@ -188,44 +189,12 @@ graphical_path::GraphicalPath keep_order(std::vector<BezierPath> paths) {
     return graphical_path::GraphicalPath(std::move(all));
 }
 
-namespace {
-
-// relative_tolerance(bounding_box(p)). A path of moves, lines and closes
-// has the box of its ends: its segments end where its elements do, and the
-// sign a zero side may take there is lost in the tolerance's magnitudes.
-double path_tolerance(const BezierPath& p) {
-    const double n = std::numeric_limits<double>::quiet_NaN();
-    Rect r{n, n, n, n};
-    for (const PathElement& e : p) {
-        if (e.kind == PathElement::Close) continue;
-        if (e.kind != PathElement::Move && e.kind != PathElement::Line) return relative_tolerance(bounding_box(p));
-        r.x0 = nan_min(r.x0, e.p[0].x), r.y0 = nan_min(r.y0, e.p[0].y);
-        r.x1 = nan_max(r.x1, e.p[0].x), r.y1 = nan_max(r.y1, e.p[0].y);
-    }
-    return relative_tolerance(r);
-}
-
-}  // namespace
-
 void keep_order_each(std::vector<BezierPath> paths, const ElementSink& emit) {
     double tol = 0;
-    for (const BezierPath& p : paths) tol = std::max(tol, path_tolerance(p));
-    const double t2 = tol * tol;
-    bool started = false;
-    Point prev{};
+    for (const BezierPath& p : paths) tol = std::max(tol, OrderJoin::tolerance_of(p));
+    OrderJoin join(emit, tol);
     for (BezierPath& p : paths) {
-        Point start{0, 0};
-        for (const PathElement& e : p) {
-            if (e.kind == PathElement::Move) start = e.p[0];
-            const PathElement c = e.kind == PathElement::Close ? PathElement::line(start) : e;
-            const Point q = c.end().value_or(prev);
-            const bool short_step = (c.kind == PathElement::Move || c.kind == PathElement::Line) && started &&
-                                    (q.x - prev.x) * (q.x - prev.x) + (q.y - prev.y) * (q.y - prev.y) <= t2;
-            prev = q;
-            if (short_step) continue;
-            emit(c);
-            started = true;
-        }
+        join.add(p);
         BezierPath().swap(p);
     }
 }

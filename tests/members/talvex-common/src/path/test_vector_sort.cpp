@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 
+#include "members/talvex-common/src/path/orderjoin.h"
 #include "members/talvex-common/src/path/vector_sort.h"
 #include "tests/members/talvex-common/src/path/test_support.h"
 
@@ -223,6 +225,55 @@ TEST(VectorSorting, JoinedPathIsThePlainRulesOrderJoined) {
             EXPECT_EQ(describe(sorted->elements()), describe(expected.elements()));
         }
     }
+}
+
+// Paths joined as they come, the tolerance raised path by path: where the
+// join says it is settled its elements are those of the join with the whole
+// list's tolerance; where a step it handed on lies within the final
+// tolerance, it says not.
+TEST(KeepOrder, JoinedAsTheyComeSettledOnlyWhereTheWholeListsJoinIsGiven) {
+    const double tiny = 5e-9;  // within 1e-10 of 95, beyond 1e-10 of 0.5
+    struct Case {
+        const char* name;
+        std::vector<BezierPath> paths;
+        std::optional<bool> settled;  // none: either (a huge coordinate may widen it late)
+    };
+    std::vector<Case> cases = {
+        {"a tiny line among small coordinates, larger ones after",
+         {{M(0.001, 0.001), L(0.001 + tiny, 0.001), L(0.5, 0.001)}, {M(90, 90), L(95, 90)}}, false},
+        {"a tiny move to the next path, larger ones after",
+         {{M(0, 0), L(0.5, 0)}, {M(0.5 + tiny, 0), L(0.5, 0.4)}, {M(90, 90), L(95, 90)}}, false},
+        {"a tiny close", {{M(0.1, 0.1), L(0.5, 0.1), L(0.1 + tiny, 0.1), Z()}, {M(90, 90), L(95, 90)}}, false},
+        {"the same tiny line after the larger ones",
+         {{M(90, 90), L(95, 90)}, {M(0.001, 0.001), L(0.001 + tiny, 0.001), L(0.5, 0.001)}}, true},
+        {"coincident points and a curve", {{M(0, 0), L(0, 0), Q(1, 1, 2, 0)}, {M(2, 0), L(95, 90)}}, true},
+        {"a step just beyond the final tolerance", {{M(0.5, 0), L(0.5 + 2 * tiny, 0)}, {M(90, 90), L(95, 90)}}, true},
+    };
+    std::mt19937 rng(20270104);
+    for (int round = 0; round < 6; ++round)
+        cases.push_back({"a random drawing", random_drawing(rng, 40 + 30 * round, round % 2 ? 6 : 200), std::nullopt});
+    int settled_random = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BezierPath streamed;
+        OrderJoin join([&](const PathElement& e) { streamed.push_back(e); });
+        for (const BezierPath& p : c.paths) {
+            join.widen(OrderJoin::tolerance_of(p));
+            join.add(p);
+        }
+        if (c.settled) {
+            EXPECT_EQ(join.settled(), *c.settled);
+        }
+        const BezierPath whole = vector_sort::keep_order(c.paths).elements();
+        if (join.settled()) {
+            EXPECT_EQ(streamed.size(), whole.size());
+            EXPECT_EQ(describe(streamed), describe(whole));
+        } else {
+            EXPECT_GT(streamed.size(), whole.size());
+        }
+        settled_random += c.settled ? 0 : join.settled();
+    }
+    EXPECT_GT(settled_random, 0);
 }
 
 TEST(NearestPathOrdering, TreeSearchGivesThePlainRulesOrderOnText) {
