@@ -163,6 +163,20 @@ Result<std::vector<BezierPath>> take_ordered_paths(std::vector<SortEntry> entrie
     return out;
 }
 
+// The paths in travel order, oriented and joined, handed to `emit`: the
+// ordering's tables go before the paths are oriented, and each source path
+// goes as its oriented form is made.
+Status order_and_join(std::vector<BezierPath>& paths, ContainmentMap precedence, bool rotation,
+                      const ElementSink& emit) {
+    auto entries = ordered_entries(paths, precedence, rotation);
+    ContainmentMap().swap(precedence);
+    auto ordered = take_ordered_paths(std::move(entries), paths);
+    if (!ordered) return ordered.take_error();
+    std::vector<BezierPath>().swap(paths);
+    keep_order_each(std::move(*ordered), emit);
+    return ok_status();
+}
+
 }  // namespace
 
 Result<std::vector<BezierPath>> optimize_order(const std::vector<BezierPath>& paths, const ContainmentMap& precedence,
@@ -211,13 +225,11 @@ Status sort_paths_each(std::vector<BezierPath> paths, VectorSorting mode, const 
         precedence = build_containment_map(paths, true);
         reduce_to_direct_children(precedence);
     }
-    auto entries = ordered_entries(paths, precedence, true);
-    ContainmentMap().swap(precedence);
-    auto ordered = take_ordered_paths(std::move(entries), paths);
-    if (!ordered) return ordered.take_error();
-    std::vector<BezierPath>().swap(paths);
-    keep_order_each(std::move(*ordered), emit);
-    return ok_status();
+    return order_and_join(paths, std::move(precedence), true, emit);
+}
+
+Status nearest_order_each(std::vector<BezierPath> paths, bool rotation, const ElementSink& emit) {
+    return order_and_join(paths, {}, rotation, emit);
 }
 
 Result<graphical_path::GraphicalPath> sort_paths(std::vector<BezierPath> paths, VectorSorting mode) {

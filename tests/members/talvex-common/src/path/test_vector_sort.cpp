@@ -224,6 +224,12 @@ TEST(VectorSorting, JoinedPathIsThePlainRulesOrderJoined) {
             const auto expected = vector_sort::keep_order(plain_order(in, prec, true));
             EXPECT_EQ(describe(sorted->elements()), describe(expected.elements()));
         }
+        for (const bool rotation : {false, true}) {
+            BezierPath joined;
+            ASSERT_TRUE(vector_sort::nearest_order_each(in, rotation, [&](const PathElement& e) { joined.push_back(e); }).ok());
+            const auto expected = vector_sort::keep_order(plain_order(in, vector_sort::prepare_paths(in), rotation));
+            EXPECT_EQ(describe(joined), describe(expected.elements())) << "rotation " << rotation;
+        }
     }
 }
 
