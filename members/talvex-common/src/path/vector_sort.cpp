@@ -15,14 +15,41 @@
 namespace path::vector_sort {
 
 namespace {
+// The start of the first and the end of the last of the segments that
+// utils::segment_sequence gives, without making them (a path of many lines
+// would have them all made for its two ends); none where there are none.
+std::optional<std::pair<Point, Point>> segment_ends(const BezierPath& p) {
+    if (p.empty() || p[0].kind == PathElement::Close) return std::nullopt;
+    Point cur = *p[0].end(), start = cur, first{}, last{};
+    bool any = false;
+    const auto segment = [&](Point to) {
+        if (!any) first = cur, any = true;
+        last = to;
+    };
+    for (const PathElement& e : p) {
+        switch (e.kind) {
+        case PathElement::Move: cur = start = e.p[0]; break;
+        case PathElement::Line: segment(e.p[0]), cur = e.p[0]; break;
+        case PathElement::Quad: segment(e.p[1]), cur = e.p[1]; break;
+        case PathElement::Cubic: segment(e.p[2]), cur = e.p[2]; break;
+        case PathElement::Close:
+            if (!(cur.x == start.x) || !(cur.y == start.y)) segment(start);
+            cur = start;
+            break;
+        }
+    }
+    if (!any) return std::nullopt;
+    return std::pair{first, last};
+}
+
 PathEnds ends_of(const BezierPath& p, bool rotation) {
     PathEnds e;
     if (p.size() < 2) return e;
-    std::vector<Segment> seq = utils::segment_sequence(p);
-    if (seq.empty()) return e;
+    const auto ends = segment_ends(p);
+    if (!ends) return e;
     e.kind = PathEnds::Open;
-    e.start = seq.front().start();
-    e.end = seq.back().end();
+    e.start = ends->first;
+    e.end = ends->second;
     if (!rotation || !(e.start == e.end)) return e;
     for (std::size_t i = 1; i < p.size(); ++i)
         if (p[i].kind == PathElement::Move) return e;

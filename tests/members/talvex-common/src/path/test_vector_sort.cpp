@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 
+#include "members/talvex-common/src/path/curves/utils.h"
 #include "members/talvex-common/src/path/orderjoin.h"
 #include "members/talvex-common/src/path/vector_sort.h"
 #include "tests/members/talvex-common/src/path/test_support.h"
@@ -230,6 +231,32 @@ TEST(VectorSorting, JoinedPathIsThePlainRulesOrderJoined) {
             const auto expected = vector_sort::keep_order(plain_order(in, vector_sort::prepare_paths(in), rotation));
             EXPECT_EQ(describe(joined), describe(expected.elements())) << "rotation " << rotation;
         }
+    }
+}
+
+// A path's two ends are those of its first and last segment, whatever
+// moves, closes, curves and single points it holds.
+TEST(NearestPathOrdering, EndsAreThoseOfTheFirstAndLastSegment) {
+    std::mt19937 rng(20270105);
+    std::uniform_int_distribution<int> parts(1, 6), closing(0, 3);
+    for (int round = 0; round < 300; ++round) {
+        const auto pieces = random_drawing(rng, parts(rng), round % 2 ? 6 : 200);
+        BezierPath p;
+        for (const BezierPath& piece : pieces) {
+            p.insert(p.end(), piece.begin(), piece.end());
+            if (closing(rng) == 0) p.push_back(Z());
+        }
+        if (closing(rng) == 0) p.insert(p.begin(), Z());
+        SCOPED_TRACE(describe(p));
+        const auto seq = utils::segment_sequence(p);
+        const vector_sort::PathEnds e = vector_sort::open_path_ends(p);
+        if (p.size() < 2 || seq.empty()) {
+            EXPECT_EQ(e.kind, vector_sort::PathEnds::None);
+            continue;
+        }
+        ASSERT_EQ(e.kind, vector_sort::PathEnds::Open);
+        EXPECT_EQ(describe({M(e.start.x, e.start.y), L(e.end.x, e.end.y)}),
+                  describe({M(seq.front().start().x, seq.front().start().y), L(seq.back().end().x, seq.back().end().y)}));
     }
 }
 
