@@ -180,8 +180,12 @@ Result<std::vector<BezierPath>> take_ordered_paths(std::vector<SortEntry> entrie
     out.reserve(entries.size());
     for (SortEntry& e : entries) {
         std::vector<std::pair<std::uint64_t, Point>>().swap(e.ends.candidates);
-        if (e.ends.kind != PathEnds::None) {
-            auto r = utils::orient_path(e.orientation.value_or(PathOrientation{}), paths[e.index]);
+        const PathOrientation o = e.orientation.value_or(PathOrientation{});
+        if (e.ends.kind != PathEnds::None && o.kind == PathOrientation::Forward) {
+            // As it stands: the path itself, not a copy beside it.
+            out.push_back(std::move(paths[e.index]));
+        } else if (e.ends.kind != PathEnds::None) {
+            auto r = utils::orient_path(o, paths[e.index]);
             if (!r) return r.take_error();
             out.push_back(std::move(*r));
         }
