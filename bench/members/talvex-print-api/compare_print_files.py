@@ -106,6 +106,10 @@ SETTINGS["vector_red"] = ('{"_of":"vector_process","name":"V","filter":{"_of":"c
 SETTINGS["vector_off"] = ('{"_of":"vector_process","name":"V","filter":{"_of":"all_filter"},"cycles":1,'
                           '"vector_sorting":"off","beziers":false,"speed":50,"power":50,"frequency":50,'
                           '"laser_type":"co2"}')
+# The same three times over, the cycles joined into one cut, curves kept.
+SETTINGS["vector_off_cycles"] = ('{"_of":"vector_process","name":"V","filter":{"_of":"all_filter"},"cycles":3,'
+                                 '"vector_sorting":"off","beziers":true,"speed":50,"power":50,"frequency":50,'
+                                 '"laser_type":"co2"}')
 SETTINGS["hatch_isolated_apart"] = (_ISOLATED, ',"debug":{"flags":["no_combine_in_isolate_shapes"]}')
 # Engraving only the strokes wider than 0.2 mm (of shapes, of texts and of
 # the tiles of their patterns).

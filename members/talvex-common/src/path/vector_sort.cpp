@@ -10,18 +10,46 @@
 #include "members/talvex-common/src/path/curves/pathops.h"
 #include "members/talvex-common/src/path/curves/utils.h"
 #include "members/talvex-common/src/path/entrypointtree.h"
+#include "members/talvex-common/src/path/orderjoin.h"
 
 namespace path::vector_sort {
 
 namespace {
+// The start of the first and the end of the last of the segments that
+// utils::segment_sequence gives, without making them (a path of many lines
+// would have them all made for its two ends); none where there are none.
+std::optional<std::pair<Point, Point>> segment_ends(const BezierPath& p) {
+    if (p.empty() || p[0].kind == PathElement::Close) return std::nullopt;
+    Point cur = *p[0].end(), start = cur, first{}, last{};
+    bool any = false;
+    const auto segment = [&](Point to) {
+        if (!any) first = cur, any = true;
+        last = to;
+    };
+    for (const PathElement& e : p) {
+        switch (e.kind) {
+        case PathElement::Move: cur = start = e.p[0]; break;
+        case PathElement::Line: segment(e.p[0]), cur = e.p[0]; break;
+        case PathElement::Quad: segment(e.p[1]), cur = e.p[1]; break;
+        case PathElement::Cubic: segment(e.p[2]), cur = e.p[2]; break;
+        case PathElement::Close:
+            if (!(cur.x == start.x) || !(cur.y == start.y)) segment(start);
+            cur = start;
+            break;
+        }
+    }
+    if (!any) return std::nullopt;
+    return std::pair{first, last};
+}
+
 PathEnds ends_of(const BezierPath& p, bool rotation) {
     PathEnds e;
     if (p.size() < 2) return e;
-    std::vector<Segment> seq = utils::segment_sequence(p);
-    if (seq.empty()) return e;
+    const auto ends = segment_ends(p);
+    if (!ends) return e;
     e.kind = PathEnds::Open;
-    e.start = seq.front().start();
-    e.end = seq.back().end();
+    e.start = ends->first;
+    e.end = ends->second;
     if (!rotation || !(e.start == e.end)) return e;
     for (std::size_t i = 1; i < p.size(); ++i)
         if (p[i].kind == PathElement::Move) return e;
@@ -152,14 +180,32 @@ Result<std::vector<BezierPath>> take_ordered_paths(std::vector<SortEntry> entrie
     out.reserve(entries.size());
     for (SortEntry& e : entries) {
         std::vector<std::pair<std::uint64_t, Point>>().swap(e.ends.candidates);
-        if (e.ends.kind != PathEnds::None) {
-            auto r = utils::orient_path(e.orientation.value_or(PathOrientation{}), paths[e.index]);
+        const PathOrientation o = e.orientation.value_or(PathOrientation{});
+        if (e.ends.kind != PathEnds::None && o.kind == PathOrientation::Forward) {
+            // As it stands: the path itself, not a copy beside it.
+            out.push_back(std::move(paths[e.index]));
+        } else if (e.ends.kind != PathEnds::None) {
+            auto r = utils::orient_path(o, paths[e.index]);
             if (!r) return r.take_error();
             out.push_back(std::move(*r));
         }
         BezierPath().swap(paths[e.index]);
     }
     return out;
+}
+
+// The paths in travel order, oriented and joined, handed to `emit`: the
+// ordering's tables go before the paths are oriented, and each source path
+// goes as its oriented form is made.
+Status order_and_join(std::vector<BezierPath>& paths, ContainmentMap precedence, bool rotation,
+                      const ElementSink& emit) {
+    auto entries = ordered_entries(paths, precedence, rotation);
+    ContainmentMap().swap(precedence);
+    auto ordered = take_ordered_paths(std::move(entries), paths);
+    if (!ordered) return ordered.take_error();
+    std::vector<BezierPath>().swap(paths);
+    keep_order_each(std::move(*ordered), emit);
+    return ok_status();
 }
 
 }  // namespace
@@ -188,44 +234,12 @@ graphical_path::GraphicalPath keep_order(std::vector<BezierPath> paths) {
     return graphical_path::GraphicalPath(std::move(all));
 }
 
-namespace {
-
-// relative_tolerance(bounding_box(p)). A path of moves, lines and closes
-// has the box of its ends: its segments end where its elements do, and the
-// sign a zero side may take there is lost in the tolerance's magnitudes.
-double path_tolerance(const BezierPath& p) {
-    const double n = std::numeric_limits<double>::quiet_NaN();
-    Rect r{n, n, n, n};
-    for (const PathElement& e : p) {
-        if (e.kind == PathElement::Close) continue;
-        if (e.kind != PathElement::Move && e.kind != PathElement::Line) return relative_tolerance(bounding_box(p));
-        r.x0 = nan_min(r.x0, e.p[0].x), r.y0 = nan_min(r.y0, e.p[0].y);
-        r.x1 = nan_max(r.x1, e.p[0].x), r.y1 = nan_max(r.y1, e.p[0].y);
-    }
-    return relative_tolerance(r);
-}
-
-}  // namespace
-
 void keep_order_each(std::vector<BezierPath> paths, const ElementSink& emit) {
     double tol = 0;
-    for (const BezierPath& p : paths) tol = std::max(tol, path_tolerance(p));
-    const double t2 = tol * tol;
-    bool started = false;
-    Point prev{};
+    for (const BezierPath& p : paths) tol = std::max(tol, OrderJoin::tolerance_of(p));
+    OrderJoin join(emit, tol);
     for (BezierPath& p : paths) {
-        Point start{0, 0};
-        for (const PathElement& e : p) {
-            if (e.kind == PathElement::Move) start = e.p[0];
-            const PathElement c = e.kind == PathElement::Close ? PathElement::line(start) : e;
-            const Point q = c.end().value_or(prev);
-            const bool short_step = (c.kind == PathElement::Move || c.kind == PathElement::Line) && started &&
-                                    (q.x - prev.x) * (q.x - prev.x) + (q.y - prev.y) * (q.y - prev.y) <= t2;
-            prev = q;
-            if (short_step) continue;
-            emit(c);
-            started = true;
-        }
+        join.add(p);
         BezierPath().swap(p);
     }
 }
@@ -242,13 +256,11 @@ Status sort_paths_each(std::vector<BezierPath> paths, VectorSorting mode, const 
         precedence = build_containment_map(paths, true);
         reduce_to_direct_children(precedence);
     }
-    auto entries = ordered_entries(paths, precedence, true);
-    ContainmentMap().swap(precedence);
-    auto ordered = take_ordered_paths(std::move(entries), paths);
-    if (!ordered) return ordered.take_error();
-    std::vector<BezierPath>().swap(paths);
-    keep_order_each(std::move(*ordered), emit);
-    return ok_status();
+    return order_and_join(paths, std::move(precedence), true, emit);
+}
+
+Status nearest_order_each(std::vector<BezierPath> paths, bool rotation, const ElementSink& emit) {
+    return order_and_join(paths, {}, rotation, emit);
 }
 
 Result<graphical_path::GraphicalPath> sort_paths(std::vector<BezierPath> paths, VectorSorting mode) {

@@ -53,6 +53,10 @@ graphical_path::GraphicalPath keep_order(std::vector<BezierPath> paths);
 using ElementSink = std::function<void(const PathElement&)>;
 Status sort_paths_each(std::vector<BezierPath> paths, VectorSorting mode, const ElementSink& emit);
 void keep_order_each(std::vector<BezierPath> paths, const ElementSink& emit);
+// The paths in the greedy travel order with no precedence (optimize_order
+// with an empty set for every path), joined as keep_order_each joins them:
+// each source path is let go of as its oriented form is made.
+Status nearest_order_each(std::vector<BezierPath> paths, bool rotation, const ElementSink& emit);
 
 // Containment.
 bool path_contains(const BezierPath& outer, const BezierPath& inner);

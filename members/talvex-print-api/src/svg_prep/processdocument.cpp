@@ -255,7 +255,7 @@ gp::Group mask_clip(const svg::Node& content, const std::optional<path::Rect>& b
 // node only while it is converted.
 class HpglWalk {
 public:
-    explicit HpglWalk(const Drawing& d)
+    explicit HpglWalk(const Drawing& d, const PathSink* each = nullptr) : each_(each)
     {
         document_.width = d.tree.width;
         document_.height = d.tree.height;
@@ -266,7 +266,8 @@ public:
     path::Result<std::vector<gp::GraphicalPath>> run(const Drawing& d)
     {
         if (d.tree.root) {
-            out_.reserve(count_paths(*d.tree.root));
+            if (!each_)
+                out_.reserve(count_paths(*d.tree.root));
             const svg::Matrix abs = svg::Matrix{}.after(d.tree.root->transform);
             if (auto s = children(*d.tree.root, abs, std::nullopt, gp::Transform{}); !s)
                 return s.take_error();
@@ -301,7 +302,13 @@ private:
         if (!n.is_group()) {
             // The cut takes the path alone: its box is not wanted.
             const gp::Node converted = to_node(n, outer, false);
-            return gp::to_hpgl_path(converted, clip, accumulated, context_);
+            auto s = gp::to_hpgl_path(converted, clip, accumulated, context_);
+            if (each_ && s) {
+                for (auto& made : out_)
+                    (*each_)(made);
+                out_.clear();
+            }
+            return s;
         }
         gp::Group shell;
         shell.transform = to_transform(n.transform);
@@ -318,16 +325,40 @@ private:
         return children(n, abs, *c, gp::Transform::compose(shell.transform, accumulated));
     }
 
+    const PathSink* each_;
     gp::ProcessDocument document_;
     std::vector<gp::GraphicalPath> out_;
     gp::ConversionContext context_{&document_, &out_};
 };
+
+// A path of the walk whose white fill cuts its region out of the paths made
+// before it.
+bool cuts_earlier_paths(const svg::Node& g)
+{
+    for (const auto& c : g.children) {
+        if (c->is_group() ? cuts_earlier_paths(*c)
+                          : c->kind == svg::Node::Kind::Path && c->fill && c->fill->paint.kind == svg::Paint::Kind::Color
+                && c->fill->paint.color.r >= 250 && c->fill->paint.color.g >= 250 && c->fill->paint.color.b >= 250)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
 path::Result<std::vector<gp::GraphicalPath>> hpgl_paths_of(const Drawing& drawing)
 {
     return HpglWalk(drawing).run(drawing);
+}
+
+path::Result<bool> each_hpgl_path(const Drawing& drawing, const PathSink& each)
+{
+    if (drawing.tree.root && cuts_earlier_paths(*drawing.tree.root))
+        return false;
+    auto made = HpglWalk(drawing, &each).run(drawing);
+    if (!made)
+        return made.take_error();
+    return true;
 }
 
 gp::ProcessDocument to_process_document(const Drawing& d)

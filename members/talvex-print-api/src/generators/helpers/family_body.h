@@ -222,11 +222,15 @@ Task<Status> vector_process(yielding_generator::YieldState& ys, family_output::P
     if (v.injection && v.injection->start)
         pw.bytes += hpgl::normalise_injection(v.injection->start);
     co_await yielding_generator::yield_stage(ys, GenerationStage::process(Kind::VectorHeaderOutput, index));
-    // The ordered paths are written as they come, not held.
-    hpgl::SubpathWriter writer({0, 0}, pw.state, hpgl::Affine::scale(form.scale).after(hpgl::Affine{}), form.beziers,
-        form.decimals);
+    // The ordered paths are written as they come, not held; a restart of the
+    // ordering begins the text again.
+    const auto fresh_writer = [&] {
+        return hpgl::SubpathWriter({0, 0}, pw.state, hpgl::Affine::scale(form.scale).after(hpgl::Affine{}),
+            form.beziers, form.decimals);
+    };
+    auto writer = fresh_writer();
     auto ordered = family_output::ordered_vector_paths(family_output::vector_paths_input(v),
-        [&writer](const path::PathElement& e) { writer.add(e); });
+        [&writer](const path::PathElement& e) { writer.add(e); }, [&] { writer = fresh_writer(); });
     if (!ordered)
         co_return Status::failure(ordered.error());
     auto text = writer.finish();

@@ -10,6 +10,7 @@
 #include "members/talvex-common/src/path/curves/offset/offset.h"
 #include "members/talvex-common/src/path/curves/traversable.h"
 #include "members/talvex-common/src/path/graphical_path/drawing.h"
+#include "members/talvex-common/src/path/orderjoin.h"
 #include "members/talvex-common/src/path/vector_sort.h"
 #include "members/talvex-print-api/src/generators/helpers/background_tile.h"
 #include "members/talvex-print-api/src/generators/helpers/pool_handoff.h"
@@ -153,13 +154,56 @@ path::vector_sort::VectorSorting sorting_mode(settings::VectorSorting s)
     return path::vector_sort::VectorSorting::off;
 }
 
+// The paths in the drawing's order, written as they are made: none of them is
+// held, the drawing walked once for each cycle that is joined into the cut.
+// The tolerance that drops short steps is that of all the paths, known only
+// once all are made: until then each step is judged by the tolerance of the
+// paths made so far, which may hand on a step that the whole drawing's drops
+// (a tiny step among small coordinates before larger ones). None where the
+// paths cannot be written so (a white fill cuts the paths before it) or that
+// happened: the elements handed on are then to be thrown away.
+std::optional<Status> stream_in_order(const svg_prep::Drawing& drawing, uint16_t repeats,
+    const std::function<void(const path::PathElement&)>& emit)
+{
+    path::OrderJoin join(emit);
+    bool any = false;
+    for (uint16_t c = 0; c < repeats; ++c) {
+        auto walked = svg_prep::each_hpgl_path(drawing, [&](path::graphical_path::GraphicalPath& made) {
+            any = true;
+            for (const path::BezierPath& sub : path::traversable::split_subpaths(made.take_elements())) {
+                if (c == 0)
+                    join.widen(path::OrderJoin::tolerance_of(sub));
+                join.add(sub);
+            }
+        });
+        if (!walked)
+            return Status::failure(walked.error());
+        if (!*walked)
+            return std::nullopt;
+        if (!any)
+            return Status::failure("No vector paths remaining after clipping.");
+    }
+    if (!join.settled())
+        return std::nullopt;
+    return Status{};
+}
+
 } // namespace
 
-Status ordered_vector_paths(const VectorPathsInput& in, const std::function<void(const path::PathElement&)>& emit)
+Status ordered_vector_paths(const VectorPathsInput& in, const std::function<void(const path::PathElement&)>& emit,
+    const std::function<void()>& restart)
 {
     using R = Status;
+    const bool kerf = in.laser_side && *in.laser_side;
+    if (!kerf && restart && in.sorting == settings::VectorSorting::Off && in.graphics && in.graphics->tree)
+        if (const auto* d = drawing_of(*in.graphics->tree)) {
+            const uint16_t repeats = in.optimize_cycles && in.cycles > 1 ? in.cycles : 1;
+            if (auto streamed = stream_in_order(*d, repeats, emit))
+                return *streamed;
+            restart();
+        }
     std::vector<path::BezierPath> list;
-    if (in.laser_side && *in.laser_side) {
+    if (kerf) {
         const auto& side = **in.laser_side;
         if (!in.laser_side_trees || !*in.laser_side_trees)
             return R::failure("Vector process laser side trees are missing.");

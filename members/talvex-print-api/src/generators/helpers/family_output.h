@@ -55,8 +55,11 @@ VectorPathsInput vector_paths_input(const Vector& p)
 // The paths of a vector process in cutting order (kerf offset applied,
 // repeated before ordering when cycles are optimised), joined into one path
 // that is handed to `emit` element by element: each of its subpaths is one
-// path to cut.
-Status ordered_vector_paths(const VectorPathsInput& input, const std::function<void(const path::PathElement&)>& emit);
+// path to cut. Given `restart`, the paths may be handed on as they are made;
+// where that turns out not to give the same elements, `restart` is called and
+// the elements handed on before it are to be forgotten.
+Status ordered_vector_paths(const VectorPathsInput& input, const std::function<void(const path::PathElement&)>& emit,
+    const std::function<void()>& restart = {});
 
 // Outline and contours of a hatch process at 1200 dpi, with the two stage
 // yields between them.

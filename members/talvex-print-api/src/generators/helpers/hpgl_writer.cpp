@@ -9,6 +9,7 @@
 #include "members/talvex-common/src/path/curves/traversable.h"
 #include "members/talvex-common/src/path/curves/utils.h"
 #include "members/talvex-common/src/path/vector_sort.h"
+#include "members/talvex-print-api/src/generators/helpers/subpath_writer.h"
 
 namespace talvex::hpgl {
 
@@ -224,12 +225,19 @@ ErrorOr<LanguageState> write_vector_output(family_output::PrintFileBuffer& out, 
 {
     using R = ErrorOr<LanguageState>;
     if (ordered && !paths.empty()) {
-        const auto precedence = path::vector_sort::prepare_paths(paths);
-        auto sorted = path::vector_sort::optimize_order(paths, precedence, false);
+        // Ordered, joined and written subpath by subpath: the lines are held
+        // once while they are ordered, and never again as one joined path.
+        hpgl::SubpathWriter writer(current, state, hpgl::Affine{}.after(transform), false, decimals);
+        auto sorted = path::vector_sort::nearest_order_each(std::move(paths), false,
+            [&writer](const path::PathElement& e) { writer.add(e); });
         if (!sorted)
             return R::failure(sorted.error());
-        auto joined = path::vector_sort::keep_order(std::move(*sorted));
-        paths = path::traversable::split_subpaths(joined.elements());
+        auto text = writer.finish();
+        if (!text)
+            return R::failure(text.error());
+        out += std::move(text->text);
+        current = text->current;
+        return text->state;
     }
     // Written straight into the print file's pieces: a page of lines is
     // never held as one growing string.

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 
+#include "members/talvex-common/src/path/curves/utils.h"
+#include "members/talvex-common/src/path/orderjoin.h"
 #include "members/talvex-common/src/path/vector_sort.h"
 #include "tests/members/talvex-common/src/path/test_support.h"
 
@@ -222,7 +225,88 @@ TEST(VectorSorting, JoinedPathIsThePlainRulesOrderJoined) {
             const auto expected = vector_sort::keep_order(plain_order(in, prec, true));
             EXPECT_EQ(describe(sorted->elements()), describe(expected.elements()));
         }
+        for (const bool rotation : {false, true}) {
+            BezierPath joined;
+            ASSERT_TRUE(vector_sort::nearest_order_each(in, rotation, [&](const PathElement& e) { joined.push_back(e); }).ok());
+            const auto expected = vector_sort::keep_order(plain_order(in, vector_sort::prepare_paths(in), rotation));
+            EXPECT_EQ(describe(joined), describe(expected.elements())) << "rotation " << rotation;
+        }
     }
+}
+
+// A path's two ends are those of its first and last segment, whatever
+// moves, closes, curves and single points it holds.
+TEST(NearestPathOrdering, EndsAreThoseOfTheFirstAndLastSegment) {
+    std::mt19937 rng(20270105);
+    std::uniform_int_distribution<int> parts(1, 6), closing(0, 3);
+    for (int round = 0; round < 300; ++round) {
+        const auto pieces = random_drawing(rng, parts(rng), round % 2 ? 6 : 200);
+        BezierPath p;
+        for (const BezierPath& piece : pieces) {
+            p.insert(p.end(), piece.begin(), piece.end());
+            if (closing(rng) == 0) p.push_back(Z());
+        }
+        if (closing(rng) == 0) p.insert(p.begin(), Z());
+        SCOPED_TRACE(describe(p));
+        const auto seq = utils::segment_sequence(p);
+        const vector_sort::PathEnds e = vector_sort::open_path_ends(p);
+        if (p.size() < 2 || seq.empty()) {
+            EXPECT_EQ(e.kind, vector_sort::PathEnds::None);
+            continue;
+        }
+        ASSERT_EQ(e.kind, vector_sort::PathEnds::Open);
+        EXPECT_EQ(describe({M(e.start.x, e.start.y), L(e.end.x, e.end.y)}),
+                  describe({M(seq.front().start().x, seq.front().start().y), L(seq.back().end().x, seq.back().end().y)}));
+    }
+}
+
+// Paths joined as they come, the tolerance raised path by path: where the
+// join says it is settled its elements are those of the join with the whole
+// list's tolerance; where a step it handed on lies within the final
+// tolerance, it says not.
+TEST(KeepOrder, JoinedAsTheyComeSettledOnlyWhereTheWholeListsJoinIsGiven) {
+    const double tiny = 5e-9;  // within 1e-10 of 95, beyond 1e-10 of 0.5
+    struct Case {
+        const char* name;
+        std::vector<BezierPath> paths;
+        std::optional<bool> settled;  // none: either (a huge coordinate may widen it late)
+    };
+    std::vector<Case> cases = {
+        {"a tiny line among small coordinates, larger ones after",
+         {{M(0.001, 0.001), L(0.001 + tiny, 0.001), L(0.5, 0.001)}, {M(90, 90), L(95, 90)}}, false},
+        {"a tiny move to the next path, larger ones after",
+         {{M(0, 0), L(0.5, 0)}, {M(0.5 + tiny, 0), L(0.5, 0.4)}, {M(90, 90), L(95, 90)}}, false},
+        {"a tiny close", {{M(0.1, 0.1), L(0.5, 0.1), L(0.1 + tiny, 0.1), Z()}, {M(90, 90), L(95, 90)}}, false},
+        {"the same tiny line after the larger ones",
+         {{M(90, 90), L(95, 90)}, {M(0.001, 0.001), L(0.001 + tiny, 0.001), L(0.5, 0.001)}}, true},
+        {"coincident points and a curve", {{M(0, 0), L(0, 0), Q(1, 1, 2, 0)}, {M(2, 0), L(95, 90)}}, true},
+        {"a step just beyond the final tolerance", {{M(0.5, 0), L(0.5 + 2 * tiny, 0)}, {M(90, 90), L(95, 90)}}, true},
+    };
+    std::mt19937 rng(20270104);
+    for (int round = 0; round < 6; ++round)
+        cases.push_back({"a random drawing", random_drawing(rng, 40 + 30 * round, round % 2 ? 6 : 200), std::nullopt});
+    int settled_random = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BezierPath streamed;
+        OrderJoin join([&](const PathElement& e) { streamed.push_back(e); });
+        for (const BezierPath& p : c.paths) {
+            join.widen(OrderJoin::tolerance_of(p));
+            join.add(p);
+        }
+        if (c.settled) {
+            EXPECT_EQ(join.settled(), *c.settled);
+        }
+        const BezierPath whole = vector_sort::keep_order(c.paths).elements();
+        if (join.settled()) {
+            EXPECT_EQ(streamed.size(), whole.size());
+            EXPECT_EQ(describe(streamed), describe(whole));
+        } else {
+            EXPECT_GT(streamed.size(), whole.size());
+        }
+        settled_random += c.settled ? 0 : join.settled();
+    }
+    EXPECT_GT(settled_random, 0);
 }
 
 TEST(NearestPathOrdering, TreeSearchGivesThePlainRulesOrderOnText) {

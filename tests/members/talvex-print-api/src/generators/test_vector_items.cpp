@@ -148,7 +148,58 @@ INSTANTIATE_TEST_SUITE_P(Orders, GantryVectorItems,
     ::testing::Values(OrderCase{"Off", "off", 1, true}, OrderCase{"Optimize", "optimize", 1, true},
         OrderCase{"InsideOut", "inside_out", 1, true}, OrderCase{"OptimizeCyclesTogether", "optimize", 3, true},
         OrderCase{"InsideOutCyclesTogether", "inside_out", 2, true},
-        OrderCase{"OptimizeCyclesRepeated", "optimize", 2, false}, OrderCase{"OffCyclesRepeated", "off", 2, false}),
+        OrderCase{"OptimizeCyclesRepeated", "optimize", 2, false}, OrderCase{"OffCyclesRepeated", "off", 2, false},
+        OrderCase{"OffCyclesTogether", "off", 3, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What the paths the cut is made of depend on beyond each path itself, in
+// every ordering: a step far shorter than the drawing's largest coordinate is
+// left out (also where it comes among small coordinates before the larger
+// ones are met), and a white fill cuts away the lines before it that it
+// covers.
+class GantryVectorJoins : public printfile_test::PrintFileRun, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::vector<Polyline> strokes(const std::string& body)
+    {
+        const std::string settings =
+            R"({"job_name":"V","copies":1,"autofocus":false,"engrave_resolution":600,"engrave_direction":"down",)"
+            R"("vector_grid":false,"vector_speed_half":false,"vector_power_comp":false,"processes":[)"
+            R"({"_of":"vector_process","name":"V","filter":{"_of":"all_filter"},"cycles":1,"vector_sorting":")"
+            + std::string(GetParam()) + R"(","beziers":false,"speed":50,"power":50,"frequency":50}]})";
+        const auto o = run(settings,
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">)" + body + "</svg>",
+            18);
+        EXPECT_EQ(o.error, "");
+        return stroke_test::decoded_strokes(o.bytes);
+    }
+};
+
+TEST_P(GantryVectorJoins, TinyStepLeftOutWhereverItComes)
+{
+    // The second point lies 5e-9 from the first: a step within the tolerance
+    // of a drawing that reaches 90, but beyond that of the first path alone.
+    const auto got = strokes(R"(<path d="M 0.001 0.001 L 0.001000005 0.001 L 0.5 0.001" fill="none" stroke="red"/>)"
+                             R"(<path d="M 90 90 L 95 90" fill="none" stroke="red"/>)");
+    ASSERT_EQ(got.size(), 2u);
+    size_t small = got[0].front().x < got[1].front().x ? 0 : 1;
+    EXPECT_EQ(got[small].size(), 2u) << "the step of 5e-9 is cut";
+    EXPECT_EQ(got[1 - small].size(), 2u);
+}
+
+TEST_P(GantryVectorJoins, WhiteFillCutsTheLinesBeforeIt)
+{
+    const auto got = strokes(R"(<path d="M 10 50 L 80 50" fill="none" stroke="red"/>)"
+                             R"(<path d="M 10 70 L 80 70" fill="none" stroke="red"/>)"
+                             R"(<rect x="40" y="40" width="50" height="20" fill="white"/>)");
+    ASSERT_EQ(got.size(), 2u);
+    double shortest = 1e9, longest = 0;
+    for (const Polyline& l : got)
+        shortest = std::min(shortest, length(l)), longest = std::max(longest, length(l));
+    EXPECT_NEAR(shortest, 30, 0.2) << "the line under the white rectangle is cut whole";
+    EXPECT_NEAR(longest, 70, 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, GantryVectorJoins, ::testing::Values("off", "optimize", "inside_out"),
+    [](const auto& info) { return std::string(info.param) == "inside_out" ? "InsideOut" : std::string(info.param); });
 
 } // namespace
