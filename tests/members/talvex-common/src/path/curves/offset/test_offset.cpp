@@ -204,6 +204,96 @@ TEST(CleanUp, ClearanceIsStrictAndFloored) {
     EXPECT_EQ(offset::pre_processing::keep_clear_pieces(joined, source, 1e-4, 1.0).size(), 1u);
 }
 
+// A kept piece against a source segment that is not its own nor beside it:
+// dropped where the two come nearer than the limit, kept where they stay
+// clear of it, whatever the chords alone say. The distances come from fine
+// polylines of both curves (within 0.0002 of them); pairs within 0.002 of
+// the limit are not judged.
+namespace {
+std::vector<Segment> polyline(const Segment& s) {
+    BezierPath p{PathElement::move(s.start())};
+    switch (s.kind) {
+    case Segment::Line: p.push_back(PathElement::line(s.p[1])); break;
+    case Segment::Quad: p.push_back(PathElement::quad(s.p[1], s.p[2])); break;
+    default: p.push_back(PathElement::cubic(s.p[1], s.p[2], s.p[3]));
+    }
+    return utils::segment_sequence(utils::flatten_to_segments(p, 2e-4));
+}
+double line_distance(Point a0, Point a1, Point b0, Point b1) {
+    const double s0 = cross(a1 - a0, b0 - a0), s1 = cross(a1 - a0, b1 - a0);
+    const double t0 = cross(b1 - b0, a0 - b0), t1 = cross(b1 - b0, a1 - b0);
+    if (((s0 < 0) != (s1 < 0)) && ((t0 < 0) != (t1 < 0))) return 0;
+    return std::min({length(b0 - utils::closest_on_chord(a0, a1, b0)), length(b1 - utils::closest_on_chord(a0, a1, b1)),
+                     length(a0 - utils::closest_on_chord(b0, b1, a0)), length(a1 - utils::closest_on_chord(b0, b1, a1))});
+}
+double polyline_distance(const std::vector<Segment>& a, const std::vector<Segment>& b) {
+    double best = INFINITY;
+    for (const Segment& x : a)
+        for (const Segment& y : b) best = std::min(best, line_distance(x.p[0], x.p[1], y.p[0], y.p[1]));
+    return best;
+}
+Segment moved(const Segment& s, Point v) {
+    Segment m = s;
+    for (int i = 0; i < m.count(); ++i) m.p[i] = m.p[i] + v;
+    return m;
+}
+}  // namespace
+
+TEST(CleanUp, ClearanceOfOtherSourceSegmentsAgainstSampledDistance) {
+    const double distance = 1.0, tol = 0.001, limit = distance - tol;
+    auto kept = [&](const SegmentRecord& piece, const Segment& source) {
+        return !offset::pre_processing::keep_clear_pieces({{piece}}, {src(source, 10)}, tol, distance).empty();
+    };
+    // A source curve bulging 3 units above its chord towards a line 3.5 and
+    // 4.2 units above that chord: its chords are far apart, the curves 0.5
+    // and 1.2.
+    const Segment bulge = Segment::cubic({0, 0}, {3, 4}, {7, 4}, {10, 0});
+    struct Case {
+        const char* what;
+        SegmentRecord piece;
+        bool keep;
+    } table[] = {
+        {"line over the bulge, 0.5 away", SegmentRecord::offset(Segment::line({0, 3.5}, {10, 3.5}), 1), false},
+        {"line over the bulge, 1.2 away", SegmentRecord::offset(Segment::line({0, 4.2}, {10, 4.2}), 1), true},
+        {"join over the bulge, 0.5 away", SegmentRecord::join(Segment::line({0, 3.5}, {10, 3.5}), {3}), false},
+        {"curve dipping to the bulge", SegmentRecord::offset(Segment::cubic({0, 6}, {3, 2}, {7, 2}, {10, 6}), 1), false},
+    };
+    for (const Case& c : table) EXPECT_EQ(kept(c.piece, bulge), c.keep) << c.what;
+
+    // Random pairs of every kind moved apart to about the limit.
+    std::mt19937 rng(2027);
+    std::uniform_real_distribution<double> u(0, 10), target(limit - 0.02, limit + 0.02), turn(0, 2 * M_PI);
+    auto random_segment = [&](int kind) {
+        Point p[4];
+        for (Point& q : p) q = {u(rng), u(rng)};
+        return kind == 0 ? Segment::line(p[0], p[1])
+               : kind == 1 ? Segment::quad(p[0], p[1], p[2])
+                           : Segment::cubic(p[0], p[1], p[2], p[3]);
+    };
+    int judged[2] = {0, 0};
+    for (int n = 0; n < 180; ++n) {
+        const Segment source = random_segment(n % 3);
+        const Segment start = random_segment((n / 3) % 3);
+        const double want = target(rng), angle = turn(rng);
+        const Point v{std::cos(angle), std::sin(angle)};
+        const auto ps = polyline(source);
+        auto at = [&](double s) { return polyline_distance(ps, polyline(moved(start, v * s))); };
+        double lo = 0, hi = 1;
+        while (at(hi) < want && hi < 1e3) hi *= 2;
+        if (!(at(lo) < want)) continue;
+        for (int k = 0; k < 24; ++k) ((at((lo + hi) / 2) < want) ? lo : hi) = (lo + hi) / 2;
+        const Segment piece = moved(start, v * hi);
+        const double d = at(hi);
+        if (std::fabs(d - limit) < 0.002) continue;
+        const bool keep = d > limit;
+        ++judged[keep];
+        EXPECT_EQ(kept(SegmentRecord::offset(piece, 1), source), keep) << "pair " << n << " at " << d;
+        EXPECT_EQ(kept(SegmentRecord::join(piece, {4}), source), keep) << "joined pair " << n << " at " << d;
+    }
+    EXPECT_GT(judged[0], 40);
+    EXPECT_GT(judged[1], 40);
+}
+
 // Offsets of glyph outlines and random closed paths stay at the offset
 // distance from the source, and every offset contour of a closed subpath is
 // closed.
