@@ -266,7 +266,7 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
         const Rect& rb = source_boxes[k];
         const double big = std::max({std::fabs(ra.x0), std::fabs(ra.y0), std::fabs(ra.x1), std::fabs(ra.y1),
                                      std::fabs(rb.x0), std::fabs(rb.y0), std::fabs(rb.x1), std::fabs(rb.y1)});
-        return distance_lower_bound(a.segment, b.segment) >= limit + 2 * tolerance + 1e-9 * (1 + big);
+        return distance_bound_exceeds(a.segment, b.segment, limit + 2 * tolerance + 1e-9 * (1 + big));
     };
     // The clearance of one record, exact down to the limit (nearer than the
     // limit it stops at the first source record that shows it).

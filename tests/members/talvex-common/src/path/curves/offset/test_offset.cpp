@@ -210,28 +210,6 @@ TEST(CleanUp, ClearanceIsStrictAndFloored) {
 // polylines of both curves (within 0.0002 of them); pairs within 0.002 of
 // the limit are not judged.
 namespace {
-std::vector<Segment> polyline(const Segment& s) {
-    BezierPath p{PathElement::move(s.start())};
-    switch (s.kind) {
-    case Segment::Line: p.push_back(PathElement::line(s.p[1])); break;
-    case Segment::Quad: p.push_back(PathElement::quad(s.p[1], s.p[2])); break;
-    default: p.push_back(PathElement::cubic(s.p[1], s.p[2], s.p[3]));
-    }
-    return utils::segment_sequence(utils::flatten_to_segments(p, 2e-4));
-}
-double line_distance(Point a0, Point a1, Point b0, Point b1) {
-    const double s0 = cross(a1 - a0, b0 - a0), s1 = cross(a1 - a0, b1 - a0);
-    const double t0 = cross(b1 - b0, a0 - b0), t1 = cross(b1 - b0, a1 - b0);
-    if (((s0 < 0) != (s1 < 0)) && ((t0 < 0) != (t1 < 0))) return 0;
-    return std::min({length(b0 - utils::closest_on_chord(a0, a1, b0)), length(b1 - utils::closest_on_chord(a0, a1, b1)),
-                     length(a0 - utils::closest_on_chord(b0, b1, a0)), length(a1 - utils::closest_on_chord(b0, b1, a1))});
-}
-double polyline_distance(const std::vector<Segment>& a, const std::vector<Segment>& b) {
-    double best = INFINITY;
-    for (const Segment& x : a)
-        for (const Segment& y : b) best = std::min(best, line_distance(x.p[0], x.p[1], y.p[0], y.p[1]));
-    return best;
-}
 Segment moved(const Segment& s, Point v) {
     Segment m = s;
     for (int i = 0; i < m.count(); ++i) m.p[i] = m.p[i] + v;
@@ -276,8 +254,8 @@ TEST(CleanUp, ClearanceOfOtherSourceSegmentsAgainstSampledDistance) {
         const Segment start = random_segment((n / 3) % 3);
         const double want = target(rng), angle = turn(rng);
         const Point v{std::cos(angle), std::sin(angle)};
-        const auto ps = polyline(source);
-        auto at = [&](double s) { return polyline_distance(ps, polyline(moved(start, v * s))); };
+        const auto ps = fine_polyline(source);
+        auto at = [&](double s) { return polyline_distance(ps, fine_polyline(moved(start, v * s))); };
         double lo = 0, hi = 1;
         while (at(hi) < want && hi < 1e3) hi *= 2;
         if (!(at(lo) < want)) continue;
