@@ -460,6 +460,41 @@ TEST(OffsetBoxIndex, SameBoxesAsLookingAtAll) {
     }
 }
 
+// The candidate pairs of a sweep over boxes, within one list and between
+// two: every pair whose boxes come within the reach (or with a box that is
+// not finite), and only such pairs, ascending and each once, as the pairwise
+// tests that take them in order expect.
+TEST(OffsetBoxIndex, NearPairsInOrderAsLookingAtAll) {
+    std::mt19937 rng(452);
+    std::uniform_real_distribution<double> u(-50, 50), size(0, 6), pick(0, 1);
+    auto boxes = [&](int count) {
+        std::vector<Rect> r;
+        for (int k = 0; k < count; ++k) {
+            const double x = u(rng), y = u(rng), w = pick(rng) < 0.05 ? 80 : size(rng);
+            r.push_back(pick(rng) < 0.02 ? Rect{NAN, NAN, NAN, NAN} : Rect{x, y, x + w, y + size(rng)});
+        }
+        return r;
+    };
+    auto near = [](const Rect& a, const Rect& b, double reach) {
+        const bool finite = std::isfinite(a.x0) && std::isfinite(b.x0);
+        return !finite || !(a.x0 > b.x1 + reach || b.x0 > a.x1 + reach || a.y0 > b.y1 + reach || b.y0 > a.y1 + reach);
+    };
+    using Pairs = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+    for (int count : {0, 1, 40, 700}) {
+        const double reach = size(rng) * 0.2;
+        const std::vector<Rect> first = boxes(count), second = boxes(count / 2 + 3);
+        Pairs within, between;
+        for (std::uint32_t i = 0; i < first.size(); ++i) {
+            for (std::uint32_t j = 0; j < first.size(); ++j)
+                if (i != j && near(first[i], first[j], reach)) within.emplace_back(i, j);
+            for (std::uint32_t j = 0; j < second.size(); ++j)
+                if (near(first[i], second[j], reach)) between.emplace_back(i, j);
+        }
+        EXPECT_EQ(offset::records::x_near_pairs(first, reach), within) << count << " boxes";
+        EXPECT_EQ(offset::records::x_near_pairs(first, second, reach), between) << count << " boxes";
+    }
+}
+
 // A subpath of two segments: its one pair of segments is both the
 // consecutive pair and the first and last, so both its joints are left out
 // of the crossings (a joint taken for a crossing made every such offset fail).
