@@ -204,7 +204,7 @@ TEST(CleanUp, ClearanceIsStrictAndFloored) {
     EXPECT_EQ(offset::pre_processing::keep_clear_pieces(joined, source, 1e-4, 1.0).size(), 1u);
 }
 
-// A kept piece against a source segment that is not its own nor beside it:
+// A kept curve against a source segment that is not its own nor beside it:
 // dropped where the two come nearer than the limit, kept where they stay
 // clear of it, whatever the chords alone say. The distances come from fine
 // polylines of both curves (within 0.0002 of them); pairs within 0.002 of
@@ -219,8 +219,8 @@ Segment moved(const Segment& s, Point v) {
 
 TEST(CleanUp, ClearanceOfOtherSourceSegmentsAgainstSampledDistance) {
     const double distance = 1.0, tol = 0.001, limit = distance - tol;
-    auto kept = [&](const SegmentRecord& piece, const Segment& source) {
-        return !offset::pre_processing::keep_clear_pieces({{piece}}, {src(source, 10)}, tol, distance).empty();
+    auto kept = [&](const SegmentRecord& curve, const Segment& source) {
+        return !offset::pre_processing::keep_clear_pieces({{curve}}, {src(source, 10)}, tol, distance).empty();
     };
     // A source curve bulging 3 units above its chord towards a line 3.5 and
     // 4.2 units above that chord: its chords are far apart, the curves 0.5
@@ -228,7 +228,7 @@ TEST(CleanUp, ClearanceOfOtherSourceSegmentsAgainstSampledDistance) {
     const Segment bulge = Segment::cubic({0, 0}, {3, 4}, {7, 4}, {10, 0});
     struct Case {
         const char* what;
-        SegmentRecord piece;
+        SegmentRecord curve;
         bool keep;
     } table[] = {
         {"line over the bulge, 0.5 away", SegmentRecord::offset(Segment::line({0, 3.5}, {10, 3.5}), 1), false},
@@ -236,7 +236,7 @@ TEST(CleanUp, ClearanceOfOtherSourceSegmentsAgainstSampledDistance) {
         {"join over the bulge, 0.5 away", SegmentRecord::join(Segment::line({0, 3.5}, {10, 3.5}), {3}), false},
         {"curve dipping to the bulge", SegmentRecord::offset(Segment::cubic({0, 6}, {3, 2}, {7, 2}, {10, 6}), 1), false},
     };
-    for (const Case& c : table) EXPECT_EQ(kept(c.piece, bulge), c.keep) << c.what;
+    for (const Case& c : table) EXPECT_EQ(kept(c.curve, bulge), c.keep) << c.what;
 
     // Random pairs of every kind moved apart to about the limit.
     std::mt19937 rng(2027);
@@ -260,13 +260,13 @@ TEST(CleanUp, ClearanceOfOtherSourceSegmentsAgainstSampledDistance) {
         while (at(hi) < want && hi < 1e3) hi *= 2;
         if (!(at(lo) < want)) continue;
         for (int k = 0; k < 24; ++k) ((at((lo + hi) / 2) < want) ? lo : hi) = (lo + hi) / 2;
-        const Segment piece = moved(start, v * hi);
+        const Segment curve = moved(start, v * hi);
         const double d = at(hi);
         if (std::fabs(d - limit) < 0.002) continue;
         const bool keep = d > limit;
         ++judged[keep];
-        EXPECT_EQ(kept(SegmentRecord::offset(piece, 1), source), keep) << "pair " << n << " at " << d;
-        EXPECT_EQ(kept(SegmentRecord::join(piece, {4}), source), keep) << "joined pair " << n << " at " << d;
+        EXPECT_EQ(kept(SegmentRecord::offset(curve, 1), source), keep) << "pair " << n << " at " << d;
+        EXPECT_EQ(kept(SegmentRecord::join(curve, {4}), source), keep) << "joined pair " << n << " at " << d;
     }
     EXPECT_GT(judged[0], 40);
     EXPECT_GT(judged[1], 40);
