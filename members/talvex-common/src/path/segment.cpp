@@ -479,13 +479,16 @@ double min_distance(const Segment& a, const Segment& b, double accuracy, double 
     return s.best;
 }
 
-double distance_lower_bound(const Segment& a, const Segment& b) {
+bool distance_bound_exceeds(const Segment& a, const Segment& b, double threshold) {
     double fa = 0, fb = 0;
     const double cd = chord_distance(a.start(), a.end(), b.start(), b.end(), fa, fb);
-    if (!std::isfinite(cd)) return -std::numeric_limits<double>::infinity();
+    if (!std::isfinite(cd)) return false;
+    // The bound is the larger of the chords' distance less the bulges and the
+    // facing gap: where the first already exceeds the threshold, so does it.
     double lb = cd - flatness(a) - flatness(b);
+    if (lb > threshold) return true;
     if (cd > 0) lb = std::max(lb, facing_gap(a, b, fa, fb, cd));
-    return std::isnan(lb) ? -std::numeric_limits<double>::infinity() : lb;
+    return !std::isnan(lb) && lb > threshold;
 }
 
 Roots solve_quadratic(double a, double b, double c) {

@@ -91,10 +91,11 @@ struct Segment {
 double min_distance(const Segment& a, const Segment& b, double accuracy,
                     double bound = std::numeric_limits<double>::infinity());
 
-// A lower bound of the distance between two segments from their chords and
-// control points alone (no subdivision): cheap, and tight where the two are
-// far apart compared with their bulges. Minus infinity where it tells nothing.
-double distance_lower_bound(const Segment& a, const Segment& b);
+// Whether a lower bound of the distance between two segments from their
+// chords and control points alone (no subdivision) exceeds the threshold:
+// cheap, and tight where the two are far apart compared with their bulges.
+// False where the bound tells nothing.
+bool distance_bound_exceeds(const Segment& a, const Segment& b, double threshold);
 
 // Real roots of a*t^2 + b*t + c and a*t^3 + b*t^2 + c*t + d, in solver order.
 struct Roots {

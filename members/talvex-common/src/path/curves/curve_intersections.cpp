@@ -511,7 +511,7 @@ void search(const Segment& F, const Segment& G, double accuracy, SearchLog& log)
     // another: curves certainly farther apart than that have none.
     if (!std::isnan(accuracy) && std::isfinite(bound)) {
         const double reach = std::max({accuracy, bound * 1e-10, kEpsilon});
-        if (distance_lower_bound(F, G) > 2 * reach + 1e-9 * (1 + bound)) {
+        if (distance_bound_exceeds(F, G, 2 * reach + 1e-9 * (1 + bound))) {
             log.apart = true;
             return;
         }

@@ -9,6 +9,7 @@
 #include FT_OUTLINE_H
 
 #include <clipper.hpp>
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -189,6 +190,34 @@ inline double clipper_area(const BezierPath& a, const BezierPath& b, ClipperLib:
     double s = 0;
     for (const auto& q : sol) s += ClipperLib::Area(q);
     return s / (kClipperScale * kClipperScale);
+}
+
+// One segment flattened within 0.0002, and the distance of two such
+// polylines (within that of the curves' own).
+inline std::vector<path::Segment> fine_polyline(const path::Segment& s) {
+    BezierPath p{PathElement::move(s.start())};
+    switch (s.kind) {
+    case path::Segment::Line: p.push_back(PathElement::line(s.p[1])); break;
+    case path::Segment::Quad: p.push_back(PathElement::quad(s.p[1], s.p[2])); break;
+    default: p.push_back(PathElement::cubic(s.p[1], s.p[2], s.p[3]));
+    }
+    return path::utils::segment_sequence(path::utils::flatten_to_segments(p, 2e-4));
+}
+inline double line_distance(Point a0, Point a1, Point b0, Point b1) {
+    using path::cross;
+    using path::length;
+    using path::utils::closest_on_chord;
+    const double s0 = cross(a1 - a0, b0 - a0), s1 = cross(a1 - a0, b1 - a0);
+    const double t0 = cross(b1 - b0, a0 - b0), t1 = cross(b1 - b0, a1 - b0);
+    if (((s0 < 0) != (s1 < 0)) && ((t0 < 0) != (t1 < 0))) return 0;
+    return std::min({length(b0 - closest_on_chord(a0, a1, b0)), length(b1 - closest_on_chord(a0, a1, b1)),
+                     length(a0 - closest_on_chord(b0, b1, a0)), length(a1 - closest_on_chord(b0, b1, a1))});
+}
+inline double polyline_distance(const std::vector<path::Segment>& a, const std::vector<path::Segment>& b) {
+    double best = INFINITY;
+    for (const path::Segment& x : a)
+        for (const path::Segment& y : b) best = std::min(best, line_distance(x.p[0], x.p[1], y.p[0], y.p[1]));
+    return best;
 }
 
 }  // namespace pt

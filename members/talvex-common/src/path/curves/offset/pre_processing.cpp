@@ -248,6 +248,26 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
         indexed ? std::optional<records::BoxIndex>(std::in_place, source) : std::nullopt;
     const double reach = indexed ? limit + 1e-9 * (std::fabs(limit) + 1 + index->big()) : 0;
     std::vector<std::uint32_t> near;
+    // Whether a record is clear of one source record by a bound alone, before
+    // any distance search: the two curves' chord distance less their bulges,
+    // or the gap between how far each reaches towards the other, is a lower
+    // bound of their distance. Where it passes the limit by twice the accuracy
+    // and a margin for rounding, no pair of their points comes nearer than
+    // the limit, and neither do the chords of two curves straight within the
+    // accuracy (each lies within three quarters of it of its chord), which is
+    // all the measurement below could find nearer. A join
+    // of the source record (never measured), the source segment a record is
+    // the offset of (always within the accuracy of the limit) and the two
+    // beside it (which meet it there) are left to the measurement at once.
+    auto clear_by_bound = [&](const SegmentRecord& a, const Rect& ra, std::size_t k) {
+        const SegmentRecord& b = source[k];
+        if (a.kind == SegmentRecord::Join ? a.shares_source(b) : a.index + 1 >= b.index && b.index + 1 >= a.index)
+            return false;
+        const Rect& rb = source_boxes[k];
+        const double big = std::max({std::fabs(ra.x0), std::fabs(ra.y0), std::fabs(ra.x1), std::fabs(ra.y1),
+                                     std::fabs(rb.x0), std::fabs(rb.y0), std::fabs(rb.x1), std::fabs(rb.y1)});
+        return distance_bound_exceeds(a.segment, b.segment, limit + 2 * tolerance + 1e-9 * (1 + big));
+    };
     // The clearance of one record, exact down to the limit (nearer than the
     // limit it stops at the first source record that shows it).
     auto record_clearance = [&](const SegmentRecord& a) {
@@ -255,6 +275,7 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
         const Rect ra = a.segment.hull_bounds();
         auto measure = [&](std::size_t k) {
             if (!(box_gap(ra, source_boxes[k]) < limit)) return;
+            if (clear_by_bound(a, ra, k)) return;
             double d = records::record_distance(a, source[k], tolerance, true, limit);
             if (!std::isnan(d) && d < clearance) clearance = d;
         };

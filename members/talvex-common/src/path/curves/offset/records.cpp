@@ -103,6 +103,26 @@ bool finite_box(const Rect& r) {
     return std::isfinite(r.x0) && std::isfinite(r.y0) && std::isfinite(r.x1) && std::isfinite(r.y1);
 }
 
+// Pairs in ascending order without repeats, as sorting and dropping repeats
+// leave them, with firsts below `firsts`: placed by their first index, then
+// each first's few partners sorted, rather than sorting the whole list.
+void sort_pairs(std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs, std::size_t firsts) {
+    std::vector<std::uint32_t> start(firsts + 1, 0);
+    for (const auto& p : pairs) ++start[p.first + 1];
+    for (std::size_t f = 0; f < firsts; ++f) start[f + 1] += start[f];
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> out(pairs.size());
+    std::vector<std::uint32_t> at(start.begin(), start.end() - 1);
+    for (const auto& p : pairs) out[at[p.first]++] = p;
+    std::size_t kept = 0;
+    for (std::size_t f = 0; f < firsts; ++f) {
+        std::sort(out.begin() + start[f], out.begin() + start[f + 1]);
+        for (std::size_t i = start[f]; i < start[f + 1]; ++i)
+            if (kept == 0 || out[kept - 1] != out[i]) out[kept++] = out[i];
+    }
+    out.resize(kept);
+    pairs = std::move(out);
+}
+
 // Sweep over the finite boxes of both lists (list 0 and 1) in the order of
 // their left edges: every pair whose x ranges come within the reach, once.
 template <class Emit>
@@ -145,8 +165,7 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> x_near_pairs(const std::vec
     for (std::uint32_t j = 0; j < second.size(); ++j)
         if (!finite_box(second[j]))
             for (std::uint32_t i = 0; i < first.size(); ++i) out.emplace_back(i, j);
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    sort_pairs(out, first.size());
     return out;
 }
 
@@ -161,8 +180,7 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> x_near_pairs(const std::vec
         if (!finite_box(boxes[i]))
             for (std::uint32_t j = 0; j < boxes.size(); ++j)
                 if (j != i) out.emplace_back(i, j), out.emplace_back(j, i);
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    sort_pairs(out, boxes.size());
     return out;
 }
 

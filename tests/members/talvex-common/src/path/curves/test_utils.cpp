@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "members/talvex-common/src/path/curves/pathops.h"
 #include "members/talvex-common/src/path/curves/traversable.h"
@@ -116,6 +117,35 @@ TEST(SegmentDistance, LinesAndFlatCubics) {
     EXPECT_NEAR(utils::segment_distance(bow, Segment::line({0, 1}, {3, 1}), 1e-3), 0.97, 1e-3);
     Segment arc = Segment::cubic({0, 0}, {0, 1}, {1, 1}, {1, 0});
     EXPECT_NEAR(utils::segment_distance(arc, Segment::line({0, 2}, {1, 2}), 1e-6), 1.25, 1e-5);
+}
+
+// The cheap bound that settles pairs before a search never passes the
+// curves' distance (by fine polylines), and does pass thresholds well below
+// it for curves far apart.
+TEST(SegmentDistance, BoundNeverPassesTheDistance) {
+    const Segment bulge = Segment::cubic({0, 0}, {3, 4}, {7, 4}, {10, 0});
+    EXPECT_FALSE(distance_bound_exceeds(bulge, Segment::line({0, 3.5}, {10, 3.5}), 0.5));
+    EXPECT_TRUE(distance_bound_exceeds(bulge, Segment::line({0, 9}, {10, 9}), 5));
+    std::mt19937 rng(31);
+    std::uniform_real_distribution<double> u(0, 10), shift(-12, 12);
+    auto random_segment = [&](int kind, Point o) {
+        Point p[4];
+        for (Point& q : p) q = Point{u(rng), u(rng)} + o;
+        return kind == 0 ? Segment::line(p[0], p[1])
+               : kind == 1 ? Segment::quad(p[0], p[1], p[2])
+                           : Segment::cubic(p[0], p[1], p[2], p[3]);
+    };
+    int passed = 0;
+    for (int n = 0; n < 300; ++n) {
+        const Segment a = random_segment(n % 3, {0, 0}), b = random_segment((n / 3) % 3, {shift(rng), shift(rng)});
+        const double d = polyline_distance(fine_polyline(a), fine_polyline(b));
+        for (double t : {0.0, 0.25 * d, 0.5 * d, 0.9 * d, d, d + 0.01, 2 * d + 1}) {
+            const bool exceeds = distance_bound_exceeds(a, b, t);
+            passed += exceeds;
+            if (exceeds) EXPECT_GT(d, t - 5e-4) << "pair " << n << " threshold " << t;
+        }
+    }
+    EXPECT_GT(passed, 150);
 }
 
 TEST(CubicIsFlat, ControlPointsNearChord) {

@@ -204,6 +204,74 @@ TEST(CleanUp, ClearanceIsStrictAndFloored) {
     EXPECT_EQ(offset::pre_processing::keep_clear_pieces(joined, source, 1e-4, 1.0).size(), 1u);
 }
 
+// A kept curve against a source segment that is not its own nor beside it:
+// dropped where the two come nearer than the limit, kept where they stay
+// clear of it, whatever the chords alone say. The distances come from fine
+// polylines of both curves (within 0.0002 of them); pairs within 0.002 of
+// the limit are not judged.
+namespace {
+Segment moved(const Segment& s, Point v) {
+    Segment m = s;
+    for (int i = 0; i < m.count(); ++i) m.p[i] = m.p[i] + v;
+    return m;
+}
+}  // namespace
+
+TEST(CleanUp, ClearanceOfOtherSourceSegmentsAgainstSampledDistance) {
+    const double distance = 1.0, tol = 0.001, limit = distance - tol;
+    auto kept = [&](const SegmentRecord& curve, const Segment& source) {
+        return !offset::pre_processing::keep_clear_pieces({{curve}}, {src(source, 10)}, tol, distance).empty();
+    };
+    // A source curve bulging 3 units above its chord towards a line 3.5 and
+    // 4.2 units above that chord: its chords are far apart, the curves 0.5
+    // and 1.2.
+    const Segment bulge = Segment::cubic({0, 0}, {3, 4}, {7, 4}, {10, 0});
+    struct Case {
+        const char* what;
+        SegmentRecord curve;
+        bool keep;
+    } table[] = {
+        {"line over the bulge, 0.5 away", SegmentRecord::offset(Segment::line({0, 3.5}, {10, 3.5}), 1), false},
+        {"line over the bulge, 1.2 away", SegmentRecord::offset(Segment::line({0, 4.2}, {10, 4.2}), 1), true},
+        {"join over the bulge, 0.5 away", SegmentRecord::join(Segment::line({0, 3.5}, {10, 3.5}), {3}), false},
+        {"curve dipping to the bulge", SegmentRecord::offset(Segment::cubic({0, 6}, {3, 2}, {7, 2}, {10, 6}), 1), false},
+    };
+    for (const Case& c : table) EXPECT_EQ(kept(c.curve, bulge), c.keep) << c.what;
+
+    // Random pairs of every kind moved apart to about the limit.
+    std::mt19937 rng(2027);
+    std::uniform_real_distribution<double> u(0, 10), target(limit - 0.02, limit + 0.02), turn(0, 2 * M_PI);
+    auto random_segment = [&](int kind) {
+        Point p[4];
+        for (Point& q : p) q = {u(rng), u(rng)};
+        return kind == 0 ? Segment::line(p[0], p[1])
+               : kind == 1 ? Segment::quad(p[0], p[1], p[2])
+                           : Segment::cubic(p[0], p[1], p[2], p[3]);
+    };
+    int judged[2] = {0, 0};
+    for (int n = 0; n < 180; ++n) {
+        const Segment source = random_segment(n % 3);
+        const Segment start = random_segment((n / 3) % 3);
+        const double want = target(rng), angle = turn(rng);
+        const Point v{std::cos(angle), std::sin(angle)};
+        const auto ps = fine_polyline(source);
+        auto at = [&](double s) { return polyline_distance(ps, fine_polyline(moved(start, v * s))); };
+        double lo = 0, hi = 1;
+        while (at(hi) < want && hi < 1e3) hi *= 2;
+        if (!(at(lo) < want)) continue;
+        for (int k = 0; k < 24; ++k) ((at((lo + hi) / 2) < want) ? lo : hi) = (lo + hi) / 2;
+        const Segment curve = moved(start, v * hi);
+        const double d = at(hi);
+        if (std::fabs(d - limit) < 0.002) continue;
+        const bool keep = d > limit;
+        ++judged[keep];
+        EXPECT_EQ(kept(SegmentRecord::offset(curve, 1), source), keep) << "pair " << n << " at " << d;
+        EXPECT_EQ(kept(SegmentRecord::join(curve, {4}), source), keep) << "joined pair " << n << " at " << d;
+    }
+    EXPECT_GT(judged[0], 40);
+    EXPECT_GT(judged[1], 40);
+}
+
 // Offsets of glyph outlines and random closed paths stay at the offset
 // distance from the source, and every offset contour of a closed subpath is
 // closed.
@@ -389,6 +457,41 @@ TEST(OffsetBoxIndex, SameBoxesAsLookingAtAll) {
             }
             ASSERT_EQ(got, want) << count << " boxes, query " << q;
         }
+    }
+}
+
+// The candidate pairs of a sweep over boxes, within one list and between
+// two: every pair whose boxes come within the reach (or with a box that is
+// not finite), and only such pairs, ascending and each once, as the pairwise
+// tests that take them in order expect.
+TEST(OffsetBoxIndex, NearPairsInOrderAsLookingAtAll) {
+    std::mt19937 rng(452);
+    std::uniform_real_distribution<double> u(-50, 50), size(0, 6), pick(0, 1);
+    auto boxes = [&](int count) {
+        std::vector<Rect> r;
+        for (int k = 0; k < count; ++k) {
+            const double x = u(rng), y = u(rng), w = pick(rng) < 0.05 ? 80 : size(rng);
+            r.push_back(pick(rng) < 0.02 ? Rect{NAN, NAN, NAN, NAN} : Rect{x, y, x + w, y + size(rng)});
+        }
+        return r;
+    };
+    auto near = [](const Rect& a, const Rect& b, double reach) {
+        const bool finite = std::isfinite(a.x0) && std::isfinite(b.x0);
+        return !finite || !(a.x0 > b.x1 + reach || b.x0 > a.x1 + reach || a.y0 > b.y1 + reach || b.y0 > a.y1 + reach);
+    };
+    using Pairs = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+    for (int count : {0, 1, 40, 700}) {
+        const double reach = size(rng) * 0.2;
+        const std::vector<Rect> first = boxes(count), second = boxes(count / 2 + 3);
+        Pairs within, between;
+        for (std::uint32_t i = 0; i < first.size(); ++i) {
+            for (std::uint32_t j = 0; j < first.size(); ++j)
+                if (i != j && near(first[i], first[j], reach)) within.emplace_back(i, j);
+            for (std::uint32_t j = 0; j < second.size(); ++j)
+                if (near(first[i], second[j], reach)) between.emplace_back(i, j);
+        }
+        EXPECT_EQ(offset::records::x_near_pairs(first, reach), within) << count << " boxes";
+        EXPECT_EQ(offset::records::x_near_pairs(first, second, reach), between) << count << " boxes";
     }
 }
 
