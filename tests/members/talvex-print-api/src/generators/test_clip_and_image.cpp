@@ -622,6 +622,35 @@ std::vector<VectorFamily> vector_families()
     };
 }
 
+// A job whose only cut shows nothing of itself (under a clip path that lies
+// away from it or holds no shape, or with a white fill drawn over all of
+// it) is refused in every family as one whose clipping leaves nothing to
+// cut, not sent as a job that cuts nothing.
+TEST_F(ClipAndImageCuts, AJobWhoseOnlyCutShowsNothingIsRefused)
+{
+    const auto drawing = [](const std::string& defs, const std::string& square, const std::string& over) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120" viewBox="0 0 200 120"><defs>)" + defs
+               + R"(</defs><rect x="10" y="10" width="100" height="100" fill="none" stroke="#000")" + square + "/>"
+               + over + "</svg>";
+    };
+    const struct {
+        const char* name;
+        std::string svg;
+    } cases[] = {
+        {"ClipAway", drawing(R"(<clipPath id="c"><rect x="150" y="10" width="40" height="40"/></clipPath>)",
+                         R"X( clip-path="url(#c)")X", "")},
+        {"ClipOfNoShape", drawing(R"(<clipPath id="c"/>)", R"X( clip-path="url(#c)")X", "")},
+        {"UnderAWhiteFill", drawing("", "", R"(<rect x="0" y="0" width="120" height="120" fill="#fff"/>)")},
+    };
+    for (const auto& c : cases)
+        for (const auto& family : vector_families()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + family.name);
+            const auto cut = run(family.settings, c.svg, family.model);
+            EXPECT_EQ(cut.error, "No vector paths remaining after clipping.")
+                << hpgl_segments(cut.bytes, family.hpgl_units_per_inch).size() << " moves cut";
+        }
+}
+
 void ClipAndImageCuts::expect_cut_as_drawn(const std::string& svg, bool shown)
 {
     const InkMask ref = reference(svg, kDotsPerInch / 96);
