@@ -6,6 +6,7 @@
 #include "common/printing/printgeneration.h"
 #include "common/printing/printjobsettings.h"
 #include "common/printing/printmachineinfo.h"
+#include "common/printing/time-estimation/timeestimator.h"
 #include "common/utilities/vector/bezier.h"
 
 #include <QDebug>
@@ -26,6 +27,13 @@ Machine::MachineType mt(int type)
 bool isType5or15(int type)
 {
     return type == 5 || type == 15;
+}
+// A machine of the newer controller platform whose run times cannot be
+// estimated: an estimate stored for it (by an earlier version of the
+// program) is no time the job takes, and the machine is told none.
+bool runTimeUnknown(int type)
+{
+    return Machine::isSorvekRpcMachine(mt(type)) && !TimeEstimator::estimatesFor(type);
 }
 } // namespace
 
@@ -741,8 +749,8 @@ void PrintFile::endRasterProcess(const PrintJobSettings &, const PrintMachineInf
 {
     pushTemporaryData();
     if (m_rasterTimeTagAllowed) {
-        const bool engrave = process && process->processType() == 1;
-        addPcl("&tE", QString::number(timeTagValue(process, pageIndex, machine.machineId, engrave)));
+        const bool carriesTime = process && process->processType() == 1 && !runTimeUnknown(machine.machineType);
+        addPcl("&tE", QString::number(timeTagValue(process, pageIndex, machine.machineId, carriesTime)));
     }
 }
 
@@ -916,6 +924,7 @@ void PrintFile::endVectorProcess(const ProcessPtr &process, int pageIndex, int m
     pushTemporaryData();
     if (m_vectorTimeTagAllowed) {
         const int kind = process ? process->processType() : 0;
-        addHpgl("TE", QString::number(timeTagValue(process, pageIndex, machineId, kind == 2 || kind == 4)));
+        const bool carriesTime = (kind == 2 || kind == 4) && !runTimeUnknown(m_machineType);
+        addHpgl("TE", QString::number(timeTagValue(process, pageIndex, machineId, carriesTime)));
     }
 }

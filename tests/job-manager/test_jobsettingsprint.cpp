@@ -3,6 +3,9 @@
 // of the link to a listener of the test on 127.0.0.1 and the print file
 // decoded: what the machine is told the job takes (the time of each process)
 // follows what it is given to run.
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
 #include "tests/job-manager/advancedpagetestsupport.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
@@ -214,5 +217,51 @@ TEST_F(EditThenPrint, EachStampSettingReachesTheMachine)
         EXPECT_NE(changed, before) << "the machine gets the rows of before the change";
         ASSERT_NO_FATAL_FAILURE(m.save(true));
         EXPECT_EQ(rowsOf(m.quickPrint()), changed) << "saved, closed and opened again";
+    }
+}
+
+// On the machines of the controller platform, one whose motion the program
+// knows and one whose model it has no motion for: the first is told how long
+// each process takes (seconds to minutes for this small job, never hours)
+// and the dialog shows its run time; the second shows none and is told none
+// (0, as the machines that get no estimate are), also for a job that holds
+// an estimate an earlier version made for it (the days its unknown motion
+// gave for a minute's work).
+TEST_F(EditThenPrint, OnlyAMachineWhoseMotionIsKnownIsToldARunTime)
+{
+    struct Case {
+        const char *name;
+        Machine::MachineType type;
+        bool known;
+        double stored; // an estimate the job holds for the machine, in seconds; below 0 none
+    };
+    const std::vector<Case> cases{{"Tarvo 12", Machine::SORVEK_TARVO_12, true, -1},
+                                  {"Lirra 12", Machine::SORVEK_LIRRA_12, false, -1},
+                                  {"Lirra 12, an estimate stored", Machine::SORVEK_LIRRA_12, false, 765055}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditAndPrint m;
+        MachineBench bench(m, c.type, {{"CO2", "40"}}, false);
+        QString held = processes();
+        if (c.stored >= 0) {
+            const int machineId = Machines::inst().currentMachine()->id();
+            const QString estimate =
+                QmlStructureProcess::timeEstimatesToText({{0, {{machineId, c.stored}}}}).toHtmlEscaped();
+            held.replace(QStringLiteral("passes=\"1\""),
+                         QStringLiteral("passes=\"1\" timeEstimation=\"%1\"").arg(estimate));
+        }
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Known motion: ") + QLatin1String(c.name),
+                                       engravedAndCutDrawing(), held));
+        EXPECT_EQ(m.dialog->property("showRunTime").toBool(), c.known) << "the dialog's run time";
+        const std::vector<double> tags = timeTags(m.quickPrint());
+        ASSERT_EQ(tags.size(), 2u) << text(tags);
+        for (const double seconds : tags) {
+            if (c.known) {
+                EXPECT_GT(seconds, 0) << text(tags);
+                EXPECT_LT(seconds, 3600) << text(tags);
+            } else {
+                EXPECT_EQ(seconds, 0) << text(tags);
+            }
+        }
     }
 }

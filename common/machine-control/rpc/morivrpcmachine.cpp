@@ -15,6 +15,8 @@
 #include <thrift/transport/TSocket.h>
 #include <thrift/transport/TTransportException.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 
@@ -134,6 +136,16 @@ void MorivRpcMachine::registerMotionProfileProvider()
         return true;
     }();
     (void)registered;
+}
+
+bool MorivRpcMachine::hasMotionProfile(Machine::MachineType type)
+{
+    return std::any_of(std::begin(typeCodes), std::end(typeCodes), [type](const TypeCode &tc) { return tc.type == type; });
+}
+
+bool MorivRpcMachine::allowsTimeEstimation() const
+{
+    return NetworkMachine::allowsTimeEstimation() && hasMotionProfile(machineType());
 }
 
 int MorivRpcMachine::embeddedMachineTypeFromMachineType(const Machine::MachineType &type)

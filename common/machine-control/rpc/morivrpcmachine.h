@@ -57,6 +57,12 @@ public:
     // classes' rotary speed limit.
     static void registerMotionProfileProvider();
 
+    // A model without a controller code has no motion profile (every value
+    // of it is 0): nothing can tell how long it takes to run a job.
+    static bool hasMotionProfile(Machine::MachineType type);
+    // Run times are estimated only from a motion profile of the model.
+    bool allowsTimeEstimation() const override;
+
     // Converters between program types and controller codes.
     static int embeddedMachineTypeFromMachineType(const Machine::MachineType &type);
     static Machine::MachineType machineTypeFromEmbeddedMachineType(const int &code);

@@ -1,6 +1,7 @@
 #include "common/printing/time-estimation/timeestimator.h"
 
 #include "common/database/processes/qmlstructureprocess.h"
+#include "common/machine-control/rpc/morivrpcmachine.h"
 #include "common/printing/printgeneration.h"
 #include "common/printing/printjobsettings.h"
 #include "common/printing/printmachineinfo.h"
@@ -19,10 +20,19 @@ TimeEstimator::TimeEstimator(int machineType, bool estimateAll, bool reportTimes
 
 TimeEstimator::~TimeEstimator() = default;
 
+bool TimeEstimator::estimatesFor(int machineType)
+{
+    const auto type = static_cast<Machine::MachineType>(machineType);
+    const int series = int(Machine::driverFromType(type));
+    // A model without a motion profile has its speeds and accelerations all
+    // 0: an estimate of it would be days for a minute's work.
+    return (series == 5 || series == 6 || series == 7 || series == 9 || series == 10)
+           && MorivRpcMachine::hasMotionProfile(type);
+}
+
 std::unique_ptr<MachineEstimator> TimeEstimator::createMachineEstimator(int machineType)
 {
-    const int series = int(Machine::driverFromType(static_cast<Machine::MachineType>(machineType)));
-    if (series == 5 || series == 6 || series == 7 || series == 9 || series == 10)
+    if (estimatesFor(machineType))
         return std::make_unique<MorivRpcEstimator>();
     return nullptr;
 }

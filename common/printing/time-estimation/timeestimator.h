@@ -16,6 +16,9 @@ public:
     TimeEstimator(int machineType, bool estimateAll, bool reportTimes);
     ~TimeEstimator() override;
 
+    // Whether the run times of that kind of machine can be estimated: the
+    // machines of the newer controller platform whose motion is known.
+    static bool estimatesFor(int machineType);
     static std::unique_ptr<MachineEstimator> createMachineEstimator(int machineType);
     // How often the print data of a process runs: its passes, 0 for none; 1
     // for a vector process whose workers repeat the paths themselves.

@@ -398,6 +398,38 @@ std::optional<std::string> send_data(int fd, const std::vector<uint8_t>& data, s
     return await_delivery(fd, *peer, delivery_timeout, receiver_closed, dropped);
 }
 
+// After a print the receiver's side has acknowledged whole: ends our side
+// and waits for the receiver to end its own. Acknowledged is not read: a
+// receiver that closes with part of the print still unread resets the
+// connection, and the print is lost. One that ends in order has read up to
+// our end (`ended` is set). One that keeps the connection open past
+// `timeout` tells nothing either way and is left as it is.
+std::optional<std::string> await_receiver_end(int fd, const std::string& peer, std::chrono::milliseconds timeout,
+    bool& ended)
+{
+    ended = false;
+    if (::shutdown(fd, SHUT_WR) != 0)
+        return "Error shutting down connection: " + errno_text(errno);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    uint8_t scratch[16384];
+    for (;;) {
+        const ssize_t r = ::recv(fd, scratch, sizeof(scratch), MSG_DONTWAIT);
+        if (r == 0) {
+            ended = true;
+            return std::nullopt;
+        }
+        if (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return "Error writing print data to " + peer + ": the receiver reset the connection after the data, "
+                   "which it may not have read whole (" + errno_text(errno) + ")";
+        if (std::chrono::steady_clock::now() >= deadline)
+            return std::nullopt;
+        if (r > 0)
+            continue; // what it says after the data answers nothing: dropped
+        pollfd p{fd, POLLIN, 0};
+        ::poll(&p, 1, poll_ms(deadline, std::chrono::milliseconds(100)));
+    }
+}
+
 ErrorOr<uint64_t> send_direct(const Address& a, const std::vector<uint8_t>& data, const Options& o)
 {
     auto fd = connect_with_timeout(a, o.connect_timeout);
@@ -408,8 +440,14 @@ ErrorOr<uint64_t> send_direct(const Address& a, const std::vector<uint8_t>& data
     size_t dropped = 0;
     if (auto e = send_data(s.fd(), data, o.direct_write_timeout, o.direct_write_timeout, dropped))
         return ErrorOr<uint64_t>::failure(*e);
-    if (auto e = shutdown_both(s.fd()))
+    auto peer = peer_text(s.fd());
+    bool ended = false;
+    if (auto e = await_receiver_end(s.fd(), peer ? *peer : a.text, o.direct_write_timeout, ended))
         return ErrorOr<uint64_t>::failure(*e);
+    // A connection the receiver has ended is over: there is nothing left to shut.
+    if (!ended)
+        if (auto e = shutdown_both(s.fd()))
+            return ErrorOr<uint64_t>::failure(*e);
     return static_cast<uint64_t>(data.size());
 }
 

@@ -116,7 +116,9 @@ Result<std::optional<BezierPath>> group_clip_region(const Group& group, const Tr
         Transform::compose(group.clip_path->transform, Transform::compose(group.transform, accumulated));
     auto k = clip_region(*group.clip_path, to_output);
     if (!k) return k.take_error();
-    if (!*k) return incoming;
+    // A clip path of no shape lets nothing of the group through, as the
+    // drawing shows it and its engraving paints it: an empty region.
+    if (!*k) return std::optional<BezierPath>(BezierPath{});
     // The region is brought into the output coordinates of the paths it clips.
     BezierPath region = shifted(std::move(**k), document.origin_x, document.origin_y);
     if (!incoming) return std::optional<BezierPath>(std::move(region));

@@ -220,6 +220,9 @@ Status ordered_vector_paths(const VectorPathsInput& in, const std::function<void
         for (auto& gp : *paths)
             list.push_back(gp.take_elements());
     }
+    // A path that clipping (or a white fill drawn over it) left nothing of
+    // is no path to cut.
+    std::erase_if(list, [](const path::BezierPath& p) { return p.empty(); });
     if (list.empty())
         return R::failure("No vector paths remaining after clipping.");
     list = path::traversable::split_all_subpaths(std::move(list));

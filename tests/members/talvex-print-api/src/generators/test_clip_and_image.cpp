@@ -336,6 +336,11 @@ void PrintTo(const DrawingCase& d, std::ostream* os) { *os << d.name; }
 
 class ClipAndImageCuts : public printfile_test::PrintFileRun {
 protected:
+    // In every family, a cut of all of `svg` of which every point lies on
+    // ink librsvg draws, and which reaches along the left side of the
+    // drawing's square (at (10, 60)) when `shown`, as librsvg draws it.
+    void expect_cut_as_drawn(const std::string& svg, bool shown);
+
     // In every family, a job of one engrave (one hatch) process whose filter
     // is `filter` (its JSON) prints `svg` as librsvg draws `alone`.
     void expect_filtered_as(const std::string& svg, const std::string& filter, const std::string& alone)
@@ -617,6 +622,63 @@ std::vector<VectorFamily> vector_families()
     };
 }
 
+// A job whose only cut shows nothing of itself (under a clip path that lies
+// away from it or holds no shape, or with a white fill drawn over all of
+// it) is refused in every family as one whose clipping leaves nothing to
+// cut, not sent as a job that cuts nothing.
+TEST_F(ClipAndImageCuts, AJobWhoseOnlyCutShowsNothingIsRefused)
+{
+    const auto drawing = [](const std::string& defs, const std::string& square, const std::string& over) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120" viewBox="0 0 200 120"><defs>)" + defs
+               + R"(</defs><rect x="10" y="10" width="100" height="100" fill="none" stroke="#000")" + square + "/>"
+               + over + "</svg>";
+    };
+    const struct {
+        const char* name;
+        std::string svg;
+    } cases[] = {
+        {"ClipAway", drawing(R"(<clipPath id="c"><rect x="150" y="10" width="40" height="40"/></clipPath>)",
+                         R"X( clip-path="url(#c)")X", "")},
+        {"ClipOfNoShape", drawing(R"(<clipPath id="c"/>)", R"X( clip-path="url(#c)")X", "")},
+        {"UnderAWhiteFill", drawing("", "", R"(<rect x="0" y="0" width="120" height="120" fill="#fff"/>)")},
+    };
+    for (const auto& c : cases)
+        for (const auto& family : vector_families()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + family.name);
+            const auto cut = run(family.settings, c.svg, family.model);
+            EXPECT_EQ(cut.error, "No vector paths remaining after clipping.")
+                << hpgl_segments(cut.bytes, family.hpgl_units_per_inch).size() << " moves cut";
+        }
+}
+
+void ClipAndImageCuts::expect_cut_as_drawn(const std::string& svg, bool shown)
+{
+    const InkMask ref = reference(svg, kDotsPerInch / 96);
+    ASSERT_GT(ref.width, 0);
+    EXPECT_EQ(ref.near(10, 60, 1.0), shown) << "librsvg";
+    for (const auto& family : vector_families()) {
+        SCOPED_TRACE(family.name);
+        const auto cut = run(family.settings, svg, family.model);
+        ASSERT_EQ(cut.error, "");
+        const auto segments = hpgl_segments(cut.bytes, family.hpgl_units_per_inch);
+        ASSERT_FALSE(segments.empty());
+        long stray = 0, samples = 0;
+        bool left_side = false;
+        for (const auto& s : segments) {
+            const int steps = std::max(1, int(std::ceil(std::hypot(s.x1 - s.x0, s.y1 - s.y0) / 0.25)));
+            for (int i = 0; i <= steps; ++i) {
+                const double t = double(i) / steps, x = s.x0 + t * (s.x1 - s.x0), y = s.y0 + t * (s.y1 - s.y0);
+                ++samples;
+                if (!ref.near(x, y, 1.0))
+                    ++stray;
+                left_side = left_side || (std::abs(x - 10) < 1 && std::abs(y - 60) < 1);
+            }
+        }
+        EXPECT_EQ(stray, 0) << "points cut off what librsvg draws, of " << samples;
+        EXPECT_EQ(left_side, shown);
+    }
+}
+
 // The cut of a drawing whose strokes are painted with patterns follows the
 // same lines as the cut of the drawing stroked in black, in every family:
 // the pattern changes what is engraved, not where the laser cuts.
@@ -763,30 +825,42 @@ TEST_F(ClipAndImageCuts, MaskedPartsAreCutWhereTheMaskShowsThem)
             false},
     };
     for (const auto& c : cases) {
-        const InkMask ref = reference(c.svg, kDotsPerInch / 96);
-        ASSERT_GT(ref.width, 0);
-        for (const auto& family : vector_families()) {
-            SCOPED_TRACE(std::string(c.name) + ", " + family.name);
-            const auto cut = run(family.settings, c.svg, family.model);
-            ASSERT_EQ(cut.error, "");
-            const auto segments = hpgl_segments(cut.bytes, family.hpgl_units_per_inch);
-            ASSERT_FALSE(segments.empty());
-            long stray = 0, samples = 0;
-            bool left_side = false;
-            for (const auto& s : segments) {
-                const int steps = std::max(1, int(std::ceil(std::hypot(s.x1 - s.x0, s.y1 - s.y0) / 0.25)));
-                for (int i = 0; i <= steps; ++i) {
-                    const double t = double(i) / steps, x = s.x0 + t * (s.x1 - s.x0), y = s.y0 + t * (s.y1 - s.y0);
-                    ++samples;
-                    if (!ref.near(x, y, 1.0))
-                        ++stray;
-                    left_side = left_side || (std::abs(x - 10) < 1 && std::abs(y - 60) < 1);
-                }
-            }
-            EXPECT_EQ(stray, 0) << "points cut off what librsvg draws, of " << samples;
-            EXPECT_EQ(left_side, c.shown);
-            EXPECT_EQ(ref.near(10, 60, 1.0), c.shown) << "librsvg";
-        }
+        SCOPED_TRACE(c.name);
+        expect_cut_as_drawn(c.svg, c.shown);
+    }
+}
+
+// The laser cuts only what a clip path lets through, as librsvg draws it: a
+// square outline under a clip path (a mark beside it, unclipped, is always
+// cut) whose shape covers the square's left half, lies away from it, is a
+// rectangle of no size, is no shape at all, or whose only shape is not
+// drawn; and a group under a clip path of no shape, the square inside it.
+// Every point cut lies on ink librsvg draws, and where the clip shows the
+// square, its cut reaches along the square's left side.
+TEST_F(ClipAndImageCuts, ClippedPartsAreCutWhereTheClipShowsThem)
+{
+    const auto drawing = [](const std::string& clip, bool grouped) {
+        const std::string square = R"(<rect x="10" y="10" width="100" height="100" fill="none" stroke="#000")";
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120" viewBox="0 0 200 120"><defs>)"
+               R"(<clipPath id="c">)" + clip + R"(</clipPath></defs>)"
+               + (grouped ? R"X(<g clip-path="url(#c)"><g>)X" + square + "/></g></g>" : square + R"X( clip-path="url(#c)"/>)X")
+               + R"(<rect x="150" y="20" width="40" height="40" fill="none" stroke="#000"/></svg>)";
+    };
+    const struct {
+        const char* name;
+        std::string svg;
+        bool shown; // whether the square's left side is cut
+    } cases[] = {
+        {"OverTheLeftHalf", drawing(R"(<rect width="60" height="120"/>)", false), true},
+        {"Away", drawing(R"(<rect x="120" y="70" width="70" height="45"/>)", false), false},
+        {"RectangleOfNoSize", drawing(R"(<rect width="0" height="0"/>)", false), false},
+        {"NoShape", drawing("", false), false},
+        {"OnlyShapeNotDrawn", drawing(R"(<rect width="200" height="120" display="none"/>)", false), false},
+        {"GroupUnderNoShape", drawing("", true), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_cut_as_drawn(c.svg, c.shown);
     }
 }
 

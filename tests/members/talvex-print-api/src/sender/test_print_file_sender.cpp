@@ -461,6 +461,10 @@ INSTANTIATE_TEST_SUITE_P(Receivers, MisbehavingReceiver,
         ReceiverCase{"lpd_acks_early_reads_part_and_closes", 21, {true, 480000, 0}, false},
         ReceiverCase{"lpd_acks_early_reads_a_little_and_closes", 16, {true, 2000, 0}, false, 300000},
         ReceiverCase{"direct_reads_half_and_closes", 3, {false, 2u << 20, 0}, false},
+        // The whole file fits in the receiver's buffers: its side takes all
+        // of it before the receiver reads a little and closes.
+        ReceiverCase{"direct_reads_a_little_and_closes", 3, {false, 100, 0}, false, 5000},
+        ReceiverCase{"direct_k5_reads_a_little_and_closes", 15, {false, 100, 0}, false, 5000},
         // A flood well larger than the file; the receiver's small buffer
         // makes the sender take it in while data is still outstanding.
         ReceiverCase{"lpd_floods_during_the_data", 16, {false, 0, 64u << 20}, true},
