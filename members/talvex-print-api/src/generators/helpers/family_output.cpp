@@ -169,8 +169,12 @@ std::optional<Status> stream_in_order(const svg_prep::Drawing& drawing, uint16_t
     bool any = false;
     for (uint16_t c = 0; c < repeats; ++c) {
         auto walked = svg_prep::each_hpgl_path(drawing, [&](path::graphical_path::GraphicalPath& made) {
-            any = true;
             for (const path::BezierPath& sub : path::traversable::split_subpaths(made.take_elements())) {
+                if (sub.empty())
+                    continue;
+                // A path that clipping (or a white fill drawn over it) left
+                // nothing of is no path to cut.
+                any = true;
                 if (c == 0)
                     join.widen(path::OrderJoin::tolerance_of(sub));
                 join.add(sub);

@@ -642,13 +642,19 @@ TEST_F(ClipAndImageCuts, AJobWhoseOnlyCutShowsNothingIsRefused)
         {"ClipOfNoShape", drawing(R"(<clipPath id="c"/>)", R"X( clip-path="url(#c)")X", "")},
         {"UnderAWhiteFill", drawing("", "", R"(<rect x="0" y="0" width="120" height="120" fill="#fff"/>)")},
     };
+    // In the drawing's order the cut is written as its paths are made; in
+    // travel order it is held and ordered first: both roads refuse it.
+    const std::string off = R"("vector_sorting":"off")";
     for (const auto& c : cases)
-        for (const auto& family : vector_families()) {
-            SCOPED_TRACE(std::string(c.name) + ", " + family.name);
-            const auto cut = run(family.settings, c.svg, family.model);
-            EXPECT_EQ(cut.error, "No vector paths remaining after clipping.")
-                << hpgl_segments(cut.bytes, family.hpgl_units_per_inch).size() << " moves cut";
-        }
+        for (const auto& family : vector_families())
+            for (const std::string sorting : {"off", "optimize"}) {
+                SCOPED_TRACE(std::string(c.name) + ", " + family.name + ", sorting " + sorting);
+                std::string settings = family.settings;
+                settings.replace(settings.find(off), off.size(), R"("vector_sorting":")" + sorting + "\"");
+                const auto cut = run(settings, c.svg, family.model);
+                EXPECT_EQ(cut.error, "No vector paths remaining after clipping.")
+                    << hpgl_segments(cut.bytes, family.hpgl_units_per_inch).size() << " moves cut";
+            }
 }
 
 void ClipAndImageCuts::expect_cut_as_drawn(const std::string& svg, bool shown)
