@@ -13,6 +13,7 @@
 #include "roadshared.h"
 #include "roadsteps.h"
 
+#include "common/dialogtypes.h"
 #include "common/messages/messagedialog.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
@@ -201,7 +202,7 @@ QStringList listedIds(QmlJobModel *list)
 }
 
 // A temporary job the list shows that is not `but`, once there is one, on
-// screen: the list turned down with the wheel over it, as the operator
+// screen: the list turned toward it with the wheel over it, as the operator
 // turns it, while none of them is.
 int aListedTemporaryJob(JobManagerOperator &op, QmlJobModel *list, const std::set<int> &but)
 {
@@ -213,21 +214,36 @@ int aListedTemporaryJob(JobManagerOperator &op, QmlJobModel *list, const std::se
             if (!content)
                 return false;
             const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+            const auto wanted = [&](int row) {
+                const int id = list->isFolderRow(row) ? 0 : list->dataAtIndex(row, "ID").toInt();
+                return id > 0 && !but.count(id) && list->dataAtIndex(row, "FolderID").toInt() == -2 ? id : 0;
+            };
+            int firstShown = -1;
             for (QQuickItem *child : content->childItems()) {
                 const int row = child->property("rowIndex").isValid() ? child->property("rowIndex").toInt() : -1;
-                if (row < 0 || row >= list->count() || list->isFolderRow(row) || !child->isVisible()
+                if (row < 0 || row >= list->count() || !child->isVisible()
                     || !shown.contains(child->mapRectToScene(QRectF(0, 0, child->width(), child->height()))))
                     continue;
-                const int id = list->dataAtIndex(row, "ID").toInt();
-                if (id > 0 && !but.count(id)
-                    && sql(QStringLiteral("SELECT FolderID FROM Jobs WHERE ID = %1").arg(id)) == QLatin1String("-2"))
+                firstShown = firstShown < 0 ? row : std::min(firstShown, row);
+                if (const int id = wanted(row))
                     found = id;
             }
+            // Still stored there (not deleted, not filed elsewhere).
+            if (found > 0 && sql(QStringLiteral("SELECT FolderID FROM Jobs WHERE ID = %1").arg(found)) != QLatin1String("-2"))
+                found = 0;
             if (found > 0)
                 return true;
+            // Turned toward the first such job the list holds.
+            int firstWanted = -1;
+            for (int row = 0; row < list->count() && firstWanted < 0; ++row)
+                if (wanted(row))
+                    firstWanted = row;
+            if (firstWanted < 0)
+                return false;
             const QPointF over(shown.left() + 4, shown.center().y());
-            QWheelEvent wheel(over, op.window->view()->mapToGlobal(over.toPoint()), QPoint(0, 0), QPoint(0, -120),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(over, op.window->view()->mapToGlobal(over.toPoint()), QPoint(0, 0),
+                              QPoint(0, firstWanted < firstShown ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(op.window->view(), &wheel);
             QTest::qWait(100);
             return false;
@@ -389,4 +405,108 @@ TEST(BurstListRoad, TemporaryJobsDeletedAndFiledDuringABurstAreStoredOnceAndList
 TEST(BurstListRoad, TemporaryJobsOfAllJobFoldersDeletedAndFiledDuringABurstAreStoredOnceAndListed)
 {
     burstWhileTheListShows(QStringLiteral("All Job Folders"), QStringLiteral("Every"));
+}
+
+namespace {
+
+// The sort places stored more than once among the temporary jobs.
+QString sharedSortPlaces()
+{
+    return sql(QStringLiteral("SELECT SortID || ':' || group_concat(ID) FROM Jobs WHERE FolderID = -2 AND "
+                              "SubFolderID = -2 GROUP BY SortID HAVING count(*) > 1"));
+}
+
+// The job chosen by a click on its row and its job edit dialog opened, its
+// drawing loaded.
+::testing::AssertionResult editFromTheList(JobManagerOperator &op, QmlJobModel *list, int jobId, OpenedEditor &e)
+{
+    const ::testing::AssertionResult chosen = clickTheRowOf(op, list, jobId);
+    if (!chosen) {
+        op.shot(QStringLiteral("burst-list-edit-click-missed"));
+        return chosen;
+    }
+    // Its dialog opened as the list's Edit Job opens it.
+    DialogCase edit;
+    edit.type = DialogTypes::DialogEditJob;
+    edit.name = QStringLiteral("DialogEditJob");
+    QString why;
+    if (!(e.dialog = op.d.open(edit, &why)))
+        return ::testing::AssertionFailure() << why.toStdString();
+    const bool loaded = QTest::qWaitFor([&] { return e.dialog->property("svgLoaded").toBool(); }, 30000);
+    e.display = findItem(e.dialog, QStringLiteral("jobDisplay"));
+    e.tools = findItem(e.dialog, QStringLiteral("previewTools"));
+    e.info = e.display ? e.display->property("info").value<QObject *>() : nullptr;
+    e.perInch = e.info ? e.info->property("resolution").toDouble() : 0;
+    if (!e.tools || e.perInch <= 0)
+        return ::testing::AssertionFailure() << "no display, tools panel or resolution in the dialog";
+    if (!loaded)
+        return ::testing::AssertionFailure() << "the job's drawing did not load in the dialog";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// A temporary job opened in the job edit dialog, moved and saved while jobs
+// come in, each of them put on top of the temporary jobs under the open
+// dialog: the save stores the edit, every job that came in is stored once,
+// and every temporary job keeps a place of its own in their order.
+TEST(BurstListRoad, ATemporaryJobEditedWhileJobsComeInIsSavedWithEveryJobInAPlaceOfItsOwn)
+{
+    ASSERT_TRUE(theShopIsOpen());
+    std::vector<std::vector<QString>> files;
+    ASSERT_TRUE(writeSenderFiles(2, 8, QStringLiteral("Edited"), twoPageJob, &files));
+    JobManagerOperator op;
+    op.d.closeAll();
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    ASSERT_TRUE(showTheTemporaryJobs(op, QStringLiteral("Temporary Jobs")));
+    QmlJobModel *list = lists->jobsModel();
+    std::set<int> before;
+    for (const QString &id : storedTemporaryJobs())
+        before.insert(id.toInt());
+
+    RoadSenders senders(files, 400);
+    // One of these jobs (the job shown before them is filed as they come).
+    int id = 0;
+    while ((id = aListedTemporaryJob(op, list, before)) > 0
+           && !sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(id)).startsWith(QLatin1String("Edited-")))
+        before.insert(id);
+    ASSERT_GT(id, 0) << "no job that came in is listed among the temporary jobs";
+    const QByteArray drawing = savedDrawing(id);
+    // Ctrl+A takes the first page, the one the dialog shows.
+    QStringList filled, stroked;
+    pathIds(drawing, &filled, &stroked, 0);
+    const QStringList paths = filled + stroked;
+    ASSERT_FALSE(paths.isEmpty()) << drawing.left(1500).toStdString();
+    const QRectF stored = drawingBounds(drawing, paths);
+    OpenedEditor editor;
+    ASSERT_TRUE(editFromTheList(op, list, id, editor));
+    QRectF box;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &box));
+    const QPointF shift((5.0 - box.center().x()) * 72.0, 0);
+    // Jobs come in under the open dialog, each put on top.
+    const int filedBefore = storedTemporaryJobs().size();
+    ASSERT_EVENTUALLY(storedTemporaryJobs().size() >= filedBefore + 2, 60000) << "no job came in under the dialog";
+    ASSERT_TRUE(saveAndClose(op));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sameRect(drawingBounds(savedDrawing(id), paths), stored.translated(shift), 1.0); },
+                                20000))
+        << "the save is not stored: " << inches(drawingBounds(savedDrawing(id), paths));
+    senders.wait();
+    EXPECT_TRUE(senders.problems().isEmpty()) << senders.problems().join(QLatin1Char('\n')).toStdString();
+    const std::map<QString, QString> requests = senders.requests();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto &[title, request] : requests)
+                if (storedCount(title) < 1)
+                    return false;
+            return true;
+        },
+        180000));
+    QTest::qWait(2000);
+    for (const auto &[title, request] : requests)
+        EXPECT_EQ(storedCount(title), 1) << title.toStdString();
+
+    EXPECT_EQ(sharedSortPlaces().toStdString(), "") << "temporary jobs sharing a place (SortID:IDs)";
+    op.shot(QStringLiteral("burst-list-edited"));
+    op.d.closeAll();
 }
