@@ -1,0 +1,512 @@
+// The temporary jobs of the job list while a burst of prints comes in, on
+// the road's running programs: several senders print PostScript, PDF, text
+// and pictures with lp into the road's private CUPS queue, the dashboard
+// storing each and filing the one before it among the temporary jobs, while
+// the operator, who has the temporary jobs shown in the job manager of this
+// process (in their own folder, or with all job folders), deletes some of
+// them with the list's button and drags a job of the library onto another
+// folder. Every job the scheduler completed is stored once and whole (but
+// those the operator deleted), the dragged job is in its folder, and the
+// list the operator sees holds every temporary job stored, as the database
+// holds them, without being read again by hand.
+#include "roadsenders.h"
+#include "roadshared.h"
+#include "roadsteps.h"
+
+#include "common/dialogtypes.h"
+#include "common/messages/messagedialog.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "job-manager/mainwindowjm.h"
+
+#include "tests/support/artefactdir.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
+#include "tests/support/privatecupsd.h"
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QQuickItem>
+#include <QScopeGuard>
+#include <QTest>
+#include <QWheelEvent>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <vector>
+
+using namespace RoadSteps;
+using namespace RoadIntake;
+using RoadShared::pathsPerPage;
+using RoadShared::sql;
+
+namespace {
+
+constexpr int kSenders = 3;
+constexpr int kJobsEach = 12;
+
+// What a sender prints: each kind goes through other filters of the queue.
+enum class Kind { PostScript, Pdf, Text, Picture };
+
+// The file of that kind under the road's folder, titled `title` (its base
+// name, and the title inside where the kind has one); empty when it could
+// not be made.
+QString burstFile(const QString &title, Kind kind)
+{
+    const QString base = RoadShared::workPath() + QLatin1Char('/') + title;
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() ? path : QString();
+    };
+    switch (kind) {
+    case Kind::PostScript:
+        return write(base + QStringLiteral(".ps"), twoPageJob(title));
+    case Kind::Pdf: {
+        const QString source = write(base + QStringLiteral(".source.ps"), twoPageJob(title));
+        QProcess ps2pdf;
+        ps2pdf.start(QStringLiteral("ps2pdf"), {source, base + QStringLiteral(".pdf")});
+        return source.isEmpty() || !ps2pdf.waitForFinished(60000) || ps2pdf.exitCode() != 0
+                   ? QString()
+                   : base + QStringLiteral(".pdf");
+    }
+    case Kind::Text: {
+        QByteArray text;
+        for (int line = 1; line <= 30; ++line)
+            text += title.toUtf8() + " line " + QByteArray::number(line) + " of the shop's notes.\n";
+        return write(base + QStringLiteral(".txt"), text);
+    }
+    case Kind::Picture: {
+        QImage picture(240, 160, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter p(&picture);
+        p.fillRect(20, 20, 120, 80, QColor(qHash(title) % 200, 40, 90));
+        p.end();
+        return picture.save(base + QStringLiteral(".png")) ? base + QStringLiteral(".png") : QString();
+    }
+    }
+    return {};
+}
+
+// The marks drawn on each page of a drawing: its paths, rectangles (a
+// bitmap font's dots), shapes and pictures.
+std::vector<int> marksPerPage(const QByteArray &svg, int *pictures)
+{
+    static const QStringList marks{QStringLiteral("path"), QStringLiteral("rect"), QStringLiteral("polygon"),
+                                   QStringLiteral("polyline"), QStringLiteral("ellipse"), QStringLiteral("circle"),
+                                   QStringLiteral("line"), QStringLiteral("image")};
+    std::vector<int> pages;
+    *pictures = 0;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (name == QLatin1String("page"))
+            pages.push_back(0);
+        else if (!pages.empty() && marks.contains(name)) {
+            ++pages.back();
+            *pictures += name == QLatin1String("image");
+        }
+    }
+    return pages;
+}
+
+// The drawing of a job that came in is whole for its kind: both pages with
+// their square, the text drawn, or the picture.
+::testing::AssertionResult wholeFor(Kind kind, const QByteArray &drawing)
+{
+    int pictures = 0;
+    const std::vector<int> pages = marksPerPage(drawing, &pictures);
+    const bool marked = !pages.empty() && std::all_of(pages.begin(), pages.end(), [](int n) { return n > 0; });
+    switch (kind) {
+    case Kind::PostScript:
+    case Kind::Pdf:
+        if (marked && pathsPerPage(drawing) == std::vector<int>{1, 1})
+            return ::testing::AssertionSuccess();
+        break;
+    case Kind::Text:
+        // Thirty lines of some forty letters each.
+        if (marked && pages[0] > 300)
+            return ::testing::AssertionSuccess();
+        break;
+    case Kind::Picture:
+        if (marked && pictures > 0)
+            return ::testing::AssertionSuccess();
+        break;
+    }
+    QString counts;
+    for (const int n : pages)
+        counts += QString::number(n) + QLatin1Char(' ');
+    return ::testing::AssertionFailure() << "marks per page: " << counts.toStdString() << pictures << " pictures: "
+                                         << drawing.left(1500).toStdString();
+}
+
+// The temporary jobs as stored, newest first by their place.
+QStringList storedTemporaryJobs()
+{
+    return sql(QStringLiteral("SELECT ID FROM Jobs WHERE FolderID = -2 AND SubFolderID = -2 ORDER BY ID"))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList listedIds(QmlJobModel *list)
+{
+    std::set<int> ids;
+    for (int i = 0; i < list->count(); ++i)
+        if (!list->isFolderRow(i))
+            ids.insert(list->dataAtIndex(i, "ID").toInt());
+    QStringList out;
+    for (const int id : ids)
+        out << QString::number(id);
+    return out;
+}
+
+// The temporary jobs shown in the folder column's `view` (their own folder,
+// or all job folders) clicked there, and their group opened.
+::testing::AssertionResult showTheTemporaryJobs(JobManagerOperator &op, const QString &view)
+{
+    QQuickItem *root = jobListShown(op);
+    ListManager *lists = ListManager::inst();
+    QQuickItem *folder = shownWithText(root, QStringLiteral("folderName"), view);
+    if (!folder)
+        return ::testing::AssertionFailure() << "the folder column shows no " << view.toStdString();
+    op.d.click(folder);
+    const int id = view == QLatin1String("Temporary Jobs") ? -2 : -1;
+    if (!QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == id; }, 5000))
+        return ::testing::AssertionFailure() << "a click on " << view.toStdString() << " chose folder "
+                                             << lists->jobFolderModel()->currentId();
+    const bool open = QTest::qWaitFor(
+        [&] {
+            // A click may build the rows anew: the group is found again
+            // after each.
+            QQuickItem *group = shownWithText(root, QStringLiteral("groupRow"), QStringLiteral("Temporary Jobs"));
+            if (group && group->property("isSelected").toBool())
+                return true;
+            if (group)
+                op.d.click(group);
+            return false;
+        },
+        10000);
+    if (!open)
+        return ::testing::AssertionFailure() << "the group of the temporary jobs does not open";
+    return ::testing::AssertionSuccess();
+}
+
+// A temporary job the list shows that is not `but`, once there is one, on
+// screen: the list turned toward it with the wheel over it, as the operator
+// turns it, while none of them is.
+int aListedTemporaryJob(JobManagerOperator &op, QmlJobModel *list, const std::set<int> &but)
+{
+    int found = 0;
+    QQuickItem *view = shownBelow(jobManager()->view()->rootObject(), QStringLiteral("itemList"));
+    (void)QTest::qWaitFor(
+        [&] {
+            QQuickItem *content = view ? view->property("contentItem").value<QQuickItem *>() : nullptr;
+            if (!content)
+                return false;
+            const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+            const auto wanted = [&](int row) {
+                const int id = list->isFolderRow(row) ? 0 : list->dataAtIndex(row, "ID").toInt();
+                return id > 0 && !but.count(id) && list->dataAtIndex(row, "FolderID").toInt() == -2 ? id : 0;
+            };
+            int firstShown = -1;
+            for (QQuickItem *child : content->childItems()) {
+                const int row = child->property("rowIndex").isValid() ? child->property("rowIndex").toInt() : -1;
+                if (row < 0 || row >= list->count() || !child->isVisible()
+                    || !shown.contains(child->mapRectToScene(QRectF(0, 0, child->width(), child->height()))))
+                    continue;
+                firstShown = firstShown < 0 ? row : std::min(firstShown, row);
+                if (const int id = wanted(row))
+                    found = id;
+            }
+            // Still stored there (not deleted, not filed elsewhere).
+            if (found > 0 && sql(QStringLiteral("SELECT FolderID FROM Jobs WHERE ID = %1").arg(found)) != QLatin1String("-2"))
+                found = 0;
+            if (found > 0)
+                return true;
+            // Turned toward the first such job the list holds.
+            int firstWanted = -1;
+            for (int row = 0; row < list->count() && firstWanted < 0; ++row)
+                if (wanted(row))
+                    firstWanted = row;
+            if (firstWanted < 0)
+                return false;
+            const QPointF over(shown.left() + 4, shown.center().y());
+            QWheelEvent wheel(over, op.window->view()->mapToGlobal(over.toPoint()), QPoint(0, 0),
+                              QPoint(0, firstWanted < firstShown ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(op.window->view(), &wheel);
+            QTest::qWait(100);
+            return false;
+        },
+        60000);
+    // A click on a list still moving from the wheel only stops it.
+    (void)QTest::qWaitFor([&] { return view && !view->property("moving").toBool(); }, 5000);
+    QTest::qWait(300);
+    return found;
+}
+
+// While the burst comes in, the operator, who has the temporary jobs shown
+// in `view`, deletes one of them, drags a job of the library onto another
+// folder, goes back to the temporary jobs and deletes one more. Each
+// completed job is stored once and whole but the two deleted; the dragged
+// one is in the folder; the list shows the temporary jobs as stored.
+void burstWhileTheListShows(const QString &view, const QString &prefix)
+{
+    ASSERT_TRUE(theShopIsOpen());
+    int archive = 0, shelf = 0;
+    ASSERT_TRUE(addJobFolder(prefix + QStringLiteral(" Archive"), prefix + QStringLiteral(" Shelf"), &archive, &shelf));
+    ShelvedJobs shelved;
+    ASSERT_NO_FATAL_FAILURE(shelveJobs(prefix + QStringLiteral(" Orders"), prefix + QStringLiteral(" Today"),
+                                       {{QStringLiteral("Burst order A"), 0}, {QStringLiteral("Burst order B"), 144}},
+                                       &shelved));
+
+    std::vector<std::vector<QString>> files(kSenders);
+    std::map<QString, Kind> kinds;
+    for (int s = 0; s < kSenders; ++s)
+        for (int j = 0; j < kJobsEach; ++j) {
+            const QString title = QStringLiteral("%1-%2-%3").arg(prefix).arg(s + 1).arg(j + 1, 2, 10, QLatin1Char('0'));
+            const Kind kind = Kind((s + j) % 4);
+            kinds[title] = kind;
+            const QString path = burstFile(title, kind);
+            ASSERT_FALSE(path.isEmpty()) << title.toStdString();
+            files[size_t(s)].push_back(path);
+        }
+
+    JobManagerOperator op;
+    op.d.closeAll();
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    ASSERT_TRUE(showTheTemporaryJobs(op, view));
+    QmlJobModel *list = lists->jobsModel();
+    const std::set<int> before = [] {
+        std::set<int> ids;
+        for (const QString &id : storedTemporaryJobs())
+            ids.insert(id.toInt());
+        return ids;
+    }();
+
+    const int logged = RoadShared::dashboardOutput().size();
+    RoadSenders senders(files, 120);
+
+    // A temporary job that came in since the list was shown deleted from it.
+    std::set<int> deleted;
+    std::map<int, QString> deletedNames;
+    int dragged = 0;
+    const auto deleteOne = [&](std::set<int> but) {
+        but.insert(before.begin(), before.end());
+        but.insert(deleted.begin(), deleted.end());
+        const int id = aListedTemporaryJob(op, list, but);
+        ASSERT_GT(id, 0) << "no job that came in is listed among the temporary jobs";
+        const ::testing::AssertionResult chosen = clickTheRowOf(op, list, id);
+        if (!chosen) {
+            op.shot(QStringLiteral("burst-list-click-missed-") + prefix);
+            std::printf("burst list: the click missed row %d of %d (job %d)\n", listedRow(list, id), list->count(), id);
+        }
+        ASSERT_TRUE(chosen);
+        deletedNames[id] = sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(id));
+        ASSERT_TRUE(clickListButton(op, "deleteItem"));
+        ASSERT_EVENTUALLY(listedRow(list, id) < 0, 10000) << "still listed after Delete";
+        deleted.insert(id);
+    };
+    ASSERT_NO_FATAL_FAILURE(deleteOne({}));
+    // A job of the library dragged onto another folder meanwhile.
+    {
+        QQuickItem *root = showTheShelf(op, prefix + QStringLiteral(" Orders"), prefix + QStringLiteral(" Today"), shelved);
+        ASSERT_TRUE(root);
+        dragged = shelved.idOf.at(QStringLiteral("Burst order A"));
+        QQuickItem *row = rowItemOf(list, dragged);
+        ASSERT_TRUE(row);
+        QQuickItem *folder = shownWithText(root, QStringLiteral("folderName"), prefix + QStringLiteral(" Archive"));
+        ASSERT_TRUE(folder);
+        ASSERT_TRUE(dragRowOnto(op, row, folder, false));
+        ASSERT_EVENTUALLY(storedPlace(dragged).rfind(std::to_string(archive) + ",", 0) == 0, 10000)
+            << "the dragged job is stored at " << storedPlace(dragged);
+    }
+    ASSERT_TRUE(showTheTemporaryJobs(op, view));
+    ASSERT_NO_FATAL_FAILURE(deleteOne({}));
+    op.shot(QStringLiteral("burst-list-during-") + prefix);
+    const bool overlapped = senders.requests().size() + size_t(senders.problems().size()) < size_t(kSenders * kJobsEach);
+    senders.wait();
+    EXPECT_TRUE(senders.problems().isEmpty()) << senders.problems().join(QLatin1Char('\n')).toStdString();
+
+    const std::map<QString, QString> requests = senders.requests();
+    const auto allCompleted = [&] {
+        const QString done = completedInCups();
+        for (const auto &[title, id] : requests)
+            if (!done.contains(id + QLatin1Char(' ')))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(allCompleted, 240000)) << completedInCups().toStdString();
+    const QString done = completedInCups();
+    // The names of the deleted jobs, read before they went, are not at hand:
+    // a deleted job is one stored nowhere now, and there are as many of
+    // those as the operator deleted.
+    (void)QTest::qWaitFor(
+        [&] {
+            int missing = 0;
+            for (const auto &[title, id] : requests)
+                missing += done.contains(id + QLatin1Char(' ')) && storedCount(title) < 1;
+            return missing <= int(deleted.size());
+        },
+        120000);
+    QTest::qWait(2000); // a job stored twice would be now
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/burst-list-dashboard-%1.log").arg(prefix));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(RoadShared::dashboardOutput().mid(logged));
+
+    for (const auto &[title, id] : requests) {
+        if (!done.contains(id + QLatin1Char(' ')))
+            continue;
+        SCOPED_TRACE(title.toStdString());
+        const bool wasDeleted = std::any_of(deletedNames.begin(), deletedNames.end(),
+                                            [&](const auto &d) { return d.second == title; });
+        EXPECT_EQ(storedCount(title), wasDeleted ? 0 : 1) << (wasDeleted ? "deleted, " : "") << "stored so many times";
+        if (!wasDeleted)
+            EXPECT_TRUE(wholeFor(kinds.at(title), drawingOf(title)));
+    }
+    EXPECT_EQ(requests.size(), size_t(kSenders * kJobsEach));
+    for (const int id : deleted)
+        EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(id)), QStringLiteral("0"))
+            << "deleted job " << id << " is stored";
+    EXPECT_EQ(storedPlace(dragged).rfind(std::to_string(archive) + ",", 0), 0u) << storedPlace(dragged);
+
+    // The list the operator sees, left as it is: the temporary jobs as
+    // stored, every one that came in listed and none that went.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listedIds(list) == storedTemporaryJobs(); }, 30000))
+        << "listed: " << listedIds(list).join(QLatin1Char(' ')).toStdString()
+        << "\nstored: " << storedTemporaryJobs().join(QLatin1Char(' ')).toStdString();
+    op.shot(QStringLiteral("burst-list-after-") + prefix);
+    ::testing::Test::RecordProperty("operatorOverlappedSenders", overlapped ? 1 : 0);
+    op.d.closeAll();
+}
+
+} // namespace
+
+TEST(BurstListRoad, TemporaryJobsDeletedAndFiledDuringABurstAreStoredOnceAndListed)
+{
+    burstWhileTheListShows(QStringLiteral("Temporary Jobs"), QStringLiteral("Shown"));
+}
+
+// The same with all job folders shown: each job coming in opens the group
+// of the temporary jobs again, and the list holds them as stored.
+TEST(BurstListRoad, TemporaryJobsOfAllJobFoldersDeletedAndFiledDuringABurstAreStoredOnceAndListed)
+{
+    burstWhileTheListShows(QStringLiteral("All Job Folders"), QStringLiteral("Every"));
+}
+
+namespace {
+
+// The sort places stored more than once among the temporary jobs.
+QString sharedSortPlaces()
+{
+    return sql(QStringLiteral("SELECT SortID || ':' || group_concat(ID) FROM Jobs WHERE FolderID = -2 AND "
+                              "SubFolderID = -2 GROUP BY SortID HAVING count(*) > 1"));
+}
+
+// The job chosen by a click on its row and its job edit dialog opened, its
+// drawing loaded.
+::testing::AssertionResult editFromTheList(JobManagerOperator &op, QmlJobModel *list, int jobId, OpenedEditor &e)
+{
+    const ::testing::AssertionResult chosen = clickTheRowOf(op, list, jobId);
+    if (!chosen) {
+        op.shot(QStringLiteral("burst-list-edit-click-missed"));
+        return chosen;
+    }
+    // Its dialog opened as the list's Edit Job opens it.
+    DialogCase edit;
+    edit.type = DialogTypes::DialogEditJob;
+    edit.name = QStringLiteral("DialogEditJob");
+    QString why;
+    if (!(e.dialog = op.d.open(edit, &why)))
+        return ::testing::AssertionFailure() << why.toStdString();
+    const bool loaded = QTest::qWaitFor([&] { return e.dialog->property("svgLoaded").toBool(); }, 30000);
+    e.display = findItem(e.dialog, QStringLiteral("jobDisplay"));
+    e.tools = findItem(e.dialog, QStringLiteral("previewTools"));
+    e.info = e.display ? e.display->property("info").value<QObject *>() : nullptr;
+    e.perInch = e.info ? e.info->property("resolution").toDouble() : 0;
+    if (!e.tools || e.perInch <= 0)
+        return ::testing::AssertionFailure() << "no display, tools panel or resolution in the dialog";
+    if (!loaded)
+        return ::testing::AssertionFailure() << "the job's drawing did not load in the dialog";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// A temporary job opened in the job edit dialog, moved and saved while jobs
+// come in, each of them put on top of the temporary jobs under the open
+// dialog: the save stores the edit, every job that came in is stored once,
+// and every temporary job keeps a place of its own in their order.
+TEST(BurstListRoad, ATemporaryJobEditedWhileJobsComeInIsSavedWithEveryJobInAPlaceOfItsOwn)
+{
+    ASSERT_TRUE(theShopIsOpen());
+    std::vector<std::vector<QString>> files;
+    ASSERT_TRUE(writeSenderFiles(2, 8, QStringLiteral("Edited"), twoPageJob, &files));
+    JobManagerOperator op;
+    op.d.closeAll();
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    ASSERT_TRUE(showTheTemporaryJobs(op, QStringLiteral("Temporary Jobs")));
+    QmlJobModel *list = lists->jobsModel();
+    std::set<int> before;
+    for (const QString &id : storedTemporaryJobs())
+        before.insert(id.toInt());
+
+    RoadSenders senders(files, 400);
+    // One of these jobs (the job shown before them is filed as they come).
+    int id = 0;
+    while ((id = aListedTemporaryJob(op, list, before)) > 0
+           && !sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(id)).startsWith(QLatin1String("Edited-")))
+        before.insert(id);
+    ASSERT_GT(id, 0) << "no job that came in is listed among the temporary jobs";
+    const QByteArray drawing = savedDrawing(id);
+    // Ctrl+A takes the first page, the one the dialog shows.
+    QStringList filled, stroked;
+    pathIds(drawing, &filled, &stroked, 0);
+    const QStringList paths = filled + stroked;
+    ASSERT_FALSE(paths.isEmpty()) << drawing.left(1500).toStdString();
+    const QRectF stored = drawingBounds(drawing, paths);
+    OpenedEditor editor;
+    ASSERT_TRUE(editFromTheList(op, list, id, editor));
+    QRectF box;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &box));
+    const QPointF shift((5.0 - box.center().x()) * 72.0, 0);
+    // Jobs come in under the open dialog, each put on top.
+    const int filedBefore = storedTemporaryJobs().size();
+    ASSERT_EVENTUALLY(storedTemporaryJobs().size() >= filedBefore + 2, 60000) << "no job came in under the dialog";
+    ASSERT_TRUE(saveAndClose(op));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sameRect(drawingBounds(savedDrawing(id), paths), stored.translated(shift), 1.0); },
+                                20000))
+        << "the save is not stored: " << inches(drawingBounds(savedDrawing(id), paths));
+    senders.wait();
+    EXPECT_TRUE(senders.problems().isEmpty()) << senders.problems().join(QLatin1Char('\n')).toStdString();
+    const std::map<QString, QString> requests = senders.requests();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto &[title, request] : requests)
+                if (storedCount(title) < 1)
+                    return false;
+            return true;
+        },
+        180000));
+    QTest::qWait(2000);
+    for (const auto &[title, request] : requests)
+        EXPECT_EQ(storedCount(title), 1) << title.toStdString();
+
+    EXPECT_EQ(sharedSortPlaces().toStdString(), "") << "temporary jobs sharing a place (SortID:IDs)";
+    op.shot(QStringLiteral("burst-list-edited"));
+    op.d.closeAll();
+}
