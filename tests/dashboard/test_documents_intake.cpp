@@ -510,4 +510,3 @@ TEST_F(DocumentsIntake, DocumentsThatCannotBeReadAreRefusedWithTheReason)
     for (const bool raw : {true, false})
         ASSERT_NO_FATAL_FAILURE(expectRefusedWithReason(QStringLiteral("locked"), locked, raw, "password"));
 }
-
