@@ -351,6 +351,13 @@ TEST_F(DocumentsIntake, PdfOfManyMixedTurnedAndCroppedPagesIsStoredPageForPage)
                       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 500 600] /CropBox [50 50 450 550] /Rotate 90 "
                       "/Contents 7 0 R >>",
                       stream(content)}));
+    const QString offsetTurned = writeFile(
+        QStringLiteral("offset-turned.pdf"),
+        pdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 6 0 R >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [50 50 450 950] /Rotate 90 /Contents 6 0 R >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 900] /Rotate 270 /Contents 6 0 R >>",
+                      stream(content)}));
     const struct {
         const char *what;
         QString document;
@@ -360,6 +367,7 @@ TEST_F(DocumentsIntake, PdfOfManyMixedTurnedAndCroppedPagesIsStoredPageForPage)
         {"mixed sizes", mixed, 6},
         {"turned pages", rotated, 4},
         {"crop and media boxes", boxes, 4},
+        {"a small landscape page, then turned taller ones off the origin", offsetTurned, 3},
     };
     for (const auto &c : cases)
         for (const bool raw : {true, false})
@@ -439,9 +447,11 @@ TEST_F(DocumentsIntake, PdfAsProgramsWriteItIsStoredAsGhostscriptReadsIt)
             ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QLatin1String(c.what), c.document, raw, c.pages));
 }
 
-// PostScript without structure comments, EPS, and a document with a blank
-// page between two drawn ones. (The blank page was stored without its size:
-// its clip an empty outline, a page of nothing by nothing.)
+// PostScript without structure comments, EPS, a document with a blank page
+// between two drawn ones, blank pages of a PDF, and PostScript as older
+// programs write it (copypage, Level 1 paper operators, a picture of the
+// image operator). (A blank page was stored without its size: its clip an
+// empty outline, a page of nothing by nothing.)
 TEST_F(DocumentsIntake, PostScriptOfEveryShapeIsStoredAsGhostscriptReadsIt)
 {
     const QString bare = writeFile(QStringLiteral("bare.ps"),
@@ -455,6 +465,20 @@ TEST_F(DocumentsIntake, PostScriptOfEveryShapeIsStoredAsGhostscriptReadsIt)
                                     "%%Page: 1 1\n72 72 100 100 rectfill showpage\n%%Page: 2 2\nshowpage\n"
                                     "%%Page: 3 3\n72 72 100 100 rectfill showpage\n%%EOF\n");
     const QString blankPdf = pdfOf(QStringLiteral("blanks"), LpJobs::pagesOfLines({2, 0, 0, 3}));
+    // Pages as older programs make them: a page kept by copypage and drawn
+    // on again, Level 1 paper operators, a picture drawn by the image
+    // operator.
+    QByteArray bits;
+    for (int row = 0; row < 32; ++row)
+        for (int byte = 0; byte < 8; ++byte)
+            bits += (row / 4 + byte) % 2 ? "ff" : row % 8 < 4 ? "0f" : "00";
+    const QString older = writeFile(
+        QStringLiteral("older.ps"),
+        "%!PS-Adobe-2.0\n%%Pages: 4\n%%EndComments\n%%Page: 1 1\n0 setgray 72 72 100 100 rectfill copypage\n"
+        "%%Page: 2 2\n300 300 50 50 rectfill showpage\n"
+        "%%Page: 3 3\n/a3 where { pop a3 } if 72 1000 100 100 rectfill showpage\n"
+        "%%Page: 4 4\n/letter where { pop letter } if 100 100 translate 128 96 scale\n"
+        "64 32 1 [64 0 0 32 0 0] {<" + bits + ">} image showpage\n%%EOF\n");
     const struct {
         const char *what;
         QString document;
@@ -465,6 +489,7 @@ TEST_F(DocumentsIntake, PostScriptOfEveryShapeIsStoredAsGhostscriptReadsIt)
         {"EPS", eps, 1, {true}},
         {"a blank page between two", blank, 3, {true, false}},
         {"two blank pages in a PDF", blankPdf, 4, {true, false}},
+        {"PostScript of older programs", older, 4, {true, false}},
     };
     for (const auto &c : cases)
         for (const bool raw : c.raw)
@@ -489,13 +514,26 @@ TEST_F(DocumentsIntake, PicturesAndTextThroughTheQueueAreStoredAsItsFiltersLayTh
     for (int line = 1; line <= 150; ++line)
         text += "Line " + QByteArray::number(line) + " of the notes, with some words after it\n";
     const QString notes = writeFile(QStringLiteral("notes.txt"), text);
+    const QString bmp = dir.filePath(QStringLiteral("scan.bmp"));
+    const QString pnm = dir.filePath(QStringLiteral("scan.ppm"));
+    ASSERT_TRUE(picture.save(bmp, "BMP"));
+    ASSERT_TRUE(picture.save(pnm, "PPM"));
+    // Letters outside ASCII, tabs, a form feed and a line longer than the
+    // page is wide.
+    const QString letters = writeFile(QStringLiteral("letters.txt"),
+                                      "Gr\xc3\xbc\xc3\x9f\x65 \xc3\xa0 la cr\xc3\xa8me\tbr\xc3\xbbl\xc3\xa9\x65\n"
+                                      "\xce\xb1\xce\xb2\xce\xb3 \xd0\xb0\xd0\xb1\xd0\xb2\n\f"
+                                      "second page\t\tafter a form feed\n" + QByteArray(300, 'x') + "\n");
     const struct {
         const char *what;
         QString document;
     } cases[] = {
         {"a PNG picture", png},
         {"a JPEG photo", jpeg},
+        {"a BMP scan", bmp},
+        {"a PPM scan", pnm},
         {"three pages of text", notes},
+        {"text of many letters", letters},
     };
     for (const auto &c : cases)
         ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QLatin1String(c.what), c.document, false));
