@@ -548,3 +548,27 @@ TEST_F(DocumentsIntake, DocumentsThatCannotBeReadAreRefusedWithTheReason)
     for (const bool raw : {true, false})
         ASSERT_NO_FATAL_FAILURE(expectRefusedWithReason(QStringLiteral("locked"), locked, raw, "password"));
 }
+
+// A document of 300 MB, a scan of 12,000 by 12,500 dots written out in hex
+// as a scanner's driver writes it, printed raw: stored whole, as Ghostscript
+// draws it.
+TEST_F(DocumentsIntake, AThreeHundredMegabyteScanIsStoredAsGhostscriptDrawsIt)
+{
+    QFile big(dir.filePath(QStringLiteral("scan.ps")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write("%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n72 72 translate 450 450 scale\n"
+              "/line 12000 string def 12000 12500 8 [12000 0 0 12500 0 0] { currentfile line readhexstring pop } "
+              "image\n");
+    // Squares of 500 dots, black and white in turn.
+    QByteArray rows[2];
+    for (int x = 0; x < 12000; ++x) {
+        rows[0] += (x / 500) % 2 ? "00" : "ff";
+        rows[1] += (x / 500) % 2 ? "ff" : "00";
+    }
+    for (int y = 0; y < 12500; ++y)
+        ASSERT_GT(big.write(rows[(y / 500) % 2] + '\n'), 0);
+    big.write("\nshowpage\n%%EOF\n");
+    big.close();
+    ASSERT_GT(big.size(), 300000000);
+    ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QStringLiteral("300 MB scan"), big.fileName(), true, 1));
+}
