@@ -539,14 +539,43 @@ TEST_F(DocumentsIntake, PicturesAndTextThroughTheQueueAreStoredAsItsFiltersLayTh
         ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QLatin1String(c.what), c.document, false));
 }
 
-// Documents the dashboard cannot take: refused, with the reason.
+// Documents that cannot be read, raw and through the queue's filters: a PDF
+// locked by an open password, a picture named as a PDF, a PDF cut short
+// inside its page before anything is drawn, PostScript that fails before its first page. Each is
+// refused, CUPS tells why, and nothing of it is stored.
 TEST_F(DocumentsIntake, DocumentsThatCannotBeReadAreRefusedWithTheReason)
 {
     const QString locked = pdfWith(QStringLiteral("locked"), LpJobs::pagesOfLines({1, 2}),
                                    {QStringLiteral("-sOwnerPassword=owner"), QStringLiteral("-sUserPassword=user"),
                                     QStringLiteral("-dEncryptionR=3"), QStringLiteral("-dKeyLength=128")});
-    for (const bool raw : {true, false})
-        ASSERT_NO_FATAL_FAILURE(expectRefusedWithReason(QStringLiteral("locked"), locked, raw, "password"));
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QString misnamed = dir.filePath(QStringLiteral("picture.pdf"));
+    ASSERT_TRUE(picture.save(misnamed, "PNG"));
+    const QByteArray whole = pdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                           "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R >>",
+                                           stream("0 g 72 72 200 100 re f")});
+    // Cut inside its page's drawing, before anything is drawn.
+    const QString cut = writeFile(QStringLiteral("cut.pdf"), whole.left(whole.indexOf(" re f")));
+    const QString failing = writeFile(QStringLiteral("failing.ps"), "%!PS-Adobe-3.0\n%%EndComments\nnosuchoperator\n"
+                                                                   "72 72 100 100 rectfill showpage\n%%EOF\n");
+    const struct {
+        const char *what;
+        QString document;
+        bool raw;
+        const char *reason; // in the job's message in CUPS
+    } cases[] = {
+        {"locked", locked, true, "password"},
+        {"locked", locked, false, "password"},
+        {"a picture named as a PDF", misnamed, true, "not PostScript"},
+        {"a picture named as a PDF", misnamed, false, "trailer"},
+        {"a PDF cut short", cut, true, "damaged"},
+        {"a PDF cut short", cut, false, "trailer"},
+        {"PostScript failing before its first page", failing, true, "nosuchoperator"},
+        {"PostScript failing before its first page", failing, false, "nosuchoperator"},
+    };
+    for (const auto &c : cases)
+        ASSERT_NO_FATAL_FAILURE(expectRefusedWithReason(QLatin1String(c.what), c.document, c.raw, c.reason));
 }
 
 // A document of 300 MB, a scan of 12,000 by 12,500 dots written out in hex
