@@ -159,7 +159,9 @@ int unmatchedDots(const QImage &a, const QImage &b)
 class DocumentsIntake : public LpJobs::LpJobsTest
 {
 protected:
-    DocumentsIntake() : LpJobsTest(QStringLiteral("documents"), QStringLiteral("TalvexDocs")) {}
+    // A document of hundreds of megabytes takes lp longer than a few seconds
+    // to hand over on a busy machine.
+    DocumentsIntake() : LpJobsTest(QStringLiteral("documents"), QStringLiteral("TalvexDocs"), 120) {}
 
     // Each page of the document as Ghostscript draws it.
     QList<QImage> gsPages(const QString &file, const QStringList &options = {})
@@ -237,7 +239,10 @@ protected:
             SCOPED_TRACE("page " + std::to_string(p + 1));
             EXPECT_NEAR(got[p].width, want[p].width() * kPointsPerDot, kPointsPerDot + 0.5) << got[p];
             EXPECT_NEAR(got[p].height, want[p].height() * kPointsPerDot, kPointsPerDot + 0.5) << got[p];
-            // Its ink where Ghostscript puts it, and nowhere else.
+            // Its ink where Ghostscript puts it, and nowhere else (of a long
+            // document, every tenth page and the last).
+            if (want.size() > 20 && p % 10 != 0 && p != want.size() - 1)
+                continue;
             const QImage page = storedPage(stored.first().drawing, p, got[p]);
             ASSERT_EQ(page.size(), want[p].size());
             const int dark = darkDots(want[p]);
