@@ -774,10 +774,21 @@ int main(int argc, char *argv[])
     if (pageSizes.isEmpty())
         std::fprintf(stderr, "converter: every page is clipped to the first page's size: %s\n", qPrintable(sizesError));
     const QStringList sheet = sheetForEveryPage(pageSizes);
+    StepMessages drawingSaid;
     const Step drawn = runStep(pdftocairo, QStringList{QStringLiteral("-svg")} + sheet + QStringList{pdf, svg}, deadline,
-                               [&svg] { return QFileInfo(svg).size(); }, error);
+                               [&svg] { return QFileInfo(svg).size(); }, error, &drawingSaid);
     if (drawn == Step::TooLarge)
         return fail(error, ConverterLimits::kTooLargeExitCode);
+    // The drawing step holds a page in memory until the page is done: on a
+    // page too large for the memory it has, it says so, ends with success
+    // and leaves the page empty or cut short. That is the drawing's size,
+    // not a full disk, and never an empty page.
+    if (const QString said = drawn == Step::Done ? QString::fromLocal8Bit(drawingSaid.first() + drawingSaid.last())
+                                                 : error;
+        (drawn == Step::Done || drawn == Step::Failed) && said.contains(QLatin1String("out of memory"), Qt::CaseInsensitive))
+        return fail(QStringLiteral("the drawing is too large for the memory of the drawing step (%1)")
+                        .arg(said.simplified().left(300)),
+                    ConverterLimits::kTooLargeExitCode);
     if (drawn == Step::TimedOut)
         return fail(error, ConverterLimits::kTimeLimitExitCode);
     if (outOfRoom(drawn, work.path(), scratch))

@@ -92,12 +92,16 @@ class LpJobsTest : public RunningDashboard
 {
 protected:
     // `artefacts`: the folder of the failed cases' logs; `queue`: the prefix of
-    // the queue's name.
-    LpJobsTest(const QString &artefacts, QString queue) : RunningDashboard(artefacts), m_queue(std::move(queue)) {}
+    // the queue's name; `givenUpSeconds`: how long the scheduler waits for
+    // a job's document to arrive whole.
+    LpJobsTest(const QString &artefacts, QString queue, int givenUpSeconds = 5)
+        : RunningDashboard(artefacts), m_queue(std::move(queue)), m_givenUpSeconds(givenUpSeconds)
+    {
+    }
 
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(LpSenders::startScheduler(cupsd, m_queue, 1, &queues));
+        ASSERT_NO_FATAL_FAILURE(LpSenders::startScheduler(cupsd, m_queue, 1, &queues, m_givenUpSeconds));
         ASSERT_NO_FATAL_FAILURE(startDashboard());
         sql(QLatin1String(kAuditStored));
     }
@@ -160,6 +164,7 @@ protected:
 
 private:
     QString m_queue;
+    int m_givenUpSeconds;
 };
 
 } // namespace LpJobs

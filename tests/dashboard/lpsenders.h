@@ -33,14 +33,16 @@ namespace LpSenders {
 // retried every second, jobs the dashboard could not keep held for three
 // seconds, and a backend waits two seconds at a time for a dashboard that is
 // not running; a job whose sender went away before its document was whole
-// is given up after five seconds (five minutes by default).
+// is given up after five seconds (five minutes by default), or after
+// `givenUpSeconds`.
 inline void addQueue(PrivateCupsd &cupsd, const QString &name);
 
-inline void startScheduler(PrivateCupsd &cupsd, const QString &prefix, int count, QStringList *queues)
+inline void startScheduler(PrivateCupsd &cupsd, const QString &prefix, int count, QStringList *queues,
+                           int givenUpSeconds = 5)
 {
     cupsd.addSetting("JobRetryInterval 1");
     cupsd.addSetting("MaxLogSize 0");
-    cupsd.addSetting("MultipleOperationTimeout 5");
+    cupsd.addSetting("MultipleOperationTimeout " + QByteArray::number(givenUpSeconds));
     cupsd.setEnvironment("TALVEX_BACKEND_RETRY_SECONDS", "3");
     cupsd.setEnvironment("TALVEX_BACKEND_WAIT_SECONDS", "2");
     cupsd.setEnvironment("TALVEX_BACKEND_MAKE_WAY_SECONDS", "3");

@@ -938,6 +938,65 @@ TEST(ConverterDrawingStep, AnSvgCutShortIsNotTheJob)
     EXPECT_TRUE(p.readAllStandardError().contains("the SVG was cut short"));
 }
 
+// A page whose drawing the drawing step holds in memory until the page is
+// done (400,000 triangles in one form of a PDF), converted under a few
+// bounds of the memory a process may take: whole, or refused as too large,
+// never stored short. (Short of memory, the drawing step said so, ended with
+// success and left the page empty: the job was stored as a blank page; or
+// cut short: the job was kept for want of room on a disk that had room.)
+TEST(ConverterDrawingStep, APageTooLargeForItsMemoryIsRefusedAsTooLargeNeverStoredShort)
+{
+    QTemporaryDir dir;
+    QByteArray triangles;
+    constexpr int kTriangles = 400000;
+    for (int i = 0; i < kTriangles; ++i) {
+        const int x = i % 500, y = (i / 500) % 800;
+        triangles += QByteArray::number(x) + " " + QByteArray::number(y) + " m " + QByteArray::number(x + 3) + " "
+                     + QByteArray::number(y + 3) + " l " + QByteArray::number(x + 6) + " " + QByteArray::number(y)
+                     + " l h f\n";
+    }
+    const QByteArray packed = qCompress(triangles, 6).mid(4); // the zlib stream, without Qt's length
+    const QByteArray page = "q /F1 Do Q";
+    QByteArray pdf = "%PDF-1.4\n";
+    const QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /XObject << /F1 5 0 R "
+        ">> >> >>",
+        "<< /Length " + QByteArray::number(page.size()) + " >>\nstream\n" + page + "\nendstream",
+        "<< /Type /XObject /Subtype /Form /BBox [0 0 595 842] /Filter /FlateDecode /Length "
+            + QByteArray::number(packed.size()) + " >>\nstream\n" + packed + "\nendstream"};
+    QList<int> at;
+    for (int i = 0; i < objects.size(); ++i) {
+        at << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const int xref = pdf.size();
+    pdf += "xref\n0 6\n0000000000 65535 f \n";
+    for (const int o : at)
+        pdf += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size 6 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    const QString file = writeFile(QDir(dir.path()), QStringLiteral("form.pdf"), pdf);
+    bool refusedAsTooLarge = false;
+    for (const char *memory : {"350000000", "400000000", "450000000"}) {
+        SCOPED_TRACE(memory);
+        QProcess p;
+        p.start(QStringLiteral("prlimit"), QStringList{QStringLiteral("--as=") + QLatin1String(memory), QStringLiteral("--"),
+                                                       converterFolder() + QStringLiteral("gswin64c")}
+                                               + converterArguments(file));
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QByteArray out = p.readAllStandardOutput(), err = p.readAllStandardError();
+        if (p.exitCode() == 0) {
+            EXPECT_EQ(out.count("<path"), kTriangles) << err.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(out.isEmpty()) << out.left(500).toStdString();
+        EXPECT_NE(p.exitCode(), ConverterLimits::kNoRoomExitCode) << err.toStdString();
+        if (p.exitCode() == ConverterLimits::kTooLargeExitCode && err.contains("too large for the memory"))
+            refusedAsTooLarge = true;
+    }
+    EXPECT_TRUE(refusedAsTooLarge) << "no bound left the drawing step short of memory";
+}
+
 struct PageCase {
     const char *name;
     QByteArray header;

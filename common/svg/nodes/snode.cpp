@@ -428,7 +428,9 @@ void SNode::removeEmptyChildren()
     for (int i = int(children.size()) - 1; i >= 0; --i) {
         SNode *child = children[i];
         child->removeEmptyChildren();
-        if (child->isEmpty()) {
+        // A page is a page of the job with nothing on it: taken out, its
+        // size went with it (it came back as a page of nothing by nothing).
+        if (child->isEmpty() && child->getType() != TypePage) {
             children.erase(children.begin() + i);
             // The node is unreachable once taken out: free it and make sure
             // the id registry no longer names it or anything below it.

@@ -165,6 +165,7 @@ public:
 
     // Geometry and painting
     QPainterPath combinedPath(bool useDashedPath, bool recursive, bool transformed, bool unite) const;
+    // Takes out the parts below that hold nothing (pages stay, blank or not).
     void removeEmptyChildren();
     void render(QPainter *p, int flags, const QTransform &t);
 

@@ -1,0 +1,608 @@
+// Real-world documents printed with lp into a queue of a private CUPS
+// scheduler of the test whose device is the suite's backend, into the real
+// dashboard, through the queue's filters and raw: PDF of many pages, of
+// mixed sizes and turned pages, cropped, locked, damaged, linearized,
+// updated in place, without their fonts, transparent, huge and empty;
+// PostScript with and without structure comments, EPS, without a showpage,
+// failing part way. Each job CUPS completes is stored once, and its pages
+// are held against Ghostscript's reading of what the dashboard was sent
+// (the document itself when raw, what the queue's filters make of it
+// otherwise): as many pages, each of Ghostscript's size. A job the
+// dashboard cannot take is not completed by CUPS, and CUPS tells why.
+#include "tests/dashboard/lpjobs.h"
+
+#include <QDirIterator>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using LpJobs::storedJobs;
+
+// Pages are drawn at this many dots an inch, a dot two points.
+constexpr int kDotsPerInch = 36;
+constexpr double kPointsPerDot = 72.0 / kDotsPerInch;
+
+// A page's size in points.
+struct PageSize {
+    double width = 0, height = 0;
+};
+
+std::ostream &operator<<(std::ostream &os, const PageSize &p)
+{
+    return os << p.width << "x" << p.height;
+}
+
+// The size of each page of a stored drawing: the box of the outline its
+// page is clipped to, in the drawing's units (points).
+QList<PageSize> storedPageSizes(const QByteArray &drawing)
+{
+    QMap<QString, PageSize> clips;
+    const QRegularExpression clip(QStringLiteral("<clipPath id=\"([^\"]+)\">\\s*<[a-z]+ [^>]*\\bd=\"([^\"]+)\""));
+    const QRegularExpression number(QStringLiteral("-?[0-9.]+(?:e-?[0-9]+)?"));
+    const QString text = QString::fromUtf8(drawing);
+    for (auto it = clip.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        QList<double> at;
+        for (auto n = number.globalMatch(m.captured(2)); n.hasNext();)
+            at << n.next().captured(0).toDouble();
+        double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+        for (int i = 0; i + 1 < at.size(); i += 2) {
+            left = std::min(left, at[i]);
+            right = std::max(right, at[i]);
+            top = std::min(top, at[i + 1]);
+            bottom = std::max(bottom, at[i + 1]);
+        }
+        if (at.size() >= 2)
+            clips.insert(m.captured(1), {right - left, bottom - top});
+    }
+    QList<PageSize> pages;
+    const QRegularExpression page(QStringLiteral("<page\\b[^>]*clip-path=\"url\\(#([^)]+)\\)\""));
+    for (auto it = page.globalMatch(text); it.hasNext();)
+        pages << clips.value(it.next().captured(1));
+    return pages;
+}
+
+// The job's message as the scheduler holds it (lpstat's and the web pages'
+// reason: the last thing its backend told).
+QByteArray jobMessage(const PrivateCupsd &cupsd, int job)
+{
+    cupsSetServer(QFile::encodeName(cupsd.socket()).constData());
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/");
+    QByteArray message;
+    if (response) {
+        if (ipp_attribute_t *a = ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT))
+            message = ippGetString(a, 0, nullptr);
+        ippDelete(response);
+    }
+    return message;
+}
+
+// Page `index` of a stored drawing drawn alone by librsvg, the page `size`
+// points large: grey, white where nothing is drawn.
+QImage storedPage(const QByteArray &drawing, int index, const PageSize &size)
+{
+    QByteArray svg;
+    int at = drawing.indexOf("<page ");
+    const int setEnd = at < 0 ? -1 : drawing.lastIndexOf('>', at) + 1;
+    svg = drawing.left(setEnd);
+    for (int i = 0; at >= 0; ++i) {
+        const int tagEnd = drawing.indexOf('>', at);
+        const int end = drawing.at(tagEnd - 1) == '/' ? tagEnd + 1 : drawing.indexOf("</page>", at) + 7;
+        if (i == index)
+            svg += drawing.mid(at, end - at);
+        at = drawing.indexOf("<page ", end);
+    }
+    svg += "</pageSet></svg>";
+    svg.replace("<pageSet", "<g").replace("</pageSet>", "</g>").replace("<page ", "<g ").replace("</page>", "</g>");
+    const QByteArray w = QByteArray::number(size.width), h = QByteArray::number(size.height);
+    static const QRegularExpression root(QStringLiteral("<svg[^>]*>"));
+    const QString rootTag = root.match(QString::fromUtf8(svg)).captured(0);
+    QString sized = rootTag;
+    sized.replace(QRegularExpression(QStringLiteral(" (width|height|viewBox)=\"[^\"]*\"")), QString());
+    sized.insert(4, QStringLiteral(" width=\"%1pt\" height=\"%2pt\" viewBox=\"0 0 %1 %2\"").arg(QString::fromLatin1(w), QString::fromLatin1(h)));
+    svg.replace(rootTag.toUtf8(), sized.toUtf8());
+    QProcess rsvg;
+    rsvg.start(QStringLiteral("rsvg-convert"), {QStringLiteral("-f"), QStringLiteral("png"), QStringLiteral("-b"),
+                                                QStringLiteral("white"), QStringLiteral("--dpi-x"), QString::number(kDotsPerInch),
+                                                QStringLiteral("--dpi-y"), QString::number(kDotsPerInch)});
+    EXPECT_TRUE(rsvg.waitForStarted(10000));
+    rsvg.write(svg);
+    rsvg.closeWriteChannel();
+    EXPECT_TRUE(rsvg.waitForFinished(60000));
+    const QImage image = QImage::fromData(rsvg.readAllStandardOutput(), "PNG");
+    EXPECT_FALSE(image.isNull()) << rsvg.readAllStandardError().toStdString();
+    return image.convertToFormat(QImage::Format_Grayscale8);
+}
+
+bool darkAt(const QImage &image, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.constScanLine(y)[x] < 192;
+}
+
+int darkDots(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += darkAt(image, x, y);
+    return n;
+}
+
+// The dark dots of `a` that `b` has no dark dot within one dot of.
+int unmatchedDots(const QImage &a, const QImage &b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (!darkAt(a, x, y))
+                continue;
+            bool near = false;
+            for (int j = -1; j <= 1 && !near; ++j)
+                for (int i = -1; i <= 1 && !near; ++i)
+                    near = darkAt(b, x + i, y + j);
+            n += !near;
+        }
+    return n;
+}
+
+class DocumentsIntake : public LpJobs::LpJobsTest
+{
+protected:
+    // A document of hundreds of megabytes takes lp longer than a few seconds
+    // to hand over on a busy machine.
+    DocumentsIntake() : LpJobsTest(QStringLiteral("documents"), QStringLiteral("TalvexDocs"), 120) {}
+
+    // Each page of the document as Ghostscript draws it.
+    QList<QImage> gsPages(const QString &file, const QStringList &options = {})
+    {
+        QTemporaryDir pages;
+        QProcess gs;
+        gs.start(QStringLiteral("gs"), QStringList{QStringLiteral("-q"), QStringLiteral("-dSAFER"),
+                                                   QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+                                                   QStringLiteral("-sDEVICE=pnggray"), QStringLiteral("-r%1").arg(kDotsPerInch),
+                                                   QStringLiteral("-sOutputFile=") + pages.filePath(QStringLiteral("p%05d.png"))}
+                                           + options + QStringList{file});
+        EXPECT_TRUE(gs.waitForFinished(120000));
+        QList<QImage> images;
+        for (const QString &png : QDir(pages.path()).entryList(QDir::Files, QDir::Name))
+            images << QImage(pages.filePath(png)).convertToFormat(QImage::Format_Grayscale8);
+        return images;
+    }
+
+    // What the queue's filters make of the document (CUPS's cupsfilter with
+    // the queue's own driver and its renderer of PDF), in a file.
+    QString filtered(const QString &document)
+    {
+        QString ppd;
+        for (QDirIterator it(cupsd.folder(), {queues.first() + QStringLiteral(".ppd")}, QDir::Files,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            ppd = it.next();
+        EXPECT_FALSE(ppd.isEmpty()) << "the queue has no driver file";
+        QProcess filter;
+        filter.start(QStringLiteral("cupsfilter"),
+                     {QStringLiteral("-p"), ppd, QStringLiteral("-m"), QStringLiteral("application/vnd.cups-postscript"),
+                      QStringLiteral("-o"), QStringLiteral("pdftops-renderer=pdftops"), document});
+        EXPECT_TRUE(filter.waitForFinished(120000));
+        return writeFile(QFileInfo(document).fileName() + QStringLiteral(".filtered.ps"), filter.readAllStandardOutput());
+    }
+
+    // lp of the document under that title, raw or through the queue's
+    // filters: the scheduler's job number (0 when lp refused).
+    int lpTitled(const QString &what, const QString &document, bool raw)
+    {
+        QStringList arguments{QStringLiteral("-t"), what};
+        if (raw)
+            arguments << QStringLiteral("-o") << QStringLiteral("raw");
+        return lp(arguments + QStringList{document});
+    }
+
+    // The document printed with lp (raw or through the queue's filters) is
+    // completed by CUPS and stored once with Ghostscript's pages of what the
+    // dashboard was sent. `pages`: how many pages that is, where known.
+    void expectStoredAsGhostscriptReadsIt(const QString &what, const QString &document, bool raw, int pages = -1)
+    {
+        SCOPED_TRACE((what + (raw ? QStringLiteral(", raw") : QStringLiteral(", filtered"))).toStdString());
+        // A PDF page is shown, and printed, within its crop box; an EPS
+        // drawing printed raw stands on a page of its bounding box.
+        const QList<QImage> want
+            = gsPages(raw ? document : filtered(document),
+                      {QStringLiteral("-dUseCropBox"), raw && document.endsWith(QLatin1String(".eps"))
+                                                           ? QStringLiteral("-dEPSCrop")
+                                                           : QStringLiteral("-dSAFER")});
+        if (pages >= 0) {
+            ASSERT_EQ(want.size(), pages) << "Ghostscript reads another document than the test made";
+        }
+        ASSERT_FALSE(want.isEmpty());
+        const int before = storedJobs().size();
+        const int job = lpTitled(what, document, raw);
+        ASSERT_GT(job, 0) << lastLp.toStdString();
+        ASSERT_NO_FATAL_FAILURE(waitEnded(job));
+        EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << jobMessage(cupsd, job).toStdString() << "\n"
+                                                       << jobLogText(job).toStdString();
+        const auto stored = storedJobs().mid(before);
+        ASSERT_EQ(stored.size(), 1) << output().right(3000).toStdString();
+        const QList<PageSize> got = storedPageSizes(stored.first().drawing);
+        ASSERT_EQ(got.size(), want.size()) << output().right(3000).toStdString();
+        for (int p = 0; p < want.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            EXPECT_NEAR(got[p].width, want[p].width() * kPointsPerDot, kPointsPerDot + 0.5) << got[p];
+            EXPECT_NEAR(got[p].height, want[p].height() * kPointsPerDot, kPointsPerDot + 0.5) << got[p];
+            // Its ink where Ghostscript puts it, and nowhere else (of a long
+            // document, every tenth page and the last).
+            if (want.size() > 20 && p % 10 != 0 && p != want.size() - 1)
+                continue;
+            const QImage page = storedPage(stored.first().drawing, p, got[p]);
+            ASSERT_EQ(page.size(), want[p].size());
+            const int dark = darkDots(want[p]);
+            EXPECT_LE(unmatchedDots(want[p], page), 2 + dark / 20) << "of " << dark << " dots drawn by Ghostscript";
+            EXPECT_LE(unmatchedDots(page, want[p]), 2 + dark / 20) << "of " << dark << " dots drawn by Ghostscript";
+        }
+    }
+
+    // The document printed with lp is not completed by CUPS and not
+    // stored; CUPS tells the operator why, in words holding `reason`. (A
+    // job whose filter failed is stopped by CUPS; one the dashboard
+    // refused ends.)
+    void expectRefusedWithReason(const QString &what, const QString &document, bool raw, const QByteArray &reason)
+    {
+        SCOPED_TRACE((what + (raw ? QStringLiteral(", raw") : QStringLiteral(", filtered"))).toStdString());
+        const int before = storedJobs().size();
+        const int job = lpTitled(what, document, raw);
+        ASSERT_GT(job, 0) << lastLp.toStdString();
+        ASSERT_EVENTUALLY(jobState(job) >= IPP_JSTATE_STOPPED, 180000) << jobLogText(job).toStdString();
+        ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000);
+        EXPECT_NE(jobState(job), IPP_JSTATE_COMPLETED) << jobLogText(job).toStdString();
+        EXPECT_TRUE(jobMessage(cupsd, job).contains(reason))
+            << jobMessage(cupsd, job).toStdString() << "\n" << jobLogText(job).toStdString();
+        EXPECT_EQ(storedJobs().size(), before);
+    }
+
+    // A PDF of the objects given (their numbers from 1), with its cross
+    // reference table and trailer.
+    static QByteArray pdfOfObjects(const QList<QByteArray> &objects, QList<int> *offsets = nullptr)
+    {
+        QByteArray pdf = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+        QList<int> at;
+        for (int i = 0; i < objects.size(); ++i) {
+            at << pdf.size();
+            pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+        }
+        const int xref = pdf.size();
+        pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+        for (const int o : at)
+            pdf += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
+        pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+               + QByteArray::number(xref) + "\n%%EOF\n";
+        if (offsets)
+            *offsets = at;
+        return pdf;
+    }
+
+    static QByteArray stream(const QByteArray &content, const QByteArray &dictionary = QByteArray())
+    {
+        return "<< /Length " + QByteArray::number(content.size()) + " " + dictionary + " >>\nstream\n" + content
+               + "\nendstream";
+    }
+
+    // Ghostscript run on PostScript into a file of its PDF writer with
+    // these options.
+    QString pdfWith(const QString &name, const QByteArray &ps, const QStringList &options)
+    {
+        const QString source = writeFile(name + QStringLiteral(".ps"), ps);
+        const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
+        QProcess gs;
+        gs.start(QStringLiteral("gs"), QStringList{QStringLiteral("-q"), QStringLiteral("-dSAFER"),
+                                                   QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+                                                   QStringLiteral("-sDEVICE=pdfwrite"),
+                                                   QStringLiteral("-sOutputFile=") + pdf}
+                                           + options + QStringList{source});
+        EXPECT_TRUE(gs.waitForFinished(120000));
+        EXPECT_EQ(gs.exitCode(), 0) << gs.readAllStandardError().toStdString();
+        return pdf;
+    }
+};
+
+// Pages of PostScript, each a page of its own size with a few marks.
+QByteArray pagesOfSizes(const QList<PageSize> &sizes)
+{
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Pages: " + QByteArray::number(sizes.size()) + "\n%%EndComments\n";
+    for (int p = 0; p < sizes.size(); ++p) {
+        const QByteArray w = QByteArray::number(sizes[p].width), h = QByteArray::number(sizes[p].height);
+        ps += "%%Page: " + QByteArray::number(p + 1) + " " + QByteArray::number(p + 1) + "\n<< /PageSize [" + w + " "
+              + h + "] >> setpagedevice\n0 setgray 10 10 20 20 rectfill " + w + " 30 sub " + h
+              + " 30 sub 20 20 rectfill\nshowpage\n";
+    }
+    return ps + "%%EOF\n";
+}
+
+} // namespace
+
+// Documents whose pages are many, of several sizes, turned or cropped:
+// every page is stored, in Ghostscript's count and each at its size.
+TEST_F(DocumentsIntake, PdfOfManyMixedTurnedAndCroppedPagesIsStoredPageForPage)
+{
+    QList<PageSize> many;
+    for (int p = 0; p < 220; ++p)
+        many << (p % 3 == 1 ? PageSize{842, 595} : PageSize{595, 842});
+    const QString manyPdf = pdfOf(QStringLiteral("many"), pagesOfSizes(many));
+    const QString mixed = pdfOf(QStringLiteral("mixed"), pagesOfSizes({{595, 842}, {842, 595}, {612, 792}, {420, 595},
+                                                                        {200, 100}, {1191, 842}}));
+    const QString rotated = pdfOf(QStringLiteral("rotated"),
+                                  "%!PS\n<< /PageSize [400 600] >> setpagedevice\n"
+                                  "[ {ThisPage} << /Rotate 90 >> /PUT pdfmark 0 setgray 10 10 50 50 rectfill showpage\n"
+                                  "[ {ThisPage} << /Rotate 180 >> /PUT pdfmark 0 setgray 10 10 50 50 rectfill showpage\n"
+                                  "[ {ThisPage} << /Rotate 270 >> /PUT pdfmark 0 setgray 10 10 50 50 rectfill showpage\n"
+                                  "0 setgray 10 10 50 50 rectfill showpage\n");
+    const QByteArray content = "0 g 120 130 60 30 re f 300 400 40 40 re f";
+    const QString boxes = writeFile(
+        QStringLiteral("boxes.pdf"),
+        pdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>",
+                      "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R 6 0 R] /Count 4 >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 500 600] /CropBox [100 100 400 500] /Contents 7 0 R >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 500 600] /CropBox [-50 -50 900 900] /Contents 7 0 R >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [-100 -100 400 500] /Contents 7 0 R >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 500 600] /CropBox [50 50 450 550] /Rotate 90 "
+                      "/Contents 7 0 R >>",
+                      stream(content)}));
+    const QString offsetTurned = writeFile(
+        QStringLiteral("offset-turned.pdf"),
+        pdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 6 0 R >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [50 50 450 950] /Rotate 90 /Contents 6 0 R >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 900] /Rotate 270 /Contents 6 0 R >>",
+                      stream(content)}));
+    const struct {
+        const char *what;
+        QString document;
+        int pages;
+    } cases[] = {
+        {"220 pages", manyPdf, 220},
+        {"mixed sizes", mixed, 6},
+        {"turned pages", rotated, 4},
+        {"crop and media boxes", boxes, 4},
+        {"a small landscape page, then turned taller ones off the origin", offsetTurned, 3},
+    };
+    for (const auto &c : cases)
+        for (const bool raw : {true, false})
+            ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QLatin1String(c.what), c.document, raw, c.pages));
+}
+
+// PDF as other programs write it: linearized, updated in place, locked
+// without an open password, with a damaged cross reference table that
+// Ghostscript repairs, with fonts it does not embed, with transparency:
+// every page stored as Ghostscript reads it.
+TEST_F(DocumentsIntake, PdfAsProgramsWriteItIsStoredAsGhostscriptReadsIt)
+{
+    const QByteArray three = LpJobs::pagesOfLines({1, 2, 3});
+    const QString linearized = pdfWith(QStringLiteral("linearized"), three, {QStringLiteral("-dFastWebView")});
+    const QString ownerOnly = pdfWith(QStringLiteral("owner"), three,
+                                      {QStringLiteral("-sOwnerPassword=owner"), QStringLiteral("-dEncryptionR=3"),
+                                       QStringLiteral("-dKeyLength=128"), QStringLiteral("-dPermissions=-44")});
+    // An update appended: a second page and a new page tree.
+    const QByteArray page = "0 g 72 72 200 100 re f";
+    QList<int> at;
+    QByteArray updated = pdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>",
+                                       "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R >>",
+                                       stream(page)},
+                                      &at);
+    const int firstXref = updated.lastIndexOf("xref\n");
+    const int pagesAt = updated.size();
+    updated += "2 0 obj\n<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>\nendobj\n";
+    const int newPageAt = updated.size();
+    updated += "5 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 842 595] /Contents 4 0 R >>\nendobj\n";
+    const int secondXref = updated.size();
+    updated += "xref\n0 1\n0000000000 65535 f \n2 1\n" + QByteArray::number(pagesAt).rightJustified(10, '0')
+               + " 00000 n \n5 1\n" + QByteArray::number(newPageAt).rightJustified(10, '0')
+               + " 00000 n \ntrailer\n<< /Size 6 /Root 1 0 R /Prev " + QByteArray::number(firstXref)
+               + " >>\nstartxref\n" + QByteArray::number(secondXref) + "\n%%EOF\n";
+    const QString incremental = writeFile(QStringLiteral("updated.pdf"), updated);
+    // Every offset of the table wrong, and its start too.
+    QByteArray broken = pdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>",
+                                      "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+                                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 5 0 R >>",
+                                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Contents 5 0 R >>",
+                                      stream(page)});
+    broken.replace(" 00000 n \n", "0 00000 n \n");
+    broken.replace(broken.lastIndexOf("startxref\n") + 10, 3, "999");
+    const QString damaged = writeFile(QStringLiteral("broken-xref.pdf"), broken);
+    const QByteArray text = "BT /F1 36 Tf 72 700 Td (Missing font text) Tj /F2 24 Tf 0 -60 Td (Courier too) Tj ET";
+    const QString fonts = writeFile(
+        QStringLiteral("fonts.pdf"),
+        pdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << "
+                      "/F1 5 0 R /F2 6 0 R >> >> >>",
+                      stream(text),
+                      "<< /Type /Font /Subtype /TrueType /BaseFont /NoSuchFontAnywhere,Bold /FirstChar 32 /LastChar 126 "
+                      "/Widths [] /FontDescriptor 7 0 R >>",
+                      "<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>",
+                      "<< /Type /FontDescriptor /FontName /NoSuchFontAnywhere,Bold /Flags 32 /FontBBox [0 0 1000 1000] "
+                      "/ItalicAngle 0 /Ascent 800 /Descent -200 /CapHeight 700 /StemV 80 >>"}));
+    const QString transparent = writeFile(
+        QStringLiteral("transparent.pdf"),
+        pdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Group << /S /Transparency "
+                      "/CS /DeviceRGB >> /Resources << /ExtGState << /A 5 0 R /M 6 0 R >> >> >>",
+                      stream("0 g 72 72 300 300 re f /A gs 1 0 0 rg 150 150 300 300 re f /M gs 0 0 1 rg 200 500 200 "
+                             "200 re f"),
+                      "<< /Type /ExtGState /ca 0.5 /CA 0.5 >>", "<< /Type /ExtGState /BM /Multiply /ca 0.8 >>"}));
+    const struct {
+        const char *what;
+        QString document;
+        int pages;
+    } cases[] = {
+        {"linearized", linearized, 3},       {"locked without an open password", ownerOnly, 3},
+        {"updated in place", incremental, 2}, {"damaged cross reference", damaged, 2},
+        {"fonts not embedded", fonts, 1},     {"transparency", transparent, 1},
+    };
+    for (const auto &c : cases)
+        for (const bool raw : {true, false})
+            ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QLatin1String(c.what), c.document, raw, c.pages));
+}
+
+// PostScript without structure comments, EPS, a document with a blank page
+// between two drawn ones, blank pages of a PDF, and PostScript as older
+// programs write it (copypage, Level 1 paper operators, a picture of the
+// image operator). (A blank page was stored without its size: its clip an
+// empty outline, a page of nothing by nothing.)
+TEST_F(DocumentsIntake, PostScriptOfEveryShapeIsStoredAsGhostscriptReadsIt)
+{
+    const QString bare = writeFile(QStringLiteral("bare.ps"),
+                                   "%!\n0 setgray 72 72 100 100 rectfill showpage\n"
+                                   "<< /PageSize [842 595] >> setpagedevice 72 72 100 100 rectfill showpage\n"
+                                   "<< /PageSize [300 400] >> setpagedevice 72 72 100 100 rectfill showpage\n");
+    const QString eps = writeFile(QStringLiteral("drawing.eps"), "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 300 200\n"
+                                                                "%%EndComments\n0 setgray 10 10 100 50 rectfill\n%%EOF\n");
+    const QString blank = writeFile(QStringLiteral("blank.ps"),
+                                    "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 595 842\n%%Pages: 3\n%%EndComments\n"
+                                    "%%Page: 1 1\n72 72 100 100 rectfill showpage\n%%Page: 2 2\nshowpage\n"
+                                    "%%Page: 3 3\n72 72 100 100 rectfill showpage\n%%EOF\n");
+    const QString blankPdf = pdfOf(QStringLiteral("blanks"), LpJobs::pagesOfLines({2, 0, 0, 3}));
+    // Pages as older programs make them: a page kept by copypage and drawn
+    // on again, Level 1 paper operators, a picture drawn by the image
+    // operator.
+    QByteArray bits;
+    for (int row = 0; row < 32; ++row)
+        for (int byte = 0; byte < 8; ++byte)
+            bits += (row / 4 + byte) % 2 ? "ff" : row % 8 < 4 ? "0f" : "00";
+    const QString older = writeFile(
+        QStringLiteral("older.ps"),
+        "%!PS-Adobe-2.0\n%%Pages: 4\n%%EndComments\n%%Page: 1 1\n0 setgray 72 72 100 100 rectfill copypage\n"
+        "%%Page: 2 2\n300 300 50 50 rectfill showpage\n"
+        "%%Page: 3 3\n/a3 where { pop a3 } if 72 1000 100 100 rectfill showpage\n"
+        "%%Page: 4 4\n/letter where { pop letter } if 100 100 translate 128 96 scale\n"
+        "64 32 1 [64 0 0 32 0 0] {<" + bits + ">} image showpage\n%%EOF\n");
+    const struct {
+        const char *what;
+        QString document;
+        int pages;
+        QList<bool> raw;
+    } cases[] = {
+        {"PostScript without comments", bare, 3, {true}},
+        {"EPS", eps, 1, {true}},
+        {"a blank page between two", blank, 3, {true, false}},
+        {"two blank pages in a PDF", blankPdf, 4, {true, false}},
+        {"PostScript of older programs", older, 4, {true, false}},
+    };
+    for (const auto &c : cases)
+        for (const bool raw : c.raw)
+            ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QLatin1String(c.what), c.document, raw, c.pages));
+}
+
+// Pictures and plain text as a user prints them, through the queue's own
+// filters: stored as the filters lay them on the queue's paper.
+TEST_F(DocumentsIntake, PicturesAndTextThroughTheQueueAreStoredAsItsFiltersLayThemOut)
+{
+    QImage picture(600, 400, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 40; y < 360; ++y)
+        for (int x = 40; x < 560; ++x)
+            if (x < 200 || y > 300 || (x - 400) * (x - 400) + (y - 150) * (y - 150) < 80 * 80)
+                picture.setPixel(x, y, qRgb(0, 0, 0));
+    const QString png = dir.filePath(QStringLiteral("picture.png"));
+    const QString jpeg = dir.filePath(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(picture.save(png));
+    ASSERT_TRUE(picture.save(jpeg, "JPEG", 90));
+    QByteArray text;
+    for (int line = 1; line <= 150; ++line)
+        text += "Line " + QByteArray::number(line) + " of the notes, with some words after it\n";
+    const QString notes = writeFile(QStringLiteral("notes.txt"), text);
+    const QString bmp = dir.filePath(QStringLiteral("scan.bmp"));
+    const QString pnm = dir.filePath(QStringLiteral("scan.ppm"));
+    ASSERT_TRUE(picture.save(bmp, "BMP"));
+    ASSERT_TRUE(picture.save(pnm, "PPM"));
+    // Letters outside ASCII, tabs, a form feed and a line longer than the
+    // page is wide.
+    const QString letters = writeFile(QStringLiteral("letters.txt"),
+                                      "Gr\xc3\xbc\xc3\x9f\x65 \xc3\xa0 la cr\xc3\xa8me\tbr\xc3\xbbl\xc3\xa9\x65\n"
+                                      "\xce\xb1\xce\xb2\xce\xb3 \xd0\xb0\xd0\xb1\xd0\xb2\n\f"
+                                      "second page\t\tafter a form feed\n" + QByteArray(300, 'x') + "\n");
+    const struct {
+        const char *what;
+        QString document;
+    } cases[] = {
+        {"a PNG picture", png},
+        {"a JPEG photo", jpeg},
+        {"a BMP scan", bmp},
+        {"a PPM scan", pnm},
+        {"three pages of text", notes},
+        {"text of many letters", letters},
+    };
+    for (const auto &c : cases)
+        ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QLatin1String(c.what), c.document, false));
+}
+
+// Documents that cannot be read, raw and through the queue's filters: a PDF
+// locked by an open password, a picture named as a PDF, a PDF cut short
+// inside its page before anything is drawn, PostScript that fails before its first page. Each is
+// refused, CUPS tells why, and nothing of it is stored.
+TEST_F(DocumentsIntake, DocumentsThatCannotBeReadAreRefusedWithTheReason)
+{
+    const QString locked = pdfWith(QStringLiteral("locked"), LpJobs::pagesOfLines({1, 2}),
+                                   {QStringLiteral("-sOwnerPassword=owner"), QStringLiteral("-sUserPassword=user"),
+                                    QStringLiteral("-dEncryptionR=3"), QStringLiteral("-dKeyLength=128")});
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QString misnamed = dir.filePath(QStringLiteral("picture.pdf"));
+    ASSERT_TRUE(picture.save(misnamed, "PNG"));
+    const QByteArray whole = pdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                           "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R >>",
+                                           stream("0 g 72 72 200 100 re f")});
+    // Cut inside its page's drawing, before anything is drawn.
+    const QString cut = writeFile(QStringLiteral("cut.pdf"), whole.left(whole.indexOf(" re f")));
+    const QString failing = writeFile(QStringLiteral("failing.ps"), "%!PS-Adobe-3.0\n%%EndComments\nnosuchoperator\n"
+                                                                   "72 72 100 100 rectfill showpage\n%%EOF\n");
+    const struct {
+        const char *what;
+        QString document;
+        bool raw;
+        const char *reason; // in the job's message in CUPS
+    } cases[] = {
+        {"locked", locked, true, "password"},
+        {"locked", locked, false, "password"},
+        {"a picture named as a PDF", misnamed, true, "not PostScript"},
+        {"a picture named as a PDF", misnamed, false, "trailer"},
+        {"a PDF cut short", cut, true, "damaged"},
+        {"a PDF cut short", cut, false, "trailer"},
+        {"PostScript failing before its first page", failing, true, "nosuchoperator"},
+        {"PostScript failing before its first page", failing, false, "nosuchoperator"},
+    };
+    for (const auto &c : cases)
+        ASSERT_NO_FATAL_FAILURE(expectRefusedWithReason(QLatin1String(c.what), c.document, c.raw, c.reason));
+}
+
+// A document of 300 MB, a scan of 12,000 by 12,500 dots written out in hex
+// as a scanner's driver writes it, printed raw: stored whole, as Ghostscript
+// draws it.
+TEST_F(DocumentsIntake, AThreeHundredMegabyteScanIsStoredAsGhostscriptDrawsIt)
+{
+    QFile big(dir.filePath(QStringLiteral("scan.ps")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write("%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n72 72 translate 450 450 scale\n"
+              "/line 12000 string def 12000 12500 8 [12000 0 0 12500 0 0] { currentfile line readhexstring pop } "
+              "image\n");
+    // Squares of 500 dots, black and white in turn.
+    QByteArray rows[2];
+    for (int x = 0; x < 12000; ++x) {
+        rows[0] += (x / 500) % 2 ? "00" : "ff";
+        rows[1] += (x / 500) % 2 ? "ff" : "00";
+    }
+    for (int y = 0; y < 12500; ++y)
+        ASSERT_GT(big.write(rows[(y / 500) % 2] + '\n'), 0);
+    big.write("\nshowpage\n%%EOF\n");
+    big.close();
+    ASSERT_GT(big.size(), 300000000);
+    ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QStringLiteral("300 MB scan"), big.fileName(), true, 1));
+}
