@@ -531,6 +531,22 @@ void QmlWindowApplication::setupProcessDataServer()
 void QmlWindowApplication::watchDescriptorShortage(LocalServer *server)
 {
     connect(server, &LocalServer::signal_shortOfDescriptors, this, &QmlWindowApplication::tellShortOfDescriptors);
+    connect(server, &LocalServer::signal_outOfReach, this, &QmlWindowApplication::tellServerOutOfReach);
+}
+
+void QmlWindowApplication::tellServerOutOfReach(const QString &path, bool nameInUse, const QString &why)
+{
+    if (nameInUse)
+        showWarningMessage(tr("Warning"),
+                           tr("Another program is serving at the Dashboard's connection %1. Prints from the printer "
+                              "driver and the Job Manager may not reach the Dashboard while it does. Close that "
+                              "program; the Dashboard takes the connection over once it is free.")
+                               .arg(QDir::toNativeSeparators(path)));
+    else
+        showWarningMessage(tr("Warning"),
+                           tr("The Dashboard cannot open its connection %1: %2. Prints from the printer driver and "
+                              "the Job Manager cannot reach the Dashboard until it can; it keeps trying.")
+                               .arg(QDir::toNativeSeparators(path), why));
 }
 
 void QmlWindowApplication::tellShortOfDescriptors()

@@ -196,8 +196,11 @@ public slots:
     void showStandardMessage(QString title, QString message);
     // The operator is told once when the servers hold clients back for
     // want of file descriptors (prints from the printer driver wait).
+    // And when a server has been out of reach for a while (another program
+    // serves at its name): it keeps trying meanwhile.
     void watchDescriptorShortage(LocalServer *server);
     void tellShortOfDescriptors();
+    void tellServerOutOfReach(const QString &path, bool nameInUse, const QString &why);
     void setupPrinting();
 
     // Lifecycle.

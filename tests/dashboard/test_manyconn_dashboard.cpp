@@ -88,6 +88,14 @@ protected:
     ManyConnDashboard() : RunningDashboard(QStringLiteral("manyconn")) {}
 };
 
+// What the operator is shown (the log of the message box) when another
+// program serves at the name of one of the dashboard's servers.
+QByteArray toldOutOfReach(const QString &name)
+{
+    return "Warning message recieved: Warning Another program is serving at the Dashboard's connection "
+           + QFile::encodeName(serverPath(name)) + ".";
+}
+
 // What happens to the socket files of the print-data server and of the job
 // manager's server while the dashboard runs.
 enum class FileFate { Removed, LeftByAProgramThatTookTheNameAndWasKilled, TakenByAProgramThatRunsAWhile };
@@ -140,12 +148,22 @@ TEST_P(ManyConnSocketFiles, TheServersListenAgainOnceNothingElseServesThere)
             << output().right(3000).toStdString();
         for (int i = 0; i < names.size(); ++i)
             EXPECT_EQ(inodeOf(serverPath(names[i])), theirs[size_t(i)]) << names[i].toStdString();
+        // The operator is told of each, not only the log.
+        for (const QString &name : names)
+            ASSERT_EVENTUALLY(output().count(toldOutOfReach(name)) == 1, 30000)
+                << name.toStdString() << "\n" << output().right(3000).toStdString();
     }
     for (auto &taker : takers)
         taker->end();
     for (const QString &name : names)
         ASSERT_EVENTUALLY(LocalSocketPath::isServed(serverPath(name)), 30000)
             << name.toStdString() << " is not served again\n" << output().right(3000).toStdString();
+    // Told once for the whole while, and never for a file removed or left
+    // by a killed program (the servers listen again within moments).
+    for (const QString &name : names)
+        EXPECT_EQ(output().count(toldOutOfReach(name)),
+                  GetParam().fate == FileFate::TakenByAProgramThatRunsAWhile ? 1 : 0)
+            << name.toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the socket files were %1").arg(QLatin1String(GetParam().name)));
 }
 
@@ -166,6 +184,29 @@ INSTANTIATE_TEST_SUITE_P(Fates, ManyConnSocketFiles,
                              }
                              return std::string();
                          });
+
+// Another program serves at the print-data server's name as the dashboard
+// starts (one that took it while no dashboard ran): the dashboard comes up,
+// tells the operator that prints may not reach it, and takes the name over
+// once that program is gone; the prints after it are stored. It retried in
+// silence, and every print went to the other program meanwhile.
+TEST_F(ManyConnDashboard, APrintDataNameServedByAnotherProgramAsItStartsIsToldAndTakenOverOnceFree)
+{
+    const QString path = serverPath(QStringLiteral("TalvexLaser"));
+    NameTaker taker(path);
+    ASSERT_TRUE(taker.started());
+    ASSERT_EVENTUALLY(LocalSocketPath::isServed(path), 10000);
+    startDashboard();
+    ASSERT_EVENTUALLY(output().count(toldOutOfReach(QStringLiteral("TalvexLaser"))) == 1, 60000)
+        << output().right(3000).toStdString();
+    taker.end();
+    ASSERT_EVENTUALLY(LocalSocketPath::isServed(path), 30000) << output().right(3000).toStdString();
+    expectPrintAndLinkWork(QStringLiteral("After another program held the print-data name"));
+    EXPECT_EQ(output().count(toldOutOfReach(QStringLiteral("TalvexLaser"))), 1);
+    for (const QString &name : {QStringLiteral("TalvexDriver"), QStringLiteral("TalvexDashboardService"),
+                                QStringLiteral("TalvexProcess")})
+        EXPECT_EQ(output().count(toldOutOfReach(name)), 0) << name.toStdString();
+}
 
 // What a client of the storm does once it is connected.
 enum class Manner { ClosesAtOnce, HugeLength, Garbage, ResetsInsideAFrame, HalfClosesInsideAFrame, HoldsSilent };

@@ -101,6 +101,7 @@ void LocalServer::startServer()
             ::close(listening);
         } else {
             m_nameTakenTold = false;
+            reachedAgain();
             if (m_reserveDescriptor < 0)
                 m_reserveDescriptor = openReserveDescriptor();
             watchAccepts();
@@ -112,7 +113,33 @@ void LocalServer::startServer()
     }
     qDebug() << QStringLiteral("Could not start server (") + m_serverName + QStringLiteral("):")
              << (occupied ? QStringLiteral("the name is in use") : why);
+    noteOutOfReach(occupied || why == QStringLiteral("the name is in use"), why);
     QTimer::singleShot(kRetryInterval, this, &LocalServer::startServer);
+}
+
+void LocalServer::noteOutOfReach(bool nameInUse, const QString &why)
+{
+    // Retried in silence, a name another program serves kept the clients
+    // (the printer driver, the job manager) out for as long as that program
+    // ran, and the log was the only one to know.
+    const qint64 now = ConnectionProgress::now();
+    if (m_outOfReachSince == 0)
+        m_outOfReachSince = now;
+    if (m_outOfReachTold || now - m_outOfReachSince < kOutOfReachTellAfter)
+        return;
+    m_outOfReachTold = true;
+    qWarning().noquote() << QStringLiteral("Server: %1 has been out of reach for %2 ms (%3); it keeps trying")
+                                .arg(m_serverName)
+                                .arg(now - m_outOfReachSince)
+                                .arg(nameInUse ? QStringLiteral("another program serves at its name") : why);
+    emit signal_outOfReach(m_path, nameInUse, why);
+}
+
+void LocalServer::reachedAgain()
+{
+    m_outOfReachSince = 0;
+    if (std::exchange(m_outOfReachTold, false))
+        qWarning() << QStringLiteral("Server: ") + m_serverName + QStringLiteral(" can be reached again");
 }
 
 void LocalServer::removeOwnFile()
@@ -304,6 +331,7 @@ void LocalServer::checkListening()
             qWarning() << QStringLiteral("Server: ") + m_serverName
                               + QStringLiteral(" cannot be reached: something else was put at its socket file; it "
                                                "listens again once that is gone");
+        noteOutOfReach(true, QString());
         return;
     }
     m_watch.stop();

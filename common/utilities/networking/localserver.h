@@ -118,6 +118,10 @@ public:
     // its slot against a newcomer when none has gone so for the proving
     // time (connections that keep coming and never send a frame).
     static constexpr int kFirstFrameTime = 1000;
+    // How long the server may be out of reach (it cannot listen at its
+    // name, or another program serves at its socket file) before that is
+    // told: a predecessor that is ending frees the name within moments.
+    static constexpr int kOutOfReachTellAfter = 5000;
 
 signals:
     void signal_commandReady(QString id, QString command, QVariantList data);
@@ -132,6 +136,11 @@ signals:
     // file descriptors: once as it begins, not for every client; it lasts
     // until a client is admitted again.
     void signal_shortOfDescriptors();
+    // The server has been out of reach for kOutOfReachTellAfter: once as
+    // it lasts that long, again only after it listened at its name once
+    // more. `nameInUse`: another program serves at the socket file at
+    // `path`; otherwise `why` says what failed. The server keeps trying.
+    void signal_outOfReach(QString path, bool nameInUse, QString why);
 
 public slots:
     void startServer();
@@ -147,6 +156,10 @@ private:
     // while no descriptor is left.
     void watchAccepts();
     void checkListening();
+    // Notes that the server cannot be reached at its name (see
+    // signal_outOfReach); reachedAgain ends such a spell.
+    void noteOutOfReach(bool nameInUse, const QString &why);
+    void reachedAgain();
     // Removes the socket file this server made, if it is still at the path.
     void removeOwnFile();
     // Closes the listening socket; only the server's own file goes with it.
@@ -190,4 +203,6 @@ private:
     int m_reserveDescriptor = -1; // given up for a moment to turn waiting clients away
     LocalSocketPath::FileIdentity m_listeningFile; // the socket file made as the server began to listen
     bool m_nameTakenTold = false; // logged that another file is at the socket file's place
+    qint64 m_outOfReachSince = 0; // when the server last became out of reach; 0 while it is reached
+    bool m_outOfReachTold = false; // signal_outOfReach went out for this spell
 };

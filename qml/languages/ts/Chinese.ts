@@ -4676,6 +4676,14 @@
             <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
             <translation>還原資料庫期間無法開啟 Job Manager。程式重新啟動後它便會開啟。</translation>
         </message>
+        <message>
+            <source>Another program is serving at the Dashboard's connection %1. Prints from the printer driver and the Job Manager may not reach the Dashboard while it does. Close that program; the Dashboard takes the connection over once it is free.</source>
+            <translation>另一個程式正在使用 Dashboard 的連線 %1。在此期間，來自印表機驅動程式的列印與 Job Manager 可能無法到達 Dashboard。請關閉該程式；連線一旦空出，Dashboard 就會接管。</translation>
+        </message>
+        <message>
+            <source>The Dashboard cannot open its connection %1: %2. Prints from the printer driver and the Job Manager cannot reach the Dashboard until it can; it keeps trying.</source>
+            <translation>Dashboard 無法開啟其連線 %1：%2。在能夠開啟之前，來自印表機驅動程式的列印與 Job Manager 無法到達 Dashboard；它會持續嘗試。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

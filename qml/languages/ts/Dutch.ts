@@ -4676,6 +4676,14 @@
             <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
             <translation>De Job Manager kan niet worden geopend terwijl de database wordt hersteld. Hij wordt geopend zodra het programma opnieuw is gestart.</translation>
         </message>
+        <message>
+            <source>Another program is serving at the Dashboard's connection %1. Prints from the printer driver and the Job Manager may not reach the Dashboard while it does. Close that program; the Dashboard takes the connection over once it is free.</source>
+            <translation>Een ander programma bedient de verbinding %1 van het Dashboard. Afdrukken van het printerstuurprogramma en de Job Manager bereiken het Dashboard mogelijk niet zolang dat zo is. Sluit dat programma; het Dashboard neemt de verbinding over zodra die vrij is.</translation>
+        </message>
+        <message>
+            <source>The Dashboard cannot open its connection %1: %2. Prints from the printer driver and the Job Manager cannot reach the Dashboard until it can; it keeps trying.</source>
+            <translation>Het Dashboard kan zijn verbinding %1 niet openen: %2. Afdrukken van het printerstuurprogramma en de Job Manager kunnen het Dashboard niet bereiken totdat dat lukt; het blijft het proberen.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4676,6 +4676,14 @@
             <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
             <translation>Le Job Manager ne peut pas être ouvert pendant la restauration de la base de données. Il s'ouvrira une fois le programme redémarré.</translation>
         </message>
+        <message>
+            <source>Another program is serving at the Dashboard's connection %1. Prints from the printer driver and the Job Manager may not reach the Dashboard while it does. Close that program; the Dashboard takes the connection over once it is free.</source>
+            <translation>Un autre programme dessert la connexion %1 du Dashboard. Les impressions du pilote d'imprimante et le Job Manager risquent de ne pas atteindre le Dashboard tant que c'est le cas. Fermez ce programme ; le Dashboard reprend la connexion dès qu'elle est libre.</translation>
+        </message>
+        <message>
+            <source>The Dashboard cannot open its connection %1: %2. Prints from the printer driver and the Job Manager cannot reach the Dashboard until it can; it keeps trying.</source>
+            <translation>Le Dashboard ne peut pas ouvrir sa connexion %1 : %2. Les impressions du pilote d'imprimante et le Job Manager ne peuvent pas atteindre le Dashboard tant qu'il ne le peut pas ; il continue d'essayer.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4676,6 +4676,14 @@
             <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
             <translation>Der Job Manager kann nicht geöffnet werden, während die Datenbank wiederhergestellt wird. Er wird geöffnet, sobald das Programm neu gestartet ist.</translation>
         </message>
+        <message>
+            <source>Another program is serving at the Dashboard's connection %1. Prints from the printer driver and the Job Manager may not reach the Dashboard while it does. Close that program; the Dashboard takes the connection over once it is free.</source>
+            <translation>Ein anderes Programm bedient die Verbindung %1 des Dashboards. Drucke vom Druckertreiber und der Job Manager erreichen das Dashboard möglicherweise nicht, solange es das tut. Schließen Sie dieses Programm; das Dashboard übernimmt die Verbindung, sobald sie frei ist.</translation>
+        </message>
+        <message>
+            <source>The Dashboard cannot open its connection %1: %2. Prints from the printer driver and the Job Manager cannot reach the Dashboard until it can; it keeps trying.</source>
+            <translation>Das Dashboard kann seine Verbindung %1 nicht öffnen: %2. Drucke vom Druckertreiber und der Job Manager erreichen das Dashboard erst, wenn es das kann; es versucht es weiter.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

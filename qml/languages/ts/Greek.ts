@@ -4676,6 +4676,14 @@
             <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
             <translation>Το Job Manager δεν μπορεί να ανοίξει όσο γίνεται επαναφορά της βάσης δεδομένων. Θα ανοίξει μόλις γίνει επανεκκίνηση του προγράμματος.</translation>
         </message>
+        <message>
+            <source>Another program is serving at the Dashboard's connection %1. Prints from the printer driver and the Job Manager may not reach the Dashboard while it does. Close that program; the Dashboard takes the connection over once it is free.</source>
+            <translation>Ένα άλλο πρόγραμμα εξυπηρετεί τη σύνδεση %1 του Dashboard. Οι εκτυπώσεις από το πρόγραμμα οδήγησης του εκτυπωτή και το Job Manager ενδέχεται να μη φτάνουν στο Dashboard όσο συμβαίνει αυτό. Κλείστε αυτό το πρόγραμμα· το Dashboard αναλαμβάνει τη σύνδεση μόλις ελευθερωθεί.</translation>
+        </message>
+        <message>
+            <source>The Dashboard cannot open its connection %1: %2. Prints from the printer driver and the Job Manager cannot reach the Dashboard until it can; it keeps trying.</source>
+            <translation>Το Dashboard δεν μπορεί να ανοίξει τη σύνδεσή του %1: %2. Οι εκτυπώσεις από το πρόγραμμα οδήγησης του εκτυπωτή και το Job Manager δεν μπορούν να φτάσουν στο Dashboard μέχρι να τα καταφέρει· συνεχίζει να προσπαθεί.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4676,6 +4676,14 @@
             <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
             <translation>Job Manager tidak dapat dibuka selama database sedang dipulihkan. Job Manager akan terbuka setelah program dimulai ulang.</translation>
         </message>
+        <message>
+            <source>Another program is serving at the Dashboard's connection %1. Prints from the printer driver and the Job Manager may not reach the Dashboard while it does. Close that program; the Dashboard takes the connection over once it is free.</source>
+            <translation>Program lain sedang melayani koneksi %1 milik Dashboard. Cetakan dari driver printer dan Job Manager mungkin tidak sampai ke Dashboard selama hal itu berlangsung. Tutup program tersebut; Dashboard mengambil alih koneksi begitu koneksi itu bebas.</translation>
+        </message>
+        <message>
+            <source>The Dashboard cannot open its connection %1: %2. Prints from the printer driver and the Job Manager cannot reach the Dashboard until it can; it keeps trying.</source>
+            <translation>Dashboard tidak dapat membuka koneksinya %1: %2. Cetakan dari driver printer dan Job Manager tidak dapat mencapai Dashboard sampai hal itu berhasil; Dashboard terus mencoba.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

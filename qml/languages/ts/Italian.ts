@@ -4676,6 +4676,14 @@
             <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
             <translation>Il Job Manager non può essere aperto mentre il database viene ripristinato. Si aprirà una volta riavviato il programma.</translation>
         </message>
+        <message>
+            <source>Another program is serving at the Dashboard's connection %1. Prints from the printer driver and the Job Manager may not reach the Dashboard while it does. Close that program; the Dashboard takes the connection over once it is free.</source>
+            <translation>Un altro programma sta servendo la connessione %1 del Dashboard. Le stampe dal driver della stampante e il Job Manager potrebbero non raggiungere il Dashboard finché lo fa. Chiudere quel programma; il Dashboard riprende la connessione non appena è libera.</translation>
+        </message>
+        <message>
+            <source>The Dashboard cannot open its connection %1: %2. Prints from the printer driver and the Job Manager cannot reach the Dashboard until it can; it keeps trying.</source>
+            <translation>Il Dashboard non può aprire la sua connessione %1: %2. Le stampe dal driver della stampante e il Job Manager non possono raggiungere il Dashboard finché non ci riesce; continua a provare.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4676,6 +4676,14 @@
             <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
             <translation>データベースの復元中は Job Manager を開けません。プログラムの再起動後に開きます。</translation>
         </message>
+        <message>
+            <source>Another program is serving at the Dashboard's connection %1. Prints from the printer driver and the Job Manager may not reach the Dashboard while it does. Close that program; the Dashboard takes the connection over once it is free.</source>
+            <translation>別のプログラムが Dashboard の接続 %1 で応答しています。その間、プリンター ドライバーからの印刷と Job Manager が Dashboard に届かないことがあります。そのプログラムを閉じてください。接続が空くと Dashboard が引き継ぎます。</translation>
+        </message>
+        <message>
+            <source>The Dashboard cannot open its connection %1: %2. Prints from the printer driver and the Job Manager cannot reach the Dashboard until it can; it keeps trying.</source>
+            <translation>Dashboard は接続 %1 を開けません: %2。開けるようになるまで、プリンター ドライバーからの印刷と Job Manager は Dashboard に届きません。Dashboard は試行を続けます。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4676,6 +4676,14 @@
             <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
             <translation>데이터베이스를 복원하는 동안에는 Job Manager를 열 수 없습니다. 프로그램이 다시 시작되면 열립니다.</translation>
         </message>
+        <message>
+            <source>Another program is serving at the Dashboard's connection %1. Prints from the printer driver and the Job Manager may not reach the Dashboard while it does. Close that program; the Dashboard takes the connection over once it is free.</source>
+            <translation>다른 프로그램이 Dashboard의 연결 %1에서 서비스하고 있습니다. 그동안 프린터 드라이버의 인쇄와 Job Manager가 Dashboard에 도달하지 못할 수 있습니다. 그 프로그램을 닫으십시오. 연결이 비면 Dashboard가 연결을 넘겨받습니다.</translation>
+        </message>
+        <message>
+            <source>The Dashboard cannot open its connection %1: %2. Prints from the printer driver and the Job Manager cannot reach the Dashboard until it can; it keeps trying.</source>
+            <translation>Dashboard가 연결 %1을(를) 열 수 없습니다: %2. 열 수 있을 때까지 프린터 드라이버의 인쇄와 Job Manager가 Dashboard에 도달할 수 없습니다. 계속 시도합니다.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4676,6 +4676,14 @@
             <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
             <translation>Não é possível abrir o Job Manager enquanto o banco de dados está sendo restaurado. Ele será aberto assim que o programa for reiniciado.</translation>
         </message>
+        <message>
+            <source>Another program is serving at the Dashboard's connection %1. Prints from the printer driver and the Job Manager may not reach the Dashboard while it does. Close that program; the Dashboard takes the connection over once it is free.</source>
+            <translation>Outro programa está a servir a ligação %1 do Dashboard. As impressões do controlador da impressora e o Job Manager podem não chegar ao Dashboard enquanto isso acontecer. Feche esse programa; o Dashboard assume a ligação assim que estiver livre.</translation>
+        </message>
+        <message>
+            <source>The Dashboard cannot open its connection %1: %2. Prints from the printer driver and the Job Manager cannot reach the Dashboard until it can; it keeps trying.</source>
+            <translation>O Dashboard não consegue abrir a sua ligação %1: %2. As impressões do controlador da impressora e o Job Manager não conseguem chegar ao Dashboard até que consiga; continua a tentar.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4676,6 +4676,14 @@
             <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
             <translation>Job Manager нельзя открыть во время восстановления базы данных. Он откроется после перезапуска программы.</translation>
         </message>
+        <message>
+            <source>Another program is serving at the Dashboard's connection %1. Prints from the printer driver and the Job Manager may not reach the Dashboard while it does. Close that program; the Dashboard takes the connection over once it is free.</source>
+            <translation>Другая программа обслуживает соединение %1 программы Dashboard. Задания из драйвера принтера и Job Manager могут не доходить до Dashboard, пока это так. Закройте эту программу; Dashboard займёт соединение, как только оно освободится.</translation>
+        </message>
+        <message>
+            <source>The Dashboard cannot open its connection %1: %2. Prints from the printer driver and the Job Manager cannot reach the Dashboard until it can; it keeps trying.</source>
+            <translation>Dashboard не может открыть своё соединение %1: %2. Задания из драйвера принтера и Job Manager не могут дойти до Dashboard, пока это не удастся; попытки продолжаются.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

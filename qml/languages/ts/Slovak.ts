@@ -4676,6 +4676,14 @@
             <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
             <translation>Job Manager nemožno otvoriť počas obnovy databázy. Otvorí sa po reštarte programu.</translation>
         </message>
+        <message>
+            <source>Another program is serving at the Dashboard's connection %1. Prints from the printer driver and the Job Manager may not reach the Dashboard while it does. Close that program; the Dashboard takes the connection over once it is free.</source>
+            <translation>Iný program obsluhuje pripojenie %1 aplikácie Dashboard. Tlače z ovládača tlačiarne a Job Manager sa k Dashboard nemusia dostať, kým to robí. Zatvorte tento program; Dashboard prevezme pripojenie, keď bude voľné.</translation>
+        </message>
+        <message>
+            <source>The Dashboard cannot open its connection %1: %2. Prints from the printer driver and the Job Manager cannot reach the Dashboard until it can; it keeps trying.</source>
+            <translation>Dashboard nemôže otvoriť svoje pripojenie %1: %2. Tlače z ovládača tlačiarne a Job Manager sa k Dashboard nedostanú, kým sa to nepodarí; pokúša sa ďalej.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4676,6 +4676,14 @@
             <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
             <translation>No se puede abrir el Job Manager mientras se restaura la base de datos. Se abrirá una vez que el programa se haya reiniciado.</translation>
         </message>
+        <message>
+            <source>Another program is serving at the Dashboard's connection %1. Prints from the printer driver and the Job Manager may not reach the Dashboard while it does. Close that program; the Dashboard takes the connection over once it is free.</source>
+            <translation>Otro programa está atendiendo la conexión %1 del Dashboard. Las impresiones del controlador de impresora y el Job Manager pueden no llegar al Dashboard mientras lo haga. Cierre ese programa; el Dashboard tomará la conexión en cuanto quede libre.</translation>
+        </message>
+        <message>
+            <source>The Dashboard cannot open its connection %1: %2. Prints from the printer driver and the Job Manager cannot reach the Dashboard until it can; it keeps trying.</source>
+            <translation>El Dashboard no puede abrir su conexión %1: %2. Las impresiones del controlador de impresora y el Job Manager no pueden llegar al Dashboard hasta que pueda; sigue intentándolo.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4676,6 +4676,14 @@
             <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
             <translation>Job Manager kan inte öppnas medan databasen återställs. Den öppnas när programmet har startats om.</translation>
         </message>
+        <message>
+            <source>Another program is serving at the Dashboard's connection %1. Prints from the printer driver and the Job Manager may not reach the Dashboard while it does. Close that program; the Dashboard takes the connection over once it is free.</source>
+            <translation>Ett annat program betjänar Dashboards anslutning %1. Utskrifter från skrivardrivrutinen och Job Manager kanske inte når Dashboard medan det gör det. Stäng det programmet; Dashboard tar över anslutningen så snart den är ledig.</translation>
+        </message>
+        <message>
+            <source>The Dashboard cannot open its connection %1: %2. Prints from the printer driver and the Job Manager cannot reach the Dashboard until it can; it keeps trying.</source>
+            <translation>Dashboard kan inte öppna sin anslutning %1: %2. Utskrifter från skrivardrivrutinen och Job Manager kan inte nå Dashboard förrän det lyckas; det fortsätter att försöka.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

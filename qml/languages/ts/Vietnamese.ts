@@ -4676,6 +4676,14 @@
             <source>The Job Manager cannot be opened while the database is being restored. It opens once the program has restarted.</source>
             <translation>Không thể mở Job Manager trong khi đang khôi phục cơ sở dữ liệu. Job Manager sẽ mở sau khi chương trình khởi động lại.</translation>
         </message>
+        <message>
+            <source>Another program is serving at the Dashboard's connection %1. Prints from the printer driver and the Job Manager may not reach the Dashboard while it does. Close that program; the Dashboard takes the connection over once it is free.</source>
+            <translation>Một chương trình khác đang phục vụ tại kết nối %1 của Dashboard. Bản in từ trình điều khiển máy in và Job Manager có thể không đến được Dashboard khi điều đó còn tiếp diễn. Hãy đóng chương trình đó; Dashboard sẽ tiếp quản kết nối ngay khi nó được giải phóng.</translation>
+        </message>
+        <message>
+            <source>The Dashboard cannot open its connection %1: %2. Prints from the printer driver and the Job Manager cannot reach the Dashboard until it can; it keeps trying.</source>
+            <translation>Dashboard không thể mở kết nối %1: %2. Bản in từ trình điều khiển máy in và Job Manager không thể đến được Dashboard cho đến khi mở được; Dashboard vẫn tiếp tục thử.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

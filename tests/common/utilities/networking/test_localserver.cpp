@@ -186,6 +186,110 @@ TEST(LocalServer, StaleSocketFileIsReplacedButALiveServerIsNot)
     EXPECT_TRUE(QFileInfo::exists(other));
 }
 
+// A listening socket of this process bound at the path: another program
+// that serves there (its maker runs and holds it). Closed and its file
+// removed as it goes.
+class NameHolder
+{
+public:
+    explicit NameHolder(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const struct sockaddr_un address = addressOf(path);
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0
+            || ::listen(m_fd, 50) != 0)
+            release();
+    }
+    ~NameHolder() { release(); }
+    bool holds() const { return m_fd >= 0; }
+    void release()
+    {
+        if (m_fd < 0)
+            return;
+        ::close(m_fd);
+        ::unlink(m_path.constData());
+        m_fd = -1;
+    }
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+};
+
+// A server whose name another program serves, from its start or taken over
+// while it listens (a socket bound anew at its file), tells that it is out
+// of reach once that has lasted a while, and only once; it listens at its
+// name again as soon as the name is free, and serves there. A holder that
+// goes within moments (a predecessor that is ending) is told of by nobody.
+// (The server retried in silence: prints and the job manager's link went to
+// the other program for as long as it ran, and only the log knew.)
+struct OutOfReachCase
+{
+    const char *what;
+    bool takenWhileListening;
+    int heldMs;
+    bool told;
+};
+
+class ServerOutOfReach : public ::testing::TestWithParam<OutOfReachCase>
+{
+};
+
+TEST_P(ServerOutOfReach, IsToldOnceWhenItLastsAndTheServerServesOnceTheNameIsFree)
+{
+    const OutOfReachCase c = GetParam();
+    const QString name = uniqueName();
+    const QString path = LocalSocketPath::fullPath(name);
+    std::unique_ptr<NameHolder> holder;
+    if (!c.takenWhileListening) {
+        holder = std::make_unique<NameHolder>(path);
+        ASSERT_TRUE(holder->holds());
+    }
+    LocalServer server(name);
+    QSignalSpy told(&server, &LocalServer::signal_outOfReach);
+    QSignalSpy listening(&server, &LocalServer::signal_listening);
+    server.startServer();
+    if (c.takenWhileListening) {
+        ASSERT_EQ(listening.count(), 1);
+        ASSERT_EQ(::unlink(QFile::encodeName(path).constData()), 0);
+        holder = std::make_unique<NameHolder>(path);
+        ASSERT_TRUE(holder->holds());
+    } else {
+        EXPECT_EQ(listening.count(), 0);
+    }
+    QTest::qWait(c.heldMs);
+    holder->release();
+    ASSERT_EVENTUALLY_EQ(listening.count(), c.takenWhileListening ? 2 : 1, 10000);
+    // Told within a look or two after the time (the name was held three
+    // seconds longer), and never twice.
+    QTest::qWait(LocalServer::kRetryInterval);
+    ASSERT_EQ(told.count(), c.told ? 1 : 0) << c.what;
+    if (c.told) {
+        EXPECT_EQ(told.first().at(0).toString(), path);
+        EXPECT_TRUE(told.first().at(1).toBool());
+    }
+
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    QLocalSocket client;
+    client.connectToServer(path);
+    ASSERT_TRUE(client.waitForConnected(10000));
+    client.write(Socket::buildFrame("5", QByteArray()));
+    ASSERT_EVENTUALLY_EQ(commands.count(), 1, 10000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LocalServer, ServerOutOfReach,
+    ::testing::Values(
+        OutOfReachCase{"served by another program as it starts", false, LocalServer::kOutOfReachTellAfter + 3000, true},
+        OutOfReachCase{"taken over while it listens", true, LocalServer::kOutOfReachTellAfter + 3000, true},
+        OutOfReachCase{"held for a moment as it starts", false, 1500, false},
+        OutOfReachCase{"taken over for a moment", true, 1500, false}),
+    [](const ::testing::TestParamInfo<OutOfReachCase> &info) {
+        QString n = QString::fromLatin1(info.param.what);
+        n.replace(QLatin1Char(' '), QString());
+        return n.toStdString();
+    });
+
 // A connection to such a socket is accepted into its backlog: it is no server,
 // its file is replaced and the new server serves there. A live server stays
 // one, also while a child of its own holds its socket too.
