@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,6 +21,35 @@ using apache::thrift::transport::TTransportException;
 
 namespace {
 constexpr int kConnectTimeoutMs = 2000;
+
+// A camera system gone without a word (switched off, unplugged, its network
+// lost) leaves a connection on which a read waits for ever: after a few
+// quiet seconds the system asks the other side whether it is still there,
+// and ends the connection when nothing answers within the bound (also when
+// answers of ours are what it does not acknowledge). One still there whose
+// program no longer reads our answers holds a write: that write is given up
+// after a bound too. Either way the serving ends, as when the camera system
+// closes the connection.
+constexpr int kQuietSecondsBeforeAsking = 5;
+constexpr int kSecondsBetweenAsking = 2;
+constexpr int kAskings = 3;
+constexpr int kUnansweredMs = (kQuietSecondsBeforeAsking + kSecondsBetweenAsking * kAskings) * 1000;
+constexpr int kWriteTimeoutMs = 10000;
+
+// False (errno set) when the system refused one of the bounds.
+bool boundTheConnection(TSocket &socket)
+{
+    const int fd = socket.getSocketFD();
+    const int on = 1;
+    if (::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) != 0
+        || ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &kQuietSecondsBeforeAsking, sizeof(int)) != 0
+        || ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &kSecondsBetweenAsking, sizeof(int)) != 0
+        || ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &kAskings, sizeof(int)) != 0
+        || ::setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &kUnansweredMs, sizeof(int)) != 0)
+        return false;
+    socket.setSendTimeout(kWriteTimeoutMs);
+    return true;
+}
 
 std::string hostPort(const std::string &host, int32_t port)
 {
@@ -83,6 +114,9 @@ void CustomTServerTransport::holdWakeDescriptor()
     std::lock_guard<std::mutex> guard(m_lock);
     if (!m_socket || !m_socket->isOpen())
         return;
+    if (!boundTheConnection(*m_socket))
+        BOOST_LOG_TRIVIAL(warning) << "CustomTServerTransport: the connection is served without bounds, errno "
+                                   << errno;
     m_wakeFd = ::fcntl(m_socket->getSocketFD(), F_DUPFD_CLOEXEC, 0);
     if (m_wakeFd >= 0)
         return;

@@ -33,6 +33,8 @@ protected:
 private:
     void connectLoopback(const std::string &host, int32_t port);
     void openSocket(const std::string &host, int32_t port);
+    // Bounds the connected socket's waits on a camera system that is gone
+    // or hangs, and takes the wake descriptor below.
     void holdWakeDescriptor();
 
     mutable std::mutex m_lock;

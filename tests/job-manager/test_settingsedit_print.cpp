@@ -283,15 +283,24 @@ TEST_F(SettingsEditThenPrint, AResolutionTheMachineDoesNotTakeShowsAsItEngraves)
     }
 }
 
-// A speed and a power stored below the least the machine runs (0 and -5,
-// as another program wrote them): the machine runs the default speed and
-// power instead, and the page and the card show those, not the values it
-// does not run.
-TEST_F(SettingsEditThenPrint, ASpeedOrPowerStoredBelowTheLeastIsShownAsTheMachineRunsIt)
+// A speed and a power stored outside what the machine runs (0 and -5, or a
+// power of 150, as another program wrote them): the machine runs values it
+// takes instead (the default speed and power, the top power), and the page
+// and the card show those, not the values it does not run.
+struct StoredOutside {
+    const char *job;
+    const char *stored;
+    const char *kept[2];
+};
+
+class StoredOutsideThenPrint : public SettingsEditThenPrint, public ::testing::WithParamInterface<StoredOutside> {};
+
+TEST_P(StoredOutsideThenPrint, ASpeedOrPowerStoredOutsideWhatTheMachineRunsIsShownAsTheMachineRunsIt)
 {
+    const StoredOutside &c = GetParam();
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Speed of nothing"), engravedAndCutDrawing(), blackEngravedRedCut(
-        QStringLiteral("rasterSpeed=\"0\" rasterPower=\"-5\" rasterFreq=\"50\""))));
+    ASSERT_NO_FATAL_FAILURE(m.open(QString::fromLatin1(c.job), engravedAndCutDrawing(),
+                                   blackEngravedRedCut(QString::fromLatin1(c.stored))));
     const PassValues shown = shownForProcess(m, 0);
     QQuickItem *list = named("processList", named("processesPage", m.dialog));
     QQuickItem *card = list ? named("speedPowerText", named("processListRow0", list)) : nullptr;
@@ -305,14 +314,23 @@ TEST_F(SettingsEditThenPrint, ASpeedOrPowerStoredBelowTheLeastIsShownAsTheMachin
     EXPECT_TRUE(cardText.startsWith(QStringLiteral("Speed: %1 ").arg(runs))) << "the card: " << cardText.toStdString();
     const double powered = got.engraved.begin()->power;
     EXPECT_GE(powered, 0);
+    EXPECT_LE(powered, 100);
     EXPECT_EQ(shown.power, powered) << "the page shows " << shown.power;
     EXPECT_TRUE(cardText.contains(QStringLiteral("Power: %1").arg(powered))) << "the card: " << cardText.toStdString();
     const QString kept = storedValue(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = "
-                                                    "j.SettingsID WHERE j.Name = 'Speed of nothing'"));
-    EXPECT_TRUE(kept.contains(QStringLiteral("rasterSpeed=\"0\"")) && kept.contains(QStringLiteral("rasterPower=\"-5\"")))
-        << "the job's stored values changed: " << kept.toStdString();
+                                                    "j.SettingsID WHERE j.Name = '%1'").arg(QString::fromLatin1(c.job)));
+    for (const char *value : c.kept)
+        EXPECT_TRUE(kept.contains(QString::fromLatin1(value))) << "the job's stored values changed: " << kept.toStdString();
     EXPECT_FALSE(unsavedChanges(m)) << "the job counts as changed by the operator";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, StoredOutsideThenPrint,
+    ::testing::Values(StoredOutside{"Speed of nothing", "rasterSpeed=\"0\" rasterPower=\"-5\" rasterFreq=\"50\"",
+                                    {"rasterSpeed=\"0\"", "rasterPower=\"-5\""}},
+                      StoredOutside{"Power past the top", "rasterSpeed=\"40\" rasterPower=\"150\" rasterFreq=\"50\"",
+                                    {"rasterSpeed=\"40\"", "rasterPower=\"150\""}}),
+    [](const ::testing::TestParamInfo<StoredOutside> &i) { return std::string(i.param.job[0] == 'S' ? "BelowTheLeast" : "PastTheTop"); });
 
 // A chuck holding a thin work piece limits the cut's speed: the cut's card
 // in the process list says the speed the page shows and the machine cuts

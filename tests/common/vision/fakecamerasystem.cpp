@@ -1,11 +1,12 @@
 #include "tests/common/vision/fakecamerasystem.h"
 
 #include <sstream>
+#include <utility>
 
-FakeCameraSystem::FakeCameraSystem(const std::vector<std::string> &settings)
-    : m_peer(TALVEX_FAKE_CAMERA_SYSTEM)
+FakeCameraSystem::FakeCameraSystem(const std::vector<std::string> &settings, std::string host)
+    : m_host(std::move(host)), m_peer(TALVEX_FAKE_CAMERA_SYSTEM)
 {
-    std::vector<std::string> args{"127.0.0.1"};
+    std::vector<std::string> args{m_host};
     args.insert(args.end(), settings.begin(), settings.end());
     if (!m_peer.start(args) || !waitFor("PORTS "))
         return;

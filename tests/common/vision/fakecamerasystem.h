@@ -7,15 +7,16 @@
 #include <vector>
 
 // The fake camera system (fakecamerasystem.py) run as a child process on
-// 127.0.0.1 with ports chosen by the system.
+// a loopback address (127.0.0.1 unless given) with ports chosen by the system.
 class FakeCameraSystem
 {
 public:
-    explicit FakeCameraSystem(const std::vector<std::string> &settings = {});
+    explicit FakeCameraSystem(const std::vector<std::string> &settings = {}, std::string host = "127.0.0.1");
 
     bool started() const { return m_managerPort > 0; }
     int managerPort() const { return m_managerPort; }
     int transportPort() const { return m_transportPort; }
+    const std::string &host() const { return m_host; }
 
     // Waits for a line starting with prefix (lines read before are kept).
     bool waitFor(const std::string &prefix, std::chrono::milliseconds timeout = std::chrono::seconds(20));
@@ -26,6 +27,7 @@ public:
     bool command(const std::string &line);
 
 private:
+    std::string m_host;
     PythonPeer m_peer;
     std::vector<std::string> m_lines;
     size_t m_searched = 0;

@@ -17,11 +17,16 @@ received. Commands on stdin, one a line:
                            call tilePreviewStreamCancelled for that tile job
   close                    end the image-transport connection
   garbage                  send bytes that are no call over the image-transport connection
+  vanish                   drop the image-transport connection without a word to the program (as a
+                           camera system switched off or unplugged; needs the right to repair sockets)
+  stop-reading             call setJobState over and over without reading the answers, the
+                           image-transport connection kept open (as a camera system whose program hangs)
 (With exclusive=1 a newer image-transport connection takes the camera system
 over from the one before, which is told so; see DEFAULTS.)
 Ends when stdin closes.
 """
 import os
+import socket
 import sys
 import threading
 import time
@@ -33,7 +38,10 @@ from thrift.transport import TSocket, TTransport
 
 from talvex_camerasystem import CameraManagerService, ImageTransportService
 from talvex_camerasystem.ttypes import (
-    Camera_Info_Thrift, ConnectionInfo, ImageData, MACHINE_ROI, TilePreviewInfo, VisionJobInfo, VisionJobTransform)
+    Camera_Info_Thrift, ConnectionInfo, ImageData, JobState, MACHINE_ROI, TilePreviewInfo, VisionJobInfo,
+    VisionJobTransform)
+
+TCP_REPAIR = 19  # of <linux/tcp.h>
 
 DEFAULTS = {
     "user": "",            # the holder that connect answers; empty: the caller
@@ -76,6 +84,7 @@ DEFAULTS = {
 
 lock = threading.Lock()
 out_lock = threading.Lock()
+stalled = []  # connections the camera system stopped reading, kept open
 
 
 def say(*words):
@@ -334,6 +343,7 @@ class Transport:
         self.config = config
         self.client = None
         self.transport = None
+        self.socket = None
         self.ready = threading.Event()
 
     def accept(self):
@@ -353,6 +363,7 @@ class Transport:
             proto = TBinaryProtocol.TBinaryProtocol(transport)
             before = (self.client, self.transport)
             self.transport = transport
+            self.socket = t
             self.client = ImageTransportService.Client(
                 TMultiplexedProtocol.TMultiplexedProtocol(proto, "ImageTransport"))
             say("CALL", "imageTransportConnected")
@@ -444,6 +455,27 @@ def main():
                     relay.transport.flush()
                 except Exception:  # the program may have cut it already
                     pass
+            say("DONE")
+        elif words[0] == "vanish":
+            try:
+                # In repair mode a socket closes without telling its peer.
+                relay.socket.handle.setsockopt(socket.IPPROTO_TCP, TCP_REPAIR, 1)
+                relay.socket.handle.close()
+                say("DONE")
+            except Exception as e:
+                say("ERROR", type(e).__name__)
+        elif words[0] == "stop-reading":
+            client, held = relay.client, relay.socket
+            held.handle.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+
+            def flood():
+                try:
+                    while True:
+                        client.send_setJobState(JobState.Paused)
+                except Exception as e:  # the program ended the connection
+                    say("CALL", "floodEnded", type(e).__name__)
+            threading.Thread(target=flood, daemon=True).start()
+            stalled.append(held)  # kept open for as long as this runs
             say("DONE")
         elif words[0] == "close":
             if relay.transport:

@@ -557,6 +557,8 @@ struct LpdFailureCase {
     std::vector<Reply> replies;
     bool delivered;
     const char *log;
+    // Why the print did not go, as the operator is told it.
+    const char *told = "";
 };
 
 class DataTransmitterLpdReplies : public ::testing::TestWithParam<LpdFailureCase> {};
@@ -577,6 +579,12 @@ TEST_P(DataTransmitterLpdReplies, FailOrTolerateAsTheReceiverAnswers)
         EXPECT_TRUE(!r.errors.filter(QStringLiteral("Not all of the print \"J\" was sent to 127.0.0.1.")).isEmpty())
             << r.errors.join('|').toStdString();
         EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
+        EXPECT_TRUE(!r.errors.filter(QString::fromLatin1(c.told)).isEmpty()) << r.errors.join('|').toStdString();
+        // A machine that refused or dropped a step before the data file
+        // never gets the data file after all (it would print a print the
+        // operator was told did not go).
+        if (c.replies.size() < 5 || c.replies[3] != Reply::Ack)
+            EXPECT_EQ(rx.bytes.find(pattern(5000).toStdString()), std::string::npos);
     }
     if (*c.log) {
         EXPECT_TRUE(log.contains(QString::fromLatin1(c.log))) << log.lines().join('\n').toStdString();
@@ -589,17 +597,23 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, DataTransmitterLpdReplies,
     ::testing::Values(
         LpdFailureCase{"HeaderRefused", {Reply::Nack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack}, false,
-                       "Problem with LPD header"},
+                       "Problem with LPD header", "The machine refused the print."},
         LpdFailureCase{"HeaderSilent", {Reply::Silent, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack}, false,
-                       "Problem with LPD header"},
+                       "Problem with LPD header", "The machine did not answer in time."},
+        LpdFailureCase{"ControlCommandRefused", {Reply::Ack, Reply::Nack, Reply::Ack, Reply::Ack, Reply::Ack},
+                       false, "Problem with LPD Settings Config", "The machine refused the print."},
         LpdFailureCase{"ControlCommandClosed", {Reply::Ack, Reply::Close, Reply::Ack, Reply::Ack, Reply::Ack},
-                       false, "Problem with LPD Settings Config"},
+                       false, "Problem with LPD Settings Config",
+                       "The machine ended the connection before it had all of the print."},
         LpdFailureCase{"ControlFileRefused", {Reply::Ack, Reply::Ack, Reply::Nack, Reply::Ack, Reply::Ack}, false,
-                       "Problem with LPD Settings Send"},
+                       "Problem with LPD Settings Send", "The machine refused the print."},
+        LpdFailureCase{"ControlFileClosed", {Reply::Ack, Reply::Ack, Reply::Close, Reply::Ack, Reply::Ack}, false,
+                       "Problem with LPD Settings Send",
+                       "The machine ended the connection before it had all of the print."},
         LpdFailureCase{"DataCommandRefused", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Nack, Reply::Ack}, false,
-                       "Problem with LPD Job"},
+                       "Problem with LPD Job", "The machine refused the print."},
         LpdFailureCase{"DataFileRefused", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Nack}, false,
-                       "Invalid acknowledgment:"},
+                       "Invalid acknowledgment:", "The machine refused the print."},
         LpdFailureCase{"DataFileSilent", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Silent}, true,
                        "No acknowledgment to read"},
         LpdFailureCase{"DataFileClosedWithoutAck", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Close},

@@ -20,6 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <iostream>
 #include <mutex>
 
 using VG = VisionGlobal;
@@ -124,7 +131,7 @@ struct Fixture
     {
         system->setCameraSystemPorts(fake.managerPort(), fake.transportPort());
         target->setActive(VG::VisibleAndActive);
-        target->connectToMachine(type, "127.0.0.1", 0, 0, 24, 12);
+        target->connectToMachine(type, fake.host(), 0, 0, 24, 12);
     }
 };
 
@@ -327,6 +334,31 @@ TEST(VisionSystemConnection, ConnectsStreamsAndHunts)
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::ForcedDisconnectTryReconnect, 10000);
 }
 
+namespace {
+// The descriptors and threads of the process, counted once a connection
+// stands.
+struct Holdings
+{
+    static int descriptors() { return ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd")); }
+    static int threads() { return ProcessReadings::entriesOf(QStringLiteral("/proc/self/task")); }
+    int descriptorsThen = descriptors();
+    int threadsThen = threads();
+};
+
+// Whether, within a bound, the process holds again what it held with one
+// connection (one more of each at most, for the one being made).
+::testing::AssertionResult heldAsOneConnection(const Holdings &then)
+{
+    if (QTest::qWaitFor([&] { return Holdings::descriptors() <= then.descriptorsThen + 1
+                                     && Holdings::threads() <= then.threadsThen + 1; },
+                        10000))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << Holdings::descriptors() << " descriptors, " << then.descriptorsThen
+                                         << " with one connection; " << Holdings::threads() << " threads, "
+                                         << then.threadsThen << " with one connection";
+}
+} // namespace
+
 // The camera system's image transport breaks, again and again (the camera
 // system ends it, or sends what is no call): the vision system connects anew
 // each time, with the descriptors and threads of one connection, and the new
@@ -339,20 +371,60 @@ TEST(VisionSystemConnection, ABrokenImageTransportIsConnectedAnew)
     f.connectTo(fake);
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
     ASSERT_TRUE(fake.waitFor("CALL imageTransportConnected"));
-    const int descriptors = ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd"));
-    const int threads = ProcessReadings::entriesOf(QStringLiteral("/proc/self/task"));
+    const Holdings before;
     for (int round = 0; round < 8; ++round) {
         const std::string breaking = round % 2 ? "garbage" : "close";
         ASSERT_TRUE(fake.command(breaking));
         ASSERT_TRUE(fake.waitFor("CALL imageTransportConnected")) << breaking << ": no new image transport";
         ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000) << breaking;
     }
-    ASSERT_EVENTUALLY(ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd")) <= descriptors + 1, 10000)
-        << ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd")) << " descriptors, " << descriptors
-        << " after the first connection";
-    ASSERT_EVENTUALLY(ProcessReadings::entriesOf(QStringLiteral("/proc/self/task")) <= threads + 1, 10000)
-        << ProcessReadings::entriesOf(QStringLiteral("/proc/self/task")) << " threads, " << threads
-        << " after the first connection";
+    ASSERT_TRUE(heldAsOneConnection(before));
+    ASSERT_TRUE(fake.command("disconnect taken by " + f.system->userId()));
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::ForcedDisconnectTryReconnect, 10000);
+}
+
+namespace {
+// Whether this process may put sockets into repair mode, in which the fake
+// camera system drops a connection without a word to its peer.
+bool canRepairSockets()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    const bool can = fd >= 0 && ::setsockopt(fd, IPPROTO_TCP, TCP_REPAIR, &on, sizeof on) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return can;
+}
+} // namespace
+
+// A camera system whose image-transport connection half-dies: it hangs with
+// the connection open and reads none of our answers any more, or it goes
+// away without a word (switched off, unplugged). The program holds neither
+// for ever: the image transport is connected anew within a bound, nothing of
+// the dead connection is left behind, and the new one is served.
+TEST(VisionSystemConnection, AnImageTransportThatHalfDiesIsConnectedAnewInTime)
+{
+    FakeCameraSystem fake({}, "127.0.0.194");
+    ASSERT_TRUE(fake.started());
+    Fixture f;
+    f.connectTo(fake);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
+    ASSERT_TRUE(fake.waitFor("CALL imageTransportConnected"));
+    const Holdings before;
+    std::vector<std::string> deaths{"stop-reading"};
+    if (canRepairSockets())
+        deaths.push_back("vanish");
+    else
+        std::cerr << "Sockets cannot be repaired here: the camera system that goes without a word is not tried\n";
+    for (const std::string &death : deaths) {
+        const auto since = std::chrono::steady_clock::now();
+        ASSERT_TRUE(fake.command(death)) << death;
+        ASSERT_TRUE(fake.waitFor("CALL imageTransportConnected", std::chrono::seconds(40)))
+            << death << ": the half-dead image transport is still held";
+        EXPECT_LT(std::chrono::steady_clock::now() - since, std::chrono::seconds(30)) << death;
+        ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000) << death;
+    }
+    ASSERT_TRUE(heldAsOneConnection(before));
     ASSERT_TRUE(fake.command("disconnect taken by " + f.system->userId()));
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::ForcedDisconnectTryReconnect, 10000);
 }

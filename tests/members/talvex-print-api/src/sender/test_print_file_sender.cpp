@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -182,31 +184,45 @@ TEST(Lpd, ControlFileOfAJob)
         std::string("H192.168.1.5\nPTalvexPrintAPI\nJCut1\nldfA001192.168.1.5\nUdfA001192.168.1.5\nNCut1\n") + '\0');
 }
 
-// An LPD receiver: acknowledges each step with 0 and the job with `final_ack`.
-Listener::Script lpd_receiver(uint8_t final_ack, size_t data_size, int stall_at_step = -1, bool close_at_final = false)
+// How a receiver answers one step of an LPD job: steps 0 to 3 are the
+// queue command, the control-file command, the control file and the
+// data-file command, step 4 the data file.
+enum class Answer { Zero, Refusal, Close, Silence };
+struct Turn {
+    int step = -1;
+    Answer answer = Answer::Zero;
+};
+
+// An LPD receiver: acknowledges each step with 0 and the job with
+// `final_ack`, except the step of `turn`, which it answers as that says.
+// After a refusal or a silence it keeps what else the sender sent until it
+// ended the connection, as one more entry of `received`.
+Listener::Script lpd_receiver(uint8_t final_ack, size_t data_size, Turn turn = {})
 {
     return [=](int fd, Listener& self) {
-        for (int step = 0; step < 4; ++step) {
+        for (int step = 0; step <= 4; ++step) {
             std::string got;
             if (step == 2) {
                 // control file: its length was announced in the previous line
                 const std::string& header = self.received.back();
                 const size_t n = std::stoul(header.substr(1));
                 got = Listener::read_n(fd, n + 1);
+            } else if (step == 4) {
+                got = Listener::read_n(fd, data_size);
             } else {
                 got = Listener::read_line(fd);
             }
             self.received.push_back(got);
-            if (step == stall_at_step) {
-                Listener::read_n(fd, 1); // wait for the sender to give up
+            if (step == turn.step && turn.answer != Answer::Zero) {
+                if (turn.answer == Answer::Close)
+                    return;
+                if (turn.answer == Answer::Refusal)
+                    Listener::ack(fd, 2);
+                self.received.push_back(Listener::read_n(fd, SIZE_MAX)); // until the sender gives up
                 return;
             }
-            Listener::ack(fd, 0);
+            Listener::ack(fd, step == 4 ? final_ack : 0);
         }
-        self.received.push_back(Listener::read_n(fd, data_size));
-        if (close_at_final)
-            return;
-        Listener::ack(fd, final_ack);
         Listener::read_n(fd, 1);
     };
 }
@@ -324,18 +340,57 @@ TEST(Lpd, StallAndEarlyCloseGiveErrors)
 {
     const auto file = print_file("Cut1", 50);
     {
-        Listener l(lpd_receiver(0, file.size(), 1));
+        Listener l(lpd_receiver(0, file.size(), Turn{1, Answer::Silence}));
         auto r = print_file_sender::send(16, "127.0.0.1", file, quick(l.port()));
         ASSERT_FALSE(r.ok());
         EXPECT_EQ(r.error(), "Unable to read lpd acknowledgement: Resource temporarily unavailable");
     }
     {
-        Listener l(lpd_receiver(0, file.size(), -1, true));
+        Listener l(lpd_receiver(0, file.size(), Turn{4, Answer::Close}));
         auto r = print_file_sender::send(16, "127.0.0.1", file, quick(l.port()));
         ASSERT_FALSE(r.ok());
         EXPECT_EQ(r.error(), "Unable to read lpd acknowledgement: failed to fill whole buffer");
     }
 }
+
+class LpdTurns : public ::testing::TestWithParam<std::tuple<int, Answer>> {};
+
+std::string turn_name(const ::testing::TestParamInfo<std::tuple<int, Answer>>& info)
+{
+    static const char* const answers[] = {"zero", "refused", "closed", "silent"};
+    return "step" + std::to_string(std::get<0>(info.param)) + "_" + answers[int(std::get<1>(info.param))];
+}
+
+// A machine that refuses a step of the job (a byte other than 0), ends the
+// connection after it, or stays silent: the send fails with the reason, and
+// the machine receives nothing after that step (no data file for a job it
+// refused).
+TEST_P(LpdTurns, AStepNotAcknowledgedEndsTheJobThere)
+{
+    const auto [step, answer] = GetParam();
+    const auto file = print_file("Cut1", 2000);
+    Listener l(lpd_receiver(0, file.size(), Turn{step, answer}));
+    auto r = print_file_sender::send(16, "127.0.0.1", file, quick(l.port()));
+    l.join();
+    ASSERT_FALSE(r.ok());
+    const char* why = answer == Answer::Refusal ? "Incorrect value returned during lpd acknowledgement: 2"
+        : answer == Answer::Close               ? "Unable to read lpd acknowledgement: failed to fill whole buffer"
+                                                : "Unable to read lpd acknowledgement: Resource temporarily unavailable";
+    EXPECT_EQ(r.error(), why);
+    ASSERT_GE(l.received.size(), size_t(step) + 1);
+    if (step == 4)
+        EXPECT_EQ(l.received[4], std::string(file.begin(), file.end()));
+    if (answer == Answer::Close) {
+        EXPECT_EQ(l.received.size(), size_t(step) + 1);
+    } else {
+        ASSERT_EQ(l.received.size(), size_t(step) + 2);
+        EXPECT_EQ(l.received.back(), "") << "sent after step " << step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LpdTurns,
+    ::testing::Combine(::testing::Range(0, 5), ::testing::Values(Answer::Refusal, Answer::Close, Answer::Silence)),
+    turn_name);
 
 } // namespace
 
