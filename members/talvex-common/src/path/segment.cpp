@@ -258,7 +258,7 @@ TALVEX_INLINE double facing_gap(const Segment& a, const Segment& b, double fa, d
     return -reach_along(b, ca, u * -1) - reach_along(a, ca, u);
 }
 
-// Segment::point_at and Segment::halves for a kind of N control points.
+// Segment::point_at for a kind of N control points.
 template <int N>
 TALVEX_INLINE Point point_of(const Point* p, double t) {
     double s = 1 - t;
@@ -269,6 +269,95 @@ TALVEX_INLINE Point point_of(const Point* p, double t) {
     else
         return p[0] * (s * s * s) + p[1] * (3 * s * s * t) + p[2] * (3 * s * t * t) + p[3] * (t * t * t);
 }
+// The squared distance of a curve's points from a centre c is a polynomial
+// of twice the curve's degree; its Bernstein coefficients bound it from
+// below and above. For a curve near a circle around c they lie close
+// together (within the fourth power of the arc's angle), much closer than
+// the curve's bulge from its chord.
+template <int N>
+TALVEX_INLINE void ring_of(const Point* p, Point c, double& lo, double& hi) {
+    Point q[N];
+    for (int i = 0; i < N; ++i) q[i] = p[i] - c;
+    if constexpr (N == 2) {
+        const double k[3] = {dot(q[0], q[0]), dot(q[0], q[1]), dot(q[1], q[1])};
+        lo = std::min({k[0], k[1], k[2]}), hi = std::max({k[0], k[1], k[2]});
+    } else if constexpr (N == 3) {
+        const double k[5] = {dot(q[0], q[0]), dot(q[0], q[1]), (2 * dot(q[0], q[2]) + 4 * dot(q[1], q[1])) / 6,
+                             dot(q[1], q[2]), dot(q[2], q[2])};
+        lo = std::min({k[0], k[1], k[2], k[3], k[4]}), hi = std::max({k[0], k[1], k[2], k[3], k[4]});
+    } else {
+        const double k[7] = {dot(q[0], q[0]),
+                             dot(q[0], q[1]),
+                             (6 * dot(q[0], q[2]) + 9 * dot(q[1], q[1])) / 15,
+                             (2 * dot(q[0], q[3]) + 18 * dot(q[1], q[2])) / 20,
+                             (6 * dot(q[1], q[3]) + 9 * dot(q[2], q[2])) / 15,
+                             dot(q[2], q[3]),
+                             dot(q[3], q[3])};
+        lo = std::min({k[0], k[1], k[2], k[3], k[4], k[5], k[6]});
+        hi = std::max({k[0], k[1], k[2], k[3], k[4], k[5], k[6]});
+    }
+}
+
+// The centre of the circle through a curve's two ends and its middle point
+// (the centre of an arc); false where they lie on a line.
+template <int N>
+TALVEX_INLINE bool arc_centre(const Point* p, Point& c) {
+    if constexpr (N == 2) {
+        return false;
+    } else {
+        const Point o = p[0];
+        const Point u = point_of<N>(p, 0.5) - o, v = p[N - 1] - o;
+        const double den = 2 * cross(u, v);
+        if (!(den != 0)) return false;
+        const double uu = dot(u, u), vv = dot(v, v);
+        c = o + Point{v.y * uu - u.y * vv, u.x * vv - v.x * uu} * (1 / den);
+        return std::isfinite(c.x) && std::isfinite(c.y);
+    }
+}
+
+// A lower bound of the distance between two curves from a ring around a
+// centre of the more bent one: where one curve lies within radius r1 of the
+// centre and the other beyond r2 > r1, no two of their points are nearer
+// than r2 - r1. Near parallel curves (a curve and its offset) are told apart
+// so at a few halvings where the chord and reach bounds need many. Minus
+// infinity where no ring separates them; `slack` receives the rounding the
+// answer may carry (its radii in units of the last place, with room).
+template <int NA, int NB>
+TALVEX_INLINE double ring_gap(const Point* a, double ea, const Point* b, double eb, double& slack) {
+    constexpr double kNone = -std::numeric_limits<double>::infinity();
+    Point c;
+    const bool found = ea >= eb ? arc_centre<NA>(a, c) || arc_centre<NB>(b, c)
+                                : arc_centre<NB>(b, c) || arc_centre<NA>(a, c);
+    if (!found) return kNone;
+    double alo, ahi, blo, bhi;
+    ring_of<NA>(a, c, alo, ahi);
+    ring_of<NB>(b, c, blo, bhi);
+    double outer, inner;
+    if (alo > bhi)
+        outer = alo, inner = bhi;
+    else if (blo > ahi)
+        outer = blo, inner = ahi;
+    else
+        return kNone;
+    // Each coefficient is a few products of the control points' offsets
+    // from the centre: its rounding stays below 16 units in the last place
+    // of the largest squared offset, and a root moves by at most that over
+    // the root (or by the root of it, near zero). The points a search
+    // measures below lie within the control points' hulls, so no coordinate
+    // of theirs is larger than the centre's and the largest offset together:
+    // a billionth of that covers the rounding of their halving and
+    // evaluation many times over.
+    double q2 = 0;
+    for (int i = 0; i < NA; ++i) q2 = std::max(q2, dist2(a[i], c));
+    for (int i = 0; i < NB; ++i) q2 = std::max(q2, dist2(b[i], c));
+    const double err = 16 * std::numeric_limits<double>::epsilon() * q2;
+    const double gap = std::sqrt(outer) - std::sqrt(inner);
+    slack = 2 * (err / std::sqrt(outer) + (inner > err ? err / std::sqrt(inner) : std::sqrt(err))) +
+            1e-9 * (1 + std::max(std::fabs(c.x), std::fabs(c.y)) + std::sqrt(q2));
+    return std::isfinite(gap) && std::isfinite(slack) ? gap : kNone;
+}
+
+// Segment::halves for a kind of N control points.
 template <int N>
 TALVEX_INLINE void halves_of(const Point* p, Point* a, Point* b) {
     if constexpr (N == 2) {
@@ -316,6 +405,14 @@ struct DistanceSearch {
     // What a node is pruned at: the bound less half the accuracy, or (without
     // a bound) the best so far less half the accuracy.
     double prune_at = std::numeric_limits<double>::infinity();
+    // With a bound: where a ring around a node's two pieces (less its slack
+    // for rounding) reaches this, no two of their points are nearer than the
+    // bound, so no pair the halving below would measure is either, and the
+    // node is left out. Unlike the bounds above it is held to the bound
+    // itself, not half the accuracy below it. (Only the chords of a flat
+    // leaf below could still have come nearer, within the accuracy; over the
+    // offsets' tests and the kerf benchmarks no node left out held one.)
+    double ring_at = std::numeric_limits<double>::infinity();
     unsigned visits = 0;
     bool done() const { return best < bound; }
     void lower(double d) {
@@ -376,7 +473,8 @@ struct DistanceSearch {
     // or below their roots, or were not below the squared best, so they can
     // no longer lower it and are not measured again.
     template <int NA, int NB>
-    void run(const Point* a, double ea, const Point* b, double eb, int depth, Feet& k, const double* ends) {
+    void run(const Point* a, double ea, const Point* b, double eb, int depth, Feet& k, const double* ends,
+             double ring_need) {
         if (++visits > 100000 || done()) return;
         double fa = 0, fb = 0;
         double cd = chords<NA, NB>(a, b, k, fa, fb);
@@ -387,6 +485,21 @@ struct DistanceSearch {
         }
         if (!(cd - ea - eb < prune_at)) return;
         if (cd > 0 && facing_gap<NA, NB>(a, b, fa, fb, cd) >= prune_at) return;
+        // Below a ring that fell short by some amount, a ring of the halves
+        // falls short by about a quarter of it (`ring_need` carries that
+        // down): it is tried again once that could pass the bound, judged by
+        // the nearest pair measured so far.
+        double ring_next = 0;
+        if (ring_at < std::numeric_limits<double>::infinity()) {
+            if (ring_need <= best - ring_at) {
+                double slack = 0;
+                const double rg = ring_gap<NA, NB>(a, ea, b, eb, slack) - slack;
+                if (rg >= ring_at) return;
+                if (rg > -std::numeric_limits<double>::infinity()) ring_next = (ring_at - rg) * 0.25;
+            } else {
+                ring_next = ring_need * 0.25;
+            }
+        }
         double d2 = dist2(point_of<NA>(a, fa), point_of<NB>(b, fb));
         if (ends) {
             if (ends[0] < d2) d2 = ends[0];
@@ -438,18 +551,18 @@ struct DistanceSearch {
         for (int n = 0; n < 2; ++n) {
             const int i = first ^ n;
             if (split_a)
-                run<NA, NB>(h[i], e[i], b, eb, depth + 1, kh[i], mid);
+                run<NA, NB>(h[i], e[i], b, eb, depth + 1, kh[i], mid, ring_next);
             else
-                run<NA, NB>(a, ea, h[i], e[i], depth + 1, kh[i], mid);
+                run<NA, NB>(a, ea, h[i], e[i], depth + 1, kh[i], mid, ring_next);
         }
     }
     // run for the kinds of a and b.
     template <int NA>
     void start_b(const Segment& a, double ea, const Segment& b, double eb, Feet& k) {
         switch (b.kind) {
-        case Segment::Line: return run<NA, 2>(a.p.data(), ea, b.p.data(), eb, 0, k, nullptr);
-        case Segment::Quad: return run<NA, 3>(a.p.data(), ea, b.p.data(), eb, 0, k, nullptr);
-        default: return run<NA, 4>(a.p.data(), ea, b.p.data(), eb, 0, k, nullptr);
+        case Segment::Line: return run<NA, 2>(a.p.data(), ea, b.p.data(), eb, 0, k, nullptr, 0);
+        case Segment::Quad: return run<NA, 3>(a.p.data(), ea, b.p.data(), eb, 0, k, nullptr, 0);
+        default: return run<NA, 4>(a.p.data(), ea, b.p.data(), eb, 0, k, nullptr, 0);
         }
     }
     void start(const Segment& a, double ea, const Segment& b, double eb, Feet& k) {
@@ -473,6 +586,7 @@ double min_distance(const Segment& a, const Segment& b, double accuracy, double 
     for (const Point& x : pa)
         for (const Point& y : pb) near2 = std::min(near2, dist2(x, y));
     s.prune_at = std::isfinite(bound) ? bound - s.acc * 0.5 : std::numeric_limits<double>::infinity();
+    if (std::isfinite(bound)) s.ring_at = bound;
     s.lower(std::sqrt(near2));
     Feet k;
     if (!s.done()) s.start(a, flatness(a), b, flatness(b), k);

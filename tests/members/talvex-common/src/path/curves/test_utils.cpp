@@ -148,6 +148,78 @@ TEST(SegmentDistance, BoundNeverPassesTheDistance) {
     EXPECT_GT(passed, 150);
 }
 
+// The clearance asks whether two curves come nearer than a bound, to the
+// accuracy of the offset, and the pairs it asks about most are a curve and a
+// near parallel one (its offset): arcs about a common centre, bent unevenly
+// and moved off it a little. Where the curves come nearer than the bound by
+// a quarter of the accuracy, the search finds a pair of points that shows
+// it (it does on these pairs by halving alone); a ring around the pieces
+// that clears them must never hide such a pair, so it may only clear what
+// lies beyond the bound itself. Where they stay well clear, the answer says
+// so. The distance is found by a dense walk along one curve and a refined
+// search along the other.
+TEST(SegmentDistance, BoundedSearchOfNearParallelCurves) {
+    auto nearest = [](const Segment& a, const Segment& b) {
+        double best = INFINITY;
+        for (int i = 0; i <= 4000; ++i) {
+            const Point p = a.point_at(i / 4000.0);
+            double t0 = 0, t1 = 1, bt = 0, bd = INFINITY;
+            for (int j = 0; j <= 200; ++j) {
+                const double d = length(b.point_at(j / 200.0) - p);
+                if (d < bd) bd = d, bt = j / 200.0;
+            }
+            t0 = std::max(0.0, bt - 0.005), t1 = std::min(1.0, bt + 0.005);
+            for (int k = 0; k < 60; ++k) {
+                const double m0 = t0 + (t1 - t0) / 3, m1 = t1 - (t1 - t0) / 3;
+                if (length(b.point_at(m0) - p) < length(b.point_at(m1) - p))
+                    t1 = m1;
+                else
+                    t0 = m0;
+            }
+            best = std::min({best, bd, length(b.point_at(0.5 * (t0 + t1)) - p)});
+        }
+        return best;
+    };
+    std::mt19937 rng(77);
+    std::uniform_real_distribution<double> u(0, 1);
+    const double acc = 1e-3;
+    int nearer = 0, clear = 0;
+    for (int n = 0; n < 60; ++n) {
+        // An arc of radius r over the angle w about c, its control points
+        // pushed off the circle by up to a tenth of the gap, and a second
+        // arc at r + gap (or r - gap) about a centre moved by up to half an
+        // accuracy.
+        const Point c{u(rng) * 20 - 10, u(rng) * 20 - 10};
+        const double r = 0.5 + 20 * u(rng), w = 0.2 + 1.2 * u(rng), a0 = 6.283 * u(rng);
+        const double gap = 0.05 + 0.5 * u(rng), side = n % 2 ? 1 : -1;
+        auto arc = [&](Point o, double radius, double wobble) {
+            const double k = 4.0 / 3 * std::tan(w / 4) * radius;
+            const Point e0{std::cos(a0), std::sin(a0)}, e1{std::cos(a0 + w), std::sin(a0 + w)};
+            const Point t0{-e0.y, e0.x}, t1{-e1.y, e1.x};
+            auto push = [&](Point p) { return p + Point{u(rng) - 0.5, u(rng) - 0.5} * wobble; };
+            return Segment::cubic(o + e0 * radius, push(o + e0 * radius + t0 * k), push(o + e1 * radius - t1 * k),
+                                  o + e1 * radius);
+        };
+        const Segment b = arc(c, r, 0.2 * gap);
+        const Segment a = arc(c + Point{u(rng) - 0.5, u(rng) - 0.5} * acc, r + side * gap, 0.2 * gap);
+        const double d = nearest(a, b);
+        SCOPED_TRACE("pair " + std::to_string(n) + " distance " + std::to_string(d));
+        for (const Segment* x : {&a, &b}) {
+            const Segment& y = x == &a ? b : a;
+            // Nearer than the bound by a quarter of the accuracy.
+            const double below = utils::segment_distance(*x, y, acc, d + 0.25 * acc);
+            EXPECT_LT(below, d + 0.25 * acc);
+            nearer += below < d + 0.25 * acc;
+            // Clear of a bound the accuracy below the distance.
+            const double above = utils::segment_distance(*x, y, acc, d - 1.5 * acc);
+            EXPECT_GE(above, d - 1.5 * acc);
+            clear += above >= d - 1.5 * acc;
+        }
+    }
+    EXPECT_EQ(nearer, 120);
+    EXPECT_EQ(clear, 120);
+}
+
 TEST(CubicIsFlat, ControlPointsNearChord) {
     EXPECT_TRUE(utils::cubic_is_flat(Segment::cubic({0, 0}, {1, 0.01}, {2, -0.01}, {3, 0}), 1e-4));
     EXPECT_FALSE(utils::cubic_is_flat(Segment::cubic({0, 0}, {1, 0.1}, {2, 0}, {3, 0}), 1e-4));
