@@ -57,6 +57,26 @@ std::string_view local_name(const char* name)
     return colon == std::string_view::npos ? n : n.substr(colon + 1);
 }
 
+// The character classes of the C library under the caller's locale, an
+// ASCII character's worked out here (every locale gives those the same).
+bool is_alpha(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x80 ? (u | 0x20) - 'a' < 26u : std::isalpha(u) != 0;
+}
+
+bool is_lower(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x80 ? u - 'a' < 26u : std::islower(u) != 0;
+}
+
+char to_upper(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return static_cast<char>(u < 0x80 ? (u - 'a' < 26u ? u - 32 : u) : std::toupper(u));
+}
+
 // Reads numbers from a list separated by blanks and commas.
 class NumberReader {
 public:
@@ -99,7 +119,7 @@ public:
     std::optional<char> command()
     {
         skip_separators();
-        if (pos_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[pos_])))
+        if (pos_ < s_.size() && is_alpha(s_[pos_]))
             return s_[pos_++];
         return std::nullopt;
     }
@@ -180,10 +200,10 @@ void arc_to_cubics(path::BezierPath& out, Point p0, double rx, double ry, double
 }
 
 // Parses path data; on an error the path up to it is kept (as SVG asks).
-path::BezierPath parse_path_data(std::string_view d)
+PathData parse_path_data(std::string_view d)
 {
     // The elements are gathered in a buffer kept from path to path (unless
-    // it grew large) and copied out at their count.
+    // it grew large) and made the outline at their count.
     thread_local path::BezierPath buffer;
     struct Reuse {
         path::BezierPath& b;
@@ -212,8 +232,8 @@ path::BezierPath parse_path_data(std::string_view d)
             cmd = 'L';
         else if (cmd == 'm')
             cmd = 'l';
-        const bool rel = std::islower(static_cast<unsigned char>(cmd));
-        const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(cmd)));
+        const bool rel = is_lower(cmd);
+        const char up = to_upper(cmd);
         auto pt = [&]() -> std::optional<Point> {
             auto x = r.number();
             if (!x)
@@ -325,7 +345,7 @@ path::BezierPath parse_path_data(std::string_view d)
         prev = up;
     }
     // Drawings hold many paths: no spare room in each.
-    return path::BezierPath(out.begin(), out.end());
+    return PathData(out);
 }
 
 // ---- transforms ----------------------------------------------------------------
@@ -1578,7 +1598,7 @@ private:
             paint_white(*c);
     }
 
-    path::BezierPath shape_path(std::string_view name, const ElementProperties& props, const Style& st)
+    PathData shape_path(std::string_view name, const ElementProperties& props, const Style& st)
     {
         path::BezierPath out;
         // Lengths in percent are of the viewport: its width across, its
@@ -1588,7 +1608,7 @@ private:
         auto num = [&](const char* k, float pct) { return attr_length(props, k, st, pct); };
         if (name == "path") {
             if (auto it = props.find("d"); it != props.end())
-                out = parse_path_data(it->second);
+                return parse_path_data(it->second);
         } else if (name == "rect") {
             const float x = num("x", vw), y = num("y", vh), w = num("width", vw), h = num("height", vh);
             if (!(w > 0) || !(h > 0))
