@@ -199,23 +199,10 @@ void arc_to_cubics(path::BezierPath& out, Point p0, double rx, double ry, double
     }
 }
 
-// Parses path data; on an error the path up to it is kept (as SVG asks).
-PathData parse_path_data(std::string_view d)
+// The elements of path data appended to `out`; on an error the path up to
+// it is kept (as SVG asks).
+[[gnu::noinline]] void read_path_data(std::string_view d, path::BezierPath& out)
 {
-    // The elements are gathered in a buffer kept from path to path (unless
-    // it grew large) and made the outline at their count.
-    thread_local path::BezierPath buffer;
-    struct Reuse {
-        path::BezierPath& b;
-        ~Reuse()
-        {
-            b.clear();
-            if (b.capacity() > 4096)
-                path::BezierPath().swap(b);
-        }
-    } reuse{buffer};
-    path::BezierPath& out = buffer;
-    out.clear();
     NumberReader r(d);
     Point cur{0, 0}, start{0, 0}, last_ctrl{0, 0};
     char prev = 0;
@@ -344,8 +331,27 @@ PathData parse_path_data(std::string_view d)
             break;
         prev = up;
     }
-    // Drawings hold many paths: no spare room in each.
-    return PathData(out);
+}
+
+// Parses path data into an outline.
+PathData parse_path_data(std::string_view d)
+{
+    // The elements are gathered in a buffer kept from path to path (unless
+    // it grew large) and made the outline at their count: drawings hold
+    // many paths, with no spare room in each.
+    thread_local path::BezierPath buffer;
+    struct Reuse {
+        path::BezierPath& b;
+        ~Reuse()
+        {
+            b.clear();
+            if (b.capacity() > 4096)
+                path::BezierPath().swap(b);
+        }
+    } reuse{buffer};
+    buffer.clear();
+    read_path_data(d, buffer);
+    return PathData(buffer);
 }
 
 // ---- transforms ----------------------------------------------------------------
@@ -912,10 +918,17 @@ private:
 ElementProperties element_properties(const pugi::xml_node& e, const StyleSheet* sheet = nullptr)
 {
     ElementProperties props;
-    for (auto a : e.attributes())
-        props.set_later(local_name(a.name()), a.value());
+    // The style attribute (the first of that name) is noted on the way.
+    pugi::xml_attribute style_attribute;
+    for (auto a : e.attributes()) {
+        const std::string_view name = a.name();
+        if (!style_attribute && name == "style")
+            style_attribute = a;
+        const size_t colon = name.find(':');
+        props.set_later(colon == std::string_view::npos ? name : name.substr(colon + 1), a.value());
+    }
     const auto style
-        = e.attribute("style") ? parse_declarations(e.attribute("style").value()) : std::vector<DeclarationView>{};
+        = style_attribute ? parse_declarations(style_attribute.value()) : std::vector<DeclarationView>{};
     for (const bool important : {false, true}) {
         if (sheet)
             sheet->apply(e, props, important);
