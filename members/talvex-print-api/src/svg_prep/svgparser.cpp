@@ -542,17 +542,17 @@ enum Property : uint8_t {
     kPropertyCount
 };
 
-const char* const kInherited[] = {"fill", "stroke", "fill-opacity", "stroke-opacity", "fill-rule", "clip-rule", "stroke-width",
+constexpr const char* kInherited[] = {"fill", "stroke", "fill-opacity", "stroke-opacity", "fill-rule", "clip-rule", "stroke-width",
     "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "color",
     "font-family", "font-size", "font-weight", "font-style", "font-stretch", "text-anchor", "letter-spacing",
     "visibility"};
 static_assert(std::size(kInherited) == kInheritedCount);
 
 // The properties above by name: a small open hash of the name's length and
-// its first and last characters, filled once.
+// its first and last characters, filled when the program is built.
 class PropertyNames {
 public:
-    PropertyNames()
+    constexpr PropertyNames()
     {
         slots_.fill(kEmpty);
         for (size_t i = 0; i < kPropertyCount; ++i) {
@@ -564,13 +564,13 @@ public:
         }
     }
 
-    static std::string_view name(Property p)
+    static constexpr std::string_view name(Property p)
     {
         return p < kInheritedCount ? kInherited[p] : p == kDisplay ? "display" : kStrokeTilesOnly;
     }
 
     // The property of that name; kPropertyCount for any other name.
-    Property find(std::string_view n) const
+    constexpr Property find(std::string_view n) const
     {
         if (n.empty())
             return kPropertyCount;
@@ -585,14 +585,21 @@ public:
 
 private:
     static constexpr uint8_t kEmpty = 0xff;
-    static size_t hash(std::string_view n)
+    static constexpr size_t hash(std::string_view n)
     {
         return (n.size() * 7 + static_cast<unsigned char>(n.front()) * 3 + static_cast<unsigned char>(n.back())) % 64;
     }
-    std::array<uint8_t, 64> slots_;
+    std::array<uint8_t, 64> slots_ = {};
 };
 
-const PropertyNames kPropertyNames;
+constexpr PropertyNames kPropertyNames;
+static_assert([] {
+    for (size_t i = 0; i < kPropertyCount; ++i)
+        if (kPropertyNames.find(PropertyNames::name(static_cast<Property>(i))) != i)
+            return false;
+    return kPropertyNames.find("d") == kPropertyCount && kPropertyNames.find("") == kPropertyCount
+        && kPropertyNames.find("fil") == kPropertyCount;
+}());
 
 // Applies one inherited property (or the mark of a span's pattern stroke)
 // to the style.

@@ -36,17 +36,25 @@ constexpr int kLastExactPower = 22;
 
 // floor(log10 a) is floor((e - 1) · log10 2) or one more for a of binary
 // exponent e (frexp's, a in [2^(e-1), 2^e)): the first of the two for each
-// exponent field of a double, worked out once.
+// exponent field of a double, worked out when the program is built (the
+// product rounded as at run time; its floor taken by hand).
 struct DecimalExponents {
-    int16_t of[2048];
-    DecimalExponents()
+    int16_t of[2048] = {};
+    constexpr DecimalExponents()
     {
-        for (int field = 0; field < 2048; ++field)
-            of[field] = static_cast<int16_t>(std::floor((field - 1022 - 1) * 0.30102999566398120));
+        for (int field = 0; field < 2048; ++field) {
+            const double x = (field - 1022 - 1) * 0.30102999566398120;
+            int floor = static_cast<int>(x);
+            if (floor > x)
+                --floor;
+            of[field] = static_cast<int16_t>(floor);
+        }
     }
 };
 
-const DecimalExponents kDecimalExponents;
+constexpr DecimalExponents kDecimalExponents;
+static_assert(kDecimalExponents.of[0] == -308 && kDecimalExponents.of[1022] == -1 && kDecimalExponents.of[1023] == 0
+    && kDecimalExponents.of[1033] == 3 && kDecimalExponents.of[2046] == 307);
 
 // The number rounded to 12 significant digits and read back, without the
 // text, where that is certain: |v| · 10^k (12 digits before the point) is
