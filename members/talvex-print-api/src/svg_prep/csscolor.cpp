@@ -209,42 +209,64 @@ float hue_to_rgb(float p, float q, float t)
     return p;
 }
 
+// The colour of the hexadecimal digits after a '#' (in lower case): 3 or
+// 4 of them, or 6 or 8.
+std::optional<CssColor> hex_color(std::string_view h)
+{
+    for (char c : h)
+        if (hex_value(c) < 0)
+            return std::nullopt;
+    CssColor col;
+    if (h.size() == 3 || h.size() == 4) {
+        col.r = static_cast<unsigned char>(hex_value(h[0]) * 17);
+        col.g = static_cast<unsigned char>(hex_value(h[1]) * 17);
+        col.b = static_cast<unsigned char>(hex_value(h[2]) * 17);
+        if (h.size() == 4)
+            col.alpha = hex_value(h[3]) * 17 / 255.0f;
+        return col;
+    }
+    if (h.size() == 6 || h.size() == 8) {
+        col.r = static_cast<unsigned char>(hex_value(h[0]) * 16 + hex_value(h[1]));
+        col.g = static_cast<unsigned char>(hex_value(h[2]) * 16 + hex_value(h[3]));
+        col.b = static_cast<unsigned char>(hex_value(h[4]) * 16 + hex_value(h[5]));
+        if (h.size() == 8)
+            col.alpha = (hex_value(h[6]) * 16 + hex_value(h[7])) / 255.0f;
+        return col;
+    }
+    return std::nullopt;
+}
+
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+char lower(char c)
+{
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+}
+
 } // namespace
 
 std::optional<CssColor> parse_css_color(std::string_view text)
 {
+    // A short '#' colour without blanks, the common case, is read in place.
+    if (text.size() >= 2 && text.size() <= 9 && text[0] == '#'
+        && std::none_of(text.begin(), text.end(), is_blank)) {
+        char digits[8];
+        std::transform(text.begin() + 1, text.end(), digits, lower);
+        return hex_color(std::string_view(digits, text.size() - 1));
+    }
     std::string s;
     for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+        if (is_blank(c))
             continue;
-        s.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c));
+        s.push_back(lower(c));
     }
     if (s.empty())
         return std::nullopt;
-    if (s[0] == '#') {
-        const std::string h = s.substr(1);
-        for (char c : h)
-            if (hex_value(c) < 0)
-                return std::nullopt;
-        CssColor col;
-        if (h.size() == 3 || h.size() == 4) {
-            col.r = static_cast<unsigned char>(hex_value(h[0]) * 17);
-            col.g = static_cast<unsigned char>(hex_value(h[1]) * 17);
-            col.b = static_cast<unsigned char>(hex_value(h[2]) * 17);
-            if (h.size() == 4)
-                col.alpha = hex_value(h[3]) * 17 / 255.0f;
-            return col;
-        }
-        if (h.size() == 6 || h.size() == 8) {
-            col.r = static_cast<unsigned char>(hex_value(h[0]) * 16 + hex_value(h[1]));
-            col.g = static_cast<unsigned char>(hex_value(h[2]) * 16 + hex_value(h[3]));
-            col.b = static_cast<unsigned char>(hex_value(h[4]) * 16 + hex_value(h[5]));
-            if (h.size() == 8)
-                col.alpha = (hex_value(h[6]) * 16 + hex_value(h[7])) / 255.0f;
-            return col;
-        }
-        return std::nullopt;
-    }
+    if (s[0] == '#')
+        return hex_color(std::string_view(s).substr(1));
     const size_t open = s.find('(');
     if (open != std::string::npos) {
         if (s.back() != ')')

@@ -107,8 +107,16 @@ void PathData::assign(const path::BezierPath& elements)
         points += static_cast<size_t>(point_count(e.kind));
     PathData out;
     out.reallocate(elements.size(), points);
-    for (const auto& e : elements)
-        out.push_back(e);
+    uint8_t* kind = out.kinds();
+    path::Point* point = out.buffer_;
+    for (const auto& e : elements) {
+        *kind++ = static_cast<uint8_t>(e.kind);
+        const int n = point_count(e.kind);
+        for (int i = 0; i < n; ++i)
+            *point++ = e.p[i];
+    }
+    out.size_ = static_cast<uint32_t>(elements.size());
+    out.points_ = static_cast<uint32_t>(points);
     *this = std::move(out);
 }
 

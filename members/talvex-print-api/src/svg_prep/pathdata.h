@@ -79,6 +79,16 @@ public:
     const_iterator end() const { return {kinds() + size_, nullptr}; }
     // The elements as a path.
     path::BezierPath elements() const;
+    // Calls `f` with each point of every element, in order, to change it in
+    // place (the kinds stay).
+    template <class F>
+    void change_points(F&& f)
+    {
+        for (uint32_t i = 0; i < points_; ++i)
+            f(buffer_[i]);
+    }
+    // Holds no room beyond its elements.
+    bool at_size() const { return capacity_ == size_ && point_capacity_ == points_; }
     bool operator==(const PathData& other) const;
 
     // Points an element of the kind has.

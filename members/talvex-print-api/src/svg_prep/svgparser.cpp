@@ -57,6 +57,26 @@ std::string_view local_name(const char* name)
     return colon == std::string_view::npos ? n : n.substr(colon + 1);
 }
 
+// The character classes of the C library under the caller's locale, an
+// ASCII character's worked out here (every locale gives those the same).
+bool is_alpha(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x80 ? (u | 0x20) - 'a' < 26u : std::isalpha(u) != 0;
+}
+
+bool is_lower(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x80 ? u - 'a' < 26u : std::islower(u) != 0;
+}
+
+char to_upper(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return static_cast<char>(u < 0x80 ? (u - 'a' < 26u ? u - 32 : u) : std::toupper(u));
+}
+
 // Reads numbers from a list separated by blanks and commas.
 class NumberReader {
 public:
@@ -99,7 +119,7 @@ public:
     std::optional<char> command()
     {
         skip_separators();
-        if (pos_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[pos_])))
+        if (pos_ < s_.size() && is_alpha(s_[pos_]))
             return s_[pos_++];
         return std::nullopt;
     }
@@ -179,23 +199,10 @@ void arc_to_cubics(path::BezierPath& out, Point p0, double rx, double ry, double
     }
 }
 
-// Parses path data; on an error the path up to it is kept (as SVG asks).
-path::BezierPath parse_path_data(std::string_view d)
+// The elements of path data appended to `out`; on an error the path up to
+// it is kept (as SVG asks).
+[[gnu::noinline]] void read_path_data(std::string_view d, path::BezierPath& out)
 {
-    // The elements are gathered in a buffer kept from path to path (unless
-    // it grew large) and copied out at their count.
-    thread_local path::BezierPath buffer;
-    struct Reuse {
-        path::BezierPath& b;
-        ~Reuse()
-        {
-            b.clear();
-            if (b.capacity() > 4096)
-                path::BezierPath().swap(b);
-        }
-    } reuse{buffer};
-    path::BezierPath& out = buffer;
-    out.clear();
     NumberReader r(d);
     Point cur{0, 0}, start{0, 0}, last_ctrl{0, 0};
     char prev = 0;
@@ -212,8 +219,8 @@ path::BezierPath parse_path_data(std::string_view d)
             cmd = 'L';
         else if (cmd == 'm')
             cmd = 'l';
-        const bool rel = std::islower(static_cast<unsigned char>(cmd));
-        const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(cmd)));
+        const bool rel = is_lower(cmd);
+        const char up = to_upper(cmd);
         auto pt = [&]() -> std::optional<Point> {
             auto x = r.number();
             if (!x)
@@ -324,8 +331,27 @@ path::BezierPath parse_path_data(std::string_view d)
             break;
         prev = up;
     }
-    // Drawings hold many paths: no spare room in each.
-    return path::BezierPath(out.begin(), out.end());
+}
+
+// Parses path data into an outline.
+PathData parse_path_data(std::string_view d)
+{
+    // The elements are gathered in a buffer kept from path to path (unless
+    // it grew large) and made the outline at their count: drawings hold
+    // many paths, with no spare room in each.
+    thread_local path::BezierPath buffer;
+    struct Reuse {
+        path::BezierPath& b;
+        ~Reuse()
+        {
+            b.clear();
+            if (b.capacity() > 4096)
+                path::BezierPath().swap(b);
+        }
+    } reuse{buffer};
+    buffer.clear();
+    read_path_data(d, buffer);
+    return PathData(buffer);
 }
 
 // ---- transforms ----------------------------------------------------------------
@@ -505,75 +531,172 @@ std::optional<float> parse_opacity(std::string_view s)
     return v ? std::optional<float>(clamp01(*v)) : std::nullopt;
 }
 
-// Applies one property to the style (inherited properties and those the
-// caller handles on the element are distinguished by name).
-void apply_property(Style& st, std::string_view name, std::string_view value)
+// The inherited properties, in the order an element's are applied; the
+// names a style also reads of each element follow them.
+enum Property : uint8_t {
+    kFill, kStroke, kFillOpacity, kStrokeOpacity, kFillRule, kClipRule, kStrokeWidth, kStrokeLinecap,
+    kStrokeLinejoin, kStrokeMiterlimit, kStrokeDasharray, kStrokeDashoffset, kColor, kFontFamily, kFontSize,
+    kFontWeight, kFontStyle, kFontStretch, kTextAnchor, kLetterSpacing, kVisibility,
+    kInheritedCount,
+    kDisplay = kInheritedCount, kTilesOnly,
+    kPropertyCount
+};
+
+constexpr const char* kInherited[] = {"fill", "stroke", "fill-opacity", "stroke-opacity", "fill-rule", "clip-rule", "stroke-width",
+    "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "color",
+    "font-family", "font-size", "font-weight", "font-style", "font-stretch", "text-anchor", "letter-spacing",
+    "visibility"};
+static_assert(std::size(kInherited) == kInheritedCount);
+
+// The properties above by name: a small open hash of the name's length and
+// its first and last characters, filled when the program is built.
+class PropertyNames {
+public:
+    constexpr PropertyNames()
+    {
+        slots_.fill(kEmpty);
+        for (size_t i = 0; i < kPropertyCount; ++i) {
+            const std::string_view n = name(static_cast<Property>(i));
+            size_t at = hash(n);
+            while (slots_[at] != kEmpty)
+                at = (at + 1) % slots_.size();
+            slots_[at] = static_cast<uint8_t>(i);
+        }
+    }
+
+    static constexpr std::string_view name(Property p)
+    {
+        return p < kInheritedCount ? kInherited[p] : p == kDisplay ? "display" : kStrokeTilesOnly;
+    }
+
+    // The property of that name; kPropertyCount for any other name.
+    constexpr Property find(std::string_view n) const
+    {
+        if (n.empty())
+            return kPropertyCount;
+        for (size_t at = hash(n);; at = (at + 1) % slots_.size()) {
+            const uint8_t p = slots_[at];
+            if (p == kEmpty)
+                return kPropertyCount;
+            if (name(static_cast<Property>(p)) == n)
+                return static_cast<Property>(p);
+        }
+    }
+
+private:
+    static constexpr uint8_t kEmpty = 0xff;
+    static constexpr size_t hash(std::string_view n)
+    {
+        return (n.size() * 7 + static_cast<unsigned char>(n.front()) * 3 + static_cast<unsigned char>(n.back())) % 64;
+    }
+    std::array<uint8_t, 64> slots_ = {};
+};
+
+constexpr PropertyNames kPropertyNames;
+static_assert([] {
+    for (size_t i = 0; i < kPropertyCount; ++i)
+        if (kPropertyNames.find(PropertyNames::name(static_cast<Property>(i))) != i)
+            return false;
+    return kPropertyNames.find("d") == kPropertyCount && kPropertyNames.find("") == kPropertyCount
+        && kPropertyNames.find("fil") == kPropertyCount;
+}());
+
+// Applies one inherited property (or the mark of a span's pattern stroke)
+// to the style.
+void apply_property(Style& st, Property name, std::string_view value)
 {
     value = trim(value);
     if (value == "inherit")
         return;
-    if (name == "fill") {
+    switch (name) {
+    case kFill:
         if (auto p = parse_paint(value))
             st.fill = *p;
-    } else if (name == "stroke") {
+        break;
+    case kStroke:
         if (auto p = parse_paint(value))
             st.stroke = *p;
-    } else if (name == "fill-opacity") {
+        break;
+    case kFillOpacity:
         if (auto v = parse_opacity(value)) st.fill_opacity = *v;
-    } else if (name == "stroke-opacity") {
+        break;
+    case kStrokeOpacity:
         if (auto v = parse_opacity(value)) st.stroke_opacity = *v;
-    } else if (name == "fill-rule") {
+        break;
+    case kFillRule:
         st.fill_even_odd = value == "evenodd";
-    } else if (name == "clip-rule") {
+        break;
+    case kClipRule:
         st.clip_even_odd = value == "evenodd";
-    } else if (name == "stroke-width") {
+        break;
+    case kStrokeWidth:
         if (auto v = parse_length(value, st.font_size); v && *v >= 0) st.stroke_width = *v;
-    } else if (name == "stroke-linecap") {
+        break;
+    case kStrokeLinecap:
         st.cap = value == "round" ? Stroke::Cap::Round : value == "square" ? Stroke::Cap::Square : Stroke::Cap::Butt;
-    } else if (name == "stroke-linejoin") {
+        break;
+    case kStrokeLinejoin:
         st.join = value == "round" ? Stroke::Join::Round : value == "bevel" ? Stroke::Join::Bevel : Stroke::Join::Miter;
-    } else if (name == "stroke-miterlimit") {
+        break;
+    case kStrokeMiterlimit:
         if (auto v = parse_length(value, 12); v && *v >= 1) st.miter_limit = *v;
-    } else if (name == "stroke-dasharray") {
+        break;
+    case kStrokeDasharray:
         st.dash_array.clear();
         if (value != "none") {
             NumberReader r(value);
             while (auto v = r.number())
                 st.dash_array.push_back(static_cast<float>(*v));
         }
-    } else if (name == kStrokeTilesOnly) {
+        break;
+    case kTilesOnly:
         st.stroke_tiles_only = value == "none";
-    } else if (name == "stroke-dashoffset") {
+        break;
+    case kStrokeDashoffset:
         if (auto v = parse_length(value, st.font_size)) st.dash_offset = *v;
-    } else if (name == "color") {
+        break;
+    case kColor:
         if (auto c = parse_css_color(value)) st.color = *c;
-    } else if (name == "font-family") {
+        break;
+    case kFontFamily:
         st.font_families = parse_font_families(value);
-    } else if (name == "font-size") {
+        break;
+    case kFontSize:
         if (auto v = parse_length(value, st.font_size, st.font_size); v && *v >= 0) st.font_size = *v;
-    } else if (name == "font-weight") {
+        break;
+    case kFontWeight:
         if (value == "bold") st.font_weight = 700;
         else if (value == "normal") st.font_weight = 400;
         else if (value == "bolder") st.font_weight = static_cast<uint16_t>(std::min(900, st.font_weight + 300));
         else if (value == "lighter") st.font_weight = static_cast<uint16_t>(std::max(100, st.font_weight - 300));
         else if (auto v = parse_length(value, 12)) st.font_weight = static_cast<uint16_t>(std::clamp(*v, 1.0f, 1000.0f));
-    } else if (name == "font-style") {
+        break;
+    case kFontStyle:
         st.font_style = value == "italic" ? TextSpan::Style::Italic
             : value == "oblique"          ? TextSpan::Style::Oblique
                                           : TextSpan::Style::Normal;
-    } else if (name == "font-stretch") {
+        break;
+    case kFontStretch: {
         static const std::map<std::string_view, uint16_t> kStretch = {{"ultra-condensed", 50}, {"extra-condensed", 62},
             {"condensed", 75}, {"semi-condensed", 87}, {"normal", 100}, {"semi-expanded", 112}, {"expanded", 125},
             {"extra-expanded", 150}, {"ultra-expanded", 200}};
         if (auto it = kStretch.find(value); it != kStretch.end()) st.font_stretch = it->second;
-    } else if (name == "text-anchor") {
+        break;
+    }
+    case kTextAnchor:
         st.anchor = value == "middle" ? TextChunk::Anchor::Middle
             : value == "end"          ? TextChunk::Anchor::End
                                       : TextChunk::Anchor::Start;
-    } else if (name == "letter-spacing") {
+        break;
+    case kLetterSpacing:
         if (auto v = parse_length(value, st.font_size)) st.letter_spacing = *v;
-    } else if (name == "visibility") {
+        break;
+    case kVisibility:
         st.visible = value == "visible";
+        break;
+    case kDisplay:
+    case kPropertyCount:
+        break;
     }
 }
 
@@ -802,10 +925,17 @@ private:
 ElementProperties element_properties(const pugi::xml_node& e, const StyleSheet* sheet = nullptr)
 {
     ElementProperties props;
-    for (auto a : e.attributes())
-        props.set_later(local_name(a.name()), a.value());
+    // The style attribute (the first of that name) is noted on the way.
+    pugi::xml_attribute style_attribute;
+    for (auto a : e.attributes()) {
+        const std::string_view name = a.name();
+        if (!style_attribute && name == "style")
+            style_attribute = a;
+        const size_t colon = name.find(':');
+        props.set_later(colon == std::string_view::npos ? name : name.substr(colon + 1), a.value());
+    }
     const auto style
-        = e.attribute("style") ? parse_declarations(e.attribute("style").value()) : std::vector<DeclarationView>{};
+        = style_attribute ? parse_declarations(style_attribute.value()) : std::vector<DeclarationView>{};
     for (const bool important : {false, true}) {
         if (sheet)
             sheet->apply(e, props, important);
@@ -817,44 +947,32 @@ ElementProperties element_properties(const pugi::xml_node& e, const StyleSheet* 
     return props;
 }
 
-const char* const kInherited[] = {"fill", "stroke", "fill-opacity", "stroke-opacity", "fill-rule", "clip-rule", "stroke-width",
-    "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "color",
-    "font-family", "font-size", "font-weight", "font-style", "font-stretch", "text-anchor", "letter-spacing",
-    "visibility"};
-
 // The style of an element under its parent's style; none when the element
 // is not displayed.
 std::optional<Style> element_style(const ElementProperties& props, const Style& parent)
 {
-    if (auto d = props.find("display"); d != props.end() && trim(d->second) == "none")
-        return std::nullopt;
-    Style st = parent;
-    // The inherited properties the element sets, applied in their order.
-    static const auto kInheritedByName = [] {
-        std::array<std::pair<std::string_view, size_t>, std::size(kInherited)> by_name;
-        for (size_t i = 0; i < std::size(kInherited); ++i)
-            by_name[i] = {kInherited[i], i};
-        std::sort(by_name.begin(), by_name.end());
-        return by_name;
-    }();
-    static_assert(std::size(kInherited) <= 32);
+    // The properties the element sets, each picked out by its name once.
+    static_assert(kPropertyCount <= 32);
     uint32_t set = 0;
-    std::array<std::string_view, std::size(kInherited)> values;
+    std::array<std::string_view, kPropertyCount> values;
     for (const auto& [name, value] : props) {
-        const auto it = std::lower_bound(kInheritedByName.begin(), kInheritedByName.end(), name,
-            [](const std::pair<std::string_view, size_t>& e, std::string_view n) { return e.first < n; });
-        if (it != kInheritedByName.end() && it->first == name) {
-            set |= uint32_t(1) << it->second;
-            values[it->second] = value;
+        const Property p = kPropertyNames.find(name);
+        if (p != kPropertyCount) {
+            set |= uint32_t(1) << p;
+            values[p] = value;
         }
     }
-    for (size_t i = 0; set >> i; ++i)
+    if (set >> kDisplay & 1 && trim(values[kDisplay]) == "none")
+        return std::nullopt;
+    Style st = parent;
+    // The inherited ones in their order.
+    for (size_t i = 0; i < kInheritedCount && set >> i; ++i)
         if (set >> i & 1)
-            apply_property(st, kInherited[i], values[i]);
+            apply_property(st, static_cast<Property>(i), values[i]);
     // Not inherited: it marks the one span it is written on.
     st.stroke_tiles_only = false;
-    if (auto it = props.find(kStrokeTilesOnly); it != props.end())
-        apply_property(st, kStrokeTilesOnly, it->second);
+    if (set >> kTilesOnly & 1)
+        apply_property(st, kTilesOnly, values[kTilesOnly]);
     return st;
 }
 
@@ -904,9 +1022,9 @@ public:
         if (auto a = props.find("preserveAspectRatio"); a != props.end())
             tree.preserve_aspect_ratio = a->second;
         tree.root = Node::make_group();
-        for (const auto& name : kInherited)
-            if (auto it = props.find(name); it != props.end())
-                apply_property(st, name, it->second);
+        for (size_t i = 0; i < kInheritedCount; ++i)
+            if (auto it = props.find(kInherited[i]); it != props.end())
+                apply_property(st, static_cast<Property>(i), it->second);
         releasing_ = true;
         viewports_.push_back({tree.view_box.width(), tree.view_box.height()});
         fit_view_box(tree);
@@ -1500,7 +1618,7 @@ private:
             paint_white(*c);
     }
 
-    path::BezierPath shape_path(std::string_view name, const ElementProperties& props, const Style& st)
+    PathData shape_path(std::string_view name, const ElementProperties& props, const Style& st)
     {
         path::BezierPath out;
         // Lengths in percent are of the viewport: its width across, its
@@ -1510,7 +1628,7 @@ private:
         auto num = [&](const char* k, float pct) { return attr_length(props, k, st, pct); };
         if (name == "path") {
             if (auto it = props.find("d"); it != props.end())
-                out = parse_path_data(it->second);
+                return parse_path_data(it->second);
         } else if (name == "rect") {
             const float x = num("x", vw), y = num("y", vh), w = num("width", vw), h = num("height", vh);
             if (!(w > 0) || !(h > 0))

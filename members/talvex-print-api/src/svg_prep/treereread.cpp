@@ -34,6 +34,28 @@ constexpr double kExactPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 
     1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kLastExactPower = 22;
 
+// floor(log10 a) is floor((e - 1) · log10 2) or one more for a of binary
+// exponent e (frexp's, a in [2^(e-1), 2^e)): the first of the two for each
+// exponent field of a double, worked out when the program is built (the
+// product rounded as at run time; its floor taken by hand).
+struct DecimalExponents {
+    int16_t of[2048] = {};
+    constexpr DecimalExponents()
+    {
+        for (int field = 0; field < 2048; ++field) {
+            const double x = (field - 1022 - 1) * 0.30102999566398120;
+            int floor = static_cast<int>(x);
+            if (floor > x)
+                --floor;
+            of[field] = static_cast<int16_t>(floor);
+        }
+    }
+};
+
+constexpr DecimalExponents kDecimalExponents;
+static_assert(kDecimalExponents.of[0] == -308 && kDecimalExponents.of[1022] == -1 && kDecimalExponents.of[1023] == 0
+    && kDecimalExponents.of[1033] == 3 && kDecimalExponents.of[2046] == 307);
+
 // The number rounded to 12 significant digits and read back, without the
 // text, where that is certain: |v| · 10^k (12 digits before the point) is
 // rounded to an integer it is not near the middle of (the product's own
@@ -47,11 +69,9 @@ std::optional<double> reread_without_text(double v)
     if (a < 1e12 && static_cast<double>(static_cast<int64_t>(a)) == a)
         return v;
     // The exponent frexp gives a normal number (a subnormal one gets a
-    // smaller one here, and both lie far outside the powers below).
-    const int binary = static_cast<int>((std::bit_cast<uint64_t>(a) >> 52) & 0x7ff) - 1022;
-    // floor(log10 a) is this or one more: 12 digits before the point at k
-    // or at k − 1.
-    const int decimal = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+    // smaller one here, and both lie far outside the powers below); 12
+    // digits before the point at k or at k − 1.
+    const int decimal = kDecimalExponents.of[(std::bit_cast<uint64_t>(a) >> 52) & 0x7ff];
     int k = 11 - decimal;
     const auto scaled = [a](int at) {
         return at >= 0 ? a * kExactPowers[at] : a / kExactPowers[-at];
@@ -66,7 +86,10 @@ std::optional<double> reread_without_text(double v)
     }
     if (!(m >= 1e11 + 1 && m <= 1e12 - 1))
         return std::nullopt;
-    const double r = std::nearbyint(m);
+    // m is positive and below 2^52: adding 2^52 rounds it to a whole number
+    // as the current rounding does (to nearest, ties to even), which is
+    // what nearbyint gives, without the call.
+    const double r = (m + 0x1p52) - 0x1p52;
     if (std::fabs(m - r) > 0.49)
         return std::nullopt;
     const double out = k >= 0 ? r / kExactPowers[k] : r * kExactPowers[-k];
@@ -448,21 +471,31 @@ private:
             starts_at_origin = e.kind != path::PathElement::Move;
             break;
         }
-        const size_t extra = starts_at_origin ? 1 : 0;
         PathData elements;
-        elements.reserve(src.data.size() - leading_closes + extra, src.data.point_total() + extra);
-        bool have_move = false;
-        for (const auto e : src.data) {
-            if (e.kind != path::PathElement::Move && !have_move) {
-                if (e.kind == path::PathElement::Close)
-                    continue;
-                elements.push_back(path::PathElement::move({0, 0}));
+        if (leading_closes == 0 && !starts_at_origin) {
+            // The reader keeps every element: only the numbers change, in
+            // the outline itself when it is taken (and holds no spare room).
+            if (take_ && src.data.at_size())
+                elements = std::move(src.data);
+            else
+                elements = src.data;
+            elements.change_points([](path::Point& p) { p = path::Point{reread_number(p.x), reread_number(p.y)}; });
+        } else {
+            const size_t extra = starts_at_origin ? 1 : 0;
+            elements.reserve(src.data.size() - leading_closes + extra, src.data.point_total() + extra);
+            bool have_move = false;
+            for (const auto e : src.data) {
+                if (e.kind != path::PathElement::Move && !have_move) {
+                    if (e.kind == path::PathElement::Close)
+                        continue;
+                    elements.push_back(path::PathElement::move({0, 0}));
+                }
+                have_move = true;
+                path::PathElement r = e;
+                for (int i = 0; i < PathData::point_count(e.kind); ++i)
+                    r.p[i] = path::Point{reread_number(e.p[i].x), reread_number(e.p[i].y)};
+                elements.push_back(r);
             }
-            have_move = true;
-            path::PathElement r = e;
-            for (int i = 0; i < PathData::point_count(e.kind); ++i)
-                r.p[i] = path::Point{reread_number(e.p[i].x), reread_number(e.p[i].y)};
-            elements.push_back(r);
         }
         if (take_)
             src.data = PathData{};

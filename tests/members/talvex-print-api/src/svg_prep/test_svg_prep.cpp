@@ -757,6 +757,47 @@ TEST(CssColors, Forms)
     EXPECT_FALSE(svg::parse_css_color("notacolour"));
 }
 
+// '#' colours of every length, in either case, with blanks between the
+// digits and around them, and with a digit that is none.
+TEST(CssColors, HexFormsOfEveryLength)
+{
+    struct Case {
+        const char* text;
+        bool valid;
+        int r, g, b;
+        float alpha;
+    };
+    const Case cases[] = {
+        {"#", false, 0, 0, 0, 0},
+        {"#1", false, 0, 0, 0, 0},
+        {"#12", false, 0, 0, 0, 0},
+        {"#1aF", true, 0x11, 0xaa, 0xff, 1},
+        {"#1aF8", true, 0x11, 0xaa, 0xff, 0x88 / 255.0f},
+        {"#1aF80", false, 0, 0, 0, 0},
+        {"#0A0b0C", true, 0x0a, 0x0b, 0x0c, 1},
+        {"#0A0b0C1", false, 0, 0, 0, 0},
+        {"#0A0b0C80", true, 0x0a, 0x0b, 0x0c, 0x80 / 255.0f},
+        {"#0A0b0C801", false, 0, 0, 0, 0},
+        {"#0A0b0C8012", false, 0, 0, 0, 0},
+        {"#12g", false, 0, 0, 0, 0},
+        {"#12345G", false, 0, 0, 0, 0},
+        {"# 1 2 3", true, 0x11, 0x22, 0x33, 1},
+        {"#\t60\n60\r60 ", true, 0x60, 0x60, 0x60, 1},
+        {" #606060", true, 0x60, 0x60, 0x60, 1},
+        {"#60 6060 ff", true, 0x60, 0x60, 0x60, 1},
+    };
+    for (const auto& c : cases) {
+        const auto got = svg::parse_css_color(c.text);
+        ASSERT_EQ(got.has_value(), c.valid) << c.text;
+        if (!got)
+            continue;
+        EXPECT_EQ(got->r, c.r) << c.text;
+        EXPECT_EQ(got->g, c.g) << c.text;
+        EXPECT_EQ(got->b, c.b) << c.text;
+        EXPECT_EQ(got->alpha, c.alpha) << c.text;
+    }
+}
+
 TEST(LoadDrawing, FontsMissingAndPresent)
 {
     settings::GenericFontFamilies none;
