@@ -18,7 +18,8 @@
 // the suite cannot read as drawn (patterns, masks of shapes) is drawn as
 // pictures by librsvg (a page with a one-bit picture the SVG cannot place
 // by Ghostscript, whole). Both run as child processes with argument vectors; the
-// whole run is bounded in time and the files it makes in size. Exit status 0
+// whole run is bounded in time, the files it makes in size and the drawing
+// step in memory. Exit status 0
 // with the SVG on standard output, otherwise a non-zero status (3: the
 // drawing is too large, 4: the run was ended at its time limit, 5: the input
 // is not PostScript, 6: a step found no room for its files), a reason on standard error and nothing on standard
@@ -187,10 +188,11 @@ constexpr int kSizeCheckMilliseconds = 100;
 
 // Runs one program with an argument vector: Stopped with a reason when it
 // cannot start, crashes or the converter is asked to stop, TimedOut when it is ended at the deadline, TooLarge when the file it
-// writes grows over the limit (it is ended then), Failed when it ends with
-// an error.
+// writes grows over the limit, or the memory it takes over `memoryLimit`
+// (when not 0; it is ended then), Failed when it ends with an error.
 Step runStep(const QString &program, const QStringList &args, const QDeadlineTimer &deadline,
-             const std::function<qint64()> &outputSize, QString &error, StepMessages *said = nullptr)
+             const std::function<qint64()> &outputSize, QString &error, StepMessages *said = nullptr,
+             qint64 memoryLimit = 0)
 {
     // Ghostscript on a job that loops would otherwise run on for ever once
     // the converter is gone.
@@ -226,6 +228,16 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
             p.kill();
             p.waitForFinished(5000);
             error = QStringLiteral("the drawing is larger than the limit of %1 bytes (%2 was ended)").arg(limit).arg(name);
+            return Step::TooLarge;
+        }
+        if (const qint64 used = memoryLimit > 0 && !finished ? p.memoryInUse() : 0; used > memoryLimit) {
+            p.kill();
+            p.waitForFinished(5000);
+            error = QStringLiteral("the drawing is too large for the memory of the drawing step (%1 took %2 MB, more "
+                                   "than its %3 MB, and was ended)")
+                        .arg(name)
+                        .arg(used / (1024 * 1024))
+                        .arg(memoryLimit / (1024 * 1024));
             return Step::TooLarge;
         }
         if (finished)
@@ -776,7 +788,8 @@ int main(int argc, char *argv[])
     const QStringList sheet = sheetForEveryPage(pageSizes);
     StepMessages drawingSaid;
     const Step drawn = runStep(pdftocairo, QStringList{QStringLiteral("-svg")} + sheet + QStringList{pdf, svg}, deadline,
-                               [&svg] { return QFileInfo(svg).size(); }, error, &drawingSaid);
+                               [&svg] { return QFileInfo(svg).size(); }, error, &drawingSaid,
+                               ConverterLimits::drawingMemoryLimitBytes());
     if (drawn == Step::TooLarge)
         return fail(error, ConverterLimits::kTooLargeExitCode);
     // The drawing step holds a page in memory until the page is done: on a

@@ -327,6 +327,23 @@ QByteArray pagesOfSizes(const QList<PageSize> &sizes)
     return ps + "%%EOF\n";
 }
 
+// The dashboard's converter with a drawing step held to a bound of memory
+// far below its own, so that a page of a small PDF goes past it.
+class DocumentsIntakeOfBoundedDrawing : public DocumentsIntake
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("TALVEX_CONVERTER_DRAWING_MEMORY", "150000000");
+        DocumentsIntake::SetUp();
+    }
+    void TearDown() override
+    {
+        DocumentsIntake::TearDown();
+        qunsetenv("TALVEX_CONVERTER_DRAWING_MEMORY");
+    }
+};
+
 } // namespace
 
 // Documents whose pages are many, of several sizes, turned or cropped:
@@ -605,4 +622,33 @@ TEST_F(DocumentsIntake, AThreeHundredMegabyteScanIsStoredAsGhostscriptDrawsIt)
     big.close();
     ASSERT_GT(big.size(), 300000000);
     ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QStringLiteral("300 MB scan"), big.fileName(), true, 1));
+}
+
+// A PDF of a few hundred kilobytes whose one page the drawing step holds in
+// memory whole (400,000 triangles in one form), printed raw and through the
+// queue's filters: past the drawing step's bound of memory it is refused as
+// too large, CUPS and the operator are told so, and nothing is stored. (The
+// drawing step took gigabytes of the machine's memory before it failed.)
+TEST_F(DocumentsIntakeOfBoundedDrawing, APageTooLargeForTheDrawingStepsMemoryIsRefusedAsTooLarge)
+{
+    QByteArray triangles;
+    for (int i = 0; i < 400000; ++i) {
+        const int x = i % 500, y = (i / 500) % 800;
+        triangles += QByteArray::number(x) + " " + QByteArray::number(y) + " m " + QByteArray::number(x + 3) + " "
+                     + QByteArray::number(y + 3) + " l " + QByteArray::number(x + 6) + " " + QByteArray::number(y)
+                     + " l h f\n";
+    }
+    const QString file = writeFile(
+        QStringLiteral("triangles.pdf"),
+        pdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /XObject "
+                      "<< /F1 5 0 R >> >> >>",
+                      stream("q /F1 Do Q"),
+                      stream(qCompress(triangles, 6).mid(4), "/Type /XObject /Subtype /Form /BBox [0 0 595 842] "
+                                                             "/Filter /FlateDecode")}));
+    ASSERT_LT(QFileInfo(file).size(), 4 * 1024 * 1024);
+    for (const bool raw : {true, false})
+        ASSERT_NO_FATAL_FAILURE(expectRefusedWithReason(QStringLiteral("a page of 400,000 triangles"), file, raw,
+                                                        "too large"));
+    EXPECT_TRUE(output().contains("The job is too large")) << output().right(3000).toStdString();
 }
