@@ -182,7 +182,7 @@ protected:
 
     // What the queue's filters make of the document (CUPS's cupsfilter with
     // the queue's own driver and its renderer of PDF), in a file.
-    QString filtered(const QString &document)
+    QString filtered(const QString &document, const QStringList &lpOptions = {})
     {
         QString ppd;
         for (QDirIterator it(cupsd.folder(), {queues.first() + QStringLiteral(".ppd")}, QDir::Files,
@@ -192,41 +192,47 @@ protected:
         EXPECT_FALSE(ppd.isEmpty()) << "the queue has no driver file";
         QProcess filter;
         filter.start(QStringLiteral("cupsfilter"),
-                     {QStringLiteral("-p"), ppd, QStringLiteral("-m"), QStringLiteral("application/vnd.cups-postscript"),
-                      QStringLiteral("-o"), QStringLiteral("pdftops-renderer=pdftops"), document});
+                     QStringList{QStringLiteral("-p"), ppd, QStringLiteral("-m"),
+                                 QStringLiteral("application/vnd.cups-postscript"), QStringLiteral("-o"),
+                                 QStringLiteral("pdftops-renderer=pdftops")}
+                         + lpOptions + QStringList{document});
         EXPECT_TRUE(filter.waitForFinished(120000));
         return writeFile(QFileInfo(document).fileName() + QStringLiteral(".filtered.ps"), filter.readAllStandardOutput());
     }
 
     // lp of the document under that title, raw or through the queue's
     // filters: the scheduler's job number (0 when lp refused).
-    int lpTitled(const QString &what, const QString &document, bool raw)
+    int lpTitled(const QString &what, const QString &document, bool raw, const QStringList &lpOptions = {})
     {
         QStringList arguments{QStringLiteral("-t"), what};
         if (raw)
             arguments << QStringLiteral("-o") << QStringLiteral("raw");
-        return lp(arguments + QStringList{document});
+        return lp(arguments + lpOptions + QStringList{document});
     }
 
     // The document printed with lp (raw or through the queue's filters) is
     // completed by CUPS and stored once with Ghostscript's pages of what the
-    // dashboard was sent. `pages`: how many pages that is, where known.
-    void expectStoredAsGhostscriptReadsIt(const QString &what, const QString &document, bool raw, int pages = -1)
+    // dashboard was sent. `pages`: how many pages that is, where known;
+    // `lpOptions`: lp's options of the job (the queue's filters are given
+    // them too); `gsOptions`: Ghostscript's beside its own.
+    void expectStoredAsGhostscriptReadsIt(const QString &what, const QString &document, bool raw, int pages = -1,
+                                          const QStringList &lpOptions = {}, const QStringList &gsOptions = {})
     {
         SCOPED_TRACE((what + (raw ? QStringLiteral(", raw") : QStringLiteral(", filtered"))).toStdString());
         // A PDF page is shown, and printed, within its crop box; an EPS
         // drawing printed raw stands on a page of its bounding box.
         const QList<QImage> want
-            = gsPages(raw ? document : filtered(document),
-                      {QStringLiteral("-dUseCropBox"), raw && document.endsWith(QLatin1String(".eps"))
-                                                           ? QStringLiteral("-dEPSCrop")
-                                                           : QStringLiteral("-dSAFER")});
+            = gsPages(raw ? document : filtered(document, lpOptions),
+                      QStringList{QStringLiteral("-dUseCropBox"), raw && document.endsWith(QLatin1String(".eps"))
+                                                                      ? QStringLiteral("-dEPSCrop")
+                                                                      : QStringLiteral("-dSAFER")}
+                          + gsOptions);
         if (pages >= 0) {
             ASSERT_EQ(want.size(), pages) << "Ghostscript reads another document than the test made";
         }
         ASSERT_FALSE(want.isEmpty());
         const int before = storedJobs().size();
-        const int job = lpTitled(what, document, raw);
+        const int job = lpTitled(what, document, raw, lpOptions);
         ASSERT_GT(job, 0) << lastLp.toStdString();
         ASSERT_NO_FATAL_FAILURE(waitEnded(job));
         EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << jobMessage(cupsd, job).toStdString() << "\n"
@@ -516,6 +522,32 @@ TEST_F(DocumentsIntake, PostScriptOfEveryShapeIsStoredAsGhostscriptReadsIt)
     for (const auto &c : cases)
         for (const bool raw : c.raw)
             ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QLatin1String(c.what), c.document, raw, c.pages));
+}
+
+// PostScript without structure comments printed through the queue's
+// filters, on the queue's paper and on the papers lp asks for: each page
+// that does not set its size stands on that paper, as a printer of the
+// queue prints it (Ghostscript with that paper). (The page was stored on the
+// printable area the filters name, 600 x 780 points of a Letter queue.)
+TEST_F(DocumentsIntake, PostScriptWithoutCommentsThroughTheQueueIsStoredOnThePaperOfTheJob)
+{
+    const QString bare = writeFile(QStringLiteral("bare.ps"),
+                                   "%!\n0 setgray 72 72 100 100 rectfill 0 0 20 20 rectfill showpage\n"
+                                   "<< /PageSize [842 595] >> setpagedevice 72 72 100 100 rectfill showpage\n");
+    const struct {
+        const char *paper; // Ghostscript's name of the job's paper
+        QStringList lpOptions;
+    } cases[] = {
+        {"letter", {}}, // the queue's own
+        {"a4", {QStringLiteral("-o"), QStringLiteral("media=A4")}},
+        {"legal", {QStringLiteral("-o"), QStringLiteral("media=Legal")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.paper);
+        ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QStringLiteral("PostScript without comments"), bare,
+                                                                 false, 2, c.lpOptions,
+                                                                 {QStringLiteral("-sPAPERSIZE=") + QLatin1String(c.paper)}));
+    }
 }
 
 // Pictures and plain text as a user prints them, through the queue's own

@@ -1068,6 +1068,14 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"HiResBoundingBoxWhenTheOtherIsAtEnd",
                  "%!PS-Adobe-3.0\n%%HiResBoundingBox: 0 0 612.00 792.00\n%%BoundingBox: (atend)\n",
                  "width=\"612pt\" height=\"792pt\""},
+        // The queue's filters' header of a document without comments: its
+        // box is the printable area of the queue's paper.
+        PageCase{"PrintableAreaOfTheQueuesLetter",
+                 "%!PS-Adobe-3.0\n%%BoundingBox: 12 12 600 780\n%%Pages: 1\n%%Title: (bare.ps)\n%RBINumCopies: 1\n",
+                 "width=\"612pt\" height=\"792pt\""},
+        PageCase{"PrintableAreaOfTheQueuesA4",
+                 "%!PS-Adobe-3.0\n%%BoundingBox: 12 12 583 830\n%%Pages: 1\n%RBINumCopies: 1\n",
+                 "width=\"595pt\" height=\"842pt\""},
         PageCase{"SetByTheDocumentItself",
                  "%!PS-Adobe-3.0\n%%DocumentMedia: Letter 612 792 0 () ()\n%%EndComments\n"
                  "<< /PageSize [300 400] >> setpagedevice\n",
