@@ -656,19 +656,30 @@ int main(int argc, char *argv[])
     // Copies a document asks of the printer itself are pages of the job, as
     // the printer would print them: each page so often in turn. A page asked
     // for in more copies than a job is taken with ends the run as it is shown,
-    // before any of its copies is made (there may be millions).
+    // before any of its copies is made (there may be millions). The check is
+    // made as each page ends; a document that sets an end of page of its own
+    // has it run first and the check after it, so that the copies it asks
+    // for there (or while it replaces the check) are held to the same limit.
     const QByteArray tooManyCopiesMark = "converter-copies-asked: ";
     QStringList copiesCheck;
     if (request->documentCopies) {
         gsArgs << QStringLiteral("-dDoNumCopies");
-        copiesCheck << QStringLiteral("-c")
-                    << QStringLiteral("<< /EndPage { exch pop dup 2 ne { currentpagedevice /NumCopies 2 copy known "
-                                      "{ get } { pop pop null } ifelse dup null eq { pop /#copies where { /#copies get "
-                                      "} { 1 } ifelse } if dup type /integertype eq { dup %1 gt { (\\n%2) print 20 "
-                                      "string cvs print (\\n) print flush systemdict /quit get exec } if } if pop } "
-                                      "if 2 ne } bind >> setpagedevice")
-                           .arg(ConverterLimits::kMostCopies)
-                           .arg(QString::fromLatin1(tooManyCopiesMark));
+        // The check takes the reason the page ends for and ends the run when
+        // the page is asked for in too many copies.
+        const QString check = QStringLiteral(
+            "/talvex$copiescheck { 2 ne { currentpagedevice /NumCopies 2 copy known { get } { pop pop null } ifelse "
+            "dup null eq { pop /#copies where { /#copies get } { 1 } ifelse } if dup type /integertype eq { dup %1 "
+            "gt { (\\n%2) print 20 string cvs print (\\n) print flush systemdict /quit get exec } if } if pop } if "
+            "} bind def "
+            // The document's own end of page (count reason proc -> bool), then the check.
+            "/talvex$endpage { 1 index 4 1 roll exec exch //talvex$copiescheck exec } bind def "
+            "<< /EndPage { exch pop dup //talvex$copiescheck exec 2 ne } bind >> setpagedevice "
+            "userdict /setpagedevice { dup type /dicttype eq { dup /EndPage known { dup /EndPage get dup xcheck { "
+            "[ exch /talvex$endpage cvx ] cvx exch dup length 1 add dict copy dup /EndPage 4 -1 roll put } { pop } "
+            "ifelse } if } if systemdict /setpagedevice get exec } bind put")
+                                  .arg(ConverterLimits::kMostCopies)
+                                  .arg(QString::fromLatin1(tooManyCopiesMark));
+        copiesCheck << QStringLiteral("-c") << check;
     }
     // The page the document asks for in its header, not the system's
     // default paper; a page size the document sets itself still wins.
