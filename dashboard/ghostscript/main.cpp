@@ -651,6 +651,11 @@ int main(int argc, char *argv[])
                        // text kept, the PDF writer would otherwise turn a
                        // page to make its text upright.
                        QStringLiteral("-dAutoRotatePages=/None"),
+                       // A PDF page is the part of its media its crop box
+                       // shows: its page in the PDF made here. (Kept as a
+                       // crop box, one that reaches past its media box on one
+                       // side is cut to the media box wrongly on the other.)
+                       QStringLiteral("-dUseCropBox"),
                        QStringLiteral("-sstdout=%stderr"),
                        QStringLiteral("-sOutputFile=") + pdf};
     // Copies a document asks of the printer itself are pages of the job, as

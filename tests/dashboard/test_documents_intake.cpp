@@ -386,12 +386,24 @@ TEST_F(DocumentsIntake, PdfOfManyMixedTurnedAndCroppedPagesIsStoredPageForPage)
                       "<< /Type /Page /Parent 2 0 R /MediaBox [50 50 450 950] /Rotate 90 /Contents 6 0 R >>",
                       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 900] /Rotate 270 /Contents 6 0 R >>",
                       stream(content)}));
+    // Crop boxes that reach past the media box: above it, all round, below
+    // and left of it, and one the page tree gives every page.
+    const QString pastMedia = writeFile(
+        QStringLiteral("crop-past-media.pdf"),
+        pdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>",
+                      "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R 6 0 R] /Count 4 /CropBox [0 0 595 1200] >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /CropBox [0 400 595 1200] /Contents 7 0 R >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /CropBox [-50 -100 700 1000] /Contents 7 0 R >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [50 50 595 842] /CropBox [0 -200 400 600] /Contents 7 0 R >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 500 600] /Contents 7 0 R >>",
+                      stream(content + " 0 0 10 842 re f 100 500 100 100 re f")}));
     const struct {
         const char *what;
         QString document;
         int pages;
     } cases[] = {
         {"220 pages", manyPdf, 220},
+        {"crop boxes past the media box", pastMedia, 4},
         {"mixed sizes", mixed, 6},
         {"turned pages", rotated, 4},
         {"crop and media boxes", boxes, 4},
