@@ -1184,8 +1184,7 @@ std::string titleComment(const char *title)
 // the program that wrote it among them, and add theirs after it; where they
 // name the copies they leave to the printer ("%RBINumCopies: 3"), that
 // count holds, and the last requirement of that count says whether the
-// printer collates them. Copies the printer does not collate are the
-// data's own (see below): only collated ones are named.
+// printer collates them.
 struct Copies {
     int count = 1;
     bool collated = false;
@@ -1263,13 +1262,6 @@ Copies copiesAsked(bool throughFilters, bool givenAsFile, const char *copiesArgu
             copies.collated = copies.collated || r.collated;
         }
     }
-    // Not collated, the copies the filters leave to the printer are asked
-    // for by the data itself (their setup sets them as the printer's), and a
-    // page of the document that asks for copies of its own after that setup
-    // is printed in those: the converter makes them as the printer does,
-    // page by page, and none are made on top.
-    if (leftToPrinter > 0 && !copies.collated)
-        copies.count = 1;
     if (copies.count == 1)
         copies.collated = false;
     return copies;

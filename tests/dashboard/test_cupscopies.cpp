@@ -247,9 +247,7 @@ TEST_F(CupsCopies, TwoPagesOnASheetAreStoredAsThePrinterPrintsThem)
 // filters, alone and in copies lp asks for: the printer prints each page so
 // often, and so is it stored. (Each page was stored once.) Through the
 // filters, the copies lp asks for take the place of the document's own;
-// collated, the filters repeat the document, its own copies in each; not
-// collated, a page that asks for copies of its own after the filters' setup
-// is printed in those (it was stored in lp's copies).
+// collated, the filters repeat the document, its own copies in each.
 // Raw, see the raw copies below.
 TEST_F(CupsCopies, CopiesTheDocumentAsksOfThePrinterAreStoredAsThePrinterPrintsThem)
 {
@@ -269,8 +267,6 @@ TEST_F(CupsCopies, CopiesTheDocumentAsksOfThePrinterAreStoredAsThePrinterPrintsT
         {"#copies of its own, two copies", copies(2) + QStringList{hashCopies}, {2, 2, 3, 3}},
         {"NumCopies of its own on its second page, three collated copies", copies(3, "true") + QStringList{pageCopies},
          {4, 5, 5, 4, 4, 5, 5, 4, 4, 5, 5}},
-        {"NumCopies of its own on its second page, three copies", copies(3, "false") + QStringList{pageCopies},
-         {4, 4, 4, 5, 5}},
     });
 }
 
