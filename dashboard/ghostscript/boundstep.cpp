@@ -225,6 +225,21 @@ void BoundStep::closeStreams()
     closeFd(m_err);
 }
 
+qint64 BoundStep::memoryInUse() const
+{
+    if (m_pid <= 0)
+        return 0;
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 kilobytes = 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:") || line.startsWith("VmSwap:"))
+            kilobytes += line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return kilobytes * 1024;
+}
+
 QByteArray BoundStep::takeOutput()
 {
     readAvailable();

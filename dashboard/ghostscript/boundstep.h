@@ -36,6 +36,10 @@ public:
     QByteArray takeOutput();
     QByteArray takeError();
 
+    // The memory the running program holds (resident and swapped out), in
+    // bytes; 0 when it has ended or that cannot be read.
+    qint64 memoryInUse() const;
+
     // How it ended: by a signal, or with this exit code.
     bool crashed() const { return m_crashed; }
     int exitCode() const { return m_exitCode; }

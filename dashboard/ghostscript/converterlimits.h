@@ -47,6 +47,19 @@ inline qint64 outputLimitBytes()
     return ok && value > 0 ? value : kDefaultOutputLimitBytes;
 }
 
+// The memory the drawing step may take, in bytes: it holds a page in memory
+// until the page is done, and a page of a few hundred kilobytes of PDF can
+// ask it for gigabytes. A picture of 20,000 by 20,000 dots takes a quarter
+// of this. TALVEX_CONVERTER_DRAWING_MEMORY when set to a positive byte count.
+constexpr qint64 kDefaultDrawingMemoryBytes = 2048ll * 1024 * 1024;
+
+inline qint64 drawingMemoryLimitBytes()
+{
+    bool ok = false;
+    const qint64 value = qEnvironmentVariable("TALVEX_CONVERTER_DRAWING_MEMORY").toLongLong(&ok);
+    return ok && value > 0 ? value : kDefaultDrawingMemoryBytes;
+}
+
 // The time limit of a whole run in seconds: TALVEX_CONVERTER_TIME_LIMIT
 // when set to a positive number of seconds up to an hour.
 inline int timeLimitSeconds()

@@ -18,7 +18,8 @@
 // the suite cannot read as drawn (patterns, masks of shapes) is drawn as
 // pictures by librsvg (a page with a one-bit picture the SVG cannot place
 // by Ghostscript, whole). Both run as child processes with argument vectors; the
-// whole run is bounded in time and the files it makes in size. Exit status 0
+// whole run is bounded in time, the files it makes in size and the drawing
+// step in memory. Exit status 0
 // with the SVG on standard output, otherwise a non-zero status (3: the
 // drawing is too large, 4: the run was ended at its time limit, 5: the input
 // is not PostScript, 6: a step found no room for its files), a reason on standard error and nothing on standard
@@ -187,10 +188,11 @@ constexpr int kSizeCheckMilliseconds = 100;
 
 // Runs one program with an argument vector: Stopped with a reason when it
 // cannot start, crashes or the converter is asked to stop, TimedOut when it is ended at the deadline, TooLarge when the file it
-// writes grows over the limit (it is ended then), Failed when it ends with
-// an error.
+// writes grows over the limit, or the memory it takes over `memoryLimit`
+// (when not 0; it is ended then), Failed when it ends with an error.
 Step runStep(const QString &program, const QStringList &args, const QDeadlineTimer &deadline,
-             const std::function<qint64()> &outputSize, QString &error, StepMessages *said = nullptr)
+             const std::function<qint64()> &outputSize, QString &error, StepMessages *said = nullptr,
+             qint64 memoryLimit = 0)
 {
     // Ghostscript on a job that loops would otherwise run on for ever once
     // the converter is gone.
@@ -226,6 +228,16 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
             p.kill();
             p.waitForFinished(5000);
             error = QStringLiteral("the drawing is larger than the limit of %1 bytes (%2 was ended)").arg(limit).arg(name);
+            return Step::TooLarge;
+        }
+        if (const qint64 used = memoryLimit > 0 && !finished ? p.memoryInUse() : 0; used > memoryLimit) {
+            p.kill();
+            p.waitForFinished(5000);
+            error = QStringLiteral("the drawing is too large for the memory of the drawing step (%1 took %2 MB, more "
+                                   "than its %3 MB, and was ended)")
+                        .arg(name)
+                        .arg(used / (1024 * 1024))
+                        .arg(memoryLimit / (1024 * 1024));
             return Step::TooLarge;
         }
         if (finished)
@@ -639,24 +651,40 @@ int main(int argc, char *argv[])
                        // text kept, the PDF writer would otherwise turn a
                        // page to make its text upright.
                        QStringLiteral("-dAutoRotatePages=/None"),
+                       // A PDF page is the part of its media its crop box
+                       // shows: its page in the PDF made here. (Kept as a
+                       // crop box, one that reaches past its media box on one
+                       // side is cut to the media box wrongly on the other.)
+                       QStringLiteral("-dUseCropBox"),
                        QStringLiteral("-sstdout=%stderr"),
                        QStringLiteral("-sOutputFile=") + pdf};
     // Copies a document asks of the printer itself are pages of the job, as
     // the printer would print them: each page so often in turn. A page asked
     // for in more copies than a job is taken with ends the run as it is shown,
-    // before any of its copies is made (there may be millions).
+    // before any of its copies is made (there may be millions). The check is
+    // made as each page ends; a document that sets an end of page of its own
+    // has it run first and the check after it, so that the copies it asks
+    // for there (or while it replaces the check) are held to the same limit.
     const QByteArray tooManyCopiesMark = "converter-copies-asked: ";
     QStringList copiesCheck;
     if (request->documentCopies) {
         gsArgs << QStringLiteral("-dDoNumCopies");
-        copiesCheck << QStringLiteral("-c")
-                    << QStringLiteral("<< /EndPage { exch pop dup 2 ne { currentpagedevice /NumCopies 2 copy known "
-                                      "{ get } { pop pop null } ifelse dup null eq { pop /#copies where { /#copies get "
-                                      "} { 1 } ifelse } if dup type /integertype eq { dup %1 gt { (\\n%2) print 20 "
-                                      "string cvs print (\\n) print flush systemdict /quit get exec } if } if pop } "
-                                      "if 2 ne } bind >> setpagedevice")
-                           .arg(ConverterLimits::kMostCopies)
-                           .arg(QString::fromLatin1(tooManyCopiesMark));
+        // The check takes the reason the page ends for and ends the run when
+        // the page is asked for in too many copies.
+        const QString check = QStringLiteral(
+            "/talvex$copiescheck { 2 ne { currentpagedevice /NumCopies 2 copy known { get } { pop pop null } ifelse "
+            "dup null eq { pop /#copies where { /#copies get } { 1 } ifelse } if dup type /integertype eq { dup %1 "
+            "gt { (\\n%2) print 20 string cvs print (\\n) print flush systemdict /quit get exec } if } if pop } if "
+            "} bind def "
+            // The document's own end of page (count reason proc -> bool), then the check.
+            "/talvex$endpage { 1 index 4 1 roll exec exch //talvex$copiescheck exec } bind def "
+            "<< /EndPage { exch pop dup //talvex$copiescheck exec 2 ne } bind >> setpagedevice "
+            "userdict /setpagedevice { dup type /dicttype eq { dup /EndPage known { dup /EndPage get dup xcheck { "
+            "[ exch /talvex$endpage cvx ] cvx exch dup length 1 add dict copy dup /EndPage 4 -1 roll put } { pop } "
+            "ifelse } if } if systemdict /setpagedevice get exec } bind put")
+                                  .arg(ConverterLimits::kMostCopies)
+                                  .arg(QString::fromLatin1(tooManyCopiesMark));
+        copiesCheck << QStringLiteral("-c") << check;
     }
     // The page the document asks for in its header, not the system's
     // default paper; a page size the document sets itself still wins.
@@ -776,7 +804,8 @@ int main(int argc, char *argv[])
     const QStringList sheet = sheetForEveryPage(pageSizes);
     StepMessages drawingSaid;
     const Step drawn = runStep(pdftocairo, QStringList{QStringLiteral("-svg")} + sheet + QStringList{pdf, svg}, deadline,
-                               [&svg] { return QFileInfo(svg).size(); }, error, &drawingSaid);
+                               [&svg] { return QFileInfo(svg).size(); }, error, &drawingSaid,
+                               ConverterLimits::drawingMemoryLimitBytes());
     if (drawn == Step::TooLarge)
         return fail(error, ConverterLimits::kTooLargeExitCode);
     // The drawing step holds a page in memory until the page is done: on a

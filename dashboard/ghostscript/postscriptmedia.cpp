@@ -99,6 +99,26 @@ std::optional<QSizeF> boundingBoxPage(const std::optional<QRectF> &box)
     return pageOf(box->right(), box->bottom());
 }
 
+// The queue's filters write the bounding box of a document that has no
+// structure comments of its own as the printable area of the paper the job
+// is printed on, margins all round: the paper is that area with its margins
+// on the far sides as on the near ones (a named paper when within the
+// rounding of one, either way round).
+std::optional<QSizeF> paperOfPrintableArea(const std::optional<QRectF> &area)
+{
+    if (!area || area->left() < 0 || area->top() < 0)
+        return std::nullopt;
+    const double width = area->left() + area->right(), height = area->top() + area->bottom();
+    const auto near = [](double a, double b) { return qAbs(a - b) <= kRoundedPoints; };
+    for (const Paper &p : kPapers) {
+        if (near(width, p.width) && near(height, p.height))
+            return QSizeF(p.width, p.height);
+        if (near(width, p.height) && near(height, p.width))
+            return QSizeF(p.height, p.width);
+    }
+    return pageOf(width, height);
+}
+
 bool pastOrigin(const std::optional<QRectF> &box)
 {
     return box && (box->left() < 0 || box->top() < 0) && pageOf(box->width(), box->height());
@@ -113,6 +133,9 @@ std::optional<QSizeF> PostScriptMedia::requestedPageSize(const QByteArray &docum
     const QByteArray header = documentStart.left(kHeaderBytes);
     int at = 0;
     bool first = true;
+    // The header is the queue's filters' (they count the copies they leave
+    // to the printer in a comment of their own).
+    bool queueFilters = false;
     while (at < header.size()) {
         int end = at;
         while (end < header.size() && header[end] != '\r' && header[end] != '\n')
@@ -145,6 +168,13 @@ std::optional<QSizeF> PostScriptMedia::requestedPageSize(const QByteArray &docum
             box = boundingBox(*v);
         else if (auto v = valueOf("%%HiResBoundingBox:"); v && !hiResBox)
             hiResBox = boundingBox(*v);
+        else if (line.startsWith("%RBINumCopies:"))
+            queueFilters = true;
+    }
+    if (queueFilters && !media && !paper) {
+        if (boxPastOrigin)
+            *boxPastOrigin = false;
+        return paperOfPrintableArea(box ? *box : std::nullopt);
     }
     if (boxPastOrigin)
         *boxPastOrigin = !media && !paper && pastOrigin(box ? *box : hiResBox ? *hiResBox : std::nullopt);

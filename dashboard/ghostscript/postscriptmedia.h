@@ -11,8 +11,11 @@
 // page that holds its bounding box from the origin ("%%BoundingBox:", or
 // "%%HiResBoundingBox:"). Sizes in points; a medium named after a paper
 // and of its size within the rounding to whole points is that paper's size
-// as printer descriptions give it. A document that sets its page size
-// itself (setpagedevice) overrides what is found here.
+// as printer descriptions give it. In a header of the print queue's
+// filters, a bounding box is the printable area of the job's paper (the
+// document inside has no structure comments): that paper is the page. A
+// document that sets its page size itself (setpagedevice) overrides what is
+// found here.
 class PostScriptMedia
 {
 public:

@@ -308,11 +308,13 @@ TEST_F(CupsCopies, ACopiesCommentOfTheProgramIsStoredAsThePrinterPrintsIt)
 // Copies past the most a job is taken with (9999, the scheduler's own limit
 // and the dialog's): lp asking a scheduler that allows more for them raw,
 // and a document asking the printer for 50000 itself (NumCopies, or #copies
-// raw). Each is cancelled in CUPS with a reason that names the copies,
+// raw; beside an end of page of its own, or from it). Each is cancelled in
+// CUPS with a reason that names the copies,
 // nothing of it is stored, and the operator hears of the document's own
 // copies; the job after them is stored. (lp's were stored in 9999 copies
 // without a word, and the document's own kept the converter busy up to its
-// time limit of two minutes.) Through the queue's filters, lp's copies past
+// time limit of two minutes; with an end of page of its own, it was stored
+// in 50000 copies.) Through the queue's filters, lp's copies past
 // 9999 are pages of the data the filters make, stored as printed.
 TEST_F(CupsCopies, CopiesPastTheMostTakenAreRefusedWithTheirCount)
 {
@@ -323,6 +325,16 @@ TEST_F(CupsCopies, CopiesPastTheMostTakenAreRefusedWithTheirCount)
     QByteArray old = pagesOfLines({2, 3});
     old.insert(old.indexOf("%%EndComments\n") + 14, "/#copies 50000 def\n");
     const QString manyHashCopies = writeFile(QStringLiteral("manyhash.ps"), old);
+    // An end of page of the document's own, set with its copies, or asking
+    // for them itself as each page ends.
+    QByteArray ownEnd = pagesOfLines({4, 5});
+    ownEnd.insert(ownEnd.indexOf("%%EndComments\n") + 14,
+                  "<< /EndPage { exch pop 2 ne } bind /NumCopies 50000 >> setpagedevice\n");
+    const QString manyWithOwnEnd = writeFile(QStringLiteral("manyownend.ps"), ownEnd);
+    QByteArray askingEnd = pagesOfLines({2, 3});
+    askingEnd.insert(askingEnd.indexOf("%%EndComments\n") + 14,
+                     "<< /EndPage { /#copies 50000 def exch pop 2 ne } bind >> setpagedevice\n");
+    const QString manyAskedAtEnd = writeFile(QStringLiteral("manyatend.ps"), askingEnd);
     const QStringList raw = option(QStringLiteral("raw"));
     const struct {
         const char *name;
@@ -333,6 +345,12 @@ TEST_F(CupsCopies, CopiesPastTheMostTakenAreRefusedWithTheirCount)
         {"NumCopies of 50000 of its own", QStringList{manyCopies}, "asks the printer for 50000 copies of a page"},
         {"NumCopies of 50000 of its own, raw", raw + QStringList{manyCopies}, "asks the printer for 50000 copies of a page"},
         {"#copies of 50000 of its own, raw", raw + QStringList{manyHashCopies},
+         "asks the printer for 50000 copies of a page"},
+        {"NumCopies of 50000 beside an end of page of its own", QStringList{manyWithOwnEnd},
+         "asks the printer for 50000 copies of a page"},
+        {"NumCopies of 50000 beside an end of page of its own, raw", raw + QStringList{manyWithOwnEnd},
+         "asks the printer for 50000 copies of a page"},
+        {"#copies of 50000 asked as its own end of page runs, raw", raw + QStringList{manyAskedAtEnd},
          "asks the printer for 50000 copies of a page"},
     };
     const int before = storedJobs().size();

@@ -182,7 +182,7 @@ protected:
 
     // What the queue's filters make of the document (CUPS's cupsfilter with
     // the queue's own driver and its renderer of PDF), in a file.
-    QString filtered(const QString &document)
+    QString filtered(const QString &document, const QStringList &lpOptions = {})
     {
         QString ppd;
         for (QDirIterator it(cupsd.folder(), {queues.first() + QStringLiteral(".ppd")}, QDir::Files,
@@ -192,41 +192,47 @@ protected:
         EXPECT_FALSE(ppd.isEmpty()) << "the queue has no driver file";
         QProcess filter;
         filter.start(QStringLiteral("cupsfilter"),
-                     {QStringLiteral("-p"), ppd, QStringLiteral("-m"), QStringLiteral("application/vnd.cups-postscript"),
-                      QStringLiteral("-o"), QStringLiteral("pdftops-renderer=pdftops"), document});
+                     QStringList{QStringLiteral("-p"), ppd, QStringLiteral("-m"),
+                                 QStringLiteral("application/vnd.cups-postscript"), QStringLiteral("-o"),
+                                 QStringLiteral("pdftops-renderer=pdftops")}
+                         + lpOptions + QStringList{document});
         EXPECT_TRUE(filter.waitForFinished(120000));
         return writeFile(QFileInfo(document).fileName() + QStringLiteral(".filtered.ps"), filter.readAllStandardOutput());
     }
 
     // lp of the document under that title, raw or through the queue's
     // filters: the scheduler's job number (0 when lp refused).
-    int lpTitled(const QString &what, const QString &document, bool raw)
+    int lpTitled(const QString &what, const QString &document, bool raw, const QStringList &lpOptions = {})
     {
         QStringList arguments{QStringLiteral("-t"), what};
         if (raw)
             arguments << QStringLiteral("-o") << QStringLiteral("raw");
-        return lp(arguments + QStringList{document});
+        return lp(arguments + lpOptions + QStringList{document});
     }
 
     // The document printed with lp (raw or through the queue's filters) is
     // completed by CUPS and stored once with Ghostscript's pages of what the
-    // dashboard was sent. `pages`: how many pages that is, where known.
-    void expectStoredAsGhostscriptReadsIt(const QString &what, const QString &document, bool raw, int pages = -1)
+    // dashboard was sent. `pages`: how many pages that is, where known;
+    // `lpOptions`: lp's options of the job (the queue's filters are given
+    // them too); `gsOptions`: Ghostscript's beside its own.
+    void expectStoredAsGhostscriptReadsIt(const QString &what, const QString &document, bool raw, int pages = -1,
+                                          const QStringList &lpOptions = {}, const QStringList &gsOptions = {})
     {
         SCOPED_TRACE((what + (raw ? QStringLiteral(", raw") : QStringLiteral(", filtered"))).toStdString());
         // A PDF page is shown, and printed, within its crop box; an EPS
         // drawing printed raw stands on a page of its bounding box.
         const QList<QImage> want
-            = gsPages(raw ? document : filtered(document),
-                      {QStringLiteral("-dUseCropBox"), raw && document.endsWith(QLatin1String(".eps"))
-                                                           ? QStringLiteral("-dEPSCrop")
-                                                           : QStringLiteral("-dSAFER")});
+            = gsPages(raw ? document : filtered(document, lpOptions),
+                      QStringList{QStringLiteral("-dUseCropBox"), raw && document.endsWith(QLatin1String(".eps"))
+                                                                      ? QStringLiteral("-dEPSCrop")
+                                                                      : QStringLiteral("-dSAFER")}
+                          + gsOptions);
         if (pages >= 0) {
             ASSERT_EQ(want.size(), pages) << "Ghostscript reads another document than the test made";
         }
         ASSERT_FALSE(want.isEmpty());
         const int before = storedJobs().size();
-        const int job = lpTitled(what, document, raw);
+        const int job = lpTitled(what, document, raw, lpOptions);
         ASSERT_GT(job, 0) << lastLp.toStdString();
         ASSERT_NO_FATAL_FAILURE(waitEnded(job));
         EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << jobMessage(cupsd, job).toStdString() << "\n"
@@ -327,6 +333,23 @@ QByteArray pagesOfSizes(const QList<PageSize> &sizes)
     return ps + "%%EOF\n";
 }
 
+// The dashboard's converter with a drawing step held to a bound of memory
+// far below its own, so that a page of a small PDF goes past it.
+class DocumentsIntakeOfBoundedDrawing : public DocumentsIntake
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("TALVEX_CONVERTER_DRAWING_MEMORY", "150000000");
+        DocumentsIntake::SetUp();
+    }
+    void TearDown() override
+    {
+        DocumentsIntake::TearDown();
+        qunsetenv("TALVEX_CONVERTER_DRAWING_MEMORY");
+    }
+};
+
 } // namespace
 
 // Documents whose pages are many, of several sizes, turned or cropped:
@@ -363,12 +386,24 @@ TEST_F(DocumentsIntake, PdfOfManyMixedTurnedAndCroppedPagesIsStoredPageForPage)
                       "<< /Type /Page /Parent 2 0 R /MediaBox [50 50 450 950] /Rotate 90 /Contents 6 0 R >>",
                       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 900] /Rotate 270 /Contents 6 0 R >>",
                       stream(content)}));
+    // Crop boxes that reach past the media box: above it, all round, below
+    // and left of it, and one the page tree gives every page.
+    const QString pastMedia = writeFile(
+        QStringLiteral("crop-past-media.pdf"),
+        pdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>",
+                      "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R 6 0 R] /Count 4 /CropBox [0 0 595 1200] >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /CropBox [0 400 595 1200] /Contents 7 0 R >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /CropBox [-50 -100 700 1000] /Contents 7 0 R >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [50 50 595 842] /CropBox [0 -200 400 600] /Contents 7 0 R >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 500 600] /Contents 7 0 R >>",
+                      stream(content + " 0 0 10 842 re f 100 500 100 100 re f")}));
     const struct {
         const char *what;
         QString document;
         int pages;
     } cases[] = {
         {"220 pages", manyPdf, 220},
+        {"crop boxes past the media box", pastMedia, 4},
         {"mixed sizes", mixed, 6},
         {"turned pages", rotated, 4},
         {"crop and media boxes", boxes, 4},
@@ -501,6 +536,32 @@ TEST_F(DocumentsIntake, PostScriptOfEveryShapeIsStoredAsGhostscriptReadsIt)
             ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QLatin1String(c.what), c.document, raw, c.pages));
 }
 
+// PostScript without structure comments printed through the queue's
+// filters, on the queue's paper and on the papers lp asks for: each page
+// that does not set its size stands on that paper, as a printer of the
+// queue prints it (Ghostscript with that paper). (The page was stored on the
+// printable area the filters name, 600 x 780 points of a Letter queue.)
+TEST_F(DocumentsIntake, PostScriptWithoutCommentsThroughTheQueueIsStoredOnThePaperOfTheJob)
+{
+    const QString bare = writeFile(QStringLiteral("bare.ps"),
+                                   "%!\n0 setgray 72 72 100 100 rectfill 0 0 20 20 rectfill showpage\n"
+                                   "<< /PageSize [842 595] >> setpagedevice 72 72 100 100 rectfill showpage\n");
+    const struct {
+        const char *paper; // Ghostscript's name of the job's paper
+        QStringList lpOptions;
+    } cases[] = {
+        {"letter", {}}, // the queue's own
+        {"a4", {QStringLiteral("-o"), QStringLiteral("media=A4")}},
+        {"legal", {QStringLiteral("-o"), QStringLiteral("media=Legal")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.paper);
+        ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QStringLiteral("PostScript without comments"), bare,
+                                                                 false, 2, c.lpOptions,
+                                                                 {QStringLiteral("-sPAPERSIZE=") + QLatin1String(c.paper)}));
+    }
+}
+
 // Pictures and plain text as a user prints them, through the queue's own
 // filters: stored as the filters lay them on the queue's paper.
 TEST_F(DocumentsIntake, PicturesAndTextThroughTheQueueAreStoredAsItsFiltersLayThemOut)
@@ -605,4 +666,33 @@ TEST_F(DocumentsIntake, AThreeHundredMegabyteScanIsStoredAsGhostscriptDrawsIt)
     big.close();
     ASSERT_GT(big.size(), 300000000);
     ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QStringLiteral("300 MB scan"), big.fileName(), true, 1));
+}
+
+// A PDF of a few hundred kilobytes whose one page the drawing step holds in
+// memory whole (400,000 triangles in one form), printed raw and through the
+// queue's filters: past the drawing step's bound of memory it is refused as
+// too large, CUPS and the operator are told so, and nothing is stored. (The
+// drawing step took gigabytes of the machine's memory before it failed.)
+TEST_F(DocumentsIntakeOfBoundedDrawing, APageTooLargeForTheDrawingStepsMemoryIsRefusedAsTooLarge)
+{
+    QByteArray triangles;
+    for (int i = 0; i < 400000; ++i) {
+        const int x = i % 500, y = (i / 500) % 800;
+        triangles += QByteArray::number(x) + " " + QByteArray::number(y) + " m " + QByteArray::number(x + 3) + " "
+                     + QByteArray::number(y + 3) + " l " + QByteArray::number(x + 6) + " " + QByteArray::number(y)
+                     + " l h f\n";
+    }
+    const QString file = writeFile(
+        QStringLiteral("triangles.pdf"),
+        pdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /XObject "
+                      "<< /F1 5 0 R >> >> >>",
+                      stream("q /F1 Do Q"),
+                      stream(qCompress(triangles, 6).mid(4), "/Type /XObject /Subtype /Form /BBox [0 0 595 842] "
+                                                             "/Filter /FlateDecode")}));
+    ASSERT_LT(QFileInfo(file).size(), 4 * 1024 * 1024);
+    for (const bool raw : {true, false})
+        ASSERT_NO_FATAL_FAILURE(expectRefusedWithReason(QStringLiteral("a page of 400,000 triangles"), file, raw,
+                                                        "too large"));
+    EXPECT_TRUE(output().contains("The job is too large")) << output().right(3000).toStdString();
 }

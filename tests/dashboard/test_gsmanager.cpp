@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -938,18 +939,12 @@ TEST(ConverterDrawingStep, AnSvgCutShortIsNotTheJob)
     EXPECT_TRUE(p.readAllStandardError().contains("the SVG was cut short"));
 }
 
-// A page whose drawing the drawing step holds in memory until the page is
-// done (400,000 triangles in one form of a PDF), converted under a few
-// bounds of the memory a process may take: whole, or refused as too large,
-// never stored short. (Short of memory, the drawing step said so, ended with
-// success and left the page empty: the job was stored as a blank page; or
-// cut short: the job was kept for want of room on a disk that had room.)
-TEST(ConverterDrawingStep, APageTooLargeForItsMemoryIsRefusedAsTooLargeNeverStoredShort)
+// A PDF of one page that draws `count` triangles in one form: the drawing
+// step holds them all in memory until the page is done.
+QString formOfTriangles(const QDir &dir, int count)
 {
-    QTemporaryDir dir;
     QByteArray triangles;
-    constexpr int kTriangles = 400000;
-    for (int i = 0; i < kTriangles; ++i) {
+    for (int i = 0; i < count; ++i) {
         const int x = i % 500, y = (i / 500) % 800;
         triangles += QByteArray::number(x) + " " + QByteArray::number(y) + " m " + QByteArray::number(x + 3) + " "
                      + QByteArray::number(y + 3) + " l " + QByteArray::number(x + 6) + " " + QByteArray::number(y)
@@ -975,7 +970,20 @@ TEST(ConverterDrawingStep, APageTooLargeForItsMemoryIsRefusedAsTooLargeNeverStor
     for (const int o : at)
         pdf += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
     pdf += "trailer\n<< /Size 6 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-    const QString file = writeFile(QDir(dir.path()), QStringLiteral("form.pdf"), pdf);
+    return writeFile(dir, QStringLiteral("form.pdf"), pdf);
+}
+
+// A page whose drawing the drawing step holds in memory until the page is
+// done (400,000 triangles in one form of a PDF), converted under a few
+// bounds of the memory a process may take: whole, or refused as too large,
+// never stored short. (Short of memory, the drawing step said so, ended with
+// success and left the page empty: the job was stored as a blank page; or
+// cut short: the job was kept for want of room on a disk that had room.)
+TEST(ConverterDrawingStep, APageTooLargeForItsMemoryIsRefusedAsTooLargeNeverStoredShort)
+{
+    QTemporaryDir dir;
+    constexpr int kTriangles = 400000;
+    const QString file = formOfTriangles(QDir(dir.path()), kTriangles);
     bool refusedAsTooLarge = false;
     for (const char *memory : {"350000000", "400000000", "450000000"}) {
         SCOPED_TRACE(memory);
@@ -995,6 +1003,37 @@ TEST(ConverterDrawingStep, APageTooLargeForItsMemoryIsRefusedAsTooLargeNeverStor
             refusedAsTooLarge = true;
     }
     EXPECT_TRUE(refusedAsTooLarge) << "no bound left the drawing step short of memory";
+}
+
+// The drawing step is held to its own bound of memory, whatever the
+// converter may take: a page that grows past it ends the step as it grows
+// and is refused as too large, with nothing written; under the bound the
+// page is drawn whole. (The drawing step took what memory the machine had,
+// gigabytes for a PDF of a few hundred kilobytes, before it failed.)
+TEST(ConverterDrawingStep, APageThatGrowsPastTheDrawingStepsMemoryIsRefusedAsTooLarge)
+{
+    QTemporaryDir dir;
+    constexpr int kTriangles = 400000;
+    const QString file = formOfTriangles(QDir(dir.path()), kTriangles);
+    const struct {
+        const char *bound; // TALVEX_CONVERTER_DRAWING_MEMORY, or the default
+        bool drawn;
+    } cases[] = {{"120000000", false}, {nullptr, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bound ? c.bound : "the default bound");
+        if (c.bound)
+            qputenv("TALVEX_CONVERTER_DRAWING_MEMORY", c.bound);
+        const auto unset = qScopeGuard([] { qunsetenv("TALVEX_CONVERTER_DRAWING_MEMORY"); });
+        const ConverterRun run = convert(file);
+        if (c.drawn) {
+            EXPECT_EQ(run.code, 0) << run.err.toStdString();
+            EXPECT_EQ(run.out.count("<path"), kTriangles) << run.err.toStdString();
+            continue;
+        }
+        EXPECT_EQ(run.code, ConverterLimits::kTooLargeExitCode) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.left(500).toStdString();
+        EXPECT_TRUE(run.err.contains("too large for the memory of the drawing step")) << run.err.toStdString();
+    }
 }
 
 struct PageCase {
@@ -1029,6 +1068,14 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"HiResBoundingBoxWhenTheOtherIsAtEnd",
                  "%!PS-Adobe-3.0\n%%HiResBoundingBox: 0 0 612.00 792.00\n%%BoundingBox: (atend)\n",
                  "width=\"612pt\" height=\"792pt\""},
+        // The queue's filters' header of a document without comments: its
+        // box is the printable area of the queue's paper.
+        PageCase{"PrintableAreaOfTheQueuesLetter",
+                 "%!PS-Adobe-3.0\n%%BoundingBox: 12 12 600 780\n%%Pages: 1\n%%Title: (bare.ps)\n%RBINumCopies: 1\n",
+                 "width=\"612pt\" height=\"792pt\""},
+        PageCase{"PrintableAreaOfTheQueuesA4",
+                 "%!PS-Adobe-3.0\n%%BoundingBox: 12 12 583 830\n%%Pages: 1\n%RBINumCopies: 1\n",
+                 "width=\"595pt\" height=\"842pt\""},
         PageCase{"SetByTheDocumentItself",
                  "%!PS-Adobe-3.0\n%%DocumentMedia: Letter 612 792 0 () ()\n%%EndComments\n"
                  "<< /PageSize [300 400] >> setpagedevice\n",
