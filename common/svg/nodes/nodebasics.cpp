@@ -324,9 +324,26 @@ QRectF inkBoundingRect(const SNode *node, const QTransform &t)
     const QPainterPath outline = g ? node->shape() : QPainterPath();
     if (outline.isEmpty())
         return loose;
-    QRectF ink = t.map(outline).boundingRect();
+    const QPainterPath placed = t.map(outline);
+    QRectF ink = placed.boundingRect();
     const QPen &pen = g->getPen();
-    if (penIsVisible(pen) && !pen.isCosmetic() && pen.style() != Qt::NoPen) {
+    // Turned (and moved, mirrored or scaled alike in both directions), the
+    // part's stroke is the stroke of its placed outline by a pen scaled
+    // alike. It reaches half its width past the outline's box where the
+    // outline is round, and a sharp corner's miter, which may reach
+    // farther, is measured where it stands, not by the farthest any corner
+    // could reach.
+    const double lengthX = std::hypot(t.m11(), t.m12());
+    const double lengthY = std::hypot(t.m21(), t.m22());
+    const bool similar = lengthX > 0 && std::abs(lengthX - lengthY) <= 1e-9 * lengthX
+                         && std::abs(t.m11() * t.m21() + t.m12() * t.m22()) <= 1e-9 * lengthX * lengthY;
+    if (similar && penIsVisible(pen) && !pen.isCosmetic() && pen.style() != Qt::NoPen) {
+        QPen scaled = pen;
+        scaled.setWidthF(pen.widthF() * lengthX);
+        const double d = scaled.widthF() / 2.0;
+        ink = MathUtil::uniteRects(ink.adjusted(-d, -d, d, d),
+                                   strokedBoundingRect(ink, QTransform(), scaled, g->getBrush(), true, placed));
+    } else if (penIsVisible(pen) && !pen.isCosmetic() && pen.style() != Qt::NoPen) {
         // How far the stroke reaches past the outline at most (its caps
         // and joins too), and how far that is once placed: the transform
         // stretches no distance by more than its largest singular value.
