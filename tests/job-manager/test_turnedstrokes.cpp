@@ -7,7 +7,9 @@
 // of its stroke where it stands, not by the farthest a pointed corner of the
 // pen could reach: it is burnt as librsvg draws the turned drawing, without
 // a word, and the engraving's box the machine is told of is the box of what
-// librsvg inks; so too once saved, closed and opened again.
+// librsvg inks; so too once saved, closed and opened again. A stroked curve
+// whose crest lies between the ends of its segments (an S-curve, a wave) is
+// burnt whole there, as drawn and once nudged by the arrow keys (127.0.0.182).
 #include "dashboard/print-generation/printingmanager.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
@@ -168,5 +170,46 @@ TEST_F(TurnStrokedThenPrint, StrokedPartsTurnedNearAClippedPagesEdgeAreNotToldOf
         for (const auto &w : warned)
             told += w.at(1).toString().contains(QStringLiteral("outside the work area"));
         EXPECT_EQ(told, 0) << "the operator was told of parts outside the work area";
+    }
+}
+
+// Stroked curves whose crests and troughs lie between the ends of their
+// segments, printed as drawn and once nudged by the arrow keys: burnt whole
+// at their crests as librsvg draws them, the engraving's box the box of
+// librsvg's ink.
+TEST_F(TurnStrokedThenPrint, StrokedCurvesAreBurntWholeAtTheirCrests)
+{
+    const std::vector<std::pair<const char *, QByteArray>> curves{
+        {"an S-curve", "<path d=\"M 72 144 C 144 0 216 288 288 144\" fill=\"none\" stroke=\"#000000\" "
+                       "stroke-width=\"14\"/>"},
+        {"a filled wave with pointed ends",
+         "<path d=\"M 72 400 C 120 330 168 330 216 400 C 264 470 312 470 360 400 Z\" fill=\"#000000\" "
+         "stroke=\"#000000\" stroke-width=\"10\"/>"},
+    };
+    for (const auto &[name, element] : curves) {
+        SCOPED_TRACE(name);
+        EditAndPrint m;
+        MachineAt at(m, "127.0.0.182");
+        ASSERT_NO_FATAL_FAILURE(
+            m.open(QStringLiteral("Stroked curve, ") + QString::fromLatin1(name), page(element), QStringLiteral("<list/>")));
+        for (const bool nudged : {false, true}) {
+            SCOPED_TRACE(nudged ? "nudged" : "as drawn");
+            QByteArray drawn = page(element);
+            if (nudged) {
+                ASSERT_NO_FATAL_FAILURE(m.deselect());
+                m.key(Qt::Key_A, Qt::ControlModifier);
+                ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000) << "Ctrl+A took nothing";
+                const QPointF by = m.nudge(Qt::Key_Down, 12) + m.nudge(Qt::Key_Right, 12);
+                ASSERT_NO_FATAL_FAILURE(m.deselect());
+                drawn = page("<g transform=\"translate(" + u(by.x()) + " " + u(by.y()) + ")\">" + element + "</g>");
+            }
+            const QByteArray file = printedOrRefused(m);
+            ASSERT_FALSE(file.isEmpty());
+            expectBurnedAsRendered(file, drawn, (std::string(name) + (nudged ? " nudged" : "")).c_str(), kStrokes);
+            PrintFileDecoder::Decoded d;
+            ASSERT_NO_FATAL_FAILURE(decodePrint(file, d));
+            expectEngravingBoxRound(
+                file, inkedBox(rsvgMask(plain(drawn), QSizeF(9.5 * 96, 9 * 96), d.resolution), d.resolution), 0.02);
+        }
     }
 }
