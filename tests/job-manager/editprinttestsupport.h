@@ -12,6 +12,7 @@
 #include "common/machine-control/machines/machine.h"
 #include "common/messages/messagedialog.h"
 #include "common/previewtypes.h"
+#include "dashboard/print-generation/printingmanager.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/eventually.h"
@@ -724,6 +725,27 @@ void expectEngravingBoxRound(const QByteArray &file, const QRectF &burnt, double
     EXPECT_NEAR(box.top(), burnt.top(), tolerance) << "the engraving's box";
     EXPECT_NEAR(box.right(), burnt.right(), tolerance) << "the engraving's box";
     EXPECT_NEAR(box.bottom(), burnt.bottom(), tolerance) << "the engraving's box";
+}
+
+// Quick Print clicked; the print file the machine got, or nothing (a
+// failure) when the print is refused.
+inline QByteArray printedOrRefused(EditAndPrint &m)
+{
+    QSignalSpy refused(&PrintingManager::inst(), &PrintingManager::signal_error);
+    const size_t before = m.received().size();
+    const int asked = m.printed->count();
+    QQuickItem *button = named("quickPrintButton", m.dialog);
+    EXPECT_TRUE(button);
+    if (!button)
+        return QByteArray();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }, 10000));
+    click(button);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.printed->count() > asked; }, 20000)) << "nothing printed";
+    std::vector<std::string> got;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (got = m.received()).size() > before || !refused.isEmpty(); }, 60000))
+        << "the machine got no print file";
+    EXPECT_TRUE(refused.isEmpty()) << "refused: " << refused.at(0).at(1).toString().toStdString();
+    return got.size() > before ? QByteArray::fromStdString(got[before]) : QByteArray();
 }
 
 // The scene's machine at a loopback address of its own for the life of

@@ -103,27 +103,6 @@ std::vector<Shape> nearTheEdges(double leafAngle)
     };
 }
 
-// Quick Print clicked; the print file the machine got, or nothing (a
-// failure) when the print is refused.
-QByteArray printedOrRefused(EditAndPrint &m)
-{
-    QSignalSpy refused(&PrintingManager::inst(), &PrintingManager::signal_error);
-    const size_t before = m.received().size();
-    const int asked = m.printed->count();
-    QQuickItem *button = named("quickPrintButton", m.dialog);
-    EXPECT_TRUE(button);
-    if (!button)
-        return QByteArray();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }, 10000));
-    click(button);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m.printed->count() > asked; }, 20000)) << "nothing printed";
-    std::vector<std::string> got;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (got = m.received()).size() > before || !refused.isEmpty(); }, 60000))
-        << "the machine got no print file";
-    EXPECT_TRUE(refused.isEmpty()) << "refused: " << refused.at(0).at(1).toString().toStdString();
-    return got.size() > before ? QByteArray::fromStdString(got[before]) : QByteArray();
-}
-
 // Each part chosen by a click on its ink and turned by its typed angle; its
 // angle then the one the dialog tells.
 void turnEach(EditAndPrint &m, std::vector<Shape> &shapes)

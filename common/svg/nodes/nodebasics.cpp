@@ -324,9 +324,23 @@ QRectF inkBoundingRect(const SNode *node, const QTransform &t)
     const QPainterPath outline = g ? node->shape() : QPainterPath();
     if (outline.isEmpty())
         return loose;
-    QRectF ink = t.map(outline).boundingRect();
+    const QPainterPath placed = t.map(outline);
+    QRectF ink = placed.boundingRect();
     const QPen &pen = g->getPen();
-    if (penIsVisible(pen) && !pen.isCosmetic() && pen.style() != Qt::NoPen) {
+    // Turned (and moved, mirrored or scaled alike in both directions), the
+    // part's stroke is the stroke of its placed outline by a pen scaled
+    // alike: its reach is measured at each corner, end and outermost point
+    // of a curve as an unturned part's is, not by the farthest any corner
+    // could reach.
+    const double lengthX = std::hypot(t.m11(), t.m12());
+    const double lengthY = std::hypot(t.m21(), t.m22());
+    const bool similar = lengthX > 0 && std::abs(lengthX - lengthY) <= 1e-9 * lengthX
+                         && std::abs(t.m11() * t.m21() + t.m12() * t.m22()) <= 1e-9 * lengthX * lengthY;
+    if (similar && penIsVisible(pen) && !pen.isCosmetic() && pen.style() != Qt::NoPen) {
+        QPen scaled = pen;
+        scaled.setWidthF(pen.widthF() * lengthX);
+        ink = strokedBoundingRect(ink, QTransform(), scaled, g->getBrush(), true, placed);
+    } else if (penIsVisible(pen) && !pen.isCosmetic() && pen.style() != Qt::NoPen) {
         // How far the stroke reaches past the outline at most (its caps
         // and joins too), and how far that is once placed: the transform
         // stretches no distance by more than its largest singular value.
@@ -571,6 +585,35 @@ std::vector<PathPoint> pathPointInfo(const QPainterPath &path)
     return out;
 }
 
+// Between its ends a curve's stroke reaches farthest where the curve is
+// outermost: half the width across it, left and right where it runs upright,
+// up and down where it runs level.
+void addCurveReach(QRectF &r, const QPainterPath &path, double d)
+{
+    QPointF previous;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            const QPointF c1 = path.elementAt(i), c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
+            const BezierTools::Bezier cubic(previous, c1, c2, end);
+            for (const double t : cubic.extremaParameters(false)) {
+                if (t <= 0 || t >= 1)
+                    continue;
+                const QPointF p = cubic.pointAt(t);
+                const QPointF along = cubic.derivativeAt(t);
+                const bool upright = std::abs(along.x()) <= std::abs(along.y());
+                const QPointF across = upright ? QPointF(d, 0) : QPointF(0, d);
+                r = MathUtil::extendRect(r, p + across);
+                r = MathUtil::extendRect(r, p - across);
+            }
+            previous = end;
+            i += 2;
+            continue;
+        }
+        previous = e;
+    }
+}
+
 void addSquare(QRectF &r, const QPointF &p, double d)
 {
     r = MathUtil::extendRect(r, p + QPointF(d, d));
@@ -599,6 +642,7 @@ QRectF strokedBoundingRect(const QRectF &rect, const QTransform &t, const QPen &
     if (penVisible && !pen.isCosmetic()) {
         const double d = pen.style() == Qt::NoPen ? 0.0 : pen.widthF() / 2.0;
         if (exact && !(pen.joinStyle() == Qt::RoundJoin && pen.capStyle() == Qt::RoundCap)) {
+            addCurveReach(r, path, d);
             for (const PathPoint &pp : pathPointInfo(path)) {
                 if (!pp.hasU && !pp.hasV) {
                     addSquare(r, pp.p, d);

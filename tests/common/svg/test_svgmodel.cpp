@@ -21,11 +21,15 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPainterPathStroker>
+#include <QFont>
+#include <QPolygonF>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <utility>
 
 namespace {
@@ -321,6 +325,64 @@ TEST(SvgNodeHelpers, VisibilityWhiteAndBounds)
     auto *faint = filledRect(doc->page(0), QRectF(0, 0, 5, 5), QColor(252, 251, 250, 128));
     Nodes::normalizeWhiteColors(doc.get(), doc.get());
     EXPECT_EQ(faint->getBrush().color(), QColor(255, 255, 255, 128));
+}
+
+// A stroked part's box as read, and its box once placed by turns and
+// mirrors, held against the box of the stroke Qt's path stroker draws for it
+// (a miter join cut to its limit as Qt cuts one, SVG's miters included): the
+// box holds the whole stroke (to the thousandth of the pen's width the
+// stroker's curves stray by), curves whose outermost points lie between the
+// ends of their segments too, and reaches past it by no more than a
+// fiftieth of the pen's width.
+TEST(SvgNodeHelpers, StrokedBoundsHoldTheStrokeAsDrawn)
+{
+    QPainterPath wave;
+    wave.moveTo(72, 144);
+    wave.cubicTo(144, 0, 216, 288, 288, 144);
+    QPainterPath arch;
+    arch.moveTo(0, 100);
+    arch.cubicTo(0, 0, 200, 0, 200, 100);
+    QPainterPath diamond;
+    diamond.addPolygon(QPolygonF({{0, 40}, {40, 0}, {80, 40}, {40, 80}, {0, 40}}));
+    diamond.closeSubpath();
+    QPainterPath ring;
+    ring.addEllipse(QPointF(50, 50), 40, 25);
+    QPainterPath letter;
+    letter.addText(QPointF(0, 60), QFont(QStringLiteral("DejaVu Sans"), 60), QStringLiteral("Sg"));
+    const std::vector<std::pair<const char *, QPainterPath>> outlines{
+        {"wave", wave}, {"arch", arch}, {"diamond", diamond}, {"ring", ring}, {"lettering", letter}};
+    const std::vector<std::pair<Qt::PenJoinStyle, Qt::PenCapStyle>> pens{{Qt::SvgMiterJoin, Qt::FlatCap},
+                                                                          {Qt::MiterJoin, Qt::SquareCap},
+                                                                          {Qt::BevelJoin, Qt::FlatCap},
+                                                                          {Qt::RoundJoin, Qt::RoundCap}};
+    const std::vector<std::pair<const char *, QTransform>> placements{
+        {"as read", QTransform()},
+        {"turned 30 degrees", QTransform().translate(300, 200).rotate(30)},
+        {"turned 45 degrees and doubled", QTransform().rotate(45).scale(2, 2)},
+        {"mirrored and turned 70 degrees", QTransform().rotate(70).scale(-1, 1)}};
+    for (const auto &[name, outline] : outlines)
+        for (const auto &[join, cap] : pens)
+            for (const auto &[placed, t] : placements) {
+                SCOPED_TRACE(std::string(name) + ", join " + std::to_string(int(join)) + ", cap "
+                             + std::to_string(int(cap)) + ", " + placed);
+                PathNode node(outline, false);
+                QPen pen(Qt::black, 12, Qt::SolidLine, cap, join);
+                pen.setMiterLimit(4);
+                node.setPen(pen);
+                node.setBrush(QBrush(Qt::transparent));
+                QPainterPathStroker stroker(pen);
+                const QRectF drawn = t.map(stroker.createStroke(outline)).boundingRect();
+                const QRectF box = Nodes::inkBoundingRect(&node, t);
+                const double scale = std::sqrt(std::abs(t.determinant()));
+                const double stray = 0.001 * pen.widthF() * scale, slack = 0.02 * pen.widthF() * scale;
+                EXPECT_TRUE(box.adjusted(-stray, -stray, stray, stray).contains(drawn))
+                    << "box " << box.x() << ", " << box.y() << " " << box.width() << " x " << box.height() << "; drawn "
+                    << drawn.x() << ", " << drawn.y() << " " << drawn.width() << " x " << drawn.height();
+                EXPECT_LT(drawn.left() - box.left(), slack);
+                EXPECT_LT(drawn.top() - box.top(), slack);
+                EXPECT_LT(box.right() - drawn.right(), slack);
+                EXPECT_LT(box.bottom() - drawn.bottom(), slack);
+            }
 }
 
 TEST(SvgGraphicsNodes, DisplayStyleFollowsShowModes)
