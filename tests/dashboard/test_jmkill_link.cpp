@@ -7,6 +7,7 @@
 // manager started again links at once, without waiting for the dashboard to
 // have seen the end of the killed one. What the machine took is decoded.
 #include "tests/dashboard/dashboardprogram.h"
+#include "tests/dashboard/lpsenders.h"
 #include "tests/support/eventually.h"
 #include "tests/support/shopmachine.h"
 
@@ -14,6 +15,7 @@
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -151,6 +153,16 @@ protected:
         ASSERT_TRUE(dashboard.process().waitForFinished(60000));
     }
 
+    // Job managers in turn, each with a job of its own opened in its job
+    // edit dialog, the drawing nudged and the name changed ("Printed <n>"),
+    // killed by SIGKILL that long after the click on Quick Print; then a
+    // print asked last on a link of its own, which comes after every print
+    // of the killed ones still to come. The database passes sqlite3's
+    // integrity check; each job is stored as before (name and drawing) or
+    // as saved, listed once; a print is of the job as saved, never twice,
+    // and never of a job whose save was lost.
+    void killedAtQuickPrint(const std::vector<int> &killAfterUs);
+
     std::unique_ptr<ShopMachine> galvo;
     Dashboard dashboard;
     int galvoId = -1;
@@ -229,24 +241,8 @@ bool fileJob(int job)
 
 } // namespace
 
-// The real job manager (its application object and main window, linked to
-// the dashboard) with a job opened in its job edit dialog, the drawing
-// nudged and the name changed, killed by SIGKILL at times from the click on
-// Quick Print (before the save ended, with the request on its way, after
-// it), and the next one started at once, ten times: the database passes
-// sqlite3's integrity check; each job is stored as before (name and drawing)
-// or as saved, listed once; a print is of the job as saved, never twice, and
-// never of a job whose save was lost.
-TEST_F(JobManagerKilledOnItsLink, AJobManagerKilledAfterQuickPrintPrintsTheSavedJobOnceOrNotAtAll)
+void JobManagerKilledOnItsLink::killedAtQuickPrint(const std::vector<int> &killAfterUs)
 {
-    if (!listenAt("127.0.0.188"))
-        GTEST_SKIP() << "cannot listen on 127.0.0.188 at the machines' port 515";
-    ASSERT_NO_FATAL_FAILURE(startDashboard());
-    // The galvo is the machine chosen, as the job manager starts with it.
-    sql(QStringLiteral("ATTACH '%1' AS c; UPDATE c.Configuration SET MachineID = %2;")
-            .arg(DatabaseNames::configDatabasePath())
-            .arg(galvoId));
-    const std::vector<int> killAfterUs{0, 3000, 6000, 9000, 12000, 16000, 25000, 50000, 250000, 2000000};
     std::vector<int> jobs;
     std::vector<Stored> before;
     QStringList log;
@@ -275,8 +271,6 @@ TEST_F(JobManagerKilledOnItsLink, AJobManagerKilledAfterQuickPrintPrintsTheSaved
                    .arg(QString::fromLocal8Bit(out.right(400)));
         ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << name.toStdString() << ": " << out.right(3000).toStdString();
     }
-    // A print asked last on a link of its own comes after every print of the
-    // killed job managers that is still to come.
     JobManagerLink again;
     ASSERT_TRUE(again.isConnected());
     const int last = storeGalvoJob(QStringLiteral("Asked last"), 4, QPointF(1, 2));
@@ -296,9 +290,30 @@ TEST_F(JobManagerKilledOnItsLink, AJobManagerKilledAfterQuickPrintPrintsTheSaved
         EXPECT_TRUE(asBefore || asSaved) << "round " << round << " stored as " << now.name.toStdString();
         EXPECT_EQ(printed.count(before[round].name), 0) << "round " << round << ": the job was printed unsaved";
         EXPECT_LE(printed.count(saved), 1) << "round " << round;
-        if (printed.contains(saved))
+        if (printed.contains(saved)) {
             EXPECT_TRUE(asSaved) << "round " << round << ": printed as saved, stored otherwise";
+        }
     }
+}
+
+// The real job manager (its application object and main window, linked to
+// the dashboard) with a job opened in its job edit dialog, the drawing
+// nudged and the name changed, killed by SIGKILL at times from the click on
+// Quick Print (before the save ended, with the request on its way, after
+// it), and the next one started at once, ten times: the database passes
+// sqlite3's integrity check; each job is stored as before (name and drawing)
+// or as saved, listed once; a print is of the job as saved, never twice, and
+// never of a job whose save was lost.
+TEST_F(JobManagerKilledOnItsLink, AJobManagerKilledAfterQuickPrintPrintsTheSavedJobOnceOrNotAtAll)
+{
+    if (!listenAt("127.0.0.188"))
+        GTEST_SKIP() << "cannot listen on 127.0.0.188 at the machines' port 515";
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    // The galvo is the machine chosen, as the job manager starts with it.
+    sql(QStringLiteral("ATTACH '%1' AS c; UPDATE c.Configuration SET MachineID = %2;")
+            .arg(DatabaseNames::configDatabasePath())
+            .arg(galvoId));
+    ASSERT_NO_FATAL_FAILURE(killedAtQuickPrint({0, 3000, 6000, 9000, 12000, 16000, 25000, 50000, 250000, 2000000}));
 }
 
 // A job manager that hangs on its link (stopped by SIGSTOP, reading
@@ -371,4 +386,76 @@ TEST_F(JobManagerKilledOnItsLink, AHungJobManagerHoldsUpNeitherThePrintsNorTheOt
                       60000)
         << told << " bytes told to the hung job manager";
     EXPECT_EQ(galvo->jobs().size(), size_t(kPrints));
+}
+
+// The same job managers killed at Quick Print, one after another, while
+// three senders print a burst of thirty two-page jobs with lp into a queue
+// of a private CUPS scheduler of the test whose device is the suite's
+// backend: besides what the rounds hold, every job the scheduler completed
+// is stored once with both its pages.
+TEST_F(JobManagerKilledOnItsLink, JobManagersKilledAtQuickPrintDuringAnLpBurstLoseNoPrintAndNoStoredJob)
+{
+    if (!listenAt("127.0.0.147"))
+        GTEST_SKIP() << "cannot listen on 127.0.0.147 at the machines' port 515";
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    sql(QStringLiteral("ATTACH '%1' AS c; UPDATE c.Configuration SET MachineID = %2;")
+            .arg(DatabaseNames::configDatabasePath())
+            .arg(galvoId));
+    PrivateCupsd cupsd;
+    QStringList queues;
+    ASSERT_NO_FATAL_FAILURE(LpSenders::startScheduler(cupsd, QStringLiteral("JmKill"), 1, &queues));
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    std::vector<std::unique_ptr<ChildProcess>> senders;
+    QStringList titles;
+    for (int s = 0; s < 3; ++s) {
+        QByteArray script;
+        for (int j = 0; j < 10; ++j) {
+            const int n = s * 10 + j;
+            titles << QStringLiteral("Burst %1").arg(n, 2, 10, QLatin1Char('0'));
+            QByteArray ps = "%!PS-Adobe-3.0\n%%Title: " + titles.last().toUtf8() + "\n%%EndComments\n";
+            for (int page = 0; page < 2; ++page)
+                ps += "newpath 72 72 moveto " + QByteArray::number(144 + n) + " " + QByteArray::number(144 + page * 72)
+                      + " lineto stroke showpage\n";
+            const QString path = files.filePath(titles.last() + QStringLiteral(".ps"));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(ps + "%%EOF\n") > 0);
+            file.close();
+            script += LpSenders::lpLine(n, {QStringLiteral("-d"), queues.first()}, titles.last(), path);
+        }
+        LpSenders::startSender(senders, script);
+    }
+    ASSERT_NO_FATAL_FAILURE(killedAtQuickPrint({0, 9000, 25000, 250000, 2000000}));
+    std::map<int, int> cupsJob;
+    ASSERT_NO_FATAL_FAILURE(LpSenders::collectJobNumbers(senders, [&](int n, int id) { cupsJob[n] = id; }));
+    ASSERT_EQ(cupsJob.size(), size_t(titles.size()));
+    for (const auto &[n, id] : cupsJob)
+        ASSERT_EVENTUALLY(LpSenders::jobState(cupsd, id) > IPP_JSTATE_STOPPED, 300000)
+            << titles.at(n).toStdString() << "\n" << cupsd.jobLog(id).join(QLatin1Char('\n')).toStdString();
+    const auto storedAll = [&] {
+        for (const auto &[n, id] : cupsJob)
+            if (LpSenders::jobState(cupsd, id) == IPP_JSTATE_COMPLETED
+                && sql(QStringLiteral("SELECT (SELECT COUNT(*) FROM NewJobs WHERE Name = '%1') + (SELECT COUNT(*) "
+                                      "FROM Jobs WHERE Name = '%1')")
+                           .arg(titles.at(n)))
+                       .toInt()
+                       < 1)
+                return false;
+        return true;
+    };
+    ASSERT_EVENTUALLY(storedAll(), 180000) << dashboard.console().right(4000).toStdString();
+    QTest::qWait(2000); // a job stored twice would be now
+    for (const auto &[n, id] : cupsJob) {
+        SCOPED_TRACE(titles.at(n).toStdString());
+        EXPECT_EQ(LpSenders::jobState(cupsd, id), int(IPP_JSTATE_COMPLETED)) << cupsd.jobLog(id).join(QLatin1Char('\n')).toStdString();
+        const QStringList drawings =
+            sql(QStringLiteral("SELECT CAST(d.JobData AS TEXT) FROM (SELECT JobDataID FROM NewJobs WHERE Name = '%1' "
+                               "UNION ALL SELECT JobDataID FROM Jobs WHERE Name = '%1') j JOIN JobData d ON d.ID = "
+                               "j.JobDataID")
+                    .arg(titles.at(n)))
+                .split(QStringLiteral("</svg>"), Qt::SkipEmptyParts);
+        EXPECT_EQ(drawings.size(), 1) << "stored so many times";
+        EXPECT_EQ(drawings.value(0).count(QStringLiteral("<page ")), 2) << "pages stored";
+    }
+    cupsd.stop();
 }

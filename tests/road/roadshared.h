@@ -21,6 +21,9 @@ namespace RoadShared {
 QString setupError();
 PrivateCupsd &cupsd();
 ChildProcess &dashboard();
+// The dashboard, ended, started again as the road started it; false, and
+// why, when it did not come up.
+bool startTheDashboardAgain(QString *why);
 // Everything the dashboard logged so far.
 QByteArray dashboardOutput();
 // The test's own folder; the dashboard runs in its "cwd" folder.

@@ -256,6 +256,13 @@ std::string storedPlace(int jobId);
 // stores them; false when either is not stored.
 bool addJobFolder(const QString &name, const QString &subfolderName, int *folderId, int *subfolderId);
 
+// Machines added to the database behind both programs' backs: the dashboard
+// is told to read its machine list again, and the job manager reads its own
+// (defined with the print burst road).
+void bothProgramsReadTheMachinesAgain();
+// A machine like the shop's laser, printed to directly at the address.
+int directMachine(const QString &name, const QString &address);
+
 // The job list's steps (defined with the job list road).
 // The names of the jobs of the list, top to bottom (folder rows left out).
 QStringList listedNames(QmlJobModel *list);

@@ -178,6 +178,27 @@ struct Road {
 
 Road *g_road = nullptr;
 
+// The road's dashboard started in its folder, up once its print-data socket
+// is there; false, and why, when not. A killed one left its socket file
+// behind, which goes first.
+bool startRoadDashboard(Road &r, QString *why)
+{
+    const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName());
+    QFile::remove(laser);
+    ChildProcesses::start(r.dashboard, binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+    if (!r.dashboard.waitForStarted(30000)) {
+        *why = QStringLiteral("the dashboard did not start");
+        return false;
+    }
+    if (!QTest::qWaitFor([&] { return QFileInfo::exists(laser) || r.dashboard.state() != QProcess::Running; }, 60000)
+        || r.dashboard.state() != QProcess::Running) {
+        *why = QStringLiteral("the dashboard did not open its print-data socket: ")
+               + QString::fromLocal8Bit(r.dashboardOutput().right(3000));
+        return false;
+    }
+    return true;
+}
+
 class RoadEnvironment : public ::testing::Environment
 {
 public:
@@ -212,15 +233,9 @@ public:
         QDir(r.work.path()).mkpath(QStringLiteral("cwd"));
         r.dashboard.setProcessChannelMode(QProcess::MergedChannels);
         r.dashboard.setWorkingDirectory(r.work.path() + QStringLiteral("/cwd"));
-        ChildProcesses::start(r.dashboard, binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
-        if (!r.dashboard.waitForStarted(30000))
-            return fail(QStringLiteral("the dashboard did not start"));
-        const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName());
-        if (!QTest::qWaitFor([&] { return QFileInfo::exists(laser) || r.dashboard.state() != QProcess::Running; },
-                             60000)
-            || r.dashboard.state() != QProcess::Running)
-            return fail(QStringLiteral("the dashboard did not open its print-data socket: ")
-                        + QString::fromLocal8Bit(r.dashboardOutput().right(3000)));
+        QString why;
+        if (!startRoadDashboard(r, &why))
+            return fail(why);
     }
 
     void TearDown() override
@@ -5155,6 +5170,7 @@ bool holdTheJobDatabase(QProcess &holder)
     holder.write(".bail on\n.timeout 30000\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
     return QTest::qWaitFor([&] { return holder.readAllStandardOutput().contains("held"); }, 10000);
 }
+bool startTheDashboardAgain(QString *why) { return startRoadDashboard(road(), why); }
 bool releaseTheJobDatabase(QProcess &holder)
 {
     holder.closeWriteChannel();

@@ -425,6 +425,10 @@ int copyOfLibraryJob(int jobId, const QString &name)
         .toInt();
 }
 
+} // namespace
+
+namespace RoadSteps {
+
 // Machines added to the database behind both programs' backs: the dashboard
 // is told to read its machine list again, and the job manager reads its own.
 void bothProgramsReadTheMachinesAgain()
@@ -447,7 +451,10 @@ int directMachine(const QString &name, const QString &address)
         .toInt();
 }
 
-} // namespace
+} // namespace RoadSteps
+
+using RoadSteps::bothProgramsReadTheMachinesAgain;
+using RoadSteps::directMachine;
 
 // Prints asked for one right after another to a machine that closes a
 // connection at once, resets one in the middle of the data and takes one
@@ -1442,24 +1449,13 @@ TEST(PrintBurstRoad, PrintsQueuedWhenTheDashboardIsKilledAreNotCountedAsSent)
     ASSERT_EVENTUALLY(RoadShared::dashboardOutput().mid(logged).count("Adding job to queue") >= 4, 30000);
 
     ChildProcess &dashboard = RoadShared::dashboard();
-    const QString program = dashboard.program();
-    const QStringList arguments = dashboard.arguments();
     dashboard.kill();
     ASSERT_TRUE(dashboard.waitForFinished(20000));
     (void)RoadShared::dashboardOutput();
     const int connectionsAtKill = machine.connections();
-    // Up again once its print-data socket is there (the killed one left its
-    // file behind).
-    const QString socket = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser")
-                                                     + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
-    QFile::remove(socket);
     const int restarted = RoadShared::dashboardOutput().size();
-    // Started again as it was started (its program and arguments are those
-    // of the program that binds it to the test, and then becomes it).
-    dashboard.start(program, arguments);
-    ASSERT_TRUE(dashboard.waitForStarted(30000));
-    ASSERT_EVENTUALLY(QFileInfo::exists(socket) || dashboard.state() != QProcess::Running, 60000);
-    ASSERT_EQ(dashboard.state(), QProcess::Running) << RoadShared::dashboardOutput().mid(restarted).right(3000).toStdString();
+    QString why;
+    ASSERT_TRUE(RoadShared::startTheDashboardAgain(&why)) << why.toStdString();
     // Nothing of the killed run's queue is sent by the new one.
     QTest::qWait(8000);
     const QByteArray log = RoadShared::dashboardOutput().mid(restarted);
