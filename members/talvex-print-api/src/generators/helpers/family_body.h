@@ -301,6 +301,19 @@ Task<Status> hatch_process(yielding_generator::YieldState& ys, family_output::Pr
                     co_return st;
             continue;
         }
+        if (h.optimize_hatch_sort) {
+            // Sorted: each group's lines held packed while the groups'
+            // order is found, then written joined as they are read back.
+            auto written = generators::helpers::write_joined_output(block, pw.state, current,
+                [&](const std::function<void(const path::PathElement&)>& emit) {
+                    return hatch::sorted_pattern_lines_each(*contours, pattern.pattern_type, 1200, pattern.passes, emit);
+                },
+                transform, form.decimals);
+            if (!written)
+                co_return Status::failure(written.error());
+            pw.state = *written;
+            continue;
+        }
         auto lines = hatch::pattern_lines(*contours, pattern.pattern_type, 1200, pattern.passes);
         if (!lines)
             co_return Status::failure(lines.error());

@@ -1,0 +1,50 @@
+// A hatch group's lines held while the travel order of the groups is found:
+// a byte for each element's kind and its points at sixteen bytes each, where
+// a path element takes fifty-six, in blocks that are never moved (no copy of
+// the whole is made as it grows). Read back as added, bit for bit.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <limits>
+
+#include "members/talvex-common/src/erroror.h"
+#include "members/talvex-common/src/path/pathelement.h"
+#include "members/talvex-common/src/path/rect.h"
+
+namespace talvex::hatch {
+
+class PackedLines {
+public:
+    using ElementSink = std::function<void(const path::PathElement&)>;
+
+    // The elements of `piece` added at the end.
+    void add(const path::BezierPath& piece);
+    uint64_t size() const { return kinds_.size(); }
+    bool empty() const { return kinds_.empty(); }
+    // Every element in turn.
+    void each(const ElementSink& emit) const;
+    // The elements of path::utils::reverse_path of the whole, in turn; lines
+    // of moves and lines from a move are read backwards where they are held.
+    Status each_reversed(const ElementSink& emit) const;
+    // path::OrderJoin::tolerance_of the whole.
+    double join_tolerance() const;
+    // The whole as one path.
+    path::BezierPath path() const;
+    // Lets go of what is held.
+    void clear();
+
+private:
+    static int points_of(path::PathElement::Kind k);
+
+    std::deque<path::PathElement::Kind> kinds_;
+    std::deque<path::Point> points_;
+    // The box of the moves' and lines' points, NaN sides giving way.
+    path::Rect box_{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+    bool curved_ = false;      // a quad or a cubic is held
+    bool moves_lines_ = true;  // only moves and lines, the first a move
+};
+
+} // namespace talvex::hatch
