@@ -28,7 +28,8 @@
 //   with a kerf offset of 0.1 mm, BM_EngineVectorKerfPaths, and hatched: lines 0.2 mm apart and the outline, BM_EngineHatchPaths, the
 //   same with each shape hatched on its own, BM_EngineHatchIsolatedPaths,
 //   with lines 0.05 mm apart, BM_EngineHatchFinePaths, and with the lines in
-//   the travel-shortening order, BM_EngineHatchSortedPaths).
+//   the travel-shortening order, BM_EngineHatchSortedPaths, also each shape
+//   on its own, BM_EngineHatchIsolatedSortedPaths).
 // Each side's peak memory is taken in a process of its own that does only
 // that side's work on an input made beforehand (the engine reads the SVG
 // file, Ghostscript the PDF that librsvg made in the parent); that process
@@ -216,6 +217,15 @@ const std::string kHatchSortedSettings = [] {
     return s;
 }();
 
+// Each shape hatched on its own, the shapes' lines in the order that
+// shortens the travel.
+const std::string kHatchIsolatedSortedSettings = [] {
+    std::string s = kHatchIsolatedSettings;
+    const std::string unsorted = "\"optimize_hatch_sort\":false";
+    s.replace(s.find(unsorted), unsorted.size(), "\"optimize_hatch_sort\":true");
+    return s;
+}();
+
 // The same cut in the order that shortens the travel between paths.
 const std::string kVectorOptimizeSettings = [] {
     std::string s = kVectorSettings;
@@ -240,6 +250,8 @@ const char* settings_of(const std::string& kind)
         return kHatchFineSettings.c_str();
     if (kind == "hatch-sorted")
         return kHatchSortedSettings.c_str();
+    if (kind == "hatch-isolated-sorted")
+        return kHatchIsolatedSortedSettings.c_str();
     if (kind == "engrave-up")
         return kEngraveUpSettings.c_str();
     if (kind == "vector-kerf")
@@ -463,7 +475,7 @@ double rss_mib()
 }
 
 // The child's side of run_peak_child: "engrave", "vector", "hatch",
-// "hatch-isolated", "hatch-fine" and "hatch-sorted" run the engine on the SVG file, a
+// "hatch-isolated", "hatch-fine", "hatch-sorted" and "hatch-isolated-sorted" run the engine on the SVG file, a
 // Ghostscript device name runs Ghostscript on the PDF.
 int peak_main(const std::string& key)
 {
@@ -474,7 +486,7 @@ int peak_main(const std::string& key)
     double start = -1, cpu0 = 0;
     std::chrono::steady_clock::time_point wall0;
     if (side == "engrave" || side == "engrave-up" || side == "vector" || side == "vector-kerf" || side == "vector-optimize" || side == "hatch" || side == "hatch-isolated"
-        || side == "hatch-fine" || side == "hatch-sorted") {
+        || side == "hatch-fine" || side == "hatch-sorted" || side == "hatch-isolated-sorted") {
         (void)engine();
         // The text at its own size, as a caller holds a job's text (read
         // through a stream iterator it would carry up to half again as much).
@@ -668,6 +680,11 @@ void BM_EngineHatchSortedPaths(benchmark::State& state)
     engine_on_page(state, "paths" + std::to_string(state.range(0)), "hatch-sorted");
 }
 
+void BM_EngineHatchIsolatedSortedPaths(benchmark::State& state)
+{
+    engine_on_page(state, "paths" + std::to_string(state.range(0)), "hatch-isolated-sorted");
+}
+
 // The page's raster plan at 600 dpi, as the engrave process makes it.
 struct RasterPage {
     std::unique_ptr<svg_prep::PreparedSvg> prepared;
@@ -822,6 +839,7 @@ int main(int argc, char** argv)
     register_all("BM_EngineHatchIsolatedPaths", BM_EngineHatchIsolatedPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchFinePaths", BM_EngineHatchFinePaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchSortedPaths", BM_EngineHatchSortedPaths, {1000, 10000, 100000}, true);
+    register_all("BM_EngineHatchIsolatedSortedPaths", BM_EngineHatchIsolatedSortedPaths, {1000, 10000, 100000}, true);
     RatioReporter reporter({{"photo page, engine against Ghostscript tiffscaled/PackBits", "BM_EnginePrintFile",
                                 "BM_GhostscriptTiffscaledPack"},
         {"growing page (arg: growth)", "BM_EngineGrowingPage", "BM_GhostscriptGrowingPage"},
