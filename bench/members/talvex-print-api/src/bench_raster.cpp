@@ -29,7 +29,8 @@
 //   same with each shape hatched on its own, BM_EngineHatchIsolatedPaths,
 //   with lines 0.05 mm apart, BM_EngineHatchFinePaths, and with the lines in
 //   the travel-shortening order, BM_EngineHatchSortedPaths, also each shape
-//   on its own, BM_EngineHatchIsolatedSortedPaths).
+//   on its own, BM_EngineHatchIsolatedSortedPaths, and with each pattern
+//   lased twice, BM_EngineHatchTwicePaths).
 // Each side's peak memory is taken in a process of its own that does only
 // that side's work on an input made beforehand (the engine reads the SVG
 // file, Ghostscript the PDF that librsvg made in the parent); that process
@@ -209,20 +210,24 @@ const std::string kHatchFineSettings = [] {
     return s;
 }();
 
-// The first hatch with its lines in the order that shortens the travel.
-const std::string kHatchSortedSettings = [] {
-    std::string s = kHatchSettings;
+// A hatch with its lines in the order that shortens the travel.
+std::string sorted_for_travel(std::string s)
+{
     const std::string unsorted = "\"optimize_hatch_sort\":false";
     s.replace(s.find(unsorted), unsorted.size(), "\"optimize_hatch_sort\":true");
     return s;
-}();
+}
 
-// Each shape hatched on its own, the shapes' lines in the order that
-// shortens the travel.
-const std::string kHatchIsolatedSortedSettings = [] {
-    std::string s = kHatchIsolatedSettings;
-    const std::string unsorted = "\"optimize_hatch_sort\":false";
-    s.replace(s.find(unsorted), unsorted.size(), "\"optimize_hatch_sort\":true");
+// The first hatch sorted; each shape hatched on its own, sorted.
+const std::string kHatchSortedSettings = sorted_for_travel(kHatchSettings);
+const std::string kHatchIsolatedSortedSettings = sorted_for_travel(kHatchIsolatedSettings);
+
+// The first hatch with each pattern lased twice over.
+const std::string kHatchTwiceSettings = [] {
+    std::string s = kHatchSettings;
+    const std::string once = "\"passes\":1";
+    for (size_t at = s.find(once); at != std::string::npos; at = s.find(once, at))
+        s.replace(at, once.size(), "\"passes\":2");
     return s;
 }();
 
@@ -250,6 +255,8 @@ const char* settings_of(const std::string& kind)
         return kHatchFineSettings.c_str();
     if (kind == "hatch-sorted")
         return kHatchSortedSettings.c_str();
+    if (kind == "hatch-twice")
+        return kHatchTwiceSettings.c_str();
     if (kind == "hatch-isolated-sorted")
         return kHatchIsolatedSortedSettings.c_str();
     if (kind == "engrave-up")
@@ -475,7 +482,7 @@ double rss_mib()
 }
 
 // The child's side of run_peak_child: "engrave", "vector", "hatch",
-// "hatch-isolated", "hatch-fine", "hatch-sorted" and "hatch-isolated-sorted" run the engine on the SVG file, a
+// "hatch-isolated", "hatch-fine", "hatch-sorted", "hatch-isolated-sorted" and "hatch-twice" run the engine on the SVG file, a
 // Ghostscript device name runs Ghostscript on the PDF.
 int peak_main(const std::string& key)
 {
@@ -486,7 +493,8 @@ int peak_main(const std::string& key)
     double start = -1, cpu0 = 0;
     std::chrono::steady_clock::time_point wall0;
     if (side == "engrave" || side == "engrave-up" || side == "vector" || side == "vector-kerf" || side == "vector-optimize" || side == "hatch" || side == "hatch-isolated"
-        || side == "hatch-fine" || side == "hatch-sorted" || side == "hatch-isolated-sorted") {
+        || side == "hatch-fine" || side == "hatch-sorted" || side == "hatch-isolated-sorted"
+        || side == "hatch-twice") {
         (void)engine();
         // The text at its own size, as a caller holds a job's text (read
         // through a stream iterator it would carry up to half again as much).
@@ -680,6 +688,11 @@ void BM_EngineHatchSortedPaths(benchmark::State& state)
     engine_on_page(state, "paths" + std::to_string(state.range(0)), "hatch-sorted");
 }
 
+void BM_EngineHatchTwicePaths(benchmark::State& state)
+{
+    engine_on_page(state, "paths" + std::to_string(state.range(0)), "hatch-twice");
+}
+
 void BM_EngineHatchIsolatedSortedPaths(benchmark::State& state)
 {
     engine_on_page(state, "paths" + std::to_string(state.range(0)), "hatch-isolated-sorted");
@@ -840,6 +853,7 @@ int main(int argc, char** argv)
     register_all("BM_EngineHatchFinePaths", BM_EngineHatchFinePaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchSortedPaths", BM_EngineHatchSortedPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchIsolatedSortedPaths", BM_EngineHatchIsolatedSortedPaths, {1000, 10000, 100000}, true);
+    register_all("BM_EngineHatchTwicePaths", BM_EngineHatchTwicePaths, {1000, 10000, 100000}, true);
     RatioReporter reporter({{"photo page, engine against Ghostscript tiffscaled/PackBits", "BM_EnginePrintFile",
                                 "BM_GhostscriptTiffscaledPack"},
         {"growing page (arg: growth)", "BM_EngineGrowingPage", "BM_GhostscriptGrowingPage"},

@@ -1139,13 +1139,13 @@ ErrorOr<std::vector<BezierPath>> pattern_lines(const std::vector<HeldContours>& 
     return repeat_passes(std::move(set), passes);
 }
 
-Status sorted_pattern_lines_each(const std::vector<HeldContours>& groups, const settings::HatchPatternType& pattern,
-    uint16_t resolution, uint16_t passes, const std::function<void(const PathElement&)>& emit)
+namespace {
+
+// Each group's lines packed as they are made, in pieces where the pattern
+// gives them so; groups without lines are left out.
+Status packed_lines(const std::vector<HeldContours>& groups, const settings::HatchPatternType& pattern,
+    uint16_t resolution, std::vector<PackedLines>& held)
 {
-    namespace vs = path::vector_sort;
-    // Each group's lines as they are made, in pieces where the pattern gives
-    // them so; a group without lines takes no place in the order.
-    std::vector<PackedLines> held;
     for (const auto& group : groups) {
         PackedLines lines;
         auto st = pattern_lines_each(group, pattern, resolution, [&lines](BezierPath&& piece) -> Status {
@@ -1157,6 +1157,35 @@ Status sorted_pattern_lines_each(const std::vector<HeldContours>& groups, const 
         if (!lines.empty())
             held.push_back(std::move(lines));
     }
+    return {};
+}
+
+} // namespace
+
+Status repeated_pattern_lines_each(const std::vector<HeldContours>& groups, const settings::HatchPatternType& pattern,
+    uint16_t resolution, uint16_t passes, const std::function<Status(BezierPath&&)>& take)
+{
+    std::vector<PackedLines> held;
+    if (auto st = packed_lines(groups, pattern, resolution, held); !st)
+        return st;
+    for (uint16_t p = 0; p < passes; ++p)
+        for (PackedLines& lines : held) {
+            if (auto st = lines.each_piece(kLinePieceElements, take); !st)
+                return st;
+            if (p + 1 == passes)
+                lines.clear();
+        }
+    return {};
+}
+
+Status sorted_pattern_lines_each(const std::vector<HeldContours>& groups, const settings::HatchPatternType& pattern,
+    uint16_t resolution, uint16_t passes, const std::function<void(const PathElement&)>& emit)
+{
+    namespace vs = path::vector_sort;
+    // A group without lines takes no place in the order.
+    std::vector<PackedLines> held;
+    if (auto st = packed_lines(groups, pattern, resolution, held); !st)
+        return st;
     if (passes == 0 || held.empty())
         return {};
     // The set `passes` times over as one list: the same group stands at each

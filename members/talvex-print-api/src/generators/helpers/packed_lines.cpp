@@ -18,7 +18,7 @@ void PackedLines::add(const path::BezierPath& piece)
         if (kinds_.empty() && e.kind != PathElement::Move)
             moves_lines_ = false;
         if (e.kind != PathElement::Move && e.kind != PathElement::Line)
-            moves_lines_ = false;
+            plain_ = moves_lines_ = false;
         if (e.kind == PathElement::Quad || e.kind == PathElement::Cubic)
             curved_ = true;
         if (e.kind == PathElement::Move || e.kind == PathElement::Line) {
@@ -62,6 +62,23 @@ Status PackedLines::each_reversed(const ElementSink& emit) const
     for (uint64_t i = kinds_.size() - 1; i >= 1; --i)
         emit({kinds_[i], {points_[i - 1]}});
     return {};
+}
+
+Status PackedLines::each_piece(uint64_t elements, const std::function<Status(path::BezierPath&&)>& take) const
+{
+    if (!plain_)
+        return take(path());
+    path::BezierPath piece;
+    auto point = points_.begin();
+    for (const PathElement::Kind k : kinds_) {
+        piece.push_back({k, {*point++}});
+        if (piece.size() >= elements) {
+            if (auto st = take(std::move(piece)); !st)
+                return st;
+            piece = path::BezierPath{};
+        }
+    }
+    return piece.empty() ? Status{} : take(std::move(piece));
 }
 
 double PackedLines::join_tolerance() const

@@ -30,6 +30,10 @@ public:
     Status each_reversed(const ElementSink& emit) const;
     // path::OrderJoin::tolerance_of the whole.
     double join_tolerance() const;
+    // The whole handed to `take` in paths that, written one after another,
+    // give the text of writing the whole: of moves and lines, pieces of up
+    // to `elements` (each element is written on its own); else the whole.
+    Status each_piece(uint64_t elements, const std::function<Status(path::BezierPath&&)>& take) const;
     // The whole as one path.
     path::BezierPath path() const;
     // Lets go of what is held.
@@ -44,6 +48,7 @@ private:
     path::Rect box_{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
         std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
     bool curved_ = false;      // a quad or a cubic is held
+    bool plain_ = true;        // only moves and lines
     bool moves_lines_ = true;  // only moves and lines, the first a move
 };
 

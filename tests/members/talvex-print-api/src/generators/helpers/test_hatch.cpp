@@ -681,6 +681,79 @@ TEST(HatchLines, EmptyGroupsAndLimits)
     EXPECT_NE(refused.error().find("more than"), std::string::npos) << refused.error();
 }
 
+// Each shape held as a hatch group.
+std::vector<hatch::HeldContours> held_groups(const std::vector<hatch::ContourGroup>& shapes)
+{
+    std::vector<hatch::HeldContours> groups;
+    for (const auto& shape : shapes) {
+        hatch::HeldContours held;
+        for (BezierPath c : shape)
+            held.add(std::move(c));
+        groups.push_back(std::move(held));
+    }
+    return groups;
+}
+
+// Lines lased more than once, unsorted: the pieces the packed lines are
+// read back in for each pass, written in turn, give the text of the set's
+// paths written pass after pass (groups of many pieces, a curved one handed
+// over whole, a point, every pattern, 0, 2 and 3 passes).
+TEST(HatchLines, RepeatedLinesWrittenInPiecesGiveTheTextOfTheSetRepeated)
+{
+    using talvex::LanguageState;
+    std::vector<hatch::ContourGroup> shapes;
+    hatch::ContourGroup plate{polygon({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}})};
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 20; ++j) {
+            const double x = 10 + 50 * i, y = 10 + 50 * j;
+            plate.push_back(polygon({{x, y}, {x, y + 30}, {x + 30, y + 30}, {x + 30, y}}));
+        }
+    shapes.push_back(plate);
+    shapes.push_back({BezierPath{PathElement::move({1120, 10}), PathElement::cubic({1160, 0}, {1170, 60}, {1130, 50}),
+        PathElement::line({1120, 10})}});
+    shapes.push_back({BezierPath{PathElement::move({1500, 1500})}});
+    shapes.push_back({polygon({{1200, 300}, {1600, 320}, {1400, 700}})});
+    const std::vector<hatch::HeldContours> groups = held_groups(shapes);
+    for (const Kind kind : {Kind::Sweep, Kind::Outline, Kind::SweepConnected, Kind::Unidirectional}) {
+        for (const uint16_t passes : {0, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << int(kind) << " passes " << passes);
+            const auto type = pattern(kind, 3, 33);
+            const auto transform = talvex::hpgl::Affine::scale(0.37);
+            LanguageState start;
+            start.language = LanguageState::Language::HPGL;
+            talvex::family_output::PrintFileBuffer whole, pieces;
+            Point at_whole{3, 4}, at_pieces{3, 4};
+            auto lines = hatch::pattern_lines(groups, type, 1200, passes);
+            ASSERT_TRUE(lines);
+            auto whole_state = talvex::generators::helpers::write_vector_output(whole, start, at_whole,
+                std::move(*lines), false, transform, false);
+            ASSERT_TRUE(whole_state);
+            LanguageState state = start;
+            int count = 0;
+            auto st = hatch::repeated_pattern_lines_each(groups, type, 1200, passes,
+                [&](BezierPath&& piece) -> talvex::Status {
+                    ++count;
+                    auto w = talvex::generators::helpers::write_vector_output(pieces, state, at_pieces,
+                        {std::move(piece)}, false, transform, false);
+                    if (!w)
+                        return talvex::Status::failure(w.error());
+                    state = *w;
+                    return {};
+                });
+            ASSERT_TRUE(st);
+            EXPECT_EQ(passes == 0, whole.empty());
+            EXPECT_EQ(pieces.str(), whole.str());
+            EXPECT_EQ(state.pen_down, whole_state->pen_down);
+            EXPECT_EQ(state.last_command, whole_state->last_command);
+            EXPECT_EQ(at_pieces.x, at_whole.x);
+            EXPECT_EQ(at_pieces.y, at_whole.y);
+            // The plate's sweep lines are read back in several pieces.
+            if (passes > 0 && kind == Kind::Sweep)
+                EXPECT_GT(count, int(passes) * 4);
+        }
+    }
+}
+
 // Kinds and the points each kind uses, bit for bit.
 std::vector<uint64_t> used_bits(const BezierPath& p)
 {
@@ -724,13 +797,7 @@ TEST(HatchLines, SortedLinesAreTheGroupsLinesOrderedAndJoined)
     shapes.push_back({polygon({{600, 2000}, {600.001, 2000}, {900, 2000}, {900, 2300}})});
     shapes.push_back({polygon({{10, 10}, {400, 10}, {400, 11}, {10, 11}})});
     shapes.push_back({polygon({{4e6, 4e6}, {4e6 + 300, 4e6}, {4e6 + 300, 4e6 + 300}})});
-    std::vector<hatch::HeldContours> groups;
-    for (const auto& shape : shapes) {
-        hatch::HeldContours held;
-        for (BezierPath c : shape)
-            held.add(std::move(c));
-        groups.push_back(std::move(held));
-    }
+    const std::vector<hatch::HeldContours> groups = held_groups(shapes);
     int reversed = 0;
     for (const Kind kind : {Kind::Sweep, Kind::Outline, Kind::SweepConnected, Kind::Unidirectional}) {
         for (const uint16_t passes : {0, 1, 2, 3}) {
