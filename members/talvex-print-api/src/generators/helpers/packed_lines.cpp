@@ -1,5 +1,7 @@
 #include "members/talvex-print-api/src/generators/helpers/packed_lines.h"
 
+#include <algorithm>
+
 #include "members/talvex-common/src/path/curves/utils.h"
 #include "members/talvex-common/src/path/orderjoin.h"
 
@@ -10,6 +12,17 @@ using path::PathElement;
 int PackedLines::points_of(PathElement::Kind k)
 {
     return k == PathElement::Close ? 0 : k == PathElement::Quad ? 2 : k == PathElement::Cubic ? 3 : 1;
+}
+
+void PackedLines::push_point(path::Point p)
+{
+    constexpr uint64_t kSmallest = 4, kLargest = 65536;
+    if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
+        blocks_.emplace_back();
+        blocks_.back().reserve(std::clamp(points_, kSmallest, kLargest));
+    }
+    blocks_.back().push_back(p);
+    ++points_;
 }
 
 void PackedLines::add(const path::BezierPath& piece)
@@ -27,17 +40,22 @@ void PackedLines::add(const path::BezierPath& piece)
         }
         kinds_.push_back(e.kind);
         for (int i = 0; i < points_of(e.kind); ++i)
-            points_.push_back(e.p[i]);
+            push_point(e.p[i]);
     }
 }
 
 void PackedLines::each(const ElementSink& emit) const
 {
-    auto point = points_.begin();
+    size_t block = 0, at = 0;
+    const auto next = [&] {
+        while (at == blocks_[block].size())
+            ++block, at = 0;
+        return blocks_[block][at++];
+    };
     for (const PathElement::Kind k : kinds_) {
         PathElement e{k, {}};
         for (int i = 0; i < points_of(k); ++i)
-            e.p[i] = *point++;
+            e.p[i] = next();
         emit(e);
     }
 }
@@ -58,9 +76,11 @@ Status PackedLines::each_reversed(const ElementSink& emit) const
     // Of moves and lines from a move, each element ends where the one before
     // it did: the reversed path moves to the last point, then element i
     // (from the last to the second) becomes its kind to the point before it.
-    emit(PathElement::move(points_.back()));
-    for (uint64_t i = kinds_.size() - 1; i >= 1; --i)
-        emit({kinds_[i], {points_[i - 1]}});
+    // (One point an element: point j is element j's.)
+    uint64_t j = points_;
+    for (auto b = blocks_.rbegin(); b != blocks_.rend(); ++b)
+        for (auto p = b->rbegin(); p != b->rend(); ++p)
+            emit(--j + 1 == points_ ? PathElement::move(*p) : PathElement{kinds_[j + 1], {*p}});
     return {};
 }
 
@@ -68,17 +88,18 @@ Status PackedLines::each_piece(uint64_t elements, const std::function<Status(pat
 {
     if (!plain_)
         return take(path());
+    Status st;
     path::BezierPath piece;
-    auto point = points_.begin();
-    for (const PathElement::Kind k : kinds_) {
-        piece.push_back({k, {*point++}});
+    each([&](const PathElement& e) {
+        if (!st)
+            return;
+        piece.push_back(e);
         if (piece.size() >= elements) {
-            if (auto st = take(std::move(piece)); !st)
-                return st;
+            st = take(std::move(piece));
             piece = path::BezierPath{};
         }
-    }
-    return piece.empty() ? Status{} : take(std::move(piece));
+    });
+    return !st || piece.empty() ? st : take(std::move(piece));
 }
 
 double PackedLines::join_tolerance() const
@@ -96,8 +117,9 @@ path::BezierPath PackedLines::path() const
 
 void PackedLines::clear()
 {
-    std::deque<PathElement::Kind>().swap(kinds_);
-    std::deque<path::Point>().swap(points_);
+    std::vector<PathElement::Kind>().swap(kinds_);
+    std::vector<std::vector<path::Point>>().swap(blocks_);
+    points_ = 0;
 }
 
 } // namespace talvex::hatch

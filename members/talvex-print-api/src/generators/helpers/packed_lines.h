@@ -1,13 +1,15 @@
 // A hatch group's lines held while the travel order of the groups is found:
 // a byte for each element's kind and its points at sixteen bytes each, where
-// a path element takes fifty-six, in blocks that are never moved (no copy of
-// the whole is made as it grows). Read back as added, bit for bit.
+// a path element takes fifty-six. The points lie in blocks that are never
+// moved, each as large as the points held before it: a long group is not
+// copied as it grows, and a group of a few lines takes little more than it
+// needs. Read back as added, bit for bit.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "members/talvex-common/src/erroror.h"
 #include "members/talvex-common/src/path/pathelement.h"
@@ -41,9 +43,11 @@ public:
 
 private:
     static int points_of(path::PathElement::Kind k);
+    void push_point(path::Point p);
 
-    std::deque<path::PathElement::Kind> kinds_;
-    std::deque<path::Point> points_;
+    std::vector<path::PathElement::Kind> kinds_;
+    std::vector<std::vector<path::Point>> blocks_;
+    uint64_t points_ = 0;
     // The box of the moves' and lines' points, NaN sides giving way.
     path::Rect box_{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
         std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
