@@ -30,7 +30,8 @@
 //   with lines 0.05 mm apart, BM_EngineHatchFinePaths, and with the lines in
 //   the travel-shortening order, BM_EngineHatchSortedPaths, also each shape
 //   on its own, BM_EngineHatchIsolatedSortedPaths, and with each pattern
-//   lased twice, BM_EngineHatchTwicePaths).
+//   lased twice, BM_EngineHatchTwicePaths); 10,000 and 90,000 dots of half
+//   a millimetre hatched each on its own and sorted, BM_EngineHatchIsolatedSortedDots.
 // Each side's peak memory is taken in a process of its own that does only
 // that side's work on an input made beforehand (the engine reads the SVG
 // file, Ghostscript the PDF that librsvg made in the parent); that process
@@ -391,6 +392,22 @@ std::string paths_page_svg(int n)
         + "</svg>";
 }
 
+// `n` black squares of half a millimetre a millimetre apart, on a 300 x 200 mm
+// page: as many hatch groups of a line or two, each shape on its own.
+std::string dots_page_svg(int n)
+{
+    const int cols = static_cast<int>(std::ceil(std::sqrt(n * 1.5)));
+    std::string body;
+    char rect[128];
+    for (int k = 0; k < n; ++k) {
+        std::snprintf(rect, sizeof rect, "<rect x=\"%.1f\" y=\"%.1f\" width=\"0.5\" height=\"0.5\"/>",
+            0.2 + (k % cols) * 300.0 / cols, 0.2 + (k / cols) * 300.0 / cols);
+        body += rect;
+    }
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300mm\" height=\"200mm\" viewBox=\"0 0 300 200\">" + body
+        + "</svg>";
+}
+
 // A page of the comparisons below: its SVG (kept), and its SVG and PDF
 // files for the peak-memory processes.
 struct Page {
@@ -406,6 +423,8 @@ const Page& made_page(const std::string& name)
     double w = 300, h = 200;
     if (name.rfind("growing", 0) == 0)
         p.svg = growing_page_svg(std::atoi(name.c_str() + 7), w, h);
+    else if (name.rfind("dots", 0) == 0)
+        p.svg = dots_page_svg(std::atoi(name.c_str() + 4));
     else
         p.svg = paths_page_svg(std::atoi(name.c_str() + 5));
     if (!p.svg.empty()) {
@@ -418,7 +437,8 @@ const Page& made_page(const std::string& name)
 
 void remove_made_pages()
 {
-    for (const char* name : {"growing1", "growing4", "growing16", "paths1000", "paths10000", "paths100000"}) {
+    for (const char* name : {"growing1", "growing4", "growing16", "paths1000", "paths10000", "paths100000", "dots10000",
+             "dots90000"}) {
         std::remove(temp_path(std::string(name) + ".svg").c_str());
         std::remove(temp_path(std::string(name) + ".pdf").c_str());
     }
@@ -693,6 +713,12 @@ void BM_EngineHatchTwicePaths(benchmark::State& state)
     engine_on_page(state, "paths" + std::to_string(state.range(0)), "hatch-twice");
 }
 
+// A page of many shapes of a line or two each, hatched each on its own and sorted.
+void BM_EngineHatchIsolatedSortedDots(benchmark::State& state)
+{
+    engine_on_page(state, "dots" + std::to_string(state.range(0)), "hatch-isolated-sorted");
+}
+
 void BM_EngineHatchIsolatedSortedPaths(benchmark::State& state)
 {
     engine_on_page(state, "paths" + std::to_string(state.range(0)), "hatch-isolated-sorted");
@@ -854,6 +880,7 @@ int main(int argc, char** argv)
     register_all("BM_EngineHatchSortedPaths", BM_EngineHatchSortedPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchIsolatedSortedPaths", BM_EngineHatchIsolatedSortedPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchTwicePaths", BM_EngineHatchTwicePaths, {1000, 10000, 100000}, true);
+    register_all("BM_EngineHatchIsolatedSortedDots", BM_EngineHatchIsolatedSortedDots, {10000, 90000}, true);
     RatioReporter reporter({{"photo page, engine against Ghostscript tiffscaled/PackBits", "BM_EnginePrintFile",
                                 "BM_GhostscriptTiffscaledPack"},
         {"growing page (arg: growth)", "BM_EngineGrowingPage", "BM_GhostscriptGrowingPage"},
