@@ -86,6 +86,24 @@ SETTINGS["hatch_fine"] = ('{"_of":"hatch_process","name":"H","filter":{"_of":"al
                           '{"name":"U","pattern_type":{"_of":"unidirectional","spacing":0.1,"angle":75},'
                           '"passes":1,"speed":50,"power":50,"frequency":50}]}')
 SETTINGS["hatch_isolated"] = _ISOLATED
+# The whole drawing as one group, its sweep lines twice and its outline once,
+# sorted for travel (each set ordered as a whole, some entered at its end).
+# Each shape on its own, lased more than once in the drawing's order: the
+# lines made once and read back for each pass.
+SETTINGS["hatch_passes"] = ('{"_of":"hatch_process","name":"H","filter":{"_of":"all_filter"},"cycles":1,'
+                            '"isolate_shapes":true,"optimize_hatch_sort":false,"laser_type":"co2","patterns":['
+                            '{"name":"P","pattern_type":{"_of":"sweep","spacing":0.2,"angle":30},'
+                            '"passes":2,"speed":50,"power":50,"frequency":50},'
+                            '{"name":"S","pattern_type":{"_of":"s_sweep","spacing":0.4,"angle":60},'
+                            '"passes":2,"speed":50,"power":50,"frequency":50},'
+                            '{"name":"O","pattern_type":{"_of":"outline"},'
+                            '"passes":3,"speed":50,"power":50,"frequency":50}]}')
+SETTINGS["hatch_sorted"] = ('{"_of":"hatch_process","name":"H","filter":{"_of":"all_filter"},"cycles":1,'
+                            '"isolate_shapes":false,"optimize_hatch_sort":true,"laser_type":"co2","patterns":['
+                            '{"name":"P","pattern_type":{"_of":"sweep","spacing":0.2,"angle":30},'
+                            '"passes":2,"speed":50,"power":50,"frequency":50},'
+                            '{"name":"O","pattern_type":{"_of":"outline"},'
+                            '"passes":1,"speed":50,"power":50,"frequency":50}]}')
 # Cutting with a kerf: outside with round joins, sorted; inside with miters
 # and the black shapes flipped, beziers kept.
 SETTINGS["vector_kerf_round"] = ('{"_of":"vector_process","name":"V","filter":{"_of":"all_filter"},"cycles":1,'

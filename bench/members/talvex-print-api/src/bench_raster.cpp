@@ -28,7 +28,10 @@
 //   with a kerf offset of 0.1 mm, BM_EngineVectorKerfPaths, and hatched: lines 0.2 mm apart and the outline, BM_EngineHatchPaths, the
 //   same with each shape hatched on its own, BM_EngineHatchIsolatedPaths,
 //   with lines 0.05 mm apart, BM_EngineHatchFinePaths, and with the lines in
-//   the travel-shortening order, BM_EngineHatchSortedPaths).
+//   the travel-shortening order, BM_EngineHatchSortedPaths, also each shape
+//   on its own, BM_EngineHatchIsolatedSortedPaths, and with each pattern
+//   lased twice, BM_EngineHatchTwicePaths); 10,000 and 90,000 dots of half
+//   a millimetre hatched each on its own and sorted, BM_EngineHatchIsolatedSortedDots.
 // Each side's peak memory is taken in a process of its own that does only
 // that side's work on an input made beforehand (the engine reads the SVG
 // file, Ghostscript the PDF that librsvg made in the parent); that process
@@ -208,11 +211,24 @@ const std::string kHatchFineSettings = [] {
     return s;
 }();
 
-// The first hatch with its lines in the order that shortens the travel.
-const std::string kHatchSortedSettings = [] {
-    std::string s = kHatchSettings;
+// A hatch with its lines in the order that shortens the travel.
+std::string sorted_for_travel(std::string s)
+{
     const std::string unsorted = "\"optimize_hatch_sort\":false";
     s.replace(s.find(unsorted), unsorted.size(), "\"optimize_hatch_sort\":true");
+    return s;
+}
+
+// The first hatch sorted; each shape hatched on its own, sorted.
+const std::string kHatchSortedSettings = sorted_for_travel(kHatchSettings);
+const std::string kHatchIsolatedSortedSettings = sorted_for_travel(kHatchIsolatedSettings);
+
+// The first hatch with each pattern lased twice over.
+const std::string kHatchTwiceSettings = [] {
+    std::string s = kHatchSettings;
+    const std::string once = "\"passes\":1";
+    for (size_t at = s.find(once); at != std::string::npos; at = s.find(once, at))
+        s.replace(at, once.size(), "\"passes\":2");
     return s;
 }();
 
@@ -240,6 +256,10 @@ const char* settings_of(const std::string& kind)
         return kHatchFineSettings.c_str();
     if (kind == "hatch-sorted")
         return kHatchSortedSettings.c_str();
+    if (kind == "hatch-twice")
+        return kHatchTwiceSettings.c_str();
+    if (kind == "hatch-isolated-sorted")
+        return kHatchIsolatedSortedSettings.c_str();
     if (kind == "engrave-up")
         return kEngraveUpSettings.c_str();
     if (kind == "vector-kerf")
@@ -372,6 +392,22 @@ std::string paths_page_svg(int n)
         + "</svg>";
 }
 
+// `n` black squares of half a millimetre a millimetre apart, on a 300 x 200 mm
+// page: as many hatch groups of a line or two, each shape on its own.
+std::string dots_page_svg(int n)
+{
+    const int cols = static_cast<int>(std::ceil(std::sqrt(n * 1.5)));
+    std::string body;
+    char rect[128];
+    for (int k = 0; k < n; ++k) {
+        std::snprintf(rect, sizeof rect, "<rect x=\"%.1f\" y=\"%.1f\" width=\"0.5\" height=\"0.5\"/>",
+            0.2 + (k % cols) * 300.0 / cols, 0.2 + (k / cols) * 300.0 / cols);
+        body += rect;
+    }
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300mm\" height=\"200mm\" viewBox=\"0 0 300 200\">" + body
+        + "</svg>";
+}
+
 // A page of the comparisons below: its SVG (kept), and its SVG and PDF
 // files for the peak-memory processes.
 struct Page {
@@ -387,6 +423,8 @@ const Page& made_page(const std::string& name)
     double w = 300, h = 200;
     if (name.rfind("growing", 0) == 0)
         p.svg = growing_page_svg(std::atoi(name.c_str() + 7), w, h);
+    else if (name.rfind("dots", 0) == 0)
+        p.svg = dots_page_svg(std::atoi(name.c_str() + 4));
     else
         p.svg = paths_page_svg(std::atoi(name.c_str() + 5));
     if (!p.svg.empty()) {
@@ -399,7 +437,8 @@ const Page& made_page(const std::string& name)
 
 void remove_made_pages()
 {
-    for (const char* name : {"growing1", "growing4", "growing16", "paths1000", "paths10000", "paths100000"}) {
+    for (const char* name : {"growing1", "growing4", "growing16", "paths1000", "paths10000", "paths100000", "dots10000",
+             "dots90000"}) {
         std::remove(temp_path(std::string(name) + ".svg").c_str());
         std::remove(temp_path(std::string(name) + ".pdf").c_str());
     }
@@ -463,7 +502,7 @@ double rss_mib()
 }
 
 // The child's side of run_peak_child: "engrave", "vector", "hatch",
-// "hatch-isolated", "hatch-fine" and "hatch-sorted" run the engine on the SVG file, a
+// "hatch-isolated", "hatch-fine", "hatch-sorted", "hatch-isolated-sorted" and "hatch-twice" run the engine on the SVG file, a
 // Ghostscript device name runs Ghostscript on the PDF.
 int peak_main(const std::string& key)
 {
@@ -474,7 +513,8 @@ int peak_main(const std::string& key)
     double start = -1, cpu0 = 0;
     std::chrono::steady_clock::time_point wall0;
     if (side == "engrave" || side == "engrave-up" || side == "vector" || side == "vector-kerf" || side == "vector-optimize" || side == "hatch" || side == "hatch-isolated"
-        || side == "hatch-fine" || side == "hatch-sorted") {
+        || side == "hatch-fine" || side == "hatch-sorted" || side == "hatch-isolated-sorted"
+        || side == "hatch-twice") {
         (void)engine();
         // The text at its own size, as a caller holds a job's text (read
         // through a stream iterator it would carry up to half again as much).
@@ -668,6 +708,22 @@ void BM_EngineHatchSortedPaths(benchmark::State& state)
     engine_on_page(state, "paths" + std::to_string(state.range(0)), "hatch-sorted");
 }
 
+void BM_EngineHatchTwicePaths(benchmark::State& state)
+{
+    engine_on_page(state, "paths" + std::to_string(state.range(0)), "hatch-twice");
+}
+
+// A page of many shapes of a line or two each, hatched each on its own and sorted.
+void BM_EngineHatchIsolatedSortedDots(benchmark::State& state)
+{
+    engine_on_page(state, "dots" + std::to_string(state.range(0)), "hatch-isolated-sorted");
+}
+
+void BM_EngineHatchIsolatedSortedPaths(benchmark::State& state)
+{
+    engine_on_page(state, "paths" + std::to_string(state.range(0)), "hatch-isolated-sorted");
+}
+
 // The page's raster plan at 600 dpi, as the engrave process makes it.
 struct RasterPage {
     std::unique_ptr<svg_prep::PreparedSvg> prepared;
@@ -822,6 +878,9 @@ int main(int argc, char** argv)
     register_all("BM_EngineHatchIsolatedPaths", BM_EngineHatchIsolatedPaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchFinePaths", BM_EngineHatchFinePaths, {1000, 10000, 100000}, true);
     register_all("BM_EngineHatchSortedPaths", BM_EngineHatchSortedPaths, {1000, 10000, 100000}, true);
+    register_all("BM_EngineHatchIsolatedSortedPaths", BM_EngineHatchIsolatedSortedPaths, {1000, 10000, 100000}, true);
+    register_all("BM_EngineHatchTwicePaths", BM_EngineHatchTwicePaths, {1000, 10000, 100000}, true);
+    register_all("BM_EngineHatchIsolatedSortedDots", BM_EngineHatchIsolatedSortedDots, {10000, 90000}, true);
     RatioReporter reporter({{"photo page, engine against Ghostscript tiffscaled/PackBits", "BM_EnginePrintFile",
                                 "BM_GhostscriptTiffscaledPack"},
         {"growing page (arg: growth)", "BM_EngineGrowingPage", "BM_GhostscriptGrowingPage"},

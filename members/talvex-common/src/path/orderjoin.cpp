@@ -32,20 +32,22 @@ void OrderJoin::widen(double t) {
 }
 
 void OrderJoin::add(const BezierPath& p) {
-    Point start{0, 0};
-    for (const PathElement& e : p) {
-        if (e.kind == PathElement::Move) start = e.p[0];
-        const PathElement c = e.kind == PathElement::Close ? PathElement::line(start) : e;
-        const Point q = c.end().value_or(prev_);
-        const bool step = (c.kind == PathElement::Move || c.kind == PathElement::Line) && started_;
-        const double d2 = step ? (q.x - prev_.x) * (q.x - prev_.x) + (q.y - prev_.y) * (q.y - prev_.y) : 0;
-        prev_ = q;
-        if (step && d2 <= t2_) continue;
-        // A step of no number is kept whatever the tolerance.
-        if (step && !std::isnan(d2) && (!kept_step_ || d2 < shortest_kept_)) shortest_kept_ = d2, kept_step_ = true;
-        emit_(c);
-        started_ = true;
-    }
+    begin();
+    for (const PathElement& e : p) add(e);
+}
+
+void OrderJoin::add(const PathElement& e) {
+    if (e.kind == PathElement::Move) start_ = e.p[0];
+    const PathElement c = e.kind == PathElement::Close ? PathElement::line(start_) : e;
+    const Point q = c.end().value_or(prev_);
+    const bool step = (c.kind == PathElement::Move || c.kind == PathElement::Line) && started_;
+    const double d2 = step ? (q.x - prev_.x) * (q.x - prev_.x) + (q.y - prev_.y) * (q.y - prev_.y) : 0;
+    prev_ = q;
+    if (step && d2 <= t2_) return;
+    // A step of no number is kept whatever the tolerance.
+    if (step && !std::isnan(d2) && (!kept_step_ || d2 < shortest_kept_)) shortest_kept_ = d2, kept_step_ = true;
+    emit_(c);
+    started_ = true;
 }
 
 }  // namespace path

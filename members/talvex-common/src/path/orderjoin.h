@@ -25,6 +25,10 @@ public:
     // Raises the tolerance to `t` where it is below.
     void widen(double t);
     void add(const BezierPath& p);
+    // A path handed over element by element, as add(p) takes it: begin()
+    // before its first element.
+    void begin() { start_ = {0, 0}; }
+    void add(const PathElement& e);
     // No move or line handed on ends within the tolerance as it stands now.
     bool settled() const { return !kept_step_ || !(shortest_kept_ <= t2_); }
 
@@ -35,6 +39,7 @@ private:
     bool kept_step_ = false;
     bool started_ = false;
     Point prev_{};
+    Point start_{};  // of the subpath being added
 };
 
 }  // namespace path

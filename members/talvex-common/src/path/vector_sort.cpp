@@ -17,40 +17,57 @@ namespace path::vector_sort {
 namespace {
 // The start of the first and the end of the last of the segments that
 // utils::segment_sequence gives, without making them (a path of many lines
-// would have them all made for its two ends); none where there are none.
-std::optional<std::pair<Point, Point>> segment_ends(const BezierPath& p) {
-    if (p.empty() || p[0].kind == PathElement::Close) return std::nullopt;
-    Point cur = *p[0].end(), start = cur, first{}, last{};
-    bool any = false;
-    const auto segment = [&](Point to) {
-        if (!any) first = cur, any = true;
-        last = to;
-    };
-    for (const PathElement& e : p) {
+// would have them all made for its two ends), found element by element.
+class SegmentEnds {
+public:
+    void add(const PathElement& e) {
+        if (elements_++ == 0) {
+            if (e.kind == PathElement::Close) dead_ = true;
+            else cur_ = start_ = *e.end();
+        }
+        if (dead_) return;
         switch (e.kind) {
-        case PathElement::Move: cur = start = e.p[0]; break;
-        case PathElement::Line: segment(e.p[0]), cur = e.p[0]; break;
-        case PathElement::Quad: segment(e.p[1]), cur = e.p[1]; break;
-        case PathElement::Cubic: segment(e.p[2]), cur = e.p[2]; break;
+        case PathElement::Move: cur_ = start_ = e.p[0]; break;
+        case PathElement::Line: segment(e.p[0]), cur_ = e.p[0]; break;
+        case PathElement::Quad: segment(e.p[1]), cur_ = e.p[1]; break;
+        case PathElement::Cubic: segment(e.p[2]), cur_ = e.p[2]; break;
         case PathElement::Close:
-            if (!(cur.x == start.x) || !(cur.y == start.y)) segment(start);
-            cur = start;
+            if (!(cur_.x == start_.x) || !(cur_.y == start_.y)) segment(start_);
+            cur_ = start_;
             break;
         }
     }
-    if (!any) return std::nullopt;
-    return std::pair{first, last};
-}
+    // None where there are none, or for a path of fewer than two elements.
+    std::optional<std::pair<Point, Point>> ends() const {
+        if (elements_ < 2 || !any_) return std::nullopt;
+        return std::pair{first_, last_};
+    }
 
-PathEnds ends_of(const BezierPath& p, bool rotation) {
+private:
+    void segment(Point to) {
+        if (!any_) first_ = cur_, any_ = true;
+        last_ = to;
+    }
+    std::size_t elements_ = 0;
+    bool dead_ = false, any_ = false;
+    Point cur_{}, start_{}, first_{}, last_{};
+};
+
+PathEnds open_ends(const std::optional<std::pair<Point, Point>>& ends) {
     PathEnds e;
-    if (p.size() < 2) return e;
-    const auto ends = segment_ends(p);
     if (!ends) return e;
     e.kind = PathEnds::Open;
     e.start = ends->first;
     e.end = ends->second;
-    if (!rotation || !(e.start == e.end)) return e;
+    return e;
+}
+
+PathEnds ends_of(const BezierPath& p, bool rotation) {
+    if (p.size() < 2) return {};
+    SegmentEnds walk;
+    for (const PathElement& el : p) walk.add(el);
+    PathEnds e = open_ends(walk.ends());
+    if (e.kind == PathEnds::None || !rotation || !(e.start == e.end)) return e;
     for (std::size_t i = 1; i < p.size(); ++i)
         if (p[i].kind == PathElement::Move) return e;
     e.kind = PathEnds::Closed;
@@ -65,6 +82,12 @@ PathEnds ends_of(const BezierPath& p, bool rotation) {
 
 PathEnds open_path_ends(const BezierPath& p) { return ends_of(p, false); }
 PathEnds path_entry_points(const BezierPath& p) { return ends_of(p, true); }
+
+PathEnds open_path_ends(const std::function<void(const ElementSink&)>& elements) {
+    SegmentEnds walk;
+    elements([&walk](const PathElement& e) { walk.add(e); });
+    return open_ends(walk.ends());
+}
 
 Result<std::vector<BezierPath>> emit_ordered_paths(std::vector<SortEntry> entries) {
     std::vector<BezierPath> out;
@@ -87,16 +110,12 @@ namespace {
 // list, and within an entry to its first point (start before end). The
 // entries in their order, each with its orientation; the search's tree and
 // tables are gone once it returns.
-std::vector<SortEntry> ordered_entries(const std::vector<BezierPath>& paths, const ContainmentMap& precedence,
-                                       bool rotation) {
-    const std::size_t n = paths.size();
-    std::vector<SortEntry> entries;
-    entries.reserve(n);
+std::vector<SortEntry> ordered_entries(std::vector<SortEntry> entries, const ContainmentMap& precedence) {
+    const std::size_t n = entries.size();
     std::vector<PathEnds::Kind> kind(n);
     std::size_t point_count = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        entries.push_back({std::nullopt, ends_of(paths[i], rotation), &paths[i], i});
-        const PathEnds& e = entries.back().ends;
+        const PathEnds& e = entries[i].ends;
         kind[i] = e.kind;
         point_count += e.kind == PathEnds::Open ? 2 : e.kind == PathEnds::Closed ? e.candidates.size() : 0;
     }
@@ -171,6 +190,16 @@ std::vector<SortEntry> ordered_entries(const std::vector<BezierPath>& paths, con
         position[entries[taken].index] = taken;
     }
     return entries;
+}
+
+// The same for a list of paths, each entry pointing at its path.
+std::vector<SortEntry> ordered_entries(const std::vector<BezierPath>& paths, const ContainmentMap& precedence,
+                                       bool rotation) {
+    std::vector<SortEntry> entries;
+    entries.reserve(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        entries.push_back({std::nullopt, ends_of(paths[i], rotation), &paths[i], i});
+    return ordered_entries(std::move(entries), precedence);
 }
 
 // The entries' paths in their order, oriented, each source path in `paths`
@@ -261,6 +290,14 @@ Status sort_paths_each(std::vector<BezierPath> paths, VectorSorting mode, const 
 
 Status nearest_order_each(std::vector<BezierPath> paths, bool rotation, const ElementSink& emit) {
     return order_and_join(paths, {}, rotation, emit);
+}
+
+std::vector<SortEntry> nearest_order(std::vector<PathEnds> ends) {
+    std::vector<SortEntry> entries;
+    entries.reserve(ends.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) entries.push_back({std::nullopt, std::move(ends[i]), nullptr, i});
+    std::vector<PathEnds>().swap(ends);
+    return ordered_entries(std::move(entries), {});
 }
 
 Result<graphical_path::GraphicalPath> sort_paths(std::vector<BezierPath> paths, VectorSorting mode) {

@@ -39,7 +39,12 @@ struct SortEntry {
     std::uint64_t index = 0;
 };
 
+using ElementSink = std::function<void(const PathElement&)>;
+
 PathEnds open_path_ends(const BezierPath& p);
+// The same for a path held in some other form: `elements` hands its
+// elements in turn to the sink it is given.
+PathEnds open_path_ends(const std::function<void(const ElementSink&)>& elements);
 PathEnds path_entry_points(const BezierPath& p);
 Result<std::vector<BezierPath>> optimize_order(const std::vector<BezierPath>& paths, const ContainmentMap& precedence,
                                                bool rotation);
@@ -50,13 +55,16 @@ Result<graphical_path::GraphicalPath> sort_paths(std::vector<BezierPath> paths, 
 graphical_path::GraphicalPath keep_order(std::vector<BezierPath> paths);
 // The same two, handing the joined path to `emit` element by element instead
 // of holding it (each input path is let go of once it is handed on).
-using ElementSink = std::function<void(const PathElement&)>;
 Status sort_paths_each(std::vector<BezierPath> paths, VectorSorting mode, const ElementSink& emit);
 void keep_order_each(std::vector<BezierPath> paths, const ElementSink& emit);
 // The paths in the greedy travel order with no precedence (optimize_order
 // with an empty set for every path), joined as keep_order_each joins them:
 // each source path is let go of as its oriented form is made.
 Status nearest_order_each(std::vector<BezierPath> paths, bool rotation, const ElementSink& emit);
+// The same order for paths known by their ends alone: the entries in their
+// order, each with its place in `ends` (`index`) and its orientation (none
+// for ends of kind None, which are left for the end). No paths are pointed at.
+std::vector<SortEntry> nearest_order(std::vector<PathEnds> ends);
 
 // Containment.
 bool path_contains(const BezierPath& outer, const BezierPath& inner);

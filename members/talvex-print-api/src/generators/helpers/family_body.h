@@ -281,34 +281,45 @@ Task<Status> hatch_process(yielding_generator::YieldState& ys, family_output::Pr
         path::Point fresh{0, 0};
         path::Point& current = carried_point ? *carried_point : fresh;
         const auto transform = hpgl::Affine::scale(form.scale);
-        if (!h.optimize_hatch_sort && pattern.passes == 1) {
-            // Lines written in the groups' order, once: each group's lines
-            // are written as soon as they are made and let go of.
-            const auto write = [&](path::BezierPath&& lines) -> Status {
-                if (lines.empty())
-                    return {};
-                std::vector<path::BezierPath> one;
-                one.push_back(std::move(lines));
-                auto written = generators::helpers::write_vector_output(block, pw.state, current, std::move(one), false,
-                    transform, form.decimals);
-                if (!written)
-                    return Status::failure(written.error());
-                pw.state = *written;
+        if (h.optimize_hatch_sort) {
+            // Sorted: each group's lines held packed while the groups'
+            // order is found, then written joined as they are read back.
+            auto written = generators::helpers::write_joined_output(block, pw.state, current,
+                [&](const std::function<void(const path::PathElement&)>& emit) {
+                    return hatch::sorted_pattern_lines_each(*contours, pattern.pattern_type, 1200, pattern.passes, emit);
+                },
+                transform, form.decimals);
+            if (!written)
+                co_return Status::failure(written.error());
+            pw.state = *written;
+            continue;
+        }
+        // Lines in the groups' order, written piece by piece as they come.
+        const auto write = [&](path::BezierPath&& lines) -> Status {
+            if (lines.empty())
                 return {};
-            };
+            std::vector<path::BezierPath> one;
+            one.push_back(std::move(lines));
+            auto written = generators::helpers::write_vector_output(block, pw.state, current, std::move(one), false,
+                transform, form.decimals);
+            if (!written)
+                return Status::failure(written.error());
+            pw.state = *written;
+            return {};
+        };
+        if (pattern.passes == 1) {
+            // Once: each group's lines are written as soon as they are made
+            // and let go of.
             for (const auto& group : *contours)
                 if (auto st = hatch::pattern_lines_each(group, pattern.pattern_type, 1200, write); !st)
                     co_return st;
             continue;
         }
-        auto lines = hatch::pattern_lines(*contours, pattern.pattern_type, 1200, pattern.passes);
-        if (!lines)
-            co_return Status::failure(lines.error());
-        auto written = generators::helpers::write_vector_output(block, pw.state, current, std::move(*lines),
-            h.optimize_hatch_sort, transform, form.decimals);
-        if (!written)
-            co_return Status::failure(written.error());
-        pw.state = *written;
+        // Several passes: the lines are made once, held packed, and read
+        // back for each pass.
+        if (auto st = hatch::repeated_pattern_lines_each(*contours, pattern.pattern_type, 1200, pattern.passes, write);
+            !st)
+            co_return st;
     }
     pw.bytes.append_repeated(std::move(block), h.cycles);
     if (h.injection && h.injection->end)

@@ -8,8 +8,10 @@
 
 #include "members/talvex-common/src/format/numberformat.h"
 #include "members/talvex-common/src/path/curves/utils.h"
+#include "members/talvex-common/src/path/orderjoin.h"
 #include "members/talvex-common/src/path/vector_sort.h"
 #include "members/talvex-print-api/src/generators/helpers/crossing_contours.h"
+#include "members/talvex-print-api/src/generators/helpers/packed_lines.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
 #include "members/talvex-print-api/src/settings/hatchsteps.h"
 
@@ -1135,6 +1137,88 @@ ErrorOr<std::vector<BezierPath>> pattern_lines(const std::vector<HeldContours>& 
             set.push_back(std::move(*lines));
     }
     return repeat_passes(std::move(set), passes);
+}
+
+namespace {
+
+// Each group's lines packed as they are made, in pieces where the pattern
+// gives them so; groups without lines are left out.
+Status packed_lines(const std::vector<HeldContours>& groups, const settings::HatchPatternType& pattern,
+    uint16_t resolution, std::vector<PackedLines>& held)
+{
+    for (const auto& group : groups) {
+        PackedLines lines;
+        auto st = pattern_lines_each(group, pattern, resolution, [&lines](BezierPath&& piece) -> Status {
+            lines.add(piece);
+            return {};
+        });
+        if (!st)
+            return st;
+        if (!lines.empty())
+            held.push_back(std::move(lines));
+    }
+    return {};
+}
+
+} // namespace
+
+Status repeated_pattern_lines_each(const std::vector<HeldContours>& groups, const settings::HatchPatternType& pattern,
+    uint16_t resolution, uint16_t passes, const std::function<Status(BezierPath&&)>& take)
+{
+    std::vector<PackedLines> held;
+    if (auto st = packed_lines(groups, pattern, resolution, held); !st)
+        return st;
+    for (uint16_t p = 0; p < passes; ++p)
+        for (PackedLines& lines : held) {
+            if (auto st = lines.each_piece(kLinePieceElements, take); !st)
+                return st;
+            if (p + 1 == passes)
+                lines.clear();
+        }
+    return {};
+}
+
+Status sorted_pattern_lines_each(const std::vector<HeldContours>& groups, const settings::HatchPatternType& pattern,
+    uint16_t resolution, uint16_t passes, const std::function<void(const PathElement&)>& emit)
+{
+    namespace vs = path::vector_sort;
+    // A group without lines takes no place in the order.
+    std::vector<PackedLines> held;
+    if (auto st = packed_lines(groups, pattern, resolution, held); !st)
+        return st;
+    if (passes == 0 || held.empty())
+        return {};
+    // The set `passes` times over as one list: the same group stands at each
+    // of its places, by its ends alone.
+    std::vector<vs::PathEnds> ends;
+    ends.reserve(held.size() * passes);
+    double tolerance = 0;
+    for (const PackedLines& lines : held) {
+        ends.push_back(vs::open_path_ends([&lines](const vs::ElementSink& sink) { lines.each(sink); }));
+        if (ends.back().kind != vs::PathEnds::None)
+            tolerance = std::max(tolerance, lines.join_tolerance());
+    }
+    for (uint16_t p = 1; p < passes; ++p)
+        for (size_t g = 0; g < held.size(); ++g)
+            ends.push_back(ends[g]);
+    std::vector<uint16_t> uses(held.size(), passes);
+    path::OrderJoin join(emit, tolerance);
+    const auto add = [&join](const PathElement& e) { join.add(e); };
+    for (const vs::SortEntry& entry : vs::nearest_order(std::move(ends))) {
+        if (entry.ends.kind == vs::PathEnds::None)
+            continue;
+        const size_t g = entry.index % held.size();
+        join.begin();
+        if (entry.orientation && entry.orientation->kind == path::PathOrientation::Reversed) {
+            if (auto st = held[g].each_reversed(add); !st)
+                return st;
+        } else {
+            held[g].each(add);
+        }
+        if (--uses[g] == 0)
+            held[g].clear();
+    }
+    return {};
 }
 
 ErrorOr<std::vector<BezierPath>> pattern_lines(const std::vector<ContourGroup>& groups,

@@ -92,5 +92,16 @@ ErrorOr<std::vector<path::BezierPath>> pattern_lines(const std::vector<ContourGr
     const settings::HatchPatternType& pattern, uint16_t resolution, uint16_t passes);
 ErrorOr<std::vector<path::BezierPath>> pattern_lines(const std::vector<HeldContours>& groups,
     const settings::HatchPatternType& pattern, uint16_t resolution, uint16_t passes);
+// The same set handed to `take` in pieces that, written one after another,
+// give the text of writing the set's paths in turn: the lines are made once,
+// held packed, and read back for each pass.
+Status repeated_pattern_lines_each(const std::vector<HeldContours>& groups, const settings::HatchPatternType& pattern,
+    uint16_t resolution, uint16_t passes, const std::function<Status(path::BezierPath&&)>& take);
+// The same set in the travel order of path::vector_sort::nearest_order_each
+// (without rotation), joined as it joins them and handed to `emit` element by
+// element. Each group's lines are made once and held packed while the order
+// is found, and let go of once written for the last time.
+Status sorted_pattern_lines_each(const std::vector<HeldContours>& groups, const settings::HatchPatternType& pattern,
+    uint16_t resolution, uint16_t passes, const std::function<void(const path::PathElement&)>& emit);
 
 } // namespace talvex::hatch

@@ -220,24 +220,34 @@ WriteResultOr write_paths(std::vector<path::BezierPath>&& paths, Point current, 
 
 namespace talvex::generators::helpers {
 
+ErrorOr<LanguageState> write_joined_output(family_output::PrintFileBuffer& out, LanguageState state,
+    path::Point& current, const std::function<Status(const std::function<void(const path::PathElement&)>&)>& produce,
+    const hpgl::Affine& transform, bool decimals)
+{
+    using R = ErrorOr<LanguageState>;
+    // Written subpath by subpath: the joined path is never held whole.
+    hpgl::SubpathWriter writer(current, state, hpgl::Affine{}.after(transform), false, decimals);
+    if (auto st = produce([&writer](const path::PathElement& e) { writer.add(e); }); !st)
+        return R::failure(st.error());
+    auto text = writer.finish();
+    if (!text)
+        return R::failure(text.error());
+    out += std::move(text->text);
+    current = text->current;
+    return text->state;
+}
+
 ErrorOr<LanguageState> write_vector_output(family_output::PrintFileBuffer& out, LanguageState state,
     path::Point& current, std::vector<path::BezierPath> paths, bool ordered, const hpgl::Affine& transform, bool decimals)
 {
-    using R = ErrorOr<LanguageState>;
     if (ordered && !paths.empty()) {
-        // Ordered, joined and written subpath by subpath: the lines are held
-        // once while they are ordered, and never again as one joined path.
-        hpgl::SubpathWriter writer(current, state, hpgl::Affine{}.after(transform), false, decimals);
-        auto sorted = path::vector_sort::nearest_order_each(std::move(paths), false,
-            [&writer](const path::PathElement& e) { writer.add(e); });
-        if (!sorted)
-            return R::failure(sorted.error());
-        auto text = writer.finish();
-        if (!text)
-            return R::failure(text.error());
-        out += std::move(text->text);
-        current = text->current;
-        return text->state;
+        // Ordered and joined: the lines are held once while they are ordered.
+        return write_joined_output(out, state, current,
+            [&paths](const std::function<void(const path::PathElement&)>& emit) -> Status {
+                auto sorted = path::vector_sort::nearest_order_each(std::move(paths), false, emit);
+                return sorted ? Status{} : Status::failure(sorted.error());
+            },
+            transform, decimals);
     }
     // Written straight into the print file's pieces: a page of lines is
     // never held as one growing string.

@@ -4,6 +4,8 @@
 // point from one call to the next.
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -61,5 +63,10 @@ namespace talvex::generators::helpers {
 // Beziers off. Gives the language state after them.
 ErrorOr<LanguageState> write_vector_output(family_output::PrintFileBuffer& out, LanguageState state,
     path::Point& current, std::vector<path::BezierPath> paths, bool ordered, const hpgl::Affine& transform, bool decimals);
+// Writes the joined path that `produce` hands to the sink it is given, element
+// by element, at the end of `out` as the ordered paths above are written.
+ErrorOr<LanguageState> write_joined_output(family_output::PrintFileBuffer& out, LanguageState state,
+    path::Point& current, const std::function<Status(const std::function<void(const path::PathElement&)>&)>& produce,
+    const hpgl::Affine& transform, bool decimals);
 
 } // namespace talvex::generators::helpers

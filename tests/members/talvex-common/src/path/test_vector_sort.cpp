@@ -250,6 +250,13 @@ TEST(NearestPathOrdering, EndsAreThoseOfTheFirstAndLastSegment) {
         SCOPED_TRACE(describe(p));
         const auto seq = utils::segment_sequence(p);
         const vector_sort::PathEnds e = vector_sort::open_path_ends(p);
+        // The same ends from the elements handed over one by one.
+        const vector_sort::PathEnds walked = vector_sort::open_path_ends([&p](const vector_sort::ElementSink& sink) {
+            for (const PathElement& el : p) sink(el);
+        });
+        EXPECT_EQ(walked.kind, e.kind);
+        EXPECT_EQ(describe({M(walked.start.x, walked.start.y), L(walked.end.x, walked.end.y)}),
+                  describe({M(e.start.x, e.start.y), L(e.end.x, e.end.y)}));
         if (p.size() < 2 || seq.empty()) {
             EXPECT_EQ(e.kind, vector_sort::PathEnds::None);
             continue;

@@ -11,6 +11,9 @@
 // laid over what the same lines burn of the true shape (Clipper cuts them
 // to it): thin wedges along the lines, wedges across them, circles and
 // letters, on a machine of each family.
+//
+// The lines sorted for travel, and lased more than once, are the lines of
+// the drawing's order, decoded from the print file stroke by stroke.
 #include "tests/members/talvex-print-api/src/generators/printfilerun.h"
 #include "tests/members/talvex-print-api/src/generators/hpglpendown.h"
 #include "tests/members/talvex-print-api/src/generators/strokepolylines.h"
@@ -23,6 +26,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -548,5 +552,81 @@ std::vector<BurntCase> burnt_cases()
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HatchBurnt, ::testing::ValuesIn(burnt_cases()),
     [](const ::testing::TestParamInfo<BurntCase>& i) { return std::string(i.param.name); });
+
+// ---- the same lines sorted for travel and lased more than once -------------
+
+// A hatch of one pattern, shapes on their own or the drawing as one group,
+// its lines sorted for travel or in the drawing's order, `passes` times.
+std::string order_job(const std::string& kind, bool isolate, bool sorted, int passes)
+{
+    const std::string pattern = kind == "outline" ? R"({"_of":"outline"})"
+                                                  : R"({"_of":")" + kind + R"(","spacing":0.3,"angle":30})";
+    return std::string(R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)")
+        + R"({"_of":"hatch_process","name":"H","filter":{"_of":"all_filter"},"cycles":1,"isolate_shapes":)"
+        + (isolate ? "true" : "false") + R"(,"optimize_hatch_sort":)" + (sorted ? "true" : "false")
+        + R"(,"laser_type":"co2","patterns":[{"name":"P","pattern_type":)" + pattern + R"(,"passes":)"
+        + std::to_string(passes) + R"(,"speed":20,"power":30,"frequency":40}]}]})";
+}
+
+// The pen-down segments of a print file, each from its lower end, sorted
+// (a stroke lased backwards is the same stroke); strokes of no length left out.
+std::vector<std::pair<cl::IntPoint, cl::IntPoint>> undirected(const std::string& file)
+{
+    std::vector<std::pair<cl::IntPoint, cl::IntPoint>> out;
+    const auto lower = [](const cl::IntPoint& a, const cl::IntPoint& b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; };
+    for (auto [a, b] : strokes(file))
+        if (!(a == b))
+            out.push_back(lower(b, a) ? std::pair{b, a} : std::pair{a, b});
+    std::sort(out.begin(), out.end(), [&](const auto& p, const auto& q) {
+        return lower(p.first, q.first) || (p.first == q.first && lower(p.second, q.second));
+    });
+    return out;
+}
+
+class HatchOrder : public printfile_test::PrintFileRun {};
+
+// The lines sorted for travel are the lines of the drawing's order, some
+// lased backwards, and two or three passes lase them two or three times
+// over, sorted or not: shapes scattered over the page (many entered at their
+// last line), letters with counters, every pattern, shapes on their own and
+// the drawing as one group.
+TEST_F(HatchOrder, SortedAndRepeatedLinesAreTheLinesOfTheDrawingsOrder)
+{
+    std::string d;
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 5; ++j)
+            d += rect(8 + i * 30 + (j % 2) * 9, 6 + j * 36, 14 + (i * 7 + j * 3) % 11, 9 + (i * 5 + j) % 13);
+    d += "M 40 40 L 50 40 L 70 120 L 90 40 L 100 40 L 75 150 L 65 150 Z ";
+    d += "M 110 30 L 120 30 L 150 150 L 138 150 L 130 115 L 100 115 L 92 150 L 80 150 Z M 115 45 L 127 100 L 103 100 Z ";
+    const std::string svg = svg_of({{d, false}}, kPage);
+    for (const std::string kind : {"sweep", "s_sweep", "unidirectional", "outline"})
+        for (const bool isolate : {true, false}) {
+            SCOPED_TRACE(kind + (isolate ? ", shapes on their own" : ", one group"));
+            const auto once = run(order_job(kind, isolate, false, 1), svg, kModel);
+            ASSERT_EQ(once.error, "");
+            const auto lines = undirected(once.bytes);
+            ASSERT_GT(lines.size(), 20u);
+            for (const int passes : {1, 2, 3})
+                for (const bool sorted : {true, false}) {
+                    if (passes == 1 && !sorted)
+                        continue;
+                    SCOPED_TRACE(testing::Message() << passes << " passes" << (sorted ? ", sorted" : ""));
+                    const auto out = run(order_job(kind, isolate, sorted, passes), svg, kModel);
+                    ASSERT_EQ(out.error, "");
+                    std::vector<std::pair<cl::IntPoint, cl::IntPoint>> expected;
+                    for (int p = 0; p < passes; ++p)
+                        expected.insert(expected.end(), lines.begin(), lines.end());
+                    std::sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+                        return std::tie(a.first.X, a.first.Y, a.second.X, a.second.Y)
+                            < std::tie(b.first.X, b.first.Y, b.second.X, b.second.Y);
+                    });
+                    const auto got = undirected(out.bytes);
+                    ASSERT_EQ(got.size(), expected.size());
+                    EXPECT_TRUE(got == expected);
+                    if (sorted && passes == 1)
+                        EXPECT_NE(out.bytes, once.bytes);
+                }
+        }
+}
 
 } // namespace

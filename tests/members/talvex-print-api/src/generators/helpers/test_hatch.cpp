@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "members/talvex-common/src/path/curves/utils.h"
+#include "members/talvex-common/src/path/orderjoin.h"
 #include "members/talvex-common/src/path/vector_sort.h"
 #include "members/talvex-print-api/src/generators/helpers/hatch.h"
 #include "members/talvex-print-api/src/generators/helpers/hpgl_writer.h"
+#include "members/talvex-print-api/src/generators/helpers/packed_lines.h"
 #include "members/talvex-print-api/src/settings/hatchsteps.h"
 
 namespace {
@@ -676,6 +679,196 @@ TEST(HatchLines, EmptyGroupsAndLimits)
     auto refused = hatch::generate_pattern_lines(huge, fine, 1200);
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.error().find("more than"), std::string::npos) << refused.error();
+}
+
+// Each shape held as a hatch group.
+std::vector<hatch::HeldContours> held_groups(const std::vector<hatch::ContourGroup>& shapes)
+{
+    std::vector<hatch::HeldContours> groups;
+    for (const auto& shape : shapes) {
+        hatch::HeldContours held;
+        for (BezierPath c : shape)
+            held.add(std::move(c));
+        groups.push_back(std::move(held));
+    }
+    return groups;
+}
+
+// Lines lased more than once, unsorted: the pieces the packed lines are
+// read back in for each pass, written in turn, give the text of the set's
+// paths written pass after pass (groups of many pieces, a curved one handed
+// over whole, a point, every pattern, 0, 2 and 3 passes).
+TEST(HatchLines, RepeatedLinesWrittenInPiecesGiveTheTextOfTheSetRepeated)
+{
+    using talvex::LanguageState;
+    std::vector<hatch::ContourGroup> shapes;
+    hatch::ContourGroup plate{polygon({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}})};
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 20; ++j) {
+            const double x = 10 + 50 * i, y = 10 + 50 * j;
+            plate.push_back(polygon({{x, y}, {x, y + 30}, {x + 30, y + 30}, {x + 30, y}}));
+        }
+    shapes.push_back(plate);
+    shapes.push_back({BezierPath{PathElement::move({1120, 10}), PathElement::cubic({1160, 0}, {1170, 60}, {1130, 50}),
+        PathElement::line({1120, 10})}});
+    shapes.push_back({BezierPath{PathElement::move({1500, 1500})}});
+    shapes.push_back({polygon({{1200, 300}, {1600, 320}, {1400, 700}})});
+    const std::vector<hatch::HeldContours> groups = held_groups(shapes);
+    for (const Kind kind : {Kind::Sweep, Kind::Outline, Kind::SweepConnected, Kind::Unidirectional}) {
+        for (const uint16_t passes : {0, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << int(kind) << " passes " << passes);
+            const auto type = pattern(kind, 3, 33);
+            const auto transform = talvex::hpgl::Affine::scale(0.37);
+            LanguageState start;
+            start.language = LanguageState::Language::HPGL;
+            talvex::family_output::PrintFileBuffer whole, pieces;
+            Point at_whole{3, 4}, at_pieces{3, 4};
+            auto lines = hatch::pattern_lines(groups, type, 1200, passes);
+            ASSERT_TRUE(lines);
+            auto whole_state = talvex::generators::helpers::write_vector_output(whole, start, at_whole,
+                std::move(*lines), false, transform, false);
+            ASSERT_TRUE(whole_state);
+            LanguageState state = start;
+            int count = 0;
+            auto st = hatch::repeated_pattern_lines_each(groups, type, 1200, passes,
+                [&](BezierPath&& piece) -> talvex::Status {
+                    ++count;
+                    auto w = talvex::generators::helpers::write_vector_output(pieces, state, at_pieces,
+                        {std::move(piece)}, false, transform, false);
+                    if (!w)
+                        return talvex::Status::failure(w.error());
+                    state = *w;
+                    return {};
+                });
+            ASSERT_TRUE(st);
+            EXPECT_EQ(passes == 0, whole.empty());
+            EXPECT_EQ(pieces.str(), whole.str());
+            EXPECT_EQ(state.pen_down, whole_state->pen_down);
+            EXPECT_EQ(state.last_command, whole_state->last_command);
+            EXPECT_EQ(at_pieces.x, at_whole.x);
+            EXPECT_EQ(at_pieces.y, at_whole.y);
+            // The plate's sweep lines are read back in several pieces.
+            if (passes > 0 && kind == Kind::Sweep)
+                EXPECT_GT(count, int(passes) * 4);
+        }
+    }
+}
+
+// Kinds and the points each kind uses, bit for bit.
+std::vector<uint64_t> used_bits(const BezierPath& p)
+{
+    std::vector<uint64_t> out;
+    for (const auto& e : p) {
+        out.push_back(e.kind);
+        const int n = e.kind == PathElement::Close ? 0 : e.kind == PathElement::Quad ? 2 : e.kind == PathElement::Cubic ? 3 : 1;
+        for (int i = 0; i < n; ++i)
+            out.insert(out.end(), {std::bit_cast<uint64_t>(e.p[i].x), std::bit_cast<uint64_t>(e.p[i].y)});
+    }
+    return out;
+}
+
+// The sorted hatch, its lines held packed while the groups are ordered, is
+// the groups' lines made as paths, ordered and joined by the cut's ordering:
+// groups scattered so that many are entered at their last point (read
+// backwards), one with a curve and one with a close (reversed whole), a
+// point without lines between its ends, a group too thin for lines, far
+// corners that widen the join's tolerance, every pattern, 0 to 3 passes.
+TEST(HatchLines, SortedLinesAreTheGroupsLinesOrderedAndJoined)
+{
+    namespace vs = path::vector_sort;
+    std::mt19937 rng(20270103);
+    std::uniform_real_distribution<double> at(0, 3000), size(40, 400);
+    std::vector<hatch::ContourGroup> shapes;
+    for (int i = 0; i < 40; ++i) {
+        const double x = at(rng), y = at(rng), w = size(rng), h = size(rng);
+        hatch::ContourGroup g{polygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}})};
+        if (i % 3 == 0)
+            g.push_back(polygon({{x + w / 4, y + h / 4}, {x + w / 4, y + h / 2}, {x + w / 2, y + h / 2}}));
+        shapes.push_back(std::move(g));
+    }
+    shapes.push_back({BezierPath{PathElement::move({500, 500}), PathElement::cubic({700, 400}, {800, 900}, {520, 800}),
+        PathElement::line({500, 500})}});
+    BezierPath closed = polygon({{1200, 2500}, {1500, 2600}, {1300, 2900}});
+    closed.push_back(PathElement::close());
+    shapes.push_back({closed});
+    // A point far beyond the rest: its tolerance is not the join's, which
+    // keeps the outline's step of a thousandth below.
+    shapes.push_back({BezierPath{PathElement::move({9e7, 9e7})}});
+    shapes.push_back({polygon({{600, 2000}, {600.001, 2000}, {900, 2000}, {900, 2300}})});
+    shapes.push_back({polygon({{10, 10}, {400, 10}, {400, 11}, {10, 11}})});
+    shapes.push_back({polygon({{4e6, 4e6}, {4e6 + 300, 4e6}, {4e6 + 300, 4e6 + 300}})});
+    const std::vector<hatch::HeldContours> groups = held_groups(shapes);
+    int reversed = 0;
+    for (const Kind kind : {Kind::Sweep, Kind::Outline, Kind::SweepConnected, Kind::Unidirectional}) {
+        for (const uint16_t passes : {0, 1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << int(kind) << " passes " << passes);
+            const auto type = pattern(kind, 23, kind == Kind::Unidirectional ? 75 : 30);
+            auto lines = hatch::pattern_lines(groups, type, 1200, passes);
+            ASSERT_TRUE(lines);
+            std::vector<vs::PathEnds> ends;
+            for (const BezierPath& l : *lines)
+                ends.push_back(vs::open_path_ends(l));
+            for (const auto& e : vs::nearest_order(std::move(ends)))
+                reversed += e.orientation && e.orientation->kind == path::PathOrientation::Reversed;
+            BezierPath expected, got;
+            ASSERT_TRUE(vs::nearest_order_each(std::move(*lines), false, [&](const PathElement& e) { expected.push_back(e); }));
+            ASSERT_TRUE(hatch::sorted_pattern_lines_each(groups, type, 1200, passes,
+                [&](const PathElement& e) { got.push_back(e); }));
+            EXPECT_EQ(passes == 0, expected.empty());
+            EXPECT_EQ(used_bits(got), used_bits(expected));
+        }
+    }
+    EXPECT_GT(reversed, 20);
+}
+
+// Lines held packed read back as added, reversed as reverse_path reverses
+// the whole, with the join tolerance of the whole: moves and lines added in
+// pieces, negative and NaN corners, and paths that begin with a line, hold
+// closes or curves, a single move, nothing.
+TEST(HatchLines, PackedLinesReadBackReversedAndMeasuredAsTheirPath)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::mt19937 rng(20270104);
+    std::uniform_int_distribution<int> coord(-50, 50), kind(0, 9);
+    std::vector<BezierPath> paths{{},
+        {PathElement::move({3, 4})},
+        {PathElement::move({-5, -7}), PathElement::line({-2, -9}), PathElement::move({-1, -1}), PathElement::line({-3, -2})},
+        {PathElement::line({1, 1}), PathElement::line({2, 5}), PathElement::move({0, 0}), PathElement::line({4, 4})},
+        {PathElement::move({1, 1}), PathElement::line({nan, 5}), PathElement::line({2, -0.0})},
+        {PathElement::move({0, 0}), PathElement::line({9, 0}), PathElement::line({9, 9}), PathElement::close(),
+            PathElement::line({3, 3})},
+        {PathElement::move({0, 0}), PathElement::quad({5, 9}, {9, 0}), PathElement::cubic({1, 2}, {3, 4}, {-800, 6}),
+            PathElement::close()}};
+    for (int round = 0; round < 200; ++round) {
+        BezierPath p;
+        const int n = 1 + round % 37;
+        for (int i = 0; i < n; ++i) {
+            const Point q{double(coord(rng)), double(coord(rng))};
+            const int k = kind(rng);
+            p.push_back(i == 0 || k < 3 ? PathElement::move(q) : PathElement::line(q));
+            if (round % 4 == 3 && k == 9)
+                p.push_back(PathElement::close());
+        }
+        paths.push_back(std::move(p));
+    }
+    for (const BezierPath& p : paths) {
+        SCOPED_TRACE(testing::Message() << p.size() << " elements");
+        hatch::PackedLines packed;
+        // In pieces of up to five elements.
+        for (size_t i = 0; i < p.size(); i += 5)
+            packed.add(BezierPath(p.begin() + i, p.begin() + std::min(p.size(), i + 5)));
+        EXPECT_EQ(packed.size(), p.size());
+        EXPECT_EQ(used_bits(packed.path()), used_bits(p));
+        const auto whole = path::utils::reverse_path(p);
+        BezierPath reversed;
+        const auto st = packed.each_reversed([&](const PathElement& e) { reversed.push_back(e); });
+        ASSERT_EQ(st.ok(), whole.ok());
+        if (whole)
+            EXPECT_EQ(used_bits(reversed), used_bits(*whole));
+        EXPECT_EQ(std::bit_cast<uint64_t>(packed.join_tolerance()), std::bit_cast<uint64_t>(path::OrderJoin::tolerance_of(p)));
+        packed.clear();
+        EXPECT_TRUE(packed.empty());
+    }
 }
 
 TEST(HatchOrders, CrossingsAndOrphanCandidatesAreStable)
