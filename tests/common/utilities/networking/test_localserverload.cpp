@@ -741,6 +741,28 @@ TEST(LocalServerLoad, PrintDataClientsSilentInsideTheirJobGiveWayBeforeTheCutBut
     EXPECT_EQ(closedSilent(), LocalServer::kMaximumClients - 1);
 }
 
+// A print-data server (raw frames, little-endian) listening at a name of
+// its own, and the frames it delivered.
+struct PrintDataServer {
+    PrintDataServer()
+    {
+        server.setByteOrder(QDataStream::LittleEndian);
+        server.setCommandType(1);
+        server.startServer();
+    }
+    QByteArray path() const { return QFile::encodeName(LocalSocketPath::fullPath(name)); }
+    // Whether a frame carrying `id` was delivered.
+    bool taken(const QByteArray &id) const
+    {
+        return std::any_of(blocks.cbegin(), blocks.cend(),
+                           [&](const QList<QVariant> &block) { return block.at(2).toByteArray() == id; });
+    }
+
+    const QString name = uniqueName();
+    LocalServer server{name};
+    QSignalSpy blocks{&server, &LocalServer::signal_rawCommandReady};
+};
+
 // A program keeps opening connections to the print-data server, fifty a
 // second, and never sends a frame on them (each stays open for five
 // seconds, longer than the proving time): a sender of print data gets in
@@ -750,18 +772,11 @@ TEST(LocalServerLoad, PrintDataClientsSilentInsideTheirJobGiveWayBeforeTheCutBut
 // every slot that came free.) Once the flood goes, every slot is free.
 TEST(LocalServerLoad, PrintDataSendersGetInWhileSilentConnectionsKeepComing)
 {
-    const QString name = uniqueName();
-    LocalServer server(name);
-    server.setByteOrder(QDataStream::LittleEndian);
-    server.setCommandType(1);
-    QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
-    server.startServer();
+    PrintDataServer printData;
+    LocalServer &server = printData.server;
     ASSERT_TRUE(server.isListening());
-    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
-    const auto taken = [&](const QByteArray &id) {
-        return std::any_of(blocks.cbegin(), blocks.cend(),
-                           [&](const QList<QVariant> &block) { return block.at(2).toByteArray() == id; });
-    };
+    const QByteArray path = printData.path();
+    const auto taken = [&](const QByteArray &id) { return printData.taken(id); };
     const int slow = connectTo(path);
     ASSERT_GE(slow, 0);
     const auto closeSlow = qScopeGuard([&] { ::close(slow); });
@@ -955,18 +970,11 @@ int openDescriptorCount()
 // lasted.)
 TEST(LocalServerLoad, PrintDataSendersGetInWhileConnectionsThatNameAJobAndStallKeepComing)
 {
-    const QString name = uniqueName();
-    LocalServer server(name);
-    server.setByteOrder(QDataStream::LittleEndian);
-    server.setCommandType(1);
-    QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
-    server.startServer();
+    PrintDataServer printData;
+    LocalServer &server = printData.server;
     ASSERT_TRUE(server.isListening());
-    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
-    const auto taken = [&](const QByteArray &id) {
-        return std::any_of(blocks.cbegin(), blocks.cend(),
-                           [&](const QList<QVariant> &block) { return block.at(2).toByteArray() == id; });
-    };
+    const QByteArray path = printData.path();
+    const auto taken = [&](const QByteArray &id) { return printData.taken(id); };
     const int descriptorsBefore = openDescriptorCount();
     const int threadsBefore = LocalSocketWorker::runningConnections();
     const int header = connectTo(path);
