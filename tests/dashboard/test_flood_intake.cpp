@@ -438,6 +438,7 @@ TEST_F(FloodIntake, JobsGetThroughWhileSilentConnectionsFloodThePrintDataServer)
     ASSERT_NO_FATAL_FAILURE(all = threeQueues());
     ASSERT_NO_FATAL_FAILURE(linkJobManager());
     const QStringList descriptorsBefore = openDescriptors(pid());
+    const int threadsBefore = threadCount(pid());
     const int storedBefore = storedJobs().size();
     ConnectionFlood flood(serverPath(QStringLiteral("TalvexLaser")), 50, 60);
     ConnectionFlood linkFlood(serverPath(QStringLiteral("TalvexDriver")), 100, 30);
@@ -486,10 +487,12 @@ TEST_F(FloodIntake, JobsGetThroughWhileSilentConnectionsFloodThePrintDataServer)
                             [](const LpJobs::Stored &s) { return s.name == "Slow and steady"; }),
               1);
     EXPECT_EQ(stored.size(), sent.size() + 1) << output().right(4000).toStdString();
-    // No slot and no descriptor is left behind.
+    // No slot, no descriptor and no thread is left behind.
     EXPECT_TRUE(QTest::qWaitFor([&] { return openDescriptors(pid()).size() <= descriptorsBefore.size(); }, 60000))
         << "before the flood:\n" << descriptorsBefore.join('\n').toStdString() << "\nafter it:\n"
         << openDescriptors(pid()).join('\n').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return threadCount(pid()) <= threadsBefore; }, 60000))
+        << threadCount(pid()) << " threads after the flood, " << threadsBefore << " before it";
     expectEverySlotFree();
     ASSERT_NO_FATAL_FAILURE(expectLinkAnswers(19999));
     ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
