@@ -161,6 +161,7 @@
 #include <poll.h>
 #include <pwd.h>
 #include <string>
+#include <utility>
 #include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/socket.h>
@@ -204,7 +205,7 @@ constexpr int kKeepAliveSeconds = 20;
 // Until the job's data begins (its header is read whole first), an empty
 // data frame goes at least this often: a full dashboard gives the slot of a
 // client that named its job and then sent nothing for three seconds to a
-// newcomer.
+// newcomer, and for two seconds to one that brought more than its name.
 constexpr int kBeforeDataKeepAliveMs = 500;
 // How long the dashboard may leave the job's data unread before the
 // delivery gives up and CUPS runs the backend again for the same job.
@@ -358,15 +359,26 @@ int sendFailed(const char *user)
     return cutOff(user, std::strerror(errno));
 }
 
-bool sendFrame(int fd, const char *payload, std::size_t size, const char *command = "PrintData")
+// The bytes of one frame: its length, its command with the NUL, its data.
+std::string frameOf(const char *payload, std::size_t size, const char *command = "PrintData")
 {
     const std::size_t commandSize = std::strlen(command) + 1; // sent with its NUL
     const std::uint64_t length = commandSize + size;
-    unsigned char prefix[8];
+    std::string frame(8, '\0');
     for (int i = 0; i < 8; ++i)
-        prefix[i] = static_cast<unsigned char>(length >> (8 * i));
-    return writeAll(fd, reinterpret_cast<const char *>(prefix), sizeof prefix)
-           && writeAll(fd, command, commandSize) && writeAll(fd, payload, size);
+        frame[std::size_t(i)] = char(static_cast<unsigned char>(length >> (8 * i)));
+    frame.append(command, commandSize);
+    if (size > 0)
+        frame.append(payload, size);
+    return frame;
+}
+
+// A frame goes whole in one write: a full dashboard judges a newcomer by
+// what it finds of it as it takes the connection.
+bool sendFrame(int fd, const char *payload, std::size_t size, const char *command = "PrintData")
+{
+    const std::string frame = frameOf(payload, size, command);
+    return writeAll(fd, frame.data(), frame.size());
 }
 
 // The run of the scheduler that started this backend: its process number
@@ -1688,8 +1700,12 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         return CUPS_BACKEND_RETRY_CURRENT;
     }
     std::fprintf(stderr, "INFO: Sending the job to the Talvex dashboard\n");
-    if (!sendFrame(fd, token.data(), token.size(), "PrintJobId"))
-        return sendFailed(argv[2]);
+    // The id goes with what follows it, in one write: the job's first data
+    // (or its copies), or an empty data frame when the header is not whole
+    // after the first read. A dashboard whose every slot is held by clients
+    // that named a job and stalled gives a newcomer that brought more than
+    // its name the slot of one of them first.
+    std::string idFrame = frameOf(token.data(), token.size(), "PrintJobId");
 
     // What was read goes on at once, but for its last two bytes: they go
     // with the next read, or in the last frame.
@@ -1712,7 +1728,8 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     auto lastFrame = std::chrono::steady_clock::now(); // the id
     bool dataBegun = false;
     const auto send = [&](const char *payload, std::size_t size, const char *command) {
-        if (!sendFrame(fd, payload, size, command))
+        const std::string frame = std::exchange(idFrame, std::string()) + frameOf(payload, size, command);
+        if (!writeAll(fd, frame.data(), frame.size()))
             return false;
         lastFrame = std::chrono::steady_clock::now();
         return true;
@@ -1748,8 +1765,11 @@ int deliverJob(int argc, char *argv[], pid_t parent)
             // Nothing is held meanwhile: the header is read whole first.
             head.append(buffer.data(), std::size_t(n));
             header = readHeader(head, n == 0, titleAt);
-            if (header == Header::Undecided && head.size() < kLongestHeader)
+            if (header == Header::Undecided && head.size() < kLongestHeader) {
+                if (!idFrame.empty() && !send(nullptr, 0, "PrintData"))
+                    return sendFailed(argv[2]);
                 continue;
+            }
             structured = head.rfind("%!PS-Adobe-", 0) == 0;
             keepTail(tail, head.data(), head.size());
             // A header of comments longer than that has named no title in
@@ -1835,9 +1855,9 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         return CUPS_BACKEND_OK; // the filter's error stops the job
     }
     // Shorter than two bytes only when the whole job is.
-    if (held > 0 && !sendFrame(fd, buffer.data(), held))
+    if (held > 0 && !send(buffer.data(), held, "PrintData"))
         return sendFailed(argv[2]);
-    if (!sendFrame(fd, "\x04", 1))
+    if (!send("\x04", 1, "PrintData"))
         return sendFailed(argv[2]);
     // The connection stays open both ways until the answer: the dashboard
     // answers on it.

@@ -81,11 +81,13 @@ void sendAll(int fd, const QByteArray &bytes)
 // `held` of them open at a time (the oldest closed as a new one comes). Most
 // never speak; of every ten, one sends a byte every second, one sends the
 // head of a frame (its length and part of its command) and stalls, and one
-// closes at once.
+// closes at once. With `namesAJob`, every one names a job as it connects
+// instead (its whole first frame) and then sends nothing more.
 class ConnectionFlood
 {
 public:
-    ConnectionFlood(QString path, int everyMs, int held) : m_path(std::move(path)), m_everyMs(everyMs), m_held(held)
+    ConnectionFlood(QString path, int everyMs, int held, bool namesAJob = false)
+        : m_path(std::move(path)), m_everyMs(everyMs), m_held(held), m_namesAJob(namesAJob)
     {
         m_thread = std::thread([this] { run(); });
     }
@@ -112,7 +114,9 @@ private:
             const int fd = connectTo(m_path);
             if (fd >= 0) {
                 ++m_opened;
-                const int kind = i % 10;
+                const int kind = m_namesAJob ? -1 : i % 10;
+                if (m_namesAJob)
+                    sendAll(fd, printDataFrame("PrintJobId", "named-" + QByteArray::number(i)));
                 if (kind == 7) { // connects and closes at once
                     ::close(fd);
                 } else {
@@ -142,6 +146,7 @@ private:
     QString m_path;
     int m_everyMs;
     int m_held;
+    bool m_namesAJob;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_opened{0};
     std::thread m_thread;
@@ -149,8 +154,8 @@ private:
 
 // A sender of print data whose job comes slowly but steadily: its id as it
 // connects (again, while the server turns it away), then a part of the
-// document every `everyMs`, then the end; it waits for the answer that
-// names its delivery.
+// document every `everyMs` from its id on, then the end; it waits for the
+// answer that names its delivery.
 class SlowSender
 {
 public:
@@ -179,8 +184,10 @@ private:
         const QByteArray token = "slow-" + title;
         int fd = -1;
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        auto named = std::chrono::steady_clock::now();
         while (fd < 0 && std::chrono::steady_clock::now() < giveUp) {
             fd = connectTo(path);
+            named = std::chrono::steady_clock::now();
             if (fd >= 0 && (!sendFrame(fd, printDataFrame("PrintJobId", token)) || closedWithin(fd, 500))) {
                 ::close(fd);
                 fd = -1;
@@ -195,8 +202,12 @@ private:
         for (int p = 0; p < parts; ++p)
             body << QByteArray::number(72 + 12 * p) + " 100 moveto 0 500 rlineto 2 setlinewidth stroke\n";
         body << "showpage\n%%EOF\n" << "\x04";
+        // The time taken to see that the server kept the connection counts
+        // toward the first part's wait.
+        auto due = named;
         for (const QByteArray &part : body) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(everyMs));
+            due += std::chrono::milliseconds(everyMs);
+            std::this_thread::sleep_until(due);
             if (!sendFrame(fd, printDataFrame("PrintData", part)) || (part != "\x04" && closedWithin(fd, 0))) {
                 m_cut = true;
                 break;
@@ -224,6 +235,86 @@ private:
     std::thread m_thread;
 };
 
+// The number of threads of a process.
+int threadCount(qint64 pid)
+{
+    return int(QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// The backend run directly on a large job that is slow to start (a filter
+// before it working on its first page): the first line of the document at
+// once, the rest `startMs` later, on its standard input. A run that ends
+// before that was turned away as it came (CUPS runs the backend again at
+// once: so is it here, and the document goes again from its start).
+class SlowStartBackend
+{
+public:
+    SlowStartBackend(QString title, QByteArray document, int startMs)
+        : m_title(std::move(title)), m_document(std::move(document)), m_startMs(startMs)
+    {
+        run();
+    }
+    // Keeps it going; true once a run ended other than turned away.
+    bool poll()
+    {
+        if (m_ended)
+            return true;
+        if (!m_process || m_process->state() != QProcess::NotRunning) {
+            if (m_process && !m_restSent && m_since.elapsed() >= m_startMs) {
+                m_process->write(m_document.mid(kFirstLine));
+                m_process->closeWriteChannel();
+                m_restSent = true;
+            }
+            return false;
+        }
+        m_process->waitForFinished(0);
+        m_err += m_process->readAllStandardError();
+        m_exit = m_process->exitStatus() == QProcess::NormalExit ? m_process->exitCode() : -1;
+        const bool again = m_exit == kBackendRetry || m_exit == kBackendRetryCurrent;
+        if (!again || m_restSent) {
+            // A run that got through its slow start and failed lost its
+            // slot (or its job) on the way.
+            m_ended = true;
+            return true;
+        }
+        ++m_turnedAway;
+        run();
+        return false;
+    }
+    int exitCode() const { return m_exit; }
+    int turnedAway() const { return m_turnedAway; }
+    QByteArray err() const { return m_err; }
+
+private:
+    static constexpr int kFirstLine = 15; // "%!PS-Adobe-3.0\n": the header is not whole with it
+
+    void run()
+    {
+        m_process = std::make_unique<ChildProcess>();
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+        m_process->setProcessEnvironment(env);
+        ChildProcesses::start(*m_process,
+                              qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/dashboard/cups-backend/talvex"),
+                              backendJobArguments(m_title, QString(), m_cupsJob));
+        m_process->write(m_document.left(kFirstLine));
+        m_since.start();
+        m_restSent = false;
+    }
+
+    QString m_title;
+    QByteArray m_document;
+    int m_startMs;
+    QString m_cupsJob = nextCupsJobId();
+    std::unique_ptr<ChildProcess> m_process;
+    QElapsedTimer m_since;
+    bool m_restSent = false;
+    bool m_ended = false;
+    int m_exit = -1;
+    int m_turnedAway = 0;
+    QByteArray m_err;
+};
+
 class FloodIntake : public LpJobs::LpJobsTest
 {
 protected:
@@ -235,6 +326,31 @@ protected:
         QString file;
         int job = 0;
     };
+
+    // Every slot of the print-data server came back: as many clients as
+    // there are slots are taken (one turned away is closed at once).
+    void expectEverySlotFree()
+    {
+        std::vector<int> held;
+        for (int i = 0; i < LocalServer::kMaximumClients; ++i)
+            held.push_back(connectTo(serverPath(QStringLiteral("TalvexLaser"))));
+        QTest::qWait(500);
+        EXPECT_EQ(std::count_if(held.cbegin(), held.cend(), [](int fd) { return fd >= 0 && !closedWithin(fd, 0); }),
+                  LocalServer::kMaximumClients);
+        for (int fd : held)
+            ::close(fd);
+    }
+
+    // The fixture's queue and two more of the scheduler.
+    QStringList threeQueues()
+    {
+        QStringList all = queues;
+        for (int q = 2; q <= 3; ++q) {
+            all << QStringLiteral("TalvexFlood%1").arg(q);
+            LpSenders::addQueue(cupsd, all.last());
+        }
+        return all;
+    }
 
     // `count` jobs printed with lp at once by `senders` shells into `all`
     // the queues, every other one raw.
@@ -318,13 +434,11 @@ protected:
 // once, whole, and the dashboard holds no more descriptors than before.
 TEST_F(FloodIntake, JobsGetThroughWhileSilentConnectionsFloodThePrintDataServer)
 {
-    QStringList all = queues;
-    for (int q = 2; q <= 3; ++q) {
-        all << QStringLiteral("TalvexFlood%1").arg(q);
-        ASSERT_NO_FATAL_FAILURE(LpSenders::addQueue(cupsd, all.last()));
-    }
+    QStringList all;
+    ASSERT_NO_FATAL_FAILURE(all = threeQueues());
     ASSERT_NO_FATAL_FAILURE(linkJobManager());
     const QStringList descriptorsBefore = openDescriptors(pid());
+    const int threadsBefore = threadCount(pid());
     const int storedBefore = storedJobs().size();
     ConnectionFlood flood(serverPath(QStringLiteral("TalvexLaser")), 50, 60);
     ConnectionFlood linkFlood(serverPath(QStringLiteral("TalvexDriver")), 100, 30);
@@ -373,23 +487,90 @@ TEST_F(FloodIntake, JobsGetThroughWhileSilentConnectionsFloodThePrintDataServer)
                             [](const LpJobs::Stored &s) { return s.name == "Slow and steady"; }),
               1);
     EXPECT_EQ(stored.size(), sent.size() + 1) << output().right(4000).toStdString();
-    // No slot and no descriptor is left behind.
+    // No slot, no descriptor and no thread is left behind.
     EXPECT_TRUE(QTest::qWaitFor([&] { return openDescriptors(pid()).size() <= descriptorsBefore.size(); }, 60000))
         << "before the flood:\n" << descriptorsBefore.join('\n').toStdString() << "\nafter it:\n"
         << openDescriptors(pid()).join('\n').toStdString();
-    // Every slot came back: as many clients as there are slots are taken
-    // (one turned away is closed at once).
-    std::vector<int> held;
-    for (int i = 0; i < LocalServer::kMaximumClients; ++i)
-        held.push_back(connectTo(serverPath(QStringLiteral("TalvexLaser"))));
-    QTest::qWait(500);
-    EXPECT_EQ(std::count_if(held.cbegin(), held.cend(), [](int fd) { return fd >= 0 && !closedWithin(fd, 0); }),
-              LocalServer::kMaximumClients);
-    for (int fd : held)
-        ::close(fd);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return threadCount(pid()) <= threadsBefore; }, 60000))
+        << threadCount(pid()) << " threads after the flood, " << threadsBefore << " before it";
+    expectEverySlotFree();
     ASSERT_NO_FATAL_FAILURE(expectLinkAnswers(19999));
     ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the flood"));
+}
+
+// A flood of connections to the print-data server, twenty a second, each
+// naming a job and then sending nothing more (each open for three seconds),
+// while nine lp run at once into three queues, and the backend is run
+// directly on a large job that is slow to start: the jobs are completed in
+// CUPS and stored once, whole, while it lasts, well within the time a job
+// turned away again and again would take; the slow one keeps its slot
+// through its slow start. Afterwards the dashboard holds no more
+// descriptors nor threads than before, and its server takes as many
+// clients as it has slots. (Each stalled one gave way only once it had aged
+// past the proving time, the flood took nearly every slot that came free,
+// and the jobs were turned away again and again for as long as it lasted.)
+TEST_F(FloodIntake, JobsGetThroughWhileConnectionsThatNameAJobAndStallKeepComing)
+{
+    QStringList all;
+    ASSERT_NO_FATAL_FAILURE(all = threeQueues());
+    const QStringList descriptorsBefore = openDescriptors(pid());
+    const int threadsBefore = threadCount(pid());
+    const int storedBefore = storedJobs().size();
+    // Some megabytes of comments in its first page: the data comes in many frames.
+    QByteArray large = pagesOfLines({3, 2}, "Large and slow to start");
+    const QByteArray filler = "% " + QByteArray(98, 'x') + "\n";
+    large.insert(large.indexOf("%%Page: 1 1\n") + 12, filler.repeated(30000));
+    const QString largeFile = writeFile(QStringLiteral("large.ps"), large);
+    ConnectionFlood flood(serverPath(QStringLiteral("TalvexLaser")), 50, 60, true);
+    QTest::qWait(LocalServer::kProvingTime + 2000); // every slot taken by the flood, in waves
+    QElapsedTimer since;
+    since.start();
+    SlowStartBackend slowStart(QStringLiteral("Large and slow to start"), large, 6000);
+    const QList<Sent> sent = printBurst(all, 9, 3, QStringLiteral("Named flood"));
+    ASSERT_FALSE(HasFatalFailure());
+    while ((!allEnded(sent) || !slowStart.poll()) && since.elapsed() < 90000)
+        QTest::qWait(100);
+    std::cout << "the jobs ended " << since.elapsed() / 1000 << " s after they were printed; " << flood.opened()
+              << " connections opened; the slow one was turned away " << slowStart.turnedAway() << " times"
+              << std::endl;
+    int turnedAway = 0;
+    for (const Sent &job : sent)
+        turnedAway += jobLogText(job.job).count(QLatin1String("did not take the job"));
+    std::cout << turnedAway << " deliveries of lp turned away" << std::endl;
+    EXPECT_TRUE(allEnded(sent)) << "the flood kept the jobs out";
+    EXPECT_LT(since.elapsed(), 60000) << "the jobs were turned away again and again";
+    EXPECT_EQ(slowStart.exitCode(), kBackendOk)
+        << "the job slow to start lost its slot, or was kept out:\n" << slowStart.err().toStdString();
+    for (const Sent &job : sent) {
+        if (jobState(job.job) <= IPP_JSTATE_STOPPED)
+            std::cout << job.title.toStdString() << " still waits:\n" << jobLogText(job.job).right(3000).toStdString()
+                      << std::endl;
+    }
+    flood.stop();
+    for (const Sent &job : sent)
+        ASSERT_EVENTUALLY(jobState(job.job) > IPP_JSTATE_STOPPED, 300000)
+            << job.title.toStdString() << "\n" << jobLogText(job.job).toStdString();
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000);
+    ASSERT_EVENTUALLY(storedJobs().size() >= storedBefore + sent.size() + 1, 120000)
+        << output().right(4000).toStdString();
+    const auto stored = storedJobs().mid(storedBefore);
+    expectStoredOnceWhole(sent, stored);
+    QList<LpJobs::Stored> slow;
+    std::copy_if(stored.cbegin(), stored.cend(), std::back_inserter(slow),
+                 [](const LpJobs::Stored &s) { return s.name == "Large and slow to start"; });
+    ASSERT_EQ(slow.size(), 1);
+    EXPECT_EQ(linesPerPage(slow.first().drawing), (QList<int>{3, 2}));
+    EXPECT_EQ(gsPageCount(largeFile), 2);
+    EXPECT_EQ(stored.size(), sent.size() + 1) << output().right(4000).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return openDescriptors(pid()).size() <= descriptorsBefore.size(); }, 60000))
+        << "before the flood:\n" << descriptorsBefore.join('\n').toStdString() << "\nafter it:\n"
+        << openDescriptors(pid()).join('\n').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return threadCount(pid()) <= threadsBefore; }, 60000))
+        << threadCount(pid()) << " threads after the flood, " << threadsBefore << " before it";
+    expectEverySlotFree();
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    expectPrintAndLinkWork(QStringLiteral("After the named flood"));
 }
 
 // Clients of the print-data server that named a job and then sent nothing
@@ -407,11 +588,8 @@ TEST_F(FloodIntake, JobsGetThroughWhileSilentConnectionsFloodThePrintDataServer)
 // conversion of every later one until the cut of their silence, a minute.)
 TEST_F(FloodIntake, JobsGetInAtOnceWhileClientsThatNamedAJobAndStalledHoldEverySlot)
 {
-    QStringList all = queues;
-    for (int q = 2; q <= 3; ++q) {
-        all << QStringLiteral("TalvexFlood%1").arg(q);
-        ASSERT_NO_FATAL_FAILURE(LpSenders::addQueue(cupsd, all.last()));
-    }
+    QStringList all;
+    ASSERT_NO_FATAL_FAILURE(all = threeQueues());
     const QStringList descriptorsBefore = openDescriptors(pid());
     const int storedBefore = storedJobs().size();
     std::vector<int> stalled;

@@ -5,6 +5,7 @@
 #include "common/utilities/networking/localsocketworker.h"
 #include "common/utilities/networking/socket.h"
 
+#include <QDataStream>
 #include <QDebug>
 #include <QEvent>
 #include <QFile>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <utility>
 #include <fcntl.h>
@@ -36,6 +38,31 @@ bool hasSentAlready(quintptr socketDescriptor)
         peeked = ::recv(int(socketDescriptor), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
     } while (peeked < 0 && errno == EINTR);
     return peeked > 0;
+}
+
+// Whether the peer of a raw connection just accepted brought its business
+// with it (a frame's length comes first, in the byte order given): more
+// than its first frame (a sender of print data names its job and sends what
+// follows at once), or a whole question for the outcome of a job taken (a
+// sender asks so on a connection of its own). A client that only names a
+// job brings its first frame alone.
+bool broughtItsBusiness(quintptr socketDescriptor, int byteOrder)
+{
+    char bytes[1024];
+    ssize_t peeked = 0;
+    do {
+        peeked = ::recv(int(socketDescriptor), bytes, sizeof bytes, MSG_PEEK | MSG_DONTWAIT);
+    } while (peeked < 0 && errno == EINTR);
+    if (peeked < 8)
+        return false;
+    quint64 length = 0;
+    for (int i = 0; i < 8; ++i)
+        length = (length << 8) | quint8(bytes[byteOrder == QDataStream::LittleEndian ? 7 - i : i]);
+    const quint64 after = quint64(peeked) - 8;
+    if (length < after)
+        return true;
+    static constexpr char question[] = "PrintJobOutcome"; // its NUL ends the command
+    return length == after && length > sizeof question && std::memcmp(bytes + 8, question, sizeof question) == 0;
 }
 
 int openReserveDescriptor()
@@ -178,7 +205,9 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
             return;
         }
         const bool sentAsItCame = m_commandType == 1 && hasSentAlready(socketDescriptor);
-        if (!m_clientSlots.tryAcquire() && !handOverSilentClientSlot(sentAsItCame)) {
+        if (!m_clientSlots.tryAcquire()
+            && !handOverSilentClientSlot(sentAsItCame,
+                                         sentAsItCame && broughtItsBusiness(socketDescriptor, m_byteOrder))) {
             qDebug() << "Local Server Out of sockets";
             if (slotComesFreeSoon())
                 tellToLinkAgain(socketDescriptor);
@@ -388,7 +417,7 @@ void LocalServer::tellToLinkAgain(quintptr socketDescriptor)
     } while (sent < 0 && errno == EINTR);
 }
 
-bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent)
+bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBroughtItsBusiness)
 {
     const qint64 interval = Socket::inactivityInterval();
     LocalSocketWorker *chosen = nullptr;
@@ -404,14 +433,33 @@ bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent)
         // So is one that named its job and then stalled: held until the
         // cut inside a transfer, ten such holders kept every print job out
         // for forty seconds.
-        needed = qMin<qint64>(interval, kProvingTime);
+        // A newcomer that brought its business as it came (the job after
+        // its name, or a question for a job's outcome) does not wait even
+        // that long for one that named a job and has sent no byte since for
+        // several of the empty frames a sender sends until its data begins:
+        // a flood of such holders, each taken over by the next as it aged
+        // past the proving time, took nearly every slot that came free (they
+        // come far more often than senders do), and kept the senders out for
+        // as long as it lasted.
+        const qint64 proving = qMin<qint64>(interval, kProvingTime);
+        const qint64 named = qMin<qint64>(proving, kNamedSilenceTime);
+        needed = proving;
         for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
             const ConnectionProgress &progress = *it.value().progress;
-            if ((progress.frameDelivered.load() && !sentOnlyItsFirstFrame(progress)) || progress.idleFor() < needed)
+            const bool onlyNamed = sentOnlyItsFirstFrame(progress);
+            if (progress.frameDelivered.load() && !onlyNamed)
+                continue;
+            qint64 givesWayAfter = -1;
+            if (progress.idleFor() >= proving)
+                givesWayAfter = proving;
+            else if (newcomerBroughtItsBusiness && onlyNamed && progress.silentFor() >= named)
+                givesWayAfter = named;
+            if (givesWayAfter < 0)
                 continue;
             if (!chosen || it.value().admitted > chosenClient->admitted) {
                 chosen = it.key();
                 chosenClient = &it.value();
+                needed = givesWayAfter;
             }
         }
         // Connections opened faster than they age past the proving time (a

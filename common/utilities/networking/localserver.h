@@ -43,7 +43,10 @@ class LocalSocketWorker;
 //   time goes first (of those, the one that came last): a sender of print
 //   data sends its first frame as it connects. So does one that sent its
 //   first frame and since then only empty ones (a sender sends its data
-//   next, and an empty frame every half second until then). Failing that, a
+//   next, and an empty frame every half second until then); a newcomer
+//   that brought its business as it came (more than its first frame, or a
+//   whole question for a job's outcome) takes the slot of such a one as soon
+//   as it has sent no byte at all for the named-silence time. Failing that, a
 //   client that has sent no whole frame for the first-frame time (of those,
 //   the one
 //   silent longest; for a newcomer that sent bytes as it connected, for a
@@ -118,6 +121,11 @@ public:
     // its slot against a newcomer when none has gone so for the proving
     // time (connections that keep coming and never send a frame).
     static constexpr int kFirstFrameTime = 1000;
+    // On a raw server, how long a client that named a job and has sent no
+    // byte since (not even the empty frame a sender sends every half second
+    // until its data begins) keeps its slot against a newcomer that brought
+    // its business as it came.
+    static constexpr int kNamedSilenceTime = 2000;
     // How long the server may be out of reach (it cannot listen at its
     // name, or another program serves at its socket file) before that is
     // told: a predecessor that is ending frees the name within moments.
@@ -173,7 +181,9 @@ private:
     // for the inactivity interval, and hands its slot over; false when none
     // is. `newcomerHasSent`: the client to be taken sent bytes as it
     // connected (on a raw server, a sender of print data does).
-    bool handOverSilentClientSlot(bool newcomerHasSent);
+    // `newcomerBroughtItsBusiness`: it brought more than its first frame as
+    // it came, or a whole question for the outcome of a job.
+    bool handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBroughtItsBusiness);
     // Whether a slot is given up to a newcomer within the proving time (a
     // client turned away now then gets in when it tries again).
     bool slotComesFreeSoon() const;

@@ -180,12 +180,16 @@ void Socket::write(QString command, QByteArray data)
     QIODevice *dev = device();
     if (!dev)
         return;
-    if (!dev->isWritable()) {
+    // A link being made again (its server turned it away for now) may
+    // still look writable: the one turned away is open until the new one
+    // is made. Written to that, a command was lost unsent.
+    const bool connecting = deviceConnecting();
+    if (!dev->isWritable() || connecting) {
         // A link still being made (its server's queue was full) is not
         // writable yet: what is written meanwhile waits for it, and goes
         // as it is made. Dropped here, it was lost unsent while its writer
         // had been told it went.
-        if (!deviceConnecting())
+        if (!connecting)
             return;
         const QByteArray frame = buildFrame(command, data);
         m_bytesBeforeConnect += quint64(frame.size());

@@ -37,6 +37,7 @@
 #include <csignal>
 #include <unistd.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1200,6 +1201,59 @@ struct FullBacklog {
     }
 };
 
+// A plain server at a path that turns the links it takes away for now (the
+// notice of a slot coming free, then the close), `turnAway` of them (every
+// one when negative), and keeps the next one.
+struct TurningAwayServer {
+    explicit TurningAwayServer(QString at, int turnAway) : path(std::move(at))
+    {
+        const struct sockaddr_un address = addressOf(path);
+        listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        listening = listener >= 0
+            && ::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+            && ::listen(listener, 16) == 0;
+        if (!listening)
+            return;
+        thread = std::thread([this, turnAway] {
+            while (!done.load() && taken.load() < 0) {
+                pollfd watched{listener, POLLIN, 0};
+                if (::poll(&watched, 1, 50) != 1)
+                    continue;
+                const int link = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+                if (link < 0)
+                    continue;
+                if (turnAway >= 0 && turnedAway.load() == turnAway) {
+                    taken = link;
+                    break;
+                }
+                const char notice[8] = {};
+                ::send(link, notice, sizeof notice, MSG_NOSIGNAL);
+                ::close(link);
+                ++turnedAway;
+            }
+        });
+    }
+    ~TurningAwayServer()
+    {
+        done = true;
+        if (thread.joinable())
+            thread.join();
+        if (taken.load() >= 0)
+            ::close(taken.load());
+        if (listener >= 0)
+            ::close(listener);
+        QFile::remove(path);
+    }
+
+    QString path;
+    int listener = -1;
+    bool listening = false;
+    std::atomic<bool> done{false};
+    std::atomic<int> turnedAway{0};
+    std::atomic<int> taken{-1}; // the link kept
+    std::thread thread;
+};
+
 // Reads what arrives on the descriptor until the time is out or the size is reached.
 QByteArray readUpTo(int fd, int size, int milliseconds)
 {
@@ -1292,36 +1346,9 @@ TEST(LocalSocketWorker, ALinkThatAFullServerNeverTakesIsTheLinkError)
 TEST(LocalSocketWorker, ALinkTurnedAwayForNowAgainAndAgainIsTheLinkErrorInTime)
 {
     const QString name = uniqueName();
-    const QString path = LocalSocketPath::fullPath(name);
-    const struct sockaddr_un address = addressOf(path);
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(listener, 0);
-    const auto closeListener = qScopeGuard([&] {
-        ::close(listener);
-        QFile::remove(path);
-    });
-    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 16), 0);
-    std::atomic<bool> done{false};
-    std::atomic<int> turnedAway{0};
-    std::thread server([&] {
-        while (!done.load()) {
-            pollfd watched{listener, POLLIN, 0};
-            if (::poll(&watched, 1, 50) != 1)
-                continue;
-            const int link = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-            if (link < 0)
-                continue;
-            const char notice[8] = {};
-            ::send(link, notice, sizeof notice, MSG_NOSIGNAL);
-            ::close(link);
-            ++turnedAway;
-        }
-    });
-    const auto stop = qScopeGuard([&] {
-        done = true;
-        server.join();
-    });
+    TurningAwayServer server(LocalSocketPath::fullPath(name), -1);
+    ASSERT_TRUE(server.listening);
+    std::atomic<int> &turnedAway = server.turnedAway;
 
     LocalSocketWorker worker;
     QSignalSpy quit(&worker, &LocalSocketWorker::signal_showErrorAndQuit);
@@ -1339,4 +1366,47 @@ TEST(LocalSocketWorker, ALinkTurnedAwayForNowAgainAndAgainIsTheLinkErrorInTime)
     const int links = turnedAway.load();
     QTest::qWait(3 * LocalSocket::kLinkAgainPauseMilliseconds);
     EXPECT_EQ(turnedAway.load(), links) << "still linking after the link error";
+}
+
+// A server that turns the first links away for now (the notice of a slot
+// coming free, then the close) and takes the third: the commands written
+// before the first was turned away and those written while the link waited
+// to be made again all arrive on the link taken, in order. (One written in
+// the pause before the link was made again went to the link turned away and
+// was lost: a job manager started while the dashboard's slots were full
+// waited for an answer that never came.)
+TEST(LocalSocketWorker, CommandsWrittenWhileALinkTurnedAwayIsMadeAgainArriveOnTheLinkTaken)
+{
+    const QString name = uniqueName();
+    TurningAwayServer server(LocalSocketPath::fullPath(name), 2);
+    ASSERT_TRUE(server.listening);
+    std::atomic<int> &turnedAway = server.turnedAway;
+    std::atomic<int> &taken = server.taken;
+
+    LocalSocketWorker worker;
+    QSignalSpy quit(&worker, &LocalSocketWorker::signal_showErrorAndQuit);
+    QSignalSpy connected(&worker, &LocalSocketWorker::signal_connected);
+    worker.connectToServer(name, 0, 0);
+    ASSERT_TRUE(connected.count() > 0 || connected.wait(10000));
+    EXPECT_TRUE(worker.write("7", QVariant(1)));
+    ASSERT_EVENTUALLY(turnedAway.load() >= 1, 10000);
+    // Inside the pause before the link is made again, and once more while
+    // the second is made and turned away.
+    QTest::qWait(LocalSocket::kLinkAgainPauseMilliseconds / 5);
+    EXPECT_TRUE(worker.write("7", QVariant(2)));
+    ASSERT_EVENTUALLY(turnedAway.load() >= 2, 10000);
+    QTest::qWait(LocalSocket::kLinkAgainPauseMilliseconds / 5);
+    EXPECT_TRUE(worker.write("7", QVariant(3)));
+    ASSERT_EVENTUALLY(taken.load() >= 0, 10000);
+    QByteArray expected;
+    for (int i = 1; i <= 3; ++i)
+        expected += Socket::buildFrame("7", Socket::serializeArguments({QVariant(i)}));
+    QByteArray received;
+    QDeadlineTimer deadline(10000);
+    while (received.size() < expected.size() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        received += readUpTo(taken.load(), expected.size() - received.size(), 50);
+    }
+    EXPECT_EQ(received.toHex().toStdString(), expected.toHex().toStdString());
+    EXPECT_EQ(quit.count(), 0);
 }

@@ -13,6 +13,7 @@
 #include "common/utilities/networking/socket.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -26,6 +27,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <iostream>
 #include <memory>
 #include <poll.h>
@@ -739,6 +741,28 @@ TEST(LocalServerLoad, PrintDataClientsSilentInsideTheirJobGiveWayBeforeTheCutBut
     EXPECT_EQ(closedSilent(), LocalServer::kMaximumClients - 1);
 }
 
+// A print-data server (raw frames, little-endian) listening at a name of
+// its own, and the frames it delivered.
+struct PrintDataServer {
+    PrintDataServer()
+    {
+        server.setByteOrder(QDataStream::LittleEndian);
+        server.setCommandType(1);
+        server.startServer();
+    }
+    QByteArray path() const { return QFile::encodeName(LocalSocketPath::fullPath(name)); }
+    // Whether a frame carrying `id` was delivered.
+    bool taken(const QByteArray &id) const
+    {
+        return std::any_of(blocks.cbegin(), blocks.cend(),
+                           [&](const QList<QVariant> &block) { return block.at(2).toByteArray() == id; });
+    }
+
+    const QString name = uniqueName();
+    LocalServer server{name};
+    QSignalSpy blocks{&server, &LocalServer::signal_rawCommandReady};
+};
+
 // A program keeps opening connections to the print-data server, fifty a
 // second, and never sends a frame on them (each stays open for five
 // seconds, longer than the proving time): a sender of print data gets in
@@ -748,18 +772,11 @@ TEST(LocalServerLoad, PrintDataClientsSilentInsideTheirJobGiveWayBeforeTheCutBut
 // every slot that came free.) Once the flood goes, every slot is free.
 TEST(LocalServerLoad, PrintDataSendersGetInWhileSilentConnectionsKeepComing)
 {
-    const QString name = uniqueName();
-    LocalServer server(name);
-    server.setByteOrder(QDataStream::LittleEndian);
-    server.setCommandType(1);
-    QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
-    server.startServer();
+    PrintDataServer printData;
+    LocalServer &server = printData.server;
     ASSERT_TRUE(server.isListening());
-    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
-    const auto taken = [&](const QByteArray &id) {
-        return std::any_of(blocks.cbegin(), blocks.cend(),
-                           [&](const QList<QVariant> &block) { return block.at(2).toByteArray() == id; });
-    };
+    const QByteArray path = printData.path();
+    const auto taken = [&](const QByteArray &id) { return printData.taken(id); };
     const int slow = connectTo(path);
     ASSERT_GE(slow, 0);
     const auto closeSlow = qScopeGuard([&] { ::close(slow); });
@@ -930,6 +947,128 @@ TEST(LocalServerLoad, PrintDataClientsThatNameAJobAndStallGiveWayAtOnce)
     EXPECT_FALSE(closedByPeer(asking, 0)) << "a question waiting for the busy receiver lost its slot";
     busy = false;
     ASSERT_EVENTUALLY(taken("question"), 10000);
+}
+
+// The descriptors this process holds open.
+int openDescriptorCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+// A program keeps opening connections to the print-data server, twenty a
+// second, each naming a job and then sending nothing more (each stays open
+// for five seconds): a sender that brings its job as it connects, and one
+// that asks for the outcome of one, gets in within three tries two seconds
+// apart (the backend's pause before it tries again), time after time, while
+// one whose header is still coming (an empty frame every half second, as the
+// backend sends until its data begins) and one sending its job a few bytes a
+// second keep their slots all along. Once the flood goes, the server holds
+// no more descriptors nor connection threads than before it, and takes as
+// many clients as it has slots. (Each stalled one gave way only once it had
+// aged past the proving time, to whichever newcomer came next: nearly always
+// one of the flood, and the senders were turned away for as long as it
+// lasted.)
+TEST(LocalServerLoad, PrintDataSendersGetInWhileConnectionsThatNameAJobAndStallKeepComing)
+{
+    PrintDataServer printData;
+    LocalServer &server = printData.server;
+    ASSERT_TRUE(server.isListening());
+    const QByteArray path = printData.path();
+    const auto taken = [&](const QByteArray &id) { return printData.taken(id); };
+    const int descriptorsBefore = openDescriptorCount();
+    const int threadsBefore = LocalSocketWorker::runningConnections();
+    const int header = connectTo(path);
+    const int slow = connectTo(path);
+    ASSERT_GE(header, 0);
+    ASSERT_GE(slow, 0);
+    sendSome(header, rawFrame("PrintJobId", "header"));
+    sendSome(slow, rawFrame("PrintJobId", "slow") + rawFrame("PrintData", "%!PS-Adobe-3.0\n"));
+    ASSERT_EVENTUALLY(taken("header") && taken("slow"), 10000);
+
+    std::atomic<bool> done{false};
+    std::atomic<int> opened{0};
+    std::thread flood([&] {
+        std::deque<std::pair<int, std::chrono::steady_clock::time_point>> open;
+        for (int i = 0; !done.load(); ++i) {
+            const auto now = std::chrono::steady_clock::now();
+            const int fd = connectTo(path);
+            if (fd >= 0) {
+                ++opened;
+                sendSome(fd, rawFrame("PrintJobId", "stalled" + QByteArray::number(i)));
+                open.emplace_back(fd, now);
+            }
+            while (!open.empty() && now - open.front().second > std::chrono::seconds(5)) {
+                ::close(open.front().first);
+                open.pop_front();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        for (const auto &client : open)
+            ::close(client.first);
+    });
+    std::thread signsOfLife([&] {
+        for (int i = 0; !done.load(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            sendSome(header, rawFrame("PrintData", QByteArray()));
+            if (i % 2 == 1)
+                sendSome(slow, rawFrame("PrintData", "72 72 moveto\n"));
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        for (std::thread *thread : {&flood, &signsOfLife}) {
+            if (thread->joinable())
+                thread->join();
+        }
+        ::close(header);
+        ::close(slow);
+    });
+    QTest::qWait(LocalServer::kProvingTime + 2000);
+    ASSERT_EQ(server.freeClientSlots(), 0);
+    for (int job = 0; job < 8; ++job) {
+        SCOPED_TRACE(job);
+        const QByteArray id = "job" + QByteArray::number(job);
+        const bool asks = job % 2 == 1; // on a connection of its own, as the backend asks
+        int tries = 0;
+        while (!taken(id) && tries < 3) {
+            if (tries++ > 0)
+                QTest::qWait(2000);
+            const int sender = connectTo(path);
+            ASSERT_GE(sender, 0);
+            sendSome(sender, asks ? rawFrame("PrintJobOutcome", id)
+                                  : rawFrame("PrintJobId", id) + rawFrame("PrintData", "%!PS-Adobe-3.0\n")
+                                        + rawFrame("PrintData", "\x04"));
+            (void)QTest::qWaitFor([&] { return taken(id) || closedByPeer(sender, 0); }, 3000);
+            ::close(sender);
+        }
+        EXPECT_TRUE(taken(id)) << "a sender that brought its " << (asks ? "question" : "job") << " was turned away "
+                               << tries << " times";
+        EXPECT_FALSE(closedByPeer(header, 0)) << "a sender whose header was still coming lost its slot";
+        EXPECT_FALSE(closedByPeer(slow, 0)) << "a slow but steady sender lost its slot";
+    }
+    std::cout << opened.load() << " connections of the flood" << std::endl;
+    done = true;
+    flood.join();
+    signsOfLife.join();
+    EXPECT_FALSE(closedByPeer(header, 0));
+    EXPECT_FALSE(closedByPeer(slow, 0));
+    ::shutdown(header, SHUT_RDWR);
+    ::shutdown(slow, SHUT_RDWR);
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 15000);
+    ASSERT_EVENTUALLY_EQ(LocalSocketWorker::runningConnections(), threadsBefore, 15000);
+    // The two holders' own descriptors are still open here.
+    ASSERT_EVENTUALLY(openDescriptorCount() <= descriptorsBefore + 2, 15000);
+    std::vector<int> after;
+    for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
+        after.push_back(connectTo(path));
+        sendSome(after.back(), rawFrame("PrintJobId", "after" + QByteArray::number(i)));
+    }
+    const auto closeAfter = qScopeGuard([&] {
+        for (int fd : after)
+            ::close(fd);
+    });
+    ASSERT_EVENTUALLY(taken("after" + QByteArray::number(LocalServer::kMaximumClients - 1)), 10000);
+    EXPECT_EQ(std::count_if(after.cbegin(), after.cend(), [](int fd) { return closedByPeer(fd, 0); }), 0);
 }
 
 // Sends a command "2" whose one argument is a text of the given number of
