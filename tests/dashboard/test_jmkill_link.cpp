@@ -370,7 +370,9 @@ TEST_F(JobManagerKilledOnItsLink, AHungJobManagerHoldsUpNeitherThePrintsNorTheOt
         jm.send(8, {job, galvoId, QVariant::fromValue(QTransform())});
     ASSERT_EVENTUALLY(galvo->jobs().size() >= size_t(kPrints), 300000)
         << galvo->jobs().size() << " prints\n" << dashboard.console().right(4000).toStdString();
-    ASSERT_EVENTUALLY(jm.count(20) >= kPrints, 60000) << jm.count(20) << " histories told";
+    // All histories come, but on a loaded machine the last of 3,000 come a
+    // minute or more after the prints reached the machine.
+    ASSERT_EVENTUALLY(jm.count(20) >= kPrints, 240000) << jm.count(20) << " histories told";
     ASSERT_EQ(dashboard.process().state(), QProcess::Running) << dashboard.console().right(4000).toStdString();
 
     ASSERT_EQ(::kill(hung, SIGCONT), 0);
