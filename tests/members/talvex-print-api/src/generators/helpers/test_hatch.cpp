@@ -509,15 +509,22 @@ TEST(HatchLines, HeldContoursOverManyBlocksCopyAndReadBack)
     for (uint64_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::shuffle(order.begin(), order.end(), rng);
-    hatch::HeldContours copied;
-    copied.reserve_points(5000);
-    for (uint64_t i : order)
-        copied.add_copy(held, i);
-    BezierPath read;
-    for (uint64_t n = 0; n < order.size(); ++n) {
-        copied.read(n, read);
-        ASSERT_EQ(read, paths[order[n]]) << n;
-        ASSERT_EQ(copied.elements(n), paths[order[n]].size());
+    uint64_t total = 0;
+    for (const BezierPath& p : paths)
+        total += p.size();
+    // Room asked for ahead: less than all, all of it exactly, a little.
+    for (const uint64_t room : {uint64_t(5000), total, uint64_t(3)}) {
+        SCOPED_TRACE(room);
+        hatch::HeldContours copied;
+        copied.reserve_points(room);
+        for (uint64_t i : order)
+            copied.add_copy(held, i);
+        BezierPath read;
+        for (uint64_t n = 0; n < order.size(); ++n) {
+            copied.read(n, read);
+            ASSERT_EQ(read, paths[order[n]]) << n;
+            ASSERT_EQ(copied.elements(n), paths[order[n]].size());
+        }
     }
     EXPECT_FALSE(held.all_points());
     EXPECT_EQ(held.take_paths(), paths);
