@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -670,11 +671,23 @@ TEST_F(HatchOrder, LargePrintFileComesBackWholeEachTimeItIsAskedFor)
     std::sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
         return std::tie(a.first.X, a.first.Y, a.second.X, a.second.Y) < std::tie(b.first.X, b.first.Y, b.second.X, b.second.Y);
     });
-    const char* old_tmpdir = std::getenv("TMPDIR");
-    const std::string saved = old_tmpdir ? old_tmpdir : "";
     char made[] = "/tmp/talvex-test-kept-XXXXXX";
     ASSERT_NE(mkdtemp(made), nullptr);
     const std::filesystem::path dir = made;
+    // The folder goes, and the caller's temporary folder comes back, however the test ends.
+    struct Restore {
+        std::filesystem::path dir;
+        std::optional<std::string> tmpdir;
+        ~Restore()
+        {
+            if (tmpdir)
+                setenv("TMPDIR", tmpdir->c_str(), 1);
+            else
+                unsetenv("TMPDIR");
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    } restore{dir, std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt};
     const auto text = [](const CApiResult& r) {
         return r.data ? std::string(reinterpret_cast<const char*>(r.data), r.len) : std::string();
     };
@@ -709,11 +722,6 @@ TEST_F(HatchOrder, LargePrintFileComesBackWholeEachTimeItIsAskedFor)
         else
             EXPECT_TRUE(body == first_file);
     }
-    if (old_tmpdir)
-        setenv("TMPDIR", saved.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace
