@@ -49,17 +49,23 @@ char* alloc_optional_cstring(const std::optional<std::string>& text)
     return alloc_cstring(text ? std::string_view(*text) : std::string_view());
 }
 
-uint8_t* alloc_carray(const uint8_t* bytes, size_t length)
+uint8_t* alloc_carray_unfilled(size_t length)
 {
     auto* block = static_cast<uint8_t*>(allocate_block(length + 1));
-    if (length)
-        std::memcpy(block, bytes, length);
     block[length] = 0;
     if (!MemoryRegistry::instance().record(block, MemoryRegistry::Kind::ByteArray, length)) {
         print_line(kRegistryLockMessage);
         std::free(block);
         return nullptr;
     }
+    return block;
+}
+
+uint8_t* alloc_carray(const uint8_t* bytes, size_t length)
+{
+    uint8_t* block = alloc_carray_unfilled(length);
+    if (block && length)
+        std::memcpy(block, bytes, length);
     return block;
 }
 

@@ -21,6 +21,9 @@ char* alloc_optional_cstring(const std::optional<std::string>& text);
 // Copies the bytes and one zero byte into a new recorded block.
 uint8_t* alloc_carray(const uint8_t* bytes, size_t length);
 inline uint8_t* alloc_carray(const std::vector<uint8_t>& bytes) { return alloc_carray(bytes.data(), bytes.size()); }
+// A new recorded block of `length` bytes for the caller to fill, and one zero
+// byte after them.
+uint8_t* alloc_carray_unfilled(size_t length);
 
 // Text up to the first zero byte with invalid UTF-8 replaced; a null pointer
 // gives nothing.

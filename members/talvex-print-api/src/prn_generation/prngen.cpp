@@ -53,7 +53,7 @@ bool PrnGen::run_step()
     }
     auto& outcome = std::get<GenerationOutcome>(r);
     if (outcome.ok())
-        stored_ = Outcome{Outcome::Kind::PrintFile, std::move(outcome).value(), {}};
+        stored_ = Outcome{Outcome::Kind::PrintFile, KeptPrintFile(std::move(outcome).value()), {}};
     else
         stored_ = Outcome{Outcome::Kind::Error, {}, outcome.take_error()};
     // The finished task still holds the job (drawings, pictures, settings):

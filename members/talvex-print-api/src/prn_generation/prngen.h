@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "members/talvex-print-api/src/prn_generation/kept_print_file.h"
 #include "members/talvex-print-api/src/prn_generation/yielding_generator.h"
 
 namespace talvex {
@@ -18,7 +19,7 @@ public:
     struct Outcome {
         enum class Kind { PrintFile, Error, Aborted };
         Kind kind = Kind::Error;
-        Bytes bytes;
+        KeptPrintFile file;
         std::string text;
     };
 

@@ -1168,13 +1168,13 @@ Status repeated_pattern_lines_each(const std::vector<HeldContours>& groups, cons
     std::vector<PackedLines> held;
     if (auto st = packed_lines(groups, pattern, resolution, held); !st)
         return st;
+    // The last pass lets go of each group's lines as they are read.
     for (uint16_t p = 0; p < passes; ++p)
-        for (PackedLines& lines : held) {
-            if (auto st = lines.each_piece(kLinePieceElements, take); !st)
+        for (PackedLines& lines : held)
+            if (auto st = p + 1 == passes ? lines.take_pieces(kLinePieceElements, take)
+                                          : lines.each_piece(kLinePieceElements, take);
+                !st)
                 return st;
-            if (p + 1 == passes)
-                lines.clear();
-        }
     return {};
 }
 
@@ -1209,14 +1209,16 @@ Status sorted_pattern_lines_each(const std::vector<HeldContours>& groups, const 
             continue;
         const size_t g = entry.index % held.size();
         join.begin();
+        // Its last use lets go of its lines as they are read.
+        const bool last = --uses[g] == 0;
         if (entry.orientation && entry.orientation->kind == path::PathOrientation::Reversed) {
-            if (auto st = held[g].each_reversed(add); !st)
+            if (auto st = last ? held[g].take_each_reversed(add) : held[g].each_reversed(add); !st)
                 return st;
+        } else if (last) {
+            held[g].take_each(add);
         } else {
             held[g].each(add);
         }
-        if (--uses[g] == 0)
-            held[g].clear();
     }
     return {};
 }

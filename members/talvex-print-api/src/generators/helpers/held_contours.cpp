@@ -44,8 +44,10 @@ void HeldContours::make_room(uint64_t count)
 
 void HeldContours::reserve_points(uint64_t points)
 {
-    if (points > 0)
-        make_room(points);
+    // Exactly the room asked for: a page of many small groups would
+    // otherwise hold a first block of its full size for each.
+    if (points > 0 && (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < points))
+        blocks_.emplace_back().reserve(points);
 }
 
 void HeldContours::add_other(BezierPath&& contour, Form form)

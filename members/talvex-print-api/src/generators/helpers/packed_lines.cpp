@@ -1,6 +1,7 @@
 #include "members/talvex-print-api/src/generators/helpers/packed_lines.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "members/talvex-common/src/path/curves/utils.h"
 #include "members/talvex-common/src/path/orderjoin.h"
@@ -44,15 +45,19 @@ void PackedLines::add(const path::BezierPath& piece)
     }
 }
 
-void PackedLines::each(const ElementSink& emit) const
+template <class Self>
+void PackedLines::walk(Self& self, const ElementSink& emit)
 {
     size_t block = 0, at = 0;
     const auto next = [&] {
-        while (at == blocks_[block].size())
+        while (at == self.blocks_[block].size()) {
+            if constexpr (!std::is_const_v<Self>)
+                Block().swap(self.blocks_[block]);
             ++block, at = 0;
-        return blocks_[block][at++];
+        }
+        return self.blocks_[block][at++];
     };
-    for (const PathElement::Kind k : kinds_) {
+    for (const PathElement::Kind k : self.kinds_) {
         PathElement e{k, {}};
         for (int i = 0; i < points_of(k); ++i)
             e.p[i] = next();
@@ -60,37 +65,48 @@ void PackedLines::each(const ElementSink& emit) const
     }
 }
 
-Status PackedLines::each_reversed(const ElementSink& emit) const
+template <class Self>
+Status PackedLines::walk_reversed(Self& self, const ElementSink& emit)
 {
-    if (!moves_lines_) {
+    if (!self.moves_lines_) {
         // Closes and curves: reversed as a whole path.
-        auto reversed = path::utils::reverse_path(path());
+        auto reversed = path::utils::reverse_path(self.path());
         if (!reversed)
             return Status::failure(reversed.error());
+        if constexpr (!std::is_const_v<Self>)
+            self.clear();
         for (const PathElement& e : *reversed)
             emit(e);
         return {};
     }
-    if (kinds_.empty())
+    if (self.kinds_.empty())
         return {};
     // Of moves and lines from a move, each element ends where the one before
     // it did: the reversed path moves to the last point, then element i
     // (from the last to the second) becomes its kind to the point before it.
     // (One point an element: point j is element j's.)
-    uint64_t j = points_;
-    for (auto b = blocks_.rbegin(); b != blocks_.rend(); ++b)
+    uint64_t j = self.points_;
+    for (auto b = self.blocks_.rbegin(); b != self.blocks_.rend(); ++b) {
         for (auto p = b->rbegin(); p != b->rend(); ++p)
-            emit(--j + 1 == points_ ? PathElement::move(*p) : PathElement{kinds_[j + 1], {*p}});
+            emit(--j + 1 == self.points_ ? PathElement::move(*p) : PathElement{self.kinds_[j + 1], {*p}});
+        if constexpr (!std::is_const_v<Self>)
+            Block().swap(*b);
+    }
     return {};
 }
 
-Status PackedLines::each_piece(uint64_t elements, const std::function<Status(path::BezierPath&&)>& take) const
+template <class Self>
+Status PackedLines::walk_pieces(Self& self, uint64_t elements, const std::function<Status(path::BezierPath&&)>& take)
 {
-    if (!plain_)
-        return take(path());
+    if (!self.plain_) {
+        auto whole = self.path();
+        if constexpr (!std::is_const_v<Self>)
+            self.clear();
+        return take(std::move(whole));
+    }
     Status st;
     path::BezierPath piece;
-    each([&](const PathElement& e) {
+    walk(self, [&](const PathElement& e) {
         if (!st)
             return;
         piece.push_back(e);
@@ -100,6 +116,41 @@ Status PackedLines::each_piece(uint64_t elements, const std::function<Status(pat
         }
     });
     return !st || piece.empty() ? st : take(std::move(piece));
+}
+
+void PackedLines::each(const ElementSink& emit) const
+{
+    walk(*this, emit);
+}
+
+Status PackedLines::each_reversed(const ElementSink& emit) const
+{
+    return walk_reversed(*this, emit);
+}
+
+Status PackedLines::each_piece(uint64_t elements, const std::function<Status(path::BezierPath&&)>& take) const
+{
+    return walk_pieces(*this, elements, take);
+}
+
+void PackedLines::take_each(const ElementSink& emit)
+{
+    walk(*this, emit);
+    clear();
+}
+
+Status PackedLines::take_each_reversed(const ElementSink& emit)
+{
+    auto st = walk_reversed(*this, emit);
+    clear();
+    return st;
+}
+
+Status PackedLines::take_pieces(uint64_t elements, const std::function<Status(path::BezierPath&&)>& take)
+{
+    auto st = walk_pieces(*this, elements, take);
+    clear();
+    return st;
 }
 
 double PackedLines::join_tolerance() const
@@ -118,7 +169,7 @@ path::BezierPath PackedLines::path() const
 void PackedLines::clear()
 {
     std::vector<PathElement::Kind>().swap(kinds_);
-    std::vector<std::vector<path::Point>>().swap(blocks_);
+    std::vector<Block>().swap(blocks_);
     points_ = 0;
 }
 

@@ -14,6 +14,7 @@
 #include "members/talvex-common/src/erroror.h"
 #include "members/talvex-common/src/path/pathelement.h"
 #include "members/talvex-common/src/path/rect.h"
+#include "members/talvex-print-api/src/generators/helpers/tile_block_allocator.h"
 
 namespace talvex::hatch {
 
@@ -36,6 +37,11 @@ public:
     // give the text of writing the whole: of moves and lines, pieces of up
     // to `elements` (each element is written on its own); else the whole.
     Status each_piece(uint64_t elements, const std::function<Status(path::BezierPath&&)>& take) const;
+    // The same three, for the last reading: each block of points is let go
+    // of once read, and the rest at the end (left empty).
+    void take_each(const ElementSink& emit);
+    Status take_each_reversed(const ElementSink& emit);
+    Status take_pieces(uint64_t elements, const std::function<Status(path::BezierPath&&)>& take);
     // The whole as one path.
     path::BezierPath path() const;
     // Lets go of what is held.
@@ -43,10 +49,21 @@ public:
 
 private:
     static int points_of(path::PathElement::Kind k);
+    // The walks of each, each_reversed and each_piece; a PackedLines that is
+    // not const lets go of its blocks as they are read.
+    template <class Self>
+    static void walk(Self& self, const ElementSink& emit);
+    template <class Self>
+    static Status walk_reversed(Self& self, const ElementSink& emit);
+    template <class Self>
+    static Status walk_pieces(Self& self, uint64_t elements, const std::function<Status(path::BezierPath&&)>& take);
     void push_point(path::Point p);
 
     std::vector<path::PathElement::Kind> kinds_;
-    std::vector<std::vector<path::Point>> blocks_;
+    // The largest blocks are mapped memory of their own, so that one let go
+    // of goes back to the system at once (through the heap it would stay).
+    using Block = std::vector<path::Point, raster::UninitialisedAllocator<path::Point>>;
+    std::vector<Block> blocks_;
     uint64_t points_ = 0;
     // The box of the moves' and lines' points, NaN sides giving way.
     path::Rect box_{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),

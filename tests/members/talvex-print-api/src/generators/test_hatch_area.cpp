@@ -13,17 +13,22 @@
 // letters, on a machine of each family.
 //
 // The lines sorted for travel, and lased more than once, are the lines of
-// the drawing's order, decoded from the print file stroke by stroke.
+// the drawing's order, decoded from the print file stroke by stroke. A
+// print file of many megabytes comes back whole each time it is asked for.
 #include "tests/members/talvex-print-api/src/generators/printfilerun.h"
 #include "tests/members/talvex-print-api/src/generators/hpglpendown.h"
 #include "tests/members/talvex-print-api/src/generators/strokepolylines.h"
 
 #include <polyclipping/clipper.hpp>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -627,6 +632,96 @@ TEST_F(HatchOrder, SortedAndRepeatedLinesAreTheLinesOfTheDrawingsOrder)
                         EXPECT_NE(out.bytes, once.bytes);
                 }
         }
+}
+
+// The descriptors this process holds open on files in `dir`.
+int open_files_in(const std::filesystem::path& dir)
+{
+    int n = 0;
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code link_error;
+        const std::string target = std::filesystem::read_symlink(fd.path(), link_error).string();
+        n += !link_error && target.rfind(dir.string() + "/", 0) == 0;
+    }
+    return n;
+}
+
+// A print file of many megabytes (the drawing's sweep lased 700 times) is
+// what the caller gets from the run and from each later asking, also after
+// freeing an earlier copy: its strokes are the strokes of one pass (a small
+// file) 700 times over. Kept in the temporary folder, it holds no name there
+// and is closed with its generator; where no temporary folder can take it,
+// it is kept in memory and given the same.
+TEST_F(HatchOrder, LargePrintFileComesBackWholeEachTimeItIsAskedFor)
+{
+    const auto get_result = lib.fn<std::remove_pointer_t<decltype(&prn_gen_get_result)>>("prn_gen_get_result");
+    std::string d;
+    for (int i = 0; i < 6; ++i)
+        d += rect(8 + i * 30, 6 + (i % 3) * 50, 20, 40);
+    const std::string svg = svg_of({{d, false}}, kPage);
+    const auto once = run(order_job("sweep", true, false, 1), svg, kModel);
+    ASSERT_EQ(once.error, "");
+    const auto lines = undirected(once.bytes);
+    ASSERT_GT(lines.size(), 100u);
+    constexpr int kPasses = 700;
+    std::vector<std::pair<cl::IntPoint, cl::IntPoint>> expected;
+    for (int p = 0; p < kPasses; ++p)
+        expected.insert(expected.end(), lines.begin(), lines.end());
+    std::sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first.X, a.first.Y, a.second.X, a.second.Y) < std::tie(b.first.X, b.first.Y, b.second.X, b.second.Y);
+    });
+    char made[] = "/tmp/talvex-test-kept-XXXXXX";
+    ASSERT_NE(mkdtemp(made), nullptr);
+    const std::filesystem::path dir = made;
+    // The folder goes, and the caller's temporary folder comes back, however the test ends.
+    struct Restore {
+        std::filesystem::path dir;
+        std::optional<std::string> tmpdir;
+        ~Restore()
+        {
+            if (tmpdir)
+                setenv("TMPDIR", tmpdir->c_str(), 1);
+            else
+                unsetenv("TMPDIR");
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    } restore{dir, std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt};
+    const auto text = [](const CApiResult& r) {
+        return r.data ? std::string(reinterpret_cast<const char*>(r.data), r.len) : std::string();
+    };
+    std::string first_file;
+    for (const std::string tmpdir : {dir.string(), (dir / "missing").string()}) {
+        SCOPED_TRACE(tmpdir);
+        setenv("TMPDIR", tmpdir.c_str(), 1);
+        PrnGenHandle* g = prn_gen_new_(order_job("sweep", true, false, kPasses).c_str(), svg.c_str(), kModel);
+        ASSERT_NE(g, nullptr);
+        CApiResult first = prn_gen_run_until_complete_(g);
+        ASSERT_STREQ(first.error, "");
+        const std::string bytes = text(first);
+        ASSERT_GT(bytes.size(), size_t(5) << 20);
+        EXPECT_EQ(open_files_in(dir), tmpdir == dir.string() ? 1 : 0);
+        EXPECT_TRUE(free_c_api_result_(first));
+        for (int ask = 0; ask < 2; ++ask) {
+            CApiResult again = get_result(g);
+            EXPECT_STREQ(again.error, "");
+            EXPECT_TRUE(text(again) == bytes) << "asking " << ask;
+            EXPECT_TRUE(free_c_api_result_(again));
+        }
+        EXPECT_TRUE(free_prn_gen_(g));
+        EXPECT_EQ(open_files_in(dir), 0);
+        EXPECT_TRUE(std::filesystem::is_empty(dir));
+        const auto got = undirected(bytes);
+        ASSERT_EQ(got.size(), expected.size());
+        EXPECT_TRUE(got == expected);
+        // Kept on disk or in memory, the same file but for the job's own UUID.
+        const std::string body = bytes.substr(bytes.find("@PJL PROCESS0"));
+        if (first_file.empty())
+            first_file = body;
+        else
+            EXPECT_TRUE(body == first_file);
+    }
 }
 
 } // namespace

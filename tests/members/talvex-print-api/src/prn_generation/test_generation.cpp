@@ -127,7 +127,9 @@ TEST_F(Generation, ChunksReportRisingProgressThenThePrintFile)
     EXPECT_LT(fractions.back(), 1.0f);
     auto o = g.outcome_copy();
     ASSERT_TRUE(o);
-    EXPECT_EQ(std::string(o->bytes.begin(), o->bytes.end()), "S|V|1");
+    auto bytes = o->file.bytes();
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "S|V|1");
     EXPECT_EQ(g.progress_snapshot().kind, 2);
     EXPECT_FLOAT_EQ(g.progress_snapshot().fraction, 1.0f);
     EXPECT_FALSE(g.run_step()); // already finished

@@ -55,7 +55,7 @@ void BM_HatchPrintFile(benchmark::State& state)
             state.SkipWithError(out.text.c_str());
             return;
         }
-        bytes = out.bytes.size();
+        bytes = out.file.size();
     }
     state.counters["file_bytes"] = static_cast<double>(bytes);
 }

@@ -509,15 +509,22 @@ TEST(HatchLines, HeldContoursOverManyBlocksCopyAndReadBack)
     for (uint64_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::shuffle(order.begin(), order.end(), rng);
-    hatch::HeldContours copied;
-    copied.reserve_points(5000);
-    for (uint64_t i : order)
-        copied.add_copy(held, i);
-    BezierPath read;
-    for (uint64_t n = 0; n < order.size(); ++n) {
-        copied.read(n, read);
-        ASSERT_EQ(read, paths[order[n]]) << n;
-        ASSERT_EQ(copied.elements(n), paths[order[n]].size());
+    uint64_t total = 0;
+    for (const BezierPath& p : paths)
+        total += p.size();
+    // Room asked for ahead: less than all, all of it exactly, a little.
+    for (const uint64_t room : {uint64_t(5000), total, uint64_t(3)}) {
+        SCOPED_TRACE(room);
+        hatch::HeldContours copied;
+        copied.reserve_points(room);
+        for (uint64_t i : order)
+            copied.add_copy(held, i);
+        BezierPath read;
+        for (uint64_t n = 0; n < order.size(); ++n) {
+            copied.read(n, read);
+            ASSERT_EQ(read, paths[order[n]]) << n;
+            ASSERT_EQ(copied.elements(n), paths[order[n]].size());
+        }
     }
     EXPECT_FALSE(held.all_points());
     EXPECT_EQ(held.take_paths(), paths);
@@ -851,6 +858,11 @@ TEST(HatchLines, PackedLinesReadBackReversedAndMeasuredAsTheirPath)
         }
         paths.push_back(std::move(p));
     }
+    // Long enough for blocks of the largest size.
+    BezierPath long_lines;
+    for (int i = 0; i < 150000; ++i)
+        long_lines.push_back(i % 3 == 0 ? PathElement::move({double(i), 1.0 / (i + 1)}) : PathElement::line({-0.5 * i, double(i % 7)}));
+    paths.push_back(long_lines);
     for (const BezierPath& p : paths) {
         SCOPED_TRACE(testing::Message() << p.size() << " elements");
         hatch::PackedLines packed;
@@ -866,6 +878,27 @@ TEST(HatchLines, PackedLinesReadBackReversedAndMeasuredAsTheirPath)
         if (whole)
             EXPECT_EQ(used_bits(reversed), used_bits(*whole));
         EXPECT_EQ(std::bit_cast<uint64_t>(packed.join_tolerance()), std::bit_cast<uint64_t>(path::OrderJoin::tolerance_of(p)));
+        // The last readings, which let go of what they have read, give the
+        // same and leave nothing held.
+        hatch::PackedLines taken = packed;
+        BezierPath read;
+        taken.take_each([&](const PathElement& e) { read.push_back(e); });
+        EXPECT_EQ(used_bits(read), used_bits(p));
+        EXPECT_TRUE(taken.empty());
+        taken = packed;
+        BezierPath taken_reversed;
+        ASSERT_EQ(taken.take_each_reversed([&](const PathElement& e) { taken_reversed.push_back(e); }).ok(), whole.ok());
+        if (whole)
+            EXPECT_EQ(used_bits(taken_reversed), used_bits(*whole));
+        EXPECT_TRUE(taken.empty());
+        std::vector<BezierPath> pieces, taken_pieces;
+        ASSERT_TRUE(packed.each_piece(7, [&](BezierPath&& q) { pieces.push_back(q); return talvex::Status{}; }));
+        taken = packed;
+        ASSERT_TRUE(taken.take_pieces(7, [&](BezierPath&& q) { taken_pieces.push_back(q); return talvex::Status{}; }));
+        ASSERT_EQ(taken_pieces.size(), pieces.size());
+        for (size_t i = 0; i < pieces.size(); ++i)
+            EXPECT_EQ(used_bits(taken_pieces[i]), used_bits(pieces[i])) << i;
+        EXPECT_TRUE(taken.empty());
         packed.clear();
         EXPECT_TRUE(packed.empty());
     }
