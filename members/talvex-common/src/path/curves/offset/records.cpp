@@ -69,6 +69,25 @@ double record_distance(const SegmentRecord& a, const SegmentRecord& b, double to
     return utils::segment_distance(a.segment, b.segment, tolerance, bound);
 }
 
+bool steady_neighbours(const SegmentRecord& a, const SegmentRecord& b, double tolerance) {
+    if (a.kind != SegmentRecord::Offset || b.kind != SegmentRecord::Offset || a.index != b.index) return false;
+    const Segment &f = a.segment, &g = b.segment;
+    if (!(length(g.start() - f.end()) < tolerance)) return false;
+    const Point w = g.end() - f.start();
+    const double ww = dot(w, w);
+    if (!(ww > 0) || !std::isfinite(ww)) return false;
+    const double shortest = 4 * tolerance;
+    if (!(length(f.end() - f.start()) > shortest) || !(length(g.end() - g.start()) > shortest)) return false;
+    for (const Segment* s : {&f, &g})
+        for (int i = 0; i + 1 < s->count(); ++i) {
+            const Point d = s->p[i + 1] - s->p[i];
+            if (d.x == 0 && d.y == 0) continue;
+            const double along = dot(d, w);
+            if (!(along > 0) || !(along * along >= 0.55 * dot(d, d) * ww)) return false;
+        }
+    return true;
+}
+
 SegmentBox segment_box(const Segment& s) {
     SegmentBox b{s.hull_bounds(), 0, true};
     for (double v : {b.r.x0, b.r.y0, b.r.x1, b.r.y1}) {
