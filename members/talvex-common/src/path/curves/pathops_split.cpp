@@ -297,6 +297,8 @@ void later_pairs(const std::vector<IndexedEntry>& entries, const std::vector<off
         // both joints; else the joint between them counted as a crossing and
         // every subpath of two segments (a V, a leaf of two curves) failed.
         const bool closing = i == first_index && j == last_index, next = j == i + 1;
+        // Steady neighbours of one source segment meet only at their joint.
+        if (next && !closing && offset::records::steady_neighbours(r, *q, tolerance)) continue;
         std::uint32_t option = closing ? (next ? 6u & 9u : 6u) : next ? 9u : 15u;
         auto res = offset::records::intersect_records(r, i, *q, j, tolerance, option, exclude_shared);
         if (res) out.insert(out.end(), res->begin(), res->end());

@@ -225,6 +225,9 @@ std::optional<Point> segment_end_direction(const Segment& s, bool at_start, doub
 Result<std::vector<OffsetAction>> joint_actions(std::uint64_t ia, const SegmentRecord& A, std::uint64_t ib,
                                                 const SegmentRecord& B, LineJoin line_join, double distance,
                                                 double tolerance) {
+    // Neighbours cut from one source segment that go on steadily meet only
+    // at their joint: nothing to cut or join there.
+    if (records::steady_neighbours(A, B, tolerance)) return std::vector<OffsetAction>{Insert{ib, {}}};
     auto ints = records::intersect_records(A, ia, B, ib, tolerance, 0, false);
     if (!ints) return ints.take_error();
     std::vector<OffsetAction> out;

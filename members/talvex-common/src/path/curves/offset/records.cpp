@@ -69,6 +69,31 @@ double record_distance(const SegmentRecord& a, const SegmentRecord& b, double to
     return utils::segment_distance(a.segment, b.segment, tolerance, bound);
 }
 
+bool steady_neighbours(const SegmentRecord& a, const SegmentRecord& b, double tolerance) {
+    if (a.kind != SegmentRecord::Offset || b.kind != SegmentRecord::Offset || a.index != b.index) return false;
+    const Segment &f = a.segment, &g = b.segment;
+    if (!(length(g.start() - f.end()) < tolerance) || !(tolerance >= kEpsilon)) return false;
+    const Point w = g.end() - f.start();
+    const double ww = dot(w, w);
+    if (!(ww > 0) || !std::isfinite(ww)) return false;
+    const double shortest = 4 * tolerance;
+    if (!(length(f.end() - f.start()) > shortest) || !(length(g.end() - g.start()) > shortest)) return false;
+    double big = 0;
+    for (const Segment* s : {&f, &g})
+        for (int i = 0; i < s->count(); ++i) {
+            big = std::max({big, std::fabs(s->p[i].x), std::fabs(s->p[i].y)});
+            if (i == 0) continue;
+            const Point d = s->p[i] - s->p[i - 1];
+            if (d.x == 0 && d.y == 0) continue;
+            const double along = dot(d, w);
+            if (!(along > 0) || !(along * along >= 0.55 * dot(d, d) * ww)) return false;
+        }
+    // The crossing search widens its tolerance with the size of the
+    // coordinates: only where it keeps the one given does "within the
+    // tolerance" mean the same to it.
+    return big * 1e-10 < tolerance;
+}
+
 SegmentBox segment_box(const Segment& s) {
     SegmentBox b{s.hull_bounds(), 0, true};
     for (double v : {b.r.x0, b.r.y0, b.r.x1, b.r.y1}) {

@@ -36,6 +36,16 @@ std::vector<SegmentIntersection> intersect_records_indexed(const std::vector<Seg
 std::vector<SegmentIntersection> intersect_segments_all(const std::vector<IndexedSegment>& first,
                                                         const std::vector<IndexedSegment>& second, double tolerance);
 
+// Whether two consecutive offset pieces of one source segment, which meet end
+// to start within the tolerance, steadily go on one way: every control leg of
+// both (legs of no length aside) runs within about 42 degrees of the line from
+// the first's start to the second's end, and each is longer than a few
+// tolerances. Their directions then stay within that angle all along, so a
+// point of each are at least three quarters of their ways to the joint apart,
+// less the joint's gap: they come within the tolerance of each other only a
+// few tolerances from their joint, and cross nowhere else.
+bool steady_neighbours(const SegmentRecord& a, const SegmentRecord& b, double tolerance);
+
 // True when the two segments cannot meet within the tolerance (exact prefilter
 // for the intersection search).
 bool far_apart(const Segment& a, const Segment& b, double tolerance);

@@ -98,6 +98,79 @@ TEST(OffsetJoints, TrimsAndJoins) {
     EXPECT_EQ(std::get<offset::Insert>((*par)[0]).records.size(), 1u);
 }
 
+// Where a curve bends tighter than the distance, the offsets of its pieces
+// can cross each other: the joints cut neighbours there, so that no two
+// neighbouring pieces of the joined offset cross anywhere but where they
+// meet. Checked on fine polylines of both pieces, for curves whose raw
+// offset pieces cross their neighbours, both sides, and for gentle bends,
+// whose pieces meet only at their joints.
+namespace {
+std::vector<Point> fine(const Segment& s) {
+    std::vector<Point> out;
+    for (int k = 0; k <= 600; ++k) out.push_back(s.point_at(k / 600.0));
+    return out;
+}
+// A crossing of the two polylines farther than `keep` from `joint`, if any.
+std::optional<Point> crossing_away_from(const std::vector<Point>& a, const std::vector<Point>& b, Point joint,
+                                        double keep) {
+    for (std::size_t i = 0; i + 1 < a.size(); ++i)
+        for (std::size_t j = 0; j + 1 < b.size(); ++j) {
+            const Point r = a[i + 1] - a[i], q = b[j + 1] - b[j];
+            const double den = cross(r, q);
+            if (den == 0) continue;
+            const double t = cross(b[j] - a[i], q) / den, u = cross(b[j] - a[i], r) / den;
+            if (!(t > 0 && t < 1 && u > 0 && u < 1)) continue;
+            const Point x = a[i] + r * t;
+            if (length(x - joint) > keep) return x;
+        }
+    return std::nullopt;
+}
+}  // namespace
+
+TEST(OffsetJoints, NeighboursOfOneCurveCutWhereTheyCross) {
+    struct Bend {
+        const char* name;
+        Segment curve;
+        double d;
+        bool raw_pieces_cross;
+    };
+    const Bend bends[] = {
+        {"loop", Segment::cubic({0, 0}, {-5.33819, -6.48441}, {-2.54814, -2.28193}, {-4.63651, -5.26124}), 1, true},
+        {"cusp", Segment::cubic({0, 0}, {7.85047, 6.11099}, {9.1245, 3.19586}, {-9.31109, 1.13964}), 1, true},
+        {"turn back", Segment::cubic({0, 0}, {-2.80016, -9.50979}, {-6.97936, -3.32142}, {-2.4323, -9.23315}), 3, true},
+        {"hook", Segment::cubic({0, 0}, {0.671376, 3.56935}, {9.2059, 6.69607}, {-0.573612, 5.97873}), 3, true},
+        {"gentle arc", Segment::cubic({0, 0}, {0, 22}, {40, 22}, {40, 0}), 1.5, false},
+        {"gentle S", Segment::cubic({0, 0}, {10, 8}, {20, -8}, {30, 0}), 0.4, false},
+    };
+    const double tol = 1e-3;
+    for (const Bend& bend : bends) {
+        // Whether the fixture shows what it is for: neighbouring raw pieces
+        // of the curve's offset cross away from their joint.
+        bool raw_cross = false;
+        for (double d : {bend.d, -bend.d}) {
+            const std::vector<Segment> raw = offset::offset_segment(bend.curve, d, tol);
+            for (std::size_t i = 0; i + 1 < raw.size(); ++i)
+                raw_cross |= bool(crossing_away_from(fine(raw[i]), fine(raw[i + 1]), raw[i].end(), 2 * tol));
+        }
+        EXPECT_EQ(raw_cross, bend.raw_pieces_cross) << bend.name;
+        // The curve closed by a line back to its start, as in an outline.
+        std::vector<SegmentRecord> source{src(bend.curve, 0),
+                                          src(Segment::line(bend.curve.end(), bend.curve.start()), 1)};
+        auto both = offset::offset_subpath_records_both(source, LineJoin::round, bend.d, tol);
+        ASSERT_TRUE(both.ok()) << bend.name << ": " << both.error();
+        for (const std::vector<SegmentRecord>* side : {&both->first, &both->second}) {
+            const std::size_t n = side->size();
+            for (std::size_t i = 0; i < n; ++i) {
+                const SegmentRecord& a = (*side)[i];
+                const SegmentRecord& b = (*side)[(i + 1) % n];
+                auto x = crossing_away_from(fine(a.segment), fine(b.segment), a.end(), 2 * tol);
+                EXPECT_FALSE(x) << bend.name << ": pieces " << i << " and " << (i + 1) % n << " cross at " << x->x
+                                << "," << x->y;
+            }
+        }
+    }
+}
+
 TEST(OffsetJoints, EndDirectionSampledAtDegenerateEnd) {
     Segment c = Segment::cubic({0, 0}, {1, 1}, {2, 0}, {2, 0});
     auto d = offset::segment_end_direction(c, false, 1e-3);
