@@ -8,7 +8,10 @@
 // held against the table by the reach of its stroke where it stands: it is
 // not refused, it is burnt as librsvg draws it and shown so, and the
 // engraving's box the machine is told of is the box of librsvg's ink; so
-// too once saved, closed and opened again.
+// too once saved, closed and opened again. A stroked L mirrored, sized by a
+// handle, undone step by step and redone prints each step as librsvg draws
+// it.
+#include "common/gui/undo-commands/undoredomanager.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
@@ -171,4 +174,55 @@ TEST_F(StretchStrokedThenPrint, StrokedPartsStretchedOrSkewedNearTheTablesEdgeAr
         ASSERT_NO_FATAL_FAILURE(m.save(true));
         expectBurntWhole(m, drawn, std::string(part.name) + " printed, opened again");
     }
+}
+
+// A stroked L mirrored by the tools' button, then sized by its bottom right
+// handle dragged with Shift held (wider and taller apart), then undone step
+// by step and redone: printed at once after each step as librsvg draws the
+// L placed as the steps so far place it.
+TEST_F(StretchStrokedThenPrint, AMirroredPartSizedByAHandleUndoneAndRedonePrintsEachStepAsShown)
+{
+    const QByteArray ell = "<path d=\"M 72 72 L 144 72 L 144 90 L 90 90 L 90 144 L 72 144 Z\" fill=\"#000000\" "
+                           "stroke=\"#000000\" stroke-width=\"6\"/>";
+    EditAndPrint m;
+    MachineAt at(m, "127.0.0.186");
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Mirrored and sized"), page(ell), QStringLiteral("<list/>")));
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    m.key(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000) << "Ctrl+A took nothing";
+    // The placements after none, one and both steps.
+    std::vector<QTransform> placements{QTransform()};
+    const QRectF frame = m.info->property("selectionRectInInches").toRectF();
+    clickWhereDrawn(named("flipHorizontalButton", tools));
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == 1, 5000) << "not mirrored";
+    placements.push_back(mirrorAbout(frame.center(), true));
+    const QPolygonF before = framed(m);
+    const QPoint by(int(std::lround(0.6 * m.pixel)), int(std::lround(0.25 * m.pixel)));
+    drag(m.at(frame.bottomRight()).toPoint() + QPoint(10, 10), by, Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().width() - frame.width() - by.x() / m.pixel)
+                          < 0.05,
+                      5000)
+        << "not sized";
+    QTransform sized;
+    ASSERT_TRUE(QTransform::quadToQuad(before, framed(m), sized));
+    placements.push_back(placements.back() * sized);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    const int steps = UndoRedoManager::inst().index();
+    ASSERT_EQ(steps, 2) << "the drag was not one step";
+    const auto printedAt = [&](int step, const char *what) {
+        ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == step, 5000) << what;
+        const QByteArray file = printedOrRefused(m);
+        ASSERT_FALSE(file.isEmpty());
+        expectBurnedAsRendered(file, placed(placements[size_t(step)], ell), what, kStretched);
+    };
+    printedAt(2, "mirrored and sized");
+    m.key(Qt::Key_Z, Qt::ControlModifier);
+    printedAt(1, "the sizing undone");
+    m.key(Qt::Key_Z, Qt::ControlModifier);
+    printedAt(0, "the mirror undone");
+    m.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    printedAt(1, "the mirror redone");
+    m.key(Qt::Key_Y, Qt::ControlModifier);
+    printedAt(2, "the sizing redone");
 }
