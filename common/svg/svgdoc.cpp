@@ -591,7 +591,8 @@ std::vector<SNode *> SvgDoc::childrenTouchingRect(const QRectF &rect, int pageIn
             continue;
         const QRectF &grown = hitIndex.grownBounds(i);
         const QRectF inter = rect.intersected(grown);
-        if (inter.isNull())
+        // A part the view of processes hides is not there to take.
+        if (inter.isNull() || child->hiddenWholeByView())
             continue;
         if (inter == grown) {
             result.push_back(child);
@@ -623,12 +624,13 @@ std::vector<SNode *> SvgDoc::childrenWithinRect(const QRectF &rect) const
     hitIndex.update(p);
     for (int i = hitIndex.count() - 1; i >= 0; --i) {
         SNode *child = hitIndex.child(i);
-        // Deleted (hidden) children are not there to choose: their empty
-        // bounds lie at their place, where a band took them in.
+        // Deleted children are not there to choose: their empty bounds lie
+        // at their place, where a band took them in; nor are parts the view
+        // of processes hides.
         if (!child || !child->isVisible())
             continue;
         const QRectF &grown = hitIndex.grownBounds(i);
-        if (MathUtil::fuzzyEqualRect(rect.intersected(grown), grown))
+        if (MathUtil::fuzzyEqualRect(rect.intersected(grown), grown) && !child->hiddenWholeByView())
             result.push_back(child);
     }
     return result;

@@ -3250,9 +3250,18 @@ void SvgParser::finishText()
         else
             nodesById.remove(text->getId());
     }
+    // Letters painted in more than one way are still one word: they are
+    // held together, so that a click on any of them takes them all.
+    std::vector<SNode *> placedHere = made;
+    if (made.size() > 1) {
+        auto *word = new GroupNode(parent, true);
+        for (SNode *letters : made)
+            letters->setParent(word);
+        placedHere = {word};
+    }
     const auto at = std::find(order.begin(), order.end(), text);
     if (at != order.end())
-        order.insert(order.erase(at), made.begin(), made.end());
+        order.insert(order.erase(at), placedHere.begin(), placedHere.end());
     parent->orderChildren(order);
     // A clip or a mask over the text holds for its letters as one part.
     QRectF box;

@@ -1670,8 +1670,16 @@ DialogTemplate {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: modelData
                                 checked: index === 0
-                                onClicked: if (root.processModel) root.processModel.previewType = index === 0 ? QmlPreviewTypes.ViewCombined
-                                                                   : (index === 1 ? QmlPreviewTypes.ViewEngraveOnly : QmlPreviewTypes.ViewVectorOnly)
+                                onClicked: {
+                                    if (!root.processModel)
+                                        return
+                                    const shown = index === 0 ? QmlPreviewTypes.ViewCombined
+                                                              : (index === 1 ? QmlPreviewTypes.ViewEngraveOnly : QmlPreviewTypes.ViewVectorOnly)
+                                    // A selection made in another view may hold parts this one hides.
+                                    if (shown !== root.processModel.previewType && root.previewDisplay)
+                                        root.previewDisplay.deselectAllItems()
+                                    root.processModel.previewType = shown
+                                }
                             }
                         }
                     }

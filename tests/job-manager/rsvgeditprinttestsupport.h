@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -95,6 +96,21 @@ struct Match {
     int reach = 1;
     int share = 500;
 };
+
+// The box of the dots librsvg inks, in inches.
+QRectF inkedBox(const BurnedDots &dots, double dpi)
+{
+    int left = dots.width, top = dots.height, right = -1, bottom = -1;
+    for (int y = 0; y < dots.height; ++y)
+        for (int x = 0; x < dots.width; ++x)
+            if (dots.at(x, y)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? QRectF() : QRectF(left / dpi, top / dpi, (right + 1 - left) / dpi, (bottom + 1 - top) / dpi);
+}
 
 // The print file the machine got, decoded whole.
 inline void decodePrint(const QByteArray &file, PrintFileDecoder::Decoded &d)

@@ -5,7 +5,9 @@
 // the white part duplicated (Ctrl+D) and its copy nudged, many steps undone
 // and redone; and Ctrl+A after a value typed into the tools (the field keeps
 // the keyboard until the canvas is clicked), arrows with and without Shift,
-// Ctrl and Alt, and a typed turn of everything. Each job printed with the
+// Ctrl and Alt, and a typed turn of everything; the plate and the bar
+// grouped (Ctrl+G) round the white part and parted (Ctrl+U), the bar then
+// nudged, each step shown and printed. Each job printed with the
 // dialog's Quick Print at once through the dashboard's print queue to a raw
 // listener of the test (127.0.0.180, 127.0.0.181); every print decoded and
 // laid over librsvg's rendering of the drawing as the edits leave it: what
@@ -188,4 +190,44 @@ TEST_F(KeysThenPrint, CtrlAAfterATypedValueTakesTheDrawingOnceTheCanvasIsClicked
     expectBurnedAsRendered(m.quickPrint(), expected, "moved and turned", kKeys);
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     expectBurnedAsRendered(m.quickPrint(), expected, "moved and turned, opened again", kKeys);
+}
+
+// The plate (below the white cover) and the bar (above it) taken by a click
+// and a Shift-click and grouped with Ctrl+G, then parted again with Ctrl+U
+// and the bar alone nudged: shown and printed at once after each step as
+// librsvg draws the parts stacked as the group leaves them (the group where
+// the lowest of its parts stood, its parts in their order, so the bar goes
+// below the cover), the white cover leaving bare what lies below it; so too
+// once saved, closed and opened again.
+TEST_F(KeysThenPrint, PartsGroupedFromBelowAndAboveAWhitePartAndPartedPrintAsShown)
+{
+    EditAndPrint m;
+    MachineAt at(m, "127.0.0.180");
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("Grouped round a white part"), page(plate() + cover() + bar()), QStringLiteral("<list/>")));
+    const QPointF onTheBar(1.7, 2.0);
+    const std::vector<QRectF> boxes{plateBox.adjusted(0, 0, 0, 0.6)};
+    const auto shownAndPrinted = [&](const QByteArray &expected, const char *what) {
+        expectShownAsRendered(m, expected, what, boxes, kKeys);
+        expectBurnedAsRendered(m.quickPrint(), expected, what, kKeys);
+    };
+    ASSERT_NO_FATAL_FAILURE(m.choose(onThePlate));
+    QTest::mouseClick(window().view(), Qt::LeftButton, Qt::ShiftModifier, m.at(onTheBar).toPoint());
+    ASSERT_EVENTUALLY(m.info->property("canGroup").toBool(), 5000) << "the Shift-click did not take the bar too";
+    m.key(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(m.info->property("canUngroup").toBool(), 5000) << "not grouped";
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    shownAndPrinted(page(plate() + bar() + cover()), "grouped");
+    ASSERT_NO_FATAL_FAILURE(m.choose(onThePlate));
+    ASSERT_TRUE(m.info->property("canUngroup").toBool()) << "the click did not take the group";
+    m.key(Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!m.info->property("canUngroup").toBool(), 5000) << "not parted";
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    shownAndPrinted(page(plate() + bar() + cover()), "parted");
+    ASSERT_NO_FATAL_FAILURE(m.choose(onTheBar));
+    const QPointF by = m.nudge(Qt::Key_Down, 30);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    shownAndPrinted(page(plate() + bar(by) + cover()), "parted, the bar nudged");
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    shownAndPrinted(page(plate() + bar(by) + cover()), "parted, the bar nudged, opened again");
 }

@@ -62,21 +62,6 @@ const std::vector<Stroked> &strokedParts()
     return parts;
 }
 
-// The box of the dots librsvg inks, in inches.
-QRectF inkedBox(const BurnedDots &dots, double dpi)
-{
-    int left = dots.width, top = dots.height, right = -1, bottom = -1;
-    for (int y = 0; y < dots.height; ++y)
-        for (int x = 0; x < dots.width; ++x)
-            if (dots.at(x, y)) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-    return right < 0 ? QRectF() : QRectF(left / dpi, top / dpi, (right + 1 - left) / dpi, (bottom + 1 - top) / dpi);
-}
-
 // The part taken with Ctrl+A and turned by its typed angle about the middle
 // of its frame; the drawing as turned (for librsvg), and the turned box round
 // the frame it had unturned.

@@ -243,12 +243,17 @@ void QmlProcessModel::updateNodePainting()
                                                                       : 7;
     for (const auto &p : processes()) {
         const int t = typeOf(p.get());
+        const bool kind = t == 1 || t == 2 || t == 4;
         for (SNode *n : p->allWhiteSvgNodes()) {
             n->setHidden(false);
+            n->setHiddenByView(false);
             Nodes::showAsUnassigned(n);
         }
         for (SNode *n : p->allSvgNodes()) {
-            n->setHidden(!((t & mask) != 0 && (t == 1 || t == 2 || t == 4)));
+            n->setHidden(!((t & mask) != 0 && kind));
+            // Of a process that is on, hidden only while the view shows
+            // another kind: not there to take with the mouse or the keys.
+            n->setHiddenByView(kind && (t & mask) == 0);
             Nodes::setGraphicsNodeVectorCut(n, t == 2, true);
             if (t == 2)
                 Nodes::showAsVector(n);

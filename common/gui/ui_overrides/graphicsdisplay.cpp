@@ -1101,9 +1101,11 @@ void GraphicsDisplay::selectAllItems()
     const int page = info->tool() == PreviewTypes::ToolConstructionLines ? -2 : -1;
     SNode *node = info->svgDoc()->page(page);
     std::unordered_set<SNode *> items;
+    // What the view of processes hides is left alone: the operator cannot
+    // see what the keys after this would delete, move or turn.
     if (node)
         for (SNode *child : node->getChildren())
-            if (!child->isDeleted())
+            if (!child->isDeleted() && !child->hiddenWholeByView())
                 items.insert(child);
     info->setSelectedItems(items);
 }

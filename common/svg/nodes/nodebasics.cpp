@@ -341,20 +341,12 @@ QRectF inkBoundingRect(const SNode *node, const QTransform &t)
         scaled.setWidthF(pen.widthF() * lengthX);
         ink = strokedBoundingRect(ink, QTransform(), scaled, g->getBrush(), true, placed);
     } else if (penIsVisible(pen) && !pen.isCosmetic() && pen.style() != Qt::NoPen) {
-        // How far the stroke reaches past the outline at most (its caps
-        // and joins too), and how far that is once placed: the transform
-        // stretches no distance by more than its largest singular value.
-        const double d = pen.widthF() / 2.0;
-        double reach = pen.capStyle() == Qt::SquareCap ? d * M_SQRT2 : d;
-        if (pen.joinStyle() == Qt::MiterJoin)
-            reach = std::max(reach, pen.widthF() * pen.miterLimit());
-        else if (pen.joinStyle() == Qt::SvgMiterJoin)
-            reach = std::max(reach, pen.miterLimit() * d);
-        const double a = t.m11() * t.m11() + t.m12() * t.m12() + t.m21() * t.m21() + t.m22() * t.m22();
-        const double det = t.m11() * t.m22() - t.m12() * t.m21();
-        const double stretch = std::sqrt((a + std::sqrt(std::max(0.0, a * a - 4 * det * det))) / 2);
-        const double e = reach * stretch;
-        ink.adjust(-e, -e, e, e);
+        // Stretched unevenly or skewed, the pen is stretched and skewed with
+        // the part: the stroke is the part's own stroke, placed. Its dashes
+        // are left out, so that the reach is that of the whole line.
+        QPainterPathStroker stroker(pen);
+        stroker.setDashPattern(Qt::SolidLine);
+        ink = MathUtil::uniteRects(ink, t.map(stroker.createStroke(outline)).boundingRect());
     }
     const QRectF within = MathUtil::intersectRects(ink, loose);
     return within.isNull() ? loose : within;

@@ -340,6 +340,30 @@ void SNode::setHidden(bool value)
     requestUpdate();
 }
 
+void SNode::setHiddenByView(bool value)
+{
+    setFlagRecursive(this, value, [](SNode *n) -> bool & { return n->hiddenByView; },
+                     [](SNode *n) -> const std::vector<SNode *> & { return n->children; });
+}
+
+bool SNode::hiddenWholeByView() const
+{
+    bool anyPart = false;
+    std::vector<const SNode *> pending{this};
+    while (!pending.empty()) {
+        const SNode *n = pending.back();
+        pending.pop_back();
+        if (Nodes::isAssignable(n) && !Nodes::isInvisible(n)) {
+            if (!n->hidden || !n->hiddenByView)
+                return false;
+            anyPart = true;
+        }
+        for (const SNode *c : n->children)
+            pending.push_back(c);
+    }
+    return anyPart;
+}
+
 void SNode::setDeleted(bool value)
 {
     deleted.store(value);
@@ -479,6 +503,7 @@ void SNode::baseSNodeClone(SNode *destination, const SNode *source)
     destination->zValue = source->zValue;
     destination->visible = source->visible;
     destination->hidden = source->hidden;
+    destination->hiddenByView = source->hiddenByView;
     destination->opacity = source->opacity;
     destination->contentChanged();
     if (SvgDoc *doc = destination->document())

@@ -111,6 +111,13 @@ public:
     void setVisible(bool value);
     bool isHidden() const { return hidden; }
     void setHidden(bool value);
+    // Hidden because the view shows another kind of process than the
+    // node's (not because its process is off).
+    bool isHiddenByView() const { return hiddenByView; }
+    void setHiddenByView(bool value);
+    // Whether the view of processes hides every part of this node's tree
+    // that could burn; a tree without such a part is not hidden by it.
+    bool hiddenWholeByView() const;
     void setDeleted(bool value);
     bool isDeleted() const { return deleted.load(); }
     double getRotation() const { return rotation; }
@@ -206,6 +213,7 @@ protected:
     double zValue = 0.0;
     bool visible = true;
     bool hidden = false;
+    bool hiddenByView = false;
     double opacity = 1.0;
     // Locks of their own for each of a hundred thousand nodes: Qt's mutex
     // takes a pointer's room, a standard one five times as much.

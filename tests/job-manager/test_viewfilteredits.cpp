@@ -1,0 +1,231 @@
+// The preview's "Engrave" and "Vector" views show one kind of process alone
+// (the engrave view shows the plate as librsvg draws it alone, the cut
+// nowhere); what they hide is no part of what the operator takes. Ctrl+A, a
+// click or a band there take only the parts shown, so Delete, the arrow
+// keys or a typed turn leave the hidden ones as they were; a selection made
+// in the combined view is let go when a view hides some of it. Each job printed
+// at once with the dialog's Quick Print through the dashboard's print queue
+// to a raw listener of the test (127.0.0.184, 127.0.0.185), the print file
+// decoded: the engraving laid over librsvg's rendering of the engraved part
+// as the edit leaves it, and every part's engraved and cut ink where the
+// edit leaves it (the hidden part where it was drawn).
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/previewtypes.h"
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/rsvgeditprinttestsupport.h"
+#include "tests/support/eventually.h"
+
+#include <QLineF>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+using namespace RsvgEditPrintTest;
+
+const Match kViews{"viewfilteredits", 2, 200};
+
+// An engraved plate and a cut frame beside it, each in a process of its own.
+const QRectF plateBox(1, 1, 1.5, 1), frameBox(4, 1, 1.5, 1);
+const char *const kFrameStyle = "fill=\"none\" stroke=\"#000000\" stroke-width=\"0.1\"";
+
+QByteArray drawing()
+{
+    return page(rect(plateBox, "plate") + rect(frameBox, "frame", kFrameStyle));
+}
+
+QString processes()
+{
+    return QStringLiteral(
+        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects><processPage "
+        "page=\"0\"><object id=\"plate\"/></processPage></objects></process>"
+        "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects>"
+        "<processPage page=\"0\"><object id=\"frame\"/></processPage></objects></process></list>");
+}
+
+// The preview's view radio button of that text clicked.
+void showView(EditAndPrint &m, const char *text, PreviewTypes::Preview_Types shown)
+{
+    auto *model = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
+    ASSERT_TRUE(model);
+    QQuickItem *button = firstItem(m.dialog, [&](QQuickItem *i) {
+        return i->inherits("QQuickRadioButton") && i->property("text").toString() == QLatin1String(text);
+    });
+    ASSERT_TRUE(button) << text;
+    click(button);
+    ASSERT_EVENTUALLY(model->previewType() == shown, 5000) << text;
+}
+
+// Ctrl+A pressed on the display: what it took, framed.
+QRectF selectAll(EditAndPrint &m)
+{
+    m.key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.info->property("hasSelectedItems").toBool(); }, 5000))
+        << "Ctrl+A took nothing";
+    return m.info->property("selectionRectInInches").toRectF();
+}
+
+// What a print is to hold after an edit: the engraved plate as an element
+// for librsvg (empty when it is gone) and every part's ink.
+struct Expected {
+    QByteArray engraving;
+    std::map<QString, Printed> parts;
+};
+
+Expected asDrawn()
+{
+    return {rect(plateBox, "plate"), {{"plate", {plateBox}}, {"frame", {frameBox, false, true}}}};
+}
+
+void expectPrintedAs(EditAndPrint &m, const Expected &expected, const std::string &what)
+{
+    SCOPED_TRACE(what);
+    const QByteArray file = m.quickPrint();
+    ASSERT_FALSE(file.isEmpty());
+    expectPrinted(file, expected.parts, 1.5 / m.pixel + 0.03);
+    if (!expected.engraving.isEmpty())
+        expectBurnedAsRendered(file, page(expected.engraving), what.c_str(), kViews);
+}
+
+struct Case {
+    const char *name;
+    const char *view;
+    PreviewTypes::Preview_Types type;
+    // The edit made in that view; what it leaves.
+    std::function<void(EditAndPrint &, Expected &)> edit;
+};
+
+// The cases, each in a job of its own printed at once, then the combined
+// view shown again: Ctrl+A there takes everything left, the hidden part too.
+void runCases(const std::vector<Case> &cases, const char *address)
+{
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditAndPrint m;
+        MachineAt at(m, address);
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("View, ") + QString::fromLatin1(c.name), drawing(), processes()));
+        ASSERT_NO_FATAL_FAILURE(showView(m, c.view, c.type));
+        // The engrave view shows the plate alone: the cut is hidden.
+        if (c.type == PreviewTypes::ViewEngraveOnly)
+            expectShownAsRendered(m, page(rect(plateBox, "plate")), (std::string(c.name) + ", the view").c_str(),
+                                  {plateBox, frameBox}, kViews);
+        Expected expected = asDrawn();
+        ASSERT_NO_FATAL_FAILURE(c.edit(m, expected));
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+        expectPrintedAs(m, expected, std::string(c.name) + ", printed");
+        ASSERT_NO_FATAL_FAILURE(showView(m, "Combined", PreviewTypes::ViewCombined));
+        QRectF all;
+        for (const auto &part : expected.parts)
+            all = all.isNull() ? part.second.box : all.united(part.second.box);
+        const QRectF taken = selectAll(m);
+        EXPECT_NEAR(taken.left(), all.left(), 0.02) << "Ctrl+A in the combined view";
+        EXPECT_NEAR(taken.right(), all.right(), 0.02) << "Ctrl+A in the combined view";
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+    }
+}
+
+} // namespace
+
+using ViewThenPrint = EditThenPrint;
+
+// Ctrl+A in a view of one kind of process takes the parts shown alone:
+// deleted, nudged or turned, the part the view hides prints as drawn.
+TEST_F(ViewThenPrint, CtrlAInAViewOfOneKindTakesOnlyThePartsShown)
+{
+    const std::vector<Case> cases{
+        {"Ctrl+A and Delete in the engrave view", "Engrave", PreviewTypes::ViewEngraveOnly,
+         [](EditAndPrint &m, Expected &expected) {
+             const QRectF taken = selectAll(m);
+             EXPECT_NEAR(taken.right(), plateBox.right(), 0.02) << "Ctrl+A took the hidden cut";
+             m.key(Qt::Key_Delete);
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was deleted";
+             expected.engraving.clear();
+             expected.parts.erase("plate");
+         }},
+        {"Ctrl+A and Delete in the vector view", "Vector", PreviewTypes::ViewVectorOnly,
+         [](EditAndPrint &m, Expected &expected) {
+             const QRectF taken = selectAll(m);
+             EXPECT_NEAR(taken.left(), frameBox.left(), 0.02) << "Ctrl+A took the hidden engraving";
+             m.key(Qt::Key_Delete);
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was deleted";
+             expected.parts.erase("frame");
+         }},
+        {"Ctrl+A and the arrow keys in the engrave view", "Engrave", PreviewTypes::ViewEngraveOnly,
+         [](EditAndPrint &m, Expected &expected) {
+             selectAll(m);
+             const QPointF by = m.nudge(Qt::Key_Right, 30) + m.nudge(Qt::Key_Down, 20);
+             ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(),
+                                      plateBox.topLeft() + by)
+                                       .length()
+                                   < 0.02,
+                               5000)
+                 << "the selection did not move";
+             expected.engraving = rect(plateBox.translated(by), "plate");
+             expected.parts["plate"].box.translate(by);
+         }},
+        {"Ctrl+A and a typed turn in the engrave view", "Engrave", PreviewTypes::ViewEngraveOnly,
+         [](EditAndPrint &m, Expected &expected) {
+             const QRectF frame = selectAll(m);
+             m.type("angleField", 30);
+             ASSERT_EVENTUALLY(
+                 std::abs(std::abs(m.info->property("selectionAngle").toDouble() * 180 / M_PI) - 30) < 0.1, 5000)
+                 << "not turned";
+             const double angle = m.info->property("selectionAngle").toDouble() * 180 / M_PI;
+             const QPointF c = frame.center();
+             expected.engraving = "<g transform=\"rotate(" + QByteArray::number(angle, 'g', 12) + " " + u(c.x()) + " "
+                                  + u(c.y()) + ")\">" + rect(plateBox, "plate") + "</g>";
+             expected.parts["plate"].box = turnAbout(c, angle).mapRect(plateBox);
+         }},
+    };
+    runCases(cases, "127.0.0.184");
+}
+
+// In the engrave view a click on the hidden cut, a band round it and one
+// across it with Alt held take nothing, so the keys after them change
+// nothing; a selection of everything made in the combined view is let go
+// when the engrave view is shown, so Delete there deletes nothing unseen.
+TEST_F(ViewThenPrint, ClicksBandsAndAnEarlierSelectionTakeNoHiddenPart)
+{
+    const auto nothingTaken = [](EditAndPrint &m, const char *how) {
+        QTest::qWait(200);
+        EXPECT_FALSE(m.info->property("hasSelectedItems").toBool()) << how << " took the hidden cut";
+        m.key(Qt::Key_Delete);
+        for (int i = 0; i < 10; ++i)
+            m.key(Qt::Key_Right);
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+    };
+    const std::vector<Case> cases{
+        {"a click, a band and an Alt band over the hidden cut", "Engrave", PreviewTypes::ViewEngraveOnly,
+         [&](EditAndPrint &m, Expected &) {
+             ASSERT_NO_FATAL_FAILURE(m.deselect());
+             QTest::mouseClick(window().view(), Qt::LeftButton, Qt::NoModifier,
+                               m.at({frameBox.right(), frameBox.center().y()}).toPoint());
+             nothingTaken(m, "a click on its edge");
+             const QPoint from = m.at(frameBox.topLeft() - QPointF(0.2, 0.2)).toPoint();
+             drag(from, m.at(frameBox.bottomRight() + QPointF(0.2, 0.2)).toPoint() - from);
+             nothingTaken(m, "a band round it");
+             const QPoint across = m.at({frameBox.left() - 0.2, frameBox.center().y() - 0.05}).toPoint();
+             drag(across, m.at({frameBox.right() + 0.2, frameBox.center().y() + 0.05}).toPoint() - across,
+                  Qt::AltModifier);
+             nothingTaken(m, "a band across it with Alt");
+         }},
+        {"Ctrl+A in the combined view, then Delete in the engrave view", "Combined", PreviewTypes::ViewCombined,
+         [&](EditAndPrint &m, Expected &) {
+             const QRectF taken = selectAll(m);
+             EXPECT_NEAR(taken.right(), frameBox.right(), 0.02);
+             ASSERT_NO_FATAL_FAILURE(showView(m, "Engrave", PreviewTypes::ViewEngraveOnly));
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000)
+                 << "the selection holds on to the part the view hides";
+             m.key(Qt::Key_Delete);
+         }},
+    };
+    runCases(cases, "127.0.0.185");
+}
