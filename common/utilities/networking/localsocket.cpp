@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 
 LocalSocket::LocalSocket(const QString &serverName, QObject *parent)
     : Socket(parent), m_serverName(serverName)
@@ -28,10 +29,16 @@ LocalSocket::LocalSocket(qintptr socketDescriptor, QObject *parent)
     : Socket(parent), m_socketDescriptor(socketDescriptor), m_serverSide(true)
 {
     setCutsStalledFrames(true);
+    struct stat info {};
+    if (::fstat(int(socketDescriptor), &info) == 0) {
+        progressKept().socketInode = quint64(info.st_ino);
+        progressKept().descriptor = int(socketDescriptor);
+    }
 }
 
 LocalSocket::~LocalSocket()
 {
+    progressKept().descriptor = -1;
     if (!m_socket)
         return;
     // In its own thread (the usual case, during that thread's end) it goes at

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -35,6 +36,9 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
+#include <fcntl.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -826,6 +830,153 @@ TEST(LocalServerLoad, PrintDataSendersGetInWhileSilentConnectionsKeepComing)
     flood.join();
     EXPECT_FALSE(closedByPeer(slow, 0));
     ::shutdown(slow, SHUT_RDWR);
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
+}
+
+// The threads of this process, by their numbers.
+QSet<int> threadsOfThisProcess()
+{
+    QSet<int> threads;
+    for (const QString &entry : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        threads.insert(entry.toInt());
+    return threads;
+}
+
+// Keeps one thread of this process from running, as a loaded machine may
+// for a while: a child process of the test stops it under ptrace (only
+// that thread; the rest runs on) until release() or the end.
+class HeldThread
+{
+public:
+    explicit HeldThread(int thread)
+    {
+        int ready[2] = {-1, -1};
+        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(m_release, O_CLOEXEC) != 0)
+            return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            // Only calls that are safe in the child of a process with threads.
+            char byte = 0;
+            int status = 0;
+            if (::ptrace(PTRACE_SEIZE, thread, nullptr, nullptr) == 0
+                && ::ptrace(PTRACE_INTERRUPT, thread, nullptr, nullptr) == 0
+                && ::waitpid(thread, &status, __WALL) == thread) {
+                byte = 1;
+                (void)::write(ready[1], &byte, 1);
+                (void)::read(m_release[0], &byte, 1);
+                ::ptrace(PTRACE_DETACH, thread, nullptr, nullptr);
+            } else {
+                (void)::write(ready[1], &byte, 1);
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        pollfd told{ready[0], POLLIN, 0};
+        m_held = m_child > 0 && ::poll(&told, 1, 10000) == 1 && ::read(ready[0], &byte, 1) == 1 && byte == 1;
+        ::close(ready[0]);
+    }
+    ~HeldThread() { release(); }
+    bool held() const { return m_held; }
+    void release()
+    {
+        if (m_child <= 0)
+            return;
+        const char byte = 0;
+        (void)::write(m_release[1], &byte, 1);
+        ::close(m_release[1]);
+        ::close(m_release[0]);
+        ::waitpid(m_child, nullptr, 0);
+        m_child = -1;
+        m_held = false;
+    }
+
+private:
+    pid_t m_child = -1;
+    int m_release[2] = {-1, -1};
+    bool m_held = false;
+};
+
+// A sender of print data whose job came whole as it connected, while the
+// thread that serves its connection was kept from running (a loaded
+// machine): every other slot is held by a sender whose data comes steadily,
+// and newcomers that bring bytes keep coming. The sender keeps its slot and
+// its job is taken once its thread runs. (Judged by what its thread had
+// read alone, it looked silent after a tenth of a second and its slot went
+// to the first newcomer; the job was cut unread.)
+TEST(LocalServerLoad, APrintDataSenderWhoseJobWaitsForItsThreadKeepsItsSlot)
+{
+    PrintDataServer printData;
+    LocalServer &server = printData.server;
+    ASSERT_TRUE(server.isListening());
+    const QByteArray path = printData.path();
+    std::vector<int> steady;
+    const auto closeAll = qScopeGuard([&] {
+        for (int fd : steady)
+            ::close(fd);
+    });
+    for (int i = 0; i + 1 < LocalServer::kMaximumClients; ++i) {
+        const int fd = connectTo(path);
+        ASSERT_GE(fd, 0);
+        const QByteArray id = "steady" + QByteArray::number(i);
+        sendSome(fd, rawFrame("PrintJobId", id) + rawFrame("PrintData", "%!PS-Adobe-3.0\n"));
+        steady.push_back(fd);
+        ASSERT_EVENTUALLY(printData.taken(id), 10000);
+    }
+    ASSERT_EQ(server.freeClientSlots(), 1);
+    std::atomic<bool> done{false};
+    std::thread pace([&] {
+        while (!done.load()) {
+            for (int fd : steady)
+                sendSome(fd, rawFrame("PrintData", "newpath 72 72 moveto\n"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the senders' pace, not a wait
+        }
+    });
+    const auto stopPace = qScopeGuard([&] {
+        done = true;
+        if (pace.joinable())
+            pace.join();
+    });
+
+    const QSet<int> before = threadsOfThisProcess();
+    const int sender = connectTo(path);
+    ASSERT_GE(sender, 0);
+    const auto closeSender = qScopeGuard([sender] { ::close(sender); });
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 0, 10000);
+    const QSet<int> started = threadsOfThisProcess() - before;
+    ASSERT_EQ(started.size(), 1) << "the thread of the sender's connection is not told apart";
+    QTest::qWait(100); // its thread waits for the sender's bytes
+    HeldThread held(*started.cbegin());
+    ASSERT_TRUE(held.held());
+    sendSome(sender, rawFrame("PrintJobId", "held") + rawFrame("PrintData", "%!PS-Adobe-3.0\n")
+                         + rawFrame("PrintData", "\x04"));
+    QTest::qWait(400);
+    std::vector<int> newcomers;
+    const auto closeNewcomers = qScopeGuard([&] {
+        for (int fd : newcomers)
+            ::close(fd);
+    });
+    for (int i = 0; i < 5; ++i) {
+        const int fd = connectTo(path);
+        ASSERT_GE(fd, 0);
+        sendSome(fd, prefix(64).left(4));
+        newcomers.push_back(fd);
+        QTest::qWait(100);
+    }
+    EXPECT_FALSE(closedByPeer(sender, 0)) << "the sender lost its slot while its job waited for its thread";
+    held.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return printData.taken("held"); }, 10000)) << "the job was not taken";
+    done = true;
+    pace.join();
+    for (int fd : steady)
+        EXPECT_FALSE(closedByPeer(fd, 0)) << "a steady sender lost its slot";
+    for (int fd : newcomers)
+        ::close(fd);
+    newcomers.clear();
+    for (int fd : steady)
+        ::close(fd);
+    steady.clear();
+    ::shutdown(sender, SHUT_RDWR);
     ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
 }
 
