@@ -63,4 +63,7 @@ struct ConnectionProgress {
     // reader not yet given the time to take them.
     std::atomic<int> descriptor{-1};
     std::atomic<quint64> socketInode{0};
+    // Bytes of the peer were taken in by the socket layer and wait for the
+    // reader to look at them (it is told in a moment, on its own thread).
+    std::atomic<bool> unreadInDevice{false};
 };

@@ -66,13 +66,16 @@ bool broughtItsBusiness(quintptr socketDescriptor, int byteOrder)
     return length == after && length > sizeof question && std::memcmp(bytes + 8, question, sizeof question) == 0;
 }
 
-// Whether bytes of the client wait unread in its connection: its reader's
-// thread has not yet been given the time to take them (a loaded machine, a
+// Whether bytes of the client wait unread in its connection (or were taken
+// in by the socket layer and wait for the reader): its reader's thread has
+// not yet been given the time to take them (a loaded machine, a
 // burst of connections, each starting a thread). The peer sent them, so it
 // is not silent. A descriptor of a connection already closed, its number
 // taken by another, is told apart by its socket's inode, and only looked at.
 bool bytesWaitUnread(const ConnectionProgress &progress)
 {
+    if (progress.unreadInDevice.load())
+        return true;
     const int descriptor = progress.descriptor.load();
     struct stat info {};
     if (descriptor < 0 || ::fstat(descriptor, &info) != 0 || !S_ISSOCK(info.st_mode)

@@ -897,19 +897,66 @@ private:
     bool m_held = false;
 };
 
-// A sender of print data whose job came whole as it connected, while the
-// thread that serves its connection was kept from running (a loaded
-// machine): every other slot is held by a sender whose data comes steadily,
-// and newcomers that bring bytes keep coming. The sender keeps its slot and
-// its job is taken once its thread runs. (Judged by what its thread had
-// read alone, it looked silent after a tenth of a second and its slot went
-// to the first newcomer; the job was cut unread.)
-TEST(LocalServerLoad, APrintDataSenderWhoseJobWaitsForItsThreadKeepsItsSlot)
+// A server's two kinds: what its clients send, and what it delivered.
+struct ServerKind {
+    const char *name;
+    int commandType;
+};
+
+class ClientWaitingForItsThread : public ::testing::TestWithParam<ServerKind>
 {
-    PrintDataServer printData;
-    LocalServer &server = printData.server;
+protected:
+    ClientWaitingForItsThread()
+    {
+        if (GetParam().commandType == 1) {
+            server.setByteOrder(QDataStream::LittleEndian);
+            server.setCommandType(1);
+        }
+        server.startServer();
+    }
+    bool raw() const { return GetParam().commandType == 1; }
+    // A client's first business: a print job whole, or a command.
+    QByteArray business(const QByteArray &id) const
+    {
+        if (raw())
+            return rawFrame("PrintJobId", id) + rawFrame("PrintData", "%!PS-Adobe-3.0\n") + rawFrame("PrintData", "\x04");
+        return Socket::buildFrame("10", Socket::serializeArguments({QVariant(1), QVariant(QString::fromLatin1(id))}));
+    }
+    // What a client that stays busy sends now and then.
+    QByteArray more() const
+    {
+        return raw() ? rawFrame("PrintData", "newpath 72 72 moveto\n")
+                     : Socket::buildFrame("5", Socket::serializeArguments({QVariant(1)}));
+    }
+    bool taken(const QByteArray &id) const
+    {
+        const QString text = QString::fromLatin1(id);
+        return std::any_of(rawBlocks.cbegin(), rawBlocks.cend(),
+                           [&](const QList<QVariant> &block) { return block.at(2).toByteArray() == id; })
+            || std::any_of(commands.cbegin(), commands.cend(), [&](const QList<QVariant> &command) {
+                   return command.at(2).toList().value(1).toString() == text;
+               });
+    }
+
+    const QString name = uniqueName();
+    LocalServer server{name};
+    QSignalSpy rawBlocks{&server, &LocalServer::signal_rawCommandReady};
+    QSignalSpy commands{&server, &LocalServer::signal_commandReady};
+};
+
+// A client whose first business (a print job whole, a command) came as it
+// connected, while the thread that serves its connection was kept from
+// running (a loaded machine): every other slot is held by a client that
+// keeps sending, and newcomers that bring bytes keep coming once the
+// client has been quiet past the time a server gives it. It keeps its slot,
+// and its business is taken once its thread runs. (Judged by what its
+// thread had read alone, it looked silent, its slot went to the first
+// newcomer and what it sent was cut unread: a print-data sender within a
+// tenth of a second.)
+TEST_P(ClientWaitingForItsThread, KeepsItsSlotAndIsServedOnceItRuns)
+{
     ASSERT_TRUE(server.isListening());
-    const QByteArray path = printData.path();
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
     std::vector<int> steady;
     const auto closeAll = qScopeGuard([&] {
         for (int fd : steady)
@@ -919,17 +966,19 @@ TEST(LocalServerLoad, APrintDataSenderWhoseJobWaitsForItsThreadKeepsItsSlot)
         const int fd = connectTo(path);
         ASSERT_GE(fd, 0);
         const QByteArray id = "steady" + QByteArray::number(i);
-        sendSome(fd, rawFrame("PrintJobId", id) + rawFrame("PrintData", "%!PS-Adobe-3.0\n"));
+        sendSome(fd, raw() ? business(id).left(business(id).size() - rawFrame("PrintData", "\x04").size())
+                           : business(id));
         steady.push_back(fd);
-        ASSERT_EVENTUALLY(printData.taken(id), 10000);
+        ASSERT_EVENTUALLY(taken(id), 10000);
     }
     ASSERT_EQ(server.freeClientSlots(), 1);
     std::atomic<bool> done{false};
     std::thread pace([&] {
+        const QByteArray frame = more();
         while (!done.load()) {
             for (int fd : steady)
-                sendSome(fd, rawFrame("PrintData", "newpath 72 72 moveto\n"));
-            std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the senders' pace, not a wait
+                sendSome(fd, frame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the clients' pace, not a wait
         }
     });
     const auto stopPace = qScopeGuard([&] {
@@ -939,18 +988,19 @@ TEST(LocalServerLoad, APrintDataSenderWhoseJobWaitsForItsThreadKeepsItsSlot)
     });
 
     const QSet<int> before = threadsOfThisProcess();
-    const int sender = connectTo(path);
-    ASSERT_GE(sender, 0);
-    const auto closeSender = qScopeGuard([sender] { ::close(sender); });
+    const int client = connectTo(path);
+    ASSERT_GE(client, 0);
+    const auto closeClient = qScopeGuard([client] { ::close(client); });
     ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 0, 10000);
     const QSet<int> started = threadsOfThisProcess() - before;
-    ASSERT_EQ(started.size(), 1) << "the thread of the sender's connection is not told apart";
-    QTest::qWait(100); // its thread waits for the sender's bytes
+    ASSERT_EQ(started.size(), 1) << "the thread of the client's connection is not told apart";
+    QTest::qWait(100); // its thread waits for the client's bytes
     HeldThread held(*started.cbegin());
     ASSERT_TRUE(held.held());
-    sendSome(sender, rawFrame("PrintJobId", "held") + rawFrame("PrintData", "%!PS-Adobe-3.0\n")
-                         + rawFrame("PrintData", "\x04"));
-    QTest::qWait(400);
+    sendSome(client, business("held"));
+    // Past the time a client that has sent nothing keeps its slot against
+    // such a newcomer: on a command server the proving time.
+    QTest::qWait(raw() ? 400 : LocalServer::kProvingTime + 400);
     std::vector<int> newcomers;
     const auto closeNewcomers = qScopeGuard([&] {
         for (int fd : newcomers)
@@ -963,22 +1013,26 @@ TEST(LocalServerLoad, APrintDataSenderWhoseJobWaitsForItsThreadKeepsItsSlot)
         newcomers.push_back(fd);
         QTest::qWait(100);
     }
-    EXPECT_FALSE(closedByPeer(sender, 0)) << "the sender lost its slot while its job waited for its thread";
     held.release();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return printData.taken("held"); }, 10000)) << "the job was not taken";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return taken("held"); }, 10000)) << "what the client sent was not taken";
+    EXPECT_FALSE(closedByPeer(client, 500)) << "the client lost its slot";
     done = true;
     pace.join();
     for (int fd : steady)
-        EXPECT_FALSE(closedByPeer(fd, 0)) << "a steady sender lost its slot";
+        EXPECT_FALSE(closedByPeer(fd, 0)) << "a client that keeps sending lost its slot";
     for (int fd : newcomers)
         ::close(fd);
     newcomers.clear();
     for (int fd : steady)
         ::close(fd);
     steady.clear();
-    ::shutdown(sender, SHUT_RDWR);
+    ::shutdown(client, SHUT_RDWR);
     ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, ClientWaitingForItsThread,
+                         ::testing::Values(ServerKind{"PrintData", 1}, ServerKind{"Command", 0}),
+                         [](const ::testing::TestParamInfo<ServerKind> &info) { return info.param.name; });
 
 // Print-data clients that named a job and then sent nothing more (a script
 // hung after its first frame, a sender stopped there) hold the slots, with
