@@ -226,6 +226,9 @@ qint64 LocalSocket::sendWithoutWaiting(const QByteArray &frame)
 
 void LocalSocket::disconnectDevice()
 {
+    // What the peer sends from now on is not read: it no longer tells of a
+    // client at work.
+    progressKept().descriptor = -1;
     if (m_socket)
         m_socket->disconnectFromServer();
 }
@@ -245,6 +248,7 @@ void LocalSocket::bufferRead()
 
 void LocalSocket::abortDevice()
 {
+    progressKept().descriptor = -1;
     if (!m_socket)
         return;
     // The cut is an error of the connection: the owner's later writes fail

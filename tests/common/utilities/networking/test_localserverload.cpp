@@ -1034,6 +1034,63 @@ INSTANTIATE_TEST_SUITE_P(Servers, ClientWaitingForItsThread,
                          ::testing::Values(ServerKind{"PrintData", 1}, ServerKind{"Command", 0}),
                          [](const ::testing::TestParamInfo<ServerKind> &info) { return info.param.name; });
 
+// Clients of a command server that send a broken frame, read nothing of
+// what the server tells them (so their connections cannot close) and keep
+// sending bytes that this end, closing, no longer reads: they hold every
+// slot, yet a link that comes later gets in, its command is taken, and
+// every slot comes back once they go. Bytes of theirs waiting unread tell
+// of no client at work.
+TEST(LocalServerLoad, ClientsCutForABrokenFrameThatKeepSendingGiveTheirSlotsUp)
+{
+    const QString name = uniqueName();
+    LocalServer server(name);
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    server.startServer();
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    std::vector<int> holders;
+    const auto closeHolders = qScopeGuard([&] {
+        for (int fd : holders)
+            ::close(fd);
+    });
+    for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
+        holders.push_back(connectTo(path));
+        ASSERT_GE(holders.back(), 0);
+    }
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 0, 10000);
+    // More than a connection holds unread: the rest waits at this end, and
+    // a close waits for it.
+    server.write(QStringLiteral("15"), QByteArray(4 * 1024 * 1024, 'w'));
+    QTest::qWait(200);
+    for (int fd : holders)
+        sendSome(fd, prefix(Socket::frameLimit(0) + 1));
+    std::atomic<bool> done{false};
+    std::thread keepSending([&] {
+        const QByteArray bytes(100, 'b');
+        while (!done.load()) {
+            for (int fd : holders)
+                ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50)); // their pace, not a wait
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        if (keepSending.joinable())
+            keepSending.join();
+    });
+    QTest::qWait(LocalServer::kProvingTime + 500);
+    std::unique_ptr<LocalSocketWorker> link;
+    int lost = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tryPeer(name, link, lost) && commands.count() > 0; }, 20000))
+        << "the link never got in; turned away " << lost << " times";
+    done = true;
+    keepSending.join();
+    link.reset();
+    for (int fd : holders)
+        ::close(fd);
+    holders.clear();
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
+}
+
 // Print-data clients that named a job and then sent nothing more (a script
 // hung after its first frame, a sender stopped there) hold the slots, with
 // the inactivity interval the dashboard's: the next job is taken at once in
