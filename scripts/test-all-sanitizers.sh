@@ -30,7 +30,7 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:strict_string_checks=0
 # made then, so every such check reads "invalid vptr" ("memory cannot be
 # printed") wherever the program is. They run apart with that one check left
 # out; AddressSanitizer and the other checks stay on.
-short_of_descriptors='^(test_cameraserverlinks|test_gui_contentrendercache|test_dashboard_endingprints|test_dashboard_resources|test_gui_graphicsdisplay|test_jobmanager_resources|test_qmlmodels_library|test_frame_localsocket|test_jobmanager_mainwindow|test_machine_mdns|test_database_processes|test_qml_settingsgeneratordialog|test_troubleshooting_troubleshooter|test_database_config_descriptors|test_machinecontrol_mdnsmodel|test_jobmanager_parts|test_camera_system)$'
+short_of_descriptors='^(test_cameraserverlinks|test_gui_contentrendercache|test_dashboard_endingprints|test_dashboard_resources|test_gui_graphicsdisplay|test_jobmanager_resources|test_qmlmodels_library|test_frame_localsocket(_[0-9]+)?|test_jobmanager_mainwindow|test_machine_mdns|test_database_processes|test_qml_settingsgeneratordialog|test_troubleshooting_troubleshooter|test_database_config_descriptors|test_machinecontrol_mdnsmodel|test_jobmanager_parts|test_camera_system)$'
 status=0
 ctest --output-on-failure --parallel "$jobs" -E "$short_of_descriptors" "$@" || status=$?
 grep -v '^vptr:' "$top/scripts/ubsan-suppressions.txt" > "$build/ubsan-short-of-descriptors.txt"

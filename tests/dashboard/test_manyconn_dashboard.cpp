@@ -290,6 +290,14 @@ void closeAll(std::vector<int> &fds)
 TEST_F(ManyConnDashboard, AStormOfClientsUnderALowDescriptorLimitLeavesEveryServerServingWithoutSpinning)
 {
     startDashboard(64);
+    // What a print and the link leave open once they are done, as the
+    // storm's clients will have been.
+    expectPrintAndLinkWork(QStringLiteral("Before the storm"));
+    const QString descriptors = QStringLiteral("/proc/%1/fd").arg(pid());
+    const QString threads = QStringLiteral("/proc/%1/task").arg(pid());
+    QTest::qWait(2000);
+    const int descriptorsBefore = ProcessReadings::entriesOf(descriptors);
+    const int threadsBefore = ProcessReadings::entriesOf(threads);
     const int residentBefore = ProcessReadings::residentKiB(pid());
     int refused = 0;
     const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
@@ -315,6 +323,15 @@ TEST_F(ManyConnDashboard, AStormOfClientsUnderALowDescriptorLimitLeavesEveryServ
         EXPECT_TRUE(QTest::qWaitFor([&] { return LocalSocketPath::isServed(serverPath(server)); }, 30000))
             << server.toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the storm"));
+    // Every client's descriptor and thread has gone with it.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return ProcessReadings::entriesOf(descriptors) <= descriptorsBefore
+                && ProcessReadings::entriesOf(threads) <= threadsBefore;
+        },
+        60000))
+        << ProcessReadings::entriesOf(descriptors) << " descriptors open, " << descriptorsBefore << " before; "
+        << ProcessReadings::entriesOf(threads) << " threads, " << threadsBefore << " before";
     // Idle again, nothing spins either.
     const long long ticksBefore = cpuTicksOf(pid());
     QElapsedTimer idle;

@@ -57,4 +57,13 @@ struct ConnectionProgress {
     // silence counts again (the peer is not silent meanwhile: this end
     // does not read it).
     std::atomic<bool> readingHeld{false};
+    // On a server's end, the connection's descriptor and the inode of its
+    // socket as it was accepted (-1 and 0 elsewhere, and once it is
+    // closed): the server looks there for bytes that came and wait for a
+    // reader not yet given the time to take them.
+    std::atomic<int> descriptor{-1};
+    std::atomic<quint64> socketInode{0};
+    // Bytes of the peer were taken in by the socket layer and wait for the
+    // reader to look at them (it is told in a moment, on its own thread).
+    std::atomic<bool> unreadInDevice{false};
 };

@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -63,6 +64,44 @@ bool broughtItsBusiness(quintptr socketDescriptor, int byteOrder)
         return true;
     static constexpr char question[] = "PrintJobOutcome"; // its NUL ends the command
     return length == after && length > sizeof question && std::memcmp(bytes + 8, question, sizeof question) == 0;
+}
+
+// Whether bytes of the client wait unread in its connection (or were taken
+// in by the socket layer and wait for the reader): its reader's thread has
+// not yet been given the time to take them (a loaded machine, a
+// burst of connections, each starting a thread). The peer sent them, so it
+// is not silent. A descriptor of a connection already closed, its number
+// taken by another, is told apart by its socket's inode, and only looked at.
+bool bytesWaitUnread(const ConnectionProgress &progress)
+{
+    if (progress.unreadInDevice.load())
+        return true;
+    const int descriptor = progress.descriptor.load();
+    struct stat info {};
+    if (descriptor < 0 || ::fstat(descriptor, &info) != 0 || !S_ISSOCK(info.st_mode)
+        || quint64(info.st_ino) != progress.socketInode.load())
+        return false;
+    char byte = 0;
+    ssize_t peeked = 0;
+    do {
+        peeked = ::recv(descriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    } while (peeked < 0 && errno == EINTR);
+    return peeked > 0;
+}
+
+// How long the client has sent nothing, and made no frame whole, as far as
+// its peer is concerned: no time at all while what it sent waits here.
+// Judged by what its reader had taken alone, a sender whose first frame
+// came whole as it connected lost its slot to a newcomer within a tenth of
+// a second when its thread was kept from running that long.
+qint64 silentOf(const ConnectionProgress &progress)
+{
+    return bytesWaitUnread(progress) ? 0 : progress.silentFor();
+}
+
+qint64 idleOf(const ConnectionProgress &progress)
+{
+    return bytesWaitUnread(progress) ? 0 : progress.idleFor();
 }
 
 int openReserveDescriptor()
@@ -450,9 +489,9 @@ bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBr
             if (progress.frameDelivered.load() && !onlyNamed)
                 continue;
             qint64 givesWayAfter = -1;
-            if (progress.idleFor() >= proving)
+            if (idleOf(progress) >= proving)
                 givesWayAfter = proving;
-            else if (newcomerBroughtItsBusiness && onlyNamed && progress.silentFor() >= named)
+            else if (newcomerBroughtItsBusiness && onlyNamed && silentOf(progress) >= named)
                 givesWayAfter = named;
             if (givesWayAfter < 0)
                 continue;
@@ -484,9 +523,9 @@ bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBr
             };
             for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
                 const ConnectionProgress &progress = *it.value().progress;
-                if (progress.frameDelivered.load() || progress.idleFor() < neededOf(it.value()))
+                if (progress.frameDelivered.load() || idleOf(progress) < neededOf(it.value()))
                     continue;
-                if (!chosen || progress.idleFor() > chosenClient->progress->idleFor()) {
+                if (!chosen || idleOf(progress) > idleOf(*chosenClient->progress)) {
                     chosen = it.key();
                     chosenClient = &it.value();
                     needed = neededOf(it.value());
@@ -501,9 +540,9 @@ bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBr
             needed = interval;
             for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
                 const ConnectionProgress &progress = *it.value().progress;
-                if (!progress.transferEnded.load() || progress.idleFor() < interval)
+                if (!progress.transferEnded.load() || idleOf(progress) < interval)
                     continue;
-                if (!chosen || progress.idleFor() > chosenClient->progress->idleFor()) {
+                if (!chosen || idleOf(progress) > idleOf(*chosenClient->progress)) {
                     chosen = it.key();
                     chosenClient = &it.value();
                 }
@@ -520,9 +559,9 @@ bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBr
             for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
                 const ConnectionProgress &progress = *it.value().progress;
                 if (!progress.frameDelivered.load() || progress.transferEnded.load() || progress.readingHeld.load()
-                    || progress.idleFor() < needed)
+                    || idleOf(progress) < needed)
                     continue;
-                if (!chosen || progress.idleFor() > chosenClient->progress->idleFor()) {
+                if (!chosen || idleOf(progress) > idleOf(*chosenClient->progress)) {
                     chosen = it.key();
                     chosenClient = &it.value();
                 }
@@ -554,7 +593,7 @@ bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBr
         // byte now and then, but never a command.
         for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
             const ConnectionProgress &progress = *it.value().progress;
-            if (anyNeverSpoke && (isLink(progress) || progress.idleFor() < needed))
+            if (anyNeverSpoke && (isLink(progress) || idleOf(progress) < needed))
                 continue;
             if (!chosen || it.value().admitted > chosenClient->admitted) {
                 chosen = it.key();
@@ -562,12 +601,12 @@ bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBr
             }
         }
     }
-    if (!chosen || chosenClient->progress->idleFor() < needed)
+    if (!chosen || idleOf(*chosenClient->progress) < needed)
         return false;
     qWarning().noquote() << QStringLiteral("Local Server %1: every client slot is taken; a client that has sent no "
                                            "whole frame for %2 ms gives its slot to a new one")
                                 .arg(m_serverName)
-                                .arg(chosenClient->progress->idleFor());
+                                .arg(idleOf(*chosenClient->progress));
     m_clients.remove(chosen);
     m_handedOver.insert(chosen);
     chosen->drop();

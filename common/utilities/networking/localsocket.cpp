@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 
 LocalSocket::LocalSocket(const QString &serverName, QObject *parent)
     : Socket(parent), m_serverName(serverName)
@@ -28,10 +29,16 @@ LocalSocket::LocalSocket(qintptr socketDescriptor, QObject *parent)
     : Socket(parent), m_socketDescriptor(socketDescriptor), m_serverSide(true)
 {
     setCutsStalledFrames(true);
+    struct stat info {};
+    if (::fstat(int(socketDescriptor), &info) == 0) {
+        progressKept().socketInode = quint64(info.st_ino);
+        progressKept().descriptor = int(socketDescriptor);
+    }
 }
 
 LocalSocket::~LocalSocket()
 {
+    progressKept().descriptor = -1;
     if (!m_socket)
         return;
     // In its own thread (the usual case, during that thread's end) it goes at
@@ -219,6 +226,9 @@ qint64 LocalSocket::sendWithoutWaiting(const QByteArray &frame)
 
 void LocalSocket::disconnectDevice()
 {
+    // What the peer sends from now on is not read: it no longer tells of a
+    // client at work.
+    progressKept().descriptor = -1;
     if (m_socket)
         m_socket->disconnectFromServer();
 }
@@ -238,6 +248,7 @@ void LocalSocket::bufferRead()
 
 void LocalSocket::abortDevice()
 {
+    progressKept().descriptor = -1;
     if (!m_socket)
         return;
     // The cut is an error of the connection: the owner's later writes fail

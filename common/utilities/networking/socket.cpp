@@ -133,6 +133,8 @@ void Socket::connectSocket()
             return;
         }
         QIODevice *dev = device();
+        const std::shared_ptr<ConnectionProgress> progress = m_progress;
+        connect(dev, &QIODevice::readyRead, this, [progress] { progress->unreadInDevice = true; });
         connect(dev, &QIODevice::readyRead, this, &Socket::readyRead, Qt::QueuedConnection);
         connect(dev, &QIODevice::readChannelFinished, this, &Socket::readChannelFinished);
         m_progress->lastActivity = ConnectionProgress::now();
@@ -363,6 +365,7 @@ void Socket::readyRead()
             emit signal_error(QStringLiteral("No Socket Found!"));
             return;
         }
+        m_progress->unreadInDevice = false;
         const qint64 bytesAtStart = dev->bytesAvailable();
         const quint64 framesAtStart = m_framesRead;
         m_emptyFrameBytes = 0;

@@ -186,6 +186,8 @@ protected:
     // A new link is to be made in place of one turned away: the frames sent
     // on that one wait for the new link, before those written meanwhile.
     void prepareForNewLink();
+    // What the server reads of this end's peer, kept here.
+    ConnectionProgress &progressKept() { return *m_progress; }
 
     QString m_id;
 

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -35,6 +36,10 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -826,6 +831,269 @@ TEST(LocalServerLoad, PrintDataSendersGetInWhileSilentConnectionsKeepComing)
     flood.join();
     EXPECT_FALSE(closedByPeer(slow, 0));
     ::shutdown(slow, SHUT_RDWR);
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
+}
+
+// The threads of this process, by their numbers.
+QSet<int> threadsOfThisProcess()
+{
+    QSet<int> threads;
+    for (const QString &entry : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        threads.insert(entry.toInt());
+    return threads;
+}
+
+// Keeps one thread of this process from running, as a loaded machine may
+// for a while: a child process of the test stops it under ptrace (only
+// that thread; the rest runs on) until release() or the end.
+class HeldThread
+{
+public:
+    explicit HeldThread(int thread)
+    {
+        int ready[2] = {-1, -1};
+        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(m_release, O_CLOEXEC) != 0)
+            return;
+        // A system that lets a process trace only its own descendants lets
+        // this one's child in once it is named.
+        ::prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
+        m_child = ::fork();
+        if (m_child == 0) {
+            // Only calls that are safe in the child of a process with threads.
+            char byte = 0;
+            int status = 0;
+            if (::ptrace(PTRACE_SEIZE, thread, nullptr, nullptr) == 0
+                && ::ptrace(PTRACE_INTERRUPT, thread, nullptr, nullptr) == 0
+                && ::waitpid(thread, &status, __WALL) == thread) {
+                byte = 1;
+                (void)::write(ready[1], &byte, 1);
+                (void)::read(m_release[0], &byte, 1);
+                ::ptrace(PTRACE_DETACH, thread, nullptr, nullptr);
+            } else {
+                (void)::write(ready[1], &byte, 1);
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        pollfd told{ready[0], POLLIN, 0};
+        m_held = m_child > 0 && ::poll(&told, 1, 10000) == 1 && ::read(ready[0], &byte, 1) == 1 && byte == 1;
+        ::close(ready[0]);
+        ::prctl(PR_SET_PTRACER, 0, 0, 0, 0);
+    }
+    ~HeldThread() { release(); }
+    bool held() const { return m_held; }
+    void release()
+    {
+        if (m_child <= 0)
+            return;
+        const char byte = 0;
+        (void)::write(m_release[1], &byte, 1);
+        ::close(m_release[1]);
+        ::close(m_release[0]);
+        ::waitpid(m_child, nullptr, 0);
+        m_child = -1;
+        m_held = false;
+    }
+
+private:
+    pid_t m_child = -1;
+    int m_release[2] = {-1, -1};
+    bool m_held = false;
+};
+
+// A server's two kinds: what its clients send, and what it delivered.
+struct ServerKind {
+    const char *name;
+    int commandType;
+};
+
+class ClientWaitingForItsThread : public ::testing::TestWithParam<ServerKind>
+{
+protected:
+    ClientWaitingForItsThread()
+    {
+        if (GetParam().commandType == 1) {
+            server.setByteOrder(QDataStream::LittleEndian);
+            server.setCommandType(1);
+        }
+        server.startServer();
+    }
+    bool raw() const { return GetParam().commandType == 1; }
+    // A client's first business: a print job whole, or a command.
+    QByteArray business(const QByteArray &id) const
+    {
+        if (raw())
+            return rawFrame("PrintJobId", id) + rawFrame("PrintData", "%!PS-Adobe-3.0\n") + rawFrame("PrintData", "\x04");
+        return Socket::buildFrame("10", Socket::serializeArguments({QVariant(1), QVariant(QString::fromLatin1(id))}));
+    }
+    // What a client that stays busy sends now and then.
+    QByteArray more() const
+    {
+        return raw() ? rawFrame("PrintData", "newpath 72 72 moveto\n")
+                     : Socket::buildFrame("5", Socket::serializeArguments({QVariant(1)}));
+    }
+    bool taken(const QByteArray &id) const
+    {
+        const QString text = QString::fromLatin1(id);
+        return std::any_of(rawBlocks.cbegin(), rawBlocks.cend(),
+                           [&](const QList<QVariant> &block) { return block.at(2).toByteArray() == id; })
+            || std::any_of(commands.cbegin(), commands.cend(), [&](const QList<QVariant> &command) {
+                   return command.at(2).toList().value(1).toString() == text;
+               });
+    }
+
+    const QString name = uniqueName();
+    LocalServer server{name};
+    QSignalSpy rawBlocks{&server, &LocalServer::signal_rawCommandReady};
+    QSignalSpy commands{&server, &LocalServer::signal_commandReady};
+};
+
+// A client whose first business (a print job whole, a command) came as it
+// connected, while the thread that serves its connection was kept from
+// running (a loaded machine): every other slot is held by a client that
+// keeps sending, and newcomers that bring bytes keep coming once the
+// client has been quiet past the time a server gives it. It keeps its slot,
+// and its business is taken once its thread runs. (Judged by what its
+// thread had read alone, it looked silent, its slot went to the first
+// newcomer and what it sent was cut unread: a print-data sender within a
+// tenth of a second.)
+TEST_P(ClientWaitingForItsThread, KeepsItsSlotAndIsServedOnceItRuns)
+{
+    ASSERT_TRUE(server.isListening());
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    std::vector<int> steady;
+    const auto closeAll = qScopeGuard([&] {
+        for (int fd : steady)
+            ::close(fd);
+    });
+    for (int i = 0; i + 1 < LocalServer::kMaximumClients; ++i) {
+        const int fd = connectTo(path);
+        ASSERT_GE(fd, 0);
+        const QByteArray id = "steady" + QByteArray::number(i);
+        sendSome(fd, raw() ? business(id).left(business(id).size() - rawFrame("PrintData", "\x04").size())
+                           : business(id));
+        steady.push_back(fd);
+        ASSERT_EVENTUALLY(taken(id), 10000);
+    }
+    ASSERT_EQ(server.freeClientSlots(), 1);
+    std::atomic<bool> done{false};
+    std::thread pace([&] {
+        const QByteArray frame = more();
+        while (!done.load()) {
+            for (int fd : steady)
+                sendSome(fd, frame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the clients' pace, not a wait
+        }
+    });
+    const auto stopPace = qScopeGuard([&] {
+        done = true;
+        if (pace.joinable())
+            pace.join();
+    });
+
+    const QSet<int> before = threadsOfThisProcess();
+    const int client = connectTo(path);
+    ASSERT_GE(client, 0);
+    const auto closeClient = qScopeGuard([client] { ::close(client); });
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 0, 10000);
+    const QSet<int> started = threadsOfThisProcess() - before;
+    ASSERT_EQ(started.size(), 1) << "the thread of the client's connection is not told apart";
+    QTest::qWait(100); // its thread waits for the client's bytes
+    HeldThread held(*started.cbegin());
+    if (!held.held())
+        GTEST_SKIP() << "this system lets no process of the test stop a thread of another (ptrace)";
+    sendSome(client, business("held"));
+    // Past the time a client that has sent nothing keeps its slot against
+    // such a newcomer: on a command server the proving time.
+    QTest::qWait(raw() ? 400 : LocalServer::kProvingTime + 400);
+    std::vector<int> newcomers;
+    const auto closeNewcomers = qScopeGuard([&] {
+        for (int fd : newcomers)
+            ::close(fd);
+    });
+    for (int i = 0; i < 5; ++i) {
+        const int fd = connectTo(path);
+        ASSERT_GE(fd, 0);
+        sendSome(fd, prefix(64).left(4));
+        newcomers.push_back(fd);
+        QTest::qWait(100);
+    }
+    held.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return taken("held"); }, 10000)) << "what the client sent was not taken";
+    EXPECT_FALSE(closedByPeer(client, 500)) << "the client lost its slot";
+    done = true;
+    pace.join();
+    for (int fd : steady)
+        EXPECT_FALSE(closedByPeer(fd, 0)) << "a client that keeps sending lost its slot";
+    for (int fd : newcomers)
+        ::close(fd);
+    newcomers.clear();
+    for (int fd : steady)
+        ::close(fd);
+    steady.clear();
+    ::shutdown(client, SHUT_RDWR);
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ClientWaitingForItsThread,
+                         ::testing::Values(ServerKind{"PrintData", 1}, ServerKind{"Command", 0}),
+                         [](const ::testing::TestParamInfo<ServerKind> &info) { return info.param.name; });
+
+// Clients of a command server that send a broken frame, read nothing of
+// what the server tells them (so their connections cannot close) and keep
+// sending bytes that this end, closing, no longer reads: they hold every
+// slot, yet a link that comes later gets in, its command is taken, and
+// every slot comes back once they go. Bytes of theirs waiting unread tell
+// of no client at work.
+TEST(LocalServerLoad, ClientsCutForABrokenFrameThatKeepSendingGiveTheirSlotsUp)
+{
+    const QString name = uniqueName();
+    LocalServer server(name);
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    server.startServer();
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    std::vector<int> holders;
+    const auto closeHolders = qScopeGuard([&] {
+        for (int fd : holders)
+            ::close(fd);
+    });
+    for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
+        holders.push_back(connectTo(path));
+        ASSERT_GE(holders.back(), 0);
+    }
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 0, 10000);
+    // More than a connection holds unread: the rest waits at this end, and
+    // a close waits for it.
+    server.write(QStringLiteral("15"), QByteArray(4 * 1024 * 1024, 'w'));
+    QTest::qWait(200);
+    for (int fd : holders)
+        sendSome(fd, prefix(Socket::frameLimit(0) + 1));
+    std::atomic<bool> done{false};
+    std::thread keepSending([&] {
+        const QByteArray bytes(100, 'b');
+        while (!done.load()) {
+            for (int fd : holders)
+                ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50)); // their pace, not a wait
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        if (keepSending.joinable())
+            keepSending.join();
+    });
+    QTest::qWait(LocalServer::kProvingTime + 500);
+    std::unique_ptr<LocalSocketWorker> link;
+    int lost = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tryPeer(name, link, lost) && commands.count() > 0; }, 20000))
+        << "the link never got in; turned away " << lost << " times";
+    done = true;
+    keepSending.join();
+    link.reset();
+    for (int fd : holders)
+        ::close(fd);
+    holders.clear();
     ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
 }
 
