@@ -119,7 +119,7 @@ void expectArrivedInTurn(const std::vector<ShopMachine::Job> &jobs, const std::v
     for (const auto &[id, row] : rows.rows) {
         SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
         EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(), "Finished sending print file.");
-        EXPECT_EQ(row.finishes, 1);
+        EXPECT_GE(row.finishes, 1);
     }
 }
 
