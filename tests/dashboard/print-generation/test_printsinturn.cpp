@@ -2,12 +2,14 @@
 // pressed on job after job), to machines of the shop that are particular
 // about their connections: one that has room for a single connection and
 // closes any other it gets while it serves one or finishes the job it took,
-// and one that reads a few kilobytes a second. Stored jobs are printed by the
-// dashboard's printing manager over private databases to listeners of the
-// test on loopback addresses; what each machine got is decoded: every print
-// arrives once, whole, in the order asked, with its own job's name (and, on
-// the newer series, a job id of its own), each print's row ends sent and the
-// machine's history lists it.
+// one that reads a few kilobytes a second (the pages pile up in its small
+// buffers and drain far slower than a silent machine would be given), and a
+// machine given another one's address while its print is under way. Stored
+// jobs are printed by the dashboard's printing manager over private
+// databases to listeners of the test on loopback addresses; what each
+// machine got is decoded: every print arrives once, whole, in the order
+// asked, with its own job's name (and, on the newer series, a job id of its
+// own), each print's row ends sent and the machine's history lists it.
 #include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "tests/dashboard/print-generation/shopprints.h"
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -122,6 +125,12 @@ void expectArrivedInTurn(const std::vector<ShopMachine::Job> &jobs, const std::v
         EXPECT_GE(row.finishes, 1);
     }
 }
+
+class PrintsInTurnShop : public ::testing::Test
+{
+protected:
+    void TearDown() override { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); }
+};
 
 } // namespace
 
@@ -237,6 +246,89 @@ TEST_P(PrintsInTurn, AMachineThatReadsAFewKilobytesASecondGetsEveryPrintWholeInT
     const QString history = jobHistoryOf(slow.id);
     for (const char *name : {"\"Slow A\"", "\"Slow B\"", "\"Slow C\""})
         EXPECT_EQ(history.count(QLatin1String(name)), 1) << name << " in " << history.toStdString();
+}
+
+// A machine given the address of another machine of the shop, which has room
+// for a single connection, while a large print to it is still being sent to
+// its old address and a job waits behind that: the print under way goes on
+// to the old address and arrives there whole; the waiting job and one asked
+// after the change go to the new address, in the order asked, after the
+// other machine's own print asked meanwhile; the shared address gets them
+// one connection at a time, each whole, none at the old address; each row
+// ends sent and names the machine it went to, and nothing is told.
+TEST_F(PrintsInTurnShop, AMachineMovedToAnotherOnesAddressWhileItsPrintIsUnderWay)
+{
+    std::mutex lock;
+    std::vector<std::string> controls;
+    const Series raw{"Raw", Machine::SORVEK_VANTA_32, false};
+    std::unique_ptr<MannerMachine> old, shared;
+    for (int attempt = 0; attempt < 10 && !shared; ++attempt) {
+        old = std::make_unique<MannerMachine>("127.0.0.197", 0,
+                                              serveFor(false, lock, controls, 2048, std::chrono::milliseconds(100)));
+        shared = std::make_unique<MannerMachine>("127.0.0.199", old->port(), serveFor(false, lock, controls),
+                                                 MannerMachine::OneAtATime{30});
+        if (old->port() == 0 || shared->port() != old->port())
+            shared.reset();
+    }
+    ASSERT_TRUE(shared) << "cannot listen on 127.0.0.197 and 127.0.0.199 at one port";
+    DataTransmitter::Timing timing;
+    timing.port = old->port();
+    timing.connectTimeoutMs = 5000;
+    DataTransmitter::setDefaultTiming(timing);
+    Destination moving{QStringLiteral("Moving laser"), raw.type, QStringLiteral("127.0.0.197")};
+    Destination other{QStringLiteral("Other laser"), raw.type, QStringLiteral("127.0.0.199")};
+    moving.id = addMachine(moving);
+    other.id = addMachine(other);
+    ASSERT_TRUE(moving.id > 0 && other.id > 0);
+    const int waiting = storeJob(QStringLiteral("Waited"), moving, 30, 1, 1, false);
+    const int after = storeJob(QStringLiteral("Asked after"), moving, 40, 1, 1, false);
+    const int own = storeJob(QStringLiteral("Its own"), other, 50, 1, 1, false);
+    ASSERT_TRUE(waiting > 0 && after > 0 && own > 0);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray large = "\x1b%-12345X@PJL JOB NAME=Under way\r\n";
+    while (large.size() < 96 << 10)
+        large += "under way ";
+    const QString largePath = dir.filePath(QStringLiteral("large.prn"));
+    {
+        QFile file(largePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(large) == large.size());
+    }
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    ASSERT_TRUE(manager.printFile(moving.id, largePath));
+    manager.printJob(waiting, moving.id);
+    // The job made and waiting behind the large print, which is under way.
+    ASSERT_EVENTUALLY(std::any_of(rows.rows.begin(), rows.rows.end(),
+                                  [](const auto &r) {
+                                      return r.second.name == QLatin1String("Waited")
+                                             && r.second.messages.contains(QStringLiteral("Finished generating print file."));
+                                  }),
+                      30000);
+    ASSERT_EQ(old->connections(), 0) << "the large print ended before the machine was moved";
+    ASSERT_TRUE(editMachine(moving.id, {{Machine::KeyIPAddress, QStringLiteral("127.0.0.199")}}));
+    manager.printJob(after, moving.id);
+    manager.printJob(own, other.id);
+    ASSERT_EVENTUALLY(rows.rows.size() == 4u && manager.printQueueModelCount() == 0, 120000)
+        << manager.printQueueModelCount() << " rows";
+    QTest::qWait(500); // a print sent twice comes now
+
+    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors.first().at(1).toString().toStdString());
+    const std::vector<ShopMachine::Job> atOld = old->jobs();
+    ASSERT_EQ(atOld.size(), 1u) << "prints at the old address";
+    EXPECT_TRUE(atOld[0].data == large.toStdString()) << "the print under way, " << atOld[0].data.size() << " bytes";
+    EXPECT_EQ(shared->turnedAway(), 0) << "connections made while the shared address served another";
+    std::lock_guard<std::mutex> guard(lock);
+    expectArrivedInTurn(shared->jobs(), {}, {{"Its own", 50}, {"Waited", 30}, {"Asked after", 40}}, raw, rows);
+    for (const auto &[id, row] : rows.rows)
+        EXPECT_EQ(row.machine.toStdString(), row.name == QLatin1String("Its own") ? "Other laser" : "Moving laser")
+            << row.name.toStdString();
+    const QString history = jobHistoryOf(moving.id);
+    EXPECT_EQ(history.count(QStringLiteral("\"Waited\"")), 1) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Asked after\"")), 1) << history.toStdString();
+    EXPECT_EQ(jobHistoryOf(other.id).count(QStringLiteral("\"Its own\"")), 1) << jobHistoryOf(other.id).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, PrintsInTurn,

@@ -652,35 +652,6 @@ TEST_F(ShopMachines, AMachineGoneInTheMiddleOfAPrintAndBackTakesTheNextPrintsWho
     EXPECT_EQ(history.count(QStringLiteral("\"Then\"")), 1) << history.toStdString();
 }
 
-namespace {
-
-// Makes the machine of that id the list's current one, the way the machine
-// tab selects it; false when the list has none of that id.
-bool selectMachine(int id)
-{
-    Machines &list = Machines::inst();
-    const auto all = list.allMachines();
-    for (int i = 0; i < all.size(); ++i)
-        if (all[i] && all[i]->databaseId() == id) {
-            list.setCurrentIndex(i, true, false);
-            return list.currentItem() && list.currentItem()->get(Machine::KeyID).toInt() == id;
-        }
-    return false;
-}
-
-// The machine settings saved with these values changed, as the machine
-// editor saves them.
-bool editMachine(int id, const std::vector<std::pair<QString, QVariant>> &values)
-{
-    if (!selectMachine(id))
-        return false;
-    for (const auto &[key, value] : values)
-        Machines::inst().currentItem()->set(key, value);
-    return Machines::inst().requestDatabaseSave();
-}
-
-} // namespace
-
 // Prints wait behind a large one that their machine's address holds, two of
 // the machines there sharing that address, while the operator edits the
 // machine list: one machine moved to another address and renamed, one
