@@ -18,6 +18,7 @@
 
 #include <cups/cups.h>
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -447,6 +448,28 @@ bool DataTransmitter::giveUpUnbegun()
     return true;
 }
 
+namespace {
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
+int DataTransmitter::restLeft(int pauseMs) const
+{
+    const qint64 ended = m_lineRest ? m_lineRest->lastEndedMs.load() : -1;
+    if (ended < 0)
+        return 0;
+    return int(qBound<qint64>(0, ended + qBound(0, pauseMs, kMaxPagePauseMs) - steadyMs(), kMaxPagePauseMs));
+}
+
+void DataTransmitter::noteConnectionEnded() const
+{
+    if (m_lineRest)
+        m_lineRest->lastEndedMs.store(steadyMs());
+}
+
 bool DataTransmitter::usesLpd(Machine::MachineType machineType)
 {
     return static_cast<unsigned>(Machine::driverFromType(machineType)) <= 3u;
@@ -502,6 +525,9 @@ void DataTransmitter::run()
         if (i > 0) {
             qDebug() << "Pausing between sending pages:" << pause << "ms";
             pauseBetweenPages(pause);
+        } else if (const int left = m_direct ? restLeft(pause) : 0; left > 0) {
+            qDebug() << "Pausing after the last print to" << m_printerLocation << ":" << left << "ms";
+            pauseBetweenPages(left);
         }
         if (ending() >= Ending::NoNewPrints) {
             qCritical().noquote().nospace() << "Not sent, the program is ending: page " << m_currentPage << " of "
@@ -512,6 +538,8 @@ void DataTransmitter::run()
         qDebug().nospace() << "Sending page data " << m_currentPage << " of " << m_pageCount << "...";
         const bool sent = m_direct ? writeToIpAddress(m_printerLocation, page, lpd)
                                    : writeToDriver(m_printerLocation, page, m_jobName);
+        if (m_direct)
+            noteConnectionEnded();
         if (!sent) {
             succeeded = false;
             break;

@@ -110,6 +110,18 @@ public:
     // it has begun. The transmitter may be gone once this returns.
     bool giveUpUnbegun();
 
+    // When the last connection to the destination ended, shared by the
+    // prints sent to it one after the other. To the machine each page is a
+    // job of its own, and it gets the pause between pages before the next
+    // page's connection: a print that follows another at once gives it the
+    // same pause before its first page (a machine with room for a single
+    // connection may still be finishing the last job, and closes a
+    // connection made meanwhile).
+    struct LineRest {
+        std::atomic<qint64> lastEndedMs{-1};
+    };
+    void setLineRest(std::shared_ptr<LineRest> rest) { m_lineRest = std::move(rest); }
+
     static constexpr int kChunkSize = 32768;
     // At most this much of what a receiver sends is held at a time.
     static constexpr int kIncomingBufferSize = 65536;
@@ -210,6 +222,11 @@ private:
     bool m_rowEnded = false;
     TurnCheck m_turnCheck;
     std::shared_ptr<StartWatch> m_startWatch;
+    std::shared_ptr<LineRest> m_lineRest;
+    // The part of `pauseMs` still to go since the destination's last
+    // connection ended (0 when it ended longer ago, or never).
+    int restLeft(int pauseMs) const;
+    void noteConnectionEnded() const;
     // Whether the run was claimed (always, without a start watch).
     bool claimRun();
 };

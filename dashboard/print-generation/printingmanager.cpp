@@ -1286,6 +1286,7 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
         new DataTransmitter(printId, machineType, directPrint, printerLocation, std::move(data), jobName);
     transmitter->setEndingState(m_ending);
     transmitter->setMachineName(machineName);
+    transmitter->setLineRest(line.rest);
     connect(
         transmitter, &DataTransmitter::signal_error, this,
         [this](QString title, QString text) { tellError(title, text); }, Qt::DirectConnection);

@@ -373,6 +373,7 @@ private:
     struct DestinationLine {
         std::unique_ptr<QThreadPool> pool;
         std::shared_ptr<std::atomic<int>> unfinished = std::make_shared<std::atomic<int>>(0);
+        std::shared_ptr<DataTransmitter::LineRest> rest = std::make_shared<DataTransmitter::LineRest>();
     };
     std::map<Destination, DestinationLine> m_destinationPools;
     // How long a transmitter started on an idle destination may take to

@@ -15,6 +15,7 @@
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/pagedjobtestsupport.h"
 #include "tests/support/eventually.h"
+#include "tests/support/mannermachine.h"
 #include "tests/support/rawlistener.h"
 
 #include <QScopeGuard>
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <utility>
@@ -217,5 +219,71 @@ TEST_F(EditThenPrint, PrintsAskedBeforeTheProgramStartsAgainArriveOnceWithThoseA
             SCOPED_TRACE("machine " + std::to_string(machine) + ", print " + std::to_string(i + 1));
             expectPrinted(QByteArray::fromStdString(got[before[machine] + i]), pagesAsDrawn<1>(powers[jobs[i]])[0], 0.05);
         }
+    }
+}
+
+// Quick Prints of three jobs clicked in a row (one of them again) for a
+// machine with room for a single connection, which closes any other it gets
+// while it serves one or finishes the job it took; the dashboard reads the
+// requests together, as it does when it was busy. Each print reaches the
+// machine once, whole, in the order clicked, with its own job's drawing and
+// power; no connection is turned away, and each job's history holds its
+// prints on that machine.
+TEST_F(EditThenPrint, QuickPrintsClickedInARowReachAMachineOfOneConnectionEachWholeInTurn)
+{
+    DashboardPrinting dashboard;
+    MannerMachine single(
+        "127.0.0.200", dashboard.machine.port,
+        [](int c, int, std::string &kept) { return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept); },
+        MannerMachine::OneAtATime{30});
+    if (single.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.200";
+    Machines &machines = Machines::inst();
+    const int bench = machines.currentId();
+    const int one = addBench("Single link bench", "127.0.0.200");
+    window().updateMachineList();
+    const auto endMachines = qScopeGuard([&] {
+        DBMain::inst().machineTable()->removeEntry(one);
+        window().updateMachineList();
+        machines.setCurrentIndex(machines.indexOfItemWithId(bench), true, false);
+    });
+    machines.setCurrentIndex(machines.indexOfItemWithId(one), true, false);
+    ASSERT_EQ(machines.currentId(), one);
+    const int folder = sceneFolder();
+    const std::vector<int> powers{23, 41, 58};
+    std::vector<int> jobIds;
+    std::vector<QString> names;
+    for (size_t j = 0; j < powers.size(); ++j) {
+        names.push_back(QStringLiteral("Single link job %1").arg(j + 1));
+        jobIds.push_back(std::get<0>(addJobRows(names.back(), folder, pagesDrawing(1), pagesProcesses(1, powers[j]))));
+    }
+
+    dashboard.holdCommands();
+    const std::vector<size_t> clicked{0, 1, 2, 0};
+    for (const size_t job : clicked) {
+        ASSERT_TRUE(chooseJobInTheList(names[job], folder));
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_EVENTUALLY((quickPrint = named("quickPrint")) && quickPrint->isVisible(), 5000);
+        const long before = dashboard.printsHeld();
+        ASSERT_NO_FATAL_FAILURE(clickQuickPrint(quickPrint));
+        ASSERT_EVENTUALLY(dashboard.printsHeld() == before + 1, 10000) << "the print was not asked";
+    }
+    dashboard.letCommandsThrough();
+
+    ASSERT_EVENTUALLY(single.connections() + single.turnedAway() >= int(clicked.size()), 120000)
+        << single.connections() << " of " << clicked.size() << " prints taken";
+    QTest::qWait(1000); // a print sent twice comes now
+    EXPECT_EQ(single.turnedAway(), 0) << "connections made while the machine served another";
+    const std::vector<ShopMachine::Job> got = single.jobs();
+    ASSERT_EQ(got.size(), clicked.size());
+    for (size_t i = 0; i < clicked.size(); ++i) {
+        SCOPED_TRACE("print " + std::to_string(i + 1));
+        expectPrinted(QByteArray::fromStdString(got[i].data), pagesAsDrawn<1>(powers[clicked[i]])[0], 0.05);
+    }
+    for (size_t j = 0; j < jobIds.size(); ++j) {
+        const std::vector<int> expected(size_t(std::count(clicked.begin(), clicked.end(), j)), one);
+        std::vector<int> recorded;
+        ASSERT_EVENTUALLY((recorded = historyOf(jobIds[j])) == expected, 30000)
+            << names[j].toStdString() << ": " << recorded.size() << " prints recorded of " << expected.size();
     }
 }

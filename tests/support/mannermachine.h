@@ -30,19 +30,41 @@ public:
     MannerMachine(const char *address, std::uint16_t port, Serve serve, int receiveBuffer = 65536)
         : m_serve(std::move(serve))
     {
-        std::uint16_t p = port;
-        m_fd = listenOnLoopbackAddress(address, &p, 8, receiveBuffer);
-        m_port = m_fd >= 0 ? p : 0;
-        if (m_fd < 0)
+        if (!listen(address, port, 8, receiveBuffer))
             return;
         m_thread = std::thread([this] {
-            for (int c, index = 0; (c = acceptConnection(m_fd)) >= 0; ++index) {
-                std::string kept;
-                if (m_serve(c, index, kept)) {
-                    std::lock_guard<std::mutex> lock(m_lock);
-                    m_jobs.push_back({kept, std::string()});
+            for (int c, index = 0; (c = acceptConnection(m_fd)) >= 0; ++index)
+                serveOne(c, index);
+        });
+    }
+    // A machine with room for a single connection: it serves one at a time,
+    // and while it does, and for `restMs` after each has ended (as it
+    // finishes the job it took), it takes any other connection and closes it
+    // at once, unread.
+    struct OneAtATime {
+        int restMs = 0;
+    };
+    MannerMachine(const char *address, std::uint16_t port, Serve serve, OneAtATime oneAtATime,
+                  int receiveBuffer = 65536)
+        : m_serve(std::move(serve))
+    {
+        if (!listen(address, port, 0, receiveBuffer))
+            return;
+        m_thread = std::thread([this, oneAtATime] {
+            for (int c, index = 0; (c = acceptConnection(m_fd)) >= 0;) {
+                if (m_busy) {
+                    ::close(c);
+                    ++m_turnedAway;
+                    continue;
                 }
-                ++m_connections;
+                if (m_worker.joinable())
+                    m_worker.join();
+                m_busy = true;
+                m_worker = std::thread([this, c, i = index++, oneAtATime] {
+                    serveOne(c, i);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(oneAtATime.restMs));
+                    m_busy = false;
+                });
             }
         });
     }
@@ -52,11 +74,15 @@ public:
             ::shutdown(m_fd, SHUT_RDWR);
         if (m_thread.joinable())
             m_thread.join();
+        if (m_worker.joinable())
+            m_worker.join();
         if (m_fd >= 0)
             ::close(m_fd);
     }
     std::uint16_t port() const { return m_port; }
     int connections() const { return m_connections; }
+    // Connections a machine of one connection at a time closed unread.
+    int turnedAway() const { return m_turnedAway; }
     std::vector<ShopMachine::Job> jobs()
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -64,11 +90,31 @@ public:
     }
 
 private:
+    bool listen(const char *address, std::uint16_t port, int backlog, int receiveBuffer)
+    {
+        std::uint16_t p = port;
+        m_fd = listenOnLoopbackAddress(address, &p, backlog, receiveBuffer);
+        m_port = m_fd >= 0 ? p : 0;
+        return m_fd >= 0;
+    }
+    void serveOne(int c, int index)
+    {
+        std::string kept;
+        if (m_serve(c, index, kept)) {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_jobs.push_back({kept, std::string()});
+        }
+        ++m_connections;
+    }
+
     Serve m_serve;
     int m_fd = -1;
     std::uint16_t m_port = 0;
     std::atomic<int> m_connections{0};
+    std::atomic<int> m_turnedAway{0};
+    std::atomic<bool> m_busy{false};
     std::thread m_thread;
+    std::thread m_worker;
     std::mutex m_lock;
     std::vector<ShopMachine::Job> m_jobs;
 };

@@ -127,6 +127,43 @@ public:
         return false;
     }
 
+    // One LPD job on a connection, each step answered, then everything the
+    // sender sends until it ends the connection: whether the job came whole
+    // (its control and data file in `job`). A slow machine reads the data
+    // file `step` bytes at a time with `pause` after each.
+    static bool serveLpd(int c, Job &job, size_t step = 0,
+                         std::chrono::milliseconds pause = std::chrono::milliseconds(0))
+    {
+        std::string line;
+        bool ok = readLine(c, line) && line.rfind("\x02", 0) == 0;
+        if (ok)
+            ack(c);
+        ok = ok && readLine(c, line) && line.rfind("\x02", 0) == 0;
+        const size_t controlSize = ok ? std::stoul(line.substr(1)) : 0;
+        if (ok)
+            ack(c);
+        ok = ok && readExactly(c, job.control, controlSize + 1);
+        if (ok)
+            ack(c);
+        ok = ok && readLine(c, line) && line.rfind("\x03", 0) == 0;
+        const size_t dataSize = ok ? std::stoul(line.substr(1)) : 0;
+        if (ok)
+            ack(c);
+        for (size_t left = dataSize; ok && left > 0;) {
+            const size_t n = step > 0 ? std::min(step, left) : left;
+            ok = readExactly(c, job.data, n);
+            left -= n;
+            if (step > 0)
+                std::this_thread::sleep_for(pause);
+        }
+        if (ok)
+            ack(c);
+        std::string rest;
+        while (readExactly(c, rest, 1))
+            rest.clear();
+        return ok;
+    }
+
 private:
     static void ack(int c) { (void)!::write(c, "", 1); }
     void serve(int c)
@@ -160,28 +197,7 @@ private:
                 break;
             }
         } else {
-            std::string line;
-            bool ok = readLine(c, line) && line.rfind("\x02", 0) == 0;
-            if (ok)
-                ack(c);
-            ok = ok && readLine(c, line) && line.rfind("\x02", 0) == 0;
-            const size_t controlSize = ok ? std::stoul(line.substr(1)) : 0;
-            if (ok)
-                ack(c);
-            ok = ok && readExactly(c, job.control, controlSize + 1);
-            if (ok)
-                ack(c);
-            ok = ok && readLine(c, line) && line.rfind("\x03", 0) == 0;
-            const size_t dataSize = ok ? std::stoul(line.substr(1)) : 0;
-            if (ok)
-                ack(c);
-            ok = ok && readExactly(c, job.data, dataSize);
-            if (ok)
-                ack(c);
-            whole = ok;
-            std::string rest;
-            while (readExactly(c, rest, 1))
-                rest.clear();
+            whole = serveLpd(c, job);
         }
         if (c >= 0)
             ::close(c);

@@ -1,0 +1,337 @@
+// Prints asked for one after another, before the first has gone (Quick Print
+// pressed on job after job), to machines of the shop that are particular
+// about their connections: one that has room for a single connection and
+// closes any other it gets while it serves one or finishes the job it took,
+// one that reads a few kilobytes a second (the pages pile up in its small
+// buffers and drain far slower than a silent machine would be given), and a
+// machine given another one's address while its print is under way. Stored
+// jobs are printed by the dashboard's printing manager over private
+// databases to listeners of the test on loopback addresses; what each
+// machine got is decoded: every print arrives once, whole, in the order
+// asked, with its own job's name (and, on the newer series, a job id of its
+// own), each print's row ends sent and the machine's history lists it.
+#include "dashboard/print-generation/datatransmitter.h"
+#include "dashboard/print-generation/printingmanager.h"
+#include "tests/dashboard/print-generation/shopprints.h"
+
+#include "tests/road/printfiledecoder.h"
+#include "tests/support/eventually.h"
+#include "tests/support/mannermachine.h"
+#include "tests/support/shopmachine.h"
+
+#include <QRegularExpression>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace ShopPrints;
+
+namespace {
+
+// The job id line of a print file of the newer series, empty when it has none.
+QString uuidOf(const ShopMachine::Job &job)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(job.data));
+    const QStringList lines = d.pjl.filter(QRegularExpression(QStringLiteral("^@PJL UUID=")));
+    return lines.isEmpty() ? QString() : lines.front().mid(int(qstrlen("@PJL UUID=")));
+}
+
+// What a machine of the series keeps of a connection: an LPD job (its
+// control file in `controls`), or the raw data of one ended in order.
+MannerMachine::Serve serveFor(bool lpd, std::mutex &lock, std::vector<std::string> &controls, size_t step = 65536,
+                              std::chrono::milliseconds pause = std::chrono::milliseconds(0))
+{
+    return [lpd, &lock, &controls, step, pause](int c, int, std::string &kept) {
+        if (!lpd)
+            return readWholeSlowly(c, step, pause, kept);
+        ShopMachine::Job job;
+        const bool whole = ShopMachine::serveLpd(c, job, step, pause);
+        ::close(c);
+        if (whole) {
+            kept = job.data;
+            std::lock_guard<std::mutex> guard(lock);
+            controls.push_back(job.control);
+        }
+        return whole;
+    };
+}
+
+// The J line of an LPD control file.
+QString controlName(const std::string &control)
+{
+    for (const QString &line : QString::fromLatin1(QByteArray::fromStdString(control)).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1Char('J')))
+            return line.mid(1);
+    return QString();
+}
+
+struct Series {
+    const char *name;
+    Machine::MachineType type;
+    bool lpd;
+};
+
+class PrintsInTurn : public ::testing::TestWithParam<Series>
+{
+protected:
+    void TearDown() override { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); }
+};
+
+// Checks what a machine got against the prints asked of it (job names and
+// cut widths in px, a job of several pages once per page), and that every
+// row ended sent.
+void expectArrivedInTurn(const std::vector<ShopMachine::Job> &jobs, const std::vector<std::string> &controls,
+                         const std::vector<std::pair<QString, int>> &asked, const Series &series, const Rows &rows)
+{
+    QStringList got, expected;
+    std::set<QString> uuids;
+    for (const auto &[name, width] : asked)
+        expected << name;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const Arrived a = arrived(jobs[i]);
+        got << a.name;
+        SCOPED_TRACE("print " + std::to_string(i + 1) + " " + a.name.toStdString());
+        EXPECT_TRUE(a.whole) << a.problems.join('\n').toStdString();
+        const auto it = std::find_if(asked.begin(), asked.end(), [&](const auto &p) { return p.first == a.name; });
+        ASSERT_NE(it, asked.end()) << "a print not asked for";
+        ASSERT_EQ(a.widths.size(), 1u);
+        EXPECT_NEAR(a.widths[0], it->second / 96.0, 0.01) << "another job's cut";
+        if (series.lpd) {
+            ASSERT_LT(i, controls.size());
+            // The control file names the job the page belongs to.
+            EXPECT_EQ(controlName(controls[i]).toStdString(),
+                      a.name.section(QStringLiteral(" p"), 0, 0).toStdString());
+        } else {
+            const QString uuid = uuidOf(jobs[i]);
+            EXPECT_FALSE(uuid.isEmpty());
+            EXPECT_TRUE(uuids.insert(uuid).second) << "a job id the machine had before: " << uuid.toStdString();
+        }
+    }
+    EXPECT_EQ(got.join(", ").toStdString(), expected.join(", ").toStdString());
+    for (const auto &[id, row] : rows.rows) {
+        SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+        EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(), "Finished sending print file.");
+        EXPECT_GE(row.finishes, 1);
+    }
+}
+
+class PrintsInTurnShop : public ::testing::Test
+{
+protected:
+    void TearDown() override { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); }
+};
+
+} // namespace
+
+// A machine with room for a single connection, that closes any other it gets
+// while it serves one and for a short while after (as it finishes the job it
+// took): jobs printed one after another before the first has gone, one of
+// them twice, one of two pages, are each taken whole, once, in the order
+// asked, with their own names; no connection is turned away and nothing is
+// told to the operator; the machine's history lists every print.
+TEST_P(PrintsInTurn, AMachineOfOneConnectionGetsEveryPrintAskedInARowWholeInTurn)
+{
+    const Series series = GetParam();
+    std::mutex lock;
+    std::vector<std::string> controls;
+    MannerMachine machine("127.0.0.193", 0, serveFor(series.lpd, lock, controls), MannerMachine::OneAtATime{30});
+    ASSERT_NE(machine.port(), 0) << "cannot listen on 127.0.0.193";
+    DataTransmitter::Timing timing;
+    timing.port = machine.port();
+    timing.connectTimeoutMs = 5000;
+    DataTransmitter::setDefaultTiming(timing);
+    Destination one{QStringLiteral("One at a time ") + QLatin1String(series.name), series.type,
+                    QStringLiteral("127.0.0.193")};
+    one.id = addMachine(one);
+    ASSERT_GT(one.id, 0);
+    const int a = storeJob(QStringLiteral("Turn A"), one, 30, 1, 1, false);
+    const int b = storeJob(QStringLiteral("Turn B"), one, 40, 1, 1, false);
+    const int c = storeJob(QStringLiteral("Turn C"), one, 50, 2, 1, false);
+    ASSERT_TRUE(a > 0 && b > 0 && c > 0);
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    for (const int job : {a, b, a, c, b})
+        manager.printJob(job, one.id);
+    ASSERT_EVENTUALLY(rows.rows.size() == 5u && manager.printQueueModelCount() == 0, 120000)
+        << manager.printQueueModelCount() << " rows";
+    QTest::qWait(500); // a print sent twice comes now
+
+    EXPECT_EQ(machine.turnedAway(), 0) << "connections made while the machine served another";
+    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors.first().at(1).toString().toStdString());
+    std::lock_guard<std::mutex> guard(lock);
+    expectArrivedInTurn(machine.jobs(), controls,
+                        {{"Turn A", 30}, {"Turn B", 40}, {"Turn A", 30}, {"Turn C p1", 50}, {"Turn C p2", 50},
+                         {"Turn B", 40}},
+                        series, rows);
+    const QString history = jobHistoryOf(one.id);
+    EXPECT_EQ(history.count(QStringLiteral("\"Turn A\"")), 2) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Turn B\"")), 2) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Turn C\"")), 1) << history.toStdString();
+}
+
+
+// A machine that reads a few kilobytes a second, with small buffers as a
+// machine's network side has: a ready print file of 160 KB (20 s of
+// reading), two jobs and one of two pages, asked one after another, each
+// arrive whole, once, in the order asked, with its own name; every row ends
+// sent and nothing is told; the machine's history lists the jobs' prints.
+TEST_P(PrintsInTurn, AMachineThatReadsAFewKilobytesASecondGetsEveryPrintWholeInTurn)
+{
+    const Series series = GetParam();
+    std::mutex lock;
+    std::vector<std::string> controls;
+    MannerMachine machine(series.lpd ? "127.0.0.196" : "127.0.0.195", 0,
+                          serveFor(series.lpd, lock, controls, 2048, std::chrono::milliseconds(250)), 16384);
+    ASSERT_NE(machine.port(), 0);
+    DataTransmitter::Timing timing;
+    timing.port = machine.port();
+    DataTransmitter::setDefaultTiming(timing);
+    Destination slow{QStringLiteral("Slow reader ") + QLatin1String(series.name), series.type,
+                     QLatin1String(series.lpd ? "127.0.0.196" : "127.0.0.195")};
+    slow.id = addMachine(slow);
+    ASSERT_GT(slow.id, 0);
+    const int a = storeJob(QStringLiteral("Slow A"), slow, 60, 1, 1, false);
+    const int b = storeJob(QStringLiteral("Slow B"), slow, 70, 1, 1, false);
+    const int c = storeJob(QStringLiteral("Slow C"), slow, 80, 2, 1, false);
+    ASSERT_TRUE(a > 0 && b > 0 && c > 0);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray ready = "\x1b%-12345X@PJL JOB NAME=Ready file\r\n";
+    for (int i = 0; ready.size() < 160 << 10; ++i)
+        ready += QByteArray::number(i) + ' ';
+    const QString readyPath = dir.filePath(QStringLiteral("ready.prn"));
+    {
+        QFile file(readyPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(ready) == ready.size());
+    }
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    // A ready file goes straight to its machine's line; the jobs are made
+    // first.
+    ASSERT_TRUE(manager.printFile(slow.id, readyPath));
+    manager.printJob(a, slow.id);
+    manager.printJob(b, slow.id);
+    manager.printJob(c, slow.id);
+    ASSERT_EVENTUALLY(rows.rows.size() == 4u && manager.printQueueModelCount() == 0, 180000)
+        << manager.printQueueModelCount() << " rows";
+
+    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors.first().at(1).toString().toStdString());
+    std::vector<ShopMachine::Job> jobs = machine.jobs();
+    std::lock_guard<std::mutex> guard(lock);
+    ASSERT_EQ(jobs.size(), 5u);
+    EXPECT_TRUE(jobs[0].data == ready.toStdString()) << "the ready print file, " << jobs[0].data.size() << " bytes";
+    jobs.erase(jobs.begin());
+    if (series.lpd) {
+        ASSERT_EQ(controls.size(), 5u);
+        EXPECT_EQ(controlName(controls[0]).toStdString(), "FirmwareUpload");
+        controls.erase(controls.begin());
+    }
+    expectArrivedInTurn(jobs, controls, {{"Slow A", 60}, {"Slow B", 70}, {"Slow C p1", 80}, {"Slow C p2", 80}},
+                        series, rows);
+    const QString history = jobHistoryOf(slow.id);
+    for (const char *name : {"\"Slow A\"", "\"Slow B\"", "\"Slow C\""})
+        EXPECT_EQ(history.count(QLatin1String(name)), 1) << name << " in " << history.toStdString();
+}
+
+// A machine given the address of another machine of the shop, which has room
+// for a single connection, while a large print to it is still being sent to
+// its old address and a job waits behind that: the print under way goes on
+// to the old address and arrives there whole; the waiting job and one asked
+// after the change go to the new address, in the order asked, after the
+// other machine's own print asked meanwhile; the shared address gets them
+// one connection at a time, each whole, none at the old address; each row
+// ends sent and names the machine it went to, and nothing is told.
+TEST_F(PrintsInTurnShop, AMachineMovedToAnotherOnesAddressWhileItsPrintIsUnderWay)
+{
+    std::mutex lock;
+    std::vector<std::string> controls;
+    const Series raw{"Raw", Machine::SORVEK_VANTA_32, false};
+    std::unique_ptr<MannerMachine> old, shared;
+    for (int attempt = 0; attempt < 10 && !shared; ++attempt) {
+        old = std::make_unique<MannerMachine>("127.0.0.197", 0,
+                                              serveFor(false, lock, controls, 2048, std::chrono::milliseconds(100)));
+        shared = std::make_unique<MannerMachine>("127.0.0.199", old->port(), serveFor(false, lock, controls),
+                                                 MannerMachine::OneAtATime{30});
+        if (old->port() == 0 || shared->port() != old->port())
+            shared.reset();
+    }
+    ASSERT_TRUE(shared) << "cannot listen on 127.0.0.197 and 127.0.0.199 at one port";
+    DataTransmitter::Timing timing;
+    timing.port = old->port();
+    timing.connectTimeoutMs = 5000;
+    DataTransmitter::setDefaultTiming(timing);
+    Destination moving{QStringLiteral("Moving laser"), raw.type, QStringLiteral("127.0.0.197")};
+    Destination other{QStringLiteral("Other laser"), raw.type, QStringLiteral("127.0.0.199")};
+    moving.id = addMachine(moving);
+    other.id = addMachine(other);
+    ASSERT_TRUE(moving.id > 0 && other.id > 0);
+    const int waiting = storeJob(QStringLiteral("Waited"), moving, 30, 1, 1, false);
+    const int after = storeJob(QStringLiteral("Asked after"), moving, 40, 1, 1, false);
+    const int own = storeJob(QStringLiteral("Its own"), other, 50, 1, 1, false);
+    ASSERT_TRUE(waiting > 0 && after > 0 && own > 0);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray large = "\x1b%-12345X@PJL JOB NAME=Under way\r\n";
+    while (large.size() < 96 << 10)
+        large += "under way ";
+    const QString largePath = dir.filePath(QStringLiteral("large.prn"));
+    {
+        QFile file(largePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(large) == large.size());
+    }
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    ASSERT_TRUE(manager.printFile(moving.id, largePath));
+    manager.printJob(waiting, moving.id);
+    // The job made and waiting behind the large print, which is under way.
+    ASSERT_EVENTUALLY(std::any_of(rows.rows.begin(), rows.rows.end(),
+                                  [](const auto &r) {
+                                      return r.second.name == QLatin1String("Waited")
+                                             && r.second.messages.contains(QStringLiteral("Finished generating print file."));
+                                  }),
+                      30000);
+    ASSERT_EQ(old->connections(), 0) << "the large print ended before the machine was moved";
+    ASSERT_TRUE(editMachine(moving.id, {{Machine::KeyIPAddress, QStringLiteral("127.0.0.199")}}));
+    manager.printJob(after, moving.id);
+    manager.printJob(own, other.id);
+    ASSERT_EVENTUALLY(rows.rows.size() == 4u && manager.printQueueModelCount() == 0, 120000)
+        << manager.printQueueModelCount() << " rows";
+    QTest::qWait(500); // a print sent twice comes now
+
+    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors.first().at(1).toString().toStdString());
+    const std::vector<ShopMachine::Job> atOld = old->jobs();
+    ASSERT_EQ(atOld.size(), 1u) << "prints at the old address";
+    EXPECT_TRUE(atOld[0].data == large.toStdString()) << "the print under way, " << atOld[0].data.size() << " bytes";
+    EXPECT_EQ(shared->turnedAway(), 0) << "connections made while the shared address served another";
+    std::lock_guard<std::mutex> guard(lock);
+    expectArrivedInTurn(shared->jobs(), {}, {{"Its own", 50}, {"Waited", 30}, {"Asked after", 40}}, raw, rows);
+    for (const auto &[id, row] : rows.rows)
+        EXPECT_EQ(row.machine.toStdString(), row.name == QLatin1String("Its own") ? "Other laser" : "Moving laser")
+            << row.name.toStdString();
+    const QString history = jobHistoryOf(moving.id);
+    EXPECT_EQ(history.count(QStringLiteral("\"Waited\"")), 1) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Asked after\"")), 1) << history.toStdString();
+    EXPECT_EQ(jobHistoryOf(other.id).count(QStringLiteral("\"Its own\"")), 1) << jobHistoryOf(other.id).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, PrintsInTurn,
+                         ::testing::Values(Series{"Raw", Machine::SORVEK_VANTA_32, false},
+                                           Series{"Lpd", Machine::SORVEK_32, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
