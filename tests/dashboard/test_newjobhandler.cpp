@@ -159,8 +159,10 @@ TEST_F(NewJobHandlerTest, AJobStillComingInKeepsItsTurnUntilItStallsThenTheWhole
     handler.handlePrinterData(QStringLiteral("23"), QStringLiteral("PrintData"), end);
     // A few bytes every two seconds, for longer than a stall takes.
     int at = 1000;
+    auto lastData = std::chrono::steady_clock::now();
     for (int i = 0; i < 8; ++i) {
         QTest::qWait(2000);
+        lastData = std::chrono::steady_clock::now();
         handler.handlePrinterData(QStringLiteral("21"), QStringLiteral("PrintData"), a.mid(at, 16));
         at += 16;
         ASSERT_EQ(handler.state(), NewJobStates::State::StateNone) << "the whole job went before one still coming in";
@@ -174,7 +176,7 @@ TEST_F(NewJobHandlerTest, AJobStillComingInKeepsItsTurnUntilItStallsThenTheWhole
     }
     ASSERT_TRUE(errors.isEmpty()) << errors[0][1].toString().toStdString();
     ASSERT_EQ(ready.size(), 1);
-    EXPECT_GE(std::chrono::steady_clock::now() - stalledFrom, std::chrono::milliseconds(NewJobHandler::kStalledJobGivesWayMs));
+    EXPECT_GE(std::chrono::steady_clock::now() - lastData, std::chrono::milliseconds(NewJobHandler::kStalledJobGivesWayMs));
     EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 1")), QStringLiteral("Whole behind it"));
     EXPECT_TRUE(handler.hasIncomingJob());
 
