@@ -1109,10 +1109,12 @@ void NewJobHandler::startGhostscript(QString id)
     }
     if (job->id() != id) {
         // Its turn comes once the job before it is converted, or dropped
-        // when its sender went before its end.
+        // when its sender went before its end, or stalls.
         qInfo().noquote() << QStringLiteral("The print job %1 waits for job %2 before it (%3)")
                                  .arg(id, job->id(),
                                       job->isOpen() ? QStringLiteral("still coming in") : QStringLiteral("converting"));
+        if (job->isOpen())
+            letWholeJobsPassStalledOnes();
         return;
     }
     // The conversion runs on a thread of its own and talks to the converter
@@ -1189,6 +1191,61 @@ void NewJobHandler::popCurrentJobFromQueue()
         setHasIncomingJob(false);
     else if (!next->isOpen())
         startGhostscript(next->id());
+    else
+        letWholeJobsPassStalledOnes();
+}
+
+void NewJobHandler::letWholeJobsPassStalledOnes()
+{
+    const qint64 now = steadyMs();
+    std::shared_ptr<PrinterData> passing;
+    QStringList stalled;
+    qint64 recheckMs = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        if (m_keepingTakenJobs)
+            return;
+        auto it = m_queue.begin();
+        for (; it != m_queue.end() && (*it)->isOpen(); ++it) {
+            const qint64 quiet = now - (*it)->lastDataAt();
+            if (quiet < kStalledJobGivesWayMs)
+                recheckMs = std::max(recheckMs, kStalledJobGivesWayMs - quiet);
+            else
+                stalled << (*it)->id();
+        }
+        // Nothing first still coming in, or no job behind that came in whole.
+        if (it == m_queue.begin() || it == m_queue.end())
+            return;
+        if (recheckMs == 0) {
+            passing = *it;
+            m_queue.splice(m_queue.begin(), m_queue, it);
+        }
+    }
+    if (!passing) {
+        planStallCheck(recheckMs);
+        return;
+    }
+    qWarning().noquote() << QStringLiteral("The print job %1 came in whole while the jobs before it brought no data "
+                                           "for %2 s (%3); it goes first")
+                                .arg(passing->id())
+                                .arg(kStalledJobGivesWayMs / 1000)
+                                .arg(stalled.join(QStringLiteral(", ")));
+    startGhostscript(passing->id());
+}
+
+void NewJobHandler::planStallCheck(qint64 milliseconds)
+{
+    const qint64 due = steadyMs() + milliseconds;
+    if (m_stallCheckDue != 0 && m_stallCheckDue <= due)
+        return;
+    m_stallCheckDue = due;
+    const quint64 plan = ++m_stallCheckPlan;
+    QTimer::singleShot(int(milliseconds), this, [this, plan] {
+        if (plan != m_stallCheckPlan)
+            return;
+        m_stallCheckDue = 0;
+        letWholeJobsPassStalledOnes();
+    });
 }
 
 void NewJobHandler::keepCurrentJob(QString id)

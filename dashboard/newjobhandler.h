@@ -87,6 +87,15 @@ public:
     // the job's data.
     static QString jobCopiesCommand() { return QStringLiteral("PrintJobCopies"); }
 
+    // A job still coming in whose data has brought no byte for this long
+    // (its sender sends only the empty frames of a sender whose data is
+    // slow to come: a filter before it stalled inside the document) lets
+    // the jobs behind it that came in whole go first. Jobs are converted in
+    // the order their data began; held to that, one stalled sender kept
+    // every job printed after it, on every queue, from being stored for as
+    // long as it stalled.
+    static constexpr int kStalledJobGivesWayMs = 10000;
+
     // At most so many taken jobs are remembered (for a week; some 150
     // bytes each), in the file named here.
     static constexpr int kRememberedTakenJobs = 1000;
@@ -262,6 +271,13 @@ private:
     // Takes the kept jobs in again after the given time (at once for 0),
     // unless that is planned already for as soon or sooner.
     void planKeptRetake(int milliseconds);
+    // The jobs first in the queue are still coming in and a job behind them
+    // came in whole: once every one of them has brought no data for
+    // kStalledJobGivesWayMs, the first job that came in whole is put first
+    // and converted (looked at again later while one of them still brings
+    // data).
+    void letWholeJobsPassStalledOnes();
+    void planStallCheck(qint64 milliseconds);
     // A message of the conversion of the named job for the operator; one of
     // a kept job taken in again waits for the end of its conversion.
     void conversionMessage(const QString &id, const QString &title, const QString &message);
@@ -340,6 +356,9 @@ private:
     // does nothing).
     qint64 m_keptRetakeDue = 0;
     quint64 m_keptRetakePlan = 0;
+    // The same for the next look at jobs that stall before whole ones.
+    qint64 m_stallCheckDue = 0;
+    quint64 m_stallCheckPlan = 0;
     // Set while the jobs an earlier run took are taken in again.
     bool m_recovering = false;
     // The spool file of the job being taken in again, and whether the job

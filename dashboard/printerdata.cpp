@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +33,12 @@ constexpr int kDescriptorsLeftToTheServers = 8;
 // What copying a spool file into the troubleshooting folder takes for a
 // moment (the two files, the copy's temporary file, the folder's listing).
 constexpr int kDescriptorsForACopy = 4;
+
+qint64 steadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // Brings a file's (or a folder's) contents to the disk; false with errno set
 // when that failed.
@@ -115,6 +122,7 @@ PrinterData::PrinterData(const QString &id, Machine::MachineType machineType, co
     do {
         m_began = std::max(now.toMSecsSinceEpoch(), last + 1);
     } while (!lastBegan.compare_exchange_weak(last, m_began));
+    m_lastDataAt = steadyMilliseconds();
     const QString path = folder.absoluteFilePath(m_fileName) + partialSuffix();
     m_file.reset(new QFile(path));
     // Short of descriptors the job is not spooled: its sender is told that
@@ -305,6 +313,8 @@ void PrinterData::appendData(QByteArray chunk)
 {
     if (!m_open)
         return;
+    if (!chunk.isEmpty())
+        m_lastDataAt = steadyMilliseconds();
     if (!m_hasContent) {
         m_hasContent = std::any_of(chunk.cbegin(), chunk.cend(), [](char c) { return !isSpace(c) && c != '\x04'; });
     }

@@ -83,6 +83,10 @@ public:
     // later in every job this program begins after it. The name's time is
     // the local one, which goes back an hour at the autumn clock change.
     qint64 began() const { return m_began; }
+    // When the job's data last brought a byte, in milliseconds of the
+    // steady clock (when it began, before its first): a sender whose data is
+    // slow to come sends empty frames meanwhile, which do not count.
+    qint64 lastDataAt() const { return m_lastDataAt; }
     QString filePath() const;
     // The job is still coming in: its end has not come (whether or not its
     // spool file could be made; one that could not is dropped at its end, or
@@ -171,6 +175,7 @@ private:
 
     QString m_fileName;
     qint64 m_began = 0;
+    qint64 m_lastDataAt = 0;
     std::unique_ptr<QFile, void (*)(QFile *)> m_file;
     bool m_open = false;
     bool m_finalized = false;

@@ -13,6 +13,7 @@
 #include "common/utilities/networking/localsocketpath.h"
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/dashboard/lpsenders.h"
+#include "tests/dashboard/testfilter.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 #include "tests/support/privatecupsd.h"
@@ -457,6 +458,20 @@ protected:
     int drawingsBefore = 0;
 };
 
+// The burst's scheduler with the filter of the tests beside its own.
+class CupsBurstBesideAStall : public CupsBurst
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(runs.isValid());
+        ASSERT_TRUE(TestFilter::add(cupsd, runs.path()));
+        CupsBurst::SetUp();
+    }
+
+    QTemporaryDir runs;
+};
+
 } // namespace
 
 // Twelve senders into three queues while the job manager is open; the
@@ -655,5 +670,47 @@ TEST_F(CupsBurst, UntitledRawJobsWithLongHeadersAreStoredUnderTheirCupsNames)
         ASSERT_GT(job.job, 0);
         printed.append(job);
     }
+    expectStoredAsCupsEnded();
+}
+
+// A job whose filter stalls inside its document (half of it sent, then only
+// the backend's keepalives) in a fourth queue while twelve senders print
+// into the other three: every job of the burst is completed and stored while
+// it stalls; once it goes on, it is stored once, whole, and nothing else is
+// stored. (The whole burst waited behind the stalled job, CUPS told that its
+// jobs were still converted, for as long as the stall lasted.)
+TEST_F(CupsBurstBesideAStall, ABurstIsStoredWhileAJobOfAnotherQueueStallsAndThatJobWholeOnceItGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    auditStored();
+    Printed stalled;
+    stalled.queue = QStringLiteral("TalvexBurstStalled");
+    ASSERT_NO_FATAL_FAILURE(addQueue(stalled.queue));
+    stalled.title = QStringLiteral("Stalled «beside» the burst");
+    QList<int> lines;
+    for (int p = 0; p < 200; ++p)
+        lines << 1 + p % 9;
+    for (int l : lines)
+        stalled.pages.append({l, 0});
+    const QString file = writeFile(QStringLiteral("stalled.job"), "TALVEXTEST stalls\n" + document(lines));
+    ASSERT_FALSE(cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), stalled.queue, QStringLiteral("-t"), stalled.title, file})
+                     .isNull())
+        << cupsd.error().toStdString();
+    ASSERT_EVENTUALLY((stalled.job = jobNamed(stalled.title)) > 0, 60000);
+    ASSERT_EVENTUALLY(QFile::exists(runs.filePath(QStringLiteral("stalled-%1").arg(stalled.job)))
+                          && jobLog(stalled.job).contains(QStringLiteral("Sending the job to the Talvex dashboard")),
+                      120000)
+        << jobLog(stalled.job).toStdString();
+
+    startSenders(2);
+    ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
+    for (const Printed &job : printed)
+        ASSERT_EVENTUALLY(jobState(job.job) == IPP_JSTATE_COMPLETED, 300000)
+            << job.title.toStdString() << "\n" << jobLog(job.job).toStdString();
+    EXPECT_EQ(jobState(stalled.job), IPP_JSTATE_PROCESSING) << jobLog(stalled.job).toStdString();
+
+    QFile goOn(runs.filePath(QStringLiteral("go-on-%1").arg(stalled.job)));
+    ASSERT_TRUE(goOn.open(QIODevice::WriteOnly));
+    printed.append(stalled);
     expectStoredAsCupsEnded();
 }

@@ -8,6 +8,7 @@
 // held against every job the dashboard stored (sqlite3).
 #include "tests/dashboard/lpjobs.h"
 #include "tests/dashboard/seconduserdashboard.h"
+#include "tests/dashboard/testfilter.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -29,38 +31,6 @@ namespace {
 using IntakeTest::linesPerPage;
 using LpJobs::pagesOfLines;
 using LpJobs::storedJobs;
-
-// The filter of the test: the job's first line names how it behaves on its
-// first run of the job ("-once": on that run only, passing the job on whole
-// when the job is run again). It passes the document on, closes its output
-// and, a moment later (a filter that still works on after its output),
-//   error-fails     having told an error first, fails
-//   error-passes    having told an error first, ends well
-//   crashes-after   crashes
-//   killed-after    is killed outright (the scheduler takes that for an
-//                   ending)
-const char kFilter[] = R"(
-ulimit -c 0
-exec < "${6:-/dev/stdin}"
-read -r magic how
-fail=yes
-case $how in
-*-once) mkdir "$TALVEX_TEST_FILTER_RUNS/ran-$1" 2>/dev/null || fail=no ;;
-esac
-case $how in
-error-*) echo "ERROR: The test filter ran out of toner" >&2 ;;
-esac
-cat
-exec 1>&-
-[ $fail = yes ] || exit 0
-sleep 2
-case $how in
-error-fails*) exit 1 ;;
-crashes-*) kill -SEGV $$ ;;
-killed-*) kill -KILL $$ ;;
-esac
-exit 0
-)";
 
 // How the filter of the test behaves on the job's first run, and the job's
 // title.
@@ -77,11 +47,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(runs.isValid());
-        // The filter runs as the scheduler's unprivileged user.
-        QFile::setPermissions(runs.path(), QFileDevice::Permissions(0x7777));
-        cupsd.setEnvironment("TALVEX_TEST_FILTER_RUNS", runs.path().toLocal8Bit());
-        ASSERT_TRUE(cupsd.addFilter(QStringLiteral("talvextestfilter"), shebang + kFilter,
-                                    "application/vnd.talvex-test", "TALVEXTEST", "application/postscript"));
+        ASSERT_TRUE(TestFilter::add(cupsd, runs.path(), shebang));
         LpJobsTest::SetUp();
     }
 
@@ -136,14 +102,20 @@ void PrintTo(const Behaviour &behaviour, std::ostream *out)
     *out << behaviour.how;
 }
 
-std::string rowName(const ::testing::TestParamInfo<Behaviour> &info)
+// A row's name for GoogleTest: the letters and digits of its text.
+std::string lettersAndDigits(const char *text)
 {
     std::string name;
-    for (const char *c = info.param.how; *c; ++c) {
+    for (const char *c = text; *c; ++c) {
         if (std::isalnum(static_cast<unsigned char>(*c)))
             name += *c;
     }
     return name;
+}
+
+std::string rowName(const ::testing::TestParamInfo<Behaviour> &info)
+{
+    return lettersAndDigits(info.param.how);
 }
 
 class FilterError : public FilterErrorTest, public ::testing::WithParamInterface<Behaviour>
@@ -307,3 +279,190 @@ TEST_F(HiddenFilters, AJobOfAnotherUserWhoseFilterFailsIsStoppedUnstoredAndStore
     EXPECT_EQ(linesPerPage(stored.first().drawing), pages);
     EXPECT_TRUE(storedJobs().isEmpty());
 }
+
+namespace {
+
+// What becomes of a job whose filter stalled inside its document, once the
+// jobs printed after it were stored.
+enum class StallEnd { GoesOn, Cancelled, BackendTerminated, BackendKilled };
+
+struct Stall {
+    const char *name;
+    StallEnd end;
+};
+
+void PrintTo(const Stall &stall, std::ostream *out)
+{
+    *out << stall.name;
+}
+
+class StalledFilter : public FilterErrorTest, public ::testing::WithParamInterface<Stall>
+{
+protected:
+    void SetUp() override
+    {
+        FilterErrorTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        ASSERT_NO_FATAL_FAILURE(LpSenders::addQueue(cupsd, QStringLiteral("TalvexFilterErrOther")));
+        queues << QStringLiteral("TalvexFilterErrOther");
+    }
+
+    // lp of a job of a few pages into the queue, raw or through the filter
+    // of the test (which passes it on as it is).
+    int printSmall(const QString &queue, const QString &title, const QList<int> &pages, bool raw)
+    {
+        const QString file = writeFile(title + QStringLiteral(".job"),
+                                       raw ? pagesOfLines(pages, title.toUtf8())
+                                           : QByteArray("TALVEXTEST passes\n") + pagesOfLines(pages));
+        QStringList arguments{QStringLiteral("-d"), queue, QStringLiteral("-t"), title};
+        if (raw)
+            arguments << QStringLiteral("-o") << QStringLiteral("raw");
+        const QByteArray answer = cupsd.run(QStringLiteral("lp"), arguments << file);
+        const auto match = QRegularExpression(QStringLiteral("request id is \\S+-(\\d+) ")).match(QString::fromLocal8Bit(answer));
+        EXPECT_TRUE(match.hasMatch()) << cupsd.error().toStdString();
+        return match.hasMatch() ? match.captured(1).toInt() : 0;
+    }
+
+    bool runsFile(const QString &name) const { return QFile::exists(runs.filePath(name)); }
+
+    // Where the scheduler last started the job's backend, in its log.
+    int lastStarted(int job) const
+    {
+        QFile file(cupsd.folder() + QStringLiteral("/log/error_log"));
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        return int(file.readAll().lastIndexOf("[Job " + QByteArray::number(job) + "] Started backend"));
+    }
+
+    // The process of the job's backend (0 when it did not start).
+    int backendOf(int job)
+    {
+        const auto started = QRegularExpression(QStringLiteral("Started backend \\S+/backend/talvex \\(PID (\\d+)\\)"))
+                                 .match(jobLogText(job));
+        return started.hasMatch() ? started.captured(1).toInt() : 0;
+    }
+};
+
+std::string stallName(const ::testing::TestParamInfo<Stall> &info)
+{
+    return lettersAndDigits(info.param.name);
+}
+
+} // namespace
+
+// A job whose filter stalls inside its document (half of it sent, then only
+// the backend's keepalives) while jobs are printed after it, into another
+// queue and behind it into its own: the jobs of the other queue are
+// completed and stored while it stalls. Then the stalled job goes on, is
+// cancelled, or its backend is stopped or killed outright: it is either
+// completed and stored once, whole, or cancelled with nothing of it stored;
+// the job behind it is stored once, and nothing else is. The job list holds
+// the jobs in the order they came in whole. (The jobs of the other queue
+// waited behind the stalled one for as long as it stalled: CUPS was told
+// "pending" all along.)
+TEST_P(StalledFilter, JobsPrintedAfterAStalledJobGetThroughAndTheStalledOneIsStoredWholeOrNotAtAll)
+{
+    const Stall row = GetParam();
+    const QString stalledTitle = QStringLiteral("Stalled, %1").arg(QLatin1String(row.name));
+    const QList<int> pages = manyPages(300);
+    const int stalled = print("stalls-once", stalledTitle, pages);
+    ASSERT_GT(stalled, 0) << lastLp.toStdString();
+    ASSERT_EVENTUALLY(runsFile(QStringLiteral("stalled-%1").arg(stalled))
+                          && jobLogText(stalled).contains(QStringLiteral("Sending the job to the Talvex dashboard")),
+                      120000)
+        << statusOf(stalled).toStdString();
+    // Its first half is spooled in the dashboard (a keepalive goes every
+    // twenty seconds meanwhile).
+    ASSERT_EVENTUALLY(!spoolFiles().isEmpty(), 60000) << statusOf(stalled).toStdString();
+
+    struct Later {
+        QString title;
+        QList<int> pages;
+        int job = 0;
+    };
+    QList<Later> others;
+    for (int k = 0; k < 4; ++k) {
+        Later later{QStringLiteral("After the stall %1 (%2)").arg(k).arg(QLatin1String(row.name)), {1 + k, 2 + k}};
+        later.job = printSmall(queues[1], later.title, later.pages, k % 2 == 0);
+        ASSERT_GT(later.job, 0);
+        others << later;
+    }
+    Later behind{QStringLiteral("Behind the stall (%1)").arg(QLatin1String(row.name)), {5}};
+    behind.job = printSmall(queues[0], behind.title, behind.pages, true);
+    ASSERT_GT(behind.job, 0);
+
+    for (const Later &later : others) {
+        ASSERT_EVENTUALLY(jobState(later.job) == IPP_JSTATE_COMPLETED, 120000)
+            << later.title.toStdString() << "\n" << statusOf(later.job).toStdString();
+    }
+    ASSERT_EVENTUALLY(storedJobs().size() == others.size(), 60000) << output().right(3000).toStdString();
+    EXPECT_EQ(jobState(stalled), IPP_JSTATE_PROCESSING) << statusOf(stalled).toStdString();
+
+    const QString goOn = runs.filePath(QStringLiteral("go-on-%1").arg(stalled));
+    const auto letGoOn = [&] { QFile(goOn).open(QIODevice::WriteOnly); };
+    switch (row.end) {
+    case StallEnd::GoesOn:
+        letGoOn();
+        break;
+    case StallEnd::Cancelled:
+        ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(stalled)}).isNull())
+            << cupsd.error().toStdString();
+        break;
+    case StallEnd::BackendTerminated:
+    case StallEnd::BackendKilled: {
+        const int backend = backendOf(stalled);
+        ASSERT_GT(backend, 0) << statusOf(stalled).toStdString();
+        ASSERT_EQ(::kill(pid_t(backend), row.end == StallEnd::BackendKilled ? SIGKILL : SIGTERM), 0);
+        ASSERT_EVENTUALLY(jobLogText(stalled).contains(QStringLiteral("PID %1 ").arg(backend)), 60000)
+            << statusOf(stalled).toStdString();
+        letGoOn();
+        break;
+    }
+    }
+    const bool completes = row.end != StallEnd::Cancelled;
+    ASSERT_NO_FATAL_FAILURE(waitEnded(stalled, 300000));
+    ASSERT_NO_FATAL_FAILURE(waitEnded(behind.job, 300000));
+    EXPECT_EQ(jobState(stalled), completes ? IPP_JSTATE_COMPLETED : IPP_JSTATE_CANCELED) << statusOf(stalled).toStdString();
+    EXPECT_EQ(jobState(behind.job), IPP_JSTATE_COMPLETED) << statusOf(behind.job).toStdString();
+    ASSERT_EVENTUALLY(storedJobs().size() >= others.size() + (completes ? 2 : 1), 120000)
+        << output().right(3000).toStdString();
+    QTest::qWait(2000); // a job stored twice would be stored by now
+
+    // In the order they came in whole: the other queue's, then the stalled
+    // one (when it went on) and the one behind it in the order their queue
+    // last sent them (a job whose backend was stopped is sent again after
+    // the scheduler's retry interval, and the job behind it may go first).
+    struct Expected {
+        QString title;
+        QList<int> pages;
+    };
+    QList<Expected> expected;
+    for (const Later &later : others)
+        expected.append({later.title, later.pages});
+    QList<Expected> ownQueue{{behind.title, behind.pages}};
+    if (completes) {
+        ownQueue.prepend({stalledTitle, pages});
+        if (lastStarted(stalled) > lastStarted(behind.job))
+            std::swap(ownQueue[0], ownQueue[1]);
+    }
+    expected << ownQueue;
+    const auto stored = storedJobs();
+    QStringList names, expectedNames;
+    for (const auto &job : stored)
+        names << QString::fromUtf8(job.name);
+    for (const Expected &job : expected)
+        expectedNames << job.title;
+    EXPECT_EQ(names, expectedNames) << statusOf(stalled).toStdString();
+    for (int i = 0; i < std::min(stored.size(), expected.size()); ++i) {
+        if (names[i] == expectedNames[i]) {
+            EXPECT_EQ(linesPerPage(stored[i].drawing), expected[i].pages) << names[i].toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stalls, StalledFilter,
+                         ::testing::Values(Stall {"goes on", StallEnd::GoesOn}, Stall {"cancelled", StallEnd::Cancelled},
+                                           Stall {"backend stopped", StallEnd::BackendTerminated},
+                                           Stall {"backend killed", StallEnd::BackendKilled}),
+                         stallName);

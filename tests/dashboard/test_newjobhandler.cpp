@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <iostream>
@@ -139,6 +140,55 @@ TEST_F(NewJobHandlerTest, TwoConnectionsBecomeTwoStoredJobsInOrderOfTheirFirstBl
     EXPECT_EQ(drawing.count(QRegularExpression(QStringLiteral("<page[ >]"))), 2) << drawing.left(500).toStdString();
     // (Each letter a use of its glyph's one outline.)
     EXPECT_GT(drawing.count(QStringLiteral("<use")), 100);
+}
+
+// A job whose data began first keeps its turn while its data still comes,
+// however slowly and however long; once its sender brings nothing but the
+// empty frames of a sender whose data is slow to come (a filter before it
+// stalled inside the document), a job that came in whole behind it goes
+// first, and the stalled job is stored whole once it ends. (The job behind
+// it waited for as long as the stall lasted.)
+TEST_F(NewJobHandlerTest, AJobStillComingInKeepsItsTurnUntilItStallsThenTheWholeJobBehindGoesFirst)
+{
+    NewJobHandler handler;
+    QSignalSpy ready(&handler, &NewJobHandler::jobReady), errors(&handler, &NewJobHandler::errorSignal);
+    const QByteArray a = groffPostScript(QStringLiteral("Slow then stalled")), b = groffPostScript(QStringLiteral("Whole behind it"));
+    const QByteArray end("\x04");
+    handler.handlePrinterData(QStringLiteral("21"), QStringLiteral("PrintData"), a.left(1000));
+    handler.handlePrinterData(QStringLiteral("23"), QStringLiteral("PrintData"), b);
+    handler.handlePrinterData(QStringLiteral("23"), QStringLiteral("PrintData"), end);
+    // A few bytes every two seconds, for longer than a stall takes.
+    int at = 1000;
+    auto lastData = std::chrono::steady_clock::now();
+    for (int i = 0; i < 8; ++i) {
+        QTest::qWait(2000);
+        lastData = std::chrono::steady_clock::now();
+        handler.handlePrinterData(QStringLiteral("21"), QStringLiteral("PrintData"), a.mid(at, 16));
+        at += 16;
+        ASSERT_EQ(handler.state(), NewJobStates::State::StateNone) << "the whole job went before one still coming in";
+    }
+    // Then only empty frames: the whole job goes first.
+    const auto stalledFrom = std::chrono::steady_clock::now();
+    while (ready.isEmpty() && errors.isEmpty()
+           && std::chrono::steady_clock::now() - stalledFrom < std::chrono::seconds(120)) {
+        handler.handlePrinterData(QStringLiteral("21"), QStringLiteral("PrintData"), QByteArray());
+        QTest::qWait(500);
+    }
+    ASSERT_TRUE(errors.isEmpty()) << errors[0][1].toString().toStdString();
+    ASSERT_EQ(ready.size(), 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - lastData, std::chrono::milliseconds(NewJobHandler::kStalledJobGivesWayMs));
+    EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 1")), QStringLiteral("Whole behind it"));
+    EXPECT_TRUE(handler.hasIncomingJob());
+
+    handler.handlePrinterData(QStringLiteral("21"), QStringLiteral("PrintData"), a.mid(at));
+    handler.handlePrinterData(QStringLiteral("21"), QStringLiteral("PrintData"), end);
+    ASSERT_EVENTUALLY(ready.size() == 2 || !errors.isEmpty(), 180000);
+    ASSERT_TRUE(errors.isEmpty()) << errors[0][1].toString().toStdString();
+    EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 2")),
+              QStringLiteral("Slow then stalled\nWhole behind it"));
+    const QString drawing = sql(QStringLiteral("SELECT CAST(JobData AS TEXT) FROM JobData ORDER BY ID DESC LIMIT 1"));
+    EXPECT_EQ(drawing.count(QRegularExpression(QStringLiteral("<page[ >]"))), 2) << "the whole of the stalled job";
+    ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);
 }
 
 // Each job is converted by a converter on a thread of its own; once the job
