@@ -44,7 +44,8 @@ const QByteArray kTurnMarks = "0 g 30 30 200 20 re f 30 80 60 60 re f 250 30 15 
 // their own sizes, printed through the queue's filters turned, in every
 // orientation lp takes, fitted to the page, two on a sheet and in a range
 // of pages: each stored as Ghostscript draws what the filters made of it
-// (the filtered document, never the one lp was given).
+// (the filtered document, never the one lp was given). The drivers'
+// documents also raw, as Ghostscript draws them.
 TEST_F(DocumentsOptions, LpsPageOptionsOnPdfAndPostScriptAreStoredAsTheFilteredDocumentIsDrawn)
 {
     const QByteArray mediaBox = "/MediaBox [0 0 ";
@@ -94,6 +95,27 @@ TEST_F(DocumentsOptions, LpsPageOptionsOnPdfAndPostScriptAreStoredAsTheFilteredD
                 row.options));
     // Raw, the driver's document is the printer's as it stands.
     ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QStringLiteral("driver's PostScript"), driverPs, true, 3));
+    // Drivers' other ways: a landscape page turned by the page itself under
+    // the orientation comments, and a paper set up in a feature of the setup
+    // that is not the one the header names, beside a page that sets its own.
+    const QByteArray marks = "0 setgray 30 30 200 20 rectfill 30 80 60 60 rectfill 250 30 15 15 rectfill\n";
+    const QString turnedByPage = writeFile(
+        QStringLiteral("turned-by-page.ps"),
+        "%!PS-Adobe-3.0\n%%Orientation: Landscape\n%%BoundingBox: 0 0 595 842\n%%DocumentMedia: A4 595 842 0 () ()\n"
+        "%%Pages: 2\n%%EndComments\n%%BeginSetup\n%%BeginFeature: *PageSize A4\n<</PageSize [595 842] "
+        "/ImagingBBox null>> setpagedevice\n%%EndFeature\n%%EndSetup\n%%Page: 1 1\n%%PageOrientation: Landscape\n"
+        "gsave 90 rotate 0 -595 translate "
+            + marks + "grestore showpage\n%%Page: 2 2\n%%PageOrientation: Portrait\n" + marks + "showpage\n%%EOF\n");
+    const QString featurePaper = writeFile(
+        QStringLiteral("feature-paper.ps"),
+        "%!PS-Adobe-3.0\n%%DocumentMedia: A4 595 842 0 () ()\n%%Pages: 2\n%%EndComments\n%%BeginSetup\n[{\n"
+        "%%BeginFeature: *PageSize Letter\n<</PageSize [612 792] /ImagingBBox null>> setpagedevice\n%%EndFeature\n"
+        "} stopped cleartomark\n%%EndSetup\n%%Page: 1 1\n"
+            + marks + "showpage\n%%Page: 2 2\n%%PageBoundingBox: 0 0 842 595\n<< /PageSize [842 595] >> setpagedevice\n"
+            + marks + "showpage\n%%EOF\n");
+    for (const QString &document : {turnedByPage, featurePaper})
+        for (const bool raw : {true, false})
+            ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QFileInfo(document).fileName(), document, raw, 2));
 }
 
 // A PDF with notes and form fields, raw and through the queue's filters:
