@@ -438,6 +438,13 @@ bool startsAsPostScript(const QString &path)
 
 // The number Ghostscript printed after the mark, the last time it did; -1
 // when it did not (or that part of what it said was not kept).
+// Whether Ghostscript said it opens no page of the PDF for want of its
+// password.
+bool lockedByPassword(const StepMessages &said)
+{
+    return said.last().contains("requires a password");
+}
+
 int numberAfterMark(const QByteArray &said, const QByteArray &mark)
 {
     const int at = said.lastIndexOf("\n" + mark);
@@ -800,8 +807,10 @@ int main(int argc, char *argv[])
         status = 1;
     } else if (gsSaid.sawMark()) {
         // What was drawn is kept, as for a job that failed part way; a
-        // document of which nothing was drawn gives nothing.
-        std::fprintf(stderr, "converter: the document is damaged: Ghostscript could not draw all of it\n");
+        // document of which nothing was drawn gives nothing. A PDF locked by
+        // a password is not damaged: it is refused for that below.
+        if (!lockedByPassword(gsSaid))
+            std::fprintf(stderr, "converter: the document is damaged: Ghostscript could not draw all of it\n");
         status = 1;
     }
     if (stopRequested)
@@ -858,7 +867,7 @@ int main(int argc, char *argv[])
             || (!stopRequested && showsNothing(gs, pdf, deadline)))) {
         // Ghostscript opens no page of a PDF locked by a password, says so,
         // and ends well: the job is not empty, it cannot be read.
-        if (gsSaid.last().contains("requires a password"))
+        if (lockedByPassword(gsSaid))
             return fail(QStringLiteral("the PDF is locked by a password and cannot be opened without it"));
         // Cut off before its first page: not an empty document.
         if (!cutOff.isEmpty())

@@ -262,13 +262,16 @@ protected:
     // The document printed with lp is not completed by CUPS and not
     // stored; CUPS tells the operator why, in words holding `reason`. (A
     // job whose filter failed is stopped by CUPS; one the dashboard
-    // refused ends.)
-    void expectRefusedWithReason(const QString &what, const QString &document, bool raw, const QByteArray &reason)
+    // refused ends.) `refused`, where given, takes the job's number.
+    void expectRefusedWithReason(const QString &what, const QString &document, bool raw, const QByteArray &reason,
+                                 int *refused = nullptr)
     {
         SCOPED_TRACE((what + (raw ? QStringLiteral(", raw") : QStringLiteral(", filtered"))).toStdString());
         const int before = storedJobs().size();
         const int job = lpTitled(what, document, raw);
         ASSERT_GT(job, 0) << lastLp.toStdString();
+        if (refused)
+            *refused = job;
         ASSERT_EVENTUALLY(jobState(job) >= IPP_JSTATE_STOPPED, 180000) << jobLogText(job).toStdString();
         ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000);
         EXPECT_NE(jobState(job), IPP_JSTATE_COMPLETED) << jobLogText(job).toStdString();

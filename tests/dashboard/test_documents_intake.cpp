@@ -329,6 +329,16 @@ TEST_F(DocumentsIntake, DocumentsThatCannotBeReadAreRefusedWithTheReason)
     };
     for (const auto &c : cases)
         ASSERT_NO_FATAL_FAILURE(expectRefusedWithReason(QLatin1String(c.what), c.document, c.raw, c.reason));
+    // The operator hears that the locked PDF sent raw is locked, and not that
+    // it is damaged (the dashboard's message and CUPS's said both).
+    const int before = output().size();
+    int job = 0;
+    ASSERT_NO_FATAL_FAILURE(expectRefusedWithReason(QStringLiteral("locked again"), locked, true, "password", &job));
+    EXPECT_FALSE(DocumentPages::jobMessage(cupsd, job).contains("damaged")) << DocumentPages::jobMessage(cupsd, job).toStdString();
+    const QByteArray heard = output().mid(before);
+    EXPECT_TRUE(heard.contains("The job could not be converted")) << heard.right(3000).toStdString();
+    EXPECT_TRUE(heard.contains("locked by a password")) << heard.right(3000).toStdString();
+    EXPECT_FALSE(heard.contains("damaged")) << heard.right(3000).toStdString();
 }
 
 // A document of 300 MB, a scan of 12,000 by 12,500 dots written out in hex
