@@ -1038,6 +1038,9 @@ TEST(DocumentCopies, OnlyTheDocumentsOwnCopiesInItsCodeCount)
          false},
         {"a block without its end", head + "%RBIBeginNonPPDFeature: *NumCopies 3\n" + own + page, false},
         {"a line feed-less document", own, true},
+        {"comments naming both, then its own", head + "% NumCopies\n% #copies\n" + block + "% NumCopies\n" + own, true},
+        {"lines ended by carriage returns", "%!PS\r% NumCopies\r/#copies 2 def\r", true},
+        {"a comment ended by a carriage return", "%!PS\r% NumCopies #copies\r" + page, false},
         {"nothing", QByteArray(), false},
     };
     QTemporaryDir dir;
