@@ -153,6 +153,8 @@ void GSManager::start()
                           QStringLiteral("-sstdout=nul")};
     if (m_documentCopies)
         arguments << QStringLiteral("-dDoNumCopies");
+    if (m_documentCopies && m_printerCopies > 1)
+        arguments << QStringLiteral("-dNumCopies=%1").arg(m_printerCopies);
     m_process->start(program, arguments + QStringList{QStringLiteral("-f"), m_spoolFile}, QIODevice::ReadWrite);
     if (m_process->waitForStarted(30000))
         return;

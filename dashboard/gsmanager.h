@@ -37,6 +37,10 @@ public:
     // Whether the copies the document asks of the printer itself (its
     // NumCopies) become pages of the drawing; set before the run starts.
     void setDocumentCopies(bool made) { m_documentCopies = made; }
+    // With those made: the printer's copies until the document asks for
+    // its own (copies its sender left to the printer); set before the run
+    // starts.
+    void setPrinterCopies(int copies) { m_printerCopies = copies; }
 
 signals:
     void signal_svgReady(QString jobId, QByteArray data);
@@ -68,4 +72,5 @@ private:
     QString m_spoolFile;
     QString m_jobTitle;
     bool m_documentCopies = false;
+    int m_printerCopies = 1;
 };

@@ -22,6 +22,7 @@
 #include "common/svg/svgparser.h"
 #include "dashboard/convertedpages.h"
 #include "dashboard/cupsjobname.h"
+#include "dashboard/documentcopies.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/printerdata.h"
 
@@ -1142,8 +1143,14 @@ void NewJobHandler::startGhostscript(QString id)
     // a printer prints them; a job whose sender named its copies (the queue's
     // filters left them to the printer in the document) has them made once
     // it is converted, in the order asked. Data given again whole for each
-    // copy asks for its own copies in each.
-    gs->setDocumentCopies(job->copies() == 1 || job->copiesOfWholeData());
+    // copy asks for its own copies in each. Not collated, a printer prints
+    // each page in the sender's copies, or in those the document asks for
+    // after them: where it asks for any, its pages are drawn so, the
+    // sender's copies holding from the start of the data.
+    job->setCopiesMadeOfData(job->copies() > 1 && !job->collated() && DocumentCopies::askedInCode(path));
+    gs->setDocumentCopies(job->copies() == 1 || job->copiesOfWholeData() || job->copiesMadeOfData());
+    if (job->copiesMadeOfData())
+        gs->setPrinterCopies(job->copies());
     QThread *thread = m_gsThread.get();
     gs->moveToThread(thread);
 
@@ -1582,9 +1589,9 @@ QByteArray NewJobHandler::storedDrawing(const QByteArray &svg, const std::shared
     const ConvertedPages pages(svg);
     // Copies its sender left to the printer are pages of the job: in the
     // order asked, the document whole again and again (collated) or each
-    // page so often in turn.
-    const int copies = pages.count() > 0 ? job->copies() : 1;
-    if (job->copies() > 1 && copies == 1)
+    // page so often in turn (unless the converter made them).
+    const int copies = pages.count() > 0 && !job->copiesMadeOfData() ? job->copies() : 1;
+    if (job->copies() > 1 && !job->copiesMadeOfData() && copies == 1)
         qWarning() << "The drawing of the print job cannot be taken apart at its pages; it is stored once, not in"
                    << job->copies() << "copies:" << job->id() << job->title();
     // A drawing the job manager could not read whole (told to the operator).

@@ -124,6 +124,11 @@ public:
     // for each copy, not the pages of a document left to it to repeat.
     bool copiesOfWholeData() const { return m_wholeData; }
     void setCopies(int copies, bool collated, bool wholeData = false);
+    // Whether the copies not collated are made as the converter draws the
+    // data (its pages may ask for copies of their own after the sender's),
+    // not by repeating each page it draws; set as its conversion starts.
+    bool copiesMadeOfData() const { return m_copiesMadeOfData; }
+    void setCopiesMadeOfData(bool made) { m_copiesMadeOfData = made; }
     // The name the sender's scheduler showed for the job when its data
     // names none: kept in the sender record, so that a job taken in again
     // is named so when the scheduler no longer knows it.
@@ -189,6 +194,7 @@ private:
     int m_copies = 1;
     bool m_collated = false;
     bool m_wholeData = false;
+    bool m_copiesMadeOfData = false;
     QString m_senderName;
     QString m_id;
     qint64 m_bytesWritten = 0;

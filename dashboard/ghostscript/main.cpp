@@ -1,9 +1,10 @@
 // The dashboard's PostScript converter. It takes the command line of a
 // Ghostscript console run that writes SVG to standard output
 //   -q -dQUIET -dNOPAUSE -dBATCH -dNOCACHE -dSAFER -r1200 -sDEVICE=svg
-//   -sOutputFile=- -sstdout=nul [-dDoNumCopies] -f <file>
+//   -sOutputFile=- -sstdout=nul [-dDoNumCopies [-dNumCopies=<n>]] -f <file>
 // (with -dDoNumCopies, the copies the document asks of the printer are
-// pages of the SVG)
+// pages of the SVG; -dNumCopies gives the printer's copies before the
+// document asks for any)
 // and produces that SVG with the system's Ghostscript (PostScript to PDF, in
 // SAFER mode, on the page size the document asks for) and poppler's cairo
 // back end (PDF to one SVG document with a page per page, drawn on a sheet
@@ -123,6 +124,9 @@ struct Request {
     // "-dDoNumCopies": every page in as many copies as the document asks of
     // the printer (its NumCopies, or #copies), each copy a page of its own.
     bool documentCopies = false;
+    // "-dNumCopies=<n>": the printer's copies until the document sets its
+    // own (a job whose copies were left to the printer).
+    int printerCopies = 1;
 };
 
 int fail(const QString &reason, int code = 1)
@@ -151,6 +155,14 @@ std::optional<Request> parse(const QStringList &args, QString &error)
             toStdout = true;
         } else if (a == QLatin1String("-dDoNumCopies")) {
             request.documentCopies = true;
+        } else if (a.startsWith(QLatin1String("-dNumCopies="))) {
+            bool ok = false;
+            const int copies = a.mid(12).toInt(&ok);
+            if (!ok || copies < 1 || copies > ConverterLimits::kMostCopies) {
+                error = QStringLiteral("bad copies %1").arg(a);
+                return std::nullopt;
+            }
+            request.printerCopies = copies;
         } else if (a.startsWith(QLatin1String("-r"))) {
             bool ok = false;
             const int dpi = a.mid(2).toInt(&ok);
@@ -426,6 +438,13 @@ bool startsAsPostScript(const QString &path)
 
 // The number Ghostscript printed after the mark, the last time it did; -1
 // when it did not (or that part of what it said was not kept).
+// Whether Ghostscript said it opens no page of the PDF for want of its
+// password.
+bool lockedByPassword(const StepMessages &said)
+{
+    return said.last().contains("requires a password");
+}
+
 int numberAfterMark(const QByteArray &said, const QByteArray &mark)
 {
     const int at = said.lastIndexOf("\n" + mark);
@@ -669,6 +688,10 @@ int main(int argc, char *argv[])
     QStringList copiesCheck;
     if (request->documentCopies) {
         gsArgs << QStringLiteral("-dDoNumCopies");
+        // Copies left to the printer hold from the start, for what a
+        // document draws before the setup that asks for them too.
+        if (request->printerCopies > 1)
+            gsArgs << QStringLiteral("-dNumCopies=%1").arg(request->printerCopies);
         // The check takes the reason the page ends for and ends the run when
         // the page is asked for in too many copies.
         const QString check = QStringLiteral(
@@ -784,8 +807,10 @@ int main(int argc, char *argv[])
         status = 1;
     } else if (gsSaid.sawMark()) {
         // What was drawn is kept, as for a job that failed part way; a
-        // document of which nothing was drawn gives nothing.
-        std::fprintf(stderr, "converter: the document is damaged: Ghostscript could not draw all of it\n");
+        // document of which nothing was drawn gives nothing. A PDF locked by
+        // a password is not damaged: it is refused for that below.
+        if (!lockedByPassword(gsSaid))
+            std::fprintf(stderr, "converter: the document is damaged: Ghostscript could not draw all of it\n");
         status = 1;
     }
     if (stopRequested)
@@ -842,7 +867,7 @@ int main(int argc, char *argv[])
             || (!stopRequested && showsNothing(gs, pdf, deadline)))) {
         // Ghostscript opens no page of a PDF locked by a password, says so,
         // and ends well: the job is not empty, it cannot be read.
-        if (gsSaid.last().contains("requires a password"))
+        if (lockedByPassword(gsSaid))
             return fail(QStringLiteral("the PDF is locked by a password and cannot be opened without it"));
         // Cut off before its first page: not an empty document.
         if (!cutOff.isEmpty())

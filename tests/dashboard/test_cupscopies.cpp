@@ -180,6 +180,23 @@ protected:
     QString numCopies, hashCopies;
 };
 
+// The converter held to an output of a megabyte: a job's pages drawn once
+// fit in it, three copies of them drawn would not.
+class CupsCopiesOfBoundConverterOutput : public CupsCopies
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("TALVEX_CONVERTER_OUTPUT_LIMIT", "1000000");
+        CupsCopies::SetUp();
+    }
+    void TearDown() override
+    {
+        CupsCopies::TearDown();
+        qunsetenv("TALVEX_CONVERTER_OUTPUT_LIMIT");
+    }
+};
+
 } // namespace
 
 // Copies of one document and of several, collated and not, through the
@@ -248,6 +265,8 @@ TEST_F(CupsCopies, TwoPagesOnASheetAreStoredAsThePrinterPrintsThem)
 // often, and so is it stored. (Each page was stored once.) Through the
 // filters, the copies lp asks for take the place of the document's own;
 // collated, the filters repeat the document, its own copies in each.
+// Not collated, a page that asks for copies of its own after the filters'
+// setup is printed in those (it was stored in lp's copies).
 // Raw, see the raw copies below.
 TEST_F(CupsCopies, CopiesTheDocumentAsksOfThePrinterAreStoredAsThePrinterPrintsThem)
 {
@@ -267,7 +286,61 @@ TEST_F(CupsCopies, CopiesTheDocumentAsksOfThePrinterAreStoredAsThePrinterPrintsT
         {"#copies of its own, two copies", copies(2) + QStringList{hashCopies}, {2, 2, 3, 3}},
         {"NumCopies of its own on its second page, three collated copies", copies(3, "true") + QStringList{pageCopies},
          {4, 5, 5, 4, 4, 5, 5, 4, 4, 5, 5}},
+        {"NumCopies of its own on its second page, three copies", copies(3, "false") + QStringList{pageCopies},
+         {4, 4, 4, 5, 5}},
+        {"NumCopies of its own on its second page, two copies", copies(2) + QStringList{pageCopies}, {4, 4, 5, 5}},
+        {"NumCopies of its own on its second page, after another document, three copies",
+         copies(3, "false") + QStringList{a, pageCopies}, {2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5}},
     });
+}
+
+// A document with structure comments in its header but none for its pages,
+// printed in copies not collated: the queue's filters put all it draws
+// before their setup that asks the printer for lp's copies, so a printer
+// prints it once. It is stored as the same document with page comments is
+// printed: each page in lp's copies, or in those a page asks for itself
+// after them. (Taking the copies from the data alone stored it once;
+// making lp's copies of every page stored a page asking for its own in
+// lp's.)
+TEST_F(CupsCopies, UncollatedCopiesOfADocumentWithoutPageCommentsAreStoredAsWithThem)
+{
+    const auto withoutPageComments = [](QByteArray ps) {
+        for (int at = ps.indexOf("%%Page:"); at >= 0; at = ps.indexOf("%%Page:"))
+            ps.remove(at, ps.indexOf('\n', at) + 1 - at);
+        return ps;
+    };
+    QByteArray own = pagesOfLines({4, 5});
+    own.replace("%%Page: 2 2\n", "%%Page: 2 2\n<< /NumCopies 2 >> setpagedevice\n");
+    const struct {
+        const char *name;
+        QStringList options;
+        QByteArray document; // with page comments
+        QList<int> pages;    // what the printer makes of it
+        QList<int> unpaged;  // what it makes of it without page comments
+    } rows[] = {
+        {"three copies", copies(3, "false"), pagesOfLines({4, 5}), {4, 4, 4, 5, 5, 5}, {4, 5}},
+        {"two copies", copies(2), pagesOfLines({4, 5, 6}), {4, 4, 5, 5, 6, 6}, {4, 5, 6}},
+        {"NumCopies of its own on its second page, three copies", copies(3, "false"), own, {4, 4, 4, 5, 5}, {4, 5, 5}},
+    };
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QByteArray unpaged = withoutPageComments(row.document);
+        ASSERT_FALSE(unpaged.contains("%%Page:"));
+        ASSERT_TRUE(unpaged.contains("%%EndComments\n"));
+        const QString with = writeFile(QStringLiteral("paged%1.ps").arg(n), row.document);
+        const QString without = writeFile(QStringLiteral("unpaged%1.ps").arg(n++), unpaged);
+        expectStoredAsPrinted({{row.name, row.options + QStringList{with}, row.pages}});
+        EXPECT_EQ(printerPages(row.options + QStringList{without}), row.unpaged) << "the printer's pages";
+        const int before = storedJobs().size();
+        const int job = lp(QStringList{QStringLiteral("-t"), QLatin1String(row.name)} + row.options + QStringList{without});
+        ASSERT_GT(job, 0) << lastLp.toStdString();
+        ASSERT_NO_FATAL_FAILURE(waitEnded(job));
+        EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << jobLogText(job).toStdString();
+        const auto stored = storedJobs().mid(before);
+        ASSERT_EQ(stored.size(), 1) << output().right(3000).toStdString();
+        EXPECT_EQ(linesPerPage(stored.first().drawing), row.pages) << jobLogText(job).toStdString();
+    }
 }
 
 // Raw, the printer is given the file again for each copy lp asks for (the
@@ -367,4 +440,30 @@ TEST_F(CupsCopies, CopiesPastTheMostTakenAreRefusedWithTheirCount)
     EXPECT_TRUE(output().contains("The document asks the printer for more than 9999 copies of a page"))
         << output().right(3000).toStdString();
     expectStoredAsPrinted({{"two copies after them", copies(2) + QStringList{a}, {2, 2, 3, 3}}});
+}
+
+// Copies not collated of a document that asks for none of its own are
+// made by repeating each page the converter drew once: a job whose pages
+// fit the converter's bound of output is stored in lp's copies, each page so
+// often in turn, whatever that bound makes of them drawn in copies.
+TEST_F(CupsCopiesOfBoundConverterOutput, UncollatedCopiesOfPagesDrawnOnceAreStoredWithinTheConvertersBound)
+{
+    // Two pages of 1,500 lines: some 600 KB of drawing.
+    QByteArray ps = "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 595 842\n%%Pages: 2\n%%EndComments\n";
+    for (int p = 1; p <= 2; ++p) {
+        ps += "%%Page: " + QByteArray::number(p) + " " + QByteArray::number(p) + "\n";
+        for (int i = 0; i < 1500; ++i)
+            ps += QByteArray::number(72 + i % 400) + " 100 moveto 0 500 rlineto 2 setlinewidth stroke\n";
+        ps += "showpage\n";
+    }
+    const QString many = writeFile(QStringLiteral("manylines.ps"), ps + "%%EOF\n");
+    const int before = storedJobs().size();
+    const int job = lp(QStringList{QStringLiteral("-t"), QStringLiteral("near the bound")} + copies(3, "false")
+                       + QStringList{many});
+    ASSERT_GT(job, 0) << lastLp.toStdString();
+    ASSERT_NO_FATAL_FAILURE(waitEnded(job));
+    EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << jobLogText(job).toStdString();
+    const auto stored = storedJobs().mid(before);
+    ASSERT_EQ(stored.size(), 1) << output().right(3000).toStdString();
+    EXPECT_EQ(linesPerPage(stored.first().drawing), (QList<int>{1500, 1500, 1500, 1500, 1500, 1500}));
 }

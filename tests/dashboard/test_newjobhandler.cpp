@@ -7,6 +7,7 @@
 #include "common/printing/svgcorrector.h"
 #include "common/utilities/common/appdatafile.h"
 #include "dashboard/convertedpages.h"
+#include "dashboard/documentcopies.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/newjobhandlerqml.h"
 #include "dashboard/printerdata.h"
@@ -1057,6 +1058,52 @@ TEST_F(NewJobHandlerTest, APageAtATimeStoresWhatTheWholeDrawingWouldGive)
         EXPECT_EQ(byOrder(stored), byOrder(expected)) << "stored " << stored.size() << " bytes, whole " << expected.size();
         ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);
     }
+}
+
+// Copies a spooled document asks for in its code, beyond the block in which
+// the queue's filters ask the printer for lp's: found anywhere in the data
+// (after several documents' blocks too, and in the file), never in the
+// filters' block or in comments.
+TEST(DocumentCopies, OnlyTheDocumentsOwnCopiesInItsCodeCount)
+{
+    // The filters' block as CUPS's pstops writes it into a job's setup.
+    const QByteArray block = "%RBIBeginNonPPDFeature: *NumCopies 3\n3/languagelevel where{pop languagelevel 2 ge}"
+                             "{false}ifelse\n{1 dict begin/NumCopies exch def currentdict end setpagedevice}\n"
+                             "{userdict/#copies 3 -1 roll put}ifelse\n%RBIEndNonPPDFeature\n";
+    const QByteArray head = "%!PS-Adobe-3.0\n%%Requirements: numcopies(3)\n%RBINumCopies: 3\n%%EndComments\n";
+    const QByteArray page = "%%Page: 1 1\n72 72 moveto 100 0 rlineto stroke showpage\n";
+    const QByteArray own = "<< /NumCopies 2 >> setpagedevice\n";
+    const struct {
+        const char *what;
+        QByteArray data;
+        bool asked;
+    } rows[] = {
+        {"the filters' block alone", head + block + page, false},
+        {"two documents, each with the filters' block", head + block + page + head + block + page, false},
+        {"NumCopies on a page", head + block + page + own + page, true},
+        {"NumCopies before the block", head + own + block + page, true},
+        {"#copies set on the first line", "/#copies 2 def\n" + page, true},
+        {"NumCopies after the second document's block", head + block + page + head + block + own + page, true},
+        {"NumCopies in comments", head + "%%BeginFeature: *NumCopies 2\n% NumCopies and #copies\n" + block + page,
+         false},
+        {"a block without its end", head + "%RBIBeginNonPPDFeature: *NumCopies 3\n" + own + page, false},
+        {"a line feed-less document", own, true},
+        {"comments naming both, then its own", head + "% NumCopies\n% #copies\n" + block + "% NumCopies\n" + own, true},
+        {"lines ended by carriage returns", "%!PS\r% NumCopies\r/#copies 2 def\r", true},
+        {"a comment ended by a carriage return", "%!PS\r% NumCopies #copies\r" + page, false},
+        {"nothing", QByteArray(), false},
+    };
+    QTemporaryDir dir;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(DocumentCopies::askedInCode(row.data.constData(), row.data.size()), row.asked);
+        QFile file(dir.filePath(QStringLiteral("job")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(row.data);
+        file.close();
+        EXPECT_EQ(DocumentCopies::askedInCode(file.fileName()), row.asked);
+    }
+    EXPECT_FALSE(DocumentCopies::askedInCode(dir.filePath(QStringLiteral("missing"))));
 }
 
 // Only a drawing laid out as the converter writes it is taken apart at its
