@@ -408,6 +408,7 @@ TEST(ClipperOracleOffset, ThinPartsLeaveNoStrayCut) {
         {"lens of two curves, cut end", {M(0, 0), C(10, -0.3, 20, -0.3, 30, 0), C(20, 0.5, 10, 0.5, 0, 0.4), Z()}},
         {"needle of two curves", {M(0, 0), C(10, 0, 20, 0.2, 30, 0.3), C(20, 0.4, 10, 0.8, 0, 0.8), Z()}},
         {"wedge of a line and a curve", {M(0, 0), L(30, 0.2), C(20, 0.5, 10, 0.9, 0, 0.9), Z()}},
+        {"needle of one curve, line in two", {M(0, 0), C(40, 0, 40, 0.6, 0, 0.6), L(0, 0.3), Z()}},
         {"hook of one curve", {M(0, 0), C(20, 0, 20, 3, 0.5, 0.7), Z()}},
     };
     int cases = 0, failures = 0;
