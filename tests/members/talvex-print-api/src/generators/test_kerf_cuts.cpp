@@ -188,6 +188,10 @@ CurvedOutline circle(double r, double cx, double cy, bool turned = false)
 }
 const CurvedOutline kBowl = circle(10, 30, 30), kCounter = circle(1.2, 30, 30, true), kRoundDot = circle(0.8, 70, 30);
 
+// A needle of one curve closed by a line, thinner than the kerf: cut inside,
+// it leaves nothing to cut (a stray line once stayed, touching the part).
+const CurvedOutline kNeedle = curved({{0, 0}, {40, 0, 40, 0.6, 0, 0.6}, {0, 0}}, 20, 60);
+
 const std::vector<Outline> kRectOutlines{{rect(20, 10, 50, 30)}};
 const std::vector<Outline> kRingOutlines{{rect(10, 50, 30, 30)}, {rect(18, 58, 14, 14, true), true}};
 const std::vector<Outline> kCornerOutlines{{rect(60, 60, 10, 10)}, {rect(50, 50, 10, 10, true)}};
@@ -213,6 +217,10 @@ INSTANTIATE_TEST_SUITE_P(Drawings, KerfCuts,
             "outside", "off", {{kBowl.points}, {kCounter.points, true}}},
         KerfCase{"RoundDotInside", R"(<path d=")" + kRoundDot.d + R"(" fill="none" stroke="red"/>)" + kRect, 1, "inside",
             "optimize", {{kRoundDot.points}, {rect(20, 10, 50, 30)}}},
+        KerfCase{"NeedleInside", R"(<path d=")" + kNeedle.d + R"(" fill="none" stroke="red"/>)" + kRect, 1.2, "inside",
+            "off", {{kNeedle.points}, {rect(20, 10, 50, 30)}}},
+        KerfCase{"NeedleOutside", R"(<path d=")" + kNeedle.d + R"(" fill="none" stroke="red"/>)", 1.2, "outside",
+            "optimize", {{kNeedle.points}}},
         KerfCase{"TightBendOutside", R"(<path d=")" + kBend.d + R"(" fill="none" stroke="red"/>)", 1.1, "outside", "off",
             {{kBend.points}}}),
     [](const auto& info) { return std::string(info.param.name); });

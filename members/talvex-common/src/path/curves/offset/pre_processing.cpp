@@ -78,6 +78,40 @@ double box_gap(const Rect& ra, const Rect& rb) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
+// The parameter at which a source segment, walked from its start (or back
+// from its end), first leaves the disc of the radius about that end; the
+// far end where it never does.
+double leaves_disc(const Segment& s, bool from_start, double radius) {
+    const Point centre = from_start ? s.start() : s.end();
+    auto at = [&](double u) { return length(s.point_at(from_start ? u : 1 - u) - centre); };
+    constexpr int kSteps = 64;
+    double lo = 0;
+    for (int k = 1; k <= kSteps; ++k) {
+        const double u = double(k) / kSteps;
+        if (!(at(u) < radius)) {
+            double hi = u;
+            for (int n = 0; n < 50; ++n) ((at((lo + hi) / 2) < radius) ? lo : hi) = (lo + hi) / 2;
+            return from_start ? hi : 1 - hi;
+        }
+        lo = u;
+    }
+    return from_start ? 1 : 0;
+}
+
+// The distance of a join from one of the source segments it joins the
+// offsets of. A join is built at a joint of its sources, where it keeps the
+// distance from the joint itself: an end cap of a line there and back runs
+// through it. So the stretches of the source within the distance of its
+// ends are left out; beyond them, a join that comes nearer than the distance
+// (one made where the offset of a part thinner than the kerf goes astray) is
+// too near the outline like any other piece.
+double join_own_source_distance(const Segment& join, const Segment& source, double distance, double tolerance,
+                                double bound) {
+    const double t0 = leaves_disc(source, true, distance), t1 = leaves_disc(source, false, distance);
+    if (!(t0 < t1)) return std::numeric_limits<double>::infinity();
+    return utils::segment_distance(join, source.sub(t0, t1), tolerance, bound);
+}
+
 // What stays of a piece that comes nearer to the source than the limit only
 // over a short stub: where the offset of a bend tighter than the distance
 // starts or ends right at a joint, the fitted curve can turn back on itself
@@ -268,6 +302,17 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
                                      std::fabs(rb.x0), std::fabs(rb.y0), std::fabs(rb.x1), std::fabs(rb.y1)});
         return distance_bound_exceeds(a.segment, b.segment, limit + 2 * tolerance + 1e-9 * (1 + big));
     };
+    // Where a join's sources are all the subpath has (two segments, or one),
+    // nothing else measures it: it is measured against them too. A subpath
+    // that encloses nothing (a line there and back) has no outside for its
+    // end caps to keep clear of.
+    bool own_sources_too = source.size() <= 2;
+    if (own_sources_too) {
+        Rect all = source_boxes.empty() ? Rect{} : source_boxes.front();
+        for (const Rect& r : source_boxes) all = join_rects(all, r);
+        const double span = std::max(all.x1 - all.x0, all.y1 - all.y0);
+        own_sources_too = std::fabs(twice_signed_area(source)) > 1e-9 * span * span;
+    }
     // The clearance of one record, exact down to the limit (nearer than the
     // limit it stops at the first source record that shows it).
     auto record_clearance = [&](const SegmentRecord& a) {
@@ -276,7 +321,9 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
         auto measure = [&](std::size_t k) {
             if (!(box_gap(ra, source_boxes[k]) < limit)) return;
             if (clear_by_bound(a, ra, k)) return;
-            double d = records::record_distance(a, source[k], tolerance, true, limit);
+            double d = own_sources_too && a.kind == SegmentRecord::Join && a.shares_source(source[k])
+                           ? join_own_source_distance(a.segment, source[k].segment, distance, tolerance, limit)
+                           : records::record_distance(a, source[k], tolerance, true, limit);
             if (!std::isnan(d) && d < clearance) clearance = d;
         };
         if (!indexed) {

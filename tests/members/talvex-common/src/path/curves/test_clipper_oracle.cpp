@@ -392,6 +392,53 @@ TEST(ClipperOracleOffset, OpenPathsCrossingThemselves) {
     EXPECT_EQ(failures, 0) << "of " << cases;
 }
 
+// Parts thinner than the kerf, or about as thin: needles and slivers of one
+// or two curves closed by a line, both ways round, cut inside and outside at
+// kerfs around their width. Every point of the cut lies on Clipper's offset
+// outline (where Clipper leaves nothing, nothing is cut: a join of the only
+// two segments once stayed as a stray line touching the part), within 0.01
+// (at a sharp tip two offset pieces cross at a shallow angle, which moves
+// their crossing by the accuracy over the angle's sine), and the cut encloses
+// Clipper's area.
+TEST(ClipperOracleOffset, ThinPartsLeaveNoStrayCut) {
+    const std::vector<Shape> shapes{
+        {"needle of one curve", {M(0, 0), C(40, 0, 40, 0.6, 0, 0.6), Z()}},
+        {"needle of one curve, turned", {M(0, 0.6), C(40, 0.6, 40, 0, 0, 0), Z()}},
+        {"sliver of one quad", {M(0, 0), Q(15, 0.8, 30, 0), Z()}},
+        {"lens of two curves, cut end", {M(0, 0), C(10, -0.3, 20, -0.3, 30, 0), C(20, 0.5, 10, 0.5, 0, 0.4), Z()}},
+        {"needle of two curves", {M(0, 0), C(10, 0, 20, 0.2, 30, 0.3), C(20, 0.4, 10, 0.8, 0, 0.8), Z()}},
+        {"wedge of a line and a curve", {M(0, 0), L(30, 0.2), C(20, 0.5, 10, 0.9, 0, 0.9), Z()}},
+        {"needle of one curve, line in two", {M(0, 0), C(40, 0, 40, 0.6, 0, 0.6), L(0, 0.3), Z()}},
+        {"hook of one curve", {M(0, 0), C(20, 0, 20, 3, 0.5, 0.7), Z()}},
+    };
+    int cases = 0, failures = 0;
+    for (const Shape& s : shapes)
+        for (OffsetSide side : {OffsetSide::inside, OffsetSide::outside})
+            for (double d : {0.1, 0.25, 0.35, 0.5, 0.7, 1.2}) {
+                ++cases;
+                const std::string what = s.name + (side == OffsetSide::inside ? " inside " : " outside ") +
+                                         std::to_string(d) + "\n" + describe(s.path);
+                auto ours = kerf(s.path, d, side);
+                if (!ours.ok()) {
+                    ++failures;
+                    ADD_FAILURE() << what << "\nerror: " << ours.error();
+                    continue;
+                }
+                const ClipperLib::Paths ref = clipper_offset(s.path, side == OffsetSide::inside ? -d : d);
+                double off = 0;
+                for (const PathElement& e : utils::flatten_to_segments(*ours, kFlat))
+                    off = std::max(off, to_outlines(*e.end(), ref));
+                const double a = evenodd_area(*ours, kFlat), b = evenodd_area(ref);
+                const double scale = std::max(b, evenodd_area(s.path, kFlat));
+                if (off > 0.01 || std::fabs(a - b) > kRelative * scale) {
+                    ++failures;
+                    ADD_FAILURE() << what << "\nresult " << describe(*ours) << "\nfarthest from Clipper's outline "
+                                  << off << ", area " << a << " against Clipper's " << b;
+                }
+            }
+    EXPECT_EQ(failures, 0) << "of " << cases;
+}
+
 namespace {
 
 // Integer-grid shapes: rectangles, L shapes and triangles with corners on a
