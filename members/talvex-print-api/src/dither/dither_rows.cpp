@@ -201,11 +201,17 @@ DitheredTile darkness_tile(const Pixmap& pixmap, uint32_t m)
 
 bool dither_tile(DitheredTile& tile, Ditherer& ditherer, bool downward)
 {
-    for (uint32_t i = 0; i < tile.rows; ++i) {
-        const uint32_t r = downward ? i : tile.rows - 1 - i;
-        if (!ditherer.dither_row(r, tile.pixels.data() + static_cast<size_t>(r) * tile.columns, tile.columns))
+    const auto row_at = [&](uint32_t i) { return downward ? i : tile.rows - 1 - i; };
+    const auto pixels_of = [&](uint32_t r) { return tile.pixels.data() + static_cast<size_t>(r) * tile.columns; };
+    uint32_t i = 0;
+    // Two rows at a time: the error diffusion runs them side by side.
+    for (; tile.rows - i >= 2; i += 2) {
+        const uint32_t r = row_at(i), s = row_at(i + 1);
+        if (!ditherer.dither_row_pair(r, pixels_of(r), s, pixels_of(s), tile.columns))
             return false;
     }
+    if (i < tile.rows && !ditherer.dither_row(row_at(i), pixels_of(row_at(i)), tile.columns))
+        return false;
     return true;
 }
 
