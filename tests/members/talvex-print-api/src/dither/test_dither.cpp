@@ -60,6 +60,48 @@ TEST(Darkness, RowOfWordsSameAsPixelByPixel)
     }
 }
 
+// Rows of opaque words, as a picture gives them: every colour there is, in
+// rows where each word differs from the one before (worked out sixteen at a
+// time), and the same colours among blocks with a word that is not opaque,
+// with runs and near-white (above 249 in every channel) words between.
+TEST(Darkness, OpaqueRowsOfEveryColourSameAsPixelByPixel)
+{
+    struct RowCase {
+        const char* name;
+        uint32_t rows; // of 4096 words
+        uint32_t (*word)(uint32_t index);
+    };
+    const RowCase cases[] = {
+        {"every_colour", 4096, [](uint32_t i) { return 0xff000000u | i; }},
+        {"every_colour_some_not_opaque", 4096, [](uint32_t i) { return i % 61 == 7 ? (0x80000000u | ((i >> 1) & 0x7f7f7f)) : 0xff000000u | i; }},
+        {"near_white_and_runs", 64, [](uint32_t i) {
+             const uint32_t v = 246 + i % 10, u = 246 + (i / 10) % 10, w = 246 + (i / 100) % 10;
+             return i % 23 < 5 ? 0xff606060u : 0xff000000u | (v << 16) | (u << 8) | w;
+         }},
+    };
+    const uint32_t columns = 4096;
+    for (const auto& c : cases) {
+        const uint32_t rows = c.rows;
+        auto pm = *Pixmap::create(columns, rows);
+        std::vector<uint32_t> argb(size_t(columns) * rows);
+        for (uint32_t i = 0; i < argb.size(); ++i) {
+            argb[i] = c.word(i);
+            uint8_t* p = pm.pixel(i % columns, i / columns);
+            p[0] = uint8_t(argb[i] >> 16), p[1] = uint8_t(argb[i] >> 8), p[2] = uint8_t(argb[i]), p[3] = uint8_t(argb[i] >> 24);
+        }
+        const auto expected = raster::darkness_tile(pm, 0);
+        raster::DarknessMemo memo;
+        std::vector<uint8_t> got(argb.size(), 0x5a);
+        for (uint32_t r = 0; r < rows; ++r)
+            raster::darkness_row_argb(argb.data() + size_t(r) * columns, columns, got.data() + size_t(r) * columns, memo);
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < got.size(); ++i)
+            if (got[i] != expected.pixels[i] && differ++ == 0)
+                first = i;
+        EXPECT_EQ(differ, 0u) << c.name << ": first at word " << std::hex << argb[first];
+    }
+}
+
 struct PixelCase {
     const char* name;
     DitheringType type;
