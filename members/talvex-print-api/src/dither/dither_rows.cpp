@@ -108,6 +108,45 @@ inline uint32_t changes_of_16(const uint32_t* words)
 #endif
 }
 
+#if defined(__SSE2__)
+// Whether the 16 words from `words` on are all opaque.
+inline bool opaque_16(const uint32_t* words)
+{
+    const auto* at = reinterpret_cast<const __m128i*>(words);
+    const __m128i all = _mm_and_si128(_mm_and_si128(_mm_loadu_si128(at), _mm_loadu_si128(at + 1)),
+        _mm_and_si128(_mm_loadu_si128(at + 2), _mm_loadu_si128(at + 3)));
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(all, alpha), alpha)) == 0xFFFF;
+}
+
+// The darkness of 16 opaque words, four at a time: the luma products and
+// their sum in the same single-precision steps as the tables and
+// darkness_rgba(), so the same bytes.
+[[gnu::noinline]] void darkness_opaque_16(const uint32_t* words, uint8_t* out, uint8_t white)
+{
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    const __m128i above_249 = _mm_set1_epi32(249);
+    const __m128 kr = _mm_set1_ps(0.299f), kg = _mm_set1_ps(0.587f), kb = _mm_set1_ps(0.114f);
+    const __m128 full = _mm_set1_ps(255.0f);
+    const __m128i white_v = _mm_set1_epi32(white), max_v = _mm_set1_epi32(255);
+    __m128i d[4];
+    for (int k = 0; k < 4; ++k) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words) + k);
+        const __m128i r = _mm_and_si128(_mm_srli_epi32(w, 16), byte);
+        const __m128i g = _mm_and_si128(_mm_srli_epi32(w, 8), byte);
+        const __m128i b = _mm_and_si128(w, byte);
+        const __m128 luma = _mm_add_ps(_mm_add_ps(_mm_mul_ps(kr, _mm_cvtepi32_ps(r)), _mm_mul_ps(kg, _mm_cvtepi32_ps(g))),
+            _mm_mul_ps(kb, _mm_cvtepi32_ps(b)));
+        const __m128i dark = _mm_sub_epi32(max_v, _mm_cvttps_epi32(_mm_min_ps(luma, full)));
+        const __m128i near_white = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(r, above_249), _mm_cmpgt_epi32(g, above_249)),
+            _mm_cmpgt_epi32(b, above_249));
+        d[k] = _mm_or_si128(_mm_and_si128(near_white, white_v), _mm_andnot_si128(near_white, dark));
+    }
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(d[0], d[1]), _mm_packs_epi32(d[2], d[3]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+}
+#endif
+
 } // namespace
 
 DarknessMemo::DarknessMemo()
@@ -148,6 +187,17 @@ void darkness_row_argb(const uint32_t* argb, uint32_t n, uint8_t* out, DarknessM
             c += 16;
             continue;
         }
+#if defined(__SSE2__)
+        // The last eight words each new and all sixteen opaque (a picture's
+        // pixels): all worked out side by side rather than looked up one by
+        // one (one test where shapes' edges change fewer words).
+        if (changes >= 0xFF00u && opaque_16(argb + c)) {
+            darkness_opaque_16(argb + c, out + c, white);
+            last_darkness = out[c + 15];
+            c += 16;
+            continue;
+        }
+#endif
         // Each run is written from its first word to the block's end; the
         // next run writes over the rest.
         uint8_t block[32];
@@ -201,11 +251,17 @@ DitheredTile darkness_tile(const Pixmap& pixmap, uint32_t m)
 
 bool dither_tile(DitheredTile& tile, Ditherer& ditherer, bool downward)
 {
-    for (uint32_t i = 0; i < tile.rows; ++i) {
-        const uint32_t r = downward ? i : tile.rows - 1 - i;
-        if (!ditherer.dither_row(r, tile.pixels.data() + static_cast<size_t>(r) * tile.columns, tile.columns))
+    const auto row_at = [&](uint32_t i) { return downward ? i : tile.rows - 1 - i; };
+    const auto pixels_of = [&](uint32_t r) { return tile.pixels.data() + static_cast<size_t>(r) * tile.columns; };
+    uint32_t i = 0;
+    // Two rows at a time: the error diffusion runs them side by side.
+    for (; tile.rows - i >= 2; i += 2) {
+        const uint32_t r = row_at(i), s = row_at(i + 1);
+        if (!ditherer.dither_row_pair(r, pixels_of(r), s, pixels_of(s), tile.columns))
             return false;
     }
+    if (i < tile.rows && !ditherer.dither_row(row_at(i), pixels_of(row_at(i)), tile.columns))
+        return false;
     return true;
 }
 

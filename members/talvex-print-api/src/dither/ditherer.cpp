@@ -209,6 +209,137 @@ inline const FloydShares::Shares& floyd_pixel(
     return {right, below_left, below};
 }
 
+// Whether the 16 values from `p` on are all 0.
+inline bool blank_16(const uint8_t* p)
+{
+    uint64_t a, b;
+    std::memcpy(&a, p, sizeof a);
+    std::memcpy(&b, p + 8, sizeof b);
+    return (a | b) == 0;
+}
+
+inline bool blank_16(const int32_t* p)
+{
+    int32_t any = 0;
+    for (int k = 0; k < 16; ++k)
+        any |= p[k];
+    return any == 0;
+}
+
+// The first column from `c` on (before `n`) where either row or the errors
+// carried into the first are not 0; `n` when there is none.
+uint32_t first_inked(const uint8_t* px0, const uint8_t* px1, const int32_t* err, uint32_t c, uint32_t n)
+{
+    for (; n - c >= 16; c += 16)
+        if (!blank_16(px0 + c) || !blank_16(px1 + c) || !blank_16(err + c))
+            break;
+    while (c < n && (px0[c] | px1[c] | err[c]) == 0)
+        ++c;
+    return c;
+}
+
+// The column after the last one before `n` (from `lo` on) where either row
+// or the errors carried into the first are not 0.
+uint32_t inked_end(const uint8_t* px0, const uint8_t* px1, const int32_t* err, uint32_t lo, uint32_t n)
+{
+    for (; n - lo >= 16; n -= 16)
+        if (!blank_16(px0 + n - 16) || !blank_16(px1 + n - 16) || !blank_16(err + n - 16))
+            break;
+    while (n > lo && (px0[n - 1] | px1[n - 1] | err[n - 1]) == 0)
+        --n;
+    return n;
+}
+
+// Whether every carried error is within ±127, as the diffusion leaves them
+// (an error is within ±127, and the shares a pixel takes add up to at most
+// one whole error): then every value of the two rows stays in the table.
+bool carried_within_127(const int32_t* err, uint32_t n)
+{
+    uint32_t beyond = 0;
+    for (uint32_t c = 0; c < n; ++c)
+        beyond |= static_cast<uint32_t>(err[c] + 127) > 254u;
+    return beyond == 0;
+}
+
+// Floyd-Steinberg over two rows at once, the same as one after the other:
+// the second row runs two columns behind the first, whose shares below are
+// complete by then, so the two chains from pixel to pixel (each pixel waits
+// for the share of the one to its left) run side by side. `err` holds the
+// errors carried into the first row (within ±127) and gets the shares the
+// second leaves for the row below it, at columns 0 … n − 1, and at n when
+// `beyond` (then `err` is 0 from n + 1 on). The rows are blank before
+// column `lo` and carry no error there; they and the carried errors are
+// blank from `hi` on.
+void floyd_pair(uint8_t* px0, uint8_t* px1, int32_t* err, uint32_t lo, uint32_t hi, uint32_t n, bool beyond)
+{
+    // Values are held as the index of their shares: v + kOffset. A value of
+    // 0 (nothing to diffuse) is kOffset.
+    constexpr uint32_t kZero = FloydShares::kOffset;
+    const FloydShares::Shares* sh = floyd_shares().of;
+    // Row 0 at columns c − 1, c − 2, c − 3; row 1 at columns c − 3, c − 4.
+    uint32_t a1 = kZero, a2 = kZero, a3 = kZero, b3 = kZero, b4 = kZero;
+    const auto out = [](uint32_t v) { return static_cast<uint8_t>(v > 127 + kZero ? 255 : 0); };
+    // Column c of row 0, c − 2 of row 1 and the shares below column c − 3
+    // of row 1, each where it lies within the rows.
+    const auto step = [&](uint32_t c, bool first, bool second, bool below) {
+        uint32_t v0 = kZero;
+        if (first) {
+            v0 = static_cast<uint32_t>(px0[c] + err[c] + static_cast<int32_t>(kZero) + sh[a1].right);
+            px0[c] = out(v0);
+        }
+        uint32_t v1 = kZero;
+        if (second) {
+            v1 = static_cast<uint32_t>(px1[c - 2] + static_cast<int32_t>(kZero) + sh[a3].below_right + sh[a2].below
+                + sh[a1].below_left + sh[b3].right);
+            px1[c - 2] = out(v1);
+        }
+        if (below)
+            err[c - 3] = sh[b4].below_right + sh[b3].below + sh[v1].below_left;
+        a3 = a2, a2 = a1, a1 = v0, b4 = b3, b3 = v1;
+    };
+    // Before `lo` every value is 0: the chains start there (at 3 at the
+    // least, where the shares below reach back to column 0).
+    uint32_t c = lo;
+    if (lo < 3)
+        for (c = 0; c < 3; ++c)
+            step(c, c < n, c >= 2 && c < n + 2, c >= 3 && c < n + 3);
+    while (c < n) {
+        // A value within ±2 passes no share on: with the last three of row
+        // 0 and the last of row 1 such, what lies ahead starts afresh.
+        if ((sh[a1].right | sh[a2].right | sh[a3].right | sh[b3].right) == 0) {
+            if (c >= hi + 2) {
+                // Both rows are blank from here on and carry nothing (nor
+                // do the errors carried into the first from column c − 2
+                // on).
+                err[c - 3] = sh[b4].below_right;
+                return;
+            }
+            if (n - c >= 16 && blank_16(px0 + c) && blank_16(err + c) && blank_16(px1 + c - 2)) {
+                // Sixteen columns of both rows blank: they stay 0 and leave
+                // nothing below.
+                err[c - 3] = sh[b4].below_right;
+                std::fill(err + c - 2, err + c + 13, 0);
+                a1 = a2 = a3 = b3 = b4 = kZero;
+                c += 16;
+                continue;
+            }
+        }
+        for (const uint32_t end = std::min(n, c + 16); c < end; ++c) {
+            const uint32_t v0 = static_cast<uint32_t>(px0[c] + err[c] + static_cast<int32_t>(kZero) + sh[a1].right);
+            px0[c] = out(v0);
+            const uint32_t v1 = static_cast<uint32_t>(px1[c - 2] + static_cast<int32_t>(kZero) + sh[a3].below_right
+                + sh[a2].below + sh[a1].below_left + sh[b3].right);
+            px1[c - 2] = out(v1);
+            err[c - 3] = sh[b4].below_right + sh[b3].below + sh[v1].below_left;
+            a3 = a2, a2 = a1, a1 = v0, b4 = b3, b3 = v1;
+        }
+    }
+    for (; c < n + 3; ++c)
+        step(c, false, c < n + 2, true);
+    if (beyond)
+        err[n] = sh[b4].below_right;
+}
+
 } // namespace
 
 Ditherer::Ditherer(DitheringType type, float power, uint32_t row_width) : type_(type), power_(power)
@@ -281,29 +412,63 @@ bool Ditherer::dither_row(uint32_t row, uint8_t* px, uint32_t n)
                 px[c] = px[c] + m[c & 7] >= 256 ? 255 : 0;
         return true;
     }
-    case DitheringType::FloydSteinberg: {
-        if (error_rows_.size() != 2 || error_rows_[0].size() < n)
-            return false;
-        int32_t* cur = error_rows_[0].data();
-        int32_t* next = error_rows_[1].data();
-        const uint32_t width = static_cast<uint32_t>(error_rows_[0].size());
-        const FloydState left = floyd_row(px, cur, next, n);
-        next[n - 1] += left.below_left;
-        if (n < width) {
-            next[n] += left.below;
-            cur[n] += left.right;
-        }
-        // Every column before n was read and is 0 (a blank run's were 0
-        // already).
-        clean_columns_ = n;
-        return true;
-    }
+    case DitheringType::FloydSteinberg:
+        return floyd_row_begun(px, n);
     default:
         for (uint32_t c = 0; c < n; ++c)
             if (!dither_pixel(row, c, px[c]))
                 return false;
         return true;
     }
+}
+
+bool Ditherer::floyd_row_begun(uint8_t* px, uint32_t n)
+{
+    if (error_rows_.size() != 2 || error_rows_[0].size() < n)
+        return false;
+    int32_t* cur = error_rows_[0].data();
+    int32_t* next = error_rows_[1].data();
+    const uint32_t width = static_cast<uint32_t>(error_rows_[0].size());
+    const FloydState left = floyd_row(px, cur, next, n);
+    next[n - 1] += left.below_left;
+    if (n < width) {
+        next[n] += left.below;
+        cur[n] += left.right;
+    }
+    // Every column before n was read and is 0 (a blank run's were 0
+    // already).
+    clean_columns_ = n;
+    return true;
+}
+
+bool Ditherer::dither_row_pair(uint32_t row, uint8_t* first, uint32_t next_row, uint8_t* second, uint32_t n)
+{
+    if (type_ != DitheringType::FloydSteinberg || n == 0)
+        return dither_row(row, first, n) && dither_row(next_row, second, n);
+    begin_row();
+    if (error_rows_.size() != 2 || error_rows_[0].size() < n)
+        return false;
+    int32_t* err = error_rows_[0].data();
+    const uint32_t width = static_cast<uint32_t>(error_rows_[0].size());
+    const uint32_t lo = first_inked(first, second, err, 0, n);
+    const uint32_t hi = lo < n ? inked_end(first, second, err, lo, n) : n;
+    if (!carried_within_127(err + lo, hi - lo)) {
+        // Not an error the diffusion leaves: one row after the other.
+        if (!floyd_row_begun(first, n))
+            return false;
+        begin_row();
+        return floyd_row_begun(second, n);
+    }
+    // What the first row carries past its end is cleared before the second
+    // row leaves its shares below in the same error row.
+    std::fill(err + n, err + width, 0);
+    if (lo < n)
+        floyd_pair(first, second, err, lo, hi, n, n < width);
+    // The first row's error row (the second's carried errors, 0 where they
+    // were read) and the second's change places, as after two rows.
+    std::swap(error_rows_[0], error_rows_[1]);
+    clean_columns_ = n;
+    return true;
 }
 
 bool Ditherer::dither_pixel(uint32_t row, uint32_t column, uint8_t& pixel)

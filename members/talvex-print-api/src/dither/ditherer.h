@@ -22,6 +22,9 @@ public:
     // Dithers a whole row (columns 0 … n − 1) in place: the same as
     // begin_row() and dither_pixel() for every column, in one pass.
     bool dither_row(uint32_t row, uint8_t* pixels, uint32_t n);
+    // Dithers two rows of n columns, `row` and then `next_row`: the same as
+    // dither_row() for each in turn.
+    bool dither_row_pair(uint32_t row, uint8_t* first, uint32_t next_row, uint8_t* second, uint32_t n);
     // Called at column 0 of every row: every row but the first one this
     // ditherer processes advances the error rows.
     void begin_row();
@@ -32,6 +35,8 @@ public:
 
 private:
     bool diffuse(uint32_t column, int32_t err);
+    // Floyd-Steinberg over one row, begin_row() already called.
+    bool floyd_row_begun(uint8_t* pixels, uint32_t n);
 
     settings::DitheringType type_;
     float power_;
