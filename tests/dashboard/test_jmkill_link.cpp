@@ -11,6 +11,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/shopmachine.h"
 
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
@@ -164,6 +165,8 @@ protected:
     void killedAtQuickPrint(const std::vector<int> &killAfterUs);
 
     std::unique_ptr<ShopMachine> galvo;
+    // A working folder of the dashboard's own, where a case needs one.
+    QTemporaryDir folder;
     Dashboard dashboard;
     int galvoId = -1;
 
@@ -326,6 +329,16 @@ TEST_F(JobManagerKilledOnItsLink, AHungJobManagerHoldsUpNeitherThePrintsNorTheOt
 {
     if (!listenAt("127.0.0.189"))
         GTEST_SKIP() << "cannot listen on 127.0.0.189 at the machines' port 515";
+    // The 3,000 prints go one after another to one machine, each waiting the
+    // pause a print that follows another at once is given (100 ms unless
+    // the dashboard's debug file asks otherwise): five minutes in all. Asked
+    // for no pause, they reach it well within the wait below.
+    ASSERT_TRUE(folder.isValid());
+    QFile ini(folder.filePath(QStringLiteral("debug.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[General]\nmulti_page_network_delay=0\n");
+    ini.close();
+    dashboard.process().setWorkingDirectory(folder.path());
     ASSERT_NO_FATAL_FAILURE(startDashboard());
     const std::optional<sockaddr_un> address = driverAddress();
     ASSERT_TRUE(address);
