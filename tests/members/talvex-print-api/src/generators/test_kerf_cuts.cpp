@@ -273,4 +273,35 @@ TEST_F(OpenKerfCut, SelfCrossingPathCutAlongTheBandOutline)
     EXPECT_GT(points, walk.size());
 }
 
+// Lines drawn there and back and closed (at many angles, places and lengths),
+// cut with mitred corners: where the outline turns straight back its miter
+// reached off the part (to 10^15 on the page for some of them), sending the
+// head across the bed; every point cut stays within two kerfs of the line.
+TEST_F(OpenKerfCut, LineThereAndBackWithMitredCornersStaysAtTheLine)
+{
+    for (int deg = 0; deg < 360 * 7; deg += 5) {
+        const double a = deg * M_PI / 180, len = 7 + deg % 11;
+        const Pt p{30.3 + deg % 13, 40.7 + deg % 17 * 0.37}, q{p.x + len * std::cos(a), p.y + len * std::sin(a)};
+        const KerfCase c{"there and back", "", 0.8, "outside", "off", {}};
+        std::string s = settings(c);
+        s.replace(s.find("\"round\""), 7, "\"miter\"");
+        auto o = run(s,
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96"><path d="M )"
+                + std::to_string(p.x) + " " + std::to_string(p.y) + " L " + std::to_string(q.x) + " "
+                + std::to_string(q.y) + R"( Z" fill="none" stroke="red"/></svg>)",
+            15);
+        ASSERT_EQ(o.error, "") << deg;
+        const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(QByteArray::fromStdString(o.bytes));
+        const Polyline line{p, q};
+        size_t points = 0;
+        for (const QPolygonF& stroke : decoded.strokes)
+            for (const QPointF& r : stroke) {
+                ++points;
+                EXPECT_LE(to_polyline({r.x() * 96, r.y() * 96}, line), 2 * c.kerf + kNear)
+                    << deg << " degrees: stroke point (" << r.x() * 96 << ", " << r.y() * 96 << ")";
+            }
+        EXPECT_GE(points, 4u) << deg;
+    }
+}
+
 } // namespace

@@ -15,6 +15,10 @@ namespace path::offset {
 
 namespace {
 
+// How far from its corner, in kerfs, a miter's tip may reach (a corner of
+// about a tenth of a degree).
+constexpr double kMiterReach = 1000.0;
+
 std::vector<std::uint64_t> union_sources(const SegmentRecord& a, const SegmentRecord& b) {
     auto s = records::source_set(a), t = records::source_set(b);
     s.insert(s.end(), t.begin(), t.end());
@@ -296,7 +300,10 @@ Result<std::vector<OffsetAction>> joint_actions(std::uint64_t ia, const SegmentR
         Point M = o + *ga * R;
         switch (line_join) {
         case LineJoin::miter:
-            if (bad(R) || bad(R2))
+            // Where the outline turns (nearly) straight back, the miter's tip
+            // runs off towards infinity; such a corner is squared off across
+            // its two offsets as an exact reversal is.
+            if (bad(R) || bad(R2) || !(length(M - C) <= kMiterReach * std::fabs(distance)))
                 segs.push_back(Segment::line(o, t));
             else
                 segs.push_back(Segment::line(o, M)), segs.push_back(Segment::line(M, t));

@@ -607,3 +607,39 @@ TEST(OffsetProperties, SubpathsOfTwoSegments) {
                     }
             }
 }
+
+// Outlines that turn straight back (a line drawn there and back, a needle's
+// tip): the miter of such a corner would reach off to infinity and send the
+// laser far off the part; every join keeps the cut within two kerfs of it.
+TEST(OffsetJoints, CornersThatTurnStraightBackStayNearTheOutline) {
+    struct Case {
+        std::string name;
+        BezierPath path;
+    };
+    std::vector<Case> cases;
+    for (int deg = 0; deg < 360; deg += 15) {
+        const double a = deg * M_PI / 180, len = 7 + deg % 11;
+        const Point p{10.3, 10.7}, q{10.3 + len * std::cos(a), 10.7 + len * std::sin(a)};
+        cases.push_back({"there and back at " + std::to_string(deg), {M(p.x, p.y), L(q.x, q.y), Z()}});
+        cases.push_back({"open there and back at " + std::to_string(deg),
+                         {M(p.x, p.y), L(q.x, q.y), L(p.x, p.y)}});
+    }
+    cases.push_back({"needle", {M(10, 10), L(20, 20), L(10.0000000001, 10), Z()}});
+    cases.push_back({"needle in a square", {M(0, 0), L(30, 0), L(30, 30), L(15, 30), L(15, 5), L(15, 30), L(0, 30), Z()}});
+    const double d = 0.8;
+    for (const Case& c : cases)
+        for (LineJoin j : {LineJoin::round, LineJoin::miter, LineJoin::bevel})
+            for (OffsetSide side : {OffsetSide::outside, OffsetSide::inside}) {
+                auto r = kerf(c.path, d, j, side);
+                if (!r.ok()) {  // a part with no inside may have no inside offset
+                    EXPECT_EQ(side, OffsetSide::inside) << c.name << " join " << int(j) << ": " << r.error();
+                    continue;
+                }
+                const Rect src = bounding_box(c.path), got = bounding_box(*r);
+                if (r->empty()) continue;
+                EXPECT_GE(got.x0, src.x0 - 2 * d) << c.name << " join " << int(j) << " side " << int(side);
+                EXPECT_GE(got.y0, src.y0 - 2 * d) << c.name << " join " << int(j) << " side " << int(side);
+                EXPECT_LE(got.x1, src.x1 + 2 * d) << c.name << " join " << int(j) << " side " << int(side);
+                EXPECT_LE(got.y1, src.y1 + 2 * d) << c.name << " join " << int(j) << " side " << int(side);
+            }
+}
