@@ -1,5 +1,7 @@
 #include "members/talvex-common/src/libcpp_common.h"
 
+#include <sys/mman.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,6 +63,16 @@ uint8_t* alloc_carray_unfilled(size_t length)
     return block;
 }
 
+uint8_t* adopt_mapped_carray(uint8_t* mapping, size_t length, size_t mapped)
+{
+    if (!MemoryRegistry::instance().record(mapping, MemoryRegistry::Kind::ByteArray, length, mapped)) {
+        print_line(kRegistryLockMessage);
+        ::munmap(mapping, mapped);
+        return nullptr;
+    }
+    return mapping;
+}
+
 uint8_t* alloc_carray(const uint8_t* bytes, size_t length)
 {
     uint8_t* block = alloc_carray_unfilled(length);
@@ -87,10 +99,13 @@ namespace {
 
 bool guarded(const void* p, MemoryRegistry::Kind kind, bool zero_first_byte, bool quiet)
 {
-    const auto r = MemoryRegistry::instance().release_recorded(p, kind, [&](const MemoryRegistry::Block&) {
+    const auto r = MemoryRegistry::instance().release_recorded(p, kind, [&](const MemoryRegistry::Block& block) {
         if (zero_first_byte)
             *static_cast<char*>(const_cast<void*>(p)) = '\0';
-        std::free(const_cast<void*>(p));
+        if (block.mapped)
+            ::munmap(const_cast<void*>(p), block.mapped);
+        else
+            std::free(const_cast<void*>(p));
     });
     switch (r) {
     case MemoryRegistry::Release::Released:
