@@ -1,7 +1,5 @@
 #include "members/talvex-common/src/libcpp_common.h"
 
-#include <sys/mman.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,16 +61,6 @@ uint8_t* alloc_carray_unfilled(size_t length)
     return block;
 }
 
-uint8_t* adopt_mapped_carray(uint8_t* mapping, size_t length, size_t mapped)
-{
-    if (!MemoryRegistry::instance().record(mapping, MemoryRegistry::Kind::ByteArray, length, mapped)) {
-        print_line(kRegistryLockMessage);
-        ::munmap(mapping, mapped);
-        return nullptr;
-    }
-    return mapping;
-}
-
 uint8_t* alloc_carray(const uint8_t* bytes, size_t length)
 {
     uint8_t* block = alloc_carray_unfilled(length);
@@ -99,13 +87,10 @@ namespace {
 
 bool guarded(const void* p, MemoryRegistry::Kind kind, bool zero_first_byte, bool quiet)
 {
-    const auto r = MemoryRegistry::instance().release_recorded(p, kind, [&](const MemoryRegistry::Block& block) {
+    const auto r = MemoryRegistry::instance().release_recorded(p, kind, [&](const MemoryRegistry::Block&) {
         if (zero_first_byte)
             *static_cast<char*>(const_cast<void*>(p)) = '\0';
-        if (block.mapped)
-            ::munmap(const_cast<void*>(p), block.mapped);
-        else
-            std::free(const_cast<void*>(p));
+        std::free(const_cast<void*>(p));
     });
     switch (r) {
     case MemoryRegistry::Release::Released:

@@ -24,10 +24,6 @@ inline uint8_t* alloc_carray(const std::vector<uint8_t>& bytes) { return alloc_c
 // A new recorded block of `length` bytes for the caller to fill, and one zero
 // byte after them.
 uint8_t* alloc_carray_unfilled(size_t length);
-// Records a mapping of `mapped` bytes that holds `length` bytes and a zero
-// byte after them as a block of its own, released with munmap; null (the
-// mapping released) when the registry is broken.
-uint8_t* adopt_mapped_carray(uint8_t* mapping, size_t length, size_t mapped);
 
 // Text up to the first zero byte with invalid UTF-8 replaced; a null pointer
 // gives nothing.

@@ -28,13 +28,13 @@ bool MemoryRegistry::lock_checked(std::unique_lock<std::mutex>& lock)
     return true;
 }
 
-bool MemoryRegistry::record(const void* address, Kind kind, size_t length, size_t mapped)
+bool MemoryRegistry::record(const void* address, Kind kind, size_t length)
 {
     std::unique_lock lock(mutex_, std::defer_lock);
     if (!lock_checked(lock))
         return false;
     try {
-        blocks_.insert_or_assign(reinterpret_cast<uintptr_t>(address), Block{kind, length, mapped});
+        blocks_.insert_or_assign(reinterpret_cast<uintptr_t>(address), Block{kind, length});
     } catch (...) {
         broken_ = true;
         return false;

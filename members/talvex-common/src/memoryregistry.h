@@ -18,9 +18,6 @@ public:
     struct Block {
         Kind kind;
         size_t length;
-        // Bytes mapped for the block, when it is a mapping of its own (given
-        // back with munmap) rather than a heap block.
-        size_t mapped = 0;
     };
 
     enum class Release { Released, NotRecorded, WrongKind, LockBroken };
@@ -32,7 +29,7 @@ public:
 
     // Records an address; false when the lock is broken (the caller then
     // releases the block itself).
-    bool record(const void* address, Kind kind, size_t length, size_t mapped = 0);
+    bool record(const void* address, Kind kind, size_t length);
 
     // Looks the address up and removes it when it is recorded with this kind.
     // While the registry is still locked, `release` is called with the block

@@ -28,9 +28,13 @@ CApiResult result_of(const PrnGen::Outcome& o)
 {
     switch (o.kind) {
     case PrnGen::Outcome::Kind::PrintFile: {
-        uint8_t* data = o.file.caller_copy();
-        if (!data)
+        // Read straight into the caller's block: the file is not held a
+        // second time on the way.
+        uint8_t* data = talvex::alloc_carray_unfilled(o.file.size());
+        if (data && !o.file.copy_to(data)) {
+            talvex::free_carray_unguarded(data, o.file.size());
             return talvex::c_api_result_from_error("Unable to get generated print file.");
+        }
         return CApiResult{data, o.file.size(), talvex::alloc_cstring("")};
     }
     case PrnGen::Outcome::Kind::Aborted:

@@ -1,15 +1,12 @@
 #include "members/talvex-print-api/src/prn_generation/kept_print_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include "members/talvex-common/src/libcpp_common.h"
 
 namespace talvex {
 
@@ -52,9 +49,6 @@ KeptPrintFile::KeptPrintFile(std::vector<uint8_t> bytes)
         written = n > 0;
         at += written ? uint64_t(n) : 0;
     }
-    // The file ends with the zero byte that follows a caller's copy, so that
-    // a mapping of it ends the same way.
-    written = written && ::ftruncate(file->fd, off_t(size_ + 1)) == 0;
     if (!written) {
         // A full or missing temporary folder: kept in memory as before.
         bytes_ = std::move(bytes);
@@ -79,22 +73,6 @@ bool KeptPrintFile::copy_to(uint8_t* out) const
         at += uint64_t(n);
     }
     return true;
-}
-
-uint8_t* KeptPrintFile::caller_copy() const
-{
-    if (file_) {
-        // Private: what the caller writes stays in its copy.
-        void* mapping = ::mmap(nullptr, size_ + 1, PROT_READ | PROT_WRITE, MAP_PRIVATE, file_->fd, 0);
-        if (mapping != MAP_FAILED)
-            return adopt_mapped_carray(static_cast<uint8_t*>(mapping), size_, size_ + 1);
-    }
-    uint8_t* data = alloc_carray_unfilled(size_);
-    if (data && !copy_to(data)) {
-        free_carray_unguarded(data, size_);
-        return nullptr;
-    }
-    return data;
 }
 
 ErrorOr<std::vector<uint8_t>> KeptPrintFile::bytes() const

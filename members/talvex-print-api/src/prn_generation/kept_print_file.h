@@ -1,11 +1,9 @@
 // A finished print file while its generator lives. The caller may ask for
 // it as often as it likes and gets a fresh copy each time, which it holds
 // beside what the generator keeps; a large file is therefore kept in an
-// unlinked temporary file (in the page cache, not in the process) and each
-// copy is a private mapping of it: the caller's pages are the cache's own
-// until it writes to them, so the bytes are neither read back nor held a
-// second time. A small file, or one the temporary folder cannot take, is
-// kept in memory.
+// unlinked temporary file (in the page cache, not in the process) and read
+// back into each copy. A small file, or one the temporary folder cannot
+// take, is kept in memory.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +27,6 @@ public:
     // The whole file into `out` (room for size() bytes); false when it could
     // not be read back.
     bool copy_to(uint8_t* out) const;
-    // A fresh copy for a C caller: a recorded byte array of size() bytes and
-    // a zero byte after them (released by the caller with the library's free
-    // function); null when it cannot be made.
-    uint8_t* caller_copy() const;
     ErrorOr<std::vector<uint8_t>> bytes() const;
 
 private:

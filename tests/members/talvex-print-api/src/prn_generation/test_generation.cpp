@@ -242,6 +242,15 @@ TEST_F(Generation, PrintFilesAroundTheKeptSizeComeBackWholeEachTime)
             wrong += copy[i] != pattern_byte(i);
         return wrong;
     };
+    // A copy as the library's interface hands it over.
+    const auto caller_copy = [](const KeptPrintFile& file) -> uint8_t* {
+        uint8_t* data = alloc_carray_unfilled(file.size());
+        if (data && !file.copy_to(data)) {
+            free_carray_unguarded(data, file.size());
+            return nullptr;
+        }
+        return data;
+    };
     for (const std::string tmpdir : {folder.usable(), folder.missing()})
         for (const size_t size : sizes) {
             SCOPED_TRACE(testing::Message() << tmpdir << ", " << size << " bytes");
@@ -256,7 +265,7 @@ TEST_F(Generation, PrintFilesAroundTheKeptSizeComeBackWholeEachTime)
                 ASSERT_EQ(o.kind, PrnGen::Outcome::Kind::PrintFile);
                 ASSERT_EQ(o.file.size(), size);
                 EXPECT_EQ(o.file.on_disk(), size >= kFrom && tmpdir == folder.usable());
-                uint8_t* first = o.file.caller_copy();
+                uint8_t* first = caller_copy(o.file);
                 ASSERT_NE(first, nullptr);
                 // The caller writes over its copy, first and last bytes too.
                 first[0] ^= 0xff;
@@ -264,7 +273,7 @@ TEST_F(Generation, PrintFilesAroundTheKeptSizeComeBackWholeEachTime)
                 first[size - 1] ^= 0xff;
                 for (int ask = 0; ask < 2; ++ask) {
                     SCOPED_TRACE(testing::Message() << "asking " << ask);
-                    uint8_t* copy = o.file.caller_copy();
+                    uint8_t* copy = caller_copy(o.file);
                     ASSERT_NE(copy, nullptr);
                     EXPECT_TRUE(copy != first);
                     EXPECT_EQ(wrong_bytes(copy, size), 0u);
@@ -279,7 +288,7 @@ TEST_F(Generation, PrintFilesAroundTheKeptSizeComeBackWholeEachTime)
                 ASSERT_TRUE(bytes);
                 EXPECT_EQ(bytes->size(), size);
                 EXPECT_EQ((*bytes)[size - 1], pattern_byte(size - 1));
-                late = o.file.caller_copy();
+                late = caller_copy(o.file);
                 ASSERT_NE(late, nullptr);
             }
             // A copy outlives its generator, which leaves nothing in the temporary folder.
