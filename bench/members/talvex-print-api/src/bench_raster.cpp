@@ -279,6 +279,11 @@ std::string engine_run(const char* settings, const std::string& svg, size_t& byt
     CApiResult r = e.run(g);
     std::string error = r.error && *r.error ? r.error : "";
     bytes = r.len;
+    // A caller reads the file it is given: a byte of each page here, so that
+    // a copy whose pages are brought in only when read pays for them.
+    volatile uint8_t seen = 0;
+    for (size_t at = 0; r.data && at < r.len; at += 4096)
+        seen = seen + r.data[at];
     e.free_result(r);
     e.free_gen(g);
     if (error.empty() && bytes < 1000)

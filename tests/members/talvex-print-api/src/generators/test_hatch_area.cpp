@@ -18,6 +18,7 @@
 #include "tests/members/talvex-print-api/src/generators/printfilerun.h"
 #include "tests/members/talvex-print-api/src/generators/hpglpendown.h"
 #include "tests/members/talvex-print-api/src/generators/strokepolylines.h"
+#include "tests/members/talvex-print-api/src/temporaryfolder.h"
 
 #include <polyclipping/clipper.hpp>
 #include <unistd.h>
@@ -671,30 +672,16 @@ TEST_F(HatchOrder, LargePrintFileComesBackWholeEachTimeItIsAskedFor)
     std::sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
         return std::tie(a.first.X, a.first.Y, a.second.X, a.second.Y) < std::tie(b.first.X, b.first.Y, b.second.X, b.second.Y);
     });
-    char made[] = "/tmp/talvex-test-kept-XXXXXX";
-    ASSERT_NE(mkdtemp(made), nullptr);
-    const std::filesystem::path dir = made;
-    // The folder goes, and the caller's temporary folder comes back, however the test ends.
-    struct Restore {
-        std::filesystem::path dir;
-        std::optional<std::string> tmpdir;
-        ~Restore()
-        {
-            if (tmpdir)
-                setenv("TMPDIR", tmpdir->c_str(), 1);
-            else
-                unsetenv("TMPDIR");
-            std::error_code ec;
-            std::filesystem::remove_all(dir, ec);
-        }
-    } restore{dir, std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt};
+    const talvex::test::TemporaryFolder folder("talvex-test-kept");
+    ASSERT_FALSE(folder.dir().empty());
+    const std::filesystem::path& dir = folder.dir();
     const auto text = [](const CApiResult& r) {
         return r.data ? std::string(reinterpret_cast<const char*>(r.data), r.len) : std::string();
     };
     std::string first_file;
-    for (const std::string tmpdir : {dir.string(), (dir / "missing").string()}) {
+    for (const std::string tmpdir : {folder.usable(), folder.missing()}) {
         SCOPED_TRACE(tmpdir);
-        setenv("TMPDIR", tmpdir.c_str(), 1);
+        folder.use_as_tmpdir(tmpdir);
         PrnGenHandle* g = prn_gen_new_(order_job("sweep", true, false, kPasses).c_str(), svg.c_str(), kModel);
         ASSERT_NE(g, nullptr);
         CApiResult first = prn_gen_run_until_complete_(g);
@@ -721,6 +708,50 @@ TEST_F(HatchOrder, LargePrintFileComesBackWholeEachTimeItIsAskedFor)
             first_file = body;
         else
             EXPECT_TRUE(body == first_file);
+    }
+}
+
+// The print files one pass under and at or over the size from which the
+// finished file is kept in a temporary file come to the caller whole: the
+// same bytes (but for the job's own UUID) as when no temporary folder can
+// take them and they are kept in memory.
+TEST_F(HatchOrder, PrintFilesEitherSideOfTheKeptSizeAreTheSameOnDiskOrInMemory)
+{
+    std::string d;
+    for (int i = 0; i < 6; ++i)
+        d += rect(8 + i * 30, 6 + (i % 3) * 50, 20, 40);
+    const std::string svg = svg_of({{d, false}}, kPage);
+    const auto size_of = [&](int passes) {
+        const auto out = run(order_job("sweep", true, false, passes), svg, kModel);
+        EXPECT_EQ(out.error, "");
+        return int64_t(out.bytes.size());
+    };
+    constexpr int64_t kFrom = int64_t(4) << 20;
+    const int64_t one = size_of(1), per_pass = size_of(2) - one;
+    ASSERT_GT(per_pass, 1000);
+    int passes = int((kFrom - one) / per_pass) + 1;
+    while (size_of(passes) < kFrom)
+        ++passes;
+    while (size_of(passes - 1) >= kFrom)
+        --passes;
+    const talvex::test::TemporaryFolder folder("talvex-test-kept-edge");
+    ASSERT_FALSE(folder.dir().empty());
+    for (const int p : {passes - 1, passes}) {
+        SCOPED_TRACE(testing::Message() << p << " passes");
+        std::vector<std::string> files;
+        for (const std::string tmpdir : {folder.usable(), folder.missing()}) {
+            folder.use_as_tmpdir(tmpdir);
+            const auto out = run(order_job("sweep", true, false, p), svg, kModel);
+            ASSERT_EQ(out.error, "");
+            files.push_back(out.bytes);
+        }
+        EXPECT_EQ(int64_t(files[0].size()) >= kFrom, p == passes);
+        ASSERT_EQ(files[0].size(), files[1].size());
+        const size_t body = files[0].find("@PJL PROCESS0");
+        ASSERT_NE(body, std::string::npos);
+        EXPECT_TRUE(files[0].compare(body, std::string::npos, files[1], body, std::string::npos) == 0);
+        EXPECT_EQ(files[0].back(), files[1].back());
+        EXPECT_TRUE(std::filesystem::is_empty(folder.dir()));
     }
 }
 

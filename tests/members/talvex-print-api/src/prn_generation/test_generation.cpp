@@ -1,11 +1,20 @@
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include "members/talvex-common/src/libcpp_common.h"
+#include "members/talvex-common/src/memoryregistry.h"
 
 #include "members/talvex-print-api/src/prn_generation/generationstage.h"
 #include "members/talvex-print-api/src/prn_generation/prngen.h"
 #include "members/talvex-print-api/src/prn_generation/yielding_generator.h"
+#include "tests/members/talvex-print-api/src/temporaryfolder.h"
 
 namespace {
 
@@ -65,7 +74,14 @@ struct FakeFamily {
     bool fail = false;
     bool throw_fault = false;
     int* model_seen = nullptr;
+    // When set, the print file is this many bytes of pattern_byte(i).
+    size_t file_size = 0;
 };
+
+uint8_t pattern_byte(size_t i)
+{
+    return uint8_t((i * 2654435761u) >> 13 ^ i);
+}
 
 Task<GenerationOutcome> fake_family(YieldState& ys, const std::string& settings, const std::string& svg,
     const FontFiles& fonts, int32_t model, FakeFamily f)
@@ -83,6 +99,12 @@ Task<GenerationOutcome> fake_family(YieldState& ys, const std::string& settings,
         throw std::runtime_error("boom");
     if (f.fail)
         co_return GenerationOutcome::failure("settings broken");
+    if (f.file_size) {
+        Bytes file(f.file_size);
+        for (size_t i = 0; i < file.size(); ++i)
+            file[i] = pattern_byte(i);
+        co_return GenerationOutcome(std::move(file));
+    }
     std::string out = settings + "|" + svg + "|" + std::to_string(fonts.size());
     co_return GenerationOutcome(Bytes(out.begin(), out.end()));
 }
@@ -198,6 +220,85 @@ TEST_F(Generation, AbandonedSuspendedTaskIsReleased)
     g->run_step();
     g->run_step();
     g.reset(); // destroys the suspended coroutine chain (checked under ASan)
+}
+
+// A finished file just under, at and over the size from which it is kept in
+// a temporary file, and ones ending at or beside a page's end, comes to the
+// caller whole, with the zero byte after it, as often as it is asked for:
+// each copy the caller's own to write to, and each given back through the
+// library's free function. Where the temporary folder cannot take the file,
+// it is kept in memory and given the same.
+TEST_F(Generation, PrintFilesAroundTheKeptSizeComeBackWholeEachTime)
+{
+    const test::TemporaryFolder folder("talvex-test-kept-size");
+    ASSERT_FALSE(folder.dir().empty());
+    constexpr size_t kFrom = KeptPrintFile::kKeptOnDiskFrom;
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t sizes[] = {kFrom - 1, kFrom, kFrom + 1, kFrom + page - 1, kFrom + 3 * page, kFrom + 5 * page + 7};
+    // Bytes of a copy other than the file's.
+    const auto wrong_bytes = [](const uint8_t* copy, size_t size) {
+        size_t wrong = 0;
+        for (size_t i = 0; i < size; ++i)
+            wrong += copy[i] != pattern_byte(i);
+        return wrong;
+    };
+    // A copy as the library's interface hands it over.
+    const auto caller_copy = [](const KeptPrintFile& file) -> uint8_t* {
+        uint8_t* data = alloc_carray_unfilled(file.size());
+        if (data && !file.copy_to(data)) {
+            free_carray_unguarded(data, file.size());
+            return nullptr;
+        }
+        return data;
+    };
+    for (const std::string tmpdir : {folder.usable(), folder.missing()})
+        for (const size_t size : sizes) {
+            SCOPED_TRACE(testing::Message() << tmpdir << ", " << size << " bytes");
+            folder.use_as_tmpdir(tmpdir);
+            unregister_families();
+            install(FakeFamily{1, true, false, false, nullptr, size});
+            const size_t recorded = MemoryRegistry::instance().size();
+            uint8_t* late = nullptr;
+            {
+                PrnGen g("S", "V", 0);
+                const auto& o = g.run_to_completion();
+                ASSERT_EQ(o.kind, PrnGen::Outcome::Kind::PrintFile);
+                ASSERT_EQ(o.file.size(), size);
+                EXPECT_EQ(o.file.on_disk(), size >= kFrom && tmpdir == folder.usable());
+                uint8_t* first = caller_copy(o.file);
+                ASSERT_NE(first, nullptr);
+                // The caller writes over its copy, first and last bytes too.
+                first[0] ^= 0xff;
+                first[size / 2] ^= 0xff;
+                first[size - 1] ^= 0xff;
+                for (int ask = 0; ask < 2; ++ask) {
+                    SCOPED_TRACE(testing::Message() << "asking " << ask);
+                    uint8_t* copy = caller_copy(o.file);
+                    ASSERT_NE(copy, nullptr);
+                    EXPECT_TRUE(copy != first);
+                    EXPECT_EQ(wrong_bytes(copy, size), 0u);
+                    EXPECT_EQ(copy[size], 0);
+                    EXPECT_TRUE(free_carray_guarded(copy, size));
+                }
+                EXPECT_EQ(first[0], uint8_t(pattern_byte(0) ^ 0xff));
+                EXPECT_EQ(first[size - 1], uint8_t(pattern_byte(size - 1) ^ 0xff));
+                EXPECT_EQ(first[size], 0);
+                EXPECT_TRUE(free_carray_guarded(first, size));
+                const auto bytes = o.file.bytes();
+                ASSERT_TRUE(bytes);
+                EXPECT_EQ(bytes->size(), size);
+                EXPECT_EQ((*bytes)[size - 1], pattern_byte(size - 1));
+                late = caller_copy(o.file);
+                ASSERT_NE(late, nullptr);
+            }
+            // A copy outlives its generator, which leaves nothing in the temporary folder.
+            EXPECT_TRUE(std::filesystem::is_empty(folder.dir()));
+            EXPECT_EQ(MemoryRegistry::instance().size(), recorded + 1);
+            EXPECT_EQ(wrong_bytes(late, size), 0u);
+            EXPECT_EQ(late[size], 0);
+            EXPECT_TRUE(free_carray_guarded(late, size));
+            EXPECT_EQ(MemoryRegistry::instance().size(), recorded);
+        }
 }
 
 } // namespace
