@@ -1834,11 +1834,11 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         return true;
     };
     // A job whose data has brought nothing for the let-go time (since the
-    // last read, or the last data the dashboard took) gives its connection
-    // up (the dashboard discards the part it had) until the data comes again
-    // or ends.
+    // last read, or the last data the dashboard took; inside its header too,
+    // once its name went) gives its connection up (the dashboard discards
+    // the part it had) until the data comes again or ends.
     const auto letGoWhileStalled = [&] {
-        if (fd < 0 || kept < 0 || !dataBegun)
+        if (fd < 0 || kept < 0 || !idFrame.empty())
             return;
         const long stalledFor = long(std::chrono::duration_cast<std::chrono::milliseconds>(
                                          std::chrono::steady_clock::now() - lastData)
@@ -1873,7 +1873,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
             continue;
         }
         long waitMs = quietMs - quietFor;
-        if (fd >= 0 && kept >= 0 && dataBegun)
+        if (fd >= 0 && kept >= 0 && idFrame.empty())
             waitMs = std::min(waitMs, std::max(1L, letGoMs - long(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                                       now - lastData)
                                                                       .count())));
