@@ -89,6 +89,15 @@
 //
 // The dashboard is reached once the job's data begins: the queue's filters
 // may write nothing for longer than the dashboard waits on a silent sender.
+// A job whose data then brings nothing for half a minute
+// (TALVEX_BACKEND_LET_GO_SECONDS) lets its connection go: the dashboard
+// serves ten senders at a time, and ten filters stuck inside their pages
+// held every one of them with their keepalives, so that every job printed
+// after them, on any queue, was turned away for as long as they stalled.
+// What was sent is kept in a file of the backend's (its temporary folder's,
+// or memory), and once the data comes again, or ends, the job is sent again
+// whole on a new connection, under the same token; the dashboard discards
+// the part it had.
 //
 // While the user's dashboard is not running the job waits here for it to
 // start (held for a while when another user's job waits behind it, so that
@@ -163,6 +172,7 @@
 #include <string>
 #include <utility>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -210,6 +220,9 @@ constexpr int kBeforeDataKeepAliveMs = 500;
 // How long the dashboard may leave the job's data unread before the
 // delivery gives up and CUPS runs the backend again for the same job.
 constexpr int kStalledSeconds = 120;
+// How long the job's data may bring nothing before the connection is let
+// go until it comes again (TALVEX_BACKEND_LET_GO_SECONDS; 0 never).
+constexpr int kLetGoSeconds = 30;
 
 // Set by SIGTERM: the job is not sent on (a blocked write or read returns).
 volatile std::sig_atomic_t terminated = 0;
@@ -306,6 +319,9 @@ int keptForLater(const char *jobText, const char *user, const char *how)
 
 // Set once a write found the dashboard not reading for the whole stall time.
 bool stalled = false;
+// Set once the frames kept while the connection was let go could not all be
+// kept: the job cannot be sent again whole from them.
+bool keptFramesLost = false;
 
 // Writes all of data; the socket does not block, and the write gives up when
 // the dashboard takes nothing for the stall time (a dashboard that stopped
@@ -350,6 +366,13 @@ int sendFailed(const char *user)
 {
     if (terminated)
         return notSent(user);
+    if (keptFramesLost) {
+        std::fprintf(stderr,
+                     "ERROR: What was sent of the job could not be kept while its connection to the Talvex dashboard "
+                     "of %s was let go (%s); it will be sent again\n",
+                     user, std::strerror(errno));
+        return CUPS_BACKEND_RETRY_CURRENT;
+    }
     if (stalled) {
         std::fprintf(stderr,
                      "ERROR: The Talvex dashboard of %s took none of the job for %d seconds; it will be sent again\n",
@@ -379,6 +402,56 @@ bool sendFrame(int fd, const char *payload, std::size_t size, const char *comman
 {
     const std::string frame = frameOf(payload, size, command);
     return writeAll(fd, frame.data(), frame.size());
+}
+
+// A file of the backend's own, gone with it, that keeps what was sent of the
+// job to send it again on a new connection: in the temporary folder
+// (TMPDIR, else /tmp), else in memory; -1 when none can be made.
+int openKeptFrames()
+{
+    const char *folders[] = {std::getenv("TMPDIR"), "/tmp"};
+    for (const char *folder : folders) {
+        if (!folder || !*folder)
+            continue;
+        const int fd = ::open(folder, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            return fd;
+    }
+    return ::memfd_create("talvex-job", MFD_CLOEXEC);
+}
+
+bool appendAll(int fd, const char *data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= std::size_t(n);
+    }
+    return true;
+}
+
+// Sends the whole of the kept file on the connection, in one write for its
+// first chunk (a full dashboard judges a newcomer by what it brought).
+bool sendKeptFrames(int fd, int kept)
+{
+    std::vector<char> chunk(4 * kChunk);
+    off_t at = 0;
+    for (;;) {
+        const ssize_t n = ::pread(kept, chunk.data(), chunk.size(), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!writeAll(fd, chunk.data(), std::size_t(n)))
+            return false;
+        at += n;
+    }
 }
 
 // The run of the scheduler that started this backend: its process number
@@ -1727,40 +1800,98 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     // read: a header that comes a few bytes at a time sends none meanwhile.
     auto lastFrame = std::chrono::steady_clock::now(); // the id
     bool dataBegun = false;
+    // Every frame but the keepalives is kept, to be sent again whole once a
+    // connection let go while the data stalled is made again (without a
+    // file for them, the connection is held as long as the data stalls).
+    const long letGoMs = 1000L * secondsFromEnvironment("TALVEX_BACKEND_LET_GO_SECONDS", kLetGoSeconds);
+    int kept = letGoMs > 0 ? openKeptFrames() : -1;
+    auto lastData = std::chrono::steady_clock::now();
+    const auto rejoin = [&] {
+        fd = connectToDashboard(*user, wasUser, path);
+        if (fd < 0)
+            return false;
+        std::fprintf(stderr, "INFO: Sending the job to the Talvex dashboard again, whole\n");
+        return sendKeptFrames(fd, kept);
+    };
     const auto send = [&](const char *payload, std::size_t size, const char *command) {
+        const bool keepalive = size == 0 && std::strcmp(command, "PrintData") == 0 && idFrame.empty();
+        if (keepalive && fd < 0) {
+            lastFrame = std::chrono::steady_clock::now(); // nobody to keep
+            return true;
+        }
         const std::string frame = std::exchange(idFrame, std::string()) + frameOf(payload, size, command);
-        if (!writeAll(fd, frame.data(), frame.size()))
+        if (kept >= 0 && !keepalive && !appendAll(kept, frame.data(), frame.size())) {
+            ::close(kept);
+            kept = -1;
+            if (fd < 0) {
+                keptFramesLost = true;
+                return false;
+            }
+        }
+        if (fd < 0 ? !rejoin() : !writeAll(fd, frame.data(), frame.size()))
             return false;
         lastFrame = std::chrono::steady_clock::now();
         return true;
     };
+    // A job whose data has brought nothing for the let-go time (since the
+    // last read, or the last data the dashboard took; inside its header too,
+    // once its name went) gives its connection up (the dashboard discards
+    // the part it had) until the data comes again or ends.
+    const auto letGoWhileStalled = [&] {
+        if (fd < 0 || kept < 0 || !idFrame.empty())
+            return;
+        const long stalledFor = long(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now() - lastData)
+                                         .count());
+        if (stalledFor < letGoMs)
+            return;
+        ::close(fd);
+        fd = -1;
+        std::fprintf(stderr,
+                     "INFO: The job's data has brought nothing for %ld seconds; its connection to the Talvex "
+                     "dashboard is let go meanwhile, and the job is sent whole once its data goes on\n",
+                     stalledFor / 1000);
+        std::fflush(stderr);
+    };
     const auto sendData = [&](const char *payload, std::size_t size) {
         dataBegun = true;
-        return send(payload, size, "PrintData");
+        if (!send(payload, size, "PrintData"))
+            return false;
+        // A dashboard slow to take the data is no stall of the data.
+        lastData = std::chrono::steady_clock::now();
+        return true;
     };
     for (;;) {
         if (terminated)
             return notSent(argv[2]);
+        const auto now = std::chrono::steady_clock::now();
         const long quietMs = dataBegun ? keepAliveMs : std::min(keepAliveMs, kBeforeDataKeepAliveMs);
-        const long quietFor = long(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       std::chrono::steady_clock::now() - lastFrame)
-                                       .count());
+        const long quietFor = long(std::chrono::duration_cast<std::chrono::milliseconds>(now - lastFrame).count());
         if (quietFor >= quietMs) {
             if (!send(nullptr, 0, "PrintData"))
                 return sendFailed(argv[2]);
             continue;
         }
+        long waitMs = quietMs - quietFor;
+        if (fd >= 0 && kept >= 0 && idFrame.empty())
+            waitMs = std::min(waitMs, std::max(1L, letGoMs - long(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                                      now - lastData)
+                                                                      .count())));
         pollfd coming {input, POLLIN, 0};
-        const int ready = ::poll(&coming, 1, int(quietMs - quietFor));
+        const int ready = ::poll(&coming, 1, int(waitMs));
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready == 0)
-            continue; // the keepalive is due
+        if (ready == 0) {
+            // Nothing came for the wait: the keepalive, or the let-go, is due.
+            letGoWhileStalled();
+            continue;
+        }
         const ssize_t n = ::read(input, buffer.data() + held, kChunk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return failWith(CUPS_BACKEND_FAILED, "Cannot read the print job: %s", std::strerror(errno));
+        lastData = std::chrono::steady_clock::now();
         if (header == Header::Undecided) {
             // Nothing is held meanwhile: the header is read whole first.
             head.append(buffer.data(), std::size_t(n));

@@ -32,6 +32,8 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <ostream>
+#include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -241,6 +243,91 @@ TEST_F(CupsBackendToServer, AJobWhoseDataIsSlowToComeKeepsItsConnection)
         got += b.at(2).toByteArray();
     EXPECT_EQ(got, slow + '\x04');
 }
+
+namespace {
+
+// Where a job's data stalls for five seconds: the shell line that feeds
+// the backend ($1 the job's file), and the job's bytes.
+struct StallAt {
+    const char *name;
+    const char *feed;
+    QByteArray data;
+};
+
+void PrintTo(const StallAt &stall, std::ostream *out)
+{
+    *out << stall.name;
+}
+
+class CupsBackendStalls : public CupsBackendToServer, public ::testing::WithParamInterface<StallAt>
+{};
+
+} // namespace
+
+// A job whose data stalls for five seconds (inside its data, or inside its
+// header) lets its connection go after the let-go time, here two seconds,
+// so that the slot serves others meanwhile; once the data goes on, the job
+// is sent again whole, under the same token, on a new connection, and
+// taken. What the first connection had never ends as a job. (The
+// connection was held, with its keepalives, for as long as the data
+// stalled: ten such jobs held every slot of the dashboard, and every later
+// job was turned away.)
+TEST_P(CupsBackendStalls, AJobWhoseDataStallsLetsItsConnectionGoAndIsSentAgainWholeOnANewOne)
+{
+    const StallAt row = GetParam();
+    QFile file(dir.filePath(QStringLiteral("stalling.ps")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(row.data);
+    file.close();
+    QSignalSpy frames(&server, &LocalServer::signal_rawCommandReady);
+    QProcess backend;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    env.insert(QStringLiteral("TALVEX_BACKEND_KEEPALIVE_SECONDS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TALVEX_BACKEND_LET_GO_SECONDS"), QStringLiteral("2"));
+    backend.setProcessEnvironment(env);
+    const QStringList args = backendJobArguments(QStringLiteral("Stalling"));
+    backend.start(QStringLiteral("sh"),
+                  QStringList{QStringLiteral("-c"),
+                              QStringLiteral("{ %1; } | \"$2\" \"$3\" \"$4\" \"$5\" \"$6\" \"$7\"").arg(QLatin1String(row.feed)),
+                              QStringLiteral("sh"), file.fileName(),
+                              IntakeTest::binary(QStringLiteral("dashboard/cups-backend/talvex"))}
+                      + args);
+    ASSERT_TRUE(backend.waitForStarted(10000));
+    ASSERT_EVENTUALLY(server.freeClientSlots() < LocalServer::kMaximumClients, 10000);
+    // Its slot comes free while the data stalls, and the backend waits on.
+    ASSERT_EVENTUALLY(server.freeClientSlots() == LocalServer::kMaximumClients, 4500);
+    EXPECT_EQ(backend.state(), QProcess::Running);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return backend.state() == QProcess::NotRunning; }, 60000));
+    const QByteArray err = backend.readAllStandardError();
+    EXPECT_EQ(backend.exitCode(), kBackendOk) << err.toStdString();
+
+    QStringList connections;
+    QHash<QString, QByteArray> named, data;
+    for (const auto &f : frames) {
+        const QString id = f.at(0).toString();
+        if (!connections.contains(id))
+            connections << id;
+        if (f.at(1).toString() == QLatin1String("PrintJobId"))
+            named[id] = f.at(2).toByteArray();
+        else
+            data[id] += f.at(2).toByteArray();
+    }
+    ASSERT_EQ(connections.size(), 2) << err.toStdString();
+    EXPECT_FALSE(named.value(connections[0]).isEmpty());
+    EXPECT_EQ(named.value(connections[1]), named.value(connections[0]));
+    EXPECT_TRUE(row.data.startsWith(data.value(connections[0]))) << "the first connection's part is no part of the job";
+    EXPECT_FALSE(data.value(connections[0]).endsWith('\x04'));
+    EXPECT_EQ(data.value(connections[1]), row.data + '\x04');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stalls, CupsBackendStalls,
+    ::testing::Values(StallAt{"InsideItsData", "head -c 100000 \"$1\"; sleep 5; tail -c +100001 \"$1\"", job(200000)},
+                      StallAt{"InsideItsHeader", "head -n 1 \"$1\"; sleep 5; tail -n +2 \"$1\"",
+                              "%!PS-Adobe-3.0\n%%Title: Stalled header\n%%EndComments\n" + job(3000)}),
+    [](const ::testing::TestParamInfo<StallAt> &info) { return std::string(info.param.name); });
 
 // A job whose header is slow to come (its first line, then nothing for six
 // seconds) while clients that named a job and stalled hold every other

@@ -91,6 +91,33 @@ protected:
             + QLatin1Char('\n') + lines.join(QLatin1Char('\n')).right(6000);
     }
 
+    // lp of a job of a few pages into the queue, raw or through the filter
+    // of the test (which behaves as `how`: passes it on as it is, say).
+    int printSmall(const QString &queue, const QString &title, const QList<int> &pages, bool raw,
+                   const char *how = "passes")
+    {
+        const QString file = writeFile(title + QStringLiteral(".job"),
+                                       raw ? pagesOfLines(pages, title.toUtf8())
+                                           : QByteArray("TALVEXTEST ") + how + '\n' + pagesOfLines(pages));
+        QStringList arguments{QStringLiteral("-d"), queue, QStringLiteral("-t"), title};
+        if (raw)
+            arguments << QStringLiteral("-o") << QStringLiteral("raw");
+        const QByteArray answer = cupsd.run(QStringLiteral("lp"), arguments << file);
+        const auto match = QRegularExpression(QStringLiteral("request id is \\S+-(\\d+) ")).match(QString::fromLocal8Bit(answer));
+        EXPECT_TRUE(match.hasMatch()) << cupsd.error().toStdString();
+        return match.hasMatch() ? match.captured(1).toInt() : 0;
+    }
+
+    bool runsFile(const QString &name) const { return QFile::exists(runs.filePath(name)); }
+
+    // The process of the job's backend (0 when it did not start).
+    int backendOf(int job)
+    {
+        const auto started = QRegularExpression(QStringLiteral("Started backend \\S+/backend/talvex \\(PID (\\d+)\\)"))
+                                 .match(jobLogText(job));
+        return started.hasMatch() ? started.captured(1).toInt() : 0;
+    }
+
     QTemporaryDir runs;
     // The filter's first line: a script shows as its interpreter, the
     // argument this line gives it, the script and the filter's arguments.
@@ -308,24 +335,6 @@ protected:
         queues << QStringLiteral("TalvexFilterErrOther");
     }
 
-    // lp of a job of a few pages into the queue, raw or through the filter
-    // of the test (which passes it on as it is).
-    int printSmall(const QString &queue, const QString &title, const QList<int> &pages, bool raw)
-    {
-        const QString file = writeFile(title + QStringLiteral(".job"),
-                                       raw ? pagesOfLines(pages, title.toUtf8())
-                                           : QByteArray("TALVEXTEST passes\n") + pagesOfLines(pages));
-        QStringList arguments{QStringLiteral("-d"), queue, QStringLiteral("-t"), title};
-        if (raw)
-            arguments << QStringLiteral("-o") << QStringLiteral("raw");
-        const QByteArray answer = cupsd.run(QStringLiteral("lp"), arguments << file);
-        const auto match = QRegularExpression(QStringLiteral("request id is \\S+-(\\d+) ")).match(QString::fromLocal8Bit(answer));
-        EXPECT_TRUE(match.hasMatch()) << cupsd.error().toStdString();
-        return match.hasMatch() ? match.captured(1).toInt() : 0;
-    }
-
-    bool runsFile(const QString &name) const { return QFile::exists(runs.filePath(name)); }
-
     // Where the scheduler last started the job's backend, in its log.
     int lastStarted(int job) const
     {
@@ -333,14 +342,6 @@ protected:
         if (!file.open(QIODevice::ReadOnly))
             return -1;
         return int(file.readAll().lastIndexOf("[Job " + QByteArray::number(job) + "] Started backend"));
-    }
-
-    // The process of the job's backend (0 when it did not start).
-    int backendOf(int job)
-    {
-        const auto started = QRegularExpression(QStringLiteral("Started backend \\S+/backend/talvex \\(PID (\\d+)\\)"))
-                                 .match(jobLogText(job));
-        return started.hasMatch() ? started.captured(1).toInt() : 0;
     }
 };
 
@@ -466,3 +467,99 @@ INSTANTIATE_TEST_SUITE_P(Stalls, StalledFilter,
                                            Stall {"backend stopped", StallEnd::BackendTerminated},
                                            Stall {"backend killed", StallEnd::BackendKilled}),
                          stallName);
+
+namespace {
+
+// Queues enough for a filter stalled inside its document on each of more
+// than the dashboard serves senders at once, and one queue more.
+class StalledFilters : public FilterErrorTest
+{
+protected:
+    static constexpr int kStalled = 11;
+
+    void SetUp() override
+    {
+        FilterErrorTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        for (int q = 2; q <= kStalled + 1; ++q) {
+            queues << QStringLiteral("TalvexFilterErr%1").arg(q);
+            ASSERT_NO_FATAL_FAILURE(LpSenders::addQueue(cupsd, queues.last()));
+        }
+    }
+
+    void letGoOn(int job) { QFile(runs.filePath(QStringLiteral("go-on-%1").arg(job))).open(QIODevice::WriteOnly); }
+};
+
+} // namespace
+
+// Filters stalled inside their documents on eleven queues at once, more
+// than the dashboard serves senders at a time: a job printed into another
+// queue meanwhile is completed and stored while they stall. Then the
+// stalled jobs go on (one of them after its backend was killed outright),
+// but for one that is cancelled: each is completed and stored once, whole,
+// under its own name; the cancelled one is not stored; nothing else is.
+// (Their backends held every connection with their keepalives: the later
+// job was turned away, CUPS running its backend again and again, for as
+// long as they stalled.)
+TEST_F(StalledFilters, AJobPrintedWhileMoreFiltersStallThanTheDashboardServesIsStoredAndTheyAreStoredWholeOnce)
+{
+    struct Job {
+        QString title;
+        QList<int> pages;
+        int job = 0;
+    };
+    QList<Job> stalled;
+    for (int k = 0; k < kStalled; ++k) {
+        Job job{QStringLiteral("Stalled on queue %1").arg(k + 1), manyPages(30 + k)};
+        job.job = printSmall(queues[k], job.title, job.pages, false, "stalls-once");
+        ASSERT_GT(job.job, 0);
+        stalled << job;
+    }
+    for (const Job &job : stalled) {
+        ASSERT_EVENTUALLY(runsFile(QStringLiteral("stalled-%1").arg(job.job))
+                              && jobLogText(job.job).contains(QStringLiteral("Sending the job to the Talvex dashboard")),
+                          120000)
+            << statusOf(job.job).toStdString();
+    }
+
+    const Job later{QStringLiteral("Printed while eleven stall"), {2, 3, 1}};
+    const int laterJob = printSmall(queues[kStalled], later.title, later.pages, true);
+    ASSERT_GT(laterJob, 0);
+    ASSERT_EVENTUALLY(jobState(laterJob) == IPP_JSTATE_COMPLETED, 150000) << statusOf(laterJob).toStdString();
+    ASSERT_EVENTUALLY(storedJobs().size() == 1, 60000) << output().right(3000).toStdString();
+    EXPECT_EQ(storedJobs().first().name, later.title.toUtf8());
+    EXPECT_EQ(linesPerPage(storedJobs().first().drawing), later.pages);
+    for (const Job &job : stalled)
+        EXPECT_EQ(jobState(job.job), IPP_JSTATE_PROCESSING) << statusOf(job.job).toStdString();
+
+    // The first is cancelled, the second's backend killed outright; all the
+    // others go on.
+    ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(stalled[0].job)}).isNull())
+        << cupsd.error().toStdString();
+    const int backend = backendOf(stalled[1].job);
+    ASSERT_GT(backend, 0) << statusOf(stalled[1].job).toStdString();
+    ASSERT_EQ(::kill(pid_t(backend), SIGKILL), 0);
+    ASSERT_EVENTUALLY(jobLogText(stalled[1].job).contains(QStringLiteral("PID %1 ").arg(backend)), 60000)
+        << statusOf(stalled[1].job).toStdString();
+    for (int k = 1; k < stalled.size(); ++k)
+        letGoOn(stalled[k].job);
+
+    for (const Job &job : stalled)
+        ASSERT_NO_FATAL_FAILURE(waitEnded(job.job, 240000));
+    EXPECT_EQ(jobState(stalled[0].job), IPP_JSTATE_CANCELED) << statusOf(stalled[0].job).toStdString();
+    for (int k = 1; k < stalled.size(); ++k)
+        EXPECT_EQ(jobState(stalled[k].job), IPP_JSTATE_COMPLETED) << statusOf(stalled[k].job).toStdString();
+    ASSERT_EVENTUALLY(storedJobs().size() >= stalled.size(), 120000) << output().right(3000).toStdString();
+    QTest::qWait(2000); // a job stored twice would be stored by now
+
+    QHash<QByteArray, QList<QList<int>>> storedPages;
+    for (const auto &job : storedJobs())
+        storedPages[job.name] << linesPerPage(job.drawing);
+    EXPECT_EQ(storedPages.size(), stalled.size()) << output().right(3000).toStdString();
+    EXPECT_FALSE(storedPages.contains(stalled[0].title.toUtf8()));
+    for (int k = 1; k < stalled.size(); ++k) {
+        EXPECT_EQ(storedPages.value(stalled[k].title.toUtf8()), QList<QList<int>>{stalled[k].pages})
+            << stalled[k].title.toStdString() << "\n" << statusOf(stalled[k].job).toStdString();
+    }
+}
