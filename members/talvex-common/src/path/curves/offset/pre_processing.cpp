@@ -303,16 +303,32 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
         return distance_bound_exceeds(a.segment, b.segment, limit + 2 * tolerance + 1e-9 * (1 + big));
     };
     // Where a join's sources are all the subpath has (two segments, or one),
-    // nothing else measures it: it is measured against them too. A subpath
-    // that encloses nothing (a line there and back) has no outside for its
-    // end caps to keep clear of.
-    bool own_sources_too = source.size() <= 2;
-    if (own_sources_too) {
-        Rect all = source_boxes.empty() ? Rect{} : source_boxes.front();
-        for (const Rect& r : source_boxes) all = join_rects(all, r);
-        const double span = std::max(all.x1 - all.x0, all.y1 - all.y0);
-        own_sources_too = std::fabs(twice_signed_area(source)) > 1e-9 * span * span;
-    }
+    // nothing else measures it: it is measured against them too. So is a join
+    // in a piece of joins alone, in a subpath of any length: no offset of a
+    // segment is left in such a piece, and where the offset goes astray at a
+    // part thinner than the kerf, a remnant of the joins can stay near their
+    // own sources and nowhere near any other. (A join within a piece that
+    // goes on along an offset is left as it was: where the offset of a sharp
+    // bend found no crossing it is a chord at the joint, kept within the
+    // accuracy of the kerf from the sources beyond the joint's disc, and
+    // measuring it would drop the contour it closes.) A subpath that encloses
+    // nothing (a line there and back) has no outside for its end caps to keep
+    // clear of.
+    const bool short_subpath = source.size() <= 2;
+    std::optional<bool> encloses;
+    auto own_sources_measured = [&](const std::vector<SegmentRecord>& piece) {
+        if (!short_subpath && !std::all_of(piece.begin(), piece.end(),
+                                       [](const SegmentRecord& r) { return r.kind == SegmentRecord::Join; }))
+            return false;
+        if (!encloses) {
+            Rect all = source_boxes.empty() ? Rect{} : source_boxes.front();
+            for (const Rect& r : source_boxes) all = join_rects(all, r);
+            const double span = std::max(all.x1 - all.x0, all.y1 - all.y0);
+            encloses = std::fabs(twice_signed_area(source)) > 1e-9 * span * span;
+        }
+        return *encloses;
+    };
+    bool own_sources_too = false;
     // The clearance of one record, exact down to the limit (nearer than the
     // limit it stops at the first source record that shows it).
     auto record_clearance = [&](const SegmentRecord& a) {
@@ -336,6 +352,7 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
     };
     for (std::size_t n = 0; n < pieces.size(); ++n) {
         const auto& piece = pieces[n];
+        own_sources_too = own_sources_measured(piece);
         // A piece that crosses or touches the source comes nearer than the
         // limit, so the clearance below drops it too; the crossing search is
         // needed only where the limit is within the accuracy of zero.
