@@ -101,13 +101,32 @@ double leaves_disc(const Segment& s, bool from_start, double radius) {
 // The distance of a join from one of the source segments it joins the
 // offsets of. A join is built at a joint of its sources, where it keeps the
 // distance from the joint itself: an end cap of a line there and back runs
-// through it. So the stretches of the source within the distance of its
-// ends are left out; beyond them, a join that comes nearer than the distance
-// (one made where the offset of a part thinner than the kerf goes astray) is
-// too near the outline like any other piece.
+// through it. So the stretch of the source within the distance of that joint
+// is left out; beyond it, a join that comes nearer than the distance (one
+// made where the offset of a part thinner than the kerf goes astray) is too
+// near the outline like any other piece. Where both ends of the source are
+// joints of the join's sources (a subpath of two segments), the join's shape
+// tells its joint: a round join lies on the circle of the distance about it,
+// a straight one within that circle. A round join about one tip of a part
+// thinner than the kerf can run on past the other tip, nearer to it than the
+// distance; it is measured against that tip too. Where the shape names no
+// end or both (a miter's leg, a chord within both circles), both stretches
+// are left out.
 double join_own_source_distance(const Segment& join, const Segment& source, double distance, double tolerance,
                                 double bound) {
-    const double t0 = leaves_disc(source, true, distance), t1 = leaves_disc(source, false, distance);
+    auto built_about = [&](Point e) {
+        for (Point p : {join.start(), join.point_at(0.5), join.end()}) {
+            const double r = length(p - e);
+            if (join.kind == Segment::Line ? !(r <= distance + 2 * tolerance)
+                                           : !(std::fabs(r - distance) <= 2 * tolerance))
+                return false;
+        }
+        return true;
+    };
+    bool at_start = built_about(source.start()), at_end = built_about(source.end());
+    if (at_start == at_end) at_start = at_end = true;
+    const double t0 = at_start ? leaves_disc(source, true, distance) : 0;
+    const double t1 = at_end ? leaves_disc(source, false, distance) : 1;
     if (!(t0 < t1)) return std::numeric_limits<double>::infinity();
     return utils::segment_distance(join, source.sub(t0, t1), tolerance, bound);
 }

@@ -391,7 +391,10 @@ TEST(OffsetProperties, GlyphsAndRandomPathsAtDistance) {
 // 0.008), the outside offsets of both long contours (5.4 and 4.6 before, 0.17
 // and 0.78 after, the first's area from 7452 to 8009 against Clipper's 8080)
 // and the inside ones, still far from Clipper's (22 and 58 before, 21 and 35
-// after). No cut was lost in any of them.
+// after). No cut was lost in any of them. The outside offset of the second
+// long contour changed once more where a remnant of joins is measured
+// against the far ends of their sources too (its area from 8070 to 8985
+// against Clipper's 8992).
 namespace {
 std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n) {
     const auto* b = static_cast<const unsigned char*>(data);
@@ -456,7 +459,7 @@ TEST(OffsetIdentity, GlyphsAndRandomPathsUnchanged) {
         {"large glyphs, 2.5 round inside", &large, 2.5, LineJoin::round, OffsetSide::inside, true, 0x7d5946f76cfab465ull},
         {"random paths, 1.5 round outside", &random, 1.5, LineJoin::round, OffsetSide::outside, true, 0xecb89944db1ef075ull},
         {"random paths, 3 miter right hand", &random, 3, LineJoin::miter, OffsetSide::right_hand_rule, false, 0x90d3910adcbb956aull},
-        {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0xc40d409878874720ull},
+        {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0x61f18ccb5ca7c2aaull},
         {"long contours, 4 miter inside", &long_contours, 4, LineJoin::miter, OffsetSide::inside, false, 0x78d0f5db7184804ull},
     };
     for (const Case& c : cases) {
