@@ -448,10 +448,13 @@ TEST(ClipperOracleOffset, ThinPartsLeaveNoStrayCut) {
 // sharp bend thinner than the kerf leaves joins behind: every point of the
 // cut lies within 0.06 of Clipper's offset outline, with the same join, and
 // the cut encloses Clipper's area. A remnant of miter joins alone once stayed
-// 0.9 from Clipper's outline, nearer the part than the kerf; the other row
+// 0.9 from Clipper's outline, nearer the part than the kerf; another row
 // keeps a contour whose chord across a sharp bend is not to be measured
-// against the bend (measured, it dropped most of the cut).
-TEST(ClipperOracleOffset, LongerOutlinesLeaveNoStrayJoins) {
+// against the bend (measured, it dropped most of the cut). A spike off a bar,
+// its base twice the kerf wide, cut inside: the offsets of its two sides,
+// which meet at the base, each crossed the other side's outline with both
+// ends just the kerf from it, and were cut to the spike's tip.
+TEST(ClipperOracleOffset, LongerOutlinesLeaveNoStrayCut) {
     struct Case {
         const char* name;
         BezierPath path;
@@ -478,6 +481,8 @@ TEST(ClipperOracleOffset, LongerOutlinesLeaveNoStrayJoins) {
           Q(278.865, -13.9675, 279.396, -8.3634), Q(283.616, -5.91435, 285.063, -1.7149),
           C(281.161, -0.0520487, 284.387, 1.52693, 277.527, 1.99951), Z()},
          1.5, LineJoin::round, OffsetSide::outside, 1.5},
+        {"spike off a bar, inside", {M(0, 0), L(10, 0), L(10, 1), L(30, 1.2), L(10, 1.4), L(0, 2), Z()}, 0.2,
+         LineJoin::round, OffsetSide::inside, -0.2},
     };
     for (const Case& c : cases) {
         graphical_path::GraphicalPath g(c.path);
