@@ -279,6 +279,10 @@ double segment_distance(const Segment& a, const Segment& b, double tolerance, do
     auto la = straighten(a, t2), lb = straighten(b, t2);
     if (la && lb) {
         Point a0 = la->p[0], a1 = la->p[1], b0 = lb->p[0], b1 = lb->p[1];
+        // Chords that cross meet between their ends, which are all apart.
+        const double s0 = cross(a1 - a0, b0 - a0), s1 = cross(a1 - a0, b1 - a0);
+        const double s2 = cross(b1 - b0, a0 - b0), s3 = cross(b1 - b0, a1 - b0);
+        if (((s0 < 0 && s1 > 0) || (s0 > 0 && s1 < 0)) && ((s2 < 0 && s3 > 0) || (s2 > 0 && s3 < 0))) return 0;
         double d = length(b0 - closest_on_chord(a0, a1, b0));
         d = total_min(d, length(b1 - closest_on_chord(a0, a1, b1)));
         d = total_min(d, length(a0 - closest_on_chord(b0, b1, a0)));

@@ -192,6 +192,11 @@ const CurvedOutline kBowl = circle(10, 30, 30), kCounter = circle(1.2, 30, 30, t
 // it leaves nothing to cut (a stray line once stayed, touching the part).
 const CurvedOutline kNeedle = curved({{0, 0}, {40, 0, 40, 0.6, 0, 0.6}, {0, 0}}, 20, 60);
 
+// A hook of two curves, thinner than the kerf at both tips: cut outside, the
+// round end about one tip once ran on past the other in a short stub of its
+// own, off Clipper's outline.
+const CurvedOutline kHook = curved({{0, 0}, {20, 0, 20, 3, 0.5, 0.7}, {15, 2, 15, 0.3, 0, 0}}, 50, 60);
+
 const std::vector<Outline> kRectOutlines{{rect(20, 10, 50, 30)}};
 const std::vector<Outline> kRingOutlines{{rect(10, 50, 30, 30)}, {rect(18, 58, 14, 14, true), true}};
 const std::vector<Outline> kCornerOutlines{{rect(60, 60, 10, 10)}, {rect(50, 50, 10, 10, true)}};
@@ -221,6 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Drawings, KerfCuts,
             "off", {{kNeedle.points}, {rect(20, 10, 50, 30)}}},
         KerfCase{"NeedleOutside", R"(<path d=")" + kNeedle.d + R"(" fill="none" stroke="red"/>)", 1.2, "outside",
             "optimize", {{kNeedle.points}}},
+        KerfCase{"HookOutside", R"(<path d=")" + kHook.d + R"(" fill="none" stroke="red"/>)", 1.2, "outside", "off",
+            {{kHook.points}}},
         KerfCase{"TightBendOutside", R"(<path d=")" + kBend.d + R"(" fill="none" stroke="red"/>)", 1.1, "outside", "off",
             {{kBend.points}}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -101,13 +101,32 @@ double leaves_disc(const Segment& s, bool from_start, double radius) {
 // The distance of a join from one of the source segments it joins the
 // offsets of. A join is built at a joint of its sources, where it keeps the
 // distance from the joint itself: an end cap of a line there and back runs
-// through it. So the stretches of the source within the distance of its
-// ends are left out; beyond them, a join that comes nearer than the distance
-// (one made where the offset of a part thinner than the kerf goes astray) is
-// too near the outline like any other piece.
+// through it. So the stretch of the source within the distance of that joint
+// is left out; beyond it, a join that comes nearer than the distance (one
+// made where the offset of a part thinner than the kerf goes astray) is too
+// near the outline like any other piece. Where both ends of the source are
+// joints of the join's sources (a subpath of two segments), the join's shape
+// tells its joint: a round join lies on the circle of the distance about it,
+// a straight one within that circle. A round join about one tip of a part
+// thinner than the kerf can run on past the other tip, nearer to it than the
+// distance; it is measured against that tip too. Where the shape names no
+// end or both (a miter's leg, a chord within both circles), both stretches
+// are left out.
 double join_own_source_distance(const Segment& join, const Segment& source, double distance, double tolerance,
                                 double bound) {
-    const double t0 = leaves_disc(source, true, distance), t1 = leaves_disc(source, false, distance);
+    auto built_about = [&](Point e) {
+        for (Point p : {join.start(), join.point_at(0.5), join.end()}) {
+            const double r = length(p - e);
+            if (join.kind == Segment::Line ? !(r <= distance + 2 * tolerance)
+                                           : !(std::fabs(r - distance) <= 2 * tolerance))
+                return false;
+        }
+        return true;
+    };
+    bool at_start = built_about(source.start()), at_end = built_about(source.end());
+    if (at_start == at_end) at_start = at_end = true;
+    const double t0 = at_start ? leaves_disc(source, true, distance) : 0;
+    const double t1 = at_end ? leaves_disc(source, false, distance) : 1;
     if (!(t0 < t1)) return std::numeric_limits<double>::infinity();
     return utils::segment_distance(join, source.sub(t0, t1), tolerance, bound);
 }
@@ -303,16 +322,32 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
         return distance_bound_exceeds(a.segment, b.segment, limit + 2 * tolerance + 1e-9 * (1 + big));
     };
     // Where a join's sources are all the subpath has (two segments, or one),
-    // nothing else measures it: it is measured against them too. A subpath
-    // that encloses nothing (a line there and back) has no outside for its
-    // end caps to keep clear of.
-    bool own_sources_too = source.size() <= 2;
-    if (own_sources_too) {
-        Rect all = source_boxes.empty() ? Rect{} : source_boxes.front();
-        for (const Rect& r : source_boxes) all = join_rects(all, r);
-        const double span = std::max(all.x1 - all.x0, all.y1 - all.y0);
-        own_sources_too = std::fabs(twice_signed_area(source)) > 1e-9 * span * span;
-    }
+    // nothing else measures it: it is measured against them too. So is a join
+    // in a piece of joins alone, in a subpath of any length: no offset of a
+    // segment is left in such a piece, and where the offset goes astray at a
+    // part thinner than the kerf, a remnant of the joins can stay near their
+    // own sources and nowhere near any other. (A join within a piece that
+    // goes on along an offset is left as it was: where the offset of a sharp
+    // bend found no crossing it is a chord at the joint, kept within the
+    // accuracy of the kerf from the sources beyond the joint's disc, and
+    // measuring it would drop the contour it closes.) A subpath that encloses
+    // nothing (a line there and back) has no outside for its end caps to keep
+    // clear of.
+    const bool short_subpath = source.size() <= 2;
+    std::optional<bool> encloses;
+    auto own_sources_measured = [&](const std::vector<SegmentRecord>& piece) {
+        if (!short_subpath && !std::all_of(piece.begin(), piece.end(),
+                                       [](const SegmentRecord& r) { return r.kind == SegmentRecord::Join; }))
+            return false;
+        if (!encloses) {
+            Rect all = source_boxes.empty() ? Rect{} : source_boxes.front();
+            for (const Rect& r : source_boxes) all = join_rects(all, r);
+            const double span = std::max(all.x1 - all.x0, all.y1 - all.y0);
+            encloses = std::fabs(twice_signed_area(source)) > 1e-9 * span * span;
+        }
+        return *encloses;
+    };
+    bool own_sources_too = false;
     // The clearance of one record, exact down to the limit (nearer than the
     // limit it stops at the first source record that shows it).
     auto record_clearance = [&](const SegmentRecord& a) {
@@ -336,6 +371,7 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
     };
     for (std::size_t n = 0; n < pieces.size(); ++n) {
         const auto& piece = pieces[n];
+        own_sources_too = own_sources_measured(piece);
         // A piece that crosses or touches the source comes nearer than the
         // limit, so the clearance below drops it too; the crossing search is
         // needed only where the limit is within the accuracy of zero.

@@ -384,7 +384,17 @@ TEST(OffsetProperties, GlyphsAndRandomPathsAtDistance) {
 // where contours that only a stub brought near the source were dropped whole
 // (two random paths and the outside offset of a long contour now lie nearer
 // Clipper's); the inside offsets of the long contours were far from it before
-// and after.
+// and after. Four more changed where remnants of joins alone, left nearer
+// their own sources than the distance, are no longer cut: one random path at
+// 1.5 round (0.57 from Clipper's outline before, 0.42 after), three at 3
+// miter (0.89 and 1.63 before, 0.02 and 0.11 after; the third a sliver of
+// 0.008), the outside offsets of both long contours (5.4 and 4.6 before, 0.17
+// and 0.78 after, the first's area from 7452 to 8009 against Clipper's 8080)
+// and the inside ones, still far from Clipper's (22 and 58 before, 21 and 35
+// after). No cut was lost in any of them. The outside offset of the second
+// long contour changed once more where a remnant of joins is measured
+// against the far ends of their sources too (its area from 8070 to 8985
+// against Clipper's 8992).
 namespace {
 std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n) {
     const auto* b = static_cast<const unsigned char*>(data);
@@ -447,10 +457,10 @@ TEST(OffsetIdentity, GlyphsAndRandomPathsUnchanged) {
         {"small glyphs, 0.25 miter inside", &small, 0.25, LineJoin::miter, OffsetSide::inside, false, 0x647e5bbc3a140434ull},
         {"large glyphs, 0.8 bevel outside", &large, 0.8, LineJoin::bevel, OffsetSide::outside, true, 0x3511e90acf131d3eull},
         {"large glyphs, 2.5 round inside", &large, 2.5, LineJoin::round, OffsetSide::inside, true, 0x7d5946f76cfab465ull},
-        {"random paths, 1.5 round outside", &random, 1.5, LineJoin::round, OffsetSide::outside, true, 0xb39e75f563efeb36ull},
-        {"random paths, 3 miter right hand", &random, 3, LineJoin::miter, OffsetSide::right_hand_rule, false, 0xcf03c901180f77a1ull},
-        {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0x3e8093cc23e9e06cull},
-        {"long contours, 4 miter inside", &long_contours, 4, LineJoin::miter, OffsetSide::inside, false, 0xc7fde81498198d70ull},
+        {"random paths, 1.5 round outside", &random, 1.5, LineJoin::round, OffsetSide::outside, true, 0xecb89944db1ef075ull},
+        {"random paths, 3 miter right hand", &random, 3, LineJoin::miter, OffsetSide::right_hand_rule, false, 0x90d3910adcbb956aull},
+        {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0x61f18ccb5ca7c2aaull},
+        {"long contours, 4 miter inside", &long_contours, 4, LineJoin::miter, OffsetSide::inside, false, 0x78d0f5db7184804ull},
     };
     for (const Case& c : cases) {
         int failures = 0;
