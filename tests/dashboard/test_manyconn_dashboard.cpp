@@ -1,14 +1,16 @@
 // The running dashboard's per-user servers keep taking connections: when
-// their socket files are removed or replaced by another process, and through
-// a storm of hundreds of clients (some hostile) while the dashboard has few
-// file descriptors. After each, a print through the CUPS backend is stored
-// and a command of the job manager's link is answered, in normal time, and
-// the dashboard spends its CPU on no loop while it waits for descriptors.
+// their socket files (or the folder they are in) are removed or replaced by
+// another process, and through a storm of hundreds of clients (some hostile)
+// while the dashboard has few file descriptors. After each, a print through
+// the CUPS backend is stored and a command of the job manager's link is
+// answered, in normal time, and the dashboard spends its CPU on no loop
+// while it waits for descriptors.
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/socket.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/dashboard/runningdashboard.h"
+#include "tests/dashboard/stormclients.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/commandpeer.h"
@@ -17,6 +19,7 @@
 #include "tests/support/processreadings.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -40,30 +43,11 @@ namespace {
 using IntakeTest::binary;
 using IntakeTest::printDataFrame;
 using IntakeTest::sql;
-
-sockaddr_un addressOf(const QString &path)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    std::memcpy(address.sun_path, name.constData(), size_t(qMin(name.size(), int(sizeof address.sun_path) - 1)));
-    return address;
-}
-
-// A client socket of the server, not blocking, its connect begun: -1 when
-// the connect failed at once (a full queue, nobody listening).
-int startClient(const QString &path)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
-        return -1;
-    const sockaddr_un address = addressOf(path);
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
+using StormClients::behave;
+using StormClients::closedNow;
+using StormClients::kManners;
+using StormClients::Manner;
+using StormClients::startClient;
 
 ino_t inodeOf(const QString &path)
 {
@@ -98,7 +82,14 @@ QByteArray toldOutOfReach(const QString &name)
 
 // What happens to the socket files of the print-data server and of the job
 // manager's server while the dashboard runs.
-enum class FileFate { Removed, LeftByAProgramThatTookTheNameAndWasKilled, TakenByAProgramThatRunsAWhile };
+enum class FileFate {
+    Removed,
+    LeftByAProgramThatTookTheNameAndWasKilled,
+    TakenByAProgramThatRunsAWhile,
+    // The runtime folder itself is removed with everything in it (a cleaner
+    // of old files, the operator tidying up): every server's file goes.
+    FolderRemoved
+};
 
 struct FateCase
 {
@@ -118,13 +109,19 @@ class ManyConnSocketFiles : public ManyConnDashboard, public ::testing::WithPara
 TEST_P(ManyConnSocketFiles, TheServersListenAgainOnceNothingElseServesThere)
 {
     startDashboard();
-    const QStringList names{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexDriver")};
+    const bool folderRemoved = GetParam().fate == FileFate::FolderRemoved;
+    const QStringList names =
+        folderRemoved ? kServers : QStringList{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexDriver")};
+    if (folderRemoved)
+        ASSERT_TRUE(QDir(LocalSocketPath::runtimeFolder()).removeRecursively());
     std::vector<std::unique_ptr<NameTaker>> takers;
     std::vector<ino_t> dashboards;
     for (const QString &name : names) {
         const QString path = serverPath(name);
         dashboards.push_back(inodeOf(path));
         switch (GetParam().fate) {
+        case FileFate::FolderRemoved:
+            break;
         case FileFate::Removed:
             ASSERT_EQ(::unlink(QFile::encodeName(path).constData()), 0);
             break;
@@ -164,6 +161,7 @@ TEST_P(ManyConnSocketFiles, TheServersListenAgainOnceNothingElseServesThere)
         EXPECT_EQ(output().count(toldOutOfReach(name)),
                   GetParam().fate == FileFate::TakenByAProgramThatRunsAWhile ? 1 : 0)
             << name.toStdString();
+    EXPECT_FALSE(output().contains("The Dashboard cannot open its connection")) << output().right(3000).toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the socket files were %1").arg(QLatin1String(GetParam().name)));
 }
 
@@ -172,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Fates, ManyConnSocketFiles,
                                            FateCase{"left by a killed program",
                                                     FileFate::LeftByAProgramThatTookTheNameAndWasKilled},
                                            FateCase{"taken by a program for a while",
-                                                    FileFate::TakenByAProgramThatRunsAWhile}),
+                                                    FileFate::TakenByAProgramThatRunsAWhile},
+                                           FateCase{"removed with their folder", FileFate::FolderRemoved}),
                          [](const ::testing::TestParamInfo<FateCase> &info) {
                              switch (info.param.fate) {
                              case FileFate::Removed:
@@ -181,6 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Fates, ManyConnSocketFiles,
                                  return std::string("LeftByAKilledProgram");
                              case FileFate::TakenByAProgramThatRunsAWhile:
                                  return std::string("TakenForAWhile");
+                             case FileFate::FolderRemoved:
+                                 return std::string("FolderRemoved");
                              }
                              return std::string();
                          });
@@ -206,51 +207,6 @@ TEST_F(ManyConnDashboard, APrintDataNameServedByAnotherProgramAsItStartsIsToldAn
     for (const QString &name : {QStringLiteral("TalvexDriver"), QStringLiteral("TalvexDashboardService"),
                                 QStringLiteral("TalvexProcess")})
         EXPECT_EQ(output().count(toldOutOfReach(name)), 0) << name.toStdString();
-}
-
-// What a client of the storm does once it is connected.
-enum class Manner { ClosesAtOnce, HugeLength, Garbage, ResetsInsideAFrame, HalfClosesInsideAFrame, HoldsSilent };
-constexpr int kManners = 6;
-
-void behave(int fd, Manner manner, int index)
-{
-    switch (manner) {
-    case Manner::ClosesAtOnce:
-        ::close(fd);
-        return;
-    case Manner::HugeLength: {
-        const QByteArray bytes(8, '\xff');
-        ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
-        return;
-    }
-    case Manner::Garbage: {
-        QByteArray bytes(64 + index % 300, '\0');
-        for (int i = 0; i < bytes.size(); ++i)
-            bytes[i] = char((index * 131 + i * 17) & 0xff);
-        ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
-        return;
-    }
-    case Manner::ResetsInsideAFrame:
-    case Manner::HalfClosesInsideAFrame: {
-        const QByteArray frame = printDataFrame("PrintJobId", "storm-" + QByteArray::number(index)).left(12);
-        ::send(fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL);
-        if (manner == Manner::HalfClosesInsideAFrame) {
-            ::shutdown(fd, SHUT_WR);
-            return;
-        }
-        const linger reset{1, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-        ::close(fd);
-        return;
-    }
-    case Manner::HoldsSilent:
-        return;
-    }
-}
-
-bool closedNow(Manner manner)
-{
-    return manner == Manner::ClosesAtOnce || manner == Manner::ResetsInsideAFrame;
 }
 
 // `count` clients at once, spread over the four servers, each of its own

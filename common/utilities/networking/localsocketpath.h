@@ -63,7 +63,8 @@ bool clearForAServer(const QString &path);
 // file); -1 and `why` when none could be made. The socket is bound at a
 // name of its own first: the socket layer removes the name the socket was
 // bound at as it closes, and a server that closes must never remove a file
-// that another program made at the path meanwhile.
+// that another program made at the path meanwhile. A folder of the path
+// removed meanwhile is made again (this user's only) where its parent is.
 int listenAt(const QString &path, QString &why);
 
 }
