@@ -70,6 +70,25 @@ class ManyConnDashboard : public RunningDashboard
 {
 protected:
     ManyConnDashboard() : RunningDashboard(QStringLiteral("manyconn")) {}
+
+    // Starts a second dashboard beside the running one and waits up to
+    // `timeoutMs` for it to end; `said`: what it wrote.
+    bool runSecondDashboard(ChildProcess &second, int timeoutMs, QByteArray &said)
+    {
+        second.setProcessEnvironment(dashboard.processEnvironment());
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        const QString secondLog = logFolder.filePath(QStringLiteral("second.log"));
+        second.setStandardOutputFile(secondLog);
+        second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+        ChildProcesses::start(second, binary(QStringLiteral("dashboard/TalvexDashboard")),
+                              {QStringLiteral("--ignore-opengl")});
+        if (!second.waitForStarted(30000))
+            return false;
+        const bool ended = QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, timeoutMs);
+        QFile secondOutput(secondLog);
+        said = secondOutput.open(QIODevice::ReadOnly) ? secondOutput.readAll() : QByteArray();
+        return ended;
+    }
 };
 
 // What the operator is shown (the log of the message box) when another
@@ -310,17 +329,9 @@ TEST_F(ManyConnDashboard, ASecondDashboardStartedWhileTheFirstIsFloodedEndsAsThe
     std::vector<int> open = storm(500, refused);
     ASSERT_GT(refused, 0) << "the queues never filled";
     ChildProcess second;
-    second.setProcessEnvironment(dashboard.processEnvironment());
-    second.setProcessChannelMode(QProcess::MergedChannels);
-    const QString secondLog = logFolder.filePath(QStringLiteral("second.log"));
-    second.setStandardOutputFile(secondLog);
-    second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-    ChildProcesses::start(second, binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
-    ASSERT_TRUE(second.waitForStarted(30000));
-    const bool ended = QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 90000);
+    QByteArray said;
+    const bool ended = runSecondDashboard(second, 90000, said);
     closeAll(open);
-    QFile secondOutput(secondLog);
-    const QByteArray said = secondOutput.open(QIODevice::ReadOnly) ? secondOutput.readAll() : QByteArray();
     ASSERT_TRUE(ended) << said.right(3000).toStdString();
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
@@ -331,6 +342,31 @@ TEST_F(ManyConnDashboard, ASecondDashboardStartedWhileTheFirstIsFloodedEndsAsThe
         << said.right(3000).toStdString();
     EXPECT_FALSE(said.contains("is up and Listening")) << said.right(3000).toStdString();
     ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    expectPrintAndLinkWork(QStringLiteral("After the second start"));
+}
+
+// A second dashboard started right after the first one's instance socket
+// file was removed (a cleaner of the runtime folder, the operator tidying
+// up) finds the first one running: it hands its request over and ends,
+// opening no server of its own, and the first one serves on.
+TEST_F(ManyConnDashboard, ASecondDashboardStartedRightAfterTheInstanceFileWentEndsAsTheSecond)
+{
+    startDashboard();
+    ASSERT_EQ(::unlink(QFile::encodeName(serverPath(QStringLiteral("TalvexDashboardService"))).constData()), 0);
+    ChildProcess second;
+    QByteArray said;
+    const bool ended = runSecondDashboard(second, 60000, said);
+    if (!ended) {
+        second.terminate();
+        second.waitForFinished(30000);
+    }
+    ASSERT_TRUE(ended) << said.right(3000).toStdString();
+    EXPECT_TRUE(said.contains("The Dashboard is already running")) << said.right(3000).toStdString();
+    EXPECT_FALSE(said.contains("is up and Listening")) << said.right(3000).toStdString();
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    for (const QString &server : kServers)
+        ASSERT_EVENTUALLY(LocalSocketPath::isServed(serverPath(server)), 30000) << server.toStdString();
+    EXPECT_FALSE(output().contains("something else was put at its socket file")) << output().right(3000).toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the second start"));
 }
 

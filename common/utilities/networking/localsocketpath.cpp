@@ -377,6 +377,24 @@ bool isServed(const QString &path)
     return probe(QFile::encodeName(path)) == Probe::Served;
 }
 
+bool isServedByThisProgram(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (probe(native) != Probe::Served || ::lstat(native.constData(), &info) != 0)
+        return false;
+    const unsigned socketInode = listeningSocketInode(info.st_dev, info.st_ino);
+    const std::string ownProgram = ProcessHolders::ownProgram();
+    if (socketInode == 0 || ownProgram.empty())
+        return false;
+    bool ours = false;
+    ProcessHolders::forEachHolder(isSocket(socketLinkOf(socketInode)), [&](pid_t pid, const std::string &folder) {
+        ours = pid != ::getpid() && !isZombie(pid) && ProcessHolders::programOf(folder) == ownProgram;
+        return !ours;
+    });
+    return ours;
+}
+
 bool removeIfStale(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);

@@ -44,6 +44,10 @@ FileIdentity identityOf(const QString &path);
 // programs do.
 bool isServed(const QString &path);
 
+// A server runs at the path (see isServed) in another process of this very
+// program: another instance of it runs.
+bool isServedByThisProgram(const QString &path);
+
 // A socket file left behind by a server that is gone: something at the
 // path is a socket, and connecting to it is refused, or accepted only by a
 // listening socket whose process is gone (see isServed), or by one of
