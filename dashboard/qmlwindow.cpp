@@ -233,7 +233,31 @@ bool QmlWindowApplication::checkSingleInstance()
     // first instance; otherwise this one is, and takes the name over.
     const QString path = LocalSocketPath::fullPath(perUserServerName(QStringLiteral("TalvexDashboardService")));
     m_secondInstance = LocalSocketPath::isServed(path);
-    return !m_secondInstance;
+    if (m_secondInstance)
+        return false;
+    // A dashboard that runs serves its other names too (a program that
+    // merely took one of them is no dashboard): one whose instance
+    // socket file was removed a moment ago (the runtime folder cleaned)
+    // makes it again within a second. Taken for none, this one came up as a
+    // second dashboard on the same databases, and none of its other servers
+    // could ever listen: it looked alive and took nothing.
+    const QStringList others{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexDriver"),
+                             QStringLiteral("TalvexProcess")};
+    const bool anotherRuns = std::any_of(others.cbegin(), others.cend(), [this](const QString &name) {
+        return LocalSocketPath::isServedByThisProgram(LocalSocketPath::fullPath(perUserServerName(name)));
+    });
+    if (!anotherRuns)
+        return true;
+    qWarning() << "A Dashboard serves its other connections, but not" << path << "yet; waiting for it";
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kInstanceNameBackWithinMs && !LocalSocketPath::isServed(path))
+        QThread::msleep(100);
+    // Even when it does not come back, the dashboard that runs keeps every
+    // other name: this one is the second (and tells its operator when the
+    // first one does not answer).
+    m_secondInstance = true;
+    return false;
 }
 
 void QmlWindowApplication::setupInstance()

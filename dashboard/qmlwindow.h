@@ -49,7 +49,13 @@ public:
     static QString jobManagerProgram();
 
     void setupInstance();
+    // Whether this is the first dashboard of the user. One whose instance
+    // name is not served while another of its names is (a dashboard runs,
+    // its instance socket file just removed) waits up to
+    // kInstanceNameBackWithinMs for that name to come back, and is the
+    // second.
     bool checkSingleInstance();
+    static constexpr int kInstanceNameBackWithinMs = 5000;
     bool secondInstance() const { return m_secondInstance; }
     bool jobManagerOpened() const { return m_jobManagerOpened; }
     // The dashboard runs in advanced mode (its job manager opens so too).

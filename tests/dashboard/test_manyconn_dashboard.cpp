@@ -1,14 +1,16 @@
 // The running dashboard's per-user servers keep taking connections: when
-// their socket files are removed or replaced by another process, and through
-// a storm of hundreds of clients (some hostile) while the dashboard has few
-// file descriptors. After each, a print through the CUPS backend is stored
-// and a command of the job manager's link is answered, in normal time, and
-// the dashboard spends its CPU on no loop while it waits for descriptors.
+// their socket files (or the folder they are in) are removed or replaced by
+// another process, and through a storm of hundreds of clients (some hostile)
+// while the dashboard has few file descriptors. After each, a print through
+// the CUPS backend is stored and a command of the job manager's link is
+// answered, in normal time, and the dashboard spends its CPU on no loop
+// while it waits for descriptors.
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/socket.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/dashboard/runningdashboard.h"
+#include "tests/dashboard/stormclients.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/commandpeer.h"
@@ -17,6 +19,7 @@
 #include "tests/support/processreadings.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -40,30 +43,11 @@ namespace {
 using IntakeTest::binary;
 using IntakeTest::printDataFrame;
 using IntakeTest::sql;
-
-sockaddr_un addressOf(const QString &path)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    std::memcpy(address.sun_path, name.constData(), size_t(qMin(name.size(), int(sizeof address.sun_path) - 1)));
-    return address;
-}
-
-// A client socket of the server, not blocking, its connect begun: -1 when
-// the connect failed at once (a full queue, nobody listening).
-int startClient(const QString &path)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
-        return -1;
-    const sockaddr_un address = addressOf(path);
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
+using StormClients::behave;
+using StormClients::closedNow;
+using StormClients::kManners;
+using StormClients::Manner;
+using StormClients::startClient;
 
 ino_t inodeOf(const QString &path)
 {
@@ -86,6 +70,25 @@ class ManyConnDashboard : public RunningDashboard
 {
 protected:
     ManyConnDashboard() : RunningDashboard(QStringLiteral("manyconn")) {}
+
+    // Starts a second dashboard beside the running one and waits up to
+    // `timeoutMs` for it to end; `said`: what it wrote.
+    bool runSecondDashboard(ChildProcess &second, int timeoutMs, QByteArray &said)
+    {
+        second.setProcessEnvironment(dashboard.processEnvironment());
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        const QString secondLog = logFolder.filePath(QStringLiteral("second.log"));
+        second.setStandardOutputFile(secondLog);
+        second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+        ChildProcesses::start(second, binary(QStringLiteral("dashboard/TalvexDashboard")),
+                              {QStringLiteral("--ignore-opengl")});
+        if (!second.waitForStarted(30000))
+            return false;
+        const bool ended = QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, timeoutMs);
+        QFile secondOutput(secondLog);
+        said = secondOutput.open(QIODevice::ReadOnly) ? secondOutput.readAll() : QByteArray();
+        return ended;
+    }
 };
 
 // What the operator is shown (the log of the message box) when another
@@ -98,7 +101,14 @@ QByteArray toldOutOfReach(const QString &name)
 
 // What happens to the socket files of the print-data server and of the job
 // manager's server while the dashboard runs.
-enum class FileFate { Removed, LeftByAProgramThatTookTheNameAndWasKilled, TakenByAProgramThatRunsAWhile };
+enum class FileFate {
+    Removed,
+    LeftByAProgramThatTookTheNameAndWasKilled,
+    TakenByAProgramThatRunsAWhile,
+    // The runtime folder itself is removed with everything in it (a cleaner
+    // of old files, the operator tidying up): every server's file goes.
+    FolderRemoved
+};
 
 struct FateCase
 {
@@ -118,13 +128,19 @@ class ManyConnSocketFiles : public ManyConnDashboard, public ::testing::WithPara
 TEST_P(ManyConnSocketFiles, TheServersListenAgainOnceNothingElseServesThere)
 {
     startDashboard();
-    const QStringList names{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexDriver")};
+    const bool folderRemoved = GetParam().fate == FileFate::FolderRemoved;
+    const QStringList names =
+        folderRemoved ? kServers : QStringList{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexDriver")};
+    if (folderRemoved)
+        ASSERT_TRUE(QDir(LocalSocketPath::runtimeFolder()).removeRecursively());
     std::vector<std::unique_ptr<NameTaker>> takers;
     std::vector<ino_t> dashboards;
     for (const QString &name : names) {
         const QString path = serverPath(name);
         dashboards.push_back(inodeOf(path));
         switch (GetParam().fate) {
+        case FileFate::FolderRemoved:
+            break;
         case FileFate::Removed:
             ASSERT_EQ(::unlink(QFile::encodeName(path).constData()), 0);
             break;
@@ -164,6 +180,7 @@ TEST_P(ManyConnSocketFiles, TheServersListenAgainOnceNothingElseServesThere)
         EXPECT_EQ(output().count(toldOutOfReach(name)),
                   GetParam().fate == FileFate::TakenByAProgramThatRunsAWhile ? 1 : 0)
             << name.toStdString();
+    EXPECT_FALSE(output().contains("The Dashboard cannot open its connection")) << output().right(3000).toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the socket files were %1").arg(QLatin1String(GetParam().name)));
 }
 
@@ -172,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(Fates, ManyConnSocketFiles,
                                            FateCase{"left by a killed program",
                                                     FileFate::LeftByAProgramThatTookTheNameAndWasKilled},
                                            FateCase{"taken by a program for a while",
-                                                    FileFate::TakenByAProgramThatRunsAWhile}),
+                                                    FileFate::TakenByAProgramThatRunsAWhile},
+                                           FateCase{"removed with their folder", FileFate::FolderRemoved}),
                          [](const ::testing::TestParamInfo<FateCase> &info) {
                              switch (info.param.fate) {
                              case FileFate::Removed:
@@ -181,6 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Fates, ManyConnSocketFiles,
                                  return std::string("LeftByAKilledProgram");
                              case FileFate::TakenByAProgramThatRunsAWhile:
                                  return std::string("TakenForAWhile");
+                             case FileFate::FolderRemoved:
+                                 return std::string("FolderRemoved");
                              }
                              return std::string();
                          });
@@ -206,51 +226,6 @@ TEST_F(ManyConnDashboard, APrintDataNameServedByAnotherProgramAsItStartsIsToldAn
     for (const QString &name : {QStringLiteral("TalvexDriver"), QStringLiteral("TalvexDashboardService"),
                                 QStringLiteral("TalvexProcess")})
         EXPECT_EQ(output().count(toldOutOfReach(name)), 0) << name.toStdString();
-}
-
-// What a client of the storm does once it is connected.
-enum class Manner { ClosesAtOnce, HugeLength, Garbage, ResetsInsideAFrame, HalfClosesInsideAFrame, HoldsSilent };
-constexpr int kManners = 6;
-
-void behave(int fd, Manner manner, int index)
-{
-    switch (manner) {
-    case Manner::ClosesAtOnce:
-        ::close(fd);
-        return;
-    case Manner::HugeLength: {
-        const QByteArray bytes(8, '\xff');
-        ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
-        return;
-    }
-    case Manner::Garbage: {
-        QByteArray bytes(64 + index % 300, '\0');
-        for (int i = 0; i < bytes.size(); ++i)
-            bytes[i] = char((index * 131 + i * 17) & 0xff);
-        ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
-        return;
-    }
-    case Manner::ResetsInsideAFrame:
-    case Manner::HalfClosesInsideAFrame: {
-        const QByteArray frame = printDataFrame("PrintJobId", "storm-" + QByteArray::number(index)).left(12);
-        ::send(fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL);
-        if (manner == Manner::HalfClosesInsideAFrame) {
-            ::shutdown(fd, SHUT_WR);
-            return;
-        }
-        const linger reset{1, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-        ::close(fd);
-        return;
-    }
-    case Manner::HoldsSilent:
-        return;
-    }
-}
-
-bool closedNow(Manner manner)
-{
-    return manner == Manner::ClosesAtOnce || manner == Manner::ResetsInsideAFrame;
 }
 
 // `count` clients at once, spread over the four servers, each of its own
@@ -354,17 +329,9 @@ TEST_F(ManyConnDashboard, ASecondDashboardStartedWhileTheFirstIsFloodedEndsAsThe
     std::vector<int> open = storm(500, refused);
     ASSERT_GT(refused, 0) << "the queues never filled";
     ChildProcess second;
-    second.setProcessEnvironment(dashboard.processEnvironment());
-    second.setProcessChannelMode(QProcess::MergedChannels);
-    const QString secondLog = logFolder.filePath(QStringLiteral("second.log"));
-    second.setStandardOutputFile(secondLog);
-    second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-    ChildProcesses::start(second, binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
-    ASSERT_TRUE(second.waitForStarted(30000));
-    const bool ended = QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 90000);
+    QByteArray said;
+    const bool ended = runSecondDashboard(second, 90000, said);
     closeAll(open);
-    QFile secondOutput(secondLog);
-    const QByteArray said = secondOutput.open(QIODevice::ReadOnly) ? secondOutput.readAll() : QByteArray();
     ASSERT_TRUE(ended) << said.right(3000).toStdString();
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
@@ -375,6 +342,31 @@ TEST_F(ManyConnDashboard, ASecondDashboardStartedWhileTheFirstIsFloodedEndsAsThe
         << said.right(3000).toStdString();
     EXPECT_FALSE(said.contains("is up and Listening")) << said.right(3000).toStdString();
     ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    expectPrintAndLinkWork(QStringLiteral("After the second start"));
+}
+
+// A second dashboard started right after the first one's instance socket
+// file was removed (a cleaner of the runtime folder, the operator tidying
+// up) finds the first one running: it hands its request over and ends,
+// opening no server of its own, and the first one serves on.
+TEST_F(ManyConnDashboard, ASecondDashboardStartedRightAfterTheInstanceFileWentEndsAsTheSecond)
+{
+    startDashboard();
+    ASSERT_EQ(::unlink(QFile::encodeName(serverPath(QStringLiteral("TalvexDashboardService"))).constData()), 0);
+    ChildProcess second;
+    QByteArray said;
+    const bool ended = runSecondDashboard(second, 60000, said);
+    if (!ended) {
+        second.terminate();
+        second.waitForFinished(30000);
+    }
+    ASSERT_TRUE(ended) << said.right(3000).toStdString();
+    EXPECT_TRUE(said.contains("The Dashboard is already running")) << said.right(3000).toStdString();
+    EXPECT_FALSE(said.contains("is up and Listening")) << said.right(3000).toStdString();
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    for (const QString &server : kServers)
+        ASSERT_EVENTUALLY(LocalSocketPath::isServed(serverPath(server)), 30000) << server.toStdString();
+    EXPECT_FALSE(output().contains("something else was put at its socket file")) << output().right(3000).toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the second start"));
 }
 

@@ -354,11 +354,45 @@ Probe probe(const QByteArray &native)
     return result;
 }
 
+// The folder of the servers' socket files, removed while the program runs
+// (the runtime folder cleaned with everything in it): made again as the
+// program made it as it started, for this user only, where its parent still
+// is. Left gone, no server could listen again, and the printer driver and
+// the job manager could not reach the program for as long as it ran.
+bool makeRemovedFolderAgain(const QByteArray &folder)
+{
+    if (::mkdir(folder.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return false;
+    qWarning() << "The folder of the local sockets was gone; made it again:" << QFile::decodeName(folder);
+    return true;
+}
+
 } // namespace
 
 bool isServed(const QString &path)
 {
     return probe(QFile::encodeName(path)) == Probe::Served;
+}
+
+bool isServedByThisProgram(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (probe(native) != Probe::Served || ::lstat(native.constData(), &info) != 0)
+        return false;
+    const unsigned socketInode = listeningSocketInode(info.st_dev, info.st_ino);
+    const std::string ownProgram = ProcessHolders::ownProgram();
+    if (socketInode == 0 || ownProgram.empty())
+        return false;
+    bool ours = false;
+    ProcessHolders::forEachHolder(isSocket(socketLinkOf(socketInode)), [&](pid_t pid, const std::string &folder) {
+        ours = pid != ::getpid() && !isZombie(pid) && ProcessHolders::programOf(folder) == ownProgram;
+        return !ours;
+    });
+    return ours;
 }
 
 bool removeIfStale(const QString &path)
@@ -408,8 +442,14 @@ int listenAt(const QString &path, QString &why)
     // A folder of its own (this user's only) for the first name, beside the
     // path: the socket file is this user's only from the moment it exists.
     const QString folder = QFileInfo(path).absolutePath();
-    QByteArray privateFolder = QFile::encodeName(folder) + "/.lsXXXXXX";
-    if (!::mkdtemp(privateFolder.data())) {
+    const QByteArray nativeFolder = QFile::encodeName(folder);
+    QByteArray privateFolder = nativeFolder + "/.lsXXXXXX";
+    bool made = ::mkdtemp(privateFolder.data()) != nullptr;
+    if (!made && errno == ENOENT && makeRemovedFolderAgain(nativeFolder)) {
+        privateFolder = nativeFolder + "/.lsXXXXXX";
+        made = ::mkdtemp(privateFolder.data()) != nullptr;
+    }
+    if (!made) {
         why = QStringLiteral("no folder can be made beside %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         return -1;
     }

@@ -44,6 +44,10 @@ FileIdentity identityOf(const QString &path);
 // programs do.
 bool isServed(const QString &path);
 
+// A server runs at the path (see isServed) in another process of this very
+// program: another instance of it runs.
+bool isServedByThisProgram(const QString &path);
+
 // A socket file left behind by a server that is gone: something at the
 // path is a socket, and connecting to it is refused, or accepted only by a
 // listening socket whose process is gone (see isServed), or by one of
@@ -63,7 +67,8 @@ bool clearForAServer(const QString &path);
 // file); -1 and `why` when none could be made. The socket is bound at a
 // name of its own first: the socket layer removes the name the socket was
 // bound at as it closes, and a server that closes must never remove a file
-// that another program made at the path meanwhile.
+// that another program made at the path meanwhile. A folder of the path
+// removed meanwhile is made again (this user's only) where its parent is.
 int listenAt(const QString &path, QString &why);
 
 }
