@@ -331,6 +331,114 @@ TEST_F(PrintsInTurnShop, AMachineMovedToAnotherOnesAddressWhileItsPrintIsUnderWa
     EXPECT_EQ(jobHistoryOf(other.id).count(QStringLiteral("\"Its own\"")), 1) << jobHistoryOf(other.id).toStdString();
 }
 
+// Ready print files asked for between stored jobs for the same machine (a
+// job printed, a file sent from the machine tab, another job, the camera
+// calibration pattern, a job that turns out to have nothing to cut, a last
+// file): the machine gets them in the order the operator asked, each whole
+// and once, though the files need no making; the job with nothing to cut
+// is told and holds up the file asked after it no longer than its making.
+TEST_P(PrintsInTurn, ReadyFilesAskedBetweenStoredJobsReachTheMachineInTheOrderAsked)
+{
+    const Series series = GetParam();
+    std::mutex lock;
+    std::vector<std::string> controls;
+    MannerMachine machine("127.0.0.200", 0, serveFor(series.lpd, lock, controls));
+    ASSERT_NE(machine.port(), 0) << "cannot listen on 127.0.0.200";
+    DataTransmitter::Timing timing;
+    timing.port = machine.port();
+    DataTransmitter::setDefaultTiming(timing);
+    Destination laser{QStringLiteral("In the order asked ") + QLatin1String(series.name), series.type,
+                      QStringLiteral("127.0.0.200")};
+    laser.id = addMachine(laser);
+    ASSERT_GT(laser.id, 0);
+    // Two pages each: their making takes a while.
+    const int a = storeJob(QStringLiteral("Asked A"), laser, 30, 2, 1, false);
+    const int b = storeJob(QStringLiteral("Asked B"), laser, 40, 2, 1, false);
+    // A job whose one process cuts none of its drawing.
+    const int empty = addRow(
+        QStringLiteral("Jobs"),
+        {{QStringLiteral("Name"), QStringLiteral("Nothing to cut")},
+         {QStringLiteral("SettingsID"),
+          addRow(QStringLiteral("Settings"),
+                 {{QStringLiteral("Name"), QString("")},
+                  {QStringLiteral("ProcessSettings"),
+                   QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
+                                  "vectorSpeed=\"50\"><objects></objects></process></list>")},
+                  {QStringLiteral("GlobalSettings"), QString("")}})},
+         {QStringLiteral("JobDataID"), addRow(QStringLiteral("JobData"), {{QStringLiteral("JobData"), cutsOfWidth(50, 1)},
+                                                                          {QStringLiteral("OriginalJobData"), QByteArray("")}})},
+         {QStringLiteral("MachineTypeAtLastSave"), int(series.type)},
+         {QStringLiteral("Version"), QStringLiteral("3.0.0.0")}});
+    ASSERT_TRUE(a > 0 && b > 0 && empty > 0);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto readyFile = [&](const char *name, int size) {
+        QByteArray data = QByteArray("\x1b%-12345X@PJL JOB NAME=") + name + "\r\n";
+        while (data.size() < size)
+            data += QByteArray(name) + ' ';
+        QFile file(dir.filePath(QLatin1String(name) + QStringLiteral(".prn")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(data) == data.size());
+        return std::pair{file.fileName(), data};
+    };
+    const auto [firstPath, first] = readyFile("First file", 20000);
+    const auto [lastPath, last] = readyFile("Last file", 30000);
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    manager.printJob(a, laser.id);
+    ASSERT_TRUE(manager.printFile(laser.id, firstPath));
+    manager.printJob(b, laser.id);
+    ASSERT_TRUE(manager.printSorvekCalibrationFile(laser.id));
+    manager.printJob(empty, laser.id);
+    ASSERT_TRUE(manager.printFile(laser.id, lastPath));
+    ASSERT_EVENTUALLY(rows.rows.size() == 6u && manager.printQueueModelCount() == 0, 120000)
+        << manager.printQueueModelCount() << " rows";
+    QTest::qWait(300); // a print sent twice comes now
+
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_TRUE(errors.first().at(1).toString().contains(QStringLiteral("turned off or empty")))
+        << errors.first().at(1).toString().toStdString();
+    // The pattern goes as it is kept among the program's resources.
+    QFile pattern(QStringLiteral(":LensCamCalib.prn"));
+    ASSERT_TRUE(pattern.open(QIODevice::ReadOnly));
+    const std::string calibration = pattern.readAll().toStdString();
+    QStringList got, problems;
+    for (const ShopMachine::Job &job : machine.jobs()) {
+        if (job.data == first.toStdString() || job.data == last.toStdString() || job.data == calibration) {
+            got << (job.data == first.toStdString()  ? QStringLiteral("First file")
+                    : job.data == last.toStdString() ? QStringLiteral("Last file")
+                                                     : QStringLiteral("Calibration pattern"));
+            continue;
+        }
+        const Arrived arrivedJob = arrived(job);
+        got << arrivedJob.name;
+        if (!arrivedJob.whole)
+            problems << arrivedJob.name + QStringLiteral(": ") + arrivedJob.problems.join(QStringLiteral(", "));
+    }
+    EXPECT_EQ(got.join(QStringLiteral(", ")).toStdString(),
+              "Asked A p1, Asked A p2, First file, Asked B p1, Asked B p2, Calibration pattern, Last file");
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    if (series.lpd) {
+        std::lock_guard<std::mutex> guard(lock);
+        QStringList names;
+        for (const std::string &control : controls)
+            names << controlName(control);
+        EXPECT_EQ(names.join(QStringLiteral(", ")).toStdString(),
+                  "Asked A, Asked A, FirmwareUpload, Asked B, Asked B, LensCamCalib, FirmwareUpload");
+    }
+    for (const auto &[id, row] : rows.rows) {
+        SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+        EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(),
+                  row.name == QLatin1String("Nothing to cut") ? "Job was aborted."
+                                                              : "Finished sending print file.");
+        EXPECT_GE(row.finishes, 1);
+    }
+    const QString history = jobHistoryOf(laser.id);
+    EXPECT_EQ(history.count(QStringLiteral("\"Asked A\"")), 1) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Asked B\"")), 1) << history.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Series, PrintsInTurn,
                          ::testing::Values(Series{"Raw", Machine::SORVEK_VANTA_32, false},
                                            Series{"Lpd", Machine::SORVEK_32, true}),
