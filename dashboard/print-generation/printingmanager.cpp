@@ -1262,11 +1262,6 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
 void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType machineType, bool directPrint,
                                         QString printerLocation, std::vector<QByteArray> data, QString jobName)
 {
-    // The print is sent on its destination's thread, which may have to be
-    // made for it: a thread that starts makes its event loop's wakeup (a
-    // descriptor), and one that finds none ends the whole process with
-    // every print in the queue; the connection takes another. Short of
-    // descriptors the print is not sent, and told.
     // A stored job's print handed on: the files of its machine asked for
     // after it follow it to its line (once it is there).
     bool wasBeingMade = false;
@@ -1278,6 +1273,11 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
         if (wasBeingMade)
             releaseHeldTransfers();
     });
+    // The print is sent on its destination's thread, which may have to be
+    // made for it: a thread that starts makes its event loop's wakeup (a
+    // descriptor), and one that finds none ends the whole process with
+    // every print in the queue; the connection takes another. Short of
+    // descriptors the print is not sent, and told.
     if (!SpareDescriptors::available(kDescriptorsForASending)) {
         qCritical().noquote() << "Not sent, no file descriptor left to send it:" << printId;
         tellNoThreadToSend(printId, jobName);

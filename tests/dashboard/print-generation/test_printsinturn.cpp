@@ -16,11 +16,14 @@
 
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/mannermachine.h"
 #include "tests/support/shopmachine.h"
 
 #include <QRegularExpression>
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -437,6 +440,179 @@ TEST_P(PrintsInTurn, ReadyFilesAskedBetweenStoredJobsReachTheMachineInTheOrderAs
     const QString history = jobHistoryOf(laser.id);
     EXPECT_EQ(history.count(QStringLiteral("\"Asked A\"")), 1) << history.toStdString();
     EXPECT_EQ(history.count(QStringLiteral("\"Asked B\"")), 1) << history.toStdString();
+}
+
+// A print of six pages to a machine that reads slowly, with a pause between
+// pages set in the service file, and a print asked after it: the machine
+// gets each page whole, as a job of its own, once and in page order, the
+// pause taken before each page after the first, then the print asked
+// after; every row ends sent and nothing is told.
+TEST_P(PrintsInTurn, PagesOfAPrintToASlowMachineArriveWholeOnceInPageOrder)
+{
+    const Series series = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    {
+        QFile ini(folder.filePath(QStringLiteral("debug.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nmulti_page_network_delay=300\n");
+    }
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    std::mutex lock;
+    std::vector<std::string> controls;
+    MannerMachine machine("127.0.0.164", 0, serveFor(series.lpd, lock, controls, 512, std::chrono::milliseconds(40)),
+                          16384);
+    ASSERT_NE(machine.port(), 0) << "cannot listen on 127.0.0.164";
+    DataTransmitter::Timing timing;
+    timing.port = machine.port();
+    DataTransmitter::setDefaultTiming(timing);
+    Destination slow{QStringLiteral("Slow pages ") + QLatin1String(series.name), series.type,
+                     QStringLiteral("127.0.0.164")};
+    slow.id = addMachine(slow);
+    ASSERT_GT(slow.id, 0);
+    const int paged = storeJob(QStringLiteral("Paged"), slow, 30, 6, 1, false);
+    const int after = storeJob(QStringLiteral("After"), slow, 60, 1, 1, false);
+    ASSERT_TRUE(paged > 0 && after > 0);
+
+    LogCapture log;
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    manager.printJob(paged, slow.id);
+    manager.printJob(after, slow.id);
+    ASSERT_EVENTUALLY(rows.rows.size() == 2u && manager.printQueueModelCount() == 0, 180000)
+        << manager.printQueueModelCount() << " rows";
+    QTest::qWait(500); // a page sent twice comes now
+
+    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors.first().at(1).toString().toStdString());
+    std::lock_guard<std::mutex> guard(lock);
+    expectArrivedInTurn(machine.jobs(), controls,
+                        {{"Paged p1", 30}, {"Paged p2", 30}, {"Paged p3", 30}, {"Paged p4", 30}, {"Paged p5", 30},
+                         {"Paged p6", 30}, {"After", 60}},
+                        series, rows);
+    EXPECT_EQ(log.count(QStringLiteral("Pausing between sending pages: 300 ms")), 5)
+        << log.lines().filter(QStringLiteral("Pausing")).join('\n').toStdString();
+    const auto paged_row = std::find_if(rows.rows.begin(), rows.rows.end(),
+                                        [](const auto &r) { return r.second.name == QLatin1String("Paged"); });
+    ASSERT_NE(paged_row, rows.rows.end());
+    // The row went through the pages in order.
+    QStringList pages;
+    for (const QString &message : paged_row->second.messages)
+        if (message.startsWith(QStringLiteral("Printing page ")) && !pages.contains(message.section('\n', 0, 0)))
+            pages << message.section('\n', 0, 0);
+    EXPECT_EQ(pages.join(QStringLiteral(", ")).toStdString(),
+              "Printing page 1 of 6, Printing page 2 of 6, Printing page 3 of 6, Printing page 4 of 6, "
+              "Printing page 5 of 6, Printing page 6 of 6");
+}
+
+// A machine restarted in the middle of a print: it takes the LPD steps and
+// part of the print file, then goes (its connection and its listening end
+// with it) and comes back at its address. The broken print is told once, by
+// its name, and its row ends in the error; the machine that came back does
+// not get it again; the prints asked for once it is back arrive whole,
+// once, in order, and only they are in the machine's history.
+TEST_P(PrintsInTurn, AMachineRestartedInTheMiddleOfAPrintGetsTheNextPrintsWholeOnce)
+{
+    const Series series = GetParam();
+    std::uint16_t port = 0;
+    const int before = listenOnLoopbackAddress("127.0.0.165", &port, 4, 65536);
+    ASSERT_GE(before, 0) << "cannot listen on 127.0.0.165";
+    std::atomic<size_t> partial{0};
+    std::thread restarting([&] {
+        const int c = acceptConnection(before);
+        if (c >= 0) {
+            std::string line, control;
+            bool ok = true;
+            for (int step = 0; series.lpd && ok && step < 4; ++step) {
+                ok = step == 2 ? ShopMachine::readExactly(c, control, std::stoul(line.substr(1)) + 1)
+                               : ShopMachine::readLine(c, line);
+                const char zero = 0;
+                ok = ok && ::write(c, &zero, 1) == 1;
+            }
+            std::string got;
+            char buf[8192];
+            while (ok && got.size() < (256u << 10)) {
+                pollfd p{c, POLLIN, 0};
+                const ssize_t r = ::poll(&p, 1, 20000) > 0 ? ::read(c, buf, sizeof buf) : -1;
+                if (r <= 0)
+                    break;
+                got.append(buf, size_t(r));
+            }
+            partial = got.size();
+            ::close(c);
+        }
+        ::close(before);
+    });
+    DataTransmitter::Timing timing;
+    timing.port = port;
+    timing.connectTimeoutMs = 5000;
+    timing.closeGraceMs = 1000;
+    DataTransmitter::setDefaultTiming(timing);
+    Destination laser{QStringLiteral("Restarted ") + QLatin1String(series.name), series.type,
+                      QStringLiteral("127.0.0.165")};
+    laser.id = addMachine(laser);
+    ASSERT_GT(laser.id, 0);
+    const int next = storeJob(QStringLiteral("Next"), laser, 40, 1, 1, false);
+    const int then = storeJob(QStringLiteral("Then"), laser, 50, 2, 1, false);
+    ASSERT_TRUE(next > 0 && then > 0);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray large = "\x1b%-12345X@PJL JOB NAME=Broken\r\n";
+    while (large.size() < 4 << 20)
+        large += "broken ";
+    const QString largePath = dir.filePath(QStringLiteral("broken.prn"));
+    {
+        QFile file(largePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(large) == large.size());
+    }
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    ASSERT_TRUE(manager.printFile(laser.id, largePath));
+    ASSERT_EVENTUALLY(rows.rows.size() == 1u && manager.printQueueModelCount() == 0, 60000);
+    restarting.join();
+    EXPECT_GT(partial.load(), 0u);
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_TRUE(errors.first().at(1).toString().startsWith(
+        QStringLiteral("Not all of the print \"FirmwareUpload\" was sent to \"%1\" (127.0.0.165).").arg(laser.name)))
+        << errors.first().at(1).toString().toStdString();
+
+    // Back at its address and port.
+    std::mutex lock;
+    std::vector<std::string> controls;
+    MannerMachine back("127.0.0.165", port, serveFor(series.lpd, lock, controls));
+    ASSERT_EQ(back.port(), port);
+    manager.printJob(next, laser.id);
+    manager.printJob(then, laser.id);
+    ASSERT_EVENTUALLY(rows.rows.size() == 3u && manager.printQueueModelCount() == 0, 60000);
+    QTest::qWait(1000); // a print arriving twice would come now
+
+    EXPECT_EQ(errors.count(), 1) << errors.last().at(1).toString().toStdString();
+    std::lock_guard<std::mutex> guard(lock);
+    for (const auto &[id, row] : rows.rows) {
+        SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+        EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(),
+                  row.name == QLatin1String("FirmwareUpload") ? "An error occured." : "Finished sending print file.");
+    }
+    QStringList got;
+    for (const ShopMachine::Job &job : back.jobs()) {
+        const Arrived a = arrived(job);
+        got << a.name;
+        EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
+    }
+    EXPECT_EQ(got.join(QStringLiteral(", ")).toStdString(), "Next, Then p1, Then p2");
+    if (series.lpd) {
+        QStringList names;
+        for (const std::string &control : controls)
+            names << controlName(control);
+        EXPECT_EQ(names.join(QStringLiteral(", ")).toStdString(), "Next, Then, Then");
+    }
+    const QString history = jobHistoryOf(laser.id);
+    EXPECT_EQ(history.count(QStringLiteral("\"Next\"")), 1) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Then\"")), 1) << history.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, PrintsInTurn,
