@@ -79,6 +79,19 @@ QString controlName(const std::string &control)
     return QString();
 }
 
+// A ready print file of at least `size` bytes in `dir`, its job named
+// `name`: its path and its bytes (the path empty when it was not written).
+std::pair<QString, QByteArray> writeReadyFile(const QTemporaryDir &dir, const char *name, int size)
+{
+    QByteArray data = QByteArray("\x1b%-12345X@PJL JOB NAME=") + name + "\r\n";
+    while (data.size() < size)
+        data += QByteArray(name) + ' ';
+    QFile file(dir.filePath(QLatin1String(name) + QStringLiteral(".prn")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return {QString(), data};
+    return {file.fileName(), data};
+}
+
 struct Series {
     const char *name;
     Machine::MachineType type;
@@ -375,16 +388,9 @@ TEST_P(PrintsInTurn, ReadyFilesAskedBetweenStoredJobsReachTheMachineInTheOrderAs
     ASSERT_TRUE(a > 0 && b > 0 && empty > 0);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const auto readyFile = [&](const char *name, int size) {
-        QByteArray data = QByteArray("\x1b%-12345X@PJL JOB NAME=") + name + "\r\n";
-        while (data.size() < size)
-            data += QByteArray(name) + ' ';
-        QFile file(dir.filePath(QLatin1String(name) + QStringLiteral(".prn")));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(data) == data.size());
-        return std::pair{file.fileName(), data};
-    };
-    const auto [firstPath, first] = readyFile("First file", 20000);
-    const auto [lastPath, last] = readyFile("Last file", 30000);
+    const auto [firstPath, first] = writeReadyFile(dir, "First file", 20000);
+    const auto [lastPath, last] = writeReadyFile(dir, "Last file", 30000);
+    ASSERT_TRUE(!firstPath.isEmpty() && !lastPath.isEmpty());
 
     PrintingManager manager;
     Rows rows(manager);
@@ -559,14 +565,8 @@ TEST_P(PrintsInTurn, AMachineRestartedInTheMiddleOfAPrintGetsTheNextPrintsWholeO
     ASSERT_TRUE(next > 0 && then > 0);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QByteArray large = "\x1b%-12345X@PJL JOB NAME=Broken\r\n";
-    while (large.size() < 4 << 20)
-        large += "broken ";
-    const QString largePath = dir.filePath(QStringLiteral("broken.prn"));
-    {
-        QFile file(largePath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(large) == large.size());
-    }
+    const QString largePath = writeReadyFile(dir, "Broken", 4 << 20).first;
+    ASSERT_FALSE(largePath.isEmpty());
 
     PrintingManager manager;
     Rows rows(manager);
