@@ -3,6 +3,8 @@
 #include "common/utilities/debugging/debugsettings.h"
 #include "common/utilities/networking/machineaddress.h"
 
+#include <algorithm>
+
 #include <QAuthenticator>
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -702,7 +704,7 @@ QString DataTransmitter::stopText() const
     case PageStop::NoAnswer:
         return tr("The machine did not answer in time.");
     case PageStop::Refused:
-        return tr("The machine refused the print.");
+        return tr("The machine refused the print.") + QLatin1Char(' ') + refusalText();
     case PageStop::Ended:
         return tr("The machine ended the connection before it had all of the print.");
     case PageStop::NotTaken:
@@ -710,6 +712,32 @@ QString DataTransmitter::stopText() const
                   "it: it did not end the connection within %1 s. It may still print it: check at the machine before "
                   "printing the job again.")
             .arg(qMax(1, (m_timing.closeGraceMs + 999) / 1000));
+    }
+    return QString();
+}
+
+QString DataTransmitter::refusalText() const
+{
+    const QString answer = QString::number(m_refusedAnswer);
+    switch (m_refusedAt) {
+    case LpdStep::Queue:
+        return tr("It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the "
+                  "machine, then print the job again.")
+            .arg(answer);
+    case LpdStep::ControlCommand:
+    case LpdStep::ControlFile:
+        return tr("It answered %1 to the name and description of the print job. Print the job again; if it is "
+                  "refused again, restart the machine.")
+            .arg(answer);
+    case LpdStep::DataCommand:
+        return tr("It answered %1 when told the size of the print file (%2 KB): it may not have room for it. "
+                  "Remove finished jobs from the machine's memory, then print the job again.")
+            .arg(answer)
+            .arg(m_totalBytes / 1024);
+    case LpdStep::DataFile:
+        return tr("It answered %1 after it had received the print file. Check at the machine, then print the job "
+                  "again.")
+            .arg(answer);
     }
     return QString();
 }
@@ -764,7 +792,8 @@ QByteArray DataTransmitter::lpdControlFile(const QString &host, const QString &j
     return control;
 }
 
-bool DataTransmitter::writeCommand(QTcpSocket &socket, const QByteArray &command, const char *failureLog)
+bool DataTransmitter::writeCommand(QTcpSocket &socket, const QByteArray &command, LpdStep step,
+                                   const char *failureLog)
 {
     const bool written = writeAndWait(socket, command, m_timing.chunkTimeoutMs);
     const Ack ack = written ? readLpdAcknowledgment(socket, m_timing.ackTimeoutMs) : Ack::None;
@@ -772,9 +801,11 @@ bool DataTransmitter::writeCommand(QTcpSocket &socket, const QByteArray &command
         qCritical() << failureLog;
         // What the operator is told of it: a machine that is still there
         // refused the step or kept silent; else it went.
-        if (ack == Ack::Invalid)
+        if (ack == Ack::Invalid) {
             m_stop = PageStop::Refused;
-        else if (written && !m_receiverGone && socket.state() == QAbstractSocket::ConnectedState)
+            m_refusedAt = step;
+            m_refusedAnswer = m_lastAnswer;
+        } else if (written && !m_receiverGone && socket.state() == QAbstractSocket::ConnectedState)
             m_stop = PageStop::NoAnswer;
         return false;
     }
@@ -786,19 +817,19 @@ bool DataTransmitter::lpdToIpAddress(QTcpSocket &socket, const QString &host, co
     m_bytesWritten = -1;
     const QByteArray h = host.toLocal8Bit();
 
-    if (!writeCommand(socket, QByteArray("\x02") + kQueueName + '\n', "Problem with LPD header"))
+    if (!writeCommand(socket, QByteArray("\x02") + kQueueName + '\n', LpdStep::Queue, "Problem with LPD header"))
         return false;
 
     const QByteArray control = lpdControlFile(host, m_jobName);
     const QByteArray controlCommand =
         "\x02" + QByteArray::number(control.size() - 1) + " cfA" + kJobNumber + h + '\n';
-    if (!writeCommand(socket, controlCommand, "Problem with LPD Settings Config"))
+    if (!writeCommand(socket, controlCommand, LpdStep::ControlCommand, "Problem with LPD Settings Config"))
         return false;
-    if (!writeCommand(socket, control, "Problem with LPD Settings Send"))
+    if (!writeCommand(socket, control, LpdStep::ControlFile, "Problem with LPD Settings Send"))
         return false;
 
     const QByteArray dataCommand = "\x03" + QByteArray::number(page.size()) + " dfA" + kJobNumber + h + '\n';
-    if (!writeCommand(socket, dataCommand, "Problem with LPD Job"))
+    if (!writeCommand(socket, dataCommand, LpdStep::DataCommand, "Problem with LPD Job"))
         return false;
 
     if (!writeDataInChunks(socket, page) || !awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_lastDropped, m_stalled))
@@ -810,8 +841,11 @@ bool DataTransmitter::lpdToIpAddress(QTcpSocket &socket, const QString &host, co
     // does not.
     if (readFinalAcknowledgment(socket, m_timing.finalAckTimeoutMs) != Ack::Invalid)
         return true;
-    if (!m_finalAckReset)
+    if (!m_finalAckReset) {
         m_stop = PageStop::Refused;
+        m_refusedAt = LpdStep::DataFile;
+        m_refusedAnswer = m_lastAnswer;
+    }
     return false;
 }
 
@@ -828,6 +862,7 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
     const auto unanswered = [&] {
         if (chatty && m_lastDropped != '\0') {
             qWarning() << "Invalid acknowledgment during the data:" << QByteArray(1, m_lastDropped);
+            m_lastAnswer = uchar(m_lastDropped);
             return Ack::Invalid;
         }
         return Ack::None;
@@ -884,6 +919,11 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
     if (chatty ? reply[last - 1] == '\0' : (last == 1 && reply[0] == '\0'))
         return Ack::Valid;
     qWarning() << "Invalid acknowledgment:" << QByteArray(reply, int(qMin<ssize_t>(last, 16)));
+    // After talk during the data the answer is the last byte sent; else the
+    // first byte of the reply that is not a taking.
+    m_lastAnswer = uchar(reply[last - 1]);
+    if (!chatty)
+        m_lastAnswer = uchar(*std::find_if(reply, reply + last - 1, [](char c) { return c != '\0'; }));
     return Ack::Invalid;
 }
 
@@ -909,6 +949,7 @@ DataTransmitter::Ack DataTransmitter::readLpdAcknowledgment(QTcpSocket &socket, 
     if (ack == '\0')
         return Ack::Valid;
     qWarning() << "Invalid acknowledgment:" << QByteArray(1, ack);
+    m_lastAnswer = uchar(ack);
     return Ack::Invalid;
 }
 

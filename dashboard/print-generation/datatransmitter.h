@@ -166,7 +166,12 @@ private:
     Ack readLpdAcknowledgment(QTcpSocket &socket, int timeoutMs);
     Ack readFinalAcknowledgment(QTcpSocket &socket, int timeoutMs);
     bool writeDataInChunks(QTcpSocket &socket, const QByteArray &data);
-    bool writeCommand(QTcpSocket &socket, const QByteArray &command, const char *failureLog);
+    // The steps of an LPD job, each answered by the machine.
+    enum class LpdStep { Queue, ControlCommand, ControlFile, DataCommand, DataFile };
+    bool writeCommand(QTcpSocket &socket, const QByteArray &command, LpdStep step, const char *failureLog);
+    // What the machine answered where it refused a step, as the operator can
+    // act on it.
+    QString refusalText() const;
     QString pageText() const;
     // Waits `pauseMs` (bounded) before the next page, or until the
     // program's end no longer sends it.
@@ -202,6 +207,11 @@ private:
     // stall time, or else as `m_stop` says.
     bool m_stalled = false;
     PageStop m_stop = PageStop::Ended;
+    // The step the machine refused and the byte it answered there.
+    LpdStep m_refusedAt = LpdStep::Queue;
+    uchar m_refusedAnswer = 0;
+    // The last answer byte read from the machine.
+    uchar m_lastAnswer = 0;
     // The receiver reset the connection while its answer to the data was
     // awaited.
     bool m_finalAckReset = false;

@@ -188,6 +188,14 @@ void PrintingManager::endTransfers(int graceMs)
     m_handingOnEnds = true;
     m_jobQueue->prepareToQuit();
     m_jobQueue->wait();
+    // Nothing more is made: the files held behind the prints that were
+    // being made go to their lines, where the end treats them as it treats
+    // every print waiting there.
+    {
+        QMutexLocker lock(&m_machineLock);
+        m_beingMade.clear();
+    }
+    releaseHeldTransfers();
     // A destination's waiting prints would otherwise be sent one after the
     // other after the program has ended (each taking up to its time-outs
     // with a machine that takes nothing), unseen and unrecorded.
@@ -308,6 +316,7 @@ void PrintingManager::forgetPrintMachine(const QString &printId)
     m_printMachines.remove(printId);
     m_printOrder.remove(printId);
     m_waitingAt.remove(printId);
+    m_beingMade.remove(printId);
     m_printTables.remove(printId);
     m_printLasers.remove(printId);
     m_printContents.remove(printId);
@@ -567,8 +576,11 @@ QString PrintingManager::listPrint(const PrintRecord &record, int jobId, const Q
                                    const QString &machineName, bool deleteAfterPrint)
 {
     const QString printId = getPrintId(jobName);
-    if (record.machineId > 0)
+    if (record.machineId > 0) {
         printIsFor(printId, record.machineId);
+        QMutexLocker lock(&m_machineLock);
+        m_beingMade.insert(printId);
+    }
     announcePrint(printId, jobId, jobName, machineName);
     {
         // The print is recorded, and a stored job to go after printing goes,
@@ -642,6 +654,8 @@ void PrintingManager::forgetDeletion(QString printId)
         QMutexLocker lock(&m_machineLock);
         forgetPrintMachine(printId);
     }
+    // Dropped before it was made: the files asked after it go now.
+    releaseHeldTransfers();
     if (const int jobId = printOfDeletedJobEnded(printId, false); jobId > 0)
         deleteStoredJob(jobId);
     closePrint(printId, false);
@@ -1117,7 +1131,7 @@ bool PrintingManager::printCalibrationFile(const QString &printerName, const QSt
     if (machineId > 0)
         printIsFor(printId, machineId);
     announcePrint(printId, -1, name, machineName);
-    queueDataTransfer(printId, machineType, directPrint, printerName, file.readAll(), name);
+    transferInTurn({printId, machineId, machineType, directPrint, printerName, file.readAll(), name});
     file.close();
     return true;
 }
@@ -1180,7 +1194,7 @@ bool PrintingManager::printFile(int machineId, QString fileLocation)
     const QString printId = getPrintId(name);
     printIsFor(printId, machineId);
     announcePrint(printId, -1, name, machine->name());
-    queueDataTransfer(printId, machine->machineType(), direct, location, data, name);
+    transferInTurn({printId, machineId, machine->machineType(), direct, location, data, name});
     return true;
 }
 
@@ -1248,6 +1262,17 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
 void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType machineType, bool directPrint,
                                         QString printerLocation, std::vector<QByteArray> data, QString jobName)
 {
+    // A stored job's print handed on: the files of its machine asked for
+    // after it follow it to its line (once it is there).
+    bool wasBeingMade = false;
+    {
+        QMutexLocker machinesLock(&m_machineLock);
+        wasBeingMade = m_beingMade.remove(printId);
+    }
+    const auto handedOn = qScopeGuard([&] {
+        if (wasBeingMade)
+            releaseHeldTransfers();
+    });
     // The print is sent on its destination's thread, which may have to be
     // made for it: a thread that starts makes its event loop's wakeup (a
     // descriptor), and one that finds none ends the whole process with
@@ -1392,6 +1417,50 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     // Told as a failed sending is, once the lock is let go (a message box
     // may be shown on this thread).
     tellNoThreadToSend(printId, jobName);
+}
+
+bool PrintingManager::madeBefore(const QString &printId, int machineId) const
+{
+    const quint64 order = m_printOrder.value(printId);
+    for (const QString &made : m_beingMade)
+        if (m_printMachines.value(made, -1) == machineId && m_printOrder.value(made) < order)
+            return true;
+    return false;
+}
+
+void PrintingManager::transferInTurn(HeldTransfer transfer)
+{
+    QMutexLocker order(&m_handOnLock);
+    if (transfer.machineId > 0) {
+        QMutexLocker lock(&m_machineLock);
+        if (madeBefore(transfer.printId, transfer.machineId)) {
+            qDebug() << transfer.printId << "waits for the prints of its machine asked for before it to be made";
+            m_heldTransfers.push_back(std::move(transfer));
+            return;
+        }
+    }
+    queueDataTransfer(transfer.printId, transfer.machineType, transfer.direct, transfer.location,
+                      std::move(transfer.data), transfer.jobName);
+}
+
+void PrintingManager::releaseHeldTransfers()
+{
+    QMutexLocker order(&m_handOnLock);
+    std::vector<HeldTransfer> ready;
+    {
+        QMutexLocker lock(&m_machineLock);
+        for (auto it = m_heldTransfers.begin(); it != m_heldTransfers.end();) {
+            if (madeBefore(it->printId, it->machineId)) {
+                ++it;
+                continue;
+            }
+            ready.push_back(std::move(*it));
+            it = m_heldTransfers.erase(it);
+        }
+    }
+    for (HeldTransfer &transfer : ready)
+        queueDataTransfer(transfer.printId, transfer.machineType, transfer.direct, transfer.location,
+                          std::move(transfer.data), transfer.jobName);
 }
 
 void PrintingManager::tellNoThreadToSend(const QString &printId, const QString &jobName)

@@ -14,6 +14,7 @@
 #include <QSizeF>
 #include <QMap>
 #include <QMutex>
+#include <QRecursiveMutex>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -343,6 +344,35 @@ private:
     Destination lineFor(const QString &printId, int machineId, const Destination &asked) const;
     // The print's turn has come, or it has ended (m_machineLock held).
     void forgetPrintMachine(const QString &printId);
+    // Prints of stored jobs for a machine of the list still being made (or
+    // waiting to be), until they are handed to their destination or dropped.
+    QSet<QString> m_beingMade;
+    // A ready print file (a file, firmware, the calibration pattern) goes to
+    // its machine in the order the operator asked: one asked after a stored
+    // job for the same machine that is still being made waits here until
+    // that job has gone to its destination or was dropped (m_machineLock).
+    struct HeldTransfer {
+        QString printId;
+        int machineId = -1;
+        Machine::MachineType machineType = Machine::MachineType(-1);
+        bool direct = true;
+        QString location;
+        QByteArray data;
+        QString jobName;
+    };
+    std::vector<HeldTransfer> m_heldTransfers;
+    // Whether a print of the machine asked for before that one is still
+    // being made (m_machineLock held).
+    bool madeBefore(const QString &printId, int machineId) const;
+    // Hands a ready print file to its destination, or holds it behind the
+    // stored jobs of its machine asked for before it.
+    void transferInTurn(HeldTransfer transfer);
+    // Hands on the held files whose machine has none of those left.
+    void releaseHeldTransfers();
+    // Hands-on of held and ready files happen one at a time, so that two
+    // of one machine keep their order (taken again by a release run from a
+    // message's event loop within one).
+    QRecursiveMutex m_handOnLock;
     // The table size each generated print of those was made for.
     QHash<QString, QSizeF> m_printTables;
     // Where the content of each generated print of those lies on that table.

@@ -709,6 +709,22 @@
             <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
             <translation>机器的网络端已接收全部打印数据，但机器未确认已读取：它未在 %1 秒内结束连接。它仍可能打印此作业：再次打印该作业前，请在机器上检查。</translation>
         </message>
+        <message>
+            <source>It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.</source>
+            <translation>要求其接收新的打印作业时，机器应答了 %1：它可能正忙或未就绪。请检查机器，然后重新打印该作业。</translation>
+        </message>
+        <message>
+            <source>It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.</source>
+            <translation>对打印作业的名称和描述，机器应答了 %1。请重新打印该作业；如果再次被拒绝，请重新启动机器。</translation>
+        </message>
+        <message>
+            <source>It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.</source>
+            <translation>告知打印文件大小（%2 KB）时，机器应答了 %1：它可能没有足够空间。请从机器内存中删除已完成的作业，然后重新打印该作业。</translation>
+        </message>
+        <message>
+            <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
+            <translation>收到打印文件后，机器应答了 %1。请检查机器，然后重新打印该作业。</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -709,6 +709,22 @@
             <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
             <translation>De netwerkkant van de machine heeft de hele afdruk ontvangen, maar de machine heeft niet bevestigd dat ze die heeft gelezen: ze heeft de verbinding niet binnen %1 s beëindigd. Ze kan de afdruk nog steeds uitvoeren: controleer bij de machine voordat u de taak opnieuw afdrukt.</translation>
         </message>
+        <message>
+            <source>It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.</source>
+            <translation>Ze antwoordde %1 op het verzoek een nieuwe afdruktaak aan te nemen: ze is mogelijk bezet of niet gereed. Controleer de machine en druk de taak daarna opnieuw af.</translation>
+        </message>
+        <message>
+            <source>It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.</source>
+            <translation>Ze antwoordde %1 op de naam en beschrijving van de afdruktaak. Druk de taak opnieuw af; wordt ze weer geweigerd, start de machine dan opnieuw.</translation>
+        </message>
+        <message>
+            <source>It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.</source>
+            <translation>Ze antwoordde %1 op de grootte van het afdrukbestand (%2 KB): mogelijk heeft ze er geen ruimte voor. Verwijder voltooide taken uit het geheugen van de machine en druk de taak daarna opnieuw af.</translation>
+        </message>
+        <message>
+            <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
+            <translation>Ze antwoordde %1 nadat ze het afdrukbestand had ontvangen. Controleer de machine en druk de taak daarna opnieuw af.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -709,6 +709,22 @@
             <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
             <translation>Le côté réseau de la machine a reçu toute l’impression, mais la machine n’a pas confirmé l’avoir lue : elle n’a pas mis fin à la connexion dans un délai de %1 s. Elle peut encore l’imprimer : vérifiez sur la machine avant de réimprimer la tâche.</translation>
         </message>
+        <message>
+            <source>It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.</source>
+            <translation>Elle a répondu %1 à la demande d’accepter un nouveau travail d’impression : elle est peut-être occupée ou pas prête. Vérifiez la machine, puis imprimez de nouveau le travail.</translation>
+        </message>
+        <message>
+            <source>It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.</source>
+            <translation>Elle a répondu %1 au nom et à la description du travail d’impression. Imprimez de nouveau le travail ; s’il est refusé encore, redémarrez la machine.</translation>
+        </message>
+        <message>
+            <source>It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.</source>
+            <translation>Elle a répondu %1 à l’annonce de la taille du fichier d’impression (%2 Ko) : elle n’a peut-être pas de place pour lui. Supprimez les travaux terminés de la mémoire de la machine, puis imprimez de nouveau le travail.</translation>
+        </message>
+        <message>
+            <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
+            <translation>Elle a répondu %1 après avoir reçu le fichier d’impression. Vérifiez la machine, puis imprimez de nouveau le travail.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -709,6 +709,22 @@
             <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
             <translation>Die Netzwerkseite der Maschine hat den ganzen Druck angenommen, aber die Maschine hat nicht bestätigt, dass sie ihn gelesen hat: Sie hat die Verbindung nicht innerhalb von %1 s beendet. Sie kann ihn trotzdem noch drucken: Prüfen Sie an der Maschine, bevor Sie den Auftrag erneut drucken.</translation>
         </message>
+        <message>
+            <source>It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.</source>
+            <translation>Sie antwortete %1 auf die Anfrage, einen neuen Druckauftrag anzunehmen: Sie ist möglicherweise beschäftigt oder nicht bereit. Prüfen Sie die Maschine und drucken Sie den Auftrag dann erneut.</translation>
+        </message>
+        <message>
+            <source>It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.</source>
+            <translation>Sie antwortete %1 auf den Namen und die Beschreibung des Druckauftrags. Drucken Sie den Auftrag erneut; wird er wieder abgelehnt, starten Sie die Maschine neu.</translation>
+        </message>
+        <message>
+            <source>It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.</source>
+            <translation>Sie antwortete %1 auf die Größe der Druckdatei (%2 KB): Möglicherweise hat sie keinen Platz dafür. Entfernen Sie erledigte Aufträge aus dem Speicher der Maschine und drucken Sie den Auftrag dann erneut.</translation>
+        </message>
+        <message>
+            <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
+            <translation>Sie antwortete %1, nachdem sie die Druckdatei empfangen hatte. Prüfen Sie die Maschine und drucken Sie den Auftrag dann erneut.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -709,6 +709,22 @@
             <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
             <translation>Η πλευρά δικτύου του μηχανήματος παρέλαβε ολόκληρη την εκτύπωση, αλλά το μηχάνημα δεν επιβεβαίωσε ότι τη διάβασε: δεν τερμάτισε τη σύνδεση μέσα σε %1 δευτ. Μπορεί ακόμη να την εκτυπώσει: ελέγξτε στο μηχάνημα πριν εκτυπώσετε ξανά την εργασία.</translation>
         </message>
+        <message>
+            <source>It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.</source>
+            <translation>Απάντησε %1 στο αίτημα να δεχτεί νέα εργασία εκτύπωσης: μπορεί να είναι απασχολημένο ή μη έτοιμο. Ελέγξτε το μηχάνημα και στη συνέχεια εκτυπώστε ξανά την εργασία.</translation>
+        </message>
+        <message>
+            <source>It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.</source>
+            <translation>Απάντησε %1 στο όνομα και την περιγραφή της εργασίας εκτύπωσης. Εκτυπώστε ξανά την εργασία· αν απορριφθεί πάλι, επανεκκινήστε το μηχάνημα.</translation>
+        </message>
+        <message>
+            <source>It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.</source>
+            <translation>Απάντησε %1 στο μέγεθος του αρχείου εκτύπωσης (%2 KB): μπορεί να μην έχει χώρο για αυτό. Αφαιρέστε ολοκληρωμένες εργασίες από τη μνήμη του μηχανήματος και στη συνέχεια εκτυπώστε ξανά την εργασία.</translation>
+        </message>
+        <message>
+            <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
+            <translation>Απάντησε %1 αφού έλαβε το αρχείο εκτύπωσης. Ελέγξτε το μηχάνημα και στη συνέχεια εκτυπώστε ξανά την εργασία.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -709,6 +709,22 @@
             <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
             <translation>Sisi jaringan mesin telah menerima seluruh cetakan, tetapi mesin tidak mengonfirmasi bahwa ia telah membacanya: mesin tidak mengakhiri koneksi dalam %1 detik. Mesin mungkin masih mencetaknya: periksa di mesin sebelum mencetak pekerjaan lagi.</translation>
         </message>
+        <message>
+            <source>It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.</source>
+            <translation>Mesin menjawab %1 saat diminta menerima pekerjaan cetak baru: mesin mungkin sedang sibuk atau belum siap. Periksa mesin, lalu cetak ulang pekerjaan ini.</translation>
+        </message>
+        <message>
+            <source>It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.</source>
+            <translation>Mesin menjawab %1 terhadap nama dan deskripsi pekerjaan cetak. Cetak ulang pekerjaan ini; jika ditolak lagi, mulai ulang mesin.</translation>
+        </message>
+        <message>
+            <source>It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.</source>
+            <translation>Mesin menjawab %1 saat diberi tahu ukuran berkas cetak (%2 KB): mesin mungkin tidak punya ruang untuknya. Hapus pekerjaan yang sudah selesai dari memori mesin, lalu cetak ulang pekerjaan ini.</translation>
+        </message>
+        <message>
+            <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
+            <translation>Mesin menjawab %1 setelah menerima berkas cetak. Periksa mesin, lalu cetak ulang pekerjaan ini.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

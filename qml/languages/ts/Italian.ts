@@ -709,6 +709,22 @@
             <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
             <translation>Il lato di rete della macchina ha ricevuto tutta la stampa, ma la macchina non ha confermato di averla letta: non ha chiuso la connessione entro %1 s. Potrebbe comunque stamparla: controllate sulla macchina prima di stampare di nuovo il lavoro.</translation>
         </message>
+        <message>
+            <source>It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.</source>
+            <translation>Ha risposto %1 alla richiesta di accettare un nuovo lavoro di stampa: potrebbe essere occupata o non pronta. Controllare la macchina, quindi stampare di nuovo il lavoro.</translation>
+        </message>
+        <message>
+            <source>It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.</source>
+            <translation>Ha risposto %1 al nome e alla descrizione del lavoro di stampa. Stampare di nuovo il lavoro; se viene rifiutato ancora, riavviare la macchina.</translation>
+        </message>
+        <message>
+            <source>It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.</source>
+            <translation>Ha risposto %1 alla dimensione del file di stampa (%2 KB): potrebbe non avere spazio sufficiente. Rimuovere i lavori completati dalla memoria della macchina, quindi stampare di nuovo il lavoro.</translation>
+        </message>
+        <message>
+            <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
+            <translation>Ha risposto %1 dopo aver ricevuto il file di stampa. Controllare la macchina, quindi stampare di nuovo il lavoro.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

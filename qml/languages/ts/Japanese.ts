@@ -709,6 +709,22 @@
             <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
             <translation>マシンのネットワーク側は印刷データをすべて受け取りましたが、マシンはそれを読み取ったことを確認しませんでした。%1 秒以内に接続を終了しませんでした。まだ印刷される可能性があります。ジョブを再度印刷する前にマシンで確認してください。</translation>
         </message>
+        <message>
+            <source>It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.</source>
+            <translation>新しい印刷ジョブの受け付けを求めたところ、マシンは %1 と応答しました。使用中か準備ができていない可能性があります。マシンを確認してから、ジョブをもう一度印刷してください。</translation>
+        </message>
+        <message>
+            <source>It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.</source>
+            <translation>印刷ジョブの名前と説明に対して、マシンは %1 と応答しました。ジョブをもう一度印刷してください。再び拒否された場合は、マシンを再起動してください。</translation>
+        </message>
+        <message>
+            <source>It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.</source>
+            <translation>印刷ファイルのサイズ (%2 KB) を伝えたところ、マシンは %1 と応答しました。空き容量が足りない可能性があります。完了したジョブをマシンのメモリから削除してから、ジョブをもう一度印刷してください。</translation>
+        </message>
+        <message>
+            <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
+            <translation>印刷ファイルを受信した後、マシンは %1 と応答しました。マシンを確認してから、ジョブをもう一度印刷してください。</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

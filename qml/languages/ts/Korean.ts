@@ -709,6 +709,22 @@
             <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
             <translation>기계의 네트워크 쪽은 인쇄 데이터를 모두 받았지만, 기계가 이를 읽었는지 확인하지 않았습니다. %1초 안에 연결을 끝내지 않았습니다. 여전히 인쇄될 수 있으니 작업을 다시 인쇄하기 전에 기계에서 확인하십시오.</translation>
         </message>
+        <message>
+            <source>It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.</source>
+            <translation>새 인쇄 작업을 받도록 요청하자 기계가 %1(으)로 응답했습니다. 사용 중이거나 준비되지 않았을 수 있습니다. 기계를 확인한 다음 작업을 다시 인쇄하십시오.</translation>
+        </message>
+        <message>
+            <source>It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.</source>
+            <translation>인쇄 작업의 이름과 설명에 기계가 %1(으)로 응답했습니다. 작업을 다시 인쇄하십시오. 다시 거부되면 기계를 다시 시작하십시오.</translation>
+        </message>
+        <message>
+            <source>It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.</source>
+            <translation>인쇄 파일 크기(%2 KB)를 알리자 기계가 %1(으)로 응답했습니다. 파일을 저장할 공간이 없을 수 있습니다. 완료된 작업을 기계 메모리에서 삭제한 다음 작업을 다시 인쇄하십시오.</translation>
+        </message>
+        <message>
+            <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
+            <translation>인쇄 파일을 받은 후 기계가 %1(으)로 응답했습니다. 기계를 확인한 다음 작업을 다시 인쇄하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -709,6 +709,22 @@
             <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
             <translation>O lado de rede da máquina recebeu toda a impressão, mas a máquina não confirmou que a leu: não encerrou a ligação dentro de %1 s. Ainda a poderá imprimir: verifique na máquina antes de imprimir o trabalho novamente.</translation>
         </message>
+        <message>
+            <source>It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.</source>
+            <translation>Respondeu %1 ao pedido para aceitar um novo trabalho de impressão: pode estar ocupada ou não estar pronta. Verifique a máquina e imprima o trabalho novamente.</translation>
+        </message>
+        <message>
+            <source>It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.</source>
+            <translation>Respondeu %1 ao nome e à descrição do trabalho de impressão. Imprima o trabalho novamente; se for recusado de novo, reinicie a máquina.</translation>
+        </message>
+        <message>
+            <source>It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.</source>
+            <translation>Respondeu %1 ao tamanho do arquivo de impressão (%2 KB): pode não ter espaço para ele. Remova os trabalhos concluídos da memória da máquina e imprima o trabalho novamente.</translation>
+        </message>
+        <message>
+            <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
+            <translation>Respondeu %1 depois de receber o arquivo de impressão. Verifique a máquina e imprima o trabalho novamente.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

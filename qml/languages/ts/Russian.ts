@@ -709,6 +709,22 @@
             <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
             <translation>Сетевая сторона станка приняла всю печать, но станок не подтвердил, что прочитал её: он не завершил соединение в течение %1 с. Он всё ещё может её напечатать: проверьте на станке, прежде чем печатать задание снова.</translation>
         </message>
+        <message>
+            <source>It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.</source>
+            <translation>На запрос принять новое задание печати станок ответил %1: возможно, он занят или не готов. Проверьте станок, затем снова отправьте задание на печать.</translation>
+        </message>
+        <message>
+            <source>It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.</source>
+            <translation>На имя и описание задания печати станок ответил %1. Снова отправьте задание на печать; если оно снова будет отклонено, перезапустите станок.</translation>
+        </message>
+        <message>
+            <source>It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.</source>
+            <translation>На размер файла печати (%2 КБ) станок ответил %1: возможно, для него нет места. Удалите завершённые задания из памяти станка, затем снова отправьте задание на печать.</translation>
+        </message>
+        <message>
+            <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
+            <translation>После получения файла печати станок ответил %1. Проверьте станок, затем снова отправьте задание на печать.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

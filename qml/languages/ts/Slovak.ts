@@ -709,6 +709,22 @@
             <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
             <translation>Sieťová strana stroja prijala celú tlač, ale stroj nepotvrdil, že ju prečítal: neukončil spojenie do %1 s. Stále ju môže vytlačiť: skontrolujte to na stroji skôr, ako úlohu vytlačíte znova.</translation>
         </message>
+        <message>
+            <source>It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.</source>
+            <translation>Na žiadosť o prijatie novej tlačovej úlohy odpovedal %1: môže byť zaneprázdnený alebo nepripravený. Skontrolujte stroj a potom úlohu vytlačte znova.</translation>
+        </message>
+        <message>
+            <source>It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.</source>
+            <translation>Na názov a popis tlačovej úlohy odpovedal %1. Vytlačte úlohu znova; ak bude znova odmietnutá, reštartujte stroj.</translation>
+        </message>
+        <message>
+            <source>It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.</source>
+            <translation>Na veľkosť tlačového súboru (%2 KB) odpovedal %1: možno preň nemá miesto. Odstráňte dokončené úlohy z pamäte stroja a potom úlohu vytlačte znova.</translation>
+        </message>
+        <message>
+            <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
+            <translation>Po prijatí tlačového súboru odpovedal %1. Skontrolujte stroj a potom úlohu vytlačte znova.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

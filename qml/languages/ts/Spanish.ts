@@ -709,6 +709,22 @@
             <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
             <translation>El lado de red de la máquina recibió toda la impresión, pero la máquina no confirmó que la leyera: no terminó la conexión en %1 s. Aún podría imprimirla: compruébelo en la máquina antes de volver a imprimir el trabajo.</translation>
         </message>
+        <message>
+            <source>It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.</source>
+            <translation>Respondió %1 cuando se le pidió aceptar un nuevo trabajo de impresión: puede estar ocupada o no estar lista. Compruebe la máquina y luego vuelva a imprimir el trabajo.</translation>
+        </message>
+        <message>
+            <source>It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.</source>
+            <translation>Respondió %1 al nombre y la descripción del trabajo de impresión. Vuelva a imprimir el trabajo; si se rechaza de nuevo, reinicie la máquina.</translation>
+        </message>
+        <message>
+            <source>It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.</source>
+            <translation>Respondió %1 al recibir el tamaño del archivo de impresión (%2 KB): puede que no tenga espacio para él. Elimine los trabajos terminados de la memoria de la máquina y luego vuelva a imprimir el trabajo.</translation>
+        </message>
+        <message>
+            <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
+            <translation>Respondió %1 después de recibir el archivo de impresión. Compruebe la máquina y luego vuelva a imprimir el trabajo.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

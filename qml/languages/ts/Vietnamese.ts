@@ -709,6 +709,22 @@
             <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
             <translation>Phía mạng của máy đã nhận toàn bộ bản in, nhưng máy không xác nhận đã đọc nó: máy không kết thúc kết nối trong vòng %1 giây. Máy vẫn có thể in nó: hãy kiểm tra tại máy trước khi in lại công việc.</translation>
         </message>
+        <message>
+            <source>It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.</source>
+            <translation>Máy trả lời %1 khi được yêu cầu nhận một lệnh in mới: máy có thể đang bận hoặc chưa sẵn sàng. Hãy kiểm tra máy, sau đó in lại lệnh in.</translation>
+        </message>
+        <message>
+            <source>It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.</source>
+            <translation>Máy trả lời %1 cho tên và mô tả của lệnh in. Hãy in lại lệnh in; nếu lại bị từ chối, hãy khởi động lại máy.</translation>
+        </message>
+        <message>
+            <source>It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.</source>
+            <translation>Máy trả lời %1 khi được báo kích thước tệp in (%2 KB): máy có thể không còn chỗ cho tệp. Hãy xóa các lệnh in đã xong khỏi bộ nhớ của máy, sau đó in lại lệnh in.</translation>
+        </message>
+        <message>
+            <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
+            <translation>Máy trả lời %1 sau khi đã nhận tệp in. Hãy kiểm tra máy, sau đó in lại lệnh in.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

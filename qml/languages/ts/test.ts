@@ -709,6 +709,22 @@
             <source>The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.</source>
             <translation>»The machine's network side took all of the print, but the machine did not confirm that it read it: it did not end the connection within %1 s. It may still print it: check at the machine before printing the job again.«</translation>
         </message>
+        <message>
+            <source>It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.</source>
+            <translation>»It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the machine, then print the job again.«</translation>
+        </message>
+        <message>
+            <source>It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.</source>
+            <translation>»It answered %1 to the name and description of the print job. Print the job again; if it is refused again, restart the machine.«</translation>
+        </message>
+        <message>
+            <source>It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.</source>
+            <translation>»It answered %1 when told the size of the print file (%2 KB): it may not have room for it. Remove finished jobs from the machine's memory, then print the job again.«</translation>
+        </message>
+        <message>
+            <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
+            <translation>»It answered %1 after it had received the print file. Check at the machine, then print the job again.«</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -80,6 +80,9 @@ public:
         ::close(m_listen);
     }
 
+    // The byte a refusal answers with.
+    char refusal = 1;
+
     // Serves `connections` LPD jobs with the replies given for the steps
     // header, control command, control file, data command, data file.
     void serveLpd(std::vector<Reply> replies, int connections = 1)
@@ -291,18 +294,16 @@ private:
         return false;
     }
     // Sends the reply; false when the session ends here.
-    static bool reply(int fd, Reply r)
+    bool reply(int fd, Reply r) const
     {
         switch (r) {
         case Reply::Ack: {
             const char zero = 0;
             return ::write(fd, &zero, 1) == 1;
         }
-        case Reply::Nack: {
-            const char one = 1;
-            (void)::write(fd, &one, 1);
+        case Reply::Nack:
+            (void)::write(fd, &refusal, 1);
             return false;
-        }
         case Reply::Silent:
             return false;
         case Reply::Close:
@@ -559,6 +560,10 @@ struct LpdFailureCase {
     const char *log;
     // Why the print did not go, as the operator is told it.
     const char *told = "";
+    // The byte a refusal answers with, and what the operator is told of
+    // that step and answer.
+    char refusal = 1;
+    const char *refusalTold = "";
 };
 
 class DataTransmitterLpdReplies : public ::testing::TestWithParam<LpdFailureCase> {};
@@ -567,6 +572,7 @@ TEST_P(DataTransmitterLpdReplies, FailOrTolerateAsTheReceiverAnswers)
 {
     const LpdFailureCase &c = GetParam();
     Receiver rx;
+    rx.refusal = c.refusal;
     rx.serveLpd(c.replies);
     LogCapture log;
     Reports r;
@@ -580,6 +586,14 @@ TEST_P(DataTransmitterLpdReplies, FailOrTolerateAsTheReceiverAnswers)
             << r.errors.join('|').toStdString();
         EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
         EXPECT_TRUE(!r.errors.filter(QString::fromLatin1(c.told)).isEmpty()) << r.errors.join('|').toStdString();
+        // A refusal tells the step the machine refused and its answer, the
+        // whole report in one message.
+        if (*c.refusalTold) {
+            EXPECT_TRUE(!r.errors.filter(QString::fromLatin1(c.told) + QLatin1Char(' ')
+                                         + QString::fromLatin1(c.refusalTold))
+                             .isEmpty())
+                << r.errors.join('|').toStdString();
+        }
         // A machine that refused or dropped a step before the data file
         // never gets the data file after all (it would print a print the
         // operator was told did not go).
@@ -597,23 +611,32 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, DataTransmitterLpdReplies,
     ::testing::Values(
         LpdFailureCase{"HeaderRefused", {Reply::Nack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack}, false,
-                       "Problem with LPD header", "The machine refused the print."},
+                       "Problem with LPD header", "The machine refused the print.", 1,
+                       "It answered 1 when asked to take a new print job: it may be busy or not ready. Check at "
+                       "the machine, then print the job again."},
         LpdFailureCase{"HeaderSilent", {Reply::Silent, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack}, false,
                        "Problem with LPD header", "The machine did not answer in time."},
         LpdFailureCase{"ControlCommandRefused", {Reply::Ack, Reply::Nack, Reply::Ack, Reply::Ack, Reply::Ack},
-                       false, "Problem with LPD Settings Config", "The machine refused the print."},
+                       false, "Problem with LPD Settings Config", "The machine refused the print.", 3,
+                       "It answered 3 to the name and description of the print job. Print the job again; if it is "
+                       "refused again, restart the machine."},
         LpdFailureCase{"ControlCommandClosed", {Reply::Ack, Reply::Close, Reply::Ack, Reply::Ack, Reply::Ack},
                        false, "Problem with LPD Settings Config",
                        "The machine ended the connection before it had all of the print."},
         LpdFailureCase{"ControlFileRefused", {Reply::Ack, Reply::Ack, Reply::Nack, Reply::Ack, Reply::Ack}, false,
-                       "Problem with LPD Settings Send", "The machine refused the print."},
+                       "Problem with LPD Settings Send", "The machine refused the print.", 1,
+                       "It answered 1 to the name and description of the print job."},
         LpdFailureCase{"ControlFileClosed", {Reply::Ack, Reply::Ack, Reply::Close, Reply::Ack, Reply::Ack}, false,
                        "Problem with LPD Settings Send",
                        "The machine ended the connection before it had all of the print."},
         LpdFailureCase{"DataCommandRefused", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Nack, Reply::Ack}, false,
-                       "Problem with LPD Job", "The machine refused the print."},
+                       "Problem with LPD Job", "The machine refused the print.", 2,
+                       "It answered 2 when told the size of the print file (4 KB): it may not have room for it. "
+                       "Remove finished jobs from the machine's memory, then print the job again."},
         LpdFailureCase{"DataFileRefused", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Nack}, false,
-                       "Invalid acknowledgment:", "The machine refused the print."},
+                       "Invalid acknowledgment:", "The machine refused the print.", 4,
+                       "It answered 4 after it had received the print file. Check at the machine, then print the "
+                       "job again."},
         LpdFailureCase{"DataFileSilent", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Silent}, true,
                        "No acknowledgment to read"},
         LpdFailureCase{"DataFileClosedWithoutAck", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Close},
@@ -873,6 +896,9 @@ TEST_P(DataTransmitterMisbehavingReceiver, OnlyAWholeDeliveryIsASuccessAndNothin
             EXPECT_EQ(rx.dataReceived, std::size_t(page.size()));
             EXPECT_TRUE(log.contains(QStringLiteral("Invalid acknowledgment")))
                 << log.lines().join('\n').toStdString();
+            // The answer is the last byte it sent.
+            EXPECT_TRUE(!r.errors.filter(QStringLiteral("It answered 2 after it had received the print file.")).isEmpty())
+                << r.errors.join('|').toStdString();
         } else {
             EXPECT_LT(rx.dataReceived, std::size_t(page.size()));
         }

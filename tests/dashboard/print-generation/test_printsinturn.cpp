@@ -16,11 +16,14 @@
 
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/mannermachine.h"
 #include "tests/support/shopmachine.h"
 
 #include <QRegularExpression>
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +77,19 @@ QString controlName(const std::string &control)
         if (line.startsWith(QLatin1Char('J')))
             return line.mid(1);
     return QString();
+}
+
+// A ready print file of at least `size` bytes in `dir`, its job named
+// `name`: its path and its bytes (the path empty when it was not written).
+std::pair<QString, QByteArray> writeReadyFile(const QTemporaryDir &dir, const char *name, int size)
+{
+    QByteArray data = QByteArray("\x1b%-12345X@PJL JOB NAME=") + name + "\r\n";
+    while (data.size() < size)
+        data += QByteArray(name) + ' ';
+    QFile file(dir.filePath(QLatin1String(name) + QStringLiteral(".prn")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return {QString(), data};
+    return {file.fileName(), data};
 }
 
 struct Series {
@@ -329,6 +345,274 @@ TEST_F(PrintsInTurnShop, AMachineMovedToAnotherOnesAddressWhileItsPrintIsUnderWa
     EXPECT_EQ(history.count(QStringLiteral("\"Waited\"")), 1) << history.toStdString();
     EXPECT_EQ(history.count(QStringLiteral("\"Asked after\"")), 1) << history.toStdString();
     EXPECT_EQ(jobHistoryOf(other.id).count(QStringLiteral("\"Its own\"")), 1) << jobHistoryOf(other.id).toStdString();
+}
+
+// Ready print files asked for between stored jobs for the same machine (a
+// job printed, a file sent from the machine tab, another job, the camera
+// calibration pattern, a job that turns out to have nothing to cut, a last
+// file): the machine gets them in the order the operator asked, each whole
+// and once, though the files need no making; the job with nothing to cut
+// is told and holds up the file asked after it no longer than its making.
+TEST_P(PrintsInTurn, ReadyFilesAskedBetweenStoredJobsReachTheMachineInTheOrderAsked)
+{
+    const Series series = GetParam();
+    std::mutex lock;
+    std::vector<std::string> controls;
+    MannerMachine machine("127.0.0.200", 0, serveFor(series.lpd, lock, controls));
+    ASSERT_NE(machine.port(), 0) << "cannot listen on 127.0.0.200";
+    DataTransmitter::Timing timing;
+    timing.port = machine.port();
+    DataTransmitter::setDefaultTiming(timing);
+    Destination laser{QStringLiteral("In the order asked ") + QLatin1String(series.name), series.type,
+                      QStringLiteral("127.0.0.200")};
+    laser.id = addMachine(laser);
+    ASSERT_GT(laser.id, 0);
+    // Two pages each: their making takes a while.
+    const int a = storeJob(QStringLiteral("Asked A"), laser, 30, 2, 1, false);
+    const int b = storeJob(QStringLiteral("Asked B"), laser, 40, 2, 1, false);
+    // A job whose one process cuts none of its drawing.
+    const int empty = addRow(
+        QStringLiteral("Jobs"),
+        {{QStringLiteral("Name"), QStringLiteral("Nothing to cut")},
+         {QStringLiteral("SettingsID"),
+          addRow(QStringLiteral("Settings"),
+                 {{QStringLiteral("Name"), QString("")},
+                  {QStringLiteral("ProcessSettings"),
+                   QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
+                                  "vectorSpeed=\"50\"><objects></objects></process></list>")},
+                  {QStringLiteral("GlobalSettings"), QString("")}})},
+         {QStringLiteral("JobDataID"), addRow(QStringLiteral("JobData"), {{QStringLiteral("JobData"), cutsOfWidth(50, 1)},
+                                                                          {QStringLiteral("OriginalJobData"), QByteArray("")}})},
+         {QStringLiteral("MachineTypeAtLastSave"), int(series.type)},
+         {QStringLiteral("Version"), QStringLiteral("3.0.0.0")}});
+    ASSERT_TRUE(a > 0 && b > 0 && empty > 0);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto [firstPath, first] = writeReadyFile(dir, "First file", 20000);
+    const auto [lastPath, last] = writeReadyFile(dir, "Last file", 30000);
+    ASSERT_TRUE(!firstPath.isEmpty() && !lastPath.isEmpty());
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    manager.printJob(a, laser.id);
+    ASSERT_TRUE(manager.printFile(laser.id, firstPath));
+    manager.printJob(b, laser.id);
+    ASSERT_TRUE(manager.printSorvekCalibrationFile(laser.id));
+    manager.printJob(empty, laser.id);
+    ASSERT_TRUE(manager.printFile(laser.id, lastPath));
+    ASSERT_EVENTUALLY(rows.rows.size() == 6u && manager.printQueueModelCount() == 0, 120000)
+        << manager.printQueueModelCount() << " rows";
+    QTest::qWait(300); // a print sent twice comes now
+
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_TRUE(errors.first().at(1).toString().contains(QStringLiteral("turned off or empty")))
+        << errors.first().at(1).toString().toStdString();
+    // The pattern goes as it is kept among the program's resources.
+    QFile pattern(QStringLiteral(":LensCamCalib.prn"));
+    ASSERT_TRUE(pattern.open(QIODevice::ReadOnly));
+    const std::string calibration = pattern.readAll().toStdString();
+    QStringList got, problems;
+    for (const ShopMachine::Job &job : machine.jobs()) {
+        if (job.data == first.toStdString() || job.data == last.toStdString() || job.data == calibration) {
+            got << (job.data == first.toStdString()  ? QStringLiteral("First file")
+                    : job.data == last.toStdString() ? QStringLiteral("Last file")
+                                                     : QStringLiteral("Calibration pattern"));
+            continue;
+        }
+        const Arrived arrivedJob = arrived(job);
+        got << arrivedJob.name;
+        if (!arrivedJob.whole)
+            problems << arrivedJob.name + QStringLiteral(": ") + arrivedJob.problems.join(QStringLiteral(", "));
+    }
+    EXPECT_EQ(got.join(QStringLiteral(", ")).toStdString(),
+              "Asked A p1, Asked A p2, First file, Asked B p1, Asked B p2, Calibration pattern, Last file");
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    if (series.lpd) {
+        std::lock_guard<std::mutex> guard(lock);
+        QStringList names;
+        for (const std::string &control : controls)
+            names << controlName(control);
+        EXPECT_EQ(names.join(QStringLiteral(", ")).toStdString(),
+                  "Asked A, Asked A, FirmwareUpload, Asked B, Asked B, LensCamCalib, FirmwareUpload");
+    }
+    for (const auto &[id, row] : rows.rows) {
+        SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+        EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(),
+                  row.name == QLatin1String("Nothing to cut") ? "Job was aborted."
+                                                              : "Finished sending print file.");
+        EXPECT_GE(row.finishes, 1);
+    }
+    const QString history = jobHistoryOf(laser.id);
+    EXPECT_EQ(history.count(QStringLiteral("\"Asked A\"")), 1) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Asked B\"")), 1) << history.toStdString();
+}
+
+// A print of six pages to a machine that reads slowly, with a pause between
+// pages set in the service file, and a print asked after it: the machine
+// gets each page whole, as a job of its own, once and in page order, the
+// pause taken before each page after the first, then the print asked
+// after; every row ends sent and nothing is told.
+TEST_P(PrintsInTurn, PagesOfAPrintToASlowMachineArriveWholeOnceInPageOrder)
+{
+    const Series series = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    {
+        QFile ini(folder.filePath(QStringLiteral("debug.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nmulti_page_network_delay=300\n");
+    }
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    std::mutex lock;
+    std::vector<std::string> controls;
+    MannerMachine machine("127.0.0.164", 0, serveFor(series.lpd, lock, controls, 512, std::chrono::milliseconds(40)),
+                          16384);
+    ASSERT_NE(machine.port(), 0) << "cannot listen on 127.0.0.164";
+    DataTransmitter::Timing timing;
+    timing.port = machine.port();
+    DataTransmitter::setDefaultTiming(timing);
+    Destination slow{QStringLiteral("Slow pages ") + QLatin1String(series.name), series.type,
+                     QStringLiteral("127.0.0.164")};
+    slow.id = addMachine(slow);
+    ASSERT_GT(slow.id, 0);
+    const int paged = storeJob(QStringLiteral("Paged"), slow, 30, 6, 1, false);
+    const int after = storeJob(QStringLiteral("After"), slow, 60, 1, 1, false);
+    ASSERT_TRUE(paged > 0 && after > 0);
+
+    LogCapture log;
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    manager.printJob(paged, slow.id);
+    manager.printJob(after, slow.id);
+    ASSERT_EVENTUALLY(rows.rows.size() == 2u && manager.printQueueModelCount() == 0, 180000)
+        << manager.printQueueModelCount() << " rows";
+    QTest::qWait(500); // a page sent twice comes now
+
+    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors.first().at(1).toString().toStdString());
+    std::lock_guard<std::mutex> guard(lock);
+    expectArrivedInTurn(machine.jobs(), controls,
+                        {{"Paged p1", 30}, {"Paged p2", 30}, {"Paged p3", 30}, {"Paged p4", 30}, {"Paged p5", 30},
+                         {"Paged p6", 30}, {"After", 60}},
+                        series, rows);
+    EXPECT_EQ(log.count(QStringLiteral("Pausing between sending pages: 300 ms")), 5)
+        << log.lines().filter(QStringLiteral("Pausing")).join('\n').toStdString();
+    const auto paged_row = std::find_if(rows.rows.begin(), rows.rows.end(),
+                                        [](const auto &r) { return r.second.name == QLatin1String("Paged"); });
+    ASSERT_NE(paged_row, rows.rows.end());
+    // The row went through the pages in order.
+    QStringList pages;
+    for (const QString &message : paged_row->second.messages)
+        if (message.startsWith(QStringLiteral("Printing page ")) && !pages.contains(message.section('\n', 0, 0)))
+            pages << message.section('\n', 0, 0);
+    EXPECT_EQ(pages.join(QStringLiteral(", ")).toStdString(),
+              "Printing page 1 of 6, Printing page 2 of 6, Printing page 3 of 6, Printing page 4 of 6, "
+              "Printing page 5 of 6, Printing page 6 of 6");
+}
+
+// A machine restarted in the middle of a print: it takes the LPD steps and
+// part of the print file, then goes (its connection and its listening end
+// with it) and comes back at its address. The broken print is told once, by
+// its name, and its row ends in the error; the machine that came back does
+// not get it again; the prints asked for once it is back arrive whole,
+// once, in order, and only they are in the machine's history.
+TEST_P(PrintsInTurn, AMachineRestartedInTheMiddleOfAPrintGetsTheNextPrintsWholeOnce)
+{
+    const Series series = GetParam();
+    std::uint16_t port = 0;
+    const int before = listenOnLoopbackAddress("127.0.0.165", &port, 4, 65536);
+    ASSERT_GE(before, 0) << "cannot listen on 127.0.0.165";
+    std::atomic<size_t> partial{0};
+    std::thread restarting([&] {
+        const int c = acceptConnection(before);
+        if (c >= 0) {
+            std::string line, control;
+            bool ok = true;
+            for (int step = 0; series.lpd && ok && step < 4; ++step) {
+                ok = step == 2 ? ShopMachine::readExactly(c, control, std::stoul(line.substr(1)) + 1)
+                               : ShopMachine::readLine(c, line);
+                const char zero = 0;
+                ok = ok && ::write(c, &zero, 1) == 1;
+            }
+            std::string got;
+            char buf[8192];
+            while (ok && got.size() < (256u << 10)) {
+                pollfd p{c, POLLIN, 0};
+                const ssize_t r = ::poll(&p, 1, 20000) > 0 ? ::read(c, buf, sizeof buf) : -1;
+                if (r <= 0)
+                    break;
+                got.append(buf, size_t(r));
+            }
+            partial = got.size();
+            ::close(c);
+        }
+        ::close(before);
+    });
+    DataTransmitter::Timing timing;
+    timing.port = port;
+    timing.connectTimeoutMs = 5000;
+    timing.closeGraceMs = 1000;
+    DataTransmitter::setDefaultTiming(timing);
+    Destination laser{QStringLiteral("Restarted ") + QLatin1String(series.name), series.type,
+                      QStringLiteral("127.0.0.165")};
+    laser.id = addMachine(laser);
+    ASSERT_GT(laser.id, 0);
+    const int next = storeJob(QStringLiteral("Next"), laser, 40, 1, 1, false);
+    const int then = storeJob(QStringLiteral("Then"), laser, 50, 2, 1, false);
+    ASSERT_TRUE(next > 0 && then > 0);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString largePath = writeReadyFile(dir, "Broken", 4 << 20).first;
+    ASSERT_FALSE(largePath.isEmpty());
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    ASSERT_TRUE(manager.printFile(laser.id, largePath));
+    ASSERT_EVENTUALLY(rows.rows.size() == 1u && manager.printQueueModelCount() == 0, 60000);
+    restarting.join();
+    EXPECT_GT(partial.load(), 0u);
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_TRUE(errors.first().at(1).toString().startsWith(
+        QStringLiteral("Not all of the print \"FirmwareUpload\" was sent to \"%1\" (127.0.0.165).").arg(laser.name)))
+        << errors.first().at(1).toString().toStdString();
+
+    // Back at its address and port.
+    std::mutex lock;
+    std::vector<std::string> controls;
+    MannerMachine back("127.0.0.165", port, serveFor(series.lpd, lock, controls));
+    ASSERT_EQ(back.port(), port);
+    manager.printJob(next, laser.id);
+    manager.printJob(then, laser.id);
+    ASSERT_EVENTUALLY(rows.rows.size() == 3u && manager.printQueueModelCount() == 0, 60000);
+    QTest::qWait(1000); // a print arriving twice would come now
+
+    EXPECT_EQ(errors.count(), 1) << errors.last().at(1).toString().toStdString();
+    std::lock_guard<std::mutex> guard(lock);
+    for (const auto &[id, row] : rows.rows) {
+        SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+        EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(),
+                  row.name == QLatin1String("FirmwareUpload") ? "An error occured." : "Finished sending print file.");
+    }
+    QStringList got;
+    for (const ShopMachine::Job &job : back.jobs()) {
+        const Arrived a = arrived(job);
+        got << a.name;
+        EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
+    }
+    EXPECT_EQ(got.join(QStringLiteral(", ")).toStdString(), "Next, Then p1, Then p2");
+    if (series.lpd) {
+        QStringList names;
+        for (const std::string &control : controls)
+            names << controlName(control);
+        EXPECT_EQ(names.join(QStringLiteral(", ")).toStdString(), "Next, Then, Then");
+    }
+    const QString history = jobHistoryOf(laser.id);
+    EXPECT_EQ(history.count(QStringLiteral("\"Next\"")), 1) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Then\"")), 1) << history.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, PrintsInTurn,
