@@ -368,8 +368,11 @@ TEST_F(DocumentsIntake, AThreeHundredMegabyteScanIsStoredAsGhostscriptDrawsIt)
 // A PDF of a few hundred kilobytes whose one page the drawing step holds in
 // memory whole (400,000 triangles in one form), printed raw and through the
 // queue's filters: past the drawing step's bound of memory it is refused as
-// too large, CUPS and the operator are told so, and nothing is stored. (The
-// drawing step took gigabytes of the machine's memory before it failed.)
+// too large for the memory of the conversion, CUPS and the operator are told
+// so with the memory it took and its bound, and nothing is stored. (The
+// drawing step took gigabytes of the machine's memory before it failed; then
+// CUPS and the operator were told the drawing would take more than 64 MB, a
+// bound of the drawing's size that the job was far inside.)
 TEST_F(DocumentsIntakeOfBoundedDrawing, APageTooLargeForTheDrawingStepsMemoryIsRefusedAsTooLarge)
 {
     QByteArray triangles;
@@ -388,8 +391,15 @@ TEST_F(DocumentsIntakeOfBoundedDrawing, APageTooLargeForTheDrawingStepsMemoryIsR
                       stream(qCompress(triangles, 6).mid(4), "/Type /XObject /Subtype /Form /BBox [0 0 595 842] "
                                                              "/Filter /FlateDecode")}));
     ASSERT_LT(QFileInfo(file).size(), 4 * 1024 * 1024);
-    for (const bool raw : {true, false})
+    for (const bool raw : {true, false}) {
+        int job = 0;
         ASSERT_NO_FATAL_FAILURE(expectRefusedWithReason(QStringLiteral("a page of 400,000 triangles"), file, raw,
-                                                        "too large"));
-    EXPECT_TRUE(output().contains("The job is too large")) << output().right(3000).toStdString();
+                                                        "more memory than the conversion may use", &job));
+        // The bound of 150,000,000 bytes, in megabytes.
+        EXPECT_TRUE(DocumentPages::jobMessage(cupsd, job).contains("more than its 143 MB"))
+            << DocumentPages::jobMessage(cupsd, job).toStdString();
+    }
+    EXPECT_TRUE(output().contains("The job is too large: drawing a page of it would take more memory"))
+        << output().right(3000).toStdString();
+    EXPECT_FALSE(output().contains("would take more than 64 MB")) << output().right(3000).toStdString();
 }
