@@ -223,6 +223,56 @@ TEST_F(DocumentsIntake, PostScriptOfEveryShapeIsStoredAsGhostscriptReadsIt)
             ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QLatin1String(c.what), c.document, raw, c.pages));
 }
 
+// EPS printed raw whose bounding box lies away from the origin: inside the
+// page, the drawing stays where it is on a page from the origin to the
+// box's far corner, as a printer puts it; reaching below or left of the
+// origin, it stands on a page of its box. Either way the box holds what
+// Ghostscript draws of the EPS on a page of its box (-dEPSCrop), and
+// nothing is drawn outside it.
+TEST_F(DocumentsIntake, EpsWithItsBoxAwayFromTheOriginIsStoredWholeInItsBox)
+{
+    const struct {
+        const char *name;
+        const char *box;
+        const char *draw; // fills the box's corners and a bar across it
+        PageSize page;
+        QPoint boxAt; // the box's upper left corner on the stored page, in points
+    } rows[] = {
+        {"up-right.eps", "100 200 400 400",
+         "100 200 20 20 rectfill 380 380 20 20 rectfill 150 290 200 20 rectfill", {400, 400}, {100, 0}},
+        {"past-origin.eps", "-50 -30 250 170",
+         "-50 -30 20 20 rectfill 230 150 20 20 rectfill 0 60 200 20 rectfill", {300, 200}, {0, 0}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString eps = writeFile(QLatin1String(row.name), QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: ")
+                                                                   + row.box + "\n%%EndComments\n0 setgray " + row.draw
+                                                                   + "\n%%EOF\n");
+        const QList<QImage> cropped = gsPages(eps, {QStringLiteral("-dEPSCrop")});
+        ASSERT_EQ(cropped.size(), 1);
+        const int before = storedJobs().size();
+        const int job = lpTitled(QLatin1String(row.name), eps, true);
+        ASSERT_GT(job, 0) << lastLp.toStdString();
+        ASSERT_NO_FATAL_FAILURE(waitEnded(job));
+        const auto stored = storedJobs().mid(before);
+        ASSERT_EQ(stored.size(), 1) << output().right(3000).toStdString();
+        const QList<PageSize> got = DocumentPages::storedPageSizes(stored.first().drawing);
+        ASSERT_EQ(got.size(), 1);
+        EXPECT_NEAR(got.first().width, row.page.width, 1) << got.first();
+        EXPECT_NEAR(got.first().height, row.page.height, 1) << got.first();
+        const QImage page = DocumentPages::storedPage(stored.first().drawing, 0, got.first());
+        const QRect box(QPoint(int(row.boxAt.x() / DocumentPages::kPointsPerDot), int(row.boxAt.y() / DocumentPages::kPointsPerDot)),
+                        cropped.first().size());
+        ASSERT_TRUE(page.rect().contains(box)) << page.width() << "x" << page.height();
+        const QImage inBox = page.copy(box);
+        const int dark = DocumentPages::darkDots(cropped.first());
+        ASSERT_GT(dark, 100);
+        EXPECT_LE(DocumentPages::unmatchedDots(cropped.first(), inBox), 2 + dark / 20) << "of " << dark;
+        EXPECT_LE(DocumentPages::unmatchedDots(inBox, cropped.first()), 2 + dark / 20) << "of " << dark;
+        EXPECT_EQ(DocumentPages::darkDots(page), DocumentPages::darkDots(inBox)) << "drawn outside the box";
+    }
+}
+
 // PostScript without structure comments printed through the queue's
 // filters, on the queue's paper and on the papers lp asks for: each page
 // that does not set its size stands on that paper, as a printer of the
