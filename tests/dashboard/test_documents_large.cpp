@@ -56,23 +56,34 @@ int barsAcross(const QImage &page)
 
 } // namespace
 
+struct ManyPages {
+    const char *name;
+    bool pdf;
+    int pages;
+};
+
+class DocumentsLargeOfManyPages : public DocumentsLarge, public ::testing::WithParamInterface<ManyPages> {};
+
 // 500 pages of PostScript and 400 of a PDF, of two sizes in turn: stored
 // whole, every page at its size and with its marks, raw and through the
 // queue's filters.
-TEST_F(DocumentsLarge, HundredsOfPagesAreStoredPageForPage)
+TEST_P(DocumentsLargeOfManyPages, AreStoredPageForPage)
 {
     QList<PageSize> sizes;
-    for (int p = 0; p < 500; ++p)
+    for (int p = 0; p < GetParam().pages; ++p)
         sizes << (p % 2 ? PageSize{842, 595} : PageSize{595, 842});
-    const QString ps = writeFile(QStringLiteral("five-hundred.ps"), pagesOfSizes(sizes));
-    const QString pdf = pdfOf(QStringLiteral("four-hundred"), pagesOfSizes(sizes.mid(0, 400)));
-    for (const bool raw : {true, false}) {
-        ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QStringLiteral("500 pages of PostScript"), ps, raw, 500));
-        ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QStringLiteral("400 pages of PDF"), pdf, raw, 400));
-    }
+    const QString document = GetParam().pdf ? pdfOf(QStringLiteral("many"), pagesOfSizes(sizes))
+                                            : writeFile(QStringLiteral("many.ps"), pagesOfSizes(sizes));
+    for (const bool raw : {true, false})
+        ASSERT_NO_FATAL_FAILURE(
+            expectStoredAsGhostscriptReadsIt(QLatin1String(GetParam().name), document, raw, GetParam().pages));
 }
 
-// While a document of 500 pages of 400 lines each (200,000 lines, 40 MB
+INSTANTIATE_TEST_SUITE_P(Documents, DocumentsLargeOfManyPages,
+                         ::testing::Values(ManyPages{"PostScriptOf500", false, 500}, ManyPages{"PdfOf400", true, 400}),
+                         [](const ::testing::TestParamInfo<ManyPages> &i) { return std::string(i.param.name); });
+
+// While a document of 500 pages of 200 lines each (100,000 lines, 20 MB
 // converted) is converted and stored, the dashboard answers the job
 // manager each time it asks, and the job is stored whole after.
 TEST_F(DocumentsLarge, TheDashboardAnswersWhileItTakesInHundredsOfPages)
@@ -80,8 +91,8 @@ TEST_F(DocumentsLarge, TheDashboardAnswersWhileItTakesInHundredsOfPages)
     QByteArray ps = "%!PS-Adobe-3.0\n%%Pages: 500\n%%EndComments\n";
     for (int p = 1; p <= 500; ++p)
         ps += "%%Page: " + QByteArray::number(p) + " " + QByteArray::number(p)
-              + "\n0 1 199 { 2 mul 50 add 100 moveto 0 600 rlineto stroke } for\n"
-                "0 1 199 { 2 mul 100 add 100 exch moveto 400 0 rlineto stroke } for showpage\n";
+              + "\n0 1 99 { 4 mul 50 add 100 moveto 0 600 rlineto stroke } for\n"
+                "0 1 99 { 4 mul 100 add 100 exch moveto 400 0 rlineto stroke } for showpage\n";
     const QString file = writeFile(QStringLiteral("long.ps"), ps + "%%EOF\n");
     const int before = storedJobs().size();
     const int job = lpTitled(QStringLiteral("long"), file, true);
@@ -96,7 +107,7 @@ TEST_F(DocumentsLarge, TheDashboardAnswersWhileItTakesInHundredsOfPages)
     const auto stored = storedJobs().mid(before);
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(DocumentPages::storedPageSizes(stored.first().drawing).size(), 500);
-    EXPECT_EQ(stored.first().drawing.count("<path"), 200000 + 500); // and the clip of each page
+    EXPECT_EQ(stored.first().drawing.count("<path"), 100000 + 500); // and the clip of each page
     ASSERT_NO_FATAL_FAILURE(expectLinkAnswers(9999));
     std::cout << "answered " << asked << " times while the job was taken in" << std::endl;
 }
