@@ -9,6 +9,7 @@
 #   <CUPS backends>/talvex          the CUPS backend, mode 0700 (CUPS then
 #                                   runs it as root), in the folder where the
 #                                   system's CUPS looks for backends
+#   <prefix>/share/talvex-laser/talvex-laser.ppd   the print queue's driver
 set(TALVEX_PROGRAM_DIR lib/talvex-laser)
 
 execute_process(COMMAND cups-config --serverbin OUTPUT_VARIABLE _serverbin
@@ -25,6 +26,7 @@ install(TARGETS talvex_settings_engine LIBRARY DESTINATION ${TALVEX_PROGRAM_DIR}
 install(FILES ${CMAKE_BINARY_DIR}/dashboard/MaterialLibrary_Base.db3 DESTINATION ${TALVEX_PROGRAM_DIR})
 install(TARGETS talvex_cups_backend RUNTIME DESTINATION ${TALVEX_CUPS_BACKEND_DIR}
   PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+install(FILES ${CMAKE_BINARY_DIR}/dashboard/cups-backend/talvex-laser.ppd DESTINATION share/talvex-laser)
 foreach(_program TalvexDashboard TalvexJobManager)
   install(CODE "
     set(_bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")

@@ -211,6 +211,18 @@ void GSManager::finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus)
         releasePermit();
         return;
     }
+    // Not the size of the drawing but the memory one of its pages takes to
+    // draw: the converter's reason tells how much that was.
+    if (data.isEmpty() && exitCode == ConverterLimits::kTooLargeForMemoryExitCode) {
+        emit signal_error(QStringLiteral("Dashboard Error"),
+                          tr("The job is too large: drawing a page of it would take more memory than the conversion "
+                             "may use.")
+                              + MessageDialog::htmlUnorderedList({shownReason(reason).toHtmlEscaped()})
+                              + QLatin1Char('\n') + discarding());
+        emit signal_terminateJob(m_jobId);
+        releasePermit();
+        return;
+    }
     if (data.isEmpty() && exitCode == ConverterLimits::kTimeLimitExitCode) {
         emit signal_error(QStringLiteral("Dashboard Error"),
                           tr("The job took longer than the converter's time limit of %1 seconds and was stopped.")

@@ -5,8 +5,9 @@
 #     "talvex" into the scheduler's backend folder (/usr/lib/cups/backend,
 #     mode 0700), by `cmake --install`;
 #   - starts the CUPS scheduler where it is not running;
-#   - adds the print queue "TalvexLaser" (device talvex:/, the standard
-#     PostScript driver), or mends its device when it points elsewhere.
+#   - adds the print queue "TalvexLaser" (device talvex:/, the suite's
+#     PostScript driver of large pages), or mends its device when it points
+#     elsewhere.
 # Idempotent; run as root (or through sudo) after scripts/build.sh.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -34,11 +35,16 @@ if ! scheduler_running; then
   scheduler_running || { echo "install-suite: the CUPS scheduler did not start" >&2; exit 1; }
 fi
 
+# The queue's driver: a PostScript printer whose pages may be as large as a
+# drawing for a laser is (the standard PostScript driver's are at most
+# Tabloid: a job that asked for A0 was fitted to Letter).
+ppd="$prefix/share/talvex-laser/talvex-laser.ppd"
 if LC_ALL=C lpstat -v "$queue" 2>/dev/null | grep -q ": talvex:/$"; then
   echo "install-suite: print queue $queue is there"
+  $SUDO lpadmin -p "$queue" -P "$ppd"
 else
   echo "install-suite: adding the print queue $queue"
-  $SUDO lpadmin -p "$queue" -E -v talvex:/ -m drv:///sample.drv/generic.ppd -D "Talvex Laser" \
+  $SUDO lpadmin -p "$queue" -E -v talvex:/ -P "$ppd" -D "Talvex Laser" \
     -o printer-error-policy=retry-job
 fi
 # PDF printed through the queue is made PostScript by poppler's pdftops:

@@ -28,6 +28,9 @@ constexpr int kCutOffExitCode = 7;
 // Exit status of the converter when the document asks the printer for more
 // copies of a page than a job is taken with (nothing is written then).
 constexpr int kTooManyCopiesExitCode = 8;
+// Exit status of the converter when drawing a page would take more memory
+// than the drawing step may take or has (nothing is written then).
+constexpr int kTooLargeForMemoryExitCode = 9;
 
 // The most copies of a page a document may ask of the printer itself: the
 // intake's limit of copies, that of the print scheduler too.

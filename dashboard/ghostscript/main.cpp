@@ -193,15 +193,16 @@ std::optional<Request> parse(const QStringList &args, QString &error)
     return request;
 }
 
-enum class Step { Done, Failed, Stopped, TimedOut, TooLarge };
+enum class Step { Done, Failed, Stopped, TimedOut, TooLarge, TooLargeForMemory };
 
 // How often a running step's output file is measured.
 constexpr int kSizeCheckMilliseconds = 100;
 
 // Runs one program with an argument vector: Stopped with a reason when it
 // cannot start, crashes or the converter is asked to stop, TimedOut when it is ended at the deadline, TooLarge when the file it
-// writes grows over the limit, or the memory it takes over `memoryLimit`
-// (when not 0; it is ended then), Failed when it ends with an error.
+// writes grows over the limit, TooLargeForMemory when the memory it takes
+// grows over `memoryLimit` (when not 0; it is ended then), Failed when it
+// ends with an error.
 Step runStep(const QString &program, const QStringList &args, const QDeadlineTimer &deadline,
              const std::function<qint64()> &outputSize, QString &error, StepMessages *said = nullptr,
              qint64 memoryLimit = 0)
@@ -250,7 +251,7 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
                         .arg(name)
                         .arg(used / (1024 * 1024))
                         .arg(memoryLimit / (1024 * 1024));
-            return Step::TooLarge;
+            return Step::TooLargeForMemory;
         }
         if (finished)
             break;
@@ -362,7 +363,7 @@ bool diskFull(const QString &folder)
 // reported.
 bool outOfRoom(Step step, const QString &folder, const QString &scratch)
 {
-    if (stopRequested || step == Step::TimedOut || step == Step::TooLarge)
+    if (stopRequested || step == Step::TimedOut || step == Step::TooLarge || step == Step::TooLargeForMemory)
         return false;
     return fileAtSizeLimit(folder) || fileAtSizeLimit(scratch) || diskFull(folder);
 }
@@ -833,6 +834,8 @@ int main(int argc, char *argv[])
                                ConverterLimits::drawingMemoryLimitBytes());
     if (drawn == Step::TooLarge)
         return fail(error, ConverterLimits::kTooLargeExitCode);
+    if (drawn == Step::TooLargeForMemory)
+        return fail(error, ConverterLimits::kTooLargeForMemoryExitCode);
     // The drawing step holds a page in memory until the page is done: on a
     // page too large for the memory it has, it says so, ends with success
     // and leaves the page empty or cut short. That is the drawing's size,
@@ -842,7 +845,7 @@ int main(int argc, char *argv[])
         (drawn == Step::Done || drawn == Step::Failed) && said.contains(QLatin1String("out of memory"), Qt::CaseInsensitive))
         return fail(QStringLiteral("the drawing is too large for the memory of the drawing step (%1)")
                         .arg(said.simplified().left(300)),
-                    ConverterLimits::kTooLargeExitCode);
+                    ConverterLimits::kTooLargeForMemoryExitCode);
     if (drawn == Step::TimedOut)
         return fail(error, ConverterLimits::kTimeLimitExitCode);
     if (outOfRoom(drawn, work.path(), scratch))

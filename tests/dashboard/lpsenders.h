@@ -57,14 +57,14 @@ inline void startScheduler(PrivateCupsd &cupsd, const QString &prefix, int count
 }
 
 // A queue of the suite's backend as scripts/install-suite.sh makes it: the
-// standard PostScript driver, a job whose device failed tried again (not
-// the queue stopped), PDF made PostScript by poppler's pdftops.
+// suite's PostScript driver of large pages, a job whose device failed tried
+// again (not the queue stopped), PDF made PostScript by poppler's pdftops.
 inline void addQueue(PrivateCupsd &cupsd, const QString &name)
 {
     ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"),
                            {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                            QStringLiteral("talvex:/"), QStringLiteral("-m"),
-                            QStringLiteral("drv:///sample.drv/generic.ppd"), QStringLiteral("-D"),
+                            QStringLiteral("talvex:/"), QStringLiteral("-P"),
+                            IntakeTest::binary(QStringLiteral("dashboard/cups-backend/talvex-laser.ppd")), QStringLiteral("-D"),
                             QStringLiteral("Talvex Laser"), QStringLiteral("-o"),
                             QStringLiteral("printer-error-policy=retry-job"), QStringLiteral("-o"),
                             QStringLiteral("pdftops-renderer-default=pdftops")})

@@ -223,6 +223,56 @@ TEST_F(DocumentsIntake, PostScriptOfEveryShapeIsStoredAsGhostscriptReadsIt)
             ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QLatin1String(c.what), c.document, raw, c.pages));
 }
 
+// EPS printed raw whose bounding box lies away from the origin: inside the
+// page, the drawing stays where it is on a page from the origin to the
+// box's far corner, as a printer puts it; reaching below or left of the
+// origin, it stands on a page of its box. Either way the box holds what
+// Ghostscript draws of the EPS on a page of its box (-dEPSCrop), and
+// nothing is drawn outside it.
+TEST_F(DocumentsIntake, EpsWithItsBoxAwayFromTheOriginIsStoredWholeInItsBox)
+{
+    const struct {
+        const char *name;
+        const char *box;
+        const char *draw; // fills the box's corners and a bar across it
+        PageSize page;
+        QPoint boxAt; // the box's upper left corner on the stored page, in points
+    } rows[] = {
+        {"up-right.eps", "100 200 400 400",
+         "100 200 20 20 rectfill 380 380 20 20 rectfill 150 290 200 20 rectfill", {400, 400}, {100, 0}},
+        {"past-origin.eps", "-50 -30 250 170",
+         "-50 -30 20 20 rectfill 230 150 20 20 rectfill 0 60 200 20 rectfill", {300, 200}, {0, 0}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString eps = writeFile(QLatin1String(row.name), QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: ")
+                                                                   + row.box + "\n%%EndComments\n0 setgray " + row.draw
+                                                                   + "\n%%EOF\n");
+        const QList<QImage> cropped = gsPages(eps, {QStringLiteral("-dEPSCrop")});
+        ASSERT_EQ(cropped.size(), 1);
+        const int before = storedJobs().size();
+        const int job = lpTitled(QLatin1String(row.name), eps, true);
+        ASSERT_GT(job, 0) << lastLp.toStdString();
+        ASSERT_NO_FATAL_FAILURE(waitEnded(job));
+        const auto stored = storedJobs().mid(before);
+        ASSERT_EQ(stored.size(), 1) << output().right(3000).toStdString();
+        const QList<PageSize> got = DocumentPages::storedPageSizes(stored.first().drawing);
+        ASSERT_EQ(got.size(), 1);
+        EXPECT_NEAR(got.first().width, row.page.width, 1) << got.first();
+        EXPECT_NEAR(got.first().height, row.page.height, 1) << got.first();
+        const QImage page = DocumentPages::storedPage(stored.first().drawing, 0, got.first());
+        const QRect box(QPoint(int(row.boxAt.x() / DocumentPages::kPointsPerDot), int(row.boxAt.y() / DocumentPages::kPointsPerDot)),
+                        cropped.first().size());
+        ASSERT_TRUE(page.rect().contains(box)) << page.width() << "x" << page.height();
+        const QImage inBox = page.copy(box);
+        const int dark = DocumentPages::darkDots(cropped.first());
+        ASSERT_GT(dark, 100);
+        EXPECT_LE(DocumentPages::unmatchedDots(cropped.first(), inBox), 2 + dark / 20) << "of " << dark;
+        EXPECT_LE(DocumentPages::unmatchedDots(inBox, cropped.first()), 2 + dark / 20) << "of " << dark;
+        EXPECT_EQ(DocumentPages::darkDots(page), DocumentPages::darkDots(inBox)) << "drawn outside the box";
+    }
+}
+
 // PostScript without structure comments printed through the queue's
 // filters, on the queue's paper and on the papers lp asks for: each page
 // that does not set its size stands on that paper, as a printer of the
@@ -368,8 +418,11 @@ TEST_F(DocumentsIntake, AThreeHundredMegabyteScanIsStoredAsGhostscriptDrawsIt)
 // A PDF of a few hundred kilobytes whose one page the drawing step holds in
 // memory whole (400,000 triangles in one form), printed raw and through the
 // queue's filters: past the drawing step's bound of memory it is refused as
-// too large, CUPS and the operator are told so, and nothing is stored. (The
-// drawing step took gigabytes of the machine's memory before it failed.)
+// too large for the memory of the conversion, CUPS and the operator are told
+// so with the memory it took and its bound, and nothing is stored. (The
+// drawing step took gigabytes of the machine's memory before it failed; then
+// CUPS and the operator were told the drawing would take more than 64 MB, a
+// bound of the drawing's size that the job was far inside.)
 TEST_F(DocumentsIntakeOfBoundedDrawing, APageTooLargeForTheDrawingStepsMemoryIsRefusedAsTooLarge)
 {
     QByteArray triangles;
@@ -388,8 +441,15 @@ TEST_F(DocumentsIntakeOfBoundedDrawing, APageTooLargeForTheDrawingStepsMemoryIsR
                       stream(qCompress(triangles, 6).mid(4), "/Type /XObject /Subtype /Form /BBox [0 0 595 842] "
                                                              "/Filter /FlateDecode")}));
     ASSERT_LT(QFileInfo(file).size(), 4 * 1024 * 1024);
-    for (const bool raw : {true, false})
+    for (const bool raw : {true, false}) {
+        int job = 0;
         ASSERT_NO_FATAL_FAILURE(expectRefusedWithReason(QStringLiteral("a page of 400,000 triangles"), file, raw,
-                                                        "too large"));
-    EXPECT_TRUE(output().contains("The job is too large")) << output().right(3000).toStdString();
+                                                        "more memory than the conversion may use", &job));
+        // The bound of 150,000,000 bytes, in megabytes.
+        EXPECT_TRUE(DocumentPages::jobMessage(cupsd, job).contains("more than its 143 MB"))
+            << DocumentPages::jobMessage(cupsd, job).toStdString();
+    }
+    EXPECT_TRUE(output().contains("The job is too large: drawing a page of it would take more memory"))
+        << output().right(3000).toStdString();
+    EXPECT_FALSE(output().contains("would take more than 64 MB")) << output().right(3000).toStdString();
 }

@@ -999,7 +999,7 @@ TEST(ConverterDrawingStep, APageTooLargeForItsMemoryIsRefusedAsTooLargeNeverStor
         }
         EXPECT_TRUE(out.isEmpty()) << out.left(500).toStdString();
         EXPECT_NE(p.exitCode(), ConverterLimits::kNoRoomExitCode) << err.toStdString();
-        if (p.exitCode() == ConverterLimits::kTooLargeExitCode && err.contains("too large for the memory"))
+        if (p.exitCode() == ConverterLimits::kTooLargeForMemoryExitCode && err.contains("too large for the memory"))
             refusedAsTooLarge = true;
     }
     EXPECT_TRUE(refusedAsTooLarge) << "no bound left the drawing step short of memory";
@@ -1030,7 +1030,7 @@ TEST(ConverterDrawingStep, APageThatGrowsPastTheDrawingStepsMemoryIsRefusedAsToo
             EXPECT_EQ(run.out.count("<path"), kTriangles) << run.err.toStdString();
             continue;
         }
-        EXPECT_EQ(run.code, ConverterLimits::kTooLargeExitCode) << run.err.toStdString();
+        EXPECT_EQ(run.code, ConverterLimits::kTooLargeForMemoryExitCode) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.left(500).toStdString();
         EXPECT_TRUE(run.err.contains("too large for the memory of the drawing step")) << run.err.toStdString();
     }

@@ -40,6 +40,18 @@ def main():
                   and os.path.realpath(link) == os.path.realpath(os.path.join(program_dir, name)),
                   "link %s into the program folder" % name)
 
+        # The print queue's driver, as CUPS's own checker reads it: pages up
+        # to 80 inches a side besides its papers.
+        ppd = os.path.join(dest, "usr/local/share/talvex-laser/talvex-laser.ppd")
+        check(os.path.isfile(ppd), "print queue driver")
+        if os.path.isfile(ppd):
+            checked = subprocess.run(["cupstestppd", "-q", ppd])
+            check(checked.returncode == 0, "print queue driver passes cupstestppd")
+            with open(ppd) as f:
+                text = f.read()
+            check("*MaxMediaWidth: \"5760\"" in text and "*CustomPageSize True:" in text,
+                  "print queue driver takes large pages")
+
         library = os.path.join(program_dir, "MaterialLibrary_Base.db3")
         check(os.path.isfile(library), "material library beside the dashboard")
         if os.path.isfile(library):

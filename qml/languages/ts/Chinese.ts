@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>文件要求印表機將一頁列印超過 %1 份；一項工作最多只接受 %1 份。</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>工作太大：繪製其中一頁所需的記憶體將超過轉換可使用的記憶體。</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

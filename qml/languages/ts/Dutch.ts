@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>Het document vraagt de printer om meer dan %1 exemplaren van een pagina; een opdracht wordt met hoogstens %1 exemplaren aangenomen.</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>De opdracht is te groot: het tekenen van een pagina ervan zou meer geheugen vergen dan de conversie mag gebruiken.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

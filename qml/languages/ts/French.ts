@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>Le document demande à l'imprimante plus de %1 copies d'une page ; une tâche est acceptée avec %1 copies au plus.</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>Le travail est trop volumineux : dessiner une de ses pages demanderait plus de mémoire que la conversion ne peut en utiliser.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

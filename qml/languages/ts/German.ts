@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>Das Dokument verlangt vom Drucker mehr als %1 Kopien einer Seite; ein Auftrag wird mit höchstens %1 Kopien angenommen.</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>Der Auftrag ist zu groß: Das Zeichnen einer seiner Seiten bräuchte mehr Speicher, als die Umwandlung verwenden darf.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

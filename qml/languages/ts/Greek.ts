@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>Το έγγραφο ζητά από τον εκτυπωτή περισσότερα από %1 αντίγραφα μιας σελίδας· μια εργασία γίνεται δεκτή με έως %1 αντίγραφα.</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>Η εργασία είναι πολύ μεγάλη: η σχεδίαση μιας σελίδας της θα απαιτούσε περισσότερη μνήμη από όση μπορεί να χρησιμοποιήσει η μετατροπή.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>Dokumen meminta printer mencetak lebih dari %1 salinan sebuah halaman; sebuah pekerjaan diterima dengan paling banyak %1 salinan.</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>Pekerjaan terlalu besar: menggambar salah satu halamannya akan memerlukan lebih banyak memori daripada yang boleh digunakan konversi.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

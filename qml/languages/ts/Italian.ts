@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>Il documento chiede alla stampante più di %1 copie di una pagina; un lavoro viene accettato con al massimo %1 copie.</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>Il lavoro è troppo grande: disegnarne una pagina richiederebbe più memoria di quanta la conversione possa usarne.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>文書はプリンターに 1 ページにつき %1 部を超える部数を求めています。ジョブは最大 %1 部まで受け付けられます。</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>ジョブが大きすぎます：そのページの描画には、変換が使用できる以上のメモリが必要です。</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

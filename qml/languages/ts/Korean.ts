@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>문서가 프린터에 한 페이지를 %1부보다 많이 요청합니다. 작업은 최대 %1부까지 받습니다.</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>작업이 너무 큽니다: 한 페이지를 그리는 데 변환이 사용할 수 있는 것보다 많은 메모리가 필요합니다.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>O documento pede à impressora mais de %1 cópias de uma página; um trabalho é aceite com no máximo %1 cópias.</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>O trabalho é demasiado grande: desenhar uma das suas páginas exigiria mais memória do que a conversão pode usar.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

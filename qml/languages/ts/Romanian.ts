@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

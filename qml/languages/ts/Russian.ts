@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>Документ запрашивает у принтера более %1 копий страницы; задание принимается не более чем с %1 копиями.</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>Задание слишком велико: для отрисовки одной из его страниц потребовалось бы больше памяти, чем может использовать преобразование.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

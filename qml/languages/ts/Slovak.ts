@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>Dokument žiada od tlačiarne viac ako %1 kópií strany; úloha sa prijíma najviac s %1 kópiami.</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>Úloha je príliš veľká: vykreslenie jej strany by vyžadovalo viac pamäte, než môže prevod použiť.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>El documento pide a la impresora más de %1 copias de una página; un trabajo se acepta con %1 copias como máximo.</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>El trabajo es demasiado grande: dibujar una de sus páginas requeriría más memoria de la que puede usar la conversión.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>Dokumentet begär mer än %1 kopior av en sida från skrivaren; ett jobb tas emot med högst %1 kopior.</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>Jobbet är för stort: att rita en av dess sidor skulle kräva mer minne än konverteringen får använda.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>Belge yazıcıdan bir sayfanın %1 kopyasından fazlasını istiyor; bir iş en fazla %1 kopya ile kabul edilir.</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>İş çok büyük: sayfalarından birini çizmek, dönüştürmenin kullanabileceğinden daha fazla bellek gerektirir.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1262,6 +1262,10 @@
             <source>The document asks the printer for more than %1 copies of a page; a job is taken with at most %1 copies.</source>
             <translation>Tài liệu yêu cầu máy in in hơn %1 bản của một trang; một lệnh in chỉ được nhận với tối đa %1 bản.</translation>
         </message>
+        <message>
+            <source>The job is too large: drawing a page of it would take more memory than the conversion may use.</source>
+            <translation>Công việc quá lớn: vẽ một trang của nó sẽ cần nhiều bộ nhớ hơn mức mà quá trình chuyển đổi được phép dùng.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
