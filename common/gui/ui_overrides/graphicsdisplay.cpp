@@ -1214,6 +1214,13 @@ void GraphicsDisplay::pasteFromClipboard(bool pasteInPlace)
     // takes it out of the list (it holds nothing the job shows then), a redo
     // puts it back.
     emit itemsHaveBeenPasted(items, sourceId);
+    // In the engrave or vector view the copies of the other kind of process
+    // are hidden once their processes are known: chosen again, the choice
+    // keeps the copies shown alone.
+    if (processes && processes->previewType() != PreviewTypes::ViewCombined) {
+        processes->updateNodePainting();
+        info->setSelectedItems(items);
+    }
     if (processes && !hadPastedItems && processes->hasPastedItemsProcess()) {
         auto takenOut = std::make_shared<std::shared_ptr<QmlStructureProcess>>();
         command->setAlongside([processes, takenOut](bool redone) {
