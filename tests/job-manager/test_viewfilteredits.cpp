@@ -11,7 +11,6 @@
 // decoded: the engraving laid over librsvg's rendering of the engraved part
 // as the edit leaves it, and every part's engraved and cut ink where the
 // edit leaves it (the hidden part where it was drawn).
-#include "common/database/processes/qmlprocessmodel.h"
 #include "common/previewtypes.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
@@ -51,19 +50,6 @@ QString processes()
         "page=\"0\"><object id=\"plate\"/></processPage></objects></process>"
         "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects>"
         "<processPage page=\"0\"><object id=\"frame\"/></processPage></objects></process></list>");
-}
-
-// The preview's view radio button of that text clicked.
-void showView(EditAndPrint &m, const char *text, PreviewTypes::Preview_Types shown)
-{
-    auto *model = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
-    ASSERT_TRUE(model);
-    QQuickItem *button = firstItem(m.dialog, [&](QQuickItem *i) {
-        return i->inherits("QQuickRadioButton") && i->property("text").toString() == QLatin1String(text);
-    });
-    ASSERT_TRUE(button) << text;
-    click(button);
-    ASSERT_EVENTUALLY(model->previewType() == shown, 5000) << text;
 }
 
 // Ctrl+A pressed on the display: what it took, framed.
