@@ -397,3 +397,27 @@ TEST_F(ViewThenPrint, AStepUndoneOrAGroupPartedInAViewOfOneKindChoosesOnlyThePar
     };
     runCases(cases, "127.0.0.185");
 }
+
+// In the vector view the chosen frame moved into the engraving's process
+// with the context menu is hidden by the view at once: it is let go, so
+// Delete after it leaves it, and it prints engraved where it was drawn.
+TEST_F(ViewThenPrint, APartMovedIntoAProcessTheViewHidesIsLetGo)
+{
+    const std::vector<Case> cases{
+        {"the frame moved into the engraving's process in the vector view, then Delete", "Vector",
+         PreviewTypes::ViewVectorOnly,
+         [](EditAndPrint &m, Expected &expected) {
+             const QPointF edge(frameBox.right(), frameBox.center().y());
+             ASSERT_NO_FATAL_FAILURE(m.choose(edge));
+             ASSERT_TRUE(chooseInTheContextMenu(m.at(edge).toPoint(), QStringLiteral("Move Items to Process"),
+                                                QStringLiteral("E")))
+                 << "the engraving's process is not offered";
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000)
+                 << "the frame the view hides now is still chosen";
+             m.key(Qt::Key_Delete);
+             expected.engraving += rect(frameBox, "frame", kFrameStyle);
+             expected.parts["frame"] = {frameBox};
+         }},
+    };
+    runCases(cases, "127.0.0.185");
+}

@@ -256,11 +256,22 @@ void GraphicsDisplay::setSvgProgress(double value)
 
 void GraphicsDisplay::registerProcessModel(QmlProcessModel *model)
 {
+    clearProcessModel();
     processModel = model;
+    // Painted anew, the processes may hide a chosen part from the view (moved
+    // into a process of the other kind than the view shows): it is let go,
+    // as the next key would else delete, move or turn it unseen.
+    if (model)
+        connect(model, &QmlProcessModel::requestDisplayUpdate, this, [this] {
+            if (info && info->hasSelectedItems())
+                info->setSelectedItems(info->selectedItemSet());
+        });
 }
 
 void GraphicsDisplay::clearProcessModel()
 {
+    if (processModel)
+        disconnect(processModel, &QmlProcessModel::requestDisplayUpdate, this, nullptr);
     processModel = nullptr;
 }
 
