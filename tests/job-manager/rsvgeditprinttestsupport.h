@@ -4,6 +4,8 @@
 // librsvg's rendering of its drawing share: the stored drawing of a job,
 // the drawing as librsvg draws it, and the print and the dialog's view laid
 // over librsvg's picture. The caller links librsvg and cairo.
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/previewtypes.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/road/burneddots.h"
@@ -177,6 +179,19 @@ inline void expectBurnedShadesAsRendered(const QByteArray &file, const QByteArra
     if (!alike)
         printed.image().save(testArtefactDir(QString::fromLatin1(area)) + '/' + QString::fromLatin1(what).replace(' ', '-')
                              + QStringLiteral("-shades-printed.png"));
+}
+
+// The preview's view radio button of that text clicked.
+inline void showView(EditAndPrint &m, const char *text, PreviewTypes::Preview_Types shown)
+{
+    auto *model = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
+    ASSERT_TRUE(model);
+    QQuickItem *button = firstItem(m.dialog, [&](QQuickItem *i) {
+        return i->inherits("QQuickRadioButton") && i->property("text").toString() == QLatin1String(text);
+    });
+    ASSERT_TRUE(button) << text;
+    click(button);
+    ASSERT_EVENTUALLY(model->previewType() == shown, 5000) << text;
 }
 
 // The job's view grabbed from the window, nothing chosen.

@@ -3,13 +3,14 @@
 // nowhere); what they hide is no part of what the operator takes. Ctrl+A, a
 // click or a band there take only the parts shown, so Delete, the arrow
 // keys or a typed turn leave the hidden ones as they were; a selection made
-// in the combined view is let go when a view hides some of it. Each job printed
+// in the combined view is let go when a view hides some of it; a paste, an
+// undone step or a group parted there chooses only what the view shows of
+// what it puts back (the hidden copies print where they landed). Each job printed
 // at once with the dialog's Quick Print through the dashboard's print queue
 // to a raw listener of the test (127.0.0.184, 127.0.0.185), the print file
 // decoded: the engraving laid over librsvg's rendering of the engraved part
 // as the edit leaves it, and every part's engraved and cut ink where the
 // edit leaves it (the hidden part where it was drawn).
-#include "common/database/processes/qmlprocessmodel.h"
 #include "common/previewtypes.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
@@ -49,19 +50,6 @@ QString processes()
         "page=\"0\"><object id=\"plate\"/></processPage></objects></process>"
         "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects>"
         "<processPage page=\"0\"><object id=\"frame\"/></processPage></objects></process></list>");
-}
-
-// The preview's view radio button of that text clicked.
-void showView(EditAndPrint &m, const char *text, PreviewTypes::Preview_Types shown)
-{
-    auto *model = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
-    ASSERT_TRUE(model);
-    QQuickItem *button = firstItem(m.dialog, [&](QQuickItem *i) {
-        return i->inherits("QQuickRadioButton") && i->property("text").toString() == QLatin1String(text);
-    });
-    ASSERT_TRUE(button) << text;
-    click(button);
-    ASSERT_EVENTUALLY(model->previewType() == shown, 5000) << text;
 }
 
 // Ctrl+A pressed on the display: what it took, framed.
@@ -225,6 +213,210 @@ TEST_F(ViewThenPrint, ClicksBandsAndAnEarlierSelectionTakeNoHiddenPart)
              ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000)
                  << "the selection holds on to the part the view hides";
              m.key(Qt::Key_Delete);
+         }},
+    };
+    runCases(cases, "127.0.0.185");
+}
+
+namespace {
+
+// What Ctrl+A, Ctrl+C and Ctrl+V in the combined view paste (the copy
+// chosen afterwards), undone again: the box the copy of everything lands in
+// (the middle of the view, where the fitted drawing is).
+QRectF whereAPasteLands(EditAndPrint &m)
+{
+    selectAll(m);
+    m.key(Qt::Key_C, Qt::ControlModifier);
+    m.key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.info->property("hasSelectedItems").toBool(); }, 5000))
+        << "nothing was pasted";
+    const QRectF landed = m.info->property("selectionRectInInches").toRectF();
+    m.key(Qt::Key_Z, Qt::ControlModifier);
+    m.deselect();
+    return landed;
+}
+
+// Everything moved down by the arrow keys, out of the way of a paste into
+// the middle of the view: how far.
+QPointF outOfTheWay(EditAndPrint &m, Expected &expected)
+{
+    selectAll(m);
+    const QPointF by = m.nudge(Qt::Key_Down, int(1.6 * m.pixel) + 1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::abs(m.info->property("selectionRectInInches").toRectF().top() - (plateBox.top() + by.y())) < 0.02; },
+        5000))
+        << "nothing moved";
+    for (auto &part : expected.parts)
+        part.second.box.translate(by);
+    m.deselect();
+    return by;
+}
+
+} // namespace
+
+// Everything copied in the combined view and pasted in a view of one kind:
+// the copy of the part that view hides is pasted but not chosen, so Delete,
+// the arrow keys or a typed turn after the paste act on the copy shown alone
+// and the hidden copy prints where it landed. A copy of the hidden part alone
+// leaves nothing chosen.
+TEST_F(ViewThenPrint, APasteInAViewOfOneKindChoosesOnlyTheCopiesShown)
+{
+    // The originals moved out of the way, copied with Ctrl+A and Ctrl+C in
+    // the combined view, that view shown, Ctrl+V: where the originals went,
+    // and where the copies landed.
+    struct Pasted {
+        QPointF moved, by;
+    };
+    const auto copyAllAndPasteIn = [](EditAndPrint &m, const char *view, PreviewTypes::Preview_Types type,
+                                      Expected &expected, Pasted &pasted) {
+        const QRectF landed = whereAPasteLands(m);
+        ASSERT_NEAR(landed.width(), frameBox.right() - plateBox.left(), 0.05);
+        pasted.moved = outOfTheWay(m, expected);
+        selectAll(m);
+        m.key(Qt::Key_C, Qt::ControlModifier);
+        ASSERT_NO_FATAL_FAILURE(showView(m, view, type));
+        m.key(Qt::Key_V, Qt::ControlModifier);
+        pasted.by = landed.topLeft() - plateBox.topLeft();
+        expected.parts["plate copy"] = {plateBox.translated(pasted.by)};
+        expected.parts["frame copy"] = {frameBox.translated(pasted.by), false, true};
+    };
+    const auto chosenIs = [](EditAndPrint &m, const QRectF &box, const char *what) {
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was pasted";
+        QTest::qWait(200);
+        const QRectF chosen = m.info->property("selectionRectInInches").toRectF();
+        EXPECT_NEAR(chosen.left(), box.left(), 0.02) << what;
+        EXPECT_NEAR(chosen.right(), box.right(), 0.02) << what << ": the hidden copy is chosen too";
+    };
+    const std::vector<Case> cases{
+        {"everything pasted in the engrave view and deleted", "Combined", PreviewTypes::ViewCombined,
+         [&](EditAndPrint &m, Expected &expected) {
+             Pasted p;
+             ASSERT_NO_FATAL_FAILURE(copyAllAndPasteIn(m, "Engrave", PreviewTypes::ViewEngraveOnly, expected, p));
+             ASSERT_NO_FATAL_FAILURE(chosenIs(m, plateBox.translated(p.by), "the plate's copy"));
+             m.key(Qt::Key_Delete);
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was deleted";
+             expected.parts.erase("plate copy");
+             expected.engraving = rect(plateBox.translated(p.moved), "plate");
+         }},
+        {"everything pasted in the engrave view and nudged", "Combined", PreviewTypes::ViewCombined,
+         [&](EditAndPrint &m, Expected &expected) {
+             Pasted p;
+             ASSERT_NO_FATAL_FAILURE(copyAllAndPasteIn(m, "Engrave", PreviewTypes::ViewEngraveOnly, expected, p));
+             ASSERT_NO_FATAL_FAILURE(chosenIs(m, plateBox.translated(p.by), "the plate's copy"));
+             const QPointF nudged = m.nudge(Qt::Key_Right, 40);
+             ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(),
+                                      plateBox.topLeft() + p.by + nudged)
+                                       .length()
+                                   < 0.02,
+                               5000)
+                 << "the copy did not move";
+             expected.parts["plate copy"].box.translate(nudged);
+             expected.engraving = rect(plateBox.translated(p.moved), "plate")
+                                  + rect(plateBox.translated(p.by + nudged), "plate copy");
+         }},
+        {"everything pasted in the vector view and turned", "Combined", PreviewTypes::ViewCombined,
+         [&](EditAndPrint &m, Expected &expected) {
+             Pasted p;
+             ASSERT_NO_FATAL_FAILURE(copyAllAndPasteIn(m, "Vector", PreviewTypes::ViewVectorOnly, expected, p));
+             const QRectF frameCopy = frameBox.translated(p.by);
+             ASSERT_NO_FATAL_FAILURE(chosenIs(m, frameCopy, "the frame's copy"));
+             m.type("angleField", 90);
+             ASSERT_EVENTUALLY(
+                 std::abs(std::abs(m.info->property("selectionAngle").toDouble() * 180 / M_PI) - 90) < 0.1, 5000)
+                 << "not turned";
+             expected.parts["frame copy"].box = turnAbout(frameCopy.center(), 90).mapRect(frameCopy);
+             expected.engraving = rect(plateBox.translated(p.moved), "plate")
+                                  + rect(plateBox.translated(p.by), "plate copy");
+         }},
+        {"the cut alone pasted in the engrave view, then Delete and the arrow keys", "Combined",
+         PreviewTypes::ViewCombined,
+         [&](EditAndPrint &m, Expected &expected) {
+             const QRectF landed = whereAPasteLands(m);
+             m.choose({frameBox.right(), frameBox.center().y()});
+             m.key(Qt::Key_C, Qt::ControlModifier);
+             const QPointF moved = outOfTheWay(m, expected);
+             ASSERT_NO_FATAL_FAILURE(showView(m, "Engrave", PreviewTypes::ViewEngraveOnly));
+             m.key(Qt::Key_V, Qt::ControlModifier);
+             QTest::qWait(300);
+             EXPECT_FALSE(m.info->property("hasSelectedItems").toBool()) << "the hidden copy is chosen";
+             m.key(Qt::Key_Delete);
+             for (int i = 0; i < 10; ++i)
+                 m.key(Qt::Key_Right);
+             // Pasted alone, the copy lands with its middle where the copy
+             // of everything had its own.
+             expected.parts["frame copy"] = {
+                 QRectF(landed.center() - QPointF(frameBox.width(), frameBox.height()) / 2, frameBox.size()), false,
+                 true};
+             expected.engraving = rect(plateBox.translated(moved), "plate");
+         }},
+    };
+    runCases(cases, "127.0.0.184");
+}
+
+// A step of the combined view undone, or a group of it parted, in the
+// engrave view chooses what it acts on again: of those, the cut the view
+// hides is not chosen, so Delete after it leaves the cut as drawn.
+TEST_F(ViewThenPrint, AStepUndoneOrAGroupPartedInAViewOfOneKindChoosesOnlyThePartsShown)
+{
+    const auto deleteThePlateAlone = [](EditAndPrint &m, Expected &expected) {
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000) << "nothing chosen";
+        QTest::qWait(200);
+        EXPECT_NEAR(m.info->property("selectionRectInInches").toRectF().right(), plateBox.right(), 0.02)
+            << "the hidden cut is chosen";
+        m.key(Qt::Key_Delete);
+        ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was deleted";
+        expected.engraving.clear();
+        expected.parts.erase("plate");
+    };
+    const std::vector<Case> cases{
+        {"nudged in the combined view, undone in the engrave view, then Delete", "Combined",
+         PreviewTypes::ViewCombined,
+         [&](EditAndPrint &m, Expected &expected) {
+             selectAll(m);
+             m.nudge(Qt::Key_Right, 30);
+             ASSERT_EVENTUALLY(m.info->property("selectionRectInInches").toRectF().left() > plateBox.left() + 0.1,
+                               5000)
+                 << "nothing moved";
+             ASSERT_NO_FATAL_FAILURE(showView(m, "Engrave", PreviewTypes::ViewEngraveOnly));
+             // The nudge undone chooses what it moved again.
+             m.key(Qt::Key_Z, Qt::ControlModifier);
+             ASSERT_NO_FATAL_FAILURE(deleteThePlateAlone(m, expected));
+         }},
+        {"grouped in the combined view, parted in the engrave view, then Delete", "Combined",
+         PreviewTypes::ViewCombined,
+         [&](EditAndPrint &m, Expected &expected) {
+             selectAll(m);
+             m.key(Qt::Key_G, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(m.info->property("canUngroup").toBool(), 5000) << "not grouped";
+             ASSERT_NO_FATAL_FAILURE(showView(m, "Engrave", PreviewTypes::ViewEngraveOnly));
+             m.choose(plateBox.center());
+             m.key(Qt::Key_U, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(!m.info->property("canUngroup").toBool(), 5000) << "not parted";
+             ASSERT_NO_FATAL_FAILURE(deleteThePlateAlone(m, expected));
+         }},
+    };
+    runCases(cases, "127.0.0.185");
+}
+
+// In the vector view the chosen frame moved into the engraving's process
+// with the context menu is hidden by the view at once: it is let go, so
+// Delete after it leaves it, and it prints engraved where it was drawn.
+TEST_F(ViewThenPrint, APartMovedIntoAProcessTheViewHidesIsLetGo)
+{
+    const std::vector<Case> cases{
+        {"the frame moved into the engraving's process in the vector view, then Delete", "Vector",
+         PreviewTypes::ViewVectorOnly,
+         [](EditAndPrint &m, Expected &expected) {
+             const QPointF edge(frameBox.right(), frameBox.center().y());
+             ASSERT_NO_FATAL_FAILURE(m.choose(edge));
+             ASSERT_TRUE(chooseInTheContextMenu(m.at(edge).toPoint(), QStringLiteral("Move Items to Process"),
+                                                QStringLiteral("E")))
+                 << "the engraving's process is not offered";
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000)
+                 << "the frame the view hides now is still chosen";
+             m.key(Qt::Key_Delete);
+             expected.engraving += rect(frameBox, "frame", kFrameStyle);
+             expected.parts["frame"] = {frameBox};
          }},
     };
     runCases(cases, "127.0.0.185");

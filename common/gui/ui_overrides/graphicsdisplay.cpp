@@ -256,11 +256,22 @@ void GraphicsDisplay::setSvgProgress(double value)
 
 void GraphicsDisplay::registerProcessModel(QmlProcessModel *model)
 {
+    clearProcessModel();
     processModel = model;
+    // Painted anew, the processes may hide a chosen part from the view (moved
+    // into a process of the other kind than the view shows): it is let go,
+    // as the next key would else delete, move or turn it unseen.
+    if (model)
+        connect(model, &QmlProcessModel::requestDisplayUpdate, this, [this] {
+            if (info && info->hasSelectedItems())
+                info->setSelectedItems(info->selectedItemSet());
+        });
 }
 
 void GraphicsDisplay::clearProcessModel()
 {
+    if (processModel)
+        disconnect(processModel, &QmlProcessModel::requestDisplayUpdate, this, nullptr);
     processModel = nullptr;
 }
 
@@ -1214,6 +1225,13 @@ void GraphicsDisplay::pasteFromClipboard(bool pasteInPlace)
     // takes it out of the list (it holds nothing the job shows then), a redo
     // puts it back.
     emit itemsHaveBeenPasted(items, sourceId);
+    // In the engrave or vector view the copies of the other kind of process
+    // are hidden once their processes are known: chosen again, the choice
+    // keeps the copies shown alone.
+    if (processes && processes->previewType() != PreviewTypes::ViewCombined) {
+        processes->updateNodePainting();
+        info->setSelectedItems(items);
+    }
     if (processes && !hadPastedItems && processes->hasPastedItemsProcess()) {
         auto takenOut = std::make_shared<std::shared_ptr<QmlStructureProcess>>();
         command->setAlongside([processes, takenOut](bool redone) {

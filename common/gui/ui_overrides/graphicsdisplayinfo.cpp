@@ -361,6 +361,11 @@ void GraphicsDisplayInfo::setSelectedItems(const std::unordered_set<SNode *> &it
         for (auto it = newSet.begin(); it != newSet.end();)
             it = within(*it, shown) || (construction && within(*it, construction)) ? std::next(it) : newSet.erase(it);
     }
+    // Nor is what the view of processes hides: a paste, an undo or an
+    // ungrouping in the engrave or vector view would else choose parts of
+    // the other kind, unseen, for the next key to delete, move or turn.
+    for (auto it = newSet.begin(); it != newSet.end();)
+        it = (*it)->hiddenWholeByView() ? newSet.erase(it) : std::next(it);
     if (newSet == selected)
         return;
     std::unordered_set<SNode *> removed;

@@ -179,8 +179,12 @@ void TransformCommand::apply(bool forward, double angle)
     for (SNode *root : roots)
         root->requestUpdate();
     if (displayInfo) {
-        const bool follow = frameFollowsTranslation() && !selectionRect.isNull();
         displayInfo->setSelectedItems(nodes);
+        // The frame kept for the moved nodes is theirs only while all of
+        // them are chosen again (the engrave or vector view leaves the
+        // other kind out).
+        const bool follow = frameFollowsTranslation() && !selectionRect.isNull()
+                            && displayInfo->selectedItemSet().size() == nodes.size();
         displayInfo->setSelectionAngle(angle);
         if (follow) {
             // A translation moves the measured frame by the same amount.
