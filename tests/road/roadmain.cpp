@@ -31,7 +31,8 @@ namespace {
 // programs' writes beside another program's write lock; 10 the edits of jobs
 // of several pages, the busy shop, the two programs and the big jobs; 11 the
 // temporary jobs kept in the job list while a burst comes in; 12 and 13 the
-// folder deletes and the saves of the long writes; 2 every other file.
+// folder deletes and the saves of the long writes; 14 a job that
+// came in printed and saved while jobs come in on two queues; 2 every other file.
 // Each begins with the road's two first steps (the dashboard started, the
 // shop's machine added), which the others build on. Unset, the whole road
 // runs.
@@ -59,7 +60,7 @@ std::string partOf(const std::string &suite, int index, int count)
         {"EditPagesRoad", RoadPart::Whole, "10"},     {"BusyShopRoad", RoadPart::Whole, "10"},
         {"TwoProgramsRoad", RoadPart::Whole, "10"},   {"BigJobRoad", RoadPart::Whole, "10"},
         {"BurstListRoad", RoadPart::Whole, "11"},     {"FolderDeleteRoad", RoadPart::Whole, "12"},
-        {"ManyPartsSaveRoad", RoadPart::Whole, "13"},
+        {"ManyPartsSaveRoad", RoadPart::Whole, "13"}, {"TwoQueueRoad", RoadPart::Whole, "14"},
     };
     for (const RoadPart &p : parts) {
         const bool first = index < (p.split > 0 ? p.split : count / 2);

@@ -1,9 +1,9 @@
 #pragma once
 
-// Senders printing files with lp into the road's private CUPS queue, each
-// from a thread of its own, a job every `spacingMs`: the request ids the
-// scheduler gave (by the file's base name, the job's title), and what went
-// wrong.
+// Senders printing files with lp into the road's private CUPS queue (or,
+// sender by sender in turn, into the queues given), each from a thread of
+// its own, a job every `spacingMs`: the request ids the scheduler gave (by
+// the file's base name, the job's title), and what went wrong.
 #include "roadshared.h"
 #include "roadsteps.h"
 
@@ -32,17 +32,19 @@ class RoadSenders
 public:
     // `least`: each sender sends at least that many of its files and goes
     // on past them only until stopSending() (all of them when negative).
-    RoadSenders(const std::vector<std::vector<QString>> &files, int spacingMs, int least = -1)
+    RoadSenders(const std::vector<std::vector<QString>> &files, int spacingMs, int least = -1,
+                const QStringList &queues = {QStringLiteral("TalvexLaser")})
     {
         const QString socket = RoadShared::cupsd().socket();
-        for (const std::vector<QString> &list : files)
-            m_threads.emplace_back([this, socket, list, spacingMs, least] {
+        for (size_t s = 0; s < files.size(); ++s)
+            m_threads.emplace_back([this, socket, list = files[s], queue = queues.at(int(s) % queues.size()), spacingMs,
+                                    least] {
                 for (int n = 0; n < int(list.size()); ++n) {
                     if (least >= 0 && n >= least && m_stopped)
                         return;
                     if (n > 0)
                         std::this_thread::sleep_for(std::chrono::milliseconds(spacingMs));
-                    send(socket, list[size_t(n)]);
+                    send(socket, queue, list[size_t(n)]);
                 }
             });
     }
@@ -79,13 +81,13 @@ public:
     }
 
 private:
-    void send(const QString &socket, const QString &file)
+    void send(const QString &socket, const QString &queue, const QString &file)
     {
         QProcess lp;
         lp.setProcessChannelMode(QProcess::MergedChannels);
         const QString title = file.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
-        lp.start(QStringLiteral("lp"), {QStringLiteral("-h"), socket, QStringLiteral("-d"), QStringLiteral("TalvexLaser"),
-                                        QStringLiteral("-t"), title, file});
+        lp.start(QStringLiteral("lp"), {QStringLiteral("-h"), socket, QStringLiteral("-d"), queue, QStringLiteral("-t"), title,
+                                        file});
         const bool done = lp.waitForFinished(60000);
         if (!done) {
             lp.kill();
@@ -181,12 +183,29 @@ inline bool writeSenderFiles(int senders, int each, const QString &prefix,
     return true;
 }
 
-// The jobs of the road's queue that the scheduler completed (lpstat's lines).
-inline QString completedInCups()
+// The jobs of that queue that the scheduler completed (lpstat's lines).
+inline QString completedInQueue(const QString &queue)
 {
     return QString::fromLocal8Bit(RoadShared::cupsd().run(
-        QStringLiteral("lpstat"),
-        {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), QStringLiteral("TalvexLaser")}));
+        QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue}));
+}
+
+// The jobs of the road's queue that the scheduler completed.
+inline QString completedInCups()
+{
+    return completedInQueue(QStringLiteral("TalvexLaser"));
+}
+
+// Another queue into the suite made as the road's own is (the standard
+// PostScript driver, the suite's backend), once; false when the scheduler
+// refused it.
+inline bool addIntakeQueue(const QString &name)
+{
+    return !RoadShared::cupsd()
+                .run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                                                 QStringLiteral("talvex:/"), QStringLiteral("-m"),
+                                                 QStringLiteral("drv:///sample.drv/generic.ppd")})
+                .isNull();
 }
 
 } // namespace RoadIntake

@@ -8,7 +8,8 @@
 // folder. Every job the scheduler completed is stored once and whole (but
 // those the operator deleted), the dragged job is in its folder, and the
 // list the operator sees holds every temporary job stored, as the database
-// holds them, without being read again by hand.
+// holds them, without being read again by hand. A job that came in is
+// printed and saved from its dialog while jobs come in on two queues.
 #include "roadsenders.h"
 #include "roadshared.h"
 #include "roadsteps.h"
@@ -24,6 +25,7 @@
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/privatecupsd.h"
 
 #include <QColor>
@@ -41,6 +43,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -444,6 +447,19 @@ QString sharedSortPlaces()
     return ::testing::AssertionSuccess();
 }
 
+// The job list read again and showing the temporary jobs in their own
+// folder; the list, and the temporary jobs stored by then.
+::testing::AssertionResult theTemporaryJobsListed(JobManagerOperator &op, QmlJobModel **list, std::set<int> *stored)
+{
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    const ::testing::AssertionResult shown = showTheTemporaryJobs(op, QStringLiteral("Temporary Jobs"));
+    *list = lists->jobsModel();
+    for (const QString &id : storedTemporaryJobs())
+        stored->insert(id.toInt());
+    return shown;
+}
+
 } // namespace
 
 // A temporary job opened in the job edit dialog, moved and saved while jobs
@@ -457,13 +473,9 @@ TEST(BurstListRoad, ATemporaryJobEditedWhileJobsComeInIsSavedWithEveryJobInAPlac
     ASSERT_TRUE(writeSenderFiles(2, 8, QStringLiteral("Edited"), twoPageJob, &files));
     JobManagerOperator op;
     op.d.closeAll();
-    ListManager *lists = ListManager::inst();
-    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-    ASSERT_TRUE(showTheTemporaryJobs(op, QStringLiteral("Temporary Jobs")));
-    QmlJobModel *list = lists->jobsModel();
+    QmlJobModel *list = nullptr;
     std::set<int> before;
-    for (const QString &id : storedTemporaryJobs())
-        before.insert(id.toInt());
+    ASSERT_TRUE(theTemporaryJobsListed(op, &list, &before));
 
     RoadSenders senders(files, 400);
     // One of these jobs (the job shown before them is filed as they come).
@@ -508,5 +520,185 @@ TEST(BurstListRoad, ATemporaryJobEditedWhileJobsComeInIsSavedWithEveryJobInAPlac
 
     EXPECT_EQ(sharedSortPlaces().toStdString(), "") << "temporary jobs sharing a place (SortID:IDs)";
     op.shot(QStringLiteral("burst-list-edited"));
+    op.d.closeAll();
+}
+
+namespace {
+
+// A page of a two-page job as it was printed, decoded: the square it
+// engraves stands where the stored page holds it, moved by `shift`.
+void expectPagePrinted(const QByteArray &file, const QByteArray &drawing, int page, const QPointF &shift)
+{
+    ASSERT_FALSE(file.isEmpty()) << "page " << page + 1 << " was not printed";
+    QStringList filled, stroked;
+    pathIds(drawing, &filled, &stroked, page);
+    ASSERT_FALSE(filled.isEmpty()) << "page " << page + 1 << " holds no square";
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0) << "page " << page + 1 << " engraves nothing";
+    expectSameBox("engraved", p.engraved, drawingBounds(drawing, filled).translated(shift), 1.5);
+}
+
+// Both pages of the job's next print as the machine got them, decoded;
+// page 1 moved by `shift`.
+void expectBothPagesPrinted(const QString &name, const QByteArray &drawing, const QPointF &shift, size_t sent,
+                            int logged, const std::function<void()> &click)
+{
+    click();
+    const std::vector<QByteArray> files = printOf(name, sent, logged, 2);
+    ASSERT_EQ(files.size(), 2u) << "print files of " << name.toStdString() << "; the dashboard said:\n"
+                                << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(QStringLiteral("%1, page %2").arg(name).arg(page + 1).toStdString());
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1-page%2.prn").arg(name).arg(page + 1));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(files[size_t(page)]);
+        ASSERT_NO_FATAL_FAILURE(expectPagePrinted(files[size_t(page)], drawing, page, page == 0 ? shift : QPointF()));
+    }
+}
+
+QString nameOf(int jobId)
+{
+    return sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(jobId));
+}
+
+} // namespace
+
+// A job that came in, opened from the temporary jobs of the list, moved and
+// printed with the dialog's Quick Print while jobs keep coming in on two
+// queues, moved again under the open dialog and saved: the machine gets the
+// first move (decoded, both pages), the job is stored once with the second;
+// another job that came in, printed from the list meanwhile, reaches the
+// machine as stored; every job the scheduler completed on either queue is
+// stored once and whole, and the list shows the temporary jobs as stored.
+TEST(TwoQueueRoad, AJobThatCameInPrintedAndSavedFromItsDialogWhileJobsComeInOnTwoQueuesIsStoredOnceAsSaved)
+{
+    ASSERT_TRUE(theShopIsOpen());
+    const QStringList queues{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexLaser2")};
+    ASSERT_TRUE(addIntakeQueue(queues[1])) << RoadShared::cupsd().error().toStdString();
+    constexpr int kLeast = 14, kAtMost = 24;
+    std::vector<std::vector<QString>> files;
+    ASSERT_TRUE(writeSenderFiles(2, kAtMost, QStringLiteral("Queued"), twoPageJob, &files));
+    JobManagerOperator op;
+    op.d.closeAll();
+    CloseAfterPrint closeAfterPrint;
+    ASSERT_TRUE(closeAfterPrint.set(false));
+    LogCapture log;
+    QmlJobModel *list = nullptr;
+    std::set<int> before;
+    ASSERT_TRUE(theTemporaryJobsListed(op, &list, &before));
+
+    const int logged = RoadShared::dashboardOutput().size();
+    RoadSenders senders(files, 300, kLeast, queues);
+    // One of the jobs that came in, opened, moved and printed from its
+    // dialog, which stays open.
+    int id = 0;
+    while ((id = aListedTemporaryJob(op, list, before)) > 0 && !nameOf(id).startsWith(QLatin1String("Queued-")))
+        before.insert(id);
+    ASSERT_GT(id, 0) << "no job that came in is listed among the temporary jobs";
+    const QString name = nameOf(id);
+    const QByteArray drawing = savedDrawing(id);
+    QStringList filled, stroked;
+    pathIds(drawing, &filled, &stroked, 0);
+    const QStringList paths = filled + stroked;
+    ASSERT_FALSE(paths.isEmpty()) << drawing.left(1500).toStdString();
+    OpenedEditor editor;
+    ASSERT_TRUE(editFromTheList(op, list, id, editor));
+    QRectF box;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &box));
+    const QPointF shift((5.0 - box.center().x()) * 72.0, 0);
+    ASSERT_NO_FATAL_FAILURE(expectBothPagesPrinted(name, drawing, shift, RoadShared::received().size(),
+                                                   RoadShared::dashboardOutput().size(),
+                                                   [&] { ASSERT_TRUE(clickQuickPrint(op, editor)); }));
+    op.shot(QStringLiteral("two-queues-printed"));
+
+    // Jobs come in under the open dialog; moved again and saved, the job
+    // is stored once, with the second move.
+    const int filedBefore = storedTemporaryJobs().size();
+    ASSERT_EVENTUALLY(storedTemporaryJobs().size() >= filedBefore + 3, 60000) << "no job came in under the dialog";
+    ASSERT_TRUE(moveAllAcross(op, editor, 3.0, &box));
+    const QPointF saved((3.0 - box.center().x()) * 72.0, 0);
+    const int told = log.count(QStringLiteral("Message answered automatically"));
+    ASSERT_TRUE(saveAndClose(op));
+    const auto storedWithTheEdit = [&] {
+        return storedCount(name) == 1
+               && sameRect(drawingBounds(drawingOf(name), paths), drawingBounds(drawing, paths).translated(shift + saved), 1.0);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(storedWithTheEdit, 20000))
+        << "the save is not stored: " << storedCount(name) << " stored, at "
+        << inches(drawingBounds(drawingOf(name), paths)) << "; told: "
+        << log.count(QStringLiteral("Message answered automatically")) - told;
+    op.shot(QStringLiteral("two-queues-saved"));
+    op.d.closeAll();
+
+    // Another job that came in, printed from the list while jobs still come
+    // in: the machine gets it as stored. (The list followed the saved job
+    // to where it was filed.)
+    ASSERT_TRUE(showTheTemporaryJobs(op, QStringLiteral("Temporary Jobs")));
+    std::set<int> but = before;
+    but.insert(id);
+    int other = 0;
+    while ((other = aListedTemporaryJob(op, list, but)) > 0 && !nameOf(other).startsWith(QLatin1String("Queued-")))
+        but.insert(other);
+    ASSERT_GT(other, 0) << "no other job that came in is listed";
+    const QString otherName = nameOf(other);
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_TRUE(listQuickPrintFor(op, list, other, &quickPrint));
+    ASSERT_NO_FATAL_FAILURE(expectBothPagesPrinted(otherName, savedDrawing(other), QPointF(), RoadShared::received().size(),
+                                                   RoadShared::dashboardOutput().size(),
+                                                   [&] { op.d.click(RoadShared::standingStill(quickPrint)); }));
+    const bool overlapped = senders.stopSending(size_t(2 * kAtMost));
+    senders.wait();
+    EXPECT_TRUE(senders.problems().isEmpty()) << senders.problems().join(QLatin1Char('\n')).toStdString();
+
+    // Every job the scheduler completed on either queue is stored once and
+    // whole; printed ones may have been let go.
+    const std::map<QString, QString> requests = senders.requests();
+    EXPECT_GE(requests.size(), size_t(2 * kLeast));
+    const auto done = [&] { return completedInQueue(queues[0]) + completedInQueue(queues[1]); };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QString completed = done();
+            for (const auto &[title, request] : requests)
+                if (!completed.contains(request + QLatin1Char(' ')))
+                    return false;
+            return true;
+        },
+        240000))
+        << done().toStdString();
+    // The one printed from the list stays among the temporary jobs and,
+    // printed, goes once twenty newer ones are there.
+    const auto mayHaveGone = [&](const QString &title) {
+        return title == otherName && storedTemporaryJobs().size() >= 20;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto &[title, request] : requests)
+                if (!mayHaveGone(title) && storedCount(title) < 1)
+                    return false;
+            return true;
+        },
+        180000));
+    QTest::qWait(2000); // a job stored twice would be now
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/two-queues-dashboard.log"));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(RoadShared::dashboardOutput().mid(logged));
+    const QString completed = done();
+    for (const auto &[title, request] : requests) {
+        if (!completed.contains(request + QLatin1Char(' ')))
+            continue;
+        SCOPED_TRACE(title.toStdString());
+        if (mayHaveGone(title) && storedCount(title) == 0)
+            continue;
+        EXPECT_EQ(storedCount(title), 1) << "stored so many times";
+        EXPECT_EQ(pathsPerPage(drawingOf(title)), (std::vector<int>{1, 1})) << "paths per page";
+    }
+    // The list left as it is: the temporary jobs as stored.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listedIds(list) == storedTemporaryJobs(); }, 30000))
+        << "listed: " << listedIds(list).join(QLatin1Char(' ')).toStdString()
+        << "\nstored: " << storedTemporaryJobs().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(sql(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+    op.shot(QStringLiteral("two-queues-after"));
+    ::testing::Test::RecordProperty("operatorOverlappedSenders", overlapped ? 1 : 0);
     op.d.closeAll();
 }
