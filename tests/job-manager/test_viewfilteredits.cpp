@@ -7,7 +7,7 @@
 // undone step or a group parted there chooses only what the view shows of
 // what it puts back (the hidden copies print where they landed). Each job printed
 // at once with the dialog's Quick Print through the dashboard's print queue
-// to a raw listener of the test (127.0.0.184, 127.0.0.185), the print file
+// to a raw listener of the test (127.0.0.184 to 127.0.0.186), the print file
 // decoded: the engraving laid over librsvg's rendering of the engraved part
 // as the edit leaves it, and every part's engraved and cut ink where the
 // edit leaves it (the hidden part where it was drawn).
@@ -420,4 +420,42 @@ TEST_F(ViewThenPrint, APartMovedIntoAProcessTheViewHidesIsLetGo)
          }},
     };
     runCases(cases, "127.0.0.185");
+}
+
+// A filled part without an outline gives a cut process nothing to cut: the
+// filled plate chosen in the combined view (or the engrave view) and moved
+// into the frame's cut process with the context menu stays in its engraving
+// process, so it is still shown and engraved where it was drawn, and Ctrl+A
+// in the combined view takes it with the frame (moved, it had vanished from
+// the view and from the print, out of the operator's reach).
+TEST_F(ViewThenPrint, AFilledPartWithoutOutlineMovedIntoTheCutProcessStaysEngraved)
+{
+    const auto moveThePlateIntoTheCut = [](EditAndPrint &m) {
+        ASSERT_NO_FATAL_FAILURE(m.choose(plateBox.center()));
+        ASSERT_TRUE(chooseInTheContextMenu(m.at(plateBox.center()).toPoint(), QStringLiteral("Move Items to Process"),
+                                           QStringLiteral("V")))
+            << "the cut process is not offered";
+        QTest::qWait(300);
+        EXPECT_TRUE(m.info->property("hasSelectedItems").toBool()) << "the plate was let go";
+        EXPECT_NEAR(m.info->property("selectionRectInInches").toRectF().left(), plateBox.left(), 0.02)
+            << "the chosen plate vanished from the view";
+    };
+    const std::vector<Case> cases{
+        {"the plate moved into the cut process in the combined view", "Combined", PreviewTypes::ViewCombined,
+         [&](EditAndPrint &m, Expected &) {
+             ASSERT_NO_FATAL_FAILURE(moveThePlateIntoTheCut(m));
+             ASSERT_NO_FATAL_FAILURE(m.deselect());
+             ASSERT_NO_FATAL_FAILURE(showView(m, "Engrave", PreviewTypes::ViewEngraveOnly));
+             expectShownAsRendered(m, page(rect(plateBox, "plate")), "the plate moved, the engrave view",
+                                   {plateBox, frameBox}, kViews);
+         }},
+        {"the plate moved into the cut process in the engrave view", "Engrave", PreviewTypes::ViewEngraveOnly,
+         [&](EditAndPrint &m, Expected &) {
+             ASSERT_NO_FATAL_FAILURE(moveThePlateIntoTheCut(m));
+             ASSERT_NO_FATAL_FAILURE(m.deselect());
+             expectShownAsRendered(m, page(rect(plateBox, "plate")), "the plate moved, the engrave view",
+                                   {plateBox, frameBox}, kViews);
+         }},
+    };
+    runCases(cases, "127.0.0.186");
 }

@@ -2,11 +2,25 @@
 
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
+#include "common/processtypes.h"
+#include "common/svg/nodes/nodebasics.h"
 #include "common/svg/nodes/snode.h"
 #include "common/svg/svgdoc.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+
+namespace {
+
+// A cut process cuts along outlines alone: a part without one (a fill, an
+// image) would print nothing there and, shown as the cut, vanish from the
+// view out of the operator's reach.
+bool hasCutOutline(const SNode *node)
+{
+    return Nodes::penIsVisible(Nodes::getPen(node, QPen(Qt::NoPen)));
+}
+
+} // namespace
 
 ProcessCommandMoveItems::ProcessCommandMoveItems(const ZUndo::CommandId &id, std::shared_ptr<QmlProcessModel> model,
                                                  std::shared_ptr<SvgDoc> doc, int target,
@@ -26,9 +40,7 @@ ProcessCommandMoveItems::ProcessCommandMoveItems(const ZUndo::CommandId &id, std
     // Items that are in the target process already, and in no other, stay
     // as they are: that is no step (pushed, it would drop the steps undone
     // before it).
-    std::set<SNode *> normal, white;
-    for (SNode *item : items)
-        SNode::allGraphicsNodes(normal, white, separateWhiteNodes, item);
+    const std::set<SNode *> normal = nodesToMove();
     const auto list = processes(processModel);
     bool changes = false;
     for (size_t i = 0; i < list.size() && !changes; ++i) {
@@ -47,9 +59,7 @@ void ProcessCommandMoveItems::doRedo()
 {
     if (!processModel->isValidIndex(processIndex))
         return;
-    std::set<SNode *> normal, white;
-    for (SNode *item : items)
-        SNode::allGraphicsNodes(normal, white, separateWhiteNodes, item);
+    const std::set<SNode *> normal = nodesToMove();
     // Taken from every process that holds them: a part two processes print
     // (engraved by one, cut by another) names only the later of them as its
     // process, and given to that one it stayed in the other as well.
@@ -64,4 +74,17 @@ void ProcessCommandMoveItems::doRedo()
         target->setSvgNodes(page, set);
     }
     processModel->endProcessListChange();
+}
+
+std::set<SNode *> ProcessCommandMoveItems::nodesToMove() const
+{
+    std::set<SNode *> normal, white;
+    for (SNode *item : items)
+        SNode::allGraphicsNodes(normal, white, separateWhiteNodes, item);
+    // What a cut process has nothing to cut of stays where it is printed.
+    const auto target = processes(processModel)[size_t(processIndex)];
+    if (target->get(QStringLiteral("processType")).toInt() == int(ProcessTypes::Type::ProcessVector))
+        for (auto it = normal.begin(); it != normal.end();)
+            it = hasCutOutline(*it) ? std::next(it) : normal.erase(it);
+    return normal;
 }

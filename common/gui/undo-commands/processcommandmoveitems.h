@@ -2,6 +2,7 @@
 
 #include "common/gui/undo-commands/processcommand.h"
 
+#include <set>
 #include <unordered_set>
 
 // Moves the drawable nodes of items to another process.
@@ -17,5 +18,8 @@ protected:
     void doRedo() override;
 
 private:
+    // The drawable nodes of the items that the target process prints.
+    std::set<SNode *> nodesToMove() const;
+
     std::unordered_set<SNode *> items;
 };
