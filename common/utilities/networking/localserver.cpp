@@ -243,10 +243,10 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
             tellShortOfDescriptors();
             return;
         }
-        const bool sentAsItCame = m_commandType == 1 && hasSentAlready(socketDescriptor);
+        const bool sentAsItCame = hasSentAlready(socketDescriptor);
         if (!m_clientSlots.tryAcquire()
-            && !handOverSilentClientSlot(sentAsItCame,
-                                         sentAsItCame && broughtItsBusiness(socketDescriptor, m_byteOrder))) {
+            && !handOverSilentClientSlot(sentAsItCame, m_commandType == 1 && sentAsItCame
+                                                           && broughtItsBusiness(socketDescriptor, m_byteOrder))) {
             qDebug() << "Local Server Out of sockets";
             if (slotComesFreeSoon())
                 tellToLinkAgain(socketDescriptor);
@@ -581,8 +581,14 @@ bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBr
         // shown neither for the proving time gives its slot up to a
         // newcomer. Held for the whole interval, such holders kept the job
         // manager out as it started, and it ended with the link error.
+        // A newcomer whose bytes came with its connection, as a program's
+        // link sends its command (or the one it kept while turned away) as it
+        // connects, takes the slot of one that never spoke for a quarter of
+        // that: connections opened as fast as they were closed again, each
+        // at about the proving time, kept a job manager started meanwhile out
+        // for its whole link time.
         if (anyNeverSpoke)
-            needed = qMin<qint64>(interval, kProvingTime);
+            needed = qMin<qint64>(interval, newcomerHasSent ? kProvingTime / 4 : kProvingTime);
         // The one that came last goes: the links made first (the job
         // manager's, made as it started) stand longest against a run of
         // clients that came after them. Of those that never spoke, the last
