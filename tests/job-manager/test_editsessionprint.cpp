@@ -8,8 +8,15 @@
 // print queue to a raw listener of the test (127.0.0.178): the print file
 // decoded and laid over librsvg's rendering of the stored drawing, and the
 // dialog's view held against the same picture; at the end the job is
-// closed, opened again and printed, the print file as before.
+// closed, opened again and printed, the print file as before. Each step is
+// also held against where the test itself expects the parts to be once it
+// is made (the chosen ones moved by the arrows' distance, mirrored about
+// their frame's middle, turned as one piece by the typed angle, copied,
+// gone, the others left; an undo or redo bringing back the places the scene
+// had at that point of its history), so that an edit lost from the editor
+// and from the save alike shows too.
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
+#include "common/gui/undo-commands/undoredomanager.h"
 #include "common/previewtypes.h"
 #include "common/svg/nodes/snode.h"
 #include "common/svg/svgdoc.h"
@@ -22,6 +29,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <unordered_set>
@@ -79,6 +88,122 @@ std::vector<QPointF> partMiddles(EditAndPrint &m)
     return middles;
 }
 
+// The middles of the drawn parts the scene holds on the shown page, not
+// deleted, in inches, groups opened down to their parts: those of the
+// chosen items, of the others, or all of them.
+enum class Whose { All, Chosen, Others };
+
+void collectPlaces(SNode *node, const QTransform &above, bool chosenAbove,
+                   const std::unordered_set<SNode *> &chosenItems, Whose whose, double perInch,
+                   std::vector<QPointF> &places)
+{
+    if (!node || node->isDeleted())
+        return;
+    const bool isChosen = chosenAbove || chosenItems.count(node) > 0;
+    const QTransform t = node->localTransform() * above;
+    const std::vector<SNode *> children = node->getChildren();
+    if (!children.empty()) {
+        for (SNode *child : children)
+            collectPlaces(child, t, isChosen, chosenItems, whose, perInch, places);
+        return;
+    }
+    const QRectF box = node->totalBoundingRect();
+    if (box.isNull() || (whose == Whose::Chosen && !isChosen) || (whose == Whose::Others && isChosen))
+        return;
+    places.push_back(t.map(box.center()) / perInch);
+}
+
+std::vector<QPointF> partPlaces(EditAndPrint &m, Whose whose = Whose::All)
+{
+    std::vector<QPointF> places;
+    auto *info = qobject_cast<GraphicsDisplayInfo *>(m.info);
+    if (!info || !info->svgDoc())
+        return places;
+    const double perInch = m.info->property("resolution").toDouble();
+    const std::unordered_set<SNode *> chosenItems = info->selectedItemSet();
+    if (SNode *page = info->svgDoc()->page(-1))
+        for (SNode *child : page->getChildren())
+            collectPlaces(child, QTransform(), false, chosenItems, whose, perInch, places);
+    return places;
+}
+
+std::vector<QPointF> shifted(std::vector<QPointF> places, const QPointF &by)
+{
+    for (QPointF &p : places)
+        p += by;
+    return places;
+}
+
+std::vector<QPointF> joined(std::vector<QPointF> a, const std::vector<QPointF> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Whether every place of `part` has a place of `whole` of its own within
+// `tolerance` inches (so `whole` holds `part`), and, when `exactly`, nothing
+// of `whole` is left over.
+bool holds(const std::vector<QPointF> &whole, const std::vector<QPointF> &part, bool exactly,
+           double tolerance = 0.03)
+{
+    if (exactly ? whole.size() != part.size() : whole.size() < part.size())
+        return false;
+    std::vector<bool> taken(whole.size(), false);
+    for (const QPointF &p : part) {
+        size_t best = whole.size();
+        double nearest = tolerance;
+        for (size_t i = 0; i < whole.size(); ++i)
+            if (!taken[i] && QLineF(p, whole[i]).length() <= nearest) {
+                nearest = QLineF(p, whole[i]).length();
+                best = i;
+            }
+        if (best == whole.size())
+            return false;
+        taken[best] = true;
+    }
+    return true;
+}
+
+std::string listed(const std::vector<QPointF> &places)
+{
+    std::string all;
+    for (const QPointF &p : places)
+        all += "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ") ";
+    return all;
+}
+
+// The places turned by `degrees` about `about`, against the clock on the
+// page as the angle field turns them.
+std::vector<QPointF> turned(std::vector<QPointF> places, const QPointF &about, double degrees)
+{
+    const QTransform t = QTransform::fromTranslate(about.x(), about.y()).rotate(-degrees).translate(-about.x(), -about.y());
+    for (QPointF &p : places)
+        p = t.map(p);
+    return places;
+}
+
+// The point about which a turn by `degrees` (as `turned` turns) takes
+// `from` to `to`; `from` itself for no turn.
+QPointF turningPoint(const QPointF &from, const QPointF &to, double degrees)
+{
+    const QTransform r = QTransform().rotate(-degrees);
+    const QPointF rhs = to - r.map(from);
+    // (I - R) c = rhs, R = [[m11, m21], [m12, m22]] acting on columns.
+    const double a = 1 - r.m11(), b = -r.m21(), c = -r.m12(), d = 1 - r.m22();
+    const double det = a * d - b * c;
+    if (std::abs(det) < 1e-9)
+        return from;
+    return QPointF((rhs.x() * d - b * rhs.y()) / det, (a * rhs.y() - c * rhs.x()) / det);
+}
+
+// The places mirrored across the line through `about`, upright or level.
+std::vector<QPointF> mirrored(std::vector<QPointF> places, const QPointF &about, bool across)
+{
+    for (QPointF &p : places)
+        p = across ? QPointF(2 * about.x() - p.x(), p.y()) : QPointF(p.x(), 2 * about.y() - p.y());
+    return places;
+}
+
 QRectF chosenFrame(EditAndPrint &m)
 {
     return m.info->property("selectionRectInInches").toRectF();
@@ -105,29 +230,92 @@ QRectF inView(EditAndPrint &m)
 }
 
 // The chosen parts moved by arrow keys toward the middle of the page (so
-// that they stay on it), `presses` of them.
-void nudgeInward(EditAndPrint &m, int presses, bool across)
+// that they stay on it), `presses` of them; how far, in inches.
+QPointF nudgeInward(EditAndPrint &m, int presses, bool across)
 {
     const QPointF c = chosenFrame(m).center();
     const Qt::Key key = across ? (c.x() > 4.5 ? Qt::Key_Left : Qt::Key_Right) : (c.y() > 3.5 ? Qt::Key_Up : Qt::Key_Down);
-    m.nudge(key, presses);
+    return m.nudge(key, presses);
 }
+
+// What a step is to leave of the parts' places, given the places after it.
+using Expected = std::function<bool(const std::vector<QPointF> &)>;
 
 struct Session {
     EditAndPrint &m;
     std::mt19937 random;
     int printed = 0;
     std::vector<std::string> steps; // made so far, for the trace
+    // The parts' places the scene had at each point of its undo history the
+    // session reached, by the position of the undo stack.
+    std::map<int, std::vector<QPointF>> history;
 
     int below(int n)
     {
         return int(random() % unsigned(n));
     }
 
-    // One step drawn at random and made.
+    static int undoPosition()
+    {
+        return UndoRedoManager::inst().index();
+    }
+
+    // The places now the ones of this point of the history; what follows it
+    // is no longer reached by a redo once a new step is made.
+    void remember(bool newStep)
+    {
+        const int at = undoPosition();
+        if (newStep)
+            history.erase(history.upper_bound(at), history.end());
+        history[at] = partPlaces(m);
+    }
+
+    // The step just made left the parts as `expected` has them (the scene
+    // given a moment to settle).
+    void expectPlaces(const std::vector<QPointF> &before, const Expected &expected)
+    {
+        std::vector<QPointF> after;
+        const bool met = QTest::qWaitFor([&] { return expected(after = partPlaces(m)); }, 2000);
+        EXPECT_TRUE(met) << "the parts are not where the step puts them, after " << trace() << "\n  before: "
+                         << listed(before) << "\n  after:  " << listed(after);
+    }
+
+    // Ctrl+Z or Ctrl+Shift+Z: the parts back where they stood at the point
+    // of the history it goes to, where the session was there before.
+    void undoOrRedo(bool redo)
+    {
+        const std::vector<QPointF> before = partPlaces(m);
+        if (redo)
+            m.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            m.key(Qt::Key_Z, Qt::ControlModifier);
+        QTest::qWait(50);
+        const auto known = history.find(undoPosition());
+        if (known != history.end()) {
+            const std::vector<QPointF> then = known->second;
+            expectPlaces(before, [then](const std::vector<QPointF> &now) { return holds(now, then, true); });
+        }
+        remember(false);
+    }
+
+    // One step drawn at random and made, and held against where it puts
+    // the parts.
     void step()
     {
         const bool any = chosen(m);
+        const std::vector<QPointF> before = partPlaces(m), mine = partPlaces(m, Whose::Chosen),
+                                   others = partPlaces(m, Whose::Others);
+        const QRectF frame = any ? chosenFrame(m) : QRectF();
+        // The choice's turn (radians, as the scene keeps it) and the angle
+        // the field shows for it (degrees, the other way round).
+        const double angleBefore = m.info->property("selectionAngle").toDouble();
+        const double shownBefore = -angleBefore * 180 / M_PI;
+        const auto unchanged = [before](const std::vector<QPointF> &now) { return holds(now, before, true); };
+        // The others where they were, as many parts as before.
+        const auto othersKept = [others, before](const std::vector<QPointF> &now) {
+            return now.size() == before.size() && holds(now, others, false);
+        };
+        Expected expected;
         const int kind = below(16);
         switch (kind) {
         case 0:
@@ -140,47 +328,75 @@ struct Session {
             m.deselect();
             QTest::mouseClick(window().view(), Qt::LeftButton, Qt::NoModifier, m.at(at).toPoint());
             QTest::qWait(50);
-            return;
+            expected = unchanged;
+            break;
         }
         case 2:
             steps.push_back("Ctrl+A");
             m.key(Qt::Key_A, Qt::ControlModifier);
-            return;
+            expected = unchanged;
+            break;
         case 3:
-        case 4:
+        case 4: {
             if (!any)
                 return;
             steps.push_back("arrow keys");
-            nudgeInward(m, 5 + below(40), below(2) == 0);
-            return;
+            const QPointF by = nudgeInward(m, 5 + below(40), below(2) == 0);
+            const std::vector<QPointF> moved = joined(others, shifted(mine, by));
+            expected = [moved](const std::vector<QPointF> &now) { return holds(now, moved, true); };
+            break;
+        }
         case 5: {
             if (!any)
                 return;
             const double angle = 10 + below(70);
-            steps.push_back("a typed turn of " + std::to_string(angle));
+            steps.push_back("a typed turn of " + std::to_string(angle) + " from " + std::to_string(shownBefore));
             m.type("angleField", angle);
-            return;
+            const double by = std::remainder(angle - shownBefore, 360.0);
+            if (std::abs(angleBefore) < 1e-3) {
+                const std::vector<QPointF> moved = joined(others, turned(mine, frame.center(), by));
+                expected = [moved](const std::vector<QPointF> &now) { return holds(now, moved, true); };
+                break;
+            }
+            // A choice turned before: turned on by the difference as one
+            // piece, about the point that takes the middle of its parts where
+            // they now have it.
+            expected = [this, others, mine, by](const std::vector<QPointF> &now) {
+                const std::vector<QPointF> turnedNow = partPlaces(m, Whose::Chosen);
+                if (turnedNow.size() != mine.size() || mine.empty())
+                    return false;
+                QPointF was, is;
+                for (size_t i = 0; i < mine.size(); ++i) {
+                    was += mine[i] / double(mine.size());
+                    is += turnedNow[i] / double(mine.size());
+                }
+                const QPointF about = turningPoint(was, is, by);
+                return holds(now, joined(others, turned(mine, about, by)), true);
+            };
+            break;
         }
         case 6: {
             if (!any)
                 return;
-            const QRectF frame = chosenFrame(m);
             const double width = std::clamp(frame.width() * (0.7 + 0.06 * below(10)), 0.2, 3.0);
             steps.push_back("a typed width of " + std::to_string(width));
             m.type("widthField", width);
-            return;
+            expected = [this, othersKept, width](const std::vector<QPointF> &now) {
+                return othersKept(now) && std::abs(chosenFrame(m).width() - width) < 0.01;
+            };
+            break;
         }
         case 7: {
-            if (!any || std::abs(m.info->property("selectionAngle").toDouble()) > 1e-3)
+            if (!any || std::abs(angleBefore) > 1e-3)
                 return;
             // The bottom right handle, just outside the frame's corner.
-            const QRectF frame = chosenFrame(m);
             const QPointF grip = frame.bottomRight() + QPointF(10, 10) / m.pixel;
             const QPoint by(below(41) - 20, below(41) - 20);
             steps.push_back("the bottom right handle dragged by " + std::to_string(by.x()) + ", "
                             + std::to_string(by.y()) + " pixels");
             drag(m.at(grip).toPoint(), by);
-            return;
+            expected = othersKept;
+            break;
         }
         case 8: {
             if (!any)
@@ -188,53 +404,79 @@ struct Session {
             const bool across = below(2) == 0;
             steps.push_back(across ? "mirrored across" : "mirrored up and down");
             clickWhereDrawn(named(across ? "flipHorizontalButton" : "flipVerticalButton", m.dialog));
-            return;
+            if (std::abs(angleBefore) > 1e-3) {
+                expected = othersKept;
+                break;
+            }
+            const std::vector<QPointF> moved = joined(others, mirrored(mine, frame.center(), across));
+            expected = [moved](const std::vector<QPointF> &now) { return holds(now, moved, true); };
+            break;
         }
         case 9:
             steps.push_back("Ctrl+G");
             m.key(Qt::Key_G, Qt::ControlModifier);
-            return;
+            expected = unchanged;
+            break;
         case 10:
             steps.push_back("Ctrl+U");
             m.key(Qt::Key_U, Qt::ControlModifier);
-            return;
-        case 11:
+            expected = unchanged;
+            break;
+        case 11: {
             if (!any)
                 return;
             steps.push_back(below(2) ? "Ctrl+C, Ctrl+V and arrow keys" : "Ctrl+D and arrow keys");
-            if (steps.back()[5] == 'C') {
+            const bool pasted = steps.back()[5] == 'C';
+            if (pasted) {
                 m.key(Qt::Key_C, Qt::ControlModifier);
                 m.key(Qt::Key_V, Qt::ControlModifier);
             } else {
                 m.key(Qt::Key_D, Qt::ControlModifier);
             }
             QTest::qWait(50);
+            QPointF by;
             if (chosen(m))
-                nudgeInward(m, 20 + below(30), below(2) == 0);
-            return;
+                by = nudgeInward(m, 20 + below(30), below(2) == 0);
+            if (pasted) {
+                // Pasted into the middle of the view: the originals stay, the
+                // copies come beside them.
+                const size_t copies = mine.size();
+                expected = [before, copies](const std::vector<QPointF> &now) {
+                    return now.size() == before.size() + copies && holds(now, before, false);
+                };
+            } else {
+                const std::vector<QPointF> withCopies = joined(before, shifted(mine, by));
+                expected = [withCopies](const std::vector<QPointF> &now) { return holds(now, withCopies, true); };
+            }
+            break;
+        }
         case 12:
             // Four parts at least are left to print.
             if (!any || qobject_cast<GraphicsDisplayInfo *>(m.info)->selectedItemSet().size() + 4 > partMiddles(m).size())
                 return;
             steps.push_back("Delete");
             m.key(Qt::Key_Delete);
-            return;
+            expected = [others](const std::vector<QPointF> &now) { return holds(now, others, true); };
+            break;
         case 13:
             steps.push_back("Ctrl+Z");
-            m.key(Qt::Key_Z, Qt::ControlModifier);
+            undoOrRedo(false);
             return;
         case 14:
             steps.push_back("Ctrl+Shift+Z");
-            m.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            undoOrRedo(true);
             return;
         default: {
             const bool engrave = below(2) == 0;
             steps.push_back(engrave ? "the engrave view" : "the combined view");
             showView(m, engrave ? "Engrave" : "Combined",
                      engrave ? PreviewTypes::ViewEngraveOnly : PreviewTypes::ViewCombined);
-            return;
+            expected = unchanged;
+            break;
         }
         }
+        expectPlaces(before, expected);
+        remember(true);
     }
 
     // A step that took a part off the page (a turn or a mirror of a wide
@@ -248,8 +490,7 @@ struct Session {
             if (!off)
                 return;
             steps.push_back("Ctrl+Z, a part off the page");
-            m.key(Qt::Key_Z, Qt::ControlModifier);
-            QTest::qWait(50);
+            undoOrRedo(false);
         }
     }
 
@@ -262,12 +503,18 @@ struct Session {
     }
 
     // Saved, printed at once, and the print and the view held against the
-    // stored drawing as librsvg draws it; the print file.
+    // stored drawing as librsvg draws it; the editor keeps (or, opened again,
+    // reads back) the parts where they were. The print file.
     QByteArray printAndCompare(bool closeAndOpenAgain)
     {
         SCOPED_TRACE("after " + std::to_string(steps.size()) + " steps: " + trace());
         m.deselect();
+        const std::vector<QPointF> edited = partPlaces(m);
         m.save(closeAndOpenAgain);
+        if (closeAndOpenAgain)
+            history.clear();
+        expectPlaces(edited, [edited](const std::vector<QPointF> &now) { return holds(now, edited, true); });
+        remember(false);
         const QByteArray stored = offsetsInTransforms(storedDrawing(m.name));
         const std::string what = "print " + std::to_string(++printed);
         const QByteArray file = m.quickPrint();
@@ -295,6 +542,7 @@ TEST_P(EditSession, EveryFewStepsThePrintIsWhatTheEditorHolds)
     ASSERT_NO_FATAL_FAILURE(
         m.open(QStringLiteral("Edit session ") + QString::number(GetParam()), drawing(), QStringLiteral("<list/>")));
     Session s{m, std::mt19937(GetParam())};
+    s.remember(true);
     QByteArray last;
     while (s.steps.size() < 60) {
         for (int i = 0; i < 6; ++i) {

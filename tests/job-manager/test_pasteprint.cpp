@@ -479,3 +479,69 @@ TEST_F(PasteThenPrint, AWhitePartPastedFromAnotherJobStaysBareInThePrint)
         }
     }
 }
+
+namespace {
+
+// The source of the kinds of parts: an outline cut and lettering engraved,
+// by processes of their own powers.
+const QRectF sourceOutlineBox{1.0, 5.0, 1.2, 0.6};
+const QPointF letteringAt{1.0, 7.0};
+
+QByteArray kindsDrawing()
+{
+    return page(outline(sourceOutlineBox, "outline") + "<text id=\"lettering\" x=\"" + u(letteringAt.x()) + "\" y=\""
+                + u(letteringAt.y()) + "\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"" + u(0.5)
+                + "\" fill=\"#000000\">HEM</text>" + rect(stillBox, "still"));
+}
+
+QString kindsProcesses()
+{
+    return "<list>" + process("K cut", 2, 55, {{0, {"outline"}}})
+           + process("K engrave", 1, 29, {{0, {"lettering", "still"}}}) + "</list>";
+}
+
+} // namespace
+
+// An outline cut and lettering engraved in one job, each copied and pasted
+// into another job of other processes (whose own outline bears the copied
+// outline's id): each copy lands in the process of pasted items the
+// dialog's list shows, and the machine gets it where the dialog shows it,
+// as that process prints it; so too in the job saved, closed and opened
+// again.
+TEST_F(PasteThenPrint, AnOutlineAndLetteringPastedFromAnotherJobPrintAsTheProcessShown)
+{
+    const struct {
+        const char *name;
+        QPointF chosenAt;
+    } kinds[] = {{"outline", sourceOutlineBox.topLeft() + QPointF(0.4, 0)},
+                 {"lettering", letteringAt + QPointF(0.15, -0.15)}};
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const QString suffix = QStringLiteral(", ") + QLatin1String(kind.name);
+        {
+            EditAndPrint source;
+            ASSERT_NO_FATAL_FAILURE(source.open("Kinds source" + suffix, kindsDrawing(), kindsProcesses()));
+            ASSERT_NO_FATAL_FAILURE(source.choose(kind.chosenAt));
+            source.key(Qt::Key_C, Qt::ControlModifier);
+        }
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open("Kinds target" + suffix, targetDrawing(), targetProcesses()));
+        const double tolerance = 1.5 / m.pixel + 0.03;
+        QRectF pasted;
+        ASSERT_NO_FATAL_FAILURE(paste(m, false, &pasted));
+        EXPECT_EQ(processNames(m), QStringList({"B cut", "B engrave", "Pasted Items"}));
+        EXPECT_EQ(processesOfTheSelection(m, 0), QStringList({"Pasted Items"}));
+        // Moved off the target's own parts.
+        m.nudge(Qt::Key_Down, int(std::lround(4 * m.pixel)));
+        ASSERT_EVENTUALLY((pasted = shownSelection(m)).top() > 5.5, 5000) << "the copy did not move";
+        std::map<QString, Printed> expected = targetAsDrawn();
+        expected["copy"] = asByProcess(m, "Pasted Items", pasted);
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(reopened ? "saved, closed and opened again" : "pasted");
+            if (reopened) {
+                ASSERT_NO_FATAL_FAILURE(m.save(true));
+            }
+            expectPrinted(m.quickPrint(), expected, tolerance);
+        }
+    }
+}
