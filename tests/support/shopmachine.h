@@ -72,6 +72,17 @@ public:
         m_dropAfter = after;
         m_drops = count;
     }
+    // The next `count` LPD jobs are refused at their queue command with
+    // `answer` (an LPD daemon answers with a line of text), nothing of them
+    // kept.
+    void refuseNext(int count, const std::string &answer)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_refusal = answer;
+        }
+        m_refusals = count;
+    }
     // Raw data read a small piece at a time with a pause after each, as a
     // busy machine reads it.
     void readSlowly(bool slowly) { m_slowly = slowly; }
@@ -179,6 +190,20 @@ private:
             ::close(c);
             return;
         }
+        if (m_lpd && m_refusals > 0) {
+            --m_refusals;
+            std::string line, answer;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                answer = m_refusal;
+            }
+            if (readLine(c, line))
+                (void)!::write(c, answer.data(), answer.size());
+            while (readExactly(c, line, 1))
+                line.clear();
+            ::close(c);
+            return;
+        }
         if (!m_lpd) {
             // Whole once the sender ends the connection in order; a reset
             // drops what came.
@@ -211,6 +236,8 @@ private:
     bool m_lpd;
     bool m_held;
     std::atomic<int> m_drops{0};
+    std::atomic<int> m_refusals{0};
+    std::string m_refusal;
     std::atomic<size_t> m_dropAfter{512};
     std::atomic<bool> m_slowly{false};
     int m_fd = -1;
