@@ -1185,11 +1185,16 @@ TEST_F(ShopMachines, PrintsTheirGenerationGivesUpOnAreToldOnceAndTheOthersArrive
     for (const auto &e : errors)
         told << e[0].toString() + ": " + e[1].toString();
     EXPECT_EQ(errors.count(), 2) << told.join(" | ").toStdString();
-    EXPECT_EQ(told.filter(QStringLiteral("Print Generation Error: This job does not fit on the machine bed.")).size(), 1)
-        << told.join(" | ").toStdString();
-    EXPECT_EQ(told.filter(QStringLiteral("Print Generation Error: All processes in this job are turned off or empty."))
+    // Each names its own job: asked for in one burst, the operator could
+    // not tell otherwise which print gave up.
+    EXPECT_EQ(told.filter(QStringLiteral("Print Generation Error: Off the field: This job does not fit on the machine bed."))
                   .size(),
               1)
+        << told.join(" | ").toStdString();
+    EXPECT_EQ(
+        told.filter(QStringLiteral("Print Generation Error: Turned off: All processes in this job are turned off or empty."))
+            .size(),
+        1)
         << told.join(" | ").toStdString();
     for (const QString &t : told)
         EXPECT_TRUE(t.contains(QStringLiteral("This job will not be printed to the laser system."))) << t.toStdString();
