@@ -64,7 +64,9 @@ extern "C" __attribute__((visibility("default"))) int getaddrinfo(const char *no
 namespace {
 
 // What the receiver does after each LPD step.
-enum class Reply { Ack, Nack, Silent, Close };
+// (NackClose: refuses, then ends the connection at once, as a daemon that
+// exits after its error line.)
+enum class Reply { Ack, Nack, Silent, Close, NackClose };
 
 class Receiver
 {
@@ -305,6 +307,10 @@ private:
             (void)::write(fd, refusal.data(), refusal.size());
             return false;
         case Reply::Silent:
+            return false;
+        case Reply::NackClose:
+            (void)::write(fd, refusal.data(), refusal.size());
+            ::shutdown(fd, SHUT_RDWR);
             return false;
         case Reply::Close:
             ::shutdown(fd, SHUT_RDWR);
@@ -658,6 +664,11 @@ INSTANTIATE_TEST_SUITE_P(
                        false, "Invalid acknowledgment:", "The machine refused the print.",
                        "\x01" "Disk full: job rejected\n",
                        "It answered \"Disk full: job rejected\" after it had received the print file."},
+        LpdFailureCase{"ControlCommandRefusedWithTextThenClosed",
+                       {Reply::Ack, Reply::NackClose, Reply::Ack, Reply::Ack, Reply::Ack}, false,
+                       "Problem with LPD Settings Config", "The machine refused the print.",
+                       "\x01TalQueue: queue is disabled\n",
+                       "It answered \"TalQueue: queue is disabled\" to the name and description of the print job."},
         LpdFailureCase{"HeaderRefusedWithBytes", {Reply::Nack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack}, false,
                        "Problem with LPD header", "The machine refused the print.", "\x02\x01\x7f",
                        "It answered 2 when asked to take a new print job"},
