@@ -150,6 +150,35 @@ bool dropIncoming(int fd, bool &closed, qint64 &dropped, char &last)
     return true;
 }
 
+// Reads on what a receiver sends after its refusal (a daemon follows the
+// refusing byte with a line of text, or sends the text alone) into `answer`,
+// until the line has ended, the receiver has been silent for `quietMs` or
+// has ended the connection, or `answer` holds `maxSize` bytes. Bounded by
+// a second in all.
+void readRestOfAnswer(int fd, QByteArray &answer, int maxSize, int quietMs)
+{
+    const QDeadlineTimer limit(1000);
+    const auto lineEnded = [&] {
+        const qsizetype end = answer.indexOf('\n', 1);
+        return end > 0 && std::any_of(answer.cbegin(), answer.cbegin() + end, [](char c) { return uchar(c) > 0x20; });
+    };
+    while (fd >= 0 && answer.size() < maxSize && !lineEnded() && !limit.hasExpired()) {
+        pollfd p{fd, POLLIN, 0};
+        const int rc = ::poll(&p, 1, int(qBound<qint64>(0, limit.remainingTime(), quietMs)));
+        if (rc < 0 && errno == EINTR)
+            continue;
+        if (rc <= 0)
+            break;
+        char buf[DataTransmitter::kMaxAnswerSize];
+        const ssize_t r = ::recv(fd, buf, size_t(qMin<qsizetype>(sizeof buf, maxSize - answer.size())), MSG_DONTWAIT);
+        if (r < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;
+        if (r <= 0)
+            break;
+        answer.append(buf, int(r));
+    }
+}
+
 // Waits until the receiver's side has acknowledged every byte written: a
 // receiver that closes or resets the connection before it has all the data
 // fails the page, and so does one that takes none of what is outstanding for
@@ -183,9 +212,15 @@ bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &drop
         const int pending = readable(fd);
         const int left = unacknowledged(fd);
         if (left == 0) {
-            // An answer is one byte: of what waits now, only the last one
-            // can be it.
-            drop(readable(fd) - 1);
+            // A receiver that kept quiet during the data and now refuses it
+            // keeps all it says: a daemon refuses with a line of text.
+            const int waiting = readable(fd);
+            char first = 0;
+            if (waiting > 0 && dropped == 0 && ::recv(fd, &first, 1, MSG_PEEK | MSG_DONTWAIT) == 1 && first != '\0')
+                return true;
+            // Otherwise an answer is one byte: of what waits now, only the
+            // last one can be it.
+            drop(waiting - 1);
             return true;
         }
         drop(pending);
@@ -716,9 +751,30 @@ QString DataTransmitter::stopText() const
     return QString();
 }
 
+QString DataTransmitter::answerText(const QByteArray &answer)
+{
+    if (answer.isEmpty())
+        return QString();
+    // What the machine says comes off the network: only its printable
+    // characters are shown, on one line, and not without end.
+    const QByteArray shown = answer.left(kMaxAnswerSize);
+    QString text = QString::fromUtf8(shown);
+    if (text.contains(QChar::ReplacementCharacter))
+        text = QString::fromLatin1(shown);
+    for (QChar &ch : text)
+        if (!ch.isPrint() || ch.category() == QChar::Other_Format)
+            ch = QLatin1Char(' ');
+    text = text.simplified();
+    if (text.isEmpty())
+        return QString::number(uchar(answer.front()));
+    if (text.size() > kMaxAnswerShown)
+        text = text.left(kMaxAnswerShown - 1) + QChar(0x2026);
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
 QString DataTransmitter::refusalText() const
 {
-    const QString answer = QString::number(m_refusedAnswer);
+    const QString answer = answerText(m_refusedAnswer);
     switch (m_refusedAt) {
     case LpdStep::Queue:
         return tr("It answered %1 when asked to take a new print job: it may be busy or not ready. Check at the "
@@ -862,7 +918,7 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
     const auto unanswered = [&] {
         if (chatty && m_lastDropped != '\0') {
             qWarning() << "Invalid acknowledgment during the data:" << QByteArray(1, m_lastDropped);
-            m_lastAnswer = uchar(m_lastDropped);
+            m_lastAnswer = QByteArray(1, m_lastDropped);
             return Ack::Invalid;
         }
         return Ack::None;
@@ -918,12 +974,17 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
     }
     if (chatty ? reply[last - 1] == '\0' : (last == 1 && reply[0] == '\0'))
         return Ack::Valid;
-    qWarning() << "Invalid acknowledgment:" << QByteArray(reply, int(qMin<ssize_t>(last, 16)));
     // After talk during the data the answer is the last byte sent; else the
-    // first byte of the reply that is not a taking.
-    m_lastAnswer = uchar(reply[last - 1]);
-    if (!chatty)
-        m_lastAnswer = uchar(*std::find_if(reply, reply + last - 1, [](char c) { return c != '\0'; }));
+    // reply from its first byte that is not a taking, with the rest of what
+    // the machine says there.
+    if (chatty) {
+        m_lastAnswer = QByteArray(1, reply[last - 1]);
+    } else {
+        const char *from = std::find_if(reply, reply + last - 1, [](char c) { return c != '\0'; });
+        m_lastAnswer = QByteArray(from, int(qMin<qsizetype>(reply + last - from, kMaxAnswerSize)));
+        readRestOfAnswer(fd, m_lastAnswer, kMaxAnswerSize, kQuietMs);
+    }
+    qWarning() << "Invalid acknowledgment:" << m_lastAnswer;
     return Ack::Invalid;
 }
 
@@ -948,8 +1009,11 @@ DataTransmitter::Ack DataTransmitter::readLpdAcknowledgment(QTcpSocket &socket, 
     }
     if (ack == '\0')
         return Ack::Valid;
-    qWarning() << "Invalid acknowledgment:" << QByteArray(1, ack);
-    m_lastAnswer = uchar(ack);
+    // A refusal ends the job: what the machine says with it is read on, so
+    // that the operator gets its words.
+    m_lastAnswer = QByteArray(1, ack) + socket.read(kMaxAnswerSize - 1);
+    readRestOfAnswer(int(socket.socketDescriptor()), m_lastAnswer, kMaxAnswerSize, kQuietMs);
+    qWarning() << "Invalid acknowledgment:" << m_lastAnswer;
     return Ack::Invalid;
 }
 

@@ -128,6 +128,15 @@ public:
     // A receiver that talked during the data has given its answer once it
     // has been silent this long.
     static constexpr int kQuietMs = 250;
+    // Of a refusal, at most this much is read and kept: a daemon answers
+    // with a line of text.
+    static constexpr int kMaxAnswerSize = 512;
+    // And of that, at most this many characters are shown to the operator.
+    static constexpr int kMaxAnswerShown = 200;
+    // The answer as the operator is told it: the machine's words where it
+    // answered with text (cleaned of control characters, bounded, quoted),
+    // else the number of the byte it refused with.
+    static QString answerText(const QByteArray &answer);
     // The longest pause between two pages of a print, whatever the service
     // file asks for.
     static constexpr int kMaxPagePauseMs = 60000;
@@ -207,11 +216,12 @@ private:
     // stall time, or else as `m_stop` says.
     bool m_stalled = false;
     PageStop m_stop = PageStop::Ended;
-    // The step the machine refused and the byte it answered there.
+    // The step the machine refused and what it answered there: the refusing
+    // byte and the rest of its reply (bounded).
     LpdStep m_refusedAt = LpdStep::Queue;
-    uchar m_refusedAnswer = 0;
-    // The last answer byte read from the machine.
-    uchar m_lastAnswer = 0;
+    QByteArray m_refusedAnswer;
+    // The last refusal read from the machine.
+    QByteArray m_lastAnswer;
     // The receiver reset the connection while its answer to the data was
     // awaited.
     bool m_finalAckReset = false;

@@ -265,8 +265,13 @@ void JobQueue::processCurrentJob()
         else
             qCritical().noquote() << "Not sent, its generation was aborted:" << printId << reason;
         emit signal_updateMessage(printId, m_current->progressText());
+        // Several prints asked for at once may each give up: the message
+        // names its job, as a warning of the generation does.
+        const QString jobName = m_current->jobSettings().jobName;
         if (!reason.isEmpty())
-            emit signal_error(DataWorker::abortTitle(), DataWorker::abortNotice(reason));
+            emit signal_error(DataWorker::abortTitle(),
+                              DataWorker::abortNotice(jobName.isEmpty() ? reason
+                                                                        : QStringLiteral("%1: %2").arg(jobName, reason)));
     }
     if (dropped) {
         qCritical() << "Job was aborted:" << printId;

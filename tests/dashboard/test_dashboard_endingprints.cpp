@@ -389,7 +389,10 @@ TEST(DashboardPrintNotMade, APrintOffTheGalvosFieldIsToldOnceAndTheNextOneArrive
         EXPECT_NE(job.data.find("@PJL EOJ"), std::string::npos) << m.captured(1).toStdString() << " cut short";
     }
     EXPECT_EQ(names, (QStringList{"First", "Last"})) << log.right(4000).toStdString();
-    EXPECT_EQ(log.count("Error message recieved: Print Generation Error This job does not fit on the machine bed."), 1)
+    // The message names the print's job.
+    EXPECT_EQ(log.count("Error message recieved: Print Generation Error Off the field: This job does not fit on the "
+                        "machine bed."),
+              1)
         << log.right(4000).toStdString();
     EXPECT_EQ(log.count("Error message recieved:"), 1) << log.right(4000).toStdString();
     const QString history = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(galvoId));

@@ -66,11 +66,25 @@ public:
     std::uint16_t port() const { return m_port; }
     int connections() const { return m_connections; }
     // The next `count` connections are reset after the first `after` bytes
-    // of the print came, as a machine that loses its network does.
-    void dropNext(int count, size_t after = 512)
+    // of the print came, as a machine that loses its network does; with
+    // `inData`, an LPD machine answers the steps before the data file first
+    // and counts the bytes of the data file.
+    void dropNext(int count, size_t after = 512, bool inData = false)
     {
         m_dropAfter = after;
+        m_dropInData = inData;
         m_drops = count;
+    }
+    // The next `count` LPD jobs are refused at their queue command with
+    // `answer` (an LPD daemon answers with a line of text), nothing of them
+    // kept.
+    void refuseNext(int count, const std::string &answer)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_refusal = answer;
+        }
+        m_refusals = count;
     }
     // Raw data read a small piece at a time with a pause after each, as a
     // busy machine reads it.
@@ -172,10 +186,31 @@ private:
         bool whole = false;
         if (m_drops > 0) {
             --m_drops;
-            std::string first;
+            std::string first, line;
+            for (int step = 0; m_lpd && m_dropInData && step < 4; ++step) {
+                const size_t controlSize = step == 2 ? std::stoul(line.substr(1)) + 1 : 0;
+                if (!(step == 2 ? readExactly(c, first, controlSize) : readLine(c, line)))
+                    break;
+                ack(c);
+            }
+            first.clear();
             (void)readExactly(c, first, m_dropAfter);
             const linger reset{1, 0};
             ::setsockopt(c, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(c);
+            return;
+        }
+        if (m_lpd && m_refusals > 0) {
+            --m_refusals;
+            std::string line, answer;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                answer = m_refusal;
+            }
+            if (readLine(c, line))
+                (void)!::write(c, answer.data(), answer.size());
+            while (readExactly(c, line, 1))
+                line.clear();
             ::close(c);
             return;
         }
@@ -211,7 +246,10 @@ private:
     bool m_lpd;
     bool m_held;
     std::atomic<int> m_drops{0};
+    std::atomic<int> m_refusals{0};
+    std::string m_refusal;
     std::atomic<size_t> m_dropAfter{512};
+    std::atomic<bool> m_dropInData{false};
     std::atomic<bool> m_slowly{false};
     int m_fd = -1;
     std::uint16_t m_port = 0;

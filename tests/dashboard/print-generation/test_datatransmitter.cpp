@@ -64,7 +64,9 @@ extern "C" __attribute__((visibility("default"))) int getaddrinfo(const char *no
 namespace {
 
 // What the receiver does after each LPD step.
-enum class Reply { Ack, Nack, Silent, Close };
+// (NackClose: refuses, then ends the connection at once, as a daemon that
+// exits after its error line.)
+enum class Reply { Ack, Nack, Silent, Close, NackClose };
 
 class Receiver
 {
@@ -80,8 +82,8 @@ public:
         ::close(m_listen);
     }
 
-    // The byte a refusal answers with.
-    char refusal = 1;
+    // What a refusal answers with: a byte, or a daemon's line of text.
+    std::string refusal = "\x01";
 
     // Serves `connections` LPD jobs with the replies given for the steps
     // header, control command, control file, data command, data file.
@@ -302,9 +304,13 @@ private:
             return ::write(fd, &zero, 1) == 1;
         }
         case Reply::Nack:
-            (void)::write(fd, &refusal, 1);
+            (void)::write(fd, refusal.data(), refusal.size());
             return false;
         case Reply::Silent:
+            return false;
+        case Reply::NackClose:
+            (void)::write(fd, refusal.data(), refusal.size());
+            ::shutdown(fd, SHUT_RDWR);
             return false;
         case Reply::Close:
             ::shutdown(fd, SHUT_RDWR);
@@ -560,10 +566,10 @@ struct LpdFailureCase {
     const char *log;
     // Why the print did not go, as the operator is told it.
     const char *told = "";
-    // The byte a refusal answers with, and what the operator is told of
-    // that step and answer.
-    char refusal = 1;
-    const char *refusalTold = "";
+    // What a refusal answers with, and what the operator is told of that
+    // step and answer.
+    std::string refusal = "\x01";
+    std::string refusalTold;
 };
 
 class DataTransmitterLpdReplies : public ::testing::TestWithParam<LpdFailureCase> {};
@@ -588,9 +594,9 @@ TEST_P(DataTransmitterLpdReplies, FailOrTolerateAsTheReceiverAnswers)
         EXPECT_TRUE(!r.errors.filter(QString::fromLatin1(c.told)).isEmpty()) << r.errors.join('|').toStdString();
         // A refusal tells the step the machine refused and its answer, the
         // whole report in one message.
-        if (*c.refusalTold) {
+        if (!c.refusalTold.empty()) {
             EXPECT_TRUE(!r.errors.filter(QString::fromLatin1(c.told) + QLatin1Char(' ')
-                                         + QString::fromLatin1(c.refusalTold))
+                                         + QString::fromStdString(c.refusalTold))
                              .isEmpty())
                 << r.errors.join('|').toStdString();
         }
@@ -611,32 +617,61 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, DataTransmitterLpdReplies,
     ::testing::Values(
         LpdFailureCase{"HeaderRefused", {Reply::Nack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack}, false,
-                       "Problem with LPD header", "The machine refused the print.", 1,
+                       "Problem with LPD header", "The machine refused the print.", "\x01",
                        "It answered 1 when asked to take a new print job: it may be busy or not ready. Check at "
                        "the machine, then print the job again."},
         LpdFailureCase{"HeaderSilent", {Reply::Silent, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack}, false,
                        "Problem with LPD header", "The machine did not answer in time."},
         LpdFailureCase{"ControlCommandRefused", {Reply::Ack, Reply::Nack, Reply::Ack, Reply::Ack, Reply::Ack},
-                       false, "Problem with LPD Settings Config", "The machine refused the print.", 3,
+                       false, "Problem with LPD Settings Config", "The machine refused the print.", "\x03",
                        "It answered 3 to the name and description of the print job. Print the job again; if it is "
                        "refused again, restart the machine."},
         LpdFailureCase{"ControlCommandClosed", {Reply::Ack, Reply::Close, Reply::Ack, Reply::Ack, Reply::Ack},
                        false, "Problem with LPD Settings Config",
                        "The machine ended the connection before it had all of the print."},
         LpdFailureCase{"ControlFileRefused", {Reply::Ack, Reply::Ack, Reply::Nack, Reply::Ack, Reply::Ack}, false,
-                       "Problem with LPD Settings Send", "The machine refused the print.", 1,
+                       "Problem with LPD Settings Send", "The machine refused the print.", "\x01",
                        "It answered 1 to the name and description of the print job."},
         LpdFailureCase{"ControlFileClosed", {Reply::Ack, Reply::Ack, Reply::Close, Reply::Ack, Reply::Ack}, false,
                        "Problem with LPD Settings Send",
                        "The machine ended the connection before it had all of the print."},
         LpdFailureCase{"DataCommandRefused", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Nack, Reply::Ack}, false,
-                       "Problem with LPD Job", "The machine refused the print.", 2,
+                       "Problem with LPD Job", "The machine refused the print.", "\x02",
                        "It answered 2 when told the size of the print file (4 KB): it may not have room for it. "
                        "Remove finished jobs from the machine's memory, then print the job again."},
         LpdFailureCase{"DataFileRefused", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Nack}, false,
-                       "Invalid acknowledgment:", "The machine refused the print.", 4,
+                       "Invalid acknowledgment:", "The machine refused the print.", "\x04",
                        "It answered 4 after it had received the print file. Check at the machine, then print the "
                        "job again."},
+        // A daemon that refuses with a line of text: the operator reads its
+        // words, cleaned of control characters and bounded, not the number
+        // of its first byte.
+        LpdFailureCase{"HeaderRefusedWithText", {Reply::Nack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack}, false,
+                       "Problem with LPD header", "The machine refused the print.",
+                       "\x01lpd: TalQueue: unknown printer\n",
+                       "It answered \"lpd: TalQueue: unknown printer\" when asked to take a new print job: it may be "
+                       "busy or not ready."},
+        LpdFailureCase{"DataCommandRefusedWithTextOnly",
+                       {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Nack, Reply::Ack}, false, "Problem with LPD Job",
+                       "The machine refused the print.", "Queue disabled\tby\x1b the\x07 operator\r\n",
+                       "It answered \"Queue disabled by the operator\" when told the size of the print file (4 KB)"},
+        LpdFailureCase{"ControlFileRefusedWithEndlessText",
+                       {Reply::Ack, Reply::Ack, Reply::Nack, Reply::Ack, Reply::Ack}, false,
+                       "Problem with LPD Settings Send", "The machine refused the print.",
+                       "\x01" + std::string(5000, 'x'),
+                       "It answered \"" + std::string(199, 'x') + "\xe2\x80\xa6\" to the name and description"},
+        LpdFailureCase{"DataFileRefusedWithText", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Nack},
+                       false, "Invalid acknowledgment:", "The machine refused the print.",
+                       "\x01" "Disk full: job rejected\n",
+                       "It answered \"Disk full: job rejected\" after it had received the print file."},
+        LpdFailureCase{"ControlCommandRefusedWithTextThenClosed",
+                       {Reply::Ack, Reply::NackClose, Reply::Ack, Reply::Ack, Reply::Ack}, false,
+                       "Problem with LPD Settings Config", "The machine refused the print.",
+                       "\x01TalQueue: queue is disabled\n",
+                       "It answered \"TalQueue: queue is disabled\" to the name and description of the print job."},
+        LpdFailureCase{"HeaderRefusedWithBytes", {Reply::Nack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack}, false,
+                       "Problem with LPD header", "The machine refused the print.", "\x02\x01\x7f",
+                       "It answered 2 when asked to take a new print job"},
         LpdFailureCase{"DataFileSilent", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Silent}, true,
                        "No acknowledgment to read"},
         LpdFailureCase{"DataFileClosedWithoutAck", {Reply::Ack, Reply::Ack, Reply::Ack, Reply::Ack, Reply::Close},

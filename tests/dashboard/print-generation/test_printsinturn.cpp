@@ -448,6 +448,68 @@ TEST_P(PrintsInTurn, ReadyFilesAskedBetweenStoredJobsReachTheMachineInTheOrderAs
     EXPECT_EQ(history.count(QStringLiteral("\"Asked B\"")), 1) << history.toStdString();
 }
 
+// A firmware file and the camera calibration pattern sent to a machine that
+// loses its network a little way into each (it resets the connection): each
+// is told once as not sent to it, naming the file and the machine, its row
+// ends in an error, and the machine keeps nothing of either. Sent again,
+// both arrive whole, once, in the order asked.
+TEST_P(PrintsInTurn, FirmwareAndCalibrationDroppedMidWayAreToldNotSentAndGoWholeWhenSentAgain)
+{
+    const Series series = GetParam();
+    ShopMachine machine("127.0.0.102", 0, series.lpd);
+    ASSERT_NE(machine.port(), 0) << "cannot listen on 127.0.0.102";
+    machine.dropNext(2, 4096, true);
+    DataTransmitter::Timing timing;
+    timing.port = machine.port();
+    timing.connectTimeoutMs = 5000;
+    timing.closeGraceMs = 5000;
+    DataTransmitter::setDefaultTiming(timing);
+    Destination laser{QStringLiteral("Dropping ") + QLatin1String(series.name), series.type,
+                      QStringLiteral("127.0.0.102")};
+    laser.id = addMachine(laser);
+    ASSERT_GT(laser.id, 0);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto [firmwarePath, firmware] = writeReadyFile(dir, "Firmware", 300000);
+    ASSERT_FALSE(firmwarePath.isEmpty());
+    QFile pattern(QStringLiteral(":LensCamCalib.prn"));
+    ASSERT_TRUE(pattern.open(QIODevice::ReadOnly));
+    const std::string calibration = pattern.readAll().toStdString();
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    ASSERT_TRUE(manager.printFirmwareFile(laser.id, firmwarePath));
+    ASSERT_TRUE(manager.printSorvekCalibrationFile(laser.id));
+    ASSERT_EVENTUALLY(rows.rows.size() == 2u && manager.printQueueModelCount() == 0, 60000);
+    QTest::qWait(500); // a late word of success would come now
+    QStringList told;
+    for (const auto &e : errors)
+        told << e.at(1).toString();
+    ASSERT_EQ(errors.count(), 2) << told.join(" | ").toStdString();
+    const QString where = QStringLiteral(" was sent to \"%1\" (127.0.0.102).").arg(laser.name);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Not all of the print \"FirmwareUpload\"") + where))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[1].startsWith(QStringLiteral("Not all of the print \"LensCamCalib\"") + where))
+        << told[1].toStdString();
+    EXPECT_TRUE(machine.jobs().empty()) << machine.jobs().size() << " kept";
+    for (const auto &[id, row] : rows.rows) {
+        SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+        EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(), "An error occured.");
+    }
+
+    ASSERT_TRUE(manager.printFirmwareFile(laser.id, firmwarePath));
+    ASSERT_TRUE(manager.printSorvekCalibrationFile(laser.id));
+    ASSERT_TRUE(machine.waitForJobs(2, std::chrono::seconds(60)));
+    ASSERT_EVENTUALLY(rows.rows.size() == 4u && manager.printQueueModelCount() == 0, 60000);
+    QTest::qWait(1000); // a print arriving twice would come now
+    EXPECT_EQ(errors.count(), 2) << errors.last().at(1).toString().toStdString();
+    const std::vector<ShopMachine::Job> jobs = machine.jobs();
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_TRUE(jobs[0].data == firmware.toStdString()) << jobs[0].data.size() << " bytes for " << firmware.size();
+    EXPECT_TRUE(jobs[1].data == calibration) << jobs[1].data.size() << " bytes for " << calibration.size();
+}
+
 // A print of six pages to a machine that reads slowly, with a pause between
 // pages set in the service file, and a print asked after it: the machine
 // gets each page whole, as a job of its own, once and in page order, the

@@ -652,6 +652,50 @@ TEST_F(ShopMachines, AMachineGoneInTheMiddleOfAPrintAndBackTakesTheNextPrintsWho
     EXPECT_EQ(history.count(QStringLiteral("\"Then\"")), 1) << history.toStdString();
 }
 
+// An LPD machine whose daemon refuses a job with a line of text (its queue
+// turned off at the panel): the operator is told the machine's own words,
+// naming the print and the machine, once; the next print to it arrives
+// whole and is the only one recorded.
+TEST_F(ShopMachines, ARefusalInTheMachinesWordsIsToldAndTheNextPrintGoes)
+{
+    Destination laser{QStringLiteral("Daemon laser"), Machine::SORVEK_32, QStringLiteral("127.0.0.100")};
+    ShopMachine machine("127.0.0.100", 0, true);
+    ASSERT_NE(machine.port(), 0);
+    machine.refuseNext(1, "\x01lpd: TalQueue: queue\tis disabled\x1b[0m by the operator\r\n");
+    DataTransmitter::Timing timing;
+    timing.port = machine.port();
+    timing.connectTimeoutMs = 5000;
+    DataTransmitter::setDefaultTiming(timing);
+    laser.id = addMachine(laser);
+    ASSERT_GT(laser.id, 0);
+    const int refused = storeJob(QStringLiteral("Refused"), laser, 30, 1, 1, false);
+    const int taken = storeJob(QStringLiteral("Taken"), laser, 40, 1, 1, false);
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    manager.printJob(refused, laser.id);
+    manager.printJob(taken, laser.id);
+    ASSERT_TRUE(machine.waitForJobs(1, std::chrono::seconds(60)));
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000);
+    QTest::qWait(500); // a print arriving twice would come now
+
+    ASSERT_EQ(errors.count(), 1);
+    const QString told = errors.first().at(1).toString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Not all of the print \"Refused\" was sent to \"Daemon laser\" (127.0.0.100).")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("It answered \"lpd: TalQueue: queue is disabled [0m by the operator\" when "
+                                             "asked to take a new print job")))
+        << told.toStdString();
+    ASSERT_EQ(machine.jobs().size(), 1u);
+    const Arrived a = arrived(machine.jobs().front());
+    EXPECT_EQ(a.name.toStdString(), "Taken");
+    EXPECT_TRUE(a.whole) << a.problems.join('\n').toStdString();
+    const QString history = jobHistoryOf(laser.id);
+    EXPECT_EQ(history.count(QStringLiteral("\"Refused\"")), 0) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Taken\"")), 1) << history.toStdString();
+}
+
 // Prints wait behind a large one that their machine's address holds, two of
 // the machines there sharing that address, while the operator edits the
 // machine list: one machine moved to another address and renamed, one
@@ -1141,11 +1185,16 @@ TEST_F(ShopMachines, PrintsTheirGenerationGivesUpOnAreToldOnceAndTheOthersArrive
     for (const auto &e : errors)
         told << e[0].toString() + ": " + e[1].toString();
     EXPECT_EQ(errors.count(), 2) << told.join(" | ").toStdString();
-    EXPECT_EQ(told.filter(QStringLiteral("Print Generation Error: This job does not fit on the machine bed.")).size(), 1)
-        << told.join(" | ").toStdString();
-    EXPECT_EQ(told.filter(QStringLiteral("Print Generation Error: All processes in this job are turned off or empty."))
+    // Each names its own job: asked for in one burst, the operator could
+    // not tell otherwise which print gave up.
+    EXPECT_EQ(told.filter(QStringLiteral("Print Generation Error: Off the field: This job does not fit on the machine bed."))
                   .size(),
               1)
+        << told.join(" | ").toStdString();
+    EXPECT_EQ(
+        told.filter(QStringLiteral("Print Generation Error: Turned off: All processes in this job are turned off or empty."))
+            .size(),
+        1)
         << told.join(" | ").toStdString();
     for (const QString &t : told)
         EXPECT_TRUE(t.contains(QStringLiteral("This job will not be printed to the laser system."))) << t.toStdString();
