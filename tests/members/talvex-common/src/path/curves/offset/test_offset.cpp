@@ -396,7 +396,8 @@ TEST(OffsetProperties, GlyphsAndRandomPathsAtDistance) {
 // against the far ends of their sources too (its area from 8070 to 8985
 // against Clipper's 8992). The looping cubics' hashes are those the loop
 // search gave while it still searched every cubic whose legs run more than
-// about 42 degrees off its chord.
+// about 42 degrees off its chord; the outlines turning back, those given
+// while every two consecutive segments of an outline were searched.
 namespace {
 std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n) {
     const auto* b = static_cast<const unsigned char*>(data);
@@ -475,6 +476,20 @@ TEST(OffsetIdentity, GlyphsAndRandomPathsUnchanged) {
         p.push_back(PathElement::close());
         looping.push_back(std::move(p));
     }
+    // Outlines whose second segment turns back over their first and crosses
+    // it (a loop between two segments that share their joint), closed by a
+    // line.
+    std::vector<BezierPath> turning_back;
+    for (int k = 0; k < 24; ++k) {
+        const Point at{double(k % 8) * 40, 900 + double(k / 8) * 40};
+        const double a = u01(rng) * 2 * M_PI, len = 5 + u01(rng) * 20, h = (k % 2 ? -1 : 1) * (0.1 + u01(rng) * 0.2);
+        auto turned = [&](Point q) {
+            return at + Point{std::cos(a) * q.x - std::sin(a) * q.y, std::sin(a) * q.x + std::cos(a) * q.y} * len;
+        };
+        turning_back.push_back({PathElement::move(turned({0, 0})), PathElement::line(turned({1, 0})),
+                                PathElement::cubic(turned({0.8, h}), turned({0.6, h / 2}), turned({0.4 + 0.2 * u01(rng), -h})),
+                                PathElement::close()});
+    }
     struct Case {
         const char* name;
         const std::vector<BezierPath>* shapes;
@@ -495,6 +510,8 @@ TEST(OffsetIdentity, GlyphsAndRandomPathsUnchanged) {
         {"long contours, 4 miter inside", &long_contours, 4, LineJoin::miter, OffsetSide::inside, false, 0x78d0f5db7184804ull},
         {"looping cubics, 0.4 round outside", &looping, 0.4, LineJoin::round, OffsetSide::outside, true, 0xbae667ee4323eaa0ull},
         {"looping cubics, 1.2 miter inside", &looping, 1.2, LineJoin::miter, OffsetSide::inside, false, 0x871dd1bb1bff1b9dull},
+        {"turning back, 0.4 round outside", &turning_back, 0.4, LineJoin::round, OffsetSide::outside, true, 0x30c241d0855b8f5full},
+        {"turning back, 0.8 bevel inside", &turning_back, 0.8, LineJoin::bevel, OffsetSide::inside, false, 0x50c1ae3709800544ull},
     };
     for (const Case& c : cases) {
         int failures = 0;
