@@ -376,12 +376,15 @@ std::vector<SegmentIntersection> all_segment_intersections(const std::vector<Ind
 }
 
 namespace {
-// Whether every control leg of the cubic runs within about 42 degrees of its
-// chord (legs of no length aside). Its derivative then does too, all along:
-// the curve moves steadily along the chord, so it has no loop, and of two of
-// its points on either side of a third the two are at least as far apart as
-// either is from the third. So its two halves come within the tolerance of
-// each other only where they meet, which is no crossing.
+// Whether every control leg of the cubic runs within 60 degrees of its
+// chord (legs of no length aside). Its derivative, a positive mix of the
+// legs, then does too, all along: the curve moves steadily along the chord,
+// at least half as fast as along itself, so it has no loop, and of two of its
+// points on either side of a third the two are at least 0.86 times as far
+// apart as the farther of them is from the third. So its two halves come
+// within the tolerance of each other only within a few tolerances of where
+// they meet, which is no crossing. (The outlines' quarter arcs, whose end
+// legs lie 45 degrees off their chords, are such cubics.)
 bool legs_along_chord(const Segment& c) {
     const Point w = c.p[3] - c.p[0];
     const double ww = dot(w, w);
@@ -390,7 +393,7 @@ bool legs_along_chord(const Segment& c) {
         const Point d = c.p[i + 1] - c.p[i];
         if (d.x == 0 && d.y == 0) continue;
         const double along = dot(d, w);
-        if (!(along > 0) || !(along * along >= 0.55 * dot(d, d) * ww)) return false;
+        if (!(along > 0) || !(along * along >= 0.25 * dot(d, d) * ww)) return false;
     }
     return true;
 }

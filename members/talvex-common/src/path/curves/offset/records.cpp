@@ -70,8 +70,13 @@ double record_distance(const SegmentRecord& a, const SegmentRecord& b, double to
 }
 
 bool steady_neighbours(const SegmentRecord& a, const SegmentRecord& b, double tolerance) {
-    if (a.kind != SegmentRecord::Offset || b.kind != SegmentRecord::Offset || a.index != b.index) return false;
     const Segment &f = a.segment, &g = b.segment;
+    const bool pieces = a.kind == SegmentRecord::Offset && b.kind == SegmentRecord::Offset && a.index == b.index;
+    // Consecutive segments of the outline share their joint exactly: with no
+    // gap between them their legs may turn further off the line.
+    const bool outline = a.kind == SegmentRecord::Source && b.kind == SegmentRecord::Source && f.end() == g.start();
+    if (!pieces && !outline) return false;
+    const double share = outline ? 0.25 : 0.55;
     if (!(length(g.start() - f.end()) < tolerance) || !(tolerance >= kEpsilon)) return false;
     const Point w = g.end() - f.start();
     const double ww = dot(w, w);
@@ -86,7 +91,7 @@ bool steady_neighbours(const SegmentRecord& a, const SegmentRecord& b, double to
             const Point d = s->p[i] - s->p[i - 1];
             if (d.x == 0 && d.y == 0) continue;
             const double along = dot(d, w);
-            if (!(along > 0) || !(along * along >= 0.55 * dot(d, d) * ww)) return false;
+            if (!(along > 0) || !(along * along >= share * dot(d, d) * ww)) return false;
         }
     // The crossing search widens its tolerance with the size of the
     // coordinates: only where it keeps the one given does "within the

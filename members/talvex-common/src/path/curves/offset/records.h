@@ -43,7 +43,11 @@ std::vector<SegmentIntersection> intersect_segments_all(const std::vector<Indexe
 // tolerances. Their directions then stay within that angle all along, so a
 // point of each are at least three quarters of their ways to the joint apart,
 // less the joint's gap: they come within the tolerance of each other only a
-// few tolerances from their joint, and cross nowhere else.
+// few tolerances from their joint, and cross nowhere else. Two consecutive
+// segments of the outline that share their joint exactly (no gap) are steady
+// with their legs within 60 degrees of that line: a point of each is then at
+// least 0.86 times as far from the other as the farther of them is from the
+// joint.
 bool steady_neighbours(const SegmentRecord& a, const SegmentRecord& b, double tolerance);
 
 // True when the two segments cannot meet within the tolerance (exact prefilter

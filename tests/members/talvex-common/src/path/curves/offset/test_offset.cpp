@@ -394,7 +394,10 @@ TEST(OffsetProperties, GlyphsAndRandomPathsAtDistance) {
 // after). No cut was lost in any of them. The outside offset of the second
 // long contour changed once more where a remnant of joins is measured
 // against the far ends of their sources too (its area from 8070 to 8985
-// against Clipper's 8992).
+// against Clipper's 8992). The looping cubics' hashes are those the loop
+// search gave while it still searched every cubic whose legs run more than
+// about 42 degrees off its chord; the outlines turning back, those given
+// while every two consecutive segments of an outline were searched.
 namespace {
 std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n) {
     const auto* b = static_cast<const unsigned char*>(data);
@@ -443,6 +446,50 @@ TEST(OffsetIdentity, GlyphsAndRandomPathsUnchanged) {
     // Contours long enough that their segment pairs are found by a sweep.
     std::vector<BezierPath> long_contours;
     for (int k = 0; k < 2; ++k) long_contours.push_back(random_closed_path(rng, {0, double(k) * 500}, 60, 150 + 100 * k));
+    // Outlines of one or two cubics closed by a line: cubics that loop (their
+    // inner points crossed over), and cubics whose legs run 30 to 60 degrees
+    // off their chords (quarter arcs and flatter), bent as tight as the kerf.
+    std::vector<BezierPath> looping;
+    std::uniform_real_distribution<double> u01(0, 1);
+    for (int k = 0; k < 48; ++k) {
+        const Point at{double(k % 8) * 40, 600 + double(k / 8) * 40};
+        const double a = u01(rng) * 2 * M_PI, len = 3 + u01(rng) * 20;
+        auto turned = [&](Point q) {
+            return at + Point{std::cos(a) * q.x - std::sin(a) * q.y, std::sin(a) * q.x + std::cos(a) * q.y} * len;
+        };
+        Point q[4] = {{0, 0}, {}, {}, {}};
+        if (k % 2 == 0) {
+            const double h = 0.3 + u01(rng) * 2;
+            q[1] = {1 + u01(rng) * 2, h}, q[2] = {-u01(rng) * 2, h}, q[3] = {1, 0};
+        } else {
+            for (int i = 1; i < 4; ++i) {
+                const double off = (u01(rng) < 0.5 ? -1 : 1) * (M_PI / 6 + u01(rng) * M_PI / 6), l = 0.1 + u01(rng);
+                q[i] = q[i - 1] + Point{std::cos(off), std::sin(off)} * l;
+            }
+        }
+        BezierPath p{PathElement::move(turned(q[0])), PathElement::cubic(turned(q[1]), turned(q[2]), turned(q[3]))};
+        if (k % 4 >= 2) {
+            // Back along a second cubic bowing the other way.
+            const Point m = (q[0] + q[3]) * 0.5, n{-(q[3] - q[0]).y, (q[3] - q[0]).x};
+            p.push_back(PathElement::cubic(turned(m + n * 0.6), turned(m + n * 0.6), turned(q[0] + n * 0.05)));
+        }
+        p.push_back(PathElement::close());
+        looping.push_back(std::move(p));
+    }
+    // Outlines whose second segment turns back over their first and crosses
+    // it (a loop between two segments that share their joint), closed by a
+    // line.
+    std::vector<BezierPath> turning_back;
+    for (int k = 0; k < 24; ++k) {
+        const Point at{double(k % 8) * 40, 900 + double(k / 8) * 40};
+        const double a = u01(rng) * 2 * M_PI, len = 5 + u01(rng) * 20, h = (k % 2 ? -1 : 1) * (0.1 + u01(rng) * 0.2);
+        auto turned = [&](Point q) {
+            return at + Point{std::cos(a) * q.x - std::sin(a) * q.y, std::sin(a) * q.x + std::cos(a) * q.y} * len;
+        };
+        turning_back.push_back({PathElement::move(turned({0, 0})), PathElement::line(turned({1, 0})),
+                                PathElement::cubic(turned({0.8, h}), turned({0.6, h / 2}), turned({0.4 + 0.2 * u01(rng), -h})),
+                                PathElement::close()});
+    }
     struct Case {
         const char* name;
         const std::vector<BezierPath>* shapes;
@@ -461,6 +508,10 @@ TEST(OffsetIdentity, GlyphsAndRandomPathsUnchanged) {
         {"random paths, 3 miter right hand", &random, 3, LineJoin::miter, OffsetSide::right_hand_rule, false, 0x90d3910adcbb956aull},
         {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0x61f18ccb5ca7c2aaull},
         {"long contours, 4 miter inside", &long_contours, 4, LineJoin::miter, OffsetSide::inside, false, 0x78d0f5db7184804ull},
+        {"looping cubics, 0.4 round outside", &looping, 0.4, LineJoin::round, OffsetSide::outside, true, 0xbae667ee4323eaa0ull},
+        {"looping cubics, 1.2 miter inside", &looping, 1.2, LineJoin::miter, OffsetSide::inside, false, 0x871dd1bb1bff1b9dull},
+        {"turning back, 0.4 round outside", &turning_back, 0.4, LineJoin::round, OffsetSide::outside, true, 0x30c241d0855b8f5full},
+        {"turning back, 0.8 bevel inside", &turning_back, 0.8, LineJoin::bevel, OffsetSide::inside, false, 0x50c1ae3709800544ull},
     };
     for (const Case& c : cases) {
         int failures = 0;
