@@ -520,3 +520,28 @@ TEST_F(ViewThenPrint, AFilledPartWithoutOutlineStoredInTheCutProcessStaysWithinR
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     ASSERT_NO_FATAL_FAILURE(expectEngraved("saved, closed and opened again"));
 }
+
+// A job stored with the filled plate in its engraving's process and in the
+// frame's cut process as well: the cut prints nothing of it, the engraving
+// engraves it, and the view shows it engraved as librsvg draws it, in the
+// combined and the engrave view (the cut, later in the list, hid it though
+// it was engraved).
+TEST_F(ViewThenPrint, AFilledPartWithoutOutlineStoredInBothProcessesIsShownEngraved)
+{
+    EditAndPrint m;
+    MachineAt at(m, "127.0.0.109");
+    const QString stored = QStringLiteral(
+        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects>"
+        "<processPage page=\"0\"><object id=\"plate\"/></processPage></objects></process>"
+        "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects><processPage "
+        "page=\"0\"><object id=\"plate\"/><object id=\"frame\"/></processPage></objects></process></list>");
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("View, a filled plate stored in both"), drawing(), stored));
+    for (const auto &[text, type] : {std::pair<const char *, PreviewTypes::Preview_Types>{"Combined", PreviewTypes::ViewCombined},
+                                     {"Engrave", PreviewTypes::ViewEngraveOnly}}) {
+        ASSERT_NO_FATAL_FAILURE(showView(m, text, type));
+        expectShownAsRendered(m, page(rect(plateBox, "plate")), (std::string(text) + " view, the plate shown").c_str(),
+                              {plateBox}, kViews);
+    }
+    ASSERT_NO_FATAL_FAILURE(showView(m, "Combined", PreviewTypes::ViewCombined));
+    expectPrintedAs(m, asDrawn(), "printed");
+}
