@@ -375,9 +375,9 @@ inline void expectPrintedBy(const QByteArray &file, const Processes &processes,
             const Found &f = found[id];
             const std::set<std::pair<long, long>> pen{{p.power, p.speed}};
             if (p.kind == Engrave) {
-                // Over its box (a colour is dithered), and no dot twice.
+                // Over its box (a colour is dithered), each dot once a pass.
                 EXPECT_GT(f.dots, 0) << "not engraved";
-                EXPECT_EQ(qint64(f.dotsAt.size()), f.dots) << "engraved more than once";
+                EXPECT_EQ(qint64(f.dotsAt.size()) * p.passes, f.dots) << "engraved other than once a pass";
                 if (id != QLatin1String("hair") && f.dots > 0) {
                     const double inch = d.resolution;
                     EXPECT_NEAR(f.dotBox.left() / inch, box.left(), 0.03) << "engraved elsewhere";

@@ -67,17 +67,17 @@ void importInto(ProcessSteps &m, const QString &part, int tab, const QString &ma
 
 } // namespace
 
-// The green part moved by the arrow keys; an engraving material imported
-// into the hairline's cut (printed engraved with the material's values, as
-// the dialog shows them); the import undone (the hairline cut again with
+// The green part moved by the arrow keys; an engraving material of two
+// passes imported into the hairline's cut (printed engraved twice with the
+// material's values, as the dialog shows them); the import undone (the hairline cut again with
 // its values, the green part where the keys put it), the move undone too
 // (the green part back where it was drawn), both redone; a cut material of
 // three passes imported into it (cut three times round with its values);
 // saved, closed and opened again, printed alike.
 TEST_F(ProcessSettingsThenPrint, KindsAndPassesChangedAroundAMoveArePrintedAsShown)
 {
-    LibraryTest::addMaterial(QStringLiteral("Pine engraved"),
-                             QStringLiteral("<process processType=\"1\" passes=\"1\" rasterSpeed=\"35\" "
+    LibraryTest::addMaterial(QStringLiteral("Pine engraved twice"),
+                             QStringLiteral("<process processType=\"1\" passes=\"2\" rasterSpeed=\"35\" "
                                             "rasterPower=\"45\" rasterFreq=\"50\"/>"));
     LibraryTest::addMaterial(QStringLiteral("Pine cut thrice"),
                              QStringLiteral("<process processType=\"2\" passes=\"3\" vectorSpeed=\"25\" "
@@ -102,12 +102,12 @@ TEST_F(ProcessSettingsThenPrint, KindsAndPassesChangedAroundAMoveArePrintedAsSho
         expectPrintedBy(m.quickPrint(), printing(m), boxes);
     };
 
-    ASSERT_NO_FATAL_FAILURE(importInto(m, QStringLiteral("hair"), 0, QStringLiteral("Pine engraved"), Engrave));
-    expectShown(m, {{Engrave, {"red", "green", "blue", "still"}, 20, 50}, {Engrave, {"hair"}, 45, 35}});
+    ASSERT_NO_FATAL_FAILURE(importInto(m, QStringLiteral("hair"), 0, QStringLiteral("Pine engraved twice"), Engrave));
+    expectShown(m, {{Engrave, {"red", "green", "blue", "still"}, 20, 50}, {Engrave, {"hair"}, 45, 35, 2}});
     expectPrintedAsShown(moved, "an engraving imported into the cut after the move");
     const Processes cutAsStored{{Engrave, {"red", "green", "blue", "still"}, 20, 50}, {Cut, {"hair"}, 60, 30}};
     const Processes engravedByTheMaterial{{Engrave, {"red", "green", "blue", "still"}, 20, 50},
-                                          {Engrave, {"hair"}, 45, 35}};
+                                          {Engrave, {"hair"}, 45, 35, 2}};
     // Each step undone or redone by its key: the processes shown as
     // expected, printed as shown with the parts where the step leaves them.
     const auto stepBy = [&](void (ProcessSteps::*key)(), const Processes &expected,
