@@ -134,3 +134,72 @@ TEST_F(ProcessSettingsThenPrint, KindsAndPassesChangedAroundAMoveArePrintedAsSho
     expectShown(m, {{Engrave, {"red", "green", "blue", "still"}, 20, 50}, {Cut, {"hair"}, 75, 25, 3}});
     expectPrintedAsShown(moved, "saved, closed and opened again");
 }
+
+namespace {
+
+// A frame cut round a window cut inside it, the frame drawn first, in one
+// cut process that cuts inside out.
+const QRectF kFrame(1, 1, 5, 4), kWindow(2.5, 2, 1, 1);
+
+// The print's cut: every stroke of the window before every stroke of the
+// frame (a part cut free first would fall out before what is inside it is
+// cut); each cut once round where the view has it.
+void expectCutInsideOut(const QByteArray &file, const QRectF &window, const char *when)
+{
+    SCOPED_TRACE(when);
+    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    ASSERT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+    int lastWindow = -1, firstFrame = -1;
+    double windowLength = 0, frameLength = 0;
+    for (size_t s = 0; s < d.strokes.size(); ++s)
+        for (int i = 1; i < d.strokes[s].size(); ++i) {
+            const QLineF line(d.strokes[s][i - 1], d.strokes[s][i]);
+            if (window.adjusted(-0.05, -0.05, 0.05, 0.05).contains(line.center())) {
+                lastWindow = int(s);
+                windowLength += line.length();
+            } else {
+                if (firstFrame < 0)
+                    firstFrame = int(s);
+                frameLength += line.length();
+            }
+        }
+    EXPECT_NEAR(windowLength / (2 * (window.width() + window.height())), 1.0, 0.1) << "the window's cut";
+    EXPECT_NEAR(frameLength / (2 * (kFrame.width() + kFrame.height())), 1.0, 0.1) << "the frame's cut";
+    ASSERT_GE(lastWindow, 0) << "the window is not cut";
+    ASSERT_GE(firstFrame, 0) << "the frame is not cut";
+    EXPECT_LT(lastWindow, firstFrame) << "the frame is cut before the window inside it";
+}
+
+} // namespace
+
+// The window moved inside the frame by the arrow keys: printed, the cut
+// still goes inside out where the parts are now; undone, the same where
+// they were drawn; redone, saved, closed and opened again, the same.
+TEST_F(ProcessSettingsThenPrint, ACutInsideOutKeepsItsOrderAfterAMove)
+{
+    const char *const hairline = "fill=\"none\" stroke=\"#000000\" stroke-width=\"0.01\"";
+    ProcessSteps m;
+    MachineAt at(m, "127.0.0.110");
+    ASSERT_NO_FATAL_FAILURE(m.open(
+        QStringLiteral("A cut inside out after a move"), page(rect(kFrame, "frame", hairline) + rect(kWindow, "window", hairline)),
+        QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSort=\"1\" "
+                       "vectorSpeed=\"30\" vectorPower=\"60\"><objects><processPage page=\"0\"><object id=\"frame\"/>"
+                       "<object id=\"window\"/></processPage></objects></process></list>")));
+    expectCutInsideOut(m.quickPrint(), kWindow, "as stored");
+    ASSERT_NO_FATAL_FAILURE(m.choose({kWindow.right(), kWindow.center().y()}));
+    const QPointF by = m.nudge(Qt::Key_Right, 20);
+    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().left() - (kWindow.left() + by.x())) < 0.02,
+                      5000)
+        << "the window is not where the keys put it";
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    expectCutInsideOut(m.quickPrint(), kWindow.translated(by), "moved");
+    m.undo();
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().allowRedo(), 5000) << "nothing undone";
+    expectCutInsideOut(m.quickPrint(), kWindow, "the move undone");
+    m.redo();
+    ASSERT_EVENTUALLY(!UndoRedoManager::inst().allowRedo(), 5000) << "nothing redone";
+    expectCutInsideOut(m.quickPrint(), kWindow.translated(by), "the move redone");
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectCutInsideOut(m.quickPrint(), kWindow.translated(by), "saved, closed and opened again");
+}
