@@ -14,6 +14,7 @@
 #include "common/previewtypes.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/librarytestsupport.h"
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
@@ -544,4 +545,42 @@ TEST_F(ViewThenPrint, AFilledPartWithoutOutlineStoredInBothProcessesIsShownEngra
     }
     ASSERT_NO_FATAL_FAILURE(showView(m, "Combined", PreviewTypes::ViewCombined));
     expectPrintedAs(m, asDrawn(), "printed");
+}
+
+// A job whose plate is filled in the colour that a set of job settings
+// cuts (and has no outline) takes that set with "Import Job Settings": the
+// plate goes to the set's cut, which prints nothing of it, yet it stays
+// there to take: Ctrl+A in the combined view takes it with the frame, a
+// click on it chooses it, and moved into the set's engraving with the
+// context menu it is engraved where it was drawn (it had vanished out of
+// reach).
+TEST_F(ViewThenPrint, APartFilledInTheCutColourOfImportedSettingsStaysWithinReach)
+{
+    const auto [folder, group] = LibraryTest::settingsFolder();
+    addRow(DBMain::inst().settingsTable(), {{"Name", "Red cut"},
+                                            {"FolderID", folder},
+                                            {"SubFolderID", group},
+                                            {"GlobalSettings", QString()},
+                                            {"ProcessSettings", LibraryTest::blackEngravedRedCut()}});
+    EditAndPrint m;
+    MachineAt at(m, "127.0.0.109");
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("View, a plate in the cut colour"),
+                                   page(rect(plateBox, "plate", "fill=\"#ff0000\"")
+                                        + rect(frameBox, "frame", "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.01\"")),
+                                   processes()));
+    ASSERT_NO_FATAL_FAILURE(LibraryTest::importSettings(m, QStringLiteral("Red cut")));
+    // The import dialog gone from the screen before the next click.
+    ASSERT_EVENTUALLY(!LibraryTest::secondaryArea()->isVisible() || LibraryTest::secondaryArea()->opacity() == 0, 10000);
+    const std::map<QString, Printed> leftOut{{"frame", {frameBox, false, true}}};
+    expectPrinted(m.quickPrint(), leftOut, 1.5 / m.pixel + 0.03);
+    const QRectF all = selectAll(m);
+    EXPECT_NEAR(all.left(), plateBox.left(), 0.02) << "Ctrl+A in the combined view leaves the plate out";
+    ASSERT_NO_FATAL_FAILURE(m.choose(plateBox.center()));
+    EXPECT_NEAR(m.info->property("selectionRectInInches").toRectF().right(), plateBox.right(), 0.02)
+        << "a click on the plate";
+    ASSERT_TRUE(chooseInTheContextMenu(m.at(plateBox.center()).toPoint(), QStringLiteral("Move Items to Process"),
+                                       QStringLiteral("E")))
+        << "the set's engraving is not offered";
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    expectPrinted(m.quickPrint(), {{"plate", {plateBox}}, {"frame", {frameBox, false, true}}}, 1.5 / m.pixel + 0.03);
 }
