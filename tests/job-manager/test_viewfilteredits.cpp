@@ -473,6 +473,22 @@ TEST_F(ViewThenPrint, AFilledPartWithoutOutlineMovedIntoTheCutProcessStaysEngrav
     runCases(cases, "127.0.0.186");
 }
 
+namespace {
+
+// The job's processes with the plate stored in the frame's cut process,
+// and in the engraving's process as well or not (that one empty then).
+QString withThePlateInTheCut(bool engravedToo)
+{
+    return QStringLiteral(
+               "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects>"
+               "<processPage page=\"0\">%1</processPage></objects></process>"
+               "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects><processPage "
+               "page=\"0\"><object id=\"plate\"/><object id=\"frame\"/></processPage></objects></process></list>")
+        .arg(engravedToo ? QStringLiteral("<object id=\"plate\"/>") : QString());
+}
+
+} // namespace
+
 // A job stored with the filled plate in the frame's cut process (the
 // engraving's process empty): the cut has nothing to cut of it, so the view
 // draws it nowhere and the print leaves it out, yet it is there to take:
@@ -485,12 +501,8 @@ TEST_F(ViewThenPrint, AFilledPartWithoutOutlineStoredInTheCutProcessStaysWithinR
 {
     EditAndPrint m;
     MachineAt at(m, "127.0.0.109");
-    const QString stored = QStringLiteral(
-        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects>"
-        "<processPage page=\"0\"></processPage></objects></process>"
-        "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects><processPage "
-        "page=\"0\"><object id=\"plate\"/><object id=\"frame\"/></processPage></objects></process></list>");
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("View, a filled plate stored in the cut"), drawing(), stored));
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("View, a filled plate stored in the cut"), drawing(), withThePlateInTheCut(false)));
     const Expected leftOut{QByteArray(), {{"frame", {frameBox, false, true}}}};
     const auto expectLeftOut = [&](const std::string &when) {
         expectShownAsRendered(m, page(QByteArray()), (when + ", the plate not shown").c_str(), {plateBox}, kViews);
@@ -531,12 +543,8 @@ TEST_F(ViewThenPrint, AFilledPartWithoutOutlineStoredInBothProcessesIsShownEngra
 {
     EditAndPrint m;
     MachineAt at(m, "127.0.0.109");
-    const QString stored = QStringLiteral(
-        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects>"
-        "<processPage page=\"0\"><object id=\"plate\"/></processPage></objects></process>"
-        "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects><processPage "
-        "page=\"0\"><object id=\"plate\"/><object id=\"frame\"/></processPage></objects></process></list>");
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("View, a filled plate stored in both"), drawing(), stored));
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("View, a filled plate stored in both"), drawing(), withThePlateInTheCut(true)));
     for (const auto &[text, type] : {std::pair<const char *, PreviewTypes::Preview_Types>{"Combined", PreviewTypes::ViewCombined},
                                      {"Engrave", PreviewTypes::ViewEngraveOnly}}) {
         ASSERT_NO_FATAL_FAILURE(showView(m, text, type));
