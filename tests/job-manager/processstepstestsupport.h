@@ -10,6 +10,7 @@
 #include "common/svg/nodes/snode.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
+#include "tests/road/printfiledecoder.h"
 
 #include <QQuickWindow>
 
@@ -57,6 +58,8 @@ struct Process {
     std::set<QString> parts;
     int power = -1;
     int speed = -1;
+    // How many times it runs (a cut goes that many times round its parts).
+    int passes = 1;
 };
 using Processes = std::vector<Process>;
 
@@ -138,7 +141,8 @@ struct ProcessSteps : EditAndPrint
             const int type = value(i, QStringLiteral("processType")).toInt();
             const QString prefix = type == Engrave ? QStringLiteral("raster") : QStringLiteral("vector");
             Process p{Kind(type), {}, int(std::lround(value(i, prefix + "Power").toDouble())),
-                      int(std::lround(value(i, prefix + "Speed").toDouble()))};
+                      int(std::lround(value(i, prefix + "Speed").toDouble())),
+                      std::max(1, value(i, QStringLiteral("passes")).toInt())};
             if (const std::shared_ptr<QmlStructureProcess> row = processes->processAt(i))
                 for (SNode *node : row->svgNodes(0))
                     p.parts.insert(node->getId());
@@ -281,6 +285,119 @@ struct ProcessSteps : EditAndPrint
         choose({box.right(), box.center().y()});
     }
 };
+
+// The dialog shows these processes, in any order (a power or speed of -1
+// expected is not compared).
+inline void expectShown(const ProcessSteps &m, Processes expected)
+{
+    Processes got = m.shown();
+    const auto matches = [](const Process &want, const Process &have) {
+        return want.kind == have.kind && want.parts == have.parts && (want.power < 0 || want.power == have.power)
+               && (want.speed < 0 || want.speed == have.speed);
+    };
+    bool same = got.size() == expected.size();
+    for (const Process &want : expected) {
+        const auto found = std::find_if(got.begin(), got.end(), [&](const Process &have) { return matches(want, have); });
+        if (found == got.end()) {
+            same = false;
+            break;
+        }
+        got.erase(found);
+    }
+    EXPECT_TRUE(same) << "expected " << describe(expected) << "\nshown " << describe(m.shown());
+}
+
+// The print gives each part of the processes its ink once: engraved (raster
+// dots over its box) or cut (strokes round its box), with its process's
+// power and speed and nothing else; no ink anywhere else.
+inline void expectPrintedBy(const QByteArray &file, const Processes &processes,
+                     const std::map<QString, QRectF> &boxes = parts())
+{
+    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(d.resolution, 0);
+    struct Found {
+        qint64 dots = 0;
+        std::set<std::pair<int, int>> dotsAt;
+        QRect dotBox;
+        double length = 0;
+        std::set<std::pair<long, long>> engravePens, cutPens;
+    };
+    std::map<QString, Found> found;
+    qint64 stray = 0;
+    const auto partAt = [&](const QPointF &p) -> QString {
+        for (const auto &[id, box] : boxes)
+            if (box.adjusted(-0.05, -0.05, 0.05, 0.05).contains(p))
+                return id;
+        return QString();
+    };
+    for (const PrintFileDecoder::RasterRow &row : d.rows)
+        for (int byte = 0; byte < row.bits.size(); ++byte) {
+            const auto bits = static_cast<unsigned char>(row.bits[byte]);
+            for (int bit = 0; bits && bit < 8; ++bit)
+                if (bits & (0x80 >> bit)) {
+                    const QString id =
+                        partAt(QPointF(row.x + byte * 8 + bit + 0.5, row.y + 0.5) / d.resolution);
+                    if (id.isEmpty()) {
+                        ++stray;
+                        continue;
+                    }
+                    const QPoint dot(row.x + byte * 8 + bit, row.y);
+                    Found &f = found[id];
+                    ++f.dots;
+                    f.dotsAt.insert({dot.x(), dot.y()});
+                    f.dotBox = f.dotBox.united(QRect(dot, QSize(1, 1)));
+                    f.engravePens.insert({std::lround(row.pen.power), std::lround(row.pen.speed)});
+                }
+        }
+    for (size_t s = 0; s < d.strokes.size(); ++s) {
+        const QPolygonF &stroke = d.strokes[s];
+        const PrintFileDecoder::Pen pen = s < d.pens.size() ? d.pens[s] : PrintFileDecoder::Pen();
+        for (int i = 1; i < stroke.size(); ++i) {
+            const QLineF line(stroke[i - 1], stroke[i]);
+            const QString id = partAt(line.center());
+            if (id.isEmpty() || id != partAt(line.p1()) || id != partAt(line.p2())) {
+                ++stray;
+                continue;
+            }
+            found[id].length += line.length();
+            found[id].cutPens.insert({std::lround(pen.power), std::lround(pen.speed)});
+        }
+    }
+    EXPECT_EQ(stray, 0) << "ink where no part is";
+    std::set<QString> printed;
+    for (const Process &p : processes)
+        for (const QString &id : p.parts) {
+            SCOPED_TRACE(id.toStdString());
+            EXPECT_TRUE(printed.insert(id).second) << "shown in two processes";
+            const QRectF box = boxes.at(id);
+            const Found &f = found[id];
+            const std::set<std::pair<long, long>> pen{{p.power, p.speed}};
+            if (p.kind == Engrave) {
+                // Over its box (a colour is dithered), each dot once a pass.
+                EXPECT_GT(f.dots, 0) << "not engraved";
+                EXPECT_EQ(qint64(f.dotsAt.size()) * p.passes, f.dots) << "engraved other than once a pass";
+                if (id != QLatin1String("hair") && f.dots > 0) {
+                    const double inch = d.resolution;
+                    EXPECT_NEAR(f.dotBox.left() / inch, box.left(), 0.03) << "engraved elsewhere";
+                    EXPECT_NEAR(f.dotBox.top() / inch, box.top(), 0.03) << "engraved elsewhere";
+                    EXPECT_NEAR((f.dotBox.right() + 1) / inch, box.right(), 0.03) << "engraved elsewhere";
+                    EXPECT_NEAR((f.dotBox.bottom() + 1) / inch, box.bottom(), 0.03) << "engraved elsewhere";
+                }
+                EXPECT_EQ(f.engravePens, pen) << "engraved with other values";
+                EXPECT_EQ(f.length, 0) << "cut";
+            } else {
+                // Once round its outline for each pass.
+                const double perimeter = 2 * (box.width() + box.height());
+                EXPECT_NEAR(f.length / perimeter, p.passes, 0.1) << "cut " << f.length / perimeter << " times round";
+                EXPECT_EQ(f.cutPens, pen) << "cut with other values";
+                EXPECT_EQ(f.dots, 0) << "engraved";
+            }
+        }
+    for (const auto &[id, f] : found)
+        EXPECT_TRUE(printed.count(id)) << id.toStdString() << " is printed but shown in no process";
+}
 
 } // namespace ProcessStepsTest
 } // namespace

@@ -14,8 +14,10 @@
 #include "common/previewtypes.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/librarytestsupport.h"
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
 #include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
 
 #include <QLineF>
 #include <QTest>
@@ -50,6 +52,13 @@ QString processes()
         "page=\"0\"><object id=\"plate\"/></processPage></objects></process>"
         "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects>"
         "<processPage page=\"0\"><object id=\"frame\"/></processPage></objects></process></list>");
+}
+
+// Whether the operator was told that some chosen parts stayed in their
+// process at a move (the automatic answer logs the message).
+bool toldThatSomeStayed(const LogCapture &log)
+{
+    return log.contains(QStringLiteral("Some of the chosen items were not moved to this process."));
 }
 
 // Ctrl+A pressed on the display: what it took, framed.
@@ -409,9 +418,11 @@ TEST_F(ViewThenPrint, APartMovedIntoAProcessTheViewHidesIsLetGo)
          [](EditAndPrint &m, Expected &expected) {
              const QPointF edge(frameBox.right(), frameBox.center().y());
              ASSERT_NO_FATAL_FAILURE(m.choose(edge));
+             LogCapture log;
              ASSERT_TRUE(chooseInTheContextMenu(m.at(edge).toPoint(), QStringLiteral("Move Items to Process"),
                                                 QStringLiteral("E")))
                  << "the engraving's process is not offered";
+             EXPECT_FALSE(toldThatSomeStayed(log)) << "told of parts that stayed, though the frame moved";
              ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000)
                  << "the frame the view hides now is still chosen";
              m.key(Qt::Key_Delete);
@@ -432,10 +443,12 @@ TEST_F(ViewThenPrint, AFilledPartWithoutOutlineMovedIntoTheCutProcessStaysEngrav
 {
     const auto moveThePlateIntoTheCut = [](EditAndPrint &m) {
         ASSERT_NO_FATAL_FAILURE(m.choose(plateBox.center()));
+        LogCapture log;
         ASSERT_TRUE(chooseInTheContextMenu(m.at(plateBox.center()).toPoint(), QStringLiteral("Move Items to Process"),
                                            QStringLiteral("V")))
             << "the cut process is not offered";
         QTest::qWait(300);
+        EXPECT_TRUE(toldThatSomeStayed(log)) << "the operator is not told that the plate stayed";
         EXPECT_TRUE(m.info->property("hasSelectedItems").toBool()) << "the plate was let go";
         EXPECT_NEAR(m.info->property("selectionRectInInches").toRectF().left(), plateBox.left(), 0.02)
             << "the chosen plate vanished from the view";
@@ -458,4 +471,124 @@ TEST_F(ViewThenPrint, AFilledPartWithoutOutlineMovedIntoTheCutProcessStaysEngrav
          }},
     };
     runCases(cases, "127.0.0.186");
+}
+
+namespace {
+
+// The job's processes with the plate stored in the frame's cut process,
+// and in the engraving's process as well or not (that one empty then).
+QString withThePlateInTheCut(bool engravedToo)
+{
+    return QStringLiteral(
+               "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects>"
+               "<processPage page=\"0\">%1</processPage></objects></process>"
+               "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects><processPage "
+               "page=\"0\"><object id=\"plate\"/><object id=\"frame\"/></processPage></objects></process></list>")
+        .arg(engravedToo ? QStringLiteral("<object id=\"plate\"/>") : QString());
+}
+
+} // namespace
+
+// A job stored with the filled plate in the frame's cut process (the
+// engraving's process empty): the cut has nothing to cut of it, so the view
+// draws it nowhere and the print leaves it out, yet it is there to take:
+// Ctrl+A in the combined view takes it with the frame, and a click on it
+// takes it alone (it was out of the operator's reach, so the job could not
+// be mended). Moved with the context menu into the engraving's process, it
+// is shown and printed engraved where it was drawn; undone, left out again;
+// redone, saved, closed and opened again, engraved.
+TEST_F(ViewThenPrint, AFilledPartWithoutOutlineStoredInTheCutProcessStaysWithinReach)
+{
+    EditAndPrint m;
+    MachineAt at(m, "127.0.0.109");
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("View, a filled plate stored in the cut"), drawing(), withThePlateInTheCut(false)));
+    const Expected leftOut{QByteArray(), {{"frame", {frameBox, false, true}}}};
+    const auto expectLeftOut = [&](const std::string &when) {
+        expectShownAsRendered(m, page(QByteArray()), (when + ", the plate not shown").c_str(), {plateBox}, kViews);
+        expectPrintedAs(m, leftOut, when + ", printed");
+    };
+    const auto expectEngraved = [&](const std::string &when) {
+        expectShownAsRendered(m, page(rect(plateBox, "plate")), (when + ", the plate shown").c_str(), {plateBox},
+                              kViews);
+        expectPrintedAs(m, asDrawn(), when + ", printed");
+    };
+    ASSERT_NO_FATAL_FAILURE(expectLeftOut("opened"));
+    const QRectF all = selectAll(m);
+    EXPECT_NEAR(all.left(), plateBox.left(), 0.02) << "Ctrl+A in the combined view leaves the plate out";
+    EXPECT_NEAR(all.right(), frameBox.right(), 0.02) << "Ctrl+A in the combined view";
+    ASSERT_NO_FATAL_FAILURE(m.choose(plateBox.center()));
+    const QRectF chosen = m.info->property("selectionRectInInches").toRectF();
+    EXPECT_NEAR(chosen.left(), plateBox.left(), 0.02) << "a click on the plate";
+    EXPECT_NEAR(chosen.right(), plateBox.right(), 0.02) << "a click on the plate";
+    ASSERT_TRUE(chooseInTheContextMenu(m.at(plateBox.center()).toPoint(), QStringLiteral("Move Items to Process"),
+                                       QStringLiteral("E")))
+        << "the engraving's process is not offered";
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    ASSERT_NO_FATAL_FAILURE(expectEngraved("moved into the engraving's process"));
+    m.key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_NO_FATAL_FAILURE(expectLeftOut("the move undone"));
+    m.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NO_FATAL_FAILURE(expectEngraved("the move redone"));
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    ASSERT_NO_FATAL_FAILURE(expectEngraved("saved, closed and opened again"));
+}
+
+// A job stored with the filled plate in its engraving's process and in the
+// frame's cut process as well: the cut prints nothing of it, the engraving
+// engraves it, and the view shows it engraved as librsvg draws it, in the
+// combined and the engrave view (the cut, later in the list, hid it though
+// it was engraved).
+TEST_F(ViewThenPrint, AFilledPartWithoutOutlineStoredInBothProcessesIsShownEngraved)
+{
+    EditAndPrint m;
+    MachineAt at(m, "127.0.0.109");
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("View, a filled plate stored in both"), drawing(), withThePlateInTheCut(true)));
+    for (const auto &[text, type] : {std::pair<const char *, PreviewTypes::Preview_Types>{"Combined", PreviewTypes::ViewCombined},
+                                     {"Engrave", PreviewTypes::ViewEngraveOnly}}) {
+        ASSERT_NO_FATAL_FAILURE(showView(m, text, type));
+        expectShownAsRendered(m, page(rect(plateBox, "plate")), (std::string(text) + " view, the plate shown").c_str(),
+                              {plateBox}, kViews);
+    }
+    ASSERT_NO_FATAL_FAILURE(showView(m, "Combined", PreviewTypes::ViewCombined));
+    expectPrintedAs(m, asDrawn(), "printed");
+}
+
+// A job whose plate is filled in the colour that a set of job settings
+// cuts (and has no outline) takes that set with "Import Job Settings": the
+// plate goes to the set's cut, which prints nothing of it, yet it stays
+// there to take: Ctrl+A in the combined view takes it with the frame, a
+// click on it chooses it, and moved into the set's engraving with the
+// context menu it is engraved where it was drawn (it had vanished out of
+// reach).
+TEST_F(ViewThenPrint, APartFilledInTheCutColourOfImportedSettingsStaysWithinReach)
+{
+    const auto [folder, group] = LibraryTest::settingsFolder();
+    addRow(DBMain::inst().settingsTable(), {{"Name", "Red cut"},
+                                            {"FolderID", folder},
+                                            {"SubFolderID", group},
+                                            {"GlobalSettings", QString()},
+                                            {"ProcessSettings", LibraryTest::blackEngravedRedCut()}});
+    EditAndPrint m;
+    MachineAt at(m, "127.0.0.109");
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("View, a plate in the cut colour"),
+                                   page(rect(plateBox, "plate", "fill=\"#ff0000\"")
+                                        + rect(frameBox, "frame", "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.01\"")),
+                                   processes()));
+    ASSERT_NO_FATAL_FAILURE(LibraryTest::importSettings(m, QStringLiteral("Red cut")));
+    // The import dialog gone from the screen before the next click.
+    ASSERT_EVENTUALLY(!LibraryTest::secondaryArea()->isVisible() || LibraryTest::secondaryArea()->opacity() == 0, 10000);
+    const std::map<QString, Printed> leftOut{{"frame", {frameBox, false, true}}};
+    expectPrinted(m.quickPrint(), leftOut, 1.5 / m.pixel + 0.03);
+    const QRectF all = selectAll(m);
+    EXPECT_NEAR(all.left(), plateBox.left(), 0.02) << "Ctrl+A in the combined view leaves the plate out";
+    ASSERT_NO_FATAL_FAILURE(m.choose(plateBox.center()));
+    EXPECT_NEAR(m.info->property("selectionRectInInches").toRectF().right(), plateBox.right(), 0.02)
+        << "a click on the plate";
+    ASSERT_TRUE(chooseInTheContextMenu(m.at(plateBox.center()).toPoint(), QStringLiteral("Move Items to Process"),
+                                       QStringLiteral("E")))
+        << "the set's engraving is not offered";
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    expectPrinted(m.quickPrint(), {{"plate", {plateBox}}, {"frame", {frameBox, false, true}}}, 1.5 / m.pixel + 0.03);
 }

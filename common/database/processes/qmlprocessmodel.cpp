@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -241,6 +242,12 @@ void QmlProcessModel::updateNodePainting()
     const int mask = m_previewType == PreviewTypes::ViewEngraveOnly ? 5
                      : m_previewType == PreviewTypes::ViewVectorOnly ? 2
                                                                       : 7;
+    // The parts an engrave or hatch process prints.
+    std::set<SNode *> engraved;
+    for (const auto &p : processes())
+        if (typeOf(p.get()) == 1 || typeOf(p.get()) == 4)
+            for (SNode *n : p->allSvgNodes())
+                engraved.insert(n);
     for (const auto &p : processes()) {
         const int t = typeOf(p.get());
         const bool kind = t == 1 || t == 2 || t == 4;
@@ -250,6 +257,19 @@ void QmlProcessModel::updateNodePainting()
             Nodes::showAsUnassigned(n);
         }
         for (SNode *n : p->allSvgNodes()) {
+            if (t == 2 && !Nodes::hasCutOutline(n)) {
+                // A cut process prints nothing of a part without an outline
+                // (a fill alone, an image): engraved by another process, it is
+                // shown as that one shows it; else it is drawn nowhere, as a
+                // part of a process that is off, yet stays there to take
+                // with the mouse and the keys (not to vanish from the job).
+                if (engraved.count(n))
+                    continue;
+                n->setHidden(true);
+                n->setHiddenByView((t & mask) == 0);
+                Nodes::showAsUnassigned(n);
+                continue;
+            }
             n->setHidden(!((t & mask) != 0 && kind));
             // Of a process that is on, hidden only while the view shows
             // another kind: not there to take with the mouse or the keys.

@@ -2,6 +2,7 @@
 
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
+#include "common/messages/messagedialog.h"
 #include "common/processtypes.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/nodes/snode.h"
@@ -9,18 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-
-namespace {
-
-// A cut process cuts along outlines alone: a part without one (a fill, an
-// image) would print nothing there and, shown as the cut, vanish from the
-// view out of the operator's reach.
-bool hasCutOutline(const SNode *node)
-{
-    return Nodes::penIsVisible(Nodes::getPen(node, QPen(Qt::NoPen)));
-}
-
-} // namespace
 
 ProcessCommandMoveItems::ProcessCommandMoveItems(const ZUndo::CommandId &id, std::shared_ptr<QmlProcessModel> model,
                                                  std::shared_ptr<SvgDoc> doc, int target,
@@ -42,6 +31,7 @@ ProcessCommandMoveItems::ProcessCommandMoveItems(const ZUndo::CommandId &id, std
     // before it).
     const std::set<SNode *> normal = nodesToMove();
     const auto list = processes(processModel);
+    tellWhatStays(normal);
     bool changes = false;
     for (size_t i = 0; i < list.size() && !changes; ++i) {
         const std::set<SNode *> held = list[i]->allSvgNodes();
@@ -76,15 +66,41 @@ void ProcessCommandMoveItems::doRedo()
     processModel->endProcessListChange();
 }
 
-std::set<SNode *> ProcessCommandMoveItems::nodesToMove() const
+std::set<SNode *> ProcessCommandMoveItems::chosenNodes() const
 {
     std::set<SNode *> normal, white;
     for (SNode *item : items)
         SNode::allGraphicsNodes(normal, white, separateWhiteNodes, item);
-    // What a cut process has nothing to cut of stays where it is printed.
+    return normal;
+}
+
+void ProcessCommandMoveItems::tellWhatStays(const std::set<SNode *> &moving) const
+{
+    // Parts the target holds already are where they were asked to go.
+    const std::set<SNode *> held = processes(processModel)[size_t(processIndex)]->allSvgNodes();
+    for (SNode *node : chosenNodes()) {
+        if (moving.count(node) || held.count(node))
+            continue;
+        MessageDialog::inst()->showMessage(
+            QMessageBox::Warning, QCoreApplication::translate("ProcessCommand", "Warning"),
+            QCoreApplication::translate("ProcessCommand", "Some of the chosen items were not moved to this process.")
+                + QStringLiteral("\n\n")
+                + QCoreApplication::translate("ProcessCommand",
+                                              "A vector process cuts only outlines: filled objects without an "
+                                              "outline and images stay where they are."),
+            false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        return;
+    }
+}
+
+std::set<SNode *> ProcessCommandMoveItems::nodesToMove() const
+{
+    std::set<SNode *> normal = chosenNodes();
+    // What a cut process has nothing to cut of stays where it is printed:
+    // moved there it would print nothing.
     const auto target = processes(processModel)[size_t(processIndex)];
     if (target->get(QStringLiteral("processType")).toInt() == int(ProcessTypes::Type::ProcessVector))
         for (auto it = normal.begin(); it != normal.end();)
-            it = hasCutOutline(*it) ? std::next(it) : normal.erase(it);
+            it = Nodes::hasCutOutline(*it) ? std::next(it) : normal.erase(it);
     return normal;
 }

@@ -18,8 +18,12 @@ protected:
     void doRedo() override;
 
 private:
+    // The drawable nodes of the items (white ones aside).
+    std::set<SNode *> chosenNodes() const;
     // The drawable nodes of the items that the target process prints.
     std::set<SNode *> nodesToMove() const;
+    // The operator is told when some of the chosen parts stay where they are.
+    void tellWhatStays(const std::set<SNode *> &moving) const;
 
     std::unordered_set<SNode *> items;
 };

@@ -89,6 +89,11 @@ bool penIsVisible(const QPen &pen)
     return pen.style() != Qt::NoPen && pen.color().alpha() != 0 && !MathUtil::isFuzzyZero(pen.widthF());
 }
 
+bool hasCutOutline(const SNode *node)
+{
+    return penIsVisible(getPen(node, QPen(Qt::NoPen)));
+}
+
 bool brushIsVisible(const QBrush &brush)
 {
     return brush.style() != Qt::NoBrush && (brush.color().alpha() != 0 || brush.gradient() != nullptr);

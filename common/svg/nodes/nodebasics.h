@@ -60,6 +60,9 @@ void setVectorCut(SNode *node, bool cut);
 bool isVectorCut(const SNode *node);
 void setGraphicsNodeVectorCut(SNode *node, bool cut, bool recursive);
 bool hasVisibleStroke(const SNode *node, bool ignoreAlpha);
+// Whether a cut process has an outline of the part to cut (a fill alone
+// or an image gives it none).
+bool hasCutOutline(const SNode *node);
 
 bool graphicsNodeIsEmpty(const SNode *node);
 bool isInvisible(const SNode *node);

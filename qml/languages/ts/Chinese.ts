@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>匯入材料設定</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>部分所选对象未移至此流程。</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>矢量流程只切割轮廓：没有轮廓的填充对象和图像保留在原处。</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

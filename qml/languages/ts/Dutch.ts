@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>Materiaalinstellingen importeren</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>Enkele gekozen objecten zijn niet naar dit proces verplaatst.</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>Een vectorproces snijdt alleen contouren: gevulde objecten zonder contour en afbeeldingen blijven waar ze zijn.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

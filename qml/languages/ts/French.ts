@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>Importer des paramètres de matériau</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>Certains des objets choisis n’ont pas été déplacés vers ce processus.</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>Un processus vectoriel ne découpe que les contours : les objets remplis sans contour et les images restent où ils sont.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>Materialeinstellungen importieren</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>Einige der gewählten Objekte wurden nicht in diesen Prozess verschoben.</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>Ein Vektorprozess schneidet nur Konturen: Gefüllte Objekte ohne Kontur und Bilder bleiben, wo sie sind.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

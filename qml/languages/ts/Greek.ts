@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>Εισαγωγή ρυθμίσεων υλικού</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>Ορισμένα από τα επιλεγμένα αντικείμενα δεν μετακινήθηκαν σε αυτή τη διεργασία.</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>Μια διανυσματική διεργασία κόβει μόνο περιγράμματα: τα γεμισμένα αντικείμενα χωρίς περίγραμμα και οι εικόνες μένουν εκεί που είναι.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>Impor pengaturan bahan</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>Beberapa objek yang dipilih tidak dipindahkan ke proses ini.</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>Proses vektor hanya memotong garis luar: objek berisi tanpa garis luar dan gambar tetap di tempatnya.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

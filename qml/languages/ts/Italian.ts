@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>Importa impostazioni materiale</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>Alcuni degli oggetti scelti non sono stati spostati in questo processo.</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>Un processo vettoriale taglia solo i contorni: gli oggetti pieni senza contorno e le immagini restano dove sono.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>素材設定のインポート</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>選択したオブジェクトの一部はこのプロセスに移動されませんでした。</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>ベクタープロセスは輪郭のみをカットします。輪郭のない塗りつぶしオブジェクトと画像はそのまま残ります。</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

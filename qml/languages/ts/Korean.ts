@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>소재 설정 가져오기</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>선택한 개체 중 일부가 이 프로세스로 이동되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>벡터 프로세스는 윤곽선만 자릅니다. 윤곽선이 없는 채워진 개체와 이미지는 그대로 남습니다.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

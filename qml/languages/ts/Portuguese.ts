@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>Importar configurações de material</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>Alguns dos objetos escolhidos não foram movidos para este processo.</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>Um processo vetorial corta apenas contornos: objetos preenchidos sem contorno e imagens ficam onde estão.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

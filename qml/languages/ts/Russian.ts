@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>Импорт настроек материала</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>Некоторые из выбранных объектов не перемещены в этот процесс.</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>Векторный процесс режет только контуры: залитые объекты без контура и изображения остаются на месте.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

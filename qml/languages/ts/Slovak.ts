@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>Importovať nastavenia materiálu</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>Niektoré z vybraných objektov neboli presunuté do tohto procesu.</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>Vektorový proces reže iba obrysy: vyplnené objekty bez obrysu a obrázky zostávajú tam, kde sú.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

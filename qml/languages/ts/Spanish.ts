@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>Importar ajustes de material</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>Algunos de los objetos elegidos no se movieron a este proceso.</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>Un proceso vectorial solo corta contornos: los objetos rellenos sin contorno y las imágenes se quedan donde están.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

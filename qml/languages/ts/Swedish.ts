@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>Importera materialinställningar</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>Några av de valda objekten flyttades inte till den här processen.</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>En vektorprocess skär bara konturer: fyllda objekt utan kontur och bilder stannar där de är.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

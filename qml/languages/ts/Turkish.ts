@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>Malzeme ayarlarını içe aktar</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>Seçilen nesnelerin bazıları bu işleme taşınmadı.</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>Vektör işlemi yalnızca dış hatları keser: dış hattı olmayan dolgulu nesneler ve görüntüler oldukları yerde kalır.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>Nhập cài đặt vật liệu</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>Một số đối tượng đã chọn không được chuyển sang quy trình này.</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>Quy trình vector chỉ cắt đường viền: các đối tượng tô màu không có đường viền và hình ảnh vẫn ở nguyên chỗ.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>

@@ -3544,6 +3544,14 @@
             <source>Import Material Settings</source>
             <translation>»Import Material Settings«</translation>
         </message>
+        <message>
+            <source>Some of the chosen items were not moved to this process.</source>
+            <translation>»Some of the chosen items were not moved to this process.«</translation>
+        </message>
+        <message>
+            <source>A vector process cuts only outlines: filled objects without an outline and images stay where they are.</source>
+            <translation>»A vector process cuts only outlines: filled objects without an outline and images stay where they are.«</translation>
+        </message>
     </context>
     <context>
         <name>ProcessInfo</name>
