@@ -347,12 +347,20 @@ TEST_F(ManyConnDashboard, ASecondDashboardStartedWhileTheFirstIsFloodedEndsAsThe
 
 // A second dashboard started right after the first one's instance socket
 // file was removed (a cleaner of the runtime folder, the operator tidying
-// up) finds the first one running: it hands its request over and ends,
-// opening no server of its own, and the first one serves on.
-TEST_F(ManyConnDashboard, ASecondDashboardStartedRightAfterTheInstanceFileWentEndsAsTheSecond)
+// up), or the whole runtime folder with every server's file, finds the first
+// one running: it hands its request over and ends, opening no server of its
+// own (nor the databases), and the first one serves on.
+class ManyConnSecondStart : public ManyConnDashboard, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ManyConnSecondStart, ASecondDashboardStartedRightAfterTheFilesWentEndsAsTheSecond)
 {
     startDashboard();
-    ASSERT_EQ(::unlink(QFile::encodeName(serverPath(QStringLiteral("TalvexDashboardService"))).constData()), 0);
+    if (GetParam())
+        ASSERT_TRUE(QDir(LocalSocketPath::runtimeFolder()).removeRecursively());
+    else
+        ASSERT_EQ(::unlink(QFile::encodeName(serverPath(QStringLiteral("TalvexDashboardService"))).constData()), 0);
     ChildProcess second;
     QByteArray said;
     const bool ended = runSecondDashboard(second, 60000, said);
@@ -369,5 +377,10 @@ TEST_F(ManyConnDashboard, ASecondDashboardStartedRightAfterTheInstanceFileWentEn
     EXPECT_FALSE(output().contains("something else was put at its socket file")) << output().right(3000).toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the second start"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, ManyConnSecondStart, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "TheRuntimeFolder" : "TheInstanceFile");
+                         });
 
 } // namespace
