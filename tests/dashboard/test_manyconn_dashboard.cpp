@@ -378,6 +378,53 @@ TEST_P(ManyConnSecondStart, ASecondDashboardStartedRightAfterTheFilesWentEndsAsT
     expectPrintAndLinkWork(QStringLiteral("After the second start"));
 }
 
+// The first dashboard ends (stopped, then killed here) while the next one,
+// started with the runtime folder gone, waits for it to listen again: the
+// next one is not left out as a second of a dashboard that no longer runs,
+// it comes up as the first and serves every name.
+TEST_F(ManyConnDashboard, ADashboardThatEndsWhileTheNextWaitsForItLeavesTheNextAsTheFirst)
+{
+    startDashboard();
+    ASSERT_EQ(::kill(pid_t(pid()), SIGSTOP), 0);
+    ASSERT_TRUE(QDir(LocalSocketPath::runtimeFolder()).removeRecursively());
+    ChildProcess next;
+    next.setProcessEnvironment(dashboard.processEnvironment());
+    next.setProcessChannelMode(QProcess::MergedChannels);
+    const QString nextLog = logFolder.filePath(QStringLiteral("next.log"));
+    next.setStandardOutputFile(nextLog);
+    next.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+    ChildProcesses::start(next, binary(QStringLiteral("dashboard/TalvexDashboard")),
+                          {QStringLiteral("--ignore-opengl")});
+    ASSERT_TRUE(next.waitForStarted(30000));
+    const auto said = [&] {
+        QFile file(nextLog);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    ASSERT_EVENTUALLY(said().contains("A Dashboard runs, but does not serve"), 30000)
+        << said().right(3000).toStdString();
+    ASSERT_EQ(::kill(pid_t(pid()), SIGKILL), 0);
+    ASSERT_TRUE(dashboard.waitForFinished(30000));
+    for (const QString &server : kServers)
+        ASSERT_EVENTUALLY(LocalSocketPath::isServed(serverPath(server)), 60000)
+            << server.toStdString() << "\n" << said().right(3000).toStdString();
+    EXPECT_EQ(next.state(), QProcess::Running) << said().right(3000).toStdString();
+    EXPECT_TRUE(said().contains("The Dashboard that ran has ended")) << said().right(3000).toStdString();
+    EXPECT_TRUE(said().contains("is up and Listening")) << said().right(3000).toStdString();
+    EXPECT_FALSE(said().contains("The Dashboard is already running")) << said().right(3000).toStdString();
+    CommandPeer jm(QStringLiteral("TalvexDriver") + backendUserName());
+    ASSERT_TRUE(jm.isConnected()) << said().right(3000).toStdString();
+    jm.send(8, {9901, 1, QVariant::fromValue(QTransform())});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto read = jm.last(12);
+            return read && !read->isEmpty() && read->first().toInt() == 9901;
+        },
+        30000))
+        << said().right(3000).toStdString();
+    next.terminate();
+    EXPECT_TRUE(next.waitForFinished(60000));
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, ManyConnSecondStart, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool> &info) {
                              return std::string(info.param ? "TheRuntimeFolder" : "TheInstanceFile");
