@@ -71,18 +71,25 @@ class ManyConnDashboard : public RunningDashboard
 protected:
     ManyConnDashboard() : RunningDashboard(QStringLiteral("manyconn")) {}
 
+    // Starts another dashboard as the running one was started, writing to
+    // `log`; false when it did not start.
+    bool startAnotherDashboard(ChildProcess &another, const QString &log)
+    {
+        another.setProcessEnvironment(dashboard.processEnvironment());
+        another.setProcessChannelMode(QProcess::MergedChannels);
+        another.setStandardOutputFile(log);
+        another.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+        ChildProcesses::start(another, binary(QStringLiteral("dashboard/TalvexDashboard")),
+                              {QStringLiteral("--ignore-opengl")});
+        return another.waitForStarted(30000);
+    }
+
     // Starts a second dashboard beside the running one and waits up to
     // `timeoutMs` for it to end; `said`: what it wrote.
     bool runSecondDashboard(ChildProcess &second, int timeoutMs, QByteArray &said)
     {
-        second.setProcessEnvironment(dashboard.processEnvironment());
-        second.setProcessChannelMode(QProcess::MergedChannels);
         const QString secondLog = logFolder.filePath(QStringLiteral("second.log"));
-        second.setStandardOutputFile(secondLog);
-        second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-        ChildProcesses::start(second, binary(QStringLiteral("dashboard/TalvexDashboard")),
-                              {QStringLiteral("--ignore-opengl")});
-        if (!second.waitForStarted(30000))
+        if (!startAnotherDashboard(second, secondLog))
             return false;
         const bool ended = QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, timeoutMs);
         QFile secondOutput(secondLog);
@@ -388,14 +395,8 @@ TEST_F(ManyConnDashboard, ADashboardThatEndsWhileTheNextWaitsForItLeavesTheNextA
     ASSERT_EQ(::kill(pid_t(pid()), SIGSTOP), 0);
     ASSERT_TRUE(QDir(LocalSocketPath::runtimeFolder()).removeRecursively());
     ChildProcess next;
-    next.setProcessEnvironment(dashboard.processEnvironment());
-    next.setProcessChannelMode(QProcess::MergedChannels);
     const QString nextLog = logFolder.filePath(QStringLiteral("next.log"));
-    next.setStandardOutputFile(nextLog);
-    next.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-    ChildProcesses::start(next, binary(QStringLiteral("dashboard/TalvexDashboard")),
-                          {QStringLiteral("--ignore-opengl")});
-    ASSERT_TRUE(next.waitForStarted(30000));
+    ASSERT_TRUE(startAnotherDashboard(next, nextLog));
     const auto said = [&] {
         QFile file(nextLog);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -411,16 +412,7 @@ TEST_F(ManyConnDashboard, ADashboardThatEndsWhileTheNextWaitsForItLeavesTheNextA
     EXPECT_TRUE(said().contains("The Dashboard that ran has ended")) << said().right(3000).toStdString();
     EXPECT_TRUE(said().contains("is up and Listening")) << said().right(3000).toStdString();
     EXPECT_FALSE(said().contains("The Dashboard is already running")) << said().right(3000).toStdString();
-    CommandPeer jm(QStringLiteral("TalvexDriver") + backendUserName());
-    ASSERT_TRUE(jm.isConnected()) << said().right(3000).toStdString();
-    jm.send(8, {9901, 1, QVariant::fromValue(QTransform())});
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            const auto read = jm.last(12);
-            return read && !read->isEmpty() && read->first().toInt() == 9901;
-        },
-        30000))
-        << said().right(3000).toStdString();
+    expectLinkAnswered(said());
     next.terminate();
     EXPECT_TRUE(next.waitForFinished(60000));
 }
