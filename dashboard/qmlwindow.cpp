@@ -75,6 +75,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -150,6 +152,7 @@ QmlWindowApplication::~QmlWindowApplication()
 {
     if (!m_secondInstance)
         delete m_jobManager;
+    releaseInstanceLock();
 }
 
 void QmlWindowApplication::setupLogging()
@@ -235,6 +238,10 @@ bool QmlWindowApplication::checkSingleInstance()
     m_secondInstance = LocalSocketPath::isServed(path);
     if (m_secondInstance)
         return false;
+    // The runtime folder may be removed with every socket file in it while
+    // a dashboard runs: for a moment nothing there tells that one runs. The
+    // lock it holds beside the databases for its whole run does.
+    const bool lockHeldByAnother = !takeInstanceLock();
     // A dashboard that runs serves its other names too (a program that
     // merely took one of them is no dashboard): one whose instance
     // socket file was removed a moment ago (the runtime folder cleaned)
@@ -243,21 +250,67 @@ bool QmlWindowApplication::checkSingleInstance()
     // could ever listen: it looked alive and took nothing.
     const QStringList others{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexDriver"),
                              QStringLiteral("TalvexProcess")};
-    const bool anotherRuns = std::any_of(others.cbegin(), others.cend(), [this](const QString &name) {
-        return LocalSocketPath::isServedByThisProgram(LocalSocketPath::fullPath(perUserServerName(name)));
-    });
+    const bool anotherRuns =
+        lockHeldByAnother || std::any_of(others.cbegin(), others.cend(), [this](const QString &name) {
+            return LocalSocketPath::isServedByThisProgram(LocalSocketPath::fullPath(perUserServerName(name)));
+        });
     if (!anotherRuns)
         return true;
-    qWarning() << "A Dashboard serves its other connections, but not" << path << "yet; waiting for it";
+    releaseInstanceLock();
+    qWarning() << "A Dashboard runs, but does not serve" << path << "yet; waiting for it";
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < kInstanceNameBackWithinMs && !LocalSocketPath::isServed(path))
+    while (waited.elapsed() < kInstanceNameBackWithinMs && !LocalSocketPath::isServed(path)) {
+        // The one holding the lock was ending (its names already closed):
+        // once it has ended this one is the first.
+        if (lockHeldByAnother && takeInstanceLock()) {
+            qInfo() << "The Dashboard that ran has ended";
+            return true;
+        }
         QThread::msleep(100);
+    }
     // Even when it does not come back, the dashboard that runs keeps every
     // other name: this one is the second (and tells its operator when the
     // first one does not answer).
     m_secondInstance = true;
     return false;
+}
+
+bool QmlWindowApplication::takeInstanceLock()
+{
+    if (m_instanceLock >= 0)
+        return true;
+    const QString path = QDir(FileUtil::appDataPath())
+                             .absoluteFilePath(perUserServerName(QStringLiteral("TalvexDashboardService"))
+                                               + QStringLiteral(".running"));
+    // Not inherited: a job manager that outlives a killed dashboard must not
+    // keep the next one from starting.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // Without it the socket files alone decide, as they always could.
+        qWarning() << "The Dashboard's run lock cannot be opened:" << path << std::strerror(errno);
+        return true;
+    }
+    int taken = -1;
+    do
+        taken = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (taken != 0 && errno == EINTR);
+    if (taken != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        if (!held)
+            qWarning() << "The Dashboard's run lock cannot be taken:" << path << std::strerror(errno);
+        return !held;
+    }
+    m_instanceLock = fd;
+    return true;
+}
+
+void QmlWindowApplication::releaseInstanceLock()
+{
+    if (m_instanceLock >= 0)
+        ::close(m_instanceLock);
+    m_instanceLock = -1;
 }
 
 void QmlWindowApplication::setupInstance()

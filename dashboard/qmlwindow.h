@@ -55,6 +55,11 @@ public:
     // kInstanceNameBackWithinMs for that name to come back, and is the
     // second.
     bool checkSingleInstance();
+    // The lock a first dashboard holds beside its databases while it runs:
+    // false when another process holds it (true when it could not be
+    // opened: the socket files decide then).
+    bool takeInstanceLock();
+    void releaseInstanceLock();
     static constexpr int kInstanceNameBackWithinMs = 5000;
     bool secondInstance() const { return m_secondInstance; }
     bool jobManagerOpened() const { return m_jobManagerOpened; }
@@ -251,6 +256,7 @@ private:
 
     using DeleteLater = void (*)(QObject *);
     bool m_secondInstance = false;
+    int m_instanceLock = -1;
     bool m_jobManagerOpened = false;
     bool m_runEnded = false;
     // The end of the run has begun (the event loop is being left), before

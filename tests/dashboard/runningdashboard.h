@@ -100,10 +100,17 @@ protected:
             [&] { return IntakeTest::sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(title)) == "1"; },
             120000))
             << title.toStdString();
-        // A print asked for a job that is not stored is answered as read (12)
-        // and then as failed (14), with its job number.
+        expectLinkAnswered(output());
+        EXPECT_EQ(dashboard.state(), QProcess::Running);
+    }
+
+    // A print asked over the job manager's link for a job that is not stored
+    // is answered as read (12) and then as failed (14), with its job number;
+    // `said`: what the dashboard wrote, shown when it is not.
+    static void expectLinkAnswered(const QByteArray &said)
+    {
         CommandPeer jm(QStringLiteral("TalvexDriver") + backendUserName());
-        ASSERT_TRUE(jm.isConnected()) << output().right(3000).toStdString();
+        ASSERT_TRUE(jm.isConnected()) << said.right(3000).toStdString();
         jm.send(8, {9901, 1, QVariant::fromValue(QTransform())});
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
@@ -111,8 +118,7 @@ protected:
                 return read && !read->isEmpty() && read->first().toInt() == 9901;
             },
             30000))
-            << output().right(3000).toStdString();
-        EXPECT_EQ(dashboard.state(), QProcess::Running);
+            << said.right(3000).toStdString();
     }
 
     QTemporaryDir logFolder;

@@ -71,18 +71,25 @@ class ManyConnDashboard : public RunningDashboard
 protected:
     ManyConnDashboard() : RunningDashboard(QStringLiteral("manyconn")) {}
 
+    // Starts another dashboard as the running one was started, writing to
+    // `log`; false when it did not start.
+    bool startAnotherDashboard(ChildProcess &another, const QString &log)
+    {
+        another.setProcessEnvironment(dashboard.processEnvironment());
+        another.setProcessChannelMode(QProcess::MergedChannels);
+        another.setStandardOutputFile(log);
+        another.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+        ChildProcesses::start(another, binary(QStringLiteral("dashboard/TalvexDashboard")),
+                              {QStringLiteral("--ignore-opengl")});
+        return another.waitForStarted(30000);
+    }
+
     // Starts a second dashboard beside the running one and waits up to
     // `timeoutMs` for it to end; `said`: what it wrote.
     bool runSecondDashboard(ChildProcess &second, int timeoutMs, QByteArray &said)
     {
-        second.setProcessEnvironment(dashboard.processEnvironment());
-        second.setProcessChannelMode(QProcess::MergedChannels);
         const QString secondLog = logFolder.filePath(QStringLiteral("second.log"));
-        second.setStandardOutputFile(secondLog);
-        second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-        ChildProcesses::start(second, binary(QStringLiteral("dashboard/TalvexDashboard")),
-                              {QStringLiteral("--ignore-opengl")});
-        if (!second.waitForStarted(30000))
+        if (!startAnotherDashboard(second, secondLog))
             return false;
         const bool ended = QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, timeoutMs);
         QFile secondOutput(secondLog);
@@ -347,12 +354,20 @@ TEST_F(ManyConnDashboard, ASecondDashboardStartedWhileTheFirstIsFloodedEndsAsThe
 
 // A second dashboard started right after the first one's instance socket
 // file was removed (a cleaner of the runtime folder, the operator tidying
-// up) finds the first one running: it hands its request over and ends,
-// opening no server of its own, and the first one serves on.
-TEST_F(ManyConnDashboard, ASecondDashboardStartedRightAfterTheInstanceFileWentEndsAsTheSecond)
+// up), or the whole runtime folder with every server's file, finds the first
+// one running: it hands its request over and ends, opening no server of its
+// own (nor the databases), and the first one serves on.
+class ManyConnSecondStart : public ManyConnDashboard, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ManyConnSecondStart, ASecondDashboardStartedRightAfterTheFilesWentEndsAsTheSecond)
 {
     startDashboard();
-    ASSERT_EQ(::unlink(QFile::encodeName(serverPath(QStringLiteral("TalvexDashboardService"))).constData()), 0);
+    if (GetParam())
+        ASSERT_TRUE(QDir(LocalSocketPath::runtimeFolder()).removeRecursively());
+    else
+        ASSERT_EQ(::unlink(QFile::encodeName(serverPath(QStringLiteral("TalvexDashboardService"))).constData()), 0);
     ChildProcess second;
     QByteArray said;
     const bool ended = runSecondDashboard(second, 60000, said);
@@ -369,5 +384,42 @@ TEST_F(ManyConnDashboard, ASecondDashboardStartedRightAfterTheInstanceFileWentEn
     EXPECT_FALSE(output().contains("something else was put at its socket file")) << output().right(3000).toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the second start"));
 }
+
+// The first dashboard ends (stopped, then killed here) while the next one,
+// started with the runtime folder gone, waits for it to listen again: the
+// next one is not left out as a second of a dashboard that no longer runs,
+// it comes up as the first and serves every name.
+TEST_F(ManyConnDashboard, ADashboardThatEndsWhileTheNextWaitsForItLeavesTheNextAsTheFirst)
+{
+    startDashboard();
+    ASSERT_EQ(::kill(pid_t(pid()), SIGSTOP), 0);
+    ASSERT_TRUE(QDir(LocalSocketPath::runtimeFolder()).removeRecursively());
+    ChildProcess next;
+    const QString nextLog = logFolder.filePath(QStringLiteral("next.log"));
+    ASSERT_TRUE(startAnotherDashboard(next, nextLog));
+    const auto said = [&] {
+        QFile file(nextLog);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    ASSERT_EVENTUALLY(said().contains("A Dashboard runs, but does not serve"), 30000)
+        << said().right(3000).toStdString();
+    ASSERT_EQ(::kill(pid_t(pid()), SIGKILL), 0);
+    ASSERT_TRUE(dashboard.waitForFinished(30000));
+    for (const QString &server : kServers)
+        ASSERT_EVENTUALLY(LocalSocketPath::isServed(serverPath(server)), 60000)
+            << server.toStdString() << "\n" << said().right(3000).toStdString();
+    EXPECT_EQ(next.state(), QProcess::Running) << said().right(3000).toStdString();
+    EXPECT_TRUE(said().contains("The Dashboard that ran has ended")) << said().right(3000).toStdString();
+    EXPECT_TRUE(said().contains("is up and Listening")) << said().right(3000).toStdString();
+    EXPECT_FALSE(said().contains("The Dashboard is already running")) << said().right(3000).toStdString();
+    expectLinkAnswered(said());
+    next.terminate();
+    EXPECT_TRUE(next.waitForFinished(60000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ManyConnSecondStart, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "TheRuntimeFolder" : "TheInstanceFile");
+                         });
 
 } // namespace

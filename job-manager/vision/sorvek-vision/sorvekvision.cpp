@@ -142,8 +142,17 @@ SorvekVision::SorvekVision(QObject *parent, quint16 announcementPort)
     m_broadcastThread->setObjectName(QStringLiteral("CameraAnnouncements"));
     m_broadcastReceiver->moveToThread(m_broadcastThread);
     connect(m_broadcastThread, &QThread::started, m_broadcastReceiver, &BroadcastReceiver::start);
-    connect(m_broadcastReceiver, &BroadcastReceiver::signal_cameraServerBroadcastReceived, this,
-            &SorvekVision::receiveCameraServerBroadcast);
+    // The announcements go through a bounded box: queued one by one, a
+    // flood heard while this thread is busy would wait here without end.
+    const std::shared_ptr<AnnouncementMailbox> mailbox = m_announcements;
+    connect(
+        m_broadcastReceiver, &BroadcastReceiver::signal_cameraServerBroadcastReceived, m_broadcastReceiver,
+        [this, mailbox](QString hostAddress, QString version, ushort cmdPort, ushort imgPort, QString hostName) {
+            mailbox->put({std::move(hostAddress), std::move(version), cmdPort, imgPort, std::move(hostName)}, [this] {
+                QMetaObject::invokeMethod(this, &SorvekVision::takeAnnouncements, Qt::QueuedConnection);
+            });
+        },
+        Qt::DirectConnection);
     connect(m_broadcastThread, &QThread::finished, m_broadcastReceiver, &QObject::deleteLater);
     ThreadStartWait::startThread(m_broadcastThread);
 }
@@ -162,6 +171,8 @@ SorvekVision::~SorvekVision()
         m_captureSource = nullptr;
     }
     emit finished();
+    // Nothing heard from here on is handed to this controller.
+    m_announcements->close();
     // The listener's thread is stopped and joined (bounded) before it goes.
     m_broadcastThread->quit();
     if (!m_broadcastThread->wait(5000))
@@ -404,6 +415,25 @@ void SorvekVision::startCalibrationJob(VisionWorker *worker, Sorvek *machine, co
 int SorvekVision::activeDeviceId() const
 {
     return m_activeDevice ? m_activeDevice->databaseId() : -1;
+}
+
+void SorvekVision::takeAnnouncements()
+{
+    int dropped = 0;
+    const std::vector<AnnouncementMailbox::Announcement> heard = m_announcements->takeAll(&dropped);
+    // Said once as a flood begins and once it has been over for a while, not
+    // at every take.
+    if (dropped > 0) {
+        if (m_announcementsLetGo == 0)
+            qWarning() << "Camera announcements come faster than they are taken; the surplus is let go";
+        m_announcementsLetGo += dropped;
+        m_lastLetGo.start();
+    } else if (m_announcementsLetGo > 0 && m_lastLetGo.hasExpired(BroadcastReceiver::kTimeoutMs)) {
+        qWarning() << "Camera announcements are all taken again;" << m_announcementsLetGo << "were let go";
+        m_announcementsLetGo = 0;
+    }
+    for (const AnnouncementMailbox::Announcement &a : heard)
+        receiveCameraServerBroadcast(a.hostAddress, a.version, a.commandPort, a.imagePort, a.hostName);
 }
 
 void SorvekVision::receiveCameraServerBroadcast(QString hostAddress, QString, ushort cmdPort, ushort imgPort,

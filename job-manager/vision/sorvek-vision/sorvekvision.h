@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/vision/huntfailure.h"
+#include "job-manager/vision/sorvek-vision/announcementmailbox.h"
 #include "job-manager/vision/sorvek-vision/broadcastreceiver.h"
 #include "job-manager/vision/sorvek-vision/pointlist.h"
 #include "job-manager/vision/sorvek-vision/videocapture.h"
@@ -8,6 +9,7 @@
 #include "job-manager/vision/sorvek-vision/xmlcalibrationdata.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -194,6 +196,8 @@ signals:
     void knownExposureChanged();
 
 private:
+    // Hands what the listener heard to receiveCameraServerBroadcast.
+    void takeAnnouncements();
     // Wires a prepared worker to the capture source and queues it; without a
     // capture source the worker is discarded (false).
     bool startWorker(VisionWorker *worker, Sorvek *machine);
@@ -245,6 +249,11 @@ private:
     QTimer *m_doorVideoTimer = nullptr;
     QTimer *m_lensVideoTimer = nullptr;
     BroadcastReceiver *m_broadcastReceiver = nullptr;
+    // What the listener heard, until this thread takes it up.
+    std::shared_ptr<AnnouncementMailbox> m_announcements = std::make_shared<AnnouncementMailbox>();
+    // Let go since the box last had room for all, and when the last was.
+    qint64 m_announcementsLetGo = 0;
+    QElapsedTimer m_lastLetGo;
     QThread *m_broadcastThread = nullptr;
     VideoCapture *m_captureSource = nullptr;
     QString m_activeSerial;

@@ -4,6 +4,8 @@
 #include "tests/job-manager/vision/sorvek-vision/fakecameraserver.h"
 #include "tests/job-manager/vision/sorvek-vision/fakesorvek.h"
 #include "tests/job-manager/vision/sorvek-vision/lensscene.h"
+#include "tests/support/peakmemory.h"
+#include "tests/support/processreadings.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +18,17 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QThread>
 #include <QUdpSocket>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -1060,3 +1068,71 @@ INSTANTIATE_TEST_SUITE_P(Ends, SorvekVisionLensCalibrationEnd,
                          [](const testing::TestParamInfo<LensCalibrationEnd> &info) {
                              return std::string(info.param.name);
                          });
+
+
+// A flood of camera-server announcements on the listener's port (one
+// stranger's repeated, and many that differ in host name and ports) while the
+// controller's thread is busy for seconds, as it is while a job is prepared:
+// what waits for that thread stays small, the flood is told once, not at
+// every announcement, no thread or descriptor is left over, and the machine's
+// own server is linked once the flood ends.
+TEST_F(SorvekVisionRestart, AFloodOfAnnouncementsWhileTheControllerIsBusyStaysBoundedAndTheServerIsLinked)
+{
+    LogCapture log;
+    vision.attemptConnect();
+    QTest::qWait(300);
+    const int threadsBefore = ProcessReadings::entriesOf(QStringLiteral("/proc/self/task"));
+    const int descriptorsBefore = ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd"));
+    ASSERT_TRUE(resetPeakMemory());
+    const long peakBefore = peakMemoryKb();
+
+    std::atomic<bool> stop{false};
+    std::atomic<long> sent{0};
+    const quint16 port = announcer.port;
+    std::thread flooder([&] {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (long i = 0; !stop; ++i) {
+            const QByteArray text = i % 2 == 0
+                ? QByteArrayLiteral("Talvex Camera Server\nVersion: 1\nCommand_Port: 7\nImage_Port: 8\nHostname:r7-9\n")
+                : QStringLiteral("Talvex Camera Server\nVersion: 1\nCommand_Port: %1\nImage_Port: 8\nHostname:r7-%2\n")
+                      .arg(i % 60000 + 1)
+                      .arg(i + 100000)
+                      .toLatin1();
+            if (::sendto(fd, text.constData(), size_t(text.size()), 0, reinterpret_cast<const sockaddr *>(&to),
+                         sizeof to)
+                > 0)
+                ++sent;
+        }
+        ::close(fd);
+    });
+    const auto endFlood = qScopeGuard([&] {
+        stop = true;
+        flooder.join();
+    });
+    // Busy: nothing heard is taken up for three seconds.
+    QThread::msleep(3000);
+
+    // Then taken up while the flood goes on.
+    QTest::qWait(1500);
+    stop = true;
+    QTest::qWait(300);
+    ASSERT_GT(sent.load(), 10000) << "the flood did not flood";
+    EXPECT_EQ(log.count("the surplus is let go"), 1);
+
+    FakeCameraComputer own(40);
+    announcer.announce(own);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty(); }, 20000))
+        << "the machine's own server was not linked after the flood";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains("are all taken again"); }, 10000));
+    EXPECT_EQ(log.count("the surplus is let go"), 1);
+    if (!builtWithAddressSanitizer())
+        EXPECT_LT(peakMemoryKb() - peakBefore, 48 * 1024) << sent.load() << " announcements sent";
+    // The capture source's thread is the one thread more.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ProcessReadings::entriesOf(QStringLiteral("/proc/self/task")) <= threadsBefore + 1; }, 10000));
+    EXPECT_LE(ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd")), descriptorsBefore + 8);
+}
