@@ -1047,6 +1047,61 @@ TEST_F(CupsQueueIntakeHeld, AJobWhoseSchedulerEndsAsItsBackendHeardIsStoredOnce)
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
 }
 
+// The backend's delivery is killed outright (SIGKILL) just after it told the
+// dashboard that it heard how its job ended, before the scheduler heard from
+// the backend: a stored job is completed and stored once, a job the
+// dashboard could not take in is cancelled with the dashboard's reason and
+// stored never, and a job printed after them is stored. (The scheduler ran
+// the stored job again, and the dashboard, told that the delivery was done,
+// stored the copy as a second job.)
+TEST_F(CupsQueueIntakeHeld, AJobWhoseDeliveryIsKilledAsItHeardIsStoredOnceOrCancelled)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const struct {
+        const char *title;
+        bool broken;
+    } rows[] = {{"Delivery killed as it heard its job stored", false},
+                {"Delivery killed as it heard its job failed", true}};
+    QMap<QString, int> lines;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.title);
+        {
+            QFile flag(hold());
+            ASSERT_TRUE(flag.open(QIODevice::WriteOnly));
+        }
+        const QString title = QLatin1String(row.title);
+        if (!row.broken)
+            lines.insert(title, 4);
+        const int job = lp(QStringLiteral("TalvexLaser"),
+                           writeFile(QStringLiteral("heard.ps"), row.broken ? notPrintData() : linesJob(title, 4)),
+                           {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), title});
+        ASSERT_GT(job, 0);
+        ASSERT_EVENTUALLY(QFileInfo::exists(hold() + QStringLiteral(".held")), 120000)
+            << jobLog(job).join('\n').toStdString() << output().right(3000).toStdString();
+        QList<pid_t> backend;
+        ASSERT_NO_FATAL_FAILURE(backendOf(job, backend));
+        ASSERT_EQ(backend.size(), 2) << "the backend and its delivery";
+        ASSERT_EQ(::kill(backend[1], SIGKILL), 0);
+        ASSERT_TRUE(QFile::remove(hold()));
+        ASSERT_TRUE(QFile::remove(hold() + QStringLiteral(".held")));
+        if (row.broken) {
+            ASSERT_NO_FATAL_FAILURE(expectCancelledByTheDashboard(job, 120000));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 120000));
+        }
+        EXPECT_FALSE(QFileInfo::exists(hold() + QStringLiteral(".held")));
+    }
+    const QString after = QStringLiteral("Printed after the deliveries killed");
+    lines.insert(after, 2);
+    const int next = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("after.ps"), linesJob(after, 2)),
+                        {QStringLiteral("-o"), QStringLiteral("raw")});
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({next}, 120000));
+    QTest::qWait(3000); // a copy sent again would be stored by now
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
+}
+
 namespace {
 QList<int> linesOfPages(const QString &drawingId);
 } // namespace
