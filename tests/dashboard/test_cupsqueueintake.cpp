@@ -976,6 +976,44 @@ TEST_F(CupsQueueIntake, AJobSentAgainByASchedulerStartedAgainAfterItsBackendHear
     EXPECT_EQ(auditedJobs().count(broken), 0);
 }
 
+// The backend's delivery is killed outright (SIGKILL) once the dashboard took
+// the job, while the job still converts (its converter held still): CUPS
+// runs the backend again, the dashboard answers the copy as the job it took,
+// and the job is completed and stored once, whole.
+TEST_F(CupsQueueIntake, AJobWhoseDeliveryIsKilledOnceTakenIsSentAgainAndStoredOnce)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
+    const QString title = QStringLiteral("Delivery killed once taken");
+    const int job = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("taken.ps"), slowLinesJob(title, 3)),
+                       {QStringLiteral("-o"), QStringLiteral("raw")});
+    ASSERT_GT(job, 0);
+    QList<qint64> held;
+    ASSERT_NO_FATAL_FAILURE(holdConverters(converter, held));
+    const auto release = qScopeGuard([&] {
+        for (qint64 pid : held)
+            ::kill(pid_t(pid), SIGCONT);
+    });
+    ASSERT_EVENTUALLY(jobLog(job).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
+        << jobLog(job).join('\n').toStdString();
+    QList<pid_t> backend;
+    ASSERT_NO_FATAL_FAILURE(backendOf(job, backend));
+    ASSERT_EQ(backend.size(), 2) << "the backend and its delivery";
+    ASSERT_EQ(::kill(backend[1], SIGKILL), 0);
+    // Run again, and answered as the job taken, while the job still converts.
+    ASSERT_EVENTUALLY(backendRuns(job) >= 2
+                          && jobLog(job).join('\n').count(QStringLiteral("took the job; it converts it")) >= 2,
+                      60000)
+        << jobLog(job).join('\n').toStdString();
+    for (qint64 pid : held)
+        ::kill(pid_t(pid), SIGCONT);
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 120000));
+    QTest::qWait(3000); // a copy taken twice would be stored by now
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{title, 3}}, 120000));
+}
+
 namespace {
 
 // The backend holds each delivery after the dashboard heard that it is done
