@@ -1633,6 +1633,10 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     // The scheduler stops reading the status of a backend killed outright
     // once the delivery ends; a message then must not end the delivery.
     ::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit reached by the file that keeps what was sent fails
+    // that write (the job goes on, its connection held), rather than
+    // killing the delivery (CUPS would run it again, to the same end).
+    ::signal(SIGXFSZ, SIG_IGN);
 
     int input = STDIN_FILENO;
     backendProcess = parent;

@@ -253,7 +253,8 @@ namespace {
 
 // Where a job's data stalls for five seconds: the shell line that feeds
 // the backend ($1 the job's file), the job's bytes, and how much a file of
-// the backend may hold (its temporary folder full beyond that; 0 no limit).
+// the backend may hold (its temporary folder full beyond that, as a limit of
+// the file size set on the backend; 0 no limit).
 struct StallAt {
     const char *name;
     const char *feed;
@@ -299,7 +300,7 @@ TEST_P(CupsBackendStalls, AJobWhoseDataStallsLetsItsConnectionGoAndIsSentAgainWh
     const QStringList args = backendJobArguments(QStringLiteral("Stalling"));
     backend.start(QStringLiteral("sh"),
                   QStringList{QStringLiteral("-c"),
-                              QStringLiteral("{ %1; } | { trap '' XFSZ; exec %2 \"$2\" \"$3\" \"$4\" \"$5\" "
+                              QStringLiteral("{ %1; } | { exec %2 \"$2\" \"$3\" \"$4\" \"$5\" "
                                              "\"$6\" \"$7\"; }")
                                   .arg(QString::fromLatin1(row.feed),
                                        row.fileBytes > 0 ? QStringLiteral("prlimit --fsize=%1 --").arg(row.fileBytes)
