@@ -99,9 +99,10 @@
 // What was sent is kept in a file of the backend's (its temporary folder's,
 // or memory), and once the data comes again, or ends, the job is sent again
 // whole on a new connection, under the same token; the dashboard discards
-// the part it had. A file that can keep no more (its folder full, the job
-// larger than the memory allows) has the connection held from then on, made
-// again first when it was let go; the file goes once the job was sent whole.
+// the part it had. A file that can keep no more (its folder full, or 64 MiB
+// kept in memory when no folder takes the file) has the connection held from
+// then on, made again first when it was let go; the file goes once the job
+// was sent whole.
 //
 // While the user's dashboard is not running the job waits here for it to
 // start (held for a while when another user's job waits behind it, so that
@@ -398,10 +399,15 @@ bool sendFrame(int fd, const char *payload, std::size_t size, const char *comman
     return writeAll(fd, frame.data(), frame.size());
 }
 
+// How much of a job a file in memory keeps: a larger job would take the
+// memory that the programs converting it need.
+constexpr off_t kMostKeptInMemory = off_t(64) << 20;
+
 // A file of the backend's own, gone with it, that keeps what was sent of the
 // job to send it again on a new connection: in the temporary folder
-// (TMPDIR, else /tmp), else in memory; -1 when none can be made.
-int openKeptFrames()
+// (TMPDIR, else /tmp), else in memory (inMemory set); -1 when none can be
+// made.
+int openKeptFrames(bool &inMemory)
 {
     const char *folders[] = {std::getenv("TMPDIR"), "/tmp"};
     for (const char *folder : folders) {
@@ -411,6 +417,7 @@ int openKeptFrames()
         if (fd >= 0)
             return fd;
     }
+    inMemory = true;
     return ::memfd_create("talvex-job", MFD_CLOEXEC);
 }
 
@@ -1828,7 +1835,8 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     // connection let go while the data stalled is made again (without a
     // file for them, the connection is held as long as the data stalls).
     const long letGoMs = 1000L * secondsFromEnvironment("TALVEX_BACKEND_LET_GO_SECONDS", kLetGoSeconds);
-    int kept = letGoMs > 0 ? openKeptFrames() : -1;
+    bool keptInMemory = false;
+    int kept = letGoMs > 0 ? openKeptFrames(keptInMemory) : -1;
     // The bytes of the whole frames in it: a frame the file took only a part
     // of (its folder full) is not sent from it.
     off_t keptBytes = 0;
@@ -1849,7 +1857,8 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         const std::string frame = std::exchange(idFrame, std::string()) + frameOf(payload, size, command);
         bool keptWhole = true;
         if (kept >= 0 && !keepalive) {
-            keptWhole = appendAll(kept, frame.data(), frame.size());
+            keptWhole = (!keptInMemory || keptBytes + off_t(frame.size()) <= kMostKeptInMemory)
+                        && appendAll(kept, frame.data(), frame.size());
             if (keptWhole)
                 keptBytes += off_t(frame.size());
         }

@@ -345,6 +345,60 @@ INSTANTIATE_TEST_SUITE_P(
                               "head -c 100000 \"$1\"; sleep 5; tail -c +100001 \"$1\"", job(400000), 160000}),
     [](const ::testing::TestParamInfo<StallAt> &info) { return std::string(info.param.name); });
 
+// A job whose data stalls after more than the backend keeps of a job in
+// memory, while neither its temporary folder nor /tmp takes a file (both
+// read-only): the backend holds the job's connection through the stall
+// rather than keep it all in memory, and the job arrives whole on that one
+// connection. (The whole job was kept in memory, however large, for as long
+// as the backend ran.)
+TEST_F(CupsBackendToServer, AJobLargerThanTheMemoryKeepsHoldsItsConnectionWhenNoFolderTakesItsCopy)
+{
+    const QByteArray data = job(80 << 20);
+    QFile file(dir.filePath(QStringLiteral("large.ps")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+    file.close();
+    const QString folder = dir.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QSignalSpy frames(&server, &LocalServer::signal_rawCommandReady);
+    QProcess backend;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    env.insert(QStringLiteral("TALVEX_BACKEND_KEEPALIVE_SECONDS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TALVEX_BACKEND_LET_GO_SECONDS"), QStringLiteral("2"));
+    env.insert(QStringLiteral("TMPDIR"), folder);
+    backend.setProcessEnvironment(env);
+    // In a mount namespace of its own, both folders made read-only.
+    constexpr int kNoNamespace = 97;
+    backend.start(QStringLiteral("unshare"),
+                  QStringList{QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                              QStringLiteral("for d in /tmp \"$TMPDIR\"; do mount --bind \"$d\" \"$d\" && mount -o "
+                                             "remount,bind,ro \"$d\" || exit %1; done; "
+                                             "{ head -c 70000000 \"$1\"; sleep 5; tail -c +70000001 \"$1\"; } | "
+                                             "exec \"$2\" \"$3\" \"$4\" \"$5\" \"$6\" \"$7\"")
+                                  .arg(kNoNamespace),
+                              QStringLiteral("sh"), file.fileName(),
+                              IntakeTest::binary(QStringLiteral("dashboard/cups-backend/talvex"))}
+                      + backendJobArguments(QStringLiteral("Large and stalling")));
+    ASSERT_TRUE(backend.waitForStarted(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return backend.state() == QProcess::NotRunning; }, 120000));
+    const QByteArray err = backend.readAllStandardError();
+    if (backend.exitCode() == kNoNamespace)
+        GTEST_SKIP() << "no mount namespace with read-only folders here: " << err.toStdString();
+    EXPECT_EQ(backend.exitCode(), kBackendOk) << err.toStdString();
+    QStringList connections;
+    QByteArray got;
+    for (const auto &f : frames) {
+        if (!connections.contains(f.at(0).toString()))
+            connections << f.at(0).toString();
+        if (f.at(1).toString() != QLatin1String("PrintJobId"))
+            got += f.at(2).toByteArray();
+    }
+    EXPECT_EQ(connections.size(), 1) << err.toStdString();
+    EXPECT_TRUE(got == data + '\x04') << got.size() << " bytes of " << data.size() + 1;
+}
+
 // The copy of the job that the backend keeps while it sends it (to send it
 // again whole after a stall) is given back once the job was sent whole:
 // while the dashboard is yet to answer, no file of the backend's in its
