@@ -270,6 +270,18 @@ void PrintTo(const StallAt &stall, std::ostream *out)
 class CupsBackendStalls : public CupsBackendToServer, public ::testing::WithParamInterface<StallAt>
 {};
 
+// The backend's environment as CUPS gives it, with a keepalive every second
+// and a connection let go after two seconds without data.
+QProcessEnvironment stallingBackendEnvironment()
+{
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    env.insert(QStringLiteral("TALVEX_BACKEND_KEEPALIVE_SECONDS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TALVEX_BACKEND_LET_GO_SECONDS"), QStringLiteral("2"));
+    return env;
+}
+
 } // namespace
 
 // A job whose data stalls for five seconds (inside its data, or inside its
@@ -291,11 +303,7 @@ TEST_P(CupsBackendStalls, AJobWhoseDataStallsLetsItsConnectionGoAndIsSentAgainWh
     file.close();
     QSignalSpy frames(&server, &LocalServer::signal_rawCommandReady);
     QProcess backend;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    env.insert(QStringLiteral("TALVEX_BACKEND_KEEPALIVE_SECONDS"), QStringLiteral("1"));
-    env.insert(QStringLiteral("TALVEX_BACKEND_LET_GO_SECONDS"), QStringLiteral("2"));
+    auto env = stallingBackendEnvironment();
     backend.setProcessEnvironment(env);
     const QStringList args = backendJobArguments(QStringLiteral("Stalling"));
     backend.start(QStringLiteral("sh"),
@@ -362,11 +370,7 @@ TEST_F(CupsBackendToServer, AJobLargerThanTheMemoryKeepsHoldsItsConnectionWhenNo
     ASSERT_TRUE(QDir().mkpath(folder));
     QSignalSpy frames(&server, &LocalServer::signal_rawCommandReady);
     QProcess backend;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    env.insert(QStringLiteral("TALVEX_BACKEND_KEEPALIVE_SECONDS"), QStringLiteral("1"));
-    env.insert(QStringLiteral("TALVEX_BACKEND_LET_GO_SECONDS"), QStringLiteral("2"));
+    auto env = stallingBackendEnvironment();
     env.insert(QStringLiteral("TMPDIR"), folder);
     backend.setProcessEnvironment(env);
     // In a mount namespace of its own, both folders made read-only.
