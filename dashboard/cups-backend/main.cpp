@@ -56,7 +56,9 @@
 // again), so that CUPS never reports it completed; a stored or kept one
 // (taken in later: once the dashboard has room or its database takes it,
 // or at its next start) is done. The backend then says
-// "PrintJobHeard" with the token: it does not send that delivery again. The
+// "PrintJobHeard" with the token: it does not send that delivery again (a
+// delivery killed after that has the backend end as it was told: sent again,
+// the dashboard would store the job twice). The
 // token ends with the run of the scheduler that started the backend, so that
 // the dashboard tells the same job sent again by a scheduler ended before it
 // learnt that the backend was done from that job printed again.
@@ -97,7 +99,10 @@
 // What was sent is kept in a file of the backend's (its temporary folder's,
 // or memory), and once the data comes again, or ends, the job is sent again
 // whole on a new connection, under the same token; the dashboard discards
-// the part it had.
+// the part it had. A file that can keep no more (its folder full, or 64 MiB
+// kept in memory when no folder takes the file) has the connection held from
+// then on, made again first when it was let go; the file goes once the job
+// was sent whole.
 //
 // While the user's dashboard is not running the job waits here for it to
 // start (held for a while when another user's job waits behind it, so that
@@ -319,9 +324,6 @@ int keptForLater(const char *jobText, const char *user, const char *how)
 
 // Set once a write found the dashboard not reading for the whole stall time.
 bool stalled = false;
-// Set once the frames kept while the connection was let go could not all be
-// kept: the job cannot be sent again whole from them.
-bool keptFramesLost = false;
 
 // Writes all of data; the socket does not block, and the write gives up when
 // the dashboard takes nothing for the stall time (a dashboard that stopped
@@ -366,13 +368,6 @@ int sendFailed(const char *user)
 {
     if (terminated)
         return notSent(user);
-    if (keptFramesLost) {
-        std::fprintf(stderr,
-                     "ERROR: What was sent of the job could not be kept while its connection to the Talvex dashboard "
-                     "of %s was let go (%s); it will be sent again\n",
-                     user, std::strerror(errno));
-        return CUPS_BACKEND_RETRY_CURRENT;
-    }
     if (stalled) {
         std::fprintf(stderr,
                      "ERROR: The Talvex dashboard of %s took none of the job for %d seconds; it will be sent again\n",
@@ -404,10 +399,15 @@ bool sendFrame(int fd, const char *payload, std::size_t size, const char *comman
     return writeAll(fd, frame.data(), frame.size());
 }
 
+// How much of a job a file in memory keeps: a larger job would take the
+// memory that the programs converting it need.
+constexpr off_t kMostKeptInMemory = off_t(64) << 20;
+
 // A file of the backend's own, gone with it, that keeps what was sent of the
 // job to send it again on a new connection: in the temporary folder
-// (TMPDIR, else /tmp), else in memory; -1 when none can be made.
-int openKeptFrames()
+// (TMPDIR, else /tmp), else in memory (inMemory set); -1 when none can be
+// made.
+int openKeptFrames(bool &inMemory)
 {
     const char *folders[] = {std::getenv("TMPDIR"), "/tmp"};
     for (const char *folder : folders) {
@@ -417,6 +417,7 @@ int openKeptFrames()
         if (fd >= 0)
             return fd;
     }
+    inMemory = true;
     return ::memfd_create("talvex-job", MFD_CLOEXEC);
 }
 
@@ -434,14 +435,15 @@ bool appendAll(int fd, const char *data, std::size_t size)
     return true;
 }
 
-// Sends the whole of the kept file on the connection, in one write for its
-// first chunk (a full dashboard judges a newcomer by what it brought).
-bool sendKeptFrames(int fd, int kept)
+// Sends the first `size` bytes of the kept file (its whole frames) on the
+// connection, in one write for its first chunk (a full dashboard judges a
+// newcomer by what it brought).
+bool sendKeptFrames(int fd, int kept, off_t size)
 {
     std::vector<char> chunk(4 * kChunk);
     off_t at = 0;
     for (;;) {
-        const ssize_t n = ::pread(kept, chunk.data(), chunk.size(), at);
+        const ssize_t n = ::pread(kept, chunk.data(), std::size_t(std::min<off_t>(off_t(chunk.size()), size - at)), at);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -1092,6 +1094,25 @@ int settleOrphanedJob(const char *jobText, const char *user, int result)
     return result;
 }
 
+// What the delivery ends with once it told the dashboard that it heard how
+// the job ended, in a page it shares with the backend process: the dashboard
+// then no longer knows the job as one it took, and a copy sent again would
+// be stored as a job of its own. A delivery killed after that is done all
+// the same (the backend process ends with it); -1 until then.
+struct Settled {
+    volatile std::sig_atomic_t result;
+    char message[1100];
+};
+Settled *settled = nullptr;
+
+void settleBeforeHeard(int result, const std::string &line)
+{
+    if (!settled)
+        return;
+    std::snprintf(settled->message, sizeof settled->message, "%s\n", line.c_str());
+    settled->result = result;
+}
+
 // A test holds the delivery here once the dashboard heard that it is done,
 // to end the scheduler at that moment: while the file that
 // TALVEX_BACKEND_HOLD_AFTER_HEARD names exists (two minutes at most), with
@@ -1155,6 +1176,12 @@ Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, 
         }
         if (answer == Answer::Stored || answer == Answer::Failed || answer == Answer::Kept) {
             // Heard: this delivery is not sent again.
+            if (answer == Answer::Failed)
+                settleBeforeHeard(CUPS_BACKEND_CANCEL, "ERROR: The Talvex dashboard could not take in the job: " + reason);
+            else if (answer == Answer::Stored)
+                settleBeforeHeard(CUPS_BACKEND_OK, "INFO: The Talvex dashboard stored the job");
+            else
+                settleBeforeHeard(CUPS_BACKEND_OK, "INFO: The Talvex dashboard keeps the job and takes it in later");
             sendFrame(fd, token.data(), token.size(), "PrintJobHeard");
             ::close(fd);
             holdAfterHeard();
@@ -1613,6 +1640,10 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     // The scheduler stops reading the status of a backend killed outright
     // once the delivery ends; a message then must not end the delivery.
     ::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit reached by the file that keeps what was sent fails
+    // that write (the job goes on, its connection held), rather than
+    // killing the delivery (CUPS would run it again, to the same end).
+    ::signal(SIGXFSZ, SIG_IGN);
 
     int input = STDIN_FILENO;
     backendProcess = parent;
@@ -1804,14 +1835,18 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     // connection let go while the data stalled is made again (without a
     // file for them, the connection is held as long as the data stalls).
     const long letGoMs = 1000L * secondsFromEnvironment("TALVEX_BACKEND_LET_GO_SECONDS", kLetGoSeconds);
-    int kept = letGoMs > 0 ? openKeptFrames() : -1;
+    bool keptInMemory = false;
+    int kept = letGoMs > 0 ? openKeptFrames(keptInMemory) : -1;
+    // The bytes of the whole frames in it: a frame the file took only a part
+    // of (its folder full) is not sent from it.
+    off_t keptBytes = 0;
     auto lastData = std::chrono::steady_clock::now();
     const auto rejoin = [&] {
         fd = connectToDashboard(*user, wasUser, path);
         if (fd < 0)
             return false;
         std::fprintf(stderr, "INFO: Sending the job to the Talvex dashboard again, whole\n");
-        return sendKeptFrames(fd, kept);
+        return sendKeptFrames(fd, kept, keptBytes);
     };
     const auto send = [&](const char *payload, std::size_t size, const char *command) {
         const bool keepalive = size == 0 && std::strcmp(command, "PrintData") == 0 && idFrame.empty();
@@ -1820,13 +1855,23 @@ int deliverJob(int argc, char *argv[], pid_t parent)
             return true;
         }
         const std::string frame = std::exchange(idFrame, std::string()) + frameOf(payload, size, command);
-        if (kept >= 0 && !keepalive && !appendAll(kept, frame.data(), frame.size())) {
+        bool keptWhole = true;
+        if (kept >= 0 && !keepalive) {
+            keptWhole = (!keptInMemory || keptBytes + off_t(frame.size()) <= kMostKeptInMemory)
+                        && appendAll(kept, frame.data(), frame.size());
+            if (keptWhole)
+                keptBytes += off_t(frame.size());
+        }
+        // The file cannot keep the job any more (its folder is full, or the
+        // job larger than the memory allows): the connection is held from
+        // now on, made again first when it was let go, with what the file
+        // kept and then this frame.
+        if (!keptWhole) {
+            const bool rejoined = fd >= 0 || rejoin();
             ::close(kept);
             kept = -1;
-            if (fd < 0) {
-                keptFramesLost = true;
+            if (!rejoined)
                 return false;
-            }
         }
         if (fd < 0 ? !rejoin() : !writeAll(fd, frame.data(), frame.size()))
             return false;
@@ -1990,6 +2035,12 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         return sendFailed(argv[2]);
     if (!send("\x04", 1, "PrintData"))
         return sendFailed(argv[2]);
+    // Sent whole, the job is not sent from the file again: its room on the
+    // disk (or in memory) is given back before the long wait for its end.
+    if (kept >= 0) {
+        ::close(kept);
+        kept = -1;
+    }
     // The connection stays open both ways until the answer: the dashboard
     // answers on it.
     std::string reason;
@@ -2092,6 +2143,11 @@ int main(int argc, char *argv[])
     sigemptyset(&termination.sa_mask);
     ::sigaction(SIGTERM, &termination, nullptr);
     const pid_t parent = ::getpid();
+    void *page = ::mmap(nullptr, sizeof(Settled), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (page != MAP_FAILED) {
+        settled = static_cast<Settled *>(page);
+        settled->result = -1;
+    }
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child < 0) {
@@ -2113,6 +2169,18 @@ int main(int argc, char *argv[])
     } while (ended < 0 && errno == EINTR);
     if (ended == child && WIFEXITED(status))
         return WEXITSTATUS(status);
+    if (settled && settled->result >= 0) {
+        // Killed once the dashboard heard how the job ended: sent again, the
+        // job would be stored twice.
+        std::fprintf(stderr, "%s", settled->message);
+        if (settled->result == CUPS_BACKEND_CANCEL) {
+            cancelReason = settled->message;
+            cancelReason = cancelReason.substr(cancelReason.find(' ') + 1);
+            cancelReason.pop_back(); // the line feed
+            schedulerHeardReason(argv[1], argv[2]);
+        }
+        return int(settled->result);
+    }
     // The delivery was killed: the job was not sent whole.
     std::fprintf(stderr, "ERROR: The delivery to the Talvex dashboard of %s was stopped (%s); it will be sent again\n",
                  argv[2], ended == child && WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "lost");

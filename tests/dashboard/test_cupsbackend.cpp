@@ -94,7 +94,7 @@ protected:
 class AnsweringServer : public QLocalServer
 {
 public:
-    enum class Reply { Taken, Refused, NotTaken, OtherToken, Nothing, ClosedAtOnce };
+    enum class Reply { Taken, Refused, NotTaken, OtherToken, Nothing, ClosedAtOnce, Silent };
     explicit AnsweringServer(Reply reply) : m_reply(reply)
     {
         connect(this, &QLocalServer::newConnection, this, [this] {
@@ -108,6 +108,8 @@ public:
         listen(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName()));
     }
     QByteArray token;
+    // Whether a delivery's end frame came.
+    bool ended = false;
     // The answers to the deliveries after the first, in order.
     QList<Reply> later;
 
@@ -132,6 +134,7 @@ private:
     }
     void answer(QLocalSocket *s)
     {
+        ended = true;
         const Reply reply = m_reply;
         if (!later.isEmpty())
             m_reply = later.takeFirst();
@@ -154,6 +157,8 @@ private:
         case Reply::Nothing:
         case Reply::ClosedAtOnce:
             break;
+        case Reply::Silent: // the connection stays open, as a dashboard still spooling the job keeps it
+            return;
         }
         s->flush();
         s->disconnectFromServer();
@@ -247,11 +252,14 @@ TEST_F(CupsBackendToServer, AJobWhoseDataIsSlowToComeKeepsItsConnection)
 namespace {
 
 // Where a job's data stalls for five seconds: the shell line that feeds
-// the backend ($1 the job's file), and the job's bytes.
+// the backend ($1 the job's file), the job's bytes, and how much a file of
+// the backend may hold (its temporary folder full beyond that, as a limit of
+// the file size set on the backend; 0 no limit).
 struct StallAt {
     const char *name;
     const char *feed;
     QByteArray data;
+    int fileBytes = 0;
 };
 
 void PrintTo(const StallAt &stall, std::ostream *out)
@@ -262,16 +270,30 @@ void PrintTo(const StallAt &stall, std::ostream *out)
 class CupsBackendStalls : public CupsBackendToServer, public ::testing::WithParamInterface<StallAt>
 {};
 
+// The backend's environment as CUPS gives it, with a keepalive every second
+// and a connection let go after two seconds without data.
+QProcessEnvironment stallingBackendEnvironment()
+{
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    env.insert(QStringLiteral("TALVEX_BACKEND_KEEPALIVE_SECONDS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TALVEX_BACKEND_LET_GO_SECONDS"), QStringLiteral("2"));
+    return env;
+}
+
 } // namespace
 
 // A job whose data stalls for five seconds (inside its data, or inside its
 // header) lets its connection go after the let-go time, here two seconds,
 // so that the slot serves others meanwhile; once the data goes on, the job
 // is sent again whole, under the same token, on a new connection, and
-// taken. What the first connection had never ends as a job. (The
-// connection was held, with its keepalives, for as long as the data
-// stalled: ten such jobs held every slot of the dashboard, and every later
-// job was turned away.)
+// taken, also when the temporary folder that keeps what was sent fills up
+// once the data goes on. What the first connection had never ends as a
+// job. (The connection was held, with its keepalives, for as long as the
+// data stalled: ten such jobs held every slot of the dashboard, and every
+// later job was turned away. A full temporary folder had the job given up
+// and run again by CUPS, to stall and fill it again on every run.)
 TEST_P(CupsBackendStalls, AJobWhoseDataStallsLetsItsConnectionGoAndIsSentAgainWholeOnANewOne)
 {
     const StallAt row = GetParam();
@@ -281,16 +303,16 @@ TEST_P(CupsBackendStalls, AJobWhoseDataStallsLetsItsConnectionGoAndIsSentAgainWh
     file.close();
     QSignalSpy frames(&server, &LocalServer::signal_rawCommandReady);
     QProcess backend;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    env.insert(QStringLiteral("TALVEX_BACKEND_KEEPALIVE_SECONDS"), QStringLiteral("1"));
-    env.insert(QStringLiteral("TALVEX_BACKEND_LET_GO_SECONDS"), QStringLiteral("2"));
+    auto env = stallingBackendEnvironment();
     backend.setProcessEnvironment(env);
     const QStringList args = backendJobArguments(QStringLiteral("Stalling"));
     backend.start(QStringLiteral("sh"),
                   QStringList{QStringLiteral("-c"),
-                              QStringLiteral("{ %1; } | \"$2\" \"$3\" \"$4\" \"$5\" \"$6\" \"$7\"").arg(QLatin1String(row.feed)),
+                              QStringLiteral("{ %1; } | { exec %2 \"$2\" \"$3\" \"$4\" \"$5\" "
+                                             "\"$6\" \"$7\"; }")
+                                  .arg(QString::fromLatin1(row.feed),
+                                       row.fileBytes > 0 ? QStringLiteral("prlimit --fsize=%1 --").arg(row.fileBytes)
+                                                         : QString()),
                               QStringLiteral("sh"), file.fileName(),
                               IntakeTest::binary(QStringLiteral("dashboard/cups-backend/talvex"))}
                       + args);
@@ -326,8 +348,119 @@ INSTANTIATE_TEST_SUITE_P(
     Stalls, CupsBackendStalls,
     ::testing::Values(StallAt{"InsideItsData", "head -c 100000 \"$1\"; sleep 5; tail -c +100001 \"$1\"", job(200000)},
                       StallAt{"InsideItsHeader", "head -n 1 \"$1\"; sleep 5; tail -n +2 \"$1\"",
-                              "%!PS-Adobe-3.0\n%%Title: Stalled header\n%%EndComments\n" + job(3000)}),
+                              "%!PS-Adobe-3.0\n%%Title: Stalled header\n%%EndComments\n" + job(3000)},
+                      StallAt{"WithATemporaryFolderFullAfterIt",
+                              "head -c 100000 \"$1\"; sleep 5; tail -c +100001 \"$1\"", job(400000), 160000}),
     [](const ::testing::TestParamInfo<StallAt> &info) { return std::string(info.param.name); });
+
+// A job whose data stalls after more than the backend keeps of a job in
+// memory, while neither its temporary folder nor /tmp takes a file (both
+// read-only): the backend holds the job's connection through the stall
+// rather than keep it all in memory, and the job arrives whole on that one
+// connection. (The whole job was kept in memory, however large, for as long
+// as the backend ran.)
+TEST_F(CupsBackendToServer, AJobLargerThanTheMemoryKeepsHoldsItsConnectionWhenNoFolderTakesItsCopy)
+{
+    const QByteArray data = job(80 << 20);
+    QFile file(dir.filePath(QStringLiteral("large.ps")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+    file.close();
+    const QString folder = dir.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QSignalSpy frames(&server, &LocalServer::signal_rawCommandReady);
+    QProcess backend;
+    auto env = stallingBackendEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), folder);
+    backend.setProcessEnvironment(env);
+    // In a mount namespace of its own, both folders made read-only.
+    constexpr int kNoNamespace = 97;
+    backend.start(QStringLiteral("unshare"),
+                  QStringList{QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                              QStringLiteral("for d in /tmp \"$TMPDIR\"; do mount --bind \"$d\" \"$d\" && mount -o "
+                                             "remount,bind,ro \"$d\" || exit %1; done; "
+                                             "{ head -c 70000000 \"$1\"; sleep 5; tail -c +70000001 \"$1\"; } | "
+                                             "exec \"$2\" \"$3\" \"$4\" \"$5\" \"$6\" \"$7\"")
+                                  .arg(kNoNamespace),
+                              QStringLiteral("sh"), file.fileName(),
+                              IntakeTest::binary(QStringLiteral("dashboard/cups-backend/talvex"))}
+                      + backendJobArguments(QStringLiteral("Large and stalling")));
+    ASSERT_TRUE(backend.waitForStarted(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return backend.state() == QProcess::NotRunning; }, 120000));
+    const QByteArray err = backend.readAllStandardError();
+    if (backend.exitCode() == kNoNamespace)
+        GTEST_SKIP() << "no mount namespace with read-only folders here: " << err.toStdString();
+    EXPECT_EQ(backend.exitCode(), kBackendOk) << err.toStdString();
+    QStringList connections;
+    QByteArray got;
+    for (const auto &f : frames) {
+        if (!connections.contains(f.at(0).toString()))
+            connections << f.at(0).toString();
+        if (f.at(1).toString() != QLatin1String("PrintJobId"))
+            got += f.at(2).toByteArray();
+    }
+    EXPECT_EQ(connections.size(), 1) << err.toStdString();
+    EXPECT_TRUE(got == data + '\x04') << got.size() << " bytes of " << data.size() + 1;
+}
+
+// The copy of the job that the backend keeps while it sends it (to send it
+// again whole after a stall) is given back once the job was sent whole:
+// while the dashboard is yet to answer, no file of the backend's in its
+// temporary folder, nor in memory, holds the job. (It held the whole job
+// until the backend ended, which may be long after: the dashboard answers
+// once the job is spooled, and tells how it ended after the jobs before it
+// were converted.)
+TEST(CupsBackend, ABackendAwaitingTheAnswerKeepsNoCopyOfTheJob)
+{
+    AnsweringServer server(AnsweringServer::Reply::Silent);
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    QFile file(temporary.filePath(QStringLiteral("big.ps")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(job(3 << 20));
+    file.close();
+    const QString folder = temporary.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QProcess backend;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    env.insert(QStringLiteral("TMPDIR"), folder);
+    backend.setProcessEnvironment(env);
+    backend.setStandardInputFile(file.fileName());
+    backend.start(IntakeTest::binary(QStringLiteral("dashboard/cups-backend/talvex")),
+                  backendJobArguments(QStringLiteral("Kept no longer")));
+    ASSERT_TRUE(backend.waitForStarted(10000));
+    QList<pid_t> processes{pid_t(backend.processId())};
+    const auto end = qScopeGuard([&] {
+        for (auto it = processes.crbegin(); it != processes.crend(); ++it)
+            ::kill(*it, SIGKILL);
+        backend.waitForFinished(10000);
+    });
+    ASSERT_EVENTUALLY(server.ended, 30000) << backend.readAllStandardError().toStdString();
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(processes[0]));
+    ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+    for (const QByteArray &pid : children.readAll().simplified().split(' '))
+        processes << pid_t(pid.toInt());
+    ASSERT_EQ(processes.size(), 2) << "the backend and its delivery";
+    // The delivery's files of a copy of the job, in its temporary folder or
+    // in memory.
+    const auto copies = [&] {
+        QStringList found;
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(processes[1]);
+        for (const QString &fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            char target[4096];
+            const ssize_t size = ::readlink(QFile::encodeName(fds + QLatin1Char('/') + fd).constData(), target, sizeof target);
+            const QString link = QFile::decodeName(QByteArray(target, int(std::max<ssize_t>(size, 0))));
+            if (link.startsWith(folder) || link.startsWith(QLatin1String("/memfd:")))
+                found << link;
+        }
+        return found;
+    };
+    (void)QTest::qWaitFor([&] { return copies().isEmpty(); }, 3000);
+    EXPECT_EQ(backend.state(), QProcess::Running) << "it awaits the answer";
+    EXPECT_TRUE(copies().isEmpty()) << copies().join(QLatin1Char(' ')).toStdString();
+}
 
 // A job whose header is slow to come (its first line, then nothing for six
 // seconds) while clients that named a job and stalled hold every other

@@ -492,6 +492,46 @@ TEST_F(CupsBurst, AQuitAndAKillMidBurstLoseNoJobAndStoreNoneTwice)
     expectStoredAsCupsEnded();
 }
 
+// A job of two hundred pages, each with a picture, then twenty-four senders
+// printing into six queues at once while the job manager is open; the
+// dashboard is held still (as one busy storing) for fifteen seconds, longer
+// than a sender is given to be served, once while it converts the big job
+// and once later in the burst. Each job CUPS completes is stored once, whole, under
+// its own name, in the order its queue sent it; no job is lost or stored
+// twice.
+TEST_F(CupsBurst, SixQueuesAndABigJobGetThroughADashboardHeldStillMidBurst)
+{
+    for (int q = queues.size() + 1; q <= 6; ++q) {
+        queues << QStringLiteral("TalvexBurst%1").arg(q);
+        ASSERT_NO_FATAL_FAILURE(addQueue(queues.last()));
+    }
+    ASSERT_NO_FATAL_FAILURE(startDashboard({QStringLiteral("--open-jm")}));
+    auditStored();
+    Printed big;
+    big.queue = queues[0];
+    big.title = QStringLiteral("Big job of two hundred pages");
+    QList<int> lines;
+    for (int p = 0; p < 200; ++p) {
+        lines << 1 + (5 * p) % 53;
+        big.pages.append({lines.last(), 1});
+    }
+    printed.append(big);
+    LpSenders::startSender(senders, LpSenders::lpLine(0, {QStringLiteral("-d"), big.queue}, big.title,
+                                                      writeFile(QStringLiteral("big.ps"), document(lines, 160))));
+    startSenders(2);
+    ASSERT_EVENTUALLY(jobNamed(big.title) > 0 && jobLog(jobNamed(big.title)).contains(QStringLiteral("it converts it")),
+                      120000)
+        << output().right(3000).toStdString();
+    for (const int some : {0, 16}) {
+        ASSERT_EVENTUALLY(storedCount() >= some, 300000) << output().right(3000).toStdString();
+        ASSERT_NO_FATAL_FAILURE(holdDashboard(true));
+        QTest::qWait(15000);
+        ASSERT_NO_FATAL_FAILURE(holdDashboard(false));
+    }
+    ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
+    expectStoredAsCupsEnded();
+}
+
 // Jobs of several documents, some in copies, printed into three queues at
 // once by three senders each; the dashboard is killed outright and started
 // again, then ended as the operator quits it and started again, in the

@@ -976,6 +976,44 @@ TEST_F(CupsQueueIntake, AJobSentAgainByASchedulerStartedAgainAfterItsBackendHear
     EXPECT_EQ(auditedJobs().count(broken), 0);
 }
 
+// The backend's delivery is killed outright (SIGKILL) once the dashboard took
+// the job, while the job still converts (its converter held still): CUPS
+// runs the backend again, the dashboard answers the copy as the job it took,
+// and the job is completed and stored once, whole.
+TEST_F(CupsQueueIntake, AJobWhoseDeliveryIsKilledOnceTakenIsSentAgainAndStoredOnce)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
+    const QString title = QStringLiteral("Delivery killed once taken");
+    const int job = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("taken.ps"), slowLinesJob(title, 3)),
+                       {QStringLiteral("-o"), QStringLiteral("raw")});
+    ASSERT_GT(job, 0);
+    QList<qint64> held;
+    ASSERT_NO_FATAL_FAILURE(holdConverters(converter, held));
+    const auto release = qScopeGuard([&] {
+        for (qint64 pid : held)
+            ::kill(pid_t(pid), SIGCONT);
+    });
+    ASSERT_EVENTUALLY(jobLog(job).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
+        << jobLog(job).join('\n').toStdString();
+    QList<pid_t> backend;
+    ASSERT_NO_FATAL_FAILURE(backendOf(job, backend));
+    ASSERT_EQ(backend.size(), 2) << "the backend and its delivery";
+    ASSERT_EQ(::kill(backend[1], SIGKILL), 0);
+    // Run again, and answered as the job taken, while the job still converts.
+    ASSERT_EVENTUALLY(backendRuns(job) >= 2
+                          && jobLog(job).join('\n').count(QStringLiteral("took the job; it converts it")) >= 2,
+                      60000)
+        << jobLog(job).join('\n').toStdString();
+    for (qint64 pid : held)
+        ::kill(pid_t(pid), SIGCONT);
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 120000));
+    QTest::qWait(3000); // a copy taken twice would be stored by now
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{title, 3}}, 120000));
+}
+
 namespace {
 
 // The backend holds each delivery after the dashboard heard that it is done
@@ -1044,6 +1082,61 @@ TEST_F(CupsQueueIntakeHeld, AJobWhoseSchedulerEndsAsItsBackendHeardIsStoredOnce)
     const int next = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("after.ps"), linesJob(after, 2)),
                         {QStringLiteral("-o"), QStringLiteral("raw")});
     ASSERT_NO_FATAL_FAILURE(expectCompleted({next}, 120000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
+}
+
+// The backend's delivery is killed outright (SIGKILL) just after it told the
+// dashboard that it heard how its job ended, before the scheduler heard from
+// the backend: a stored job is completed and stored once, a job the
+// dashboard could not take in is cancelled with the dashboard's reason and
+// stored never, and a job printed after them is stored. (The scheduler ran
+// the stored job again, and the dashboard, told that the delivery was done,
+// stored the copy as a second job.)
+TEST_F(CupsQueueIntakeHeld, AJobWhoseDeliveryIsKilledAsItHeardIsStoredOnceOrCancelled)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const struct {
+        const char *title;
+        bool broken;
+    } rows[] = {{"Delivery killed as it heard its job stored", false},
+                {"Delivery killed as it heard its job failed", true}};
+    QMap<QString, int> lines;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.title);
+        {
+            QFile flag(hold());
+            ASSERT_TRUE(flag.open(QIODevice::WriteOnly));
+        }
+        const QString title = QLatin1String(row.title);
+        if (!row.broken)
+            lines.insert(title, 4);
+        const int job = lp(QStringLiteral("TalvexLaser"),
+                           writeFile(QStringLiteral("heard.ps"), row.broken ? notPrintData() : linesJob(title, 4)),
+                           {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), title});
+        ASSERT_GT(job, 0);
+        ASSERT_EVENTUALLY(QFileInfo::exists(hold() + QStringLiteral(".held")), 120000)
+            << jobLog(job).join('\n').toStdString() << output().right(3000).toStdString();
+        QList<pid_t> backend;
+        ASSERT_NO_FATAL_FAILURE(backendOf(job, backend));
+        ASSERT_EQ(backend.size(), 2) << "the backend and its delivery";
+        ASSERT_EQ(::kill(backend[1], SIGKILL), 0);
+        ASSERT_TRUE(QFile::remove(hold()));
+        ASSERT_TRUE(QFile::remove(hold() + QStringLiteral(".held")));
+        if (row.broken) {
+            ASSERT_NO_FATAL_FAILURE(expectCancelledByTheDashboard(job, 120000));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 120000));
+        }
+        EXPECT_FALSE(QFileInfo::exists(hold() + QStringLiteral(".held")));
+    }
+    const QString after = QStringLiteral("Printed after the deliveries killed");
+    lines.insert(after, 2);
+    const int next = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("after.ps"), linesJob(after, 2)),
+                        {QStringLiteral("-o"), QStringLiteral("raw")});
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({next}, 120000));
+    QTest::qWait(3000); // a copy sent again would be stored by now
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
 }
 
