@@ -1,13 +1,16 @@
 // The dashboard ended and started again while the shop works: jobs come in
 // with lp on two queues of the road's private CUPS scheduler, and prints the
 // job manager of this process asked for wait in the dashboard's print queue
-// for a machine that reads slowly (an LPD listener on a loopback address).
-// The dashboard is ended as a logout ends it, started again, then killed
-// outright and started once more. Every job the scheduler completed is
+// for a machine that reads slowly or answers nothing (an LPD listener on a
+// loopback address). The dashboard is ended as a logout ends it, started
+// again, then killed outright and started once more (or killed first, then
+// ended). Every job the scheduler completed is
 // stored once with both its pages (read back with sqlite3); each print the
 // job manager asked for reached the machine whole (decoded from what the
 // listener took) and is recorded once, or it did not reach it, is not
-// recorded, its job is kept, and the job manager told the operator so.
+// recorded, its job is kept, and the operator was told so. One the machine
+// had whole as the dashboard was killed, before it was recorded, is told of
+// by the dashboard started again as one that may have reached the machine.
 // The job manager's link is lost here, so this runs as a part of its own.
 #include "lpdmachine.h"
 #include "roadsenders.h"
@@ -50,10 +53,12 @@ int inHistory(int machineId, const QString &name)
     return history.count(QStringLiteral("val3=\"%1\"").arg(name));
 }
 
-// The shop's work with the dashboard ended, started again and killed, the
-// job manager's prints waiting for a machine at `address` that answers each
-// connection so (`prefix` names the jobs and the prints).
-void dashboardRestartedInTheShop(const QString &prefix, const char *address, LpdMachine::Answer answer)
+// The shop's work with the dashboard ended, started again and killed (or
+// killed first, then ended), the job manager's prints waiting for a machine
+// at `address` that answers each connection so (`prefix` names the jobs and
+// the prints).
+void dashboardRestartedInTheShop(const QString &prefix, const char *address, LpdMachine::Answer answer,
+                                 bool killedFirst = false)
 {
     ASSERT_TRUE(theShopIsOpen());
     MainWindowJM *jobManager = RoadSteps::jobManager();
@@ -78,33 +83,42 @@ void dashboardRestartedInTheShop(const QString &prefix, const char *address, Lpd
 
     const QStringList queues{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexLaser2")};
     ASSERT_TRUE(addIntakeQueue(queues[1])) << RoadShared::cupsd().error().toStdString();
-    // A burst of jobs on both queues as the dashboard is ended, and another
-    // as the one started again is killed.
-    std::vector<std::vector<QString>> ended, killed;
-    ASSERT_TRUE(writeSenderFiles(kSenders, kJobsEach, prefix + QStringLiteral("-ended"), twoPageJob, &ended));
-    ASSERT_TRUE(writeSenderFiles(kSenders, kJobsEach, prefix + QStringLiteral("-killed"), twoPageJob, &killed));
+    // A burst of jobs on both queues as the dashboard ends the first time
+    // (the job manager's prints on their way), and another as the one
+    // started again ends: one of them ended as a logout ends it, the other
+    // killed outright.
+    std::vector<std::vector<QString>> first, second;
+    ASSERT_TRUE(writeSenderFiles(kSenders, kJobsEach, prefix + QStringLiteral("-first"), twoPageJob, &first));
+    ASSERT_TRUE(writeSenderFiles(kSenders, kJobsEach, prefix + QStringLiteral("-second"), twoPageJob, &second));
     LogCapture log;
     const int logged = RoadShared::dashboardOutput().size();
-    auto senders = std::make_unique<RoadSenders>(ended, 250, -1, queues);
+    ChildProcess &dashboard = RoadShared::dashboard();
+    const auto endTheDashboard = [&](bool kill) {
+        if (kill) {
+            ::kill(pid_t(dashboard.processId()), SIGKILL);
+            return;
+        }
+        dashboard.terminate();
+        ASSERT_TRUE(dashboard.waitForFinished(60000)) << "the dashboard did not end on SIGTERM";
+        EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(dashboard.exitCode(), 0);
+    };
+    auto senders = std::make_unique<RoadSenders>(first, 250, -1, queues);
     for (const int id : jobIds)
         jobManager->printJobToDashboard(id, slow, QTransform());
     // The first print is on its way to the machine, the others wait behind
-    // it, and jobs come in: the dashboard is ended as a logout ends it.
-    ASSERT_EVENTUALLY(machine.connections() >= 1 && storedOf(ended) >= 3, 120000)
+    // it, and jobs come in.
+    ASSERT_EVENTUALLY(machine.connections() >= 1 && storedOf(first) >= 3, 120000)
         << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
-    ChildProcess &dashboard = RoadShared::dashboard();
-    dashboard.terminate();
-    ASSERT_TRUE(dashboard.waitForFinished(60000)) << "the dashboard did not end on SIGTERM";
-    EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(dashboard.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(endTheDashboard(killedFirst));
     ASSERT_TRUE(dashboardStartedAgain());
-    // Jobs come in to the new dashboard; it is killed while they do.
+    // Jobs come in to the new dashboard; it ends the other way while they do.
     senders->wait();
     std::map<QString, QString> requests = senders->requests();
     QStringList problems = senders->problems();
-    senders = std::make_unique<RoadSenders>(killed, 250, -1, queues);
-    ASSERT_EVENTUALLY(storedOf(killed) >= 3, 120000) << RoadShared::dashboardOutput().right(3000).toStdString();
-    ::kill(pid_t(dashboard.processId()), SIGKILL);
+    senders = std::make_unique<RoadSenders>(second, 250, -1, queues);
+    ASSERT_EVENTUALLY(storedOf(second) >= 3, 120000) << RoadShared::dashboardOutput().right(3000).toStdString();
+    ASSERT_NO_FATAL_FAILURE(endTheDashboard(!killedFirst));
     ASSERT_TRUE(dashboardStartedAgain());
 
     senders->wait();
@@ -135,13 +149,24 @@ void dashboardRestartedInTheShop(const QString &prefix, const char *address, Lpd
                                           .arg(QRegularExpression::escape(name)));
         return line.match(notSent).hasMatch() || told.contains(name);
     };
+    const auto mayHaveReached = [&](const QString &name) {
+        const QRegularExpression line(QStringLiteral("Print Not Recorded\" [^\\n]*\\\\\"%1\\\\\"")
+                                          .arg(QRegularExpression::escape(name)));
+        return line.match(notSent).hasMatch();
+    };
     for (int i = 0; i < kPrints; ++i) {
         SCOPED_TRACE(names[i].toStdString());
         const int got = taken.count(names[i]) ? taken[names[i]] : 0;
         const bool kept = sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1").arg(jobIds[size_t(i)])) == QLatin1String("1");
+        const int recorded = inHistory(slow, names[i]);
         EXPECT_LE(got, 1) << "taken so many times";
-        EXPECT_EQ(inHistory(slow, names[i]), got) << "in the machine's job history";
-        EXPECT_EQ(kept, got == 0) << (kept ? "kept though it was sent" : "removed though it never reached the machine");
+        EXPECT_LE(recorded, got) << "in the machine's job history, never taken";
+        EXPECT_EQ(kept, recorded == 0) << (kept ? "kept though it was recorded printed" : "removed though not recorded printed");
+        // One the machine had whole as the dashboard was killed, before its
+        // record was written: the dashboard started again says so.
+        if (got == 1 && recorded == 0) {
+            EXPECT_TRUE(mayHaveReached(names[i])) << "taken, not recorded, and nobody told";
+        }
         if (got == 0) {
             EXPECT_TRUE(queueToldOf || toldNotSent(names[i])) << "not sent and nobody told:\n"
                                                                 << told.right(3000).toStdString();
@@ -165,4 +190,12 @@ TEST(RestartRoad, TheDashboardEndedAndKilledWhileJobsComeInOnTwoQueuesAndPrintsG
 TEST(RestartHeldRoad, TheDashboardEndedAndKilledWhileJobsComeInOnTwoQueuesAndPrintsWaitForAMachineCountsNoneSent)
 {
     dashboardRestartedInTheShop(QStringLiteral("Held"), "127.0.0.237", LpdMachine::Answer::Hold);
+}
+
+// Killed first while the slow machine reads a print, then started again and
+// ended as a logout ends it: the print cut off by the kill is not recorded
+// or sent again, and its job is kept.
+TEST(RestartKilledRoad, TheDashboardKilledThenEndedWhileJobsComeInOnTwoQueuesAndPrintsGoToASlowMachineCountsNoneUnsent)
+{
+    dashboardRestartedInTheShop(QStringLiteral("Killed"), "127.0.0.239", LpdMachine::Answer::TakeSlowly, true);
 }
