@@ -37,7 +37,8 @@ namespace {
 // to a slow machine or wait for one that answers nothing; 17 job managers of
 // their own killed or ended at Quick Print while jobs come in on two queues;
 // 18 the dashboard killed, then ended, while jobs come in and prints go to a
-// slow machine; 2 every other file.
+// slow machine; 19 jobs deleted from the list while others print to a slow
+// machine and jobs come in on two queues; 2 every other file.
 // Each begins with the road's two first steps (the dashboard started, the
 // shop's machine added), which the others build on. Unset, the whole road
 // runs.
@@ -68,6 +69,7 @@ std::string partOf(const std::string &suite, int index, int count)
         {"ManyPartsSaveRoad", RoadPart::Whole, "13"}, {"TwoQueueRoad", RoadPart::Whole, "14"},
         {"RestartRoad", RoadPart::Whole, "15"},       {"RestartHeldRoad", RoadPart::Whole, "16"},
         {"JobManagerRestartRoad", RoadPart::Whole, "17"}, {"RestartKilledRoad", RoadPart::Whole, "18"},
+        {"ShopDayRoad", RoadPart::Whole, "19"},
     };
     for (const RoadPart &p : parts) {
         const bool first = index < (p.split > 0 ? p.split : count / 2);
