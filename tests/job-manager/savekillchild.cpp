@@ -21,7 +21,8 @@
 // "print:<microseconds>" clicks Quick Print in place of Save and SIGKILLs
 // the program that long after the click, whether the save, the print
 // request or neither got through ("saved" is reported as above, the program
-// not killed then). With TALVEX_SAVE_KILL_CHILD_LINKED=1 in its environment
+// not killed then); "printterm" clicks Quick Print and SIGTERMs the program
+// right after the click, which then ends as with "term". With TALVEX_SAVE_KILL_CHILD_LINKED=1 in its environment
 // the program links to the dashboard of the folders it inherits, as the job
 // manager does, in place of a command server of its own, and
 // TALVEX_SAVE_KILL_CHILD_MACHINE=<id> chooses that machine before the job.
@@ -95,13 +96,14 @@ int main(int argc, char **argv)
     const int page = argc == 7 ? std::atoi(argv[5]) : -1;
     const QByteArray end = argc == 7 ? QByteArray(argv[6]) : QByteArray("room");
     const bool byRoom = end == "room";
-    const bool byTerm = end == "term";
-    const bool byPrint = end.startsWith("print:");
-    const long long killAfter = end.startsWith("kill:") ? end.mid(5).toLongLong()
-                                : byPrint                ? end.mid(6).toLongLong()
-                                                         : -1;
+    const bool printThenTerm = end == "printterm";
+    const bool byTerm = end == "term" || printThenTerm;
+    const bool byPrint = end.startsWith("print:") || printThenTerm;
+    const long long killAfter = end.startsWith("kill:")    ? end.mid(5).toLongLong()
+                                : end.startsWith("print:") ? end.mid(6).toLongLong()
+                                                           : -1;
     if (!byRoom && !byTerm && killAfter < 0)
-        endWith(2, "the end is room, term, kill:<microseconds> or print:<microseconds>");
+        endWith(2, "the end is room, term, kill:<microseconds>, print:<microseconds> or printterm");
     const bool linked = qgetenv("TALVEX_SAVE_KILL_CHILD_LINKED") == "1";
     // The job database is the road's; the program's sockets are its own, with
     // a dashboard command server of its own, so that the road's dashboard

@@ -32,7 +32,13 @@ namespace {
 // of several pages, the busy shop, the two programs and the big jobs; 11 the
 // temporary jobs kept in the job list while a burst comes in; 12 and 13 the
 // folder deletes and the saves of the long writes; 14 a job that
-// came in printed and saved while jobs come in on two queues; 2 every other file.
+// came in printed and saved while jobs come in on two queues; 15 and 16 the
+// dashboard ended and killed while jobs come in on two queues and prints go
+// to a slow machine or wait for one that answers nothing; 17 job managers of
+// their own killed or ended at Quick Print while jobs come in on two queues;
+// 18 the dashboard killed, then ended, while jobs come in and prints go to a
+// slow machine; 19 jobs deleted from the list while others print to a slow
+// machine and jobs come in on two queues; 2 every other file.
 // Each begins with the road's two first steps (the dashboard started, the
 // shop's machine added), which the others build on. Unset, the whole road
 // runs.
@@ -61,6 +67,9 @@ std::string partOf(const std::string &suite, int index, int count)
         {"TwoProgramsRoad", RoadPart::Whole, "10"},   {"BigJobRoad", RoadPart::Whole, "10"},
         {"BurstListRoad", RoadPart::Whole, "11"},     {"FolderDeleteRoad", RoadPart::Whole, "12"},
         {"ManyPartsSaveRoad", RoadPart::Whole, "13"}, {"TwoQueueRoad", RoadPart::Whole, "14"},
+        {"RestartRoad", RoadPart::Whole, "15"},       {"RestartHeldRoad", RoadPart::Whole, "16"},
+        {"JobManagerRestartRoad", RoadPart::Whole, "17"}, {"RestartKilledRoad", RoadPart::Whole, "18"},
+        {"ShopDayRoad", RoadPart::Whole, "19"},
     };
     for (const RoadPart &p : parts) {
         const bool first = index < (p.split > 0 ? p.split : count / 2);

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QFile>
 #include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,20 @@ inline ::testing::AssertionResult theShopIsOpen()
     return ::testing::AssertionSuccess();
 }
 
+// The dashboard started again as the road started it, once the one before
+// has ended (a killed one leaves its socket files behind).
+inline ::testing::AssertionResult dashboardStartedAgain()
+{
+    ChildProcess &dashboard = RoadShared::dashboard();
+    if (dashboard.state() != QProcess::NotRunning && !dashboard.waitForFinished(60000))
+        return ::testing::AssertionFailure() << "the dashboard did not end";
+    (void)RoadShared::dashboardOutput();
+    QString why;
+    if (!RoadShared::startTheDashboardAgain(&why))
+        return ::testing::AssertionFailure() << why.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 // A job of two Letter pages with a square on each; the title tells the jobs
 // apart.
 inline QByteArray twoPageJob(const QString &title)
@@ -194,6 +209,55 @@ inline QString completedInQueue(const QString &queue)
 inline QString completedInCups()
 {
     return completedInQueue(QStringLiteral("TalvexLaser"));
+}
+
+// How many of the senders' jobs (their files' base names) are stored so far.
+inline int storedOf(const std::vector<std::vector<QString>> &files)
+{
+    int stored = 0;
+    for (const auto &list : files)
+        for (const QString &file : list)
+            stored += storedCount(file.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0)) > 0;
+    return stored;
+}
+
+// Once the senders' requests (by the job's title) are done: each request
+// the scheduler completed on these queues is stored once with both pages of
+// its job, and every request is completed and stored in the end.
+inline void expectCompletedStoredOnce(const std::map<QString, QString> &requests,
+                                      const QStringList &queues = {QStringLiteral("TalvexLaser")})
+{
+    const auto completed = [&] {
+        QString done;
+        for (const QString &queue : queues)
+            done += completedInQueue(queue);
+        return done;
+    };
+    const auto allCompleted = [&] {
+        const QString done = completed();
+        for (const auto &[title, id] : requests)
+            if (!done.contains(id + QLatin1Char(' ')))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(allCompleted, 300000)) << completed().toStdString();
+    const auto allStored = [&] {
+        for (const auto &[title, id] : requests)
+            if (storedCount(title) < 1)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(allStored, 180000)) << "not every job that came in is stored";
+    QTest::qWait(2000); // a job stored twice would be now
+    const QString done = completed();
+    const std::vector<int> bothPages{1, 1};
+    for (const auto &[title, id] : requests) {
+        if (!done.contains(id + QLatin1Char(' ')))
+            continue;
+        SCOPED_TRACE(title.toStdString());
+        EXPECT_EQ(storedCount(title), 1) << "stored so many times";
+        EXPECT_EQ(RoadShared::pathsPerPage(drawingOf(title)), bothPages) << "paths per page";
+    }
 }
 
 // Another queue into the suite made as the road's own is (the standard

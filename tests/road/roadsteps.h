@@ -82,6 +82,17 @@ struct JobManagerOperator {
 
 namespace RoadSteps {
 
+// The job name of a print file and its engraving's left edge in points.
+struct Arrived {
+    QString name;
+    double left = -1;
+    qint64 dots = 0;
+    size_t strokes = 0; // cut paths
+    bool whole = false; // one end-of-job line, no decoding problems
+    QStringList problems;
+};
+Arrived arrived(const std::string &bytes);
+
 // The print file the machine got for the next print of job `name`, kept as
 // a test artefact; empty when none came.
 struct NextPrint {
@@ -262,6 +273,9 @@ bool addJobFolder(const QString &name, const QString &subfolderName, int *folder
 void bothProgramsReadTheMachinesAgain();
 // A machine like the shop's laser, printed to directly at the address.
 int directMachine(const QString &name, const QString &address);
+// A copy of a row of the library under another name, with copies of its
+// settings and drawing rows, removed once its print has been sent.
+int copyOfLibraryJob(int jobId, const QString &name);
 
 // The job list's steps (defined with the job list road).
 // The names of the jobs of the list, top to bottom (folder rows left out).

@@ -134,9 +134,12 @@ void shelveJobs(const QString &folderName, const QString &groupName, const std::
         StoredJob stored = out->drawn.stored;
         stored.name = name;
         QByteArray drawing = out->drawn.stored.drawing;
-        // The whole drawing moved in one group of the page.
+        // The whole drawing moved in one group of the page, closed where
+        // the page ends (past it, the group broke the page's elements apart
+        // and the drawing was read only up to there).
         const int open = drawing.indexOf("<g");
-        const int close = drawing.lastIndexOf("</svg>");
+        const int pageEnd = drawing.indexOf("</page>", open);
+        const int close = pageEnd > open ? pageEnd : drawing.lastIndexOf("</svg>");
         ASSERT_TRUE(open > 0 && close > open) << "a drawing without a group";
         drawing.insert(close, "</g>");
         drawing.insert(open, QStringLiteral("<g transform=\"translate(%1 0)\">").arg(shift * unitsPerInch(drawing) / 72.0).toUtf8());

@@ -43,7 +43,6 @@
 
 using namespace RoadSteps;
 using namespace RoadIntake;
-using RoadShared::pathsPerPage;
 using RoadShared::sql;
 
 namespace {
@@ -51,16 +50,6 @@ namespace {
 constexpr int kSenders = 2;
 constexpr int kJobsEach = 25;
 constexpr int kShelved = 500;
-
-// How many of the burst's jobs are stored so far.
-int storedOf(const std::vector<std::vector<QString>> &files)
-{
-    int stored = 0;
-    for (const auto &list : files)
-        for (const QString &file : list)
-            stored += storedCount(file.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0)) > 0;
-    return stored;
-}
 
 // The dashboard killed outright `afterMs` after the start, on a thread of
 // its own (the job manager's write holds this thread meanwhile).
@@ -89,31 +78,7 @@ void expectTheBurstStoredOnce(RoadSenders &senders, int logged, const QString &a
     EXPECT_TRUE(senders.problems().isEmpty()) << senders.problems().join(QLatin1Char('\n')).toStdString();
     const std::map<QString, QString> requests = senders.requests();
     EXPECT_EQ(requests.size(), size_t(kSenders * kJobsEach));
-    const auto allCompleted = [&] {
-        const QString done = completedInCups();
-        for (const auto &[title, id] : requests)
-            if (!done.contains(id + QLatin1Char(' ')))
-                return false;
-        return true;
-    };
-    EXPECT_TRUE(QTest::qWaitFor(allCompleted, 300000)) << completedInCups().toStdString();
-    const auto allStored = [&] {
-        for (const auto &[title, id] : requests)
-            if (storedCount(title) < 1)
-                return false;
-        return true;
-    };
-    EXPECT_TRUE(QTest::qWaitFor(allStored, 180000)) << "not every job that came in is stored";
-    QTest::qWait(2000); // a job stored twice would be now
-    const QString done = completedInCups();
-    const std::vector<int> bothPages{1, 1};
-    for (const auto &[title, id] : requests) {
-        if (!done.contains(id + QLatin1Char(' ')))
-            continue;
-        SCOPED_TRACE(title.toStdString());
-        EXPECT_EQ(storedCount(title), 1) << "stored so many times";
-        EXPECT_EQ(pathsPerPage(drawingOf(title)), bothPages) << "paths per page";
-    }
+    expectCompletedStoredOnce(requests);
     const QByteArray log = RoadShared::dashboardOutput().mid(logged);
     QFile keep(testArtefactDir(QStringLiteral("road")) + QLatin1Char('/') + artefact + QStringLiteral("-dashboard.log"));
     if (keep.open(QIODevice::WriteOnly))
@@ -124,20 +89,6 @@ void expectTheBurstStoredOnce(RoadSenders &senders, int logged, const QString &a
                                           << log.right(4000).toStdString();
     std::printf("long writes road, %s: %d stores refused in the dashboard, %d told\n", qPrintable(artefact), refused,
                 told);
-}
-
-// The dashboard started again as the road started it, once its print-data
-// socket is there (the killed one left its file behind).
-::testing::AssertionResult startTheDashboardAgain()
-{
-    ChildProcess &dashboard = RoadShared::dashboard();
-    if (dashboard.state() != QProcess::NotRunning && !dashboard.waitForFinished(30000))
-        return ::testing::AssertionFailure() << "the dashboard did not end";
-    (void)RoadShared::dashboardOutput();
-    QString why;
-    if (!RoadShared::startTheDashboardAgain(&why))
-        return ::testing::AssertionFailure() << why.toStdString();
-    return ::testing::AssertionSuccess();
 }
 
 // The folder of `count` jobs, each a copy of the job `model` (its own
@@ -247,7 +198,7 @@ void folderDeletedDuringABurst(const QString &prefix, bool kill)
     const qint64 deleteMs = took.elapsed();
     op.shot(QStringLiteral("long-writes-") + prefix + QStringLiteral("-deleted"));
     if (kill)
-        ASSERT_TRUE(startTheDashboardAgain());
+        ASSERT_TRUE(dashboardStartedAgain());
 
     // The folder went with every job of it, their settings and drawings, or
     // the operator was told and all of it is stored as it was.
@@ -396,7 +347,7 @@ void manyPartsSavedDuringABurst(const QString &prefix, bool kill)
     }
     const qint64 saveMs = took.elapsed();
     if (kill)
-        ASSERT_TRUE(startTheDashboardAgain());
+        ASSERT_TRUE(dashboardStartedAgain());
     ::testing::Test::RecordProperty("saveMs", int(saveMs));
     std::printf("long writes road: the job of %d parts stored %lld ms after Save\n", kParts,
                 static_cast<long long>(saveMs));

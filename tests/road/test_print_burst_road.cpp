@@ -5,6 +5,7 @@
 // machine once, in the order asked, each with its own drawing decoded from
 // what the machine got, and the dashboard's print queue and the job history
 // say what happened. These steps run after the road's own.
+#include "lpdmachine.h"
 #include "printfiledecoder.h"
 #include "roadshared.h"
 #include "roadsteps.h"
@@ -58,6 +59,8 @@
 namespace {
 
 using RoadShared::sql;
+using RoadSteps::Arrived;
+using RoadSteps::arrived;
 
 #define ASSERT_BURST_ROAD_READY()                                                                                  \
     ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();                     \
@@ -97,34 +100,6 @@ QByteArray squareAt(const QString &title, int offset)
         .arg(title)
         .arg(72 + offset)
         .toLatin1();
-}
-
-// The job name of a print file and its engraving's left edge in points.
-struct Arrived {
-    QString name;
-    double left = -1;
-    qint64 dots = 0;
-    size_t strokes = 0; // cut paths
-    bool whole = false; // one end-of-job line, no decoding problems
-    QStringList problems;
-};
-
-Arrived arrived(const std::string &bytes)
-{
-    Arrived a;
-    const QByteArray file = QByteArray::fromStdString(bytes);
-    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
-    const QStringList names = decoded.pjl.filter(QRegularExpression(QStringLiteral("^@PJL JOB NAME=")));
-    if (!names.isEmpty())
-        a.name = names.front().mid(int(qstrlen("@PJL JOB NAME=")));
-    const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(decoded.rows);
-    a.dots = ink.dots;
-    a.strokes = decoded.strokes.size();
-    if (decoded.resolution > 0 && ink.dots > 0)
-        a.left = ink.box.left() * 72.0 / decoded.resolution;
-    a.problems = decoded.problems;
-    a.whole = decoded.problems.isEmpty() && decoded.pjl.filter(QRegularExpression(QStringLiteral("^@PJL EOJ"))).size() == 1;
-    return a;
 }
 
 // "debug.ini" in the dashboard's working folder, with these lines, for as
@@ -263,142 +238,33 @@ MainWindowJM *jobManager()
     return app ? app->mainWindow() : nullptr;
 }
 
-// A machine of the older series on a loopback address at the LPD port,
-// taking LPD jobs: each connection is answered by the next step of its
-// script (then as the last step), and the data files it took whole are
-// kept.
-class LpdMachine
-{
-public:
-    // Hold: takes the connection and answers nothing until the sender goes.
-    enum class Answer { Take, CloseAtOnce, ResetInData, TakeSlowly, Hold };
-
-    LpdMachine(const char *address, std::vector<Answer> script)
-        : m_script(std::move(script))
-    {
-        std::uint16_t port = 515;
-        m_fd = listenOnLoopbackAddress(address, &port, 8);
-        if (m_fd < 0)
-            return;
-        m_thread = std::thread([this] {
-            for (size_t n = 0;; ++n) {
-                const int c = acceptConnection(m_fd);
-                if (c < 0)
-                    return;
-                ++m_connections;
-                serve(c, m_script.empty() ? Answer::Take : m_script[std::min(n, m_script.size() - 1)]);
-            }
-        });
-    }
-    ~LpdMachine()
-    {
-        if (m_fd >= 0)
-            ::shutdown(m_fd, SHUT_RDWR);
-        if (m_thread.joinable())
-            m_thread.join();
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool listening() const { return m_fd >= 0; }
-    int connections() const { return m_connections; }
-    std::vector<std::string> taken()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_taken;
-    }
-
-private:
-    static bool readExactly(int c, std::string &into, size_t n, bool slowly)
-    {
-        char buf[4096];
-        while (n > 0) {
-            pollfd p{c, POLLIN, 0};
-            if (::poll(&p, 1, 20000) <= 0)
-                return false;
-            const ssize_t r = ::read(c, buf, std::min(n, slowly ? size_t(512) : sizeof buf));
-            if (r <= 0)
-                return false;
-            into.append(buf, size_t(r));
-            n -= size_t(r);
-            if (slowly)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
-    static bool readLine(int c, std::string &line)
-    {
-        line.clear();
-        std::string ch;
-        while (readExactly(c, ch, 1, false)) {
-            if (ch.back() == '\n')
-                return true;
-            line += ch.back();
-            ch.clear();
-        }
-        return false;
-    }
-    static void ack(int c) { (void)!::write(c, "", 1); }
-    void serve(int c, Answer answer)
-    {
-        if (answer == Answer::CloseAtOnce) {
-            ::close(c);
-            return;
-        }
-        std::string line, control, data;
-        if (answer == Answer::Hold) {
-            while (readExactly(c, line, 1, false))
-                line.clear();
-            ::close(c);
-            return;
-        }
-        // Queue, control file command and file, data file command.
-        bool ok = readLine(c, line) && line.rfind("\x02", 0) == 0;
-        if (ok)
-            ack(c);
-        ok = ok && readLine(c, line) && line.rfind("\x02", 0) == 0;
-        const size_t controlSize = ok ? std::stoul(line.substr(1)) : 0;
-        if (ok)
-            ack(c);
-        ok = ok && readExactly(c, control, controlSize + 1, false);
-        if (ok)
-            ack(c);
-        ok = ok && readLine(c, line) && line.rfind("\x03", 0) == 0;
-        const size_t dataSize = ok ? std::stoul(line.substr(1)) : 0;
-        if (ok)
-            ack(c);
-        if (ok && answer == Answer::ResetInData) {
-            (void)readExactly(c, data, std::min<size_t>(dataSize / 3, 4096), false);
-            const linger reset{1, 0};
-            ::setsockopt(c, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-            ::close(c);
-            return;
-        }
-        ok = ok && readExactly(c, data, dataSize, answer == Answer::TakeSlowly);
-        if (ok) {
-            ack(c);
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_taken.push_back(data);
-        }
-        // The sender ends the connection.
-        std::string rest;
-        while (readExactly(c, rest, 1, false))
-            rest.clear();
-        ::close(c);
-    }
-
-    std::vector<Answer> m_script;
-    std::atomic<int> m_connections{0};
-    int m_fd = -1;
-    std::thread m_thread;
-    std::mutex m_lock;
-    std::vector<std::string> m_taken;
-};
-
 // The columns of a job database table but its id, for copies of its rows.
 QString columnsBut(const QString &table, const QString &left)
 {
     return sql(QStringLiteral("SELECT group_concat(name) FROM pragma_table_info('%1') WHERE name NOT IN (%2)")
                    .arg(table, left));
+}
+
+} // namespace
+
+namespace RoadSteps {
+
+Arrived arrived(const std::string &bytes)
+{
+    Arrived a;
+    const QByteArray file = QByteArray::fromStdString(bytes);
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+    const QStringList names = decoded.pjl.filter(QRegularExpression(QStringLiteral("^@PJL JOB NAME=")));
+    if (!names.isEmpty())
+        a.name = names.front().mid(int(qstrlen("@PJL JOB NAME=")));
+    const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(decoded.rows);
+    a.dots = ink.dots;
+    a.strokes = decoded.strokes.size();
+    if (decoded.resolution > 0 && ink.dots > 0)
+        a.left = ink.box.left() * 72.0 / decoded.resolution;
+    a.problems = decoded.problems;
+    a.whole = decoded.problems.isEmpty() && decoded.pjl.filter(QRegularExpression(QStringLiteral("^@PJL EOJ"))).size() == 1;
+    return a;
 }
 
 // A copy of a row of the library under another name, with copies of its
@@ -425,10 +291,6 @@ int copyOfLibraryJob(int jobId, const QString &name)
         .toInt();
 }
 
-} // namespace
-
-namespace RoadSteps {
-
 // Machines added to the database behind both programs' backs: the dashboard
 // is told to read its machine list again, and the job manager reads its own.
 void bothProgramsReadTheMachinesAgain()
@@ -454,6 +316,7 @@ int directMachine(const QString &name, const QString &address)
 } // namespace RoadSteps
 
 using RoadSteps::bothProgramsReadTheMachinesAgain;
+using RoadSteps::copyOfLibraryJob;
 using RoadSteps::directMachine;
 
 // Prints asked for one right after another to a machine that closes a
