@@ -394,7 +394,12 @@ TEST(OffsetProperties, GlyphsAndRandomPathsAtDistance) {
 // after). No cut was lost in any of them. The outside offset of the second
 // long contour changed once more where a remnant of joins is measured
 // against the far ends of their sources too (its area from 8070 to 8985
-// against Clipper's 8992).
+// against Clipper's 8992). Three changed where cuts that were no cuts went:
+// the large glyphs at 2.5 inside, whose $ kept the offset of a contour where
+// the bowl round it was thinner than twice the kerf (0.77 from Clipper's
+// outline before, 0.0008 after, with Clipper's area and contour count), and
+// both offsets of the long contours, which kept slivers no longer than the
+// kerf on their own (0.41 from Clipper's outline outside; up to 35 inside).
 namespace {
 std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n) {
     const auto* b = static_cast<const unsigned char*>(data);
@@ -456,11 +461,11 @@ TEST(OffsetIdentity, GlyphsAndRandomPathsUnchanged) {
         {"small glyphs, 0.4 round outside", &small, 0.4, LineJoin::round, OffsetSide::outside, true, 0x29f9206a154fb08ull},
         {"small glyphs, 0.25 miter inside", &small, 0.25, LineJoin::miter, OffsetSide::inside, false, 0x647e5bbc3a140434ull},
         {"large glyphs, 0.8 bevel outside", &large, 0.8, LineJoin::bevel, OffsetSide::outside, true, 0x3511e90acf131d3eull},
-        {"large glyphs, 2.5 round inside", &large, 2.5, LineJoin::round, OffsetSide::inside, true, 0x7d5946f76cfab465ull},
+        {"large glyphs, 2.5 round inside", &large, 2.5, LineJoin::round, OffsetSide::inside, true, 0xa1d7c62239a3fbdfull},
         {"random paths, 1.5 round outside", &random, 1.5, LineJoin::round, OffsetSide::outside, true, 0xecb89944db1ef075ull},
         {"random paths, 3 miter right hand", &random, 3, LineJoin::miter, OffsetSide::right_hand_rule, false, 0x90d3910adcbb956aull},
-        {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0x61f18ccb5ca7c2aaull},
-        {"long contours, 4 miter inside", &long_contours, 4, LineJoin::miter, OffsetSide::inside, false, 0x78d0f5db7184804ull},
+        {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0x51121348a14a738aull},
+        {"long contours, 4 miter inside", &long_contours, 4, LineJoin::miter, OffsetSide::inside, false, 0x4acfe25456de7b7full},
     };
     for (const Case& c : cases) {
         int failures = 0;
