@@ -330,7 +330,8 @@ TEST_F(OpenKerfCut, LineThereAndBackWithMitredCornersStaysAtTheLine)
 // stroke lies off Clipper's outline (the offset of a counter once stayed
 // where the cut of the bowl round it had taken the material away), and every
 // outline of Clipper's is cut (a serif's offsets that loop round each other
-// once failed the whole job).
+// once failed the whole job; cut outside, a chord across a serif once took
+// most of a glyph's cut with it).
 struct Glyphs {
     std::string svg;                      // the red paths
     size_t glyphs = 0;
@@ -466,12 +467,10 @@ TEST_F(OpenKerfCut, SmallLetteringCutAlongClippersOutline)
                 + g.svg + "</svg>";
             for (double kerf : {0.1, 0.3, 0.75, 1.1})
                 for (const char* side : {"inside", "outside"}) {
-                    // Left as they are: cut outside, the 2 mm serif face at
-                    // the wider kerfs loses most of some glyphs' cuts; cut
-                    // inside at 0.3, the 5 mm g keeps a cut round the tip of
-                    // its tail where Clipper's outline parts.
-                    const bool serif = std::string(face.name) == "serif", outside = std::string(side) == "outside";
-                    if (serif && ((em < 20 && outside && kerf > 0.5) || (em > 20 && !outside && kerf == 0.3)))
+                    // Left as it is: cut inside at 0.3, the 5 mm serif g
+                    // keeps a cut round the tip of its tail where Clipper's
+                    // outline parts.
+                    if (std::string(face.name) == "serif" && em > 20 && std::string(side) == "inside" && kerf == 0.3)
                         continue;
                     SCOPED_TRACE(std::string(face.name) + " em " + std::to_string(em) + " kerf " + std::to_string(kerf)
                         + " " + side);

@@ -294,7 +294,20 @@ Result<std::vector<OffsetAction>> joint_actions(std::uint64_t ia, const SegmentR
     Point na = perp(*ga) * L;
     double K = L * dot(t - o, *gb) / cr, K2 = L * dot(t - o, *ga) / cr;
     auto bad = [](double v) { return !std::isfinite(v) || v < 0; };
-    if (bad(K) || bad(K2)) {
+    // Where B's offset starts running backwards (it begins on the inside of
+    // a bend tighter than the kerf: a serif of small lettering), the
+    // tangents name no corner, yet a round join still goes about the joint
+    // of the sources, which lies the distance back from the end of A's
+    // offset and the distance from the start of B's. A chord there would cut
+    // across the part, and the clean-up would drop the contour it closes.
+    const Point joint = o - perp(*ga) * distance;
+    if ((bad(K) || bad(K2)) && line_join == LineJoin::round &&
+        std::fabs(length(t - joint) - std::fabs(distance)) <= 2 * tolerance) {
+        Point oc = o - joint, tc = t - joint;
+        segs = arc_segments(joint, std::fabs(distance), std::atan2(oc.y, oc.x), std::atan2(cross(oc, tc), dot(oc, tc)),
+                            tolerance);
+        segs.front().p[0] = o, segs.back().p[3] = t;
+    } else if (bad(K) || bad(K2)) {
         segs.push_back(Segment::line(o, t));
     } else {
         Point C = o + na * K;

@@ -682,16 +682,27 @@ TEST(ClipperOracleOffset, BandsThinnerThanTwiceTheKerf) {
     EXPECT_EQ(check.failures, 0) << "of " << check.cases;
 }
 
-// Small serif lettering cut inside with a kerf wider than its hairlines: the
-// offsets of neighbouring curves at a serif loop round each other, crossing
-// twice (which once failed the whole job); the cut follows Clipper's outline.
-TEST(ClipperOracleOffset, SmallSerifLetteringInside) {
+// Small serif lettering cut with a kerf wider than its hairlines. Inside,
+// the offsets of neighbouring curves at a serif loop round each other,
+// crossing twice (which once failed the whole job). Outside, with the glyphs
+// the way up a drawing gives them, the offset of a curve leaving a serif
+// starts on the inside of a bend tighter than the kerf and runs backwards;
+// its round join was a chord across the serif, and most of the glyph's cut
+// was dropped with it. The cut follows Clipper's outline.
+TEST(ClipperOracleOffset, SmallSerifLettering) {
     const char* face = "/usr/share/fonts/opentype/urw-base35/NimbusRoman-Regular.otf";
     OutlineCheck check;
     for (char ch : std::string("agmrxL6")) {
         const Shape g{std::string("glyph ") + ch, glyph_outline(face, (unsigned char)ch, 10.5)};
         ASSERT_FALSE(g.path.empty()) << ch;
         for (double d : {0.75, 1.1}) check.run(g, d, OffsetSide::inside);
+    }
+    for (char ch : std::string("hnswxCGS")) {
+        Shape g{std::string("glyph ") + ch + " turned over", glyph_outline(face, (unsigned char)ch, 10.5)};
+        ASSERT_FALSE(g.path.empty()) << ch;
+        for (PathElement& e : g.path)
+            for (Point& p : e.p) p.y = -p.y;
+        for (double d : {0.75, 1.1}) check.run(g, d, OffsetSide::outside);
     }
     EXPECT_EQ(check.failures, 0) << "of " << check.cases;
 }

@@ -400,6 +400,12 @@ TEST(OffsetProperties, GlyphsAndRandomPathsAtDistance) {
 // outline before, 0.0008 after, with Clipper's area and contour count), and
 // both offsets of the long contours, which kept slivers no longer than the
 // kerf on their own (0.41 from Clipper's outline outside; up to 35 inside).
+// Two changed where a round join after an offset that starts running
+// backwards went about the joint instead of across it by a chord: two
+// random paths at 1.5 round (0.42 and 0.05 from Clipper's outline before,
+// 0.0003 and 0.0004 after, the first's lost cut back: area 773 to 787
+// against Clipper's 787) and the outside offset of the first long contour
+// (0.17 before, 0.0009 after, 4 contours to 2 against Clipper's 1).
 namespace {
 std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n) {
     const auto* b = static_cast<const unsigned char*>(data);
@@ -462,9 +468,9 @@ TEST(OffsetIdentity, GlyphsAndRandomPathsUnchanged) {
         {"small glyphs, 0.25 miter inside", &small, 0.25, LineJoin::miter, OffsetSide::inside, false, 0x647e5bbc3a140434ull},
         {"large glyphs, 0.8 bevel outside", &large, 0.8, LineJoin::bevel, OffsetSide::outside, true, 0x3511e90acf131d3eull},
         {"large glyphs, 2.5 round inside", &large, 2.5, LineJoin::round, OffsetSide::inside, true, 0xa1d7c62239a3fbdfull},
-        {"random paths, 1.5 round outside", &random, 1.5, LineJoin::round, OffsetSide::outside, true, 0xecb89944db1ef075ull},
+        {"random paths, 1.5 round outside", &random, 1.5, LineJoin::round, OffsetSide::outside, true, 0xddfd67262bd86f23ull},
         {"random paths, 3 miter right hand", &random, 3, LineJoin::miter, OffsetSide::right_hand_rule, false, 0x90d3910adcbb956aull},
-        {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0x51121348a14a738aull},
+        {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0xea8341d0656e9e79ull},
         {"long contours, 4 miter inside", &long_contours, 4, LineJoin::miter, OffsetSide::inside, false, 0x4acfe25456de7b7full},
     };
     for (const Case& c : cases) {
