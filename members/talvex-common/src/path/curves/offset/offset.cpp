@@ -298,14 +298,18 @@ Result<std::vector<OffsetAction>> joint_actions(std::uint64_t ia, const SegmentR
     // a bend tighter than the kerf: a serif of small lettering), the
     // tangents name no corner, yet a round join still goes about the joint
     // of the sources, which lies the distance back from the end of A's
-    // offset and the distance from the start of B's. A chord there would cut
-    // across the part, and the clean-up would drop the contour it closes.
+    // offset and the distance from the start of B's, ahead of A's end. A
+    // chord there would cut across the part, and the clean-up would drop the
+    // contour it closes. (An outline that turns straight back keeps its
+    // squared end.)
     const Point joint = o - perp(*ga) * distance;
+    const Point oc = o - joint, tc = t - joint;
+    const double sweep = std::atan2(cross(oc, tc), dot(oc, tc));
+    const double middle = std::atan2(oc.y, oc.x) + sweep / 2;
     if ((bad(K) || bad(K2)) && line_join == LineJoin::round &&
-        std::fabs(length(t - joint) - std::fabs(distance)) <= 2 * tolerance) {
-        Point oc = o - joint, tc = t - joint;
-        segs = arc_segments(joint, std::fabs(distance), std::atan2(oc.y, oc.x), std::atan2(cross(oc, tc), dot(oc, tc)),
-                            tolerance);
+        std::fabs(length(t - joint) - std::fabs(distance)) <= 2 * tolerance && std::fabs(sweep) < 0.9 * M_PI &&
+        dot(Point{std::cos(middle), std::sin(middle)}, *ga) > 0) {
+        segs = arc_segments(joint, std::fabs(distance), std::atan2(oc.y, oc.x), sweep, tolerance);
         segs.front().p[0] = o, segs.back().p[3] = t;
     } else if (bad(K) || bad(K2)) {
         segs.push_back(Segment::line(o, t));
