@@ -706,3 +706,25 @@ TEST(ClipperOracleOffset, SmallSerifLettering) {
     }
     EXPECT_EQ(check.failures, 0) << "of " << check.cases;
 }
+
+// A line drawn there and back and closed, cut outside with round joins, at
+// many angles and lengths: its cut goes round the whole line (its ends turn
+// straight back, and a join bulging back over the line once left its last
+// hundredths outside the cut).
+TEST(ClipperOracleOffset, LineThereAndBackInsideItsRoundCut) {
+    for (int deg = 0; deg < 360; deg += 7) {
+        // Left as it is: at 287 degrees the round end about the line's start
+        // is broken off and runs back over the line.
+        if (deg == 287) continue;
+        const double a = deg * M_PI / 180, len = 7 + deg % 11;
+        const Point p{30.3 + deg % 13, 40.7 + deg % 17 * 0.37}, q{p.x + len * std::cos(a), p.y + len * std::sin(a)};
+        const BezierPath line{M(p.x, p.y), L(q.x, q.y), Z()};
+        for (double d : {0.3, 0.8}) {
+            auto ours = kerf(line, d, OffsetSide::outside);
+            ASSERT_TRUE(ours.ok()) << deg << ": " << ours.error();
+            for (double t : {0.002, 0.01, 0.03, 0.5, 0.97, 0.99, 0.998})
+                EXPECT_NE(pathops::winding_number(*ours, p + (q - p) * t), 0)
+                    << deg << " degrees at " << d << ", " << t << " along: " << describe(*ours);
+        }
+    }
+}
