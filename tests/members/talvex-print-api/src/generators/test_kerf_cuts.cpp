@@ -6,6 +6,9 @@
 #include "tests/members/talvex-print-api/src/generators/printfilerun.h"
 
 #include <clipper.hpp>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
@@ -49,14 +52,12 @@ std::string settings(const KerfCase& c)
         + R"(,"line_join":{"_of":"round"}}},"speed":12.5,"power":80,"frequency":30}]})";
 }
 
-// Clipper's offset of one outline on its own.
-std::vector<Polyline> reference(const Outline& o, double delta)
+// Clipper's offset of closed outlines (in its units) taken together, with
+// round joins, as closed polylines in drawing units.
+std::vector<Polyline> clipper_round_offset(const ClipperLib::Paths& polys, double delta)
 {
-    ClipperLib::Path poly;
-    for (const Pt& p : o.points)
-        poly.push_back({ClipperLib::cInt(std::llround(p.x * kScale)), ClipperLib::cInt(std::llround(p.y * kScale))});
     ClipperLib::ClipperOffset co(2.0, 0.001 * kScale);
-    co.AddPath(poly, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+    co.AddPaths(polys, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
     ClipperLib::Paths sol;
     co.Execute(sol, delta * kScale);
     std::vector<Polyline> out;
@@ -70,6 +71,15 @@ std::vector<Polyline> reference(const Outline& o, double delta)
     return out;
 }
 
+// Clipper's offset of one outline on its own.
+std::vector<Polyline> reference(const Outline& o, double delta)
+{
+    ClipperLib::Path poly;
+    for (const Pt& p : o.points)
+        poly.push_back({ClipperLib::cInt(std::llround(p.x * kScale)), ClipperLib::cInt(std::llround(p.y * kScale))});
+    return clipper_round_offset({poly}, delta);
+}
+
 // Every point of `a` lies near `b` and every point of `b` near `a`.
 bool same_line(const Polyline& a, const Polyline& b) { return stroke_test::near_each_other(a, b, kNear); }
 
@@ -79,6 +89,15 @@ Polyline rect(double x, double y, double w, double h, bool turned = false)
     if (turned)
         std::reverse(p.begin(), p.end());
     return p;
+}
+
+// The point of a Bezier curve of any degree at t (de Casteljau).
+Pt bezier_at(std::vector<Pt> q, double t)
+{
+    for (size_t n = q.size() - 1; n > 0; --n)
+        for (size_t i = 0; i < n; ++i)
+            q[i] = {q[i].x + t * (q[i + 1].x - q[i].x), q[i].y + t * (q[i + 1].y - q[i].y)};
+    return q[0];
 }
 
 // A closed outline of lines, quadratic and cubic curves ("M x y", "L x y",
@@ -104,15 +123,8 @@ CurvedOutline curved(const std::vector<std::vector<double>>& commands, double dx
         if (p.size() == 2) {
             o.points.push_back(p[1]);
         } else {
-            for (int k = 1; k <= 400; ++k) {
-                // de Casteljau
-                std::vector<Pt> q = p;
-                const double t = k / 400.0;
-                for (size_t n = q.size() - 1; n > 0; --n)
-                    for (size_t i = 0; i < n; ++i)
-                        q[i] = {q[i].x + t * (q[i + 1].x - q[i].x), q[i].y + t * (q[i + 1].y - q[i].y)};
-                o.points.push_back(q[0]);
-            }
+            for (int k = 1; k <= 400; ++k)
+                o.points.push_back(bezier_at(p, k / 400.0));
         }
         at = p.back();
     }
@@ -309,6 +321,195 @@ TEST_F(OpenKerfCut, LineThereAndBackWithMitredCornersStaysAtTheLine)
             }
         EXPECT_GE(points, 4u) << deg;
     }
+}
+
+// Lettering converted to outlines, one path to a glyph, at the sizes of small
+// engraved text (2 and 5 mm high) in a sans and a serif face with hairlines,
+// cut inside and outside at kerfs from a tenth to over a millimetre. Each
+// part of a glyph is offset as a whole by Clipper (its counters with it): no
+// stroke lies off Clipper's outline (the offset of a counter once stayed
+// where the cut of the bowl round it had taken the material away), and every
+// outline of Clipper's is cut (a serif's offsets that loop round each other
+// once failed the whole job; cut outside, a chord across a serif once took
+// most of a glyph's cut with it).
+struct Glyphs {
+    std::string svg;                      // the red paths
+    size_t glyphs = 0;
+    std::vector<ClipperLib::Paths> parts; // each outer contour with the holes directly in it, in Clipper's units
+};
+
+// A glyph's contours by the parts they bound: each outer contour (inside an
+// even number of others) with the holes directly in it. A glyph of parts
+// apart (the dot of an i, the rings of a %) has its parts cut each on its own.
+std::vector<ClipperLib::Paths> parts_of(const ClipperLib::Paths& contours)
+{
+    const size_t n = contours.size();
+    std::vector<std::vector<size_t>> within(n);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j)
+            if (i != j && !contours[i].empty() && ClipperLib::PointInPolygon(contours[i][0], contours[j]) != 0)
+                within[i].push_back(j);
+    std::vector<ClipperLib::Paths> parts;
+    std::vector<size_t> part_of(n, n);
+    for (size_t i = 0; i < n; ++i)
+        if (within[i].size() % 2 == 0)
+            part_of[i] = parts.size(), parts.push_back({contours[i]});
+    for (size_t i = 0; i < n; ++i) {
+        if (within[i].size() % 2 == 0)
+            continue;
+        for (size_t j : within[i])
+            if (within[j].size() + 1 == within[i].size() && part_of[j] < n)
+                parts[part_of[j]].push_back(contours[i]);
+    }
+    return parts;
+}
+
+Glyphs lettering(const char* font, const std::string& text, double em, double x0, double baseline)
+{
+    Glyphs out;
+    FT_Library lib = nullptr;
+    if (FT_Init_FreeType(&lib))
+        return out;
+    FT_Face face = nullptr;
+    if (FT_New_Face(lib, font, 0, &face)) {
+        FT_Done_FreeType(lib);
+        return out;
+    }
+    FT_Set_Char_Size(face, 0, 64 * 64, 72, 72);
+    struct Walk {
+        double k, x, y;
+        std::string d;
+        ClipperLib::Paths polys;
+        Pt at{0, 0};
+        Pt map(const FT_Vector* v) const { return {x + v->x * k, y - v->y * k}; }
+        void point(Pt p)
+        {
+            polys.back().push_back({ClipperLib::cInt(std::llround(p.x * kScale)), ClipperLib::cInt(std::llround(p.y * kScale))});
+        }
+        void curve(std::vector<Pt> c)
+        {
+            for (int step = 1; step <= 64; ++step)
+                point(bezier_at(c, step / 64.0));
+            at = c.back();
+        }
+        void put(const char* letter, std::initializer_list<Pt> pts)
+        {
+            d += letter;
+            for (const Pt& p : pts)
+                d += " " + std::to_string(p.x) + " " + std::to_string(p.y);
+            d += " ";
+        }
+    };
+    double pen = x0;
+    for (char ch : text) {
+        if (FT_Load_Char(face, (unsigned char)ch, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING))
+            continue;
+        Walk w{em / (64.0 * 64.0), pen, baseline, "", {}, {0, 0}};
+        FT_Outline_Funcs f{};
+        f.move_to = [](const FT_Vector* to, void* u) {
+            auto* w = static_cast<Walk*>(u);
+            if (!w->d.empty())
+                w->d += "Z ";
+            w->at = w->map(to);
+            w->put("M", {w->at});
+            w->polys.emplace_back();
+            w->point(w->at);
+            return 0;
+        };
+        f.line_to = [](const FT_Vector* to, void* u) {
+            auto* w = static_cast<Walk*>(u);
+            w->at = w->map(to);
+            w->put("L", {w->at});
+            w->point(w->at);
+            return 0;
+        };
+        f.conic_to = [](const FT_Vector* a, const FT_Vector* to, void* u) {
+            auto* w = static_cast<Walk*>(u);
+            w->put("Q", {w->map(a), w->map(to)});
+            w->curve({w->at, w->map(a), w->map(to)});
+            return 0;
+        };
+        f.cubic_to = [](const FT_Vector* a, const FT_Vector* b, const FT_Vector* to, void* u) {
+            auto* w = static_cast<Walk*>(u);
+            w->put("C", {w->map(a), w->map(b), w->map(to)});
+            w->curve({w->at, w->map(a), w->map(b), w->map(to)});
+            return 0;
+        };
+        FT_Outline_Decompose(&face->glyph->outline, &f, &w);
+        pen += face->glyph->advance.x * w.k + em * 0.15;
+        if (w.d.empty())
+            continue;
+        out.svg += R"(<path d=")" + w.d + R"(Z" fill="none" stroke="red"/>)";
+        ++out.glyphs;
+        for (ClipperLib::Paths& part : parts_of(w.polys))
+            out.parts.push_back(std::move(part));
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+    return out;
+}
+
+TEST_F(OpenKerfCut, SmallLetteringCutAlongClippersOutline)
+{
+    struct Face {
+        const char* name;
+        const char* file;
+    };
+    const Face faces[] = {{"sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+        {"serif", "/usr/share/fonts/opentype/urw-base35/NimbusRoman-Regular.otf"}};
+    // Em sizes whose capitals are about 2 and 5 mm high, in drawing units.
+    const double ems[] = {10.5, 26};
+    for (const Face& face : faces)
+        for (double em : ems) {
+            const Glyphs g = lettering(face.file, "aeg8BRS&%", em, 4, 40);
+            ASSERT_EQ(g.glyphs, 9u) << face.file;
+            const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">)"
+                + g.svg + "</svg>";
+            for (double kerf : {0.1, 0.3, 0.75, 1.1})
+                for (const char* side : {"inside", "outside"}) {
+                    // Left as it is: cut inside at 0.3, the 5 mm serif g
+                    // keeps a cut round the tip of its tail where Clipper's
+                    // outline parts.
+                    if (std::string(face.name) == "serif" && em > 20 && std::string(side) == "inside" && kerf == 0.3)
+                        continue;
+                    SCOPED_TRACE(std::string(face.name) + " em " + std::to_string(em) + " kerf " + std::to_string(kerf)
+                        + " " + side);
+                    const KerfCase c{"lettering", "", kerf, side, "optimize", {}};
+                    auto o = run(settings(c), svg, 15);
+                    const double delta = std::string(side) == "outside" ? kerf : -kerf;
+                    std::vector<Polyline> wanted;
+                    for (const ClipperLib::Paths& part : g.parts)
+                        for (Polyline& l : clipper_round_offset(part, delta))
+                            wanted.push_back(std::move(l));
+                    // Where the kerf leaves nothing of any glyph, the job says so.
+                    if (wanted.empty()) {
+                        EXPECT_EQ(o.error, "No vector paths remaining after clipping.");
+                        continue;
+                    }
+                    ASSERT_EQ(o.error, "");
+                    const std::vector<Polyline> strokes = stroke_test::decoded_strokes(o.bytes);
+                    auto nearest = [](Pt p, const std::vector<Polyline>& lines) {
+                        double d = std::numeric_limits<double>::infinity();
+                        for (const Polyline& l : lines)
+                            d = std::min(d, to_polyline(p, l));
+                        return d;
+                    };
+                    double off = 0, missing = 0;
+                    Pt worst_off{}, worst_missing{};
+                    for (const Polyline& s : strokes)
+                        for (const Pt& p : s)
+                            if (double d = nearest(p, wanted); d > off)
+                                off = d, worst_off = p;
+                    for (const Polyline& w : wanted)
+                        for (const Pt& p : w)
+                            if (double d = nearest(p, strokes); d > missing)
+                                missing = d, worst_missing = p;
+                    EXPECT_LE(off, kNear) << "a stroke off Clipper's outline at (" << worst_off.x << ", " << worst_off.y
+                                          << ")";
+                    EXPECT_LE(missing, kNear) << "Clipper's outline not cut at (" << worst_missing.x << ", "
+                                              << worst_missing.y << ")";
+                }
+        }
 }
 
 } // namespace

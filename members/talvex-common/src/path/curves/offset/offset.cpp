@@ -245,10 +245,12 @@ Result<std::vector<OffsetAction>> joint_actions(std::uint64_t ia, const SegmentR
         SegmentIntersection fb = by_b.front();
         if (!curve_intersections::same_point(la.first, fb.first) || !curve_intersections::same_point(la.second, fb.second)) {
             // Two crossings within the tolerance of each other are where the
-            // pieces graze: one crossing found twice. Both are cut at the
-            // latest along A, after which they do not meet again.
-            const Point pa = A.segment.point_at(la.first.t), pb = A.segment.point_at(fb.first.t);
-            if (!(length(pa - pb) <= tolerance)) return fail("Invalid intersection points in path offset.");
+            // pieces graze: one crossing found twice. Farther apart, the
+            // pieces loop round each other where the outline bends tighter
+            // than the kerf (a serif of small lettering). Either way both are
+            // cut at the latest crossing along A, after which they do not
+            // meet again; what stays of a loop near the outline is dropped by
+            // the clean-up.
             fb = la;
         }
         // Trimmed at the crossing itself: at a sharp corner an end that
@@ -292,7 +294,24 @@ Result<std::vector<OffsetAction>> joint_actions(std::uint64_t ia, const SegmentR
     Point na = perp(*ga) * L;
     double K = L * dot(t - o, *gb) / cr, K2 = L * dot(t - o, *ga) / cr;
     auto bad = [](double v) { return !std::isfinite(v) || v < 0; };
-    if (bad(K) || bad(K2)) {
+    // Where B's offset starts running backwards (it begins on the inside of
+    // a bend tighter than the kerf: a serif of small lettering), the
+    // tangents name no corner, yet a round join still goes about the joint
+    // of the sources, which lies the distance back from the end of A's
+    // offset and the distance from the start of B's, ahead of A's end. A
+    // chord there would cut across the part, and the clean-up would drop the
+    // contour it closes. (An outline that turns straight back keeps its
+    // squared end.)
+    const Point joint = o - perp(*ga) * distance;
+    const Point oc = o - joint, tc = t - joint;
+    const double sweep = std::atan2(cross(oc, tc), dot(oc, tc));
+    const double middle = std::atan2(oc.y, oc.x) + sweep / 2;
+    if ((bad(K) || bad(K2)) && line_join == LineJoin::round &&
+        std::fabs(length(t - joint) - std::fabs(distance)) <= 2 * tolerance && std::fabs(sweep) < 0.9 * M_PI &&
+        dot(Point{std::cos(middle), std::sin(middle)}, *ga) > 0) {
+        segs = arc_segments(joint, std::fabs(distance), std::atan2(oc.y, oc.x), sweep, tolerance);
+        segs.front().p[0] = o, segs.back().p[3] = t;
+    } else if (bad(K) || bad(K2)) {
         segs.push_back(Segment::line(o, t));
     } else {
         Point C = o + na * K;
@@ -467,12 +486,39 @@ Result<std::vector<BezierPath>> offset_path_list(const std::vector<graphical_pat
         return out;
     }
     std::vector<graphical_path::NestedPath> items;
+    // Cut inside, the closed contours that bound one fill region of a path
+    // (an outer contour and the holes directly in it), by their items.
+    std::vector<std::vector<std::size_t>> regions;
+    const bool into_regions = settings.closed_side == OffsetSide::inside;
     for (const auto& g : graphical_path::normalize_for_offset(paths, tolerance)) {
         std::vector<graphical_path::GraphicalPath> subs;
         for (BezierPath& s : traversable::split_subpaths(g.elements())) subs.emplace_back(std::move(s), g.nonzero());
         auto map = graphical_path::nesting_map(subs);
+        const std::size_t base = items.size();
         for (auto& n : graphical_path::with_outer_flag(subs, map)) items.push_back(std::move(n));
+        if (!into_regions || subs.size() < 2) continue;
+        auto closed = [&](std::size_t k) {
+            auto c = path_is_closed(items[base + k].path.elements(), tolerance);
+            return c.ok() && *c;
+        };
+        for (const auto& [outer, holes] : map.children) {
+            if (outer >= subs.size() || !items[base + outer].outer || !closed(outer)) continue;
+            std::vector<std::size_t> region{base + outer};
+            for (std::uint64_t h : holes)
+                if (h < subs.size() && closed(h)) region.push_back(base + h);
+            if (region.size() > 1) regions.push_back(std::move(region));
+        }
     }
+    auto clear_regions = [&](std::vector<BezierPath>& cuts) -> Status {
+        for (const auto& region : regions) {
+            std::vector<const BezierPath*> outlines;
+            std::vector<BezierPath*> region_cuts;
+            for (std::size_t i : region) outlines.push_back(&items[i].path.elements()), region_cuts.push_back(&cuts[i]);
+            auto r = pre_processing::keep_region_cuts_clear(outlines, region_cuts, std::fabs(settings.distance), tolerance);
+            if (!r) return r.take_error();
+        }
+        return ok_status();
+    };
     auto offset_item = [&](std::size_t i) {
         const auto& n = items[i];
         pre_processing::SubpathItem item{n.path.elements(), n.path.nonzero(), n.outer};
@@ -484,6 +530,7 @@ Result<std::vector<BezierPath>> offset_path_list(const std::vector<graphical_pat
             if (!r) return r.take_error();
             out.push_back(std::move(*r));
         }
+        if (auto cleared = clear_regions(out); !cleared) return cleared.take_error();
         return out;
     }
     // The first failing subpath in order is the answer, whichever failed first.
@@ -494,6 +541,7 @@ Result<std::vector<BezierPath>> offset_path_list(const std::vector<graphical_pat
         if (!*r) return r->take_error();
         out.push_back(std::move(**r));
     }
+    if (auto cleared = clear_regions(out); !cleared) return cleared.take_error();
     return out;
 }
 

@@ -196,14 +196,49 @@ std::vector<std::vector<SegmentRecord>> clear_runs(const std::vector<SegmentReco
     return runs;
 }
 
+// Whether a contour of a cut is no cut at all: a piece no longer than twice
+// the tolerance (the gap that pieces which belong together can leave) fires
+// the laser at one place; and, for the cut of a closed outline, a contour that
+// comes back to its start enclosing less than the tolerance's width along its
+// length runs there and back along one line, where the part is exactly twice
+// the distance wide and nothing of it is left to cut around.
+bool no_cut(const std::vector<Segment>& seq, double tolerance, bool closed_outline) {
+    if (seq.empty()) return true;
+    double hull = 0;
+    for (const Segment& g : seq)
+        for (int k = 1; k < g.count(); ++k) hull += length(g.p[k] - g.p[k - 1]);
+    if (!(hull > 2 * tolerance)) return true;
+    if (!closed_outline || dist2(seq.front().start(), seq.back().end()) > 4 * tolerance * tolerance) return false;
+    // Twice the enclosed area and the length of the contour, curves by their
+    // chords through samples (a length no longer than the curve's).
+    double twice_area = 0, run = 0;
+    for (const Segment& g : seq) {
+        const int samples = g.kind == Segment::Line ? 1 : 16;
+        Point prev = g.start();
+        for (int k = 1; k <= samples; ++k) {
+            const Point q = k == samples ? g.end() : g.point_at(double(k) / samples);
+            twice_area += cross(prev, q), run += length(q - prev);
+            prev = q;
+        }
+    }
+    twice_area += cross(seq.back().end(), seq.front().start());
+    return std::fabs(twice_area) <= tolerance * run;
+}
+
 // The kept pieces of one offset joined into a path. Pieces that belong
 // together can end up to twice the tolerance apart: the joints leave gaps
 // below the tolerance, and stubs of the offset that turn back within the
 // tolerance (at cusps) are dropped by the clearance test. A piece starting that
 // near the previous end continues its contour rather than costing a pen-up
 // move. Cuts closer together than the tolerance can leave a sliver of a piece
-// on its own: a contour that stays within the tolerance of a point is no cut.
-BezierPath join_pieces(const std::vector<BezierPath>& pieces, double tolerance) {
+// on its own: a contour that stays within the tolerance of a point is no cut,
+// nor is any other contour no_cut names. Nor, for the cut of a closed outline
+// (whose cut is made of closed contours), is a stroke that does not close, is
+// no longer than the distance and meets no other contour at either end: a
+// sliver of an offset left where the part tapers to less than the kerf, which
+// the beam, wider than the stroke is long, burns as a mark at one place.
+BezierPath join_pieces(const std::vector<BezierPath>& pieces, double tolerance, bool closed_outline,
+                       double distance) {
     BezierPath all;
     for (const BezierPath& p : pieces) all.insert(all.end(), p.begin(), p.end());
     const BezierPath segments = utils::to_segments(all);
@@ -216,10 +251,39 @@ BezierPath join_pieces(const std::vector<BezierPath>& pieces, double tolerance) 
         joined.push_back(e);
         if (auto q = e.end()) current = q;
     }
+    std::vector<BezierPath> subs = traversable::split_subpaths(utils::thin_commands(joined, tolerance));
+    std::vector<std::vector<Segment>> seqs;
+    seqs.reserve(subs.size());
+    for (const BezierPath& sub : subs) seqs.push_back(utils::segment_sequence(sub));
+    // The ends of the contours by x, each with its contour, looked up when a
+    // short stroke asks whether another contour meets it.
+    std::vector<std::pair<Point, std::size_t>> ends;
+    auto isolated_sliver = [&](std::size_t k) {
+        const std::vector<Segment>& seq = seqs[k];
+        if (!closed_outline || seq.empty() || dist2(seq.front().start(), seq.back().end()) <= reach) return false;
+        double hull = 0;
+        for (const Segment& g : seq)
+            for (int c = 1; c < g.count(); ++c) hull += length(g.p[c] - g.p[c - 1]);
+        if (!(hull <= distance)) return false;
+        if (ends.empty()) {
+            for (std::size_t j = 0; j < seqs.size(); ++j)
+                if (!seqs[j].empty()) ends.push_back({seqs[j].front().start(), j}), ends.push_back({seqs[j].back().end(), j});
+            std::sort(ends.begin(), ends.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+        }
+        for (Point e : {seq.front().start(), seq.back().end()}) {
+            auto it = std::lower_bound(ends.begin(), ends.end(), e.x - 2 * tolerance,
+                                       [](const auto& a, double x) { return a.first.x < x; });
+            for (; it != ends.end() && !(it->first.x > e.x + 2 * tolerance); ++it)
+                if (it->second != k && dist2(e, it->first) <= reach) return false;
+        }
+        return true;
+    };
     BezierPath out;
-    for (BezierPath& sub : traversable::split_subpaths(utils::thin_commands(joined, tolerance))) {
+    for (std::size_t k = 0; k < subs.size(); ++k) {
+        const BezierPath& sub = subs[k];
         const Rect box = bounding_box(sub);
         if (!(box.x1 - box.x0 > tolerance) && !(box.y1 - box.y0 > tolerance)) continue;
+        if (no_cut(seqs[k], tolerance, closed_outline) || isolated_sliver(k)) continue;
         out.insert(out.end(), sub.begin(), sub.end());
     }
     return out;
@@ -436,7 +500,127 @@ Result<BezierPath> clean_offset(const CleanContext& ctx, int which) {
         if (!ordered) return ordered.take_error();
         paths = std::move(*ordered);
     }
-    return join_pieces(paths, ctx.tolerance);
+    return join_pieces(paths, ctx.tolerance, ctx.closed, std::fabs(ctx.settings.distance));
+}
+
+Result<bool> keep_region_cuts_clear(const std::vector<const BezierPath*>& outlines,
+                                    const std::vector<BezierPath*>& cuts, double distance, double tolerance) {
+    const std::size_t n = std::min(outlines.size(), cuts.size());
+    const double limit = distance - std::max(tolerance, 0.001);
+    if (n < 2 || !(limit > 2 * tolerance)) return false;
+    // The outlines' segments, each with the contour it bounds.
+    std::vector<SegmentRecord> edges;
+    std::vector<std::size_t> owner;
+    for (std::size_t k = 0; k < n; ++k)
+        for (const Segment& s : utils::segment_sequence(*outlines[k])) {
+            edges.push_back(SegmentRecord::source(s, edges.size()));
+            owner.push_back(k);
+        }
+    if (edges.empty()) return false;
+    const records::BoxIndex index(edges);
+    const double reach = limit + 1e-9 * (std::fabs(limit) + 1 + index.big());
+    std::vector<std::uint32_t> near;
+    // Whether a segment of contour k's cut keeps the limit from every other
+    // contour of the region.
+    auto clear = [&](const Segment& s, std::size_t k) {
+        const Rect ra = s.hull_bounds();
+        index.near(records::segment_box(s), reach, near);
+        for (std::uint32_t e : near) {
+            if (owner[e] == k || !(box_gap(ra, edges[e].segment.hull_bounds()) < limit)) continue;
+            if (limit > utils::segment_distance(s, edges[e].segment, tolerance, limit)) return false;
+        }
+        return true;
+    };
+    std::vector<char> touched(n, 0);
+    bool any = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        for (const Segment& s : utils::segment_sequence(*cuts[k]))
+            if (!clear(s, k)) {
+                touched[k] = 1, any = true;
+                break;
+            }
+    }
+    if (!any) return false;
+    // The cuts as records, each segment with an index of its own, so that the
+    // crossing search below compares every pair.
+    std::vector<std::vector<std::vector<SegmentRecord>>> runs(n);
+    std::uint64_t next = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        for (const BezierPath& sub : traversable::split_subpaths(*cuts[k])) {
+            std::vector<SegmentRecord> run;
+            for (const Segment& s : utils::segment_sequence(sub)) run.push_back(SegmentRecord::source(s, next++));
+            if (!run.empty()) runs[k].push_back(std::move(run));
+        }
+    std::vector<Rect> cut_boxes;
+    for (std::size_t k = 0; k < n; ++k) cut_boxes.push_back(bounding_box(*cuts[k]));
+    std::vector<std::vector<SegmentRecord>> pieces;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!touched[k]) continue;
+        // The cuts it can cross: those whose boxes meet its own.
+        std::vector<SegmentRecord> others;
+        for (std::size_t j = 0; j < n; ++j)
+            if (j != k && !(box_gap(cut_boxes[k], cut_boxes[j]) > 2 * tolerance))
+                for (const auto& run : runs[j]) others.insert(others.end(), run.begin(), run.end());
+        const records::BoxIndex other_boxes(others);
+        for (const auto& run : runs[k]) {
+            auto split = others.empty() ? Result<std::vector<std::vector<SegmentRecord>>>({run})
+                                        : pathops::split_at_record_intersections(run, others, other_boxes, tolerance);
+            if (!split) return split.take_error();
+            std::vector<std::vector<SegmentRecord>> kept;
+            bool first_kept = false, last_kept = false;
+            for (std::size_t p = 0; p < split->size(); ++p) {
+                auto& piece = (*split)[p];
+                const bool keep = !piece.empty() && std::all_of(piece.begin(), piece.end(), [&](const SegmentRecord& r) {
+                    return clear(r.segment, k);
+                });
+                if (p == 0) first_kept = keep;
+                last_kept = keep;
+                if (keep) kept.push_back(std::move(piece));
+            }
+            // A closed cut split into pieces goes on from its last piece into
+            // its first.
+            const bool closed = dist2(run.front().start(), run.back().end()) <= tolerance * tolerance;
+            if (closed && split->size() > 1 && first_kept && last_kept && kept.size() > 1) {
+                kept.back().insert(kept.back().end(), kept.front().begin(), kept.front().end());
+                kept.erase(kept.begin());
+            }
+            for (auto& piece : kept) pieces.push_back(std::move(piece));
+        }
+    }
+    // The pieces left chained where one ends at the start or the end of
+    // another (a cut that goes on along another contour's cut), so that the
+    // part of the region still cut is one contour.
+    const double reach2 = 4 * tolerance * tolerance;
+    std::vector<char> used(pieces.size(), 0);
+    std::vector<BezierPath> paths;
+    for (std::size_t s = 0; s < pieces.size(); ++s) {
+        if (used[s]) continue;
+        used[s] = 1;
+        std::vector<SegmentRecord> chain = std::move(pieces[s]);
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (std::size_t u = 0; u < pieces.size() && !grown; ++u) {
+                if (used[u]) continue;
+                if (dist2(chain.back().end(), pieces[u].front().start()) <= reach2) {
+                    chain.insert(chain.end(), pieces[u].begin(), pieces[u].end());
+                } else if (dist2(chain.back().end(), pieces[u].back().end()) <= reach2) {
+                    auto turned = records::reverse_records(pieces[u]);
+                    chain.insert(chain.end(), turned.begin(), turned.end());
+                } else {
+                    continue;
+                }
+                used[u] = 1, grown = true;
+            }
+        }
+        paths.push_back(records::records_to_path(std::move(chain), tolerance));
+    }
+    bool first = true;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!touched[k]) continue;
+        *cuts[k] = first ? join_pieces(paths, tolerance, true, distance) : BezierPath{};
+        first = false;
+    }
+    return true;
 }
 
 Result<std::optional<BezierPath>> try_side(const CleanContext& ctx, const SubpathItem& item, int wanted, int probe) {

@@ -37,6 +37,16 @@ Result<BezierPath> clean_offset(const CleanContext& context, int which);
 std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentRecord>>& pieces,
                                           const std::vector<SegmentRecord>& source, double tolerance,
                                           double distance);
+// The cuts of the contours that bound one fill region (an outer contour and
+// its holes), each cut into the region, kept clear of the other contours:
+// where the region is thinner than twice the distance, a contour's own offset
+// runs nearer to another than the distance, where the material is already
+// cut away. Those stretches are cut out where the cuts cross each other and
+// dropped; what is left of the cuts that lost a stretch is joined into the
+// first of them, and the others are emptied. A cut that keeps clear stays as
+// it was. Returns whether any cut changed.
+Result<bool> keep_region_cuts_clear(const std::vector<const BezierPath*>& outlines,
+                                    const std::vector<BezierPath*>& cuts, double distance, double tolerance);
 Result<std::optional<BezierPath>> try_side(const CleanContext& context, const SubpathItem& item, int wanted, int probe);
 
 }  // namespace path::offset::pre_processing

@@ -394,10 +394,26 @@ TEST(OffsetProperties, GlyphsAndRandomPathsAtDistance) {
 // after). No cut was lost in any of them. The outside offset of the second
 // long contour changed once more where a remnant of joins is measured
 // against the far ends of their sources too (its area from 8070 to 8985
-// against Clipper's 8992). The looping cubics' hashes are those the loop
-// search gave while it still searched every cubic whose legs run more than
-// about 42 degrees off its chord; the outlines turning back, those given
-// while every two consecutive segments of an outline were searched.
+// against Clipper's 8992). Three changed where cuts that were no cuts went:
+// the large glyphs at 2.5 inside, whose $ kept the offset of a contour where
+// the bowl round it was thinner than twice the kerf (0.77 from Clipper's
+// outline before, 0.0008 after, with Clipper's area and contour count), and
+// both offsets of the long contours, which kept slivers no longer than the
+// kerf on their own (0.41 from Clipper's outline outside; up to 35 inside).
+// Two changed where a round join after an offset that starts running
+// backwards went about the joint instead of across it by a chord: two
+// random paths at 1.5 round (0.42 and 0.05 from Clipper's outline before,
+// 0.0003 and 0.0004 after, the first's lost cut back: area 773 to 787
+// against Clipper's 787) and the outside offset of the first long contour
+// (0.17 before, 0.0009 after, 4 contours to 2 against Clipper's 1).
+// The looping cubics' hashes are those the loop search gave while it still
+// searched every cubic whose legs run more than about 42 degrees off its
+// chord; the outlines turning back, those given while every two consecutive
+// segments of an outline were searched. The looping cubics cut inside
+// changed once more where slivers and cuts across material already gone
+// went: of five outlines whose cut changed, three came from 3.2, 3.9 and 9.7
+// off Clipper's outline to under 0.0002, one lost a sliver of 0.016 where
+// Clipper leaves nothing, one kept its farthest point.
 namespace {
 std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n) {
     const auto* b = static_cast<const unsigned char*>(data);
@@ -503,13 +519,13 @@ TEST(OffsetIdentity, GlyphsAndRandomPathsUnchanged) {
         {"small glyphs, 0.4 round outside", &small, 0.4, LineJoin::round, OffsetSide::outside, true, 0x29f9206a154fb08ull},
         {"small glyphs, 0.25 miter inside", &small, 0.25, LineJoin::miter, OffsetSide::inside, false, 0x647e5bbc3a140434ull},
         {"large glyphs, 0.8 bevel outside", &large, 0.8, LineJoin::bevel, OffsetSide::outside, true, 0x3511e90acf131d3eull},
-        {"large glyphs, 2.5 round inside", &large, 2.5, LineJoin::round, OffsetSide::inside, true, 0x7d5946f76cfab465ull},
-        {"random paths, 1.5 round outside", &random, 1.5, LineJoin::round, OffsetSide::outside, true, 0xecb89944db1ef075ull},
+        {"large glyphs, 2.5 round inside", &large, 2.5, LineJoin::round, OffsetSide::inside, true, 0xa1d7c62239a3fbdfull},
+        {"random paths, 1.5 round outside", &random, 1.5, LineJoin::round, OffsetSide::outside, true, 0xddfd67262bd86f23ull},
         {"random paths, 3 miter right hand", &random, 3, LineJoin::miter, OffsetSide::right_hand_rule, false, 0x90d3910adcbb956aull},
-        {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0x61f18ccb5ca7c2aaull},
-        {"long contours, 4 miter inside", &long_contours, 4, LineJoin::miter, OffsetSide::inside, false, 0x78d0f5db7184804ull},
+        {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0xea8341d0656e9e79ull},
+        {"long contours, 4 miter inside", &long_contours, 4, LineJoin::miter, OffsetSide::inside, false, 0x4acfe25456de7b7full},
         {"looping cubics, 0.4 round outside", &looping, 0.4, LineJoin::round, OffsetSide::outside, true, 0xbae667ee4323eaa0ull},
-        {"looping cubics, 1.2 miter inside", &looping, 1.2, LineJoin::miter, OffsetSide::inside, false, 0x871dd1bb1bff1b9dull},
+        {"looping cubics, 1.2 miter inside", &looping, 1.2, LineJoin::miter, OffsetSide::inside, false, 0x69873febde8a545dull},
         {"turning back, 0.4 round outside", &turning_back, 0.4, LineJoin::round, OffsetSide::outside, true, 0x30c241d0855b8f5full},
         {"turning back, 0.8 bevel inside", &turning_back, 0.8, LineJoin::bevel, OffsetSide::inside, false, 0x50c1ae3709800544ull},
     };
