@@ -5,8 +5,9 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$top/scripts/install-deps.sh"
 bash "$top/scripts/build.sh"
 build="${TALVEX_BUILD_DIR:-$top/build}"
-# No mDNS discovery query of the programs under test leaves this machine.
-export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software TALVEX_MDNS_LOOPBACK_ONLY=1
+# Neither an mDNS query nor a machine or camera link of the programs under
+# test leaves this machine.
+export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software TALVEX_MDNS_LOOPBACK_ONLY=1 TALVEX_LOOPBACK_ONLY=1
 cd "$build"
 # One test more than there are cores: the longest tests (the road, the CUPS
 # intake) spend much of their time waiting for the programs they drive.

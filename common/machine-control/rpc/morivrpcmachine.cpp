@@ -12,6 +12,8 @@
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/protocol/TMultiplexedProtocol.h>
 #include <thrift/transport/TBufferTransports.h>
+#include "common/utilities/networking/machineaddress.h"
+
 #include <thrift/transport/TSocket.h>
 #include <thrift/transport/TTransportException.h>
 
@@ -85,6 +87,11 @@ bool MorivRpcMachine::connectToMorivRpcMachine(const std::string &address, int p
     const bool usbAddress = address == usbLinkAddress();
     qDebug() << "Attempting to connect to moriv machine";
 
+    if (MachineAddress::keptOffTheNetwork(QString::fromStdString(address))) {
+        qDebug() << "Kept off the network (loopback only):" << QString::fromStdString(address);
+        m_configClient.reset();
+        return false;
+    }
     const ConnectionLimits limits = ConnectionLimits::command();
     m_socket = std::make_shared<transport::TSocket>(address, port, directLinkConfiguration());
     m_socket->setConnTimeout(limits.connectTimeoutMs);

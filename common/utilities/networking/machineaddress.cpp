@@ -39,3 +39,15 @@ QString MachineAddress::sameMachineKey(const QString &address)
         key.chop(1);
     return key;
 }
+
+bool MachineAddress::keptOffTheNetwork(const QString &address)
+{
+    if (qEnvironmentVariableIntValue("TALVEX_LOOPBACK_ONLY") == 0
+        && qEnvironmentVariableIntValue("TALVEX_MDNS_LOOPBACK_ONLY") == 0)
+        return false;
+    const QString host = connectionAddress(address);
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return false;
+    const QHostAddress ip(host);
+    return ip.isNull() || !ip.isLoopback();
+}

@@ -21,4 +21,10 @@ public:
     // without a final dot (names are not case sensitive, and a final dot
     // only marks the name as complete).
     static QString sameMachineKey(const QString &address);
+    // Whether a link to this address is to stay unmade: with
+    // TALVEX_LOOPBACK_ONLY (or TALVEX_MDNS_LOOPBACK_ONLY) set, as the tests'
+    // programs run, nothing but this computer's loopback addresses is
+    // reached (a machine left at its default address would otherwise be
+    // looked for on the network the tests run on).
+    static bool keptOffTheNetwork(const QString &address);
 };

@@ -49,6 +49,9 @@ void TSocketNoLookupIfHostIsIP::open()
     if (host.empty())
         throw TTransportException(TTransportException::NOT_OPEN,
                                   "Not a machine address: " + quotedText(getHost()));
+    if (MachineAddress::keptOffTheNetwork(QString::fromStdString(host)))
+        throw TTransportException(TTransportException::NOT_OPEN,
+                                  "Kept off the network (loopback only): " + quotedText(host));
     sockaddr_in v4{};
     sockaddr_in6 v6{};
     const bool isV4 = ::inet_pton(AF_INET, host.c_str(), &v4.sin_addr) == 1;

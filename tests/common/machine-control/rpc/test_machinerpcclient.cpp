@@ -479,6 +479,29 @@ TEST(MachineRpcClient, LogsTheSocketPathAndDisconnects)
     EXPECT_TRUE(log.contains("TSocketNoLookupIfHostIsIP host is already a valid IP address \"::1\""));
 }
 
+// With the tests' loopback-only setting, a machine (or camera server) at an
+// address off this computer, such as a new machine's default one, is not
+// linked: the link fails at once, without a packet to the network, and the
+// log names why; this computer's machines are linked as before.
+TEST(MachineRpcClient, AddressesOffThisComputerAreNotLinkedWhileKeptToLoopback)
+{
+    const QByteArray kept = qgetenv("TALVEX_LOOPBACK_ONLY");
+    qputenv("TALVEX_LOOPBACK_ONLY", "1");
+    LogCapture log;
+    FakeController controller;
+    ASSERT_TRUE(controller.start());
+    MachineRpcClient away("::", 9191, quickLimits(), quickLimits());
+    EXPECT_EQ(away.connect("192.168.1.1", controller.port(), 500), ConnectionResult::ConnectFailed);
+    EXPECT_TRUE(log.contains("Kept off the network (loopback only): \"192.168.1.1\"")) << log.lines().join('\n').toStdString();
+    EXPECT_FALSE(log.contains("TSocketNoLookupIfHostIsIP host is already a valid IP address \"192.168.1.1\""));
+    MachineRpcClient here("::", 9191, quickLimits(), quickLimits());
+    EXPECT_EQ(here.connect("127.0.0.1", controller.port(), 500), 0);
+    if (kept.isNull())
+        qunsetenv("TALVEX_LOOPBACK_ONLY");
+    else
+        qputenv("TALVEX_LOOPBACK_ONLY", kept);
+}
+
 TEST(MachineRpcClient, ItsConnectionsAreClosedInProgramsStartedMeanwhile)
 {
     FakeController controller;
