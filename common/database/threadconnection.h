@@ -30,7 +30,11 @@ public:
     // Gives an open connection the SQL functions the queries use
     // (DatabaseQuery::foldFunction()).
     static void addTextFunctions(const QSqlDatabase &db);
-    // Both of the above, for a connection just opened.
+    // Makes every later commit of an open connection fail (rolled back) once
+    // its file is no longer the one at its path (removed, or replaced by
+    // another): what it wrote would reach no program that opens the path.
+    static void refuseCommitsOnceMoved(const QSqlDatabase &db);
+    // All of the above, for a connection just opened.
     static void prepareOpened(const QSqlDatabase &db);
     static constexpr int kBusyTimeoutMs = 10000;
 };
