@@ -8,7 +8,9 @@
 // connection itself in the thread that opened it, in any other thread a
 // clone registered under the base name with the thread's address appended,
 // opened on first use and kept for that thread until the thread finishes,
-// when the thread closes and unregisters it.
+// when the thread closes and unregisters it. A clone whose file was replaced
+// by another at its path is let go between transactions for one on the file
+// now at the path.
 class ThreadConnection
 {
 public:
