@@ -13,7 +13,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <map>
+#include <memory>
 #include <mutex>
+
+#include <sys/stat.h>
 
 namespace {
 std::mutex registryMutex;
@@ -125,7 +130,112 @@ void foldText(sqlite3_context *context, int, sqlite3_value **values)
     const QByteArray folded = QString::fromUtf8(text, sqlite3_value_bytes(values[0])).toCaseFolded().toUtf8();
     sqlite3_result_text(context, folded.constData(), folded.size(), SQLITE_TRANSIENT);
 }
+// The file a connection opened, as its path named it then. SQLite keeps
+// writing through its open handle to a file removed or replaced by another
+// at its path (in the write-ahead log mode it refuses nothing): what it
+// commits then is lost to every program that opens the path.
+struct OpenedFile {
+    sqlite3 *connection = nullptr;
+    QByteArray path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool told = false;
+};
+
+// The opened file of each connection that has one, by its handle.
+std::mutex openedFilesMutex;
+std::map<sqlite3 *, OpenedFile *> &openedFiles()
+{
+    static std::map<sqlite3 *, OpenedFile *> files;
+    return files;
+}
+
+enum class AtItsPath { Same, Replaced, Gone };
+
+AtItsPath whatIsAtItsPath(const OpenedFile &file)
+{
+    struct stat now {};
+    if (::stat(file.path.constData(), &now) == 0)
+        return now.st_dev == file.device && now.st_ino == file.inode ? AtItsPath::Same : AtItsPath::Replaced;
+    // A path that cannot be asked now says nothing of the file.
+    return errno == ENOENT || errno == ENOTDIR ? AtItsPath::Gone : AtItsPath::Same;
+}
+
+// The commit hook of a connection: non-zero turns the commit into a rollback.
+int refuseCommitOnceMoved(void *arg)
+{
+    auto *file = static_cast<OpenedFile *>(arg);
+    if (whatIsAtItsPath(*file) == AtItsPath::Same)
+        return 0;
+    if (!file->told) {
+        file->told = true;
+        qCritical().noquote() << QStringLiteral("The database file %1 was removed or replaced while it was open; "
+                                                "nothing more is written to the file it was.")
+                                     .arg(QString::fromLocal8Bit(file->path));
+    }
+    return 1;
+}
+
+void dropOpenedFile(void *arg)
+{
+    auto *file = static_cast<OpenedFile *>(arg);
+    {
+        std::lock_guard<std::mutex> lock(openedFilesMutex);
+        const auto it = openedFiles().find(file->connection);
+        if (it != openedFiles().end() && it->second == file)
+            openedFiles().erase(it);
+    }
+    delete file;
+}
+
+// A function no query calls: SQLite lets go of its data (the opened file's
+// record) when the connection closes.
+void unusedFunction(sqlite3_context *context, int, sqlite3_value **)
+{
+    sqlite3_result_null(context);
+}
+
+// Another file than the connection's own is at its path now, and the
+// connection is between transactions: it may let its file go for that one.
+bool replacedBetweenTransactions(const QSqlDatabase &db)
+{
+    sqlite3 *connection = handleOf(db);
+    if (!connection || !sqlite3_get_autocommit(connection))
+        return false;
+    std::lock_guard<std::mutex> lock(openedFilesMutex);
+    const auto it = openedFiles().find(connection);
+    return it != openedFiles().end() && whatIsAtItsPath(*it->second) == AtItsPath::Replaced;
+}
 } // namespace
+
+void ThreadConnection::refuseCommitsOnceMoved(const QSqlDatabase &db)
+{
+    sqlite3 *connection = handleOf(db);
+    const char *path = connection ? sqlite3_db_filename(connection, "main") : nullptr;
+    if (!path || !*path)
+        return; // in memory, or a temporary file: no path to lose it by
+    auto file = std::make_unique<OpenedFile>();
+    file->connection = connection;
+    file->path = path;
+    struct stat opened {};
+    if (::stat(path, &opened) != 0)
+        return;
+    file->device = opened.st_dev;
+    file->inode = opened.st_ino;
+    OpenedFile *kept = file.get();
+    if (sqlite3_create_function_v2(connection, "talvex_opened_file", 0, SQLITE_UTF8, kept, unusedFunction, nullptr,
+                                   nullptr, dropOpenedFile)
+        != SQLITE_OK) {
+        qWarning() << "Could not watch the database file for removal:" << sqlite3_errmsg(connection);
+        return;
+    }
+    file.release();
+    {
+        std::lock_guard<std::mutex> lock(openedFilesMutex);
+        openedFiles()[connection] = kept;
+    }
+    sqlite3_commit_hook(connection, refuseCommitOnceMoved, kept);
+}
 
 void ThreadConnection::waitWhenBusy(const QSqlDatabase &db)
 {
@@ -148,6 +258,7 @@ void ThreadConnection::prepareOpened(const QSqlDatabase &db)
 {
     waitWhenBusy(db);
     addTextFunctions(db);
+    refuseCommitsOnceMoved(db);
 }
 
 QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
@@ -163,6 +274,15 @@ QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
     if (QSqlDatabase::contains(name) && staleClones.remove(name)) {
         // Its base was closed (and perhaps opened again on another file)
         // since: this thread, which owns it, lets it go and clones afresh.
+        closeAndRemove(name);
+        clones.names.remove(name);
+    }
+    if (QSqlDatabase::contains(name) && clones.names.contains(name)
+        && replacedBetweenTransactions(QSqlDatabase::database(name, false))) {
+        // Its file was replaced by another at its path (a copy put back):
+        // what this thread writes from now on goes to the file at the path.
+        qWarning() << "The database file was replaced while it was open; opening the new one:"
+                   << base.databaseName();
         closeAndRemove(name);
         clones.names.remove(name);
     }

@@ -8,7 +8,9 @@
 // connection itself in the thread that opened it, in any other thread a
 // clone registered under the base name with the thread's address appended,
 // opened on first use and kept for that thread until the thread finishes,
-// when the thread closes and unregisters it.
+// when the thread closes and unregisters it. A clone whose file was replaced
+// by another at its path is let go between transactions for one on the file
+// now at the path.
 class ThreadConnection
 {
 public:
@@ -30,7 +32,11 @@ public:
     // Gives an open connection the SQL functions the queries use
     // (DatabaseQuery::foldFunction()).
     static void addTextFunctions(const QSqlDatabase &db);
-    // Both of the above, for a connection just opened.
+    // Makes every later commit of an open connection fail (rolled back) once
+    // its file is no longer the one at its path (removed, or replaced by
+    // another): what it wrote would reach no program that opens the path.
+    static void refuseCommitsOnceMoved(const QSqlDatabase &db);
+    // All of the above, for a connection just opened.
     static void prepareOpened(const QSqlDatabase &db);
     static constexpr int kBusyTimeoutMs = 10000;
 };

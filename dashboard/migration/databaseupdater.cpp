@@ -1085,8 +1085,11 @@ bool DatabaseUpdater::runStep(const Version &reached, const std::function<void()
         sqlite3_commit_hook(handle, refuseOtherCommits, &stepCommits);
     // The hook points at this frame: it goes with it, also when the step throws.
     const auto unhook = qScopeGuard([this, handle] {
-        if (handle)
+        // The connection's own hook again.
+        if (handle) {
             sqlite3_commit_hook(handle, nullptr, nullptr);
+            ThreadConnection::refuseCommitsOnceMoved(ThreadConnection::forCurrentThread(m_main->database()));
+        }
         // What the step wrote to the configuration database and did not
         // commit goes back with the step.
         endConfigurationPart(false);

@@ -1602,6 +1602,64 @@ TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
     }
 }
 
+// The job database is taken from under the running dashboard after it
+// stored a job: replaced by a copy of itself (a backup put back by hand) or
+// removed with its log. A job printed then is never committed into the file
+// the path no longer names (which no program reads again): it is stored
+// once into the copy at the path, or, with no file there, the operator is
+// told that it is kept and it is stored into the new database of the next
+// start.
+TEST_F(CupsQueueIntake, AJobPrintedAfterTheDatabaseIsReplacedOrRemovedIsStoredOnceInTheFileAtItsPath)
+{
+    const QString path = DatabaseNames::jobDatabasePath();
+    const auto removeWithLog = [&path] {
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(path + suffix);
+    };
+    for (const bool replaced : {true, false}) {
+        SCOPED_TRACE(replaced ? "replaced by a copy" : "removed");
+        const QString before = replaced ? QStringLiteral("Before a replaced database") : QStringLiteral("Before a removed database");
+        const QString after = replaced ? QStringLiteral("After a replaced database") : QStringLiteral("After a removed database");
+        startDashboard();
+        waitForDashboard();
+        auditStoredJobs();
+        const int first = lp(QStringLiteral("TalvexLaser"), writeFile(before + QStringLiteral(".ps"), linesJob(before, 3)));
+        ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{before, 3}}, 120000));
+        ASSERT_NO_FATAL_FAILURE(expectCompleted({first}, 60000));
+        if (replaced) {
+            const QString copy = path + QStringLiteral(".copy");
+            ASSERT_TRUE(sql(QStringLiteral(".backup '%1'").arg(copy)).isEmpty());
+            ASSERT_TRUE(QFileInfo::exists(copy));
+            removeWithLog();
+            ASSERT_TRUE(QFile::rename(copy, path));
+        } else {
+            removeWithLog();
+        }
+        log.clear();
+        const int job = lp(QStringLiteral("TalvexLaser"), writeFile(after + QStringLiteral(".ps"), linesJob(after, 4)));
+        if (replaced) {
+            ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{before, 3}, {after, 4}}, 120000));
+            ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 60000));
+        } else {
+            ASSERT_EVENTUALLY(output().contains("will be stored as soon as the database is available"), 60000)
+                << output().right(3000).toStdString();
+            ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 60000));
+            dashboard.terminate();
+            ASSERT_TRUE(dashboard.waitForFinished(60000));
+            output();
+            // A new database at the path: the job is its only new job.
+            startDashboard();
+            const QString names = QStringLiteral("SELECT group_concat(Name, '|') FROM NewJobs");
+            ASSERT_EVENTUALLY(!sql(names).isEmpty() && spoolFiles().isEmpty(), 120000)
+                << output().right(3000).toStdString();
+            EXPECT_EQ(sql(names), after);
+        }
+        dashboard.terminate();
+        ASSERT_TRUE(dashboard.waitForFinished(60000));
+        output();
+    }
+}
+
 // Eight senders print twenty jobs each at once with lp into two queues, jobs
 // of one to three pages, and the dashboard is killed and started again
 // while they come in. Every job CUPS completes is stored once, whole: its
