@@ -1121,6 +1121,10 @@ void QmlWindowApplication::deconstruct()
         qCritical() << "A pool thread's task did not end in time; the program ends without it";
         m_workersEnded = false;
     }
+    // Its servers and databases closed, this run no longer keeps the next
+    // dashboard from being the first (a restart after a restore starts it
+    // before this process has ended).
+    releaseInstanceLock();
 }
 
 void QmlWindowApplication::showErrorMessage(QString title, QString message)
