@@ -38,7 +38,8 @@ namespace {
 // their own killed or ended at Quick Print while jobs come in on two queues;
 // 18 the dashboard killed, then ended, while jobs come in and prints go to a
 // slow machine; 19 jobs deleted from the list while others print to a slow
-// machine and jobs come in on two queues; 2 every other file.
+// machine and jobs come in on two queues; 20 jobs printed from the list
+// while jobs come in on six queues; 2 every other file.
 // Each begins with the road's two first steps (the dashboard started, the
 // shop's machine added), which the others build on. Unset, the whole road
 // runs.
@@ -69,7 +70,7 @@ std::string partOf(const std::string &suite, int index, int count)
         {"ManyPartsSaveRoad", RoadPart::Whole, "13"}, {"TwoQueueRoad", RoadPart::Whole, "14"},
         {"RestartRoad", RoadPart::Whole, "15"},       {"RestartHeldRoad", RoadPart::Whole, "16"},
         {"JobManagerRestartRoad", RoadPart::Whole, "17"}, {"RestartKilledRoad", RoadPart::Whole, "18"},
-        {"ShopDayRoad", RoadPart::Whole, "19"},
+        {"ShopDayRoad", RoadPart::Whole, "19"},       {"SixQueueRoad", RoadPart::Whole, "20"},
     };
     for (const RoadPart &p : parts) {
         const bool first = index < (p.split > 0 ? p.split : count / 2);

@@ -9,7 +9,9 @@
 // those the operator deleted), the dragged job is in its folder, and the
 // list the operator sees holds every temporary job stored, as the database
 // holds them, without being read again by hand. A job that came in is
-// printed and saved from its dialog while jobs come in on two queues.
+// printed and saved from its dialog while jobs come in on two queues, and
+// jobs that came in are printed from the list while jobs come in on six.
+#include "lpdmachine.h"
 #include "roadsenders.h"
 #include "roadshared.h"
 #include "roadsteps.h"
@@ -34,6 +36,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <QWheelEvent>
@@ -562,6 +565,53 @@ QString nameOf(int jobId)
     return sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(jobId));
 }
 
+// Once the senders' requests (by the job's title) are done on these queues:
+// each the scheduler completed is stored once with both pages of its job,
+// but that a job of `printed` (printed from the temporary jobs) may have gone
+// once twenty newer ones are there; every request is completed in the end.
+void expectCompletedStoredOnceButPrinted(const std::map<QString, QString> &requests, const QStringList &queues,
+                                         const QStringList &printed)
+{
+    const auto done = [&] {
+        QString completed;
+        for (const QString &queue : queues)
+            completed += completedInQueue(queue);
+        return completed;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QString completed = done();
+            for (const auto &[title, request] : requests)
+                if (!completed.contains(request + QLatin1Char(' ')))
+                    return false;
+            return true;
+        },
+        240000))
+        << done().toStdString();
+    const auto mayHaveGone = [&](const QString &title) {
+        return printed.contains(title) && storedTemporaryJobs().size() >= 20;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto &[title, request] : requests)
+                if (!mayHaveGone(title) && storedCount(title) < 1)
+                    return false;
+            return true;
+        },
+        180000));
+    QTest::qWait(2000); // a job stored twice would be now
+    const QString completed = done();
+    for (const auto &[title, request] : requests) {
+        if (!completed.contains(request + QLatin1Char(' ')))
+            continue;
+        SCOPED_TRACE(title.toStdString());
+        if (mayHaveGone(title) && storedCount(title) == 0)
+            continue;
+        EXPECT_EQ(storedCount(title), 1) << "stored so many times";
+        EXPECT_EQ(pathsPerPage(drawingOf(title)), (std::vector<int>{1, 1})) << "paths per page";
+    }
+}
+
 } // namespace
 
 // A job that came in, opened from the temporary jobs of the list, moved and
@@ -655,50 +705,172 @@ TEST(TwoQueueRoad, AJobThatCameInPrintedAndSavedFromItsDialogWhileJobsComeInOnTw
     // whole; printed ones may have been let go.
     const std::map<QString, QString> requests = senders.requests();
     EXPECT_GE(requests.size(), size_t(2 * kLeast));
-    const auto done = [&] { return completedInQueue(queues[0]) + completedInQueue(queues[1]); };
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QString completed = done();
-            for (const auto &[title, request] : requests)
-                if (!completed.contains(request + QLatin1Char(' ')))
-                    return false;
-            return true;
-        },
-        240000))
-        << done().toStdString();
     // The one printed from the list stays among the temporary jobs and,
     // printed, goes once twenty newer ones are there.
-    const auto mayHaveGone = [&](const QString &title) {
-        return title == otherName && storedTemporaryJobs().size() >= 20;
-    };
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const auto &[title, request] : requests)
-                if (!mayHaveGone(title) && storedCount(title) < 1)
-                    return false;
-            return true;
-        },
-        180000));
-    QTest::qWait(2000); // a job stored twice would be now
+    expectCompletedStoredOnceButPrinted(requests, queues, {otherName});
     QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/two-queues-dashboard.log"));
     if (keep.open(QIODevice::WriteOnly))
         keep.write(RoadShared::dashboardOutput().mid(logged));
-    const QString completed = done();
-    for (const auto &[title, request] : requests) {
-        if (!completed.contains(request + QLatin1Char(' ')))
-            continue;
-        SCOPED_TRACE(title.toStdString());
-        if (mayHaveGone(title) && storedCount(title) == 0)
-            continue;
-        EXPECT_EQ(storedCount(title), 1) << "stored so many times";
-        EXPECT_EQ(pathsPerPage(drawingOf(title)), (std::vector<int>{1, 1})) << "paths per page";
-    }
     // The list left as it is: the temporary jobs as stored.
     EXPECT_TRUE(QTest::qWaitFor([&] { return listedIds(list) == storedTemporaryJobs(); }, 30000))
         << "listed: " << listedIds(list).join(QLatin1Char(' ')).toStdString()
         << "\nstored: " << storedTemporaryJobs().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(sql(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
     op.shot(QStringLiteral("two-queues-after"));
+    ::testing::Test::RecordProperty("operatorOverlappedSenders", overlapped ? 1 : 0);
+    op.d.closeAll();
+}
+
+// Jobs come in on six queues from two dozen senders while the operator, who
+// has the temporary jobs shown in the job list, prints jobs that came in with
+// the list's Quick Print to a machine of its own (an LPD listener on a
+// loopback address, reading some pages slowly): every page of each print
+// reaches the machine once, whole and of the job asked, each print is in the
+// machine's job history once and nothing else is told sent; every job the
+// scheduler completed is stored once with both pages, and the list, left as
+// it is, shows the temporary jobs as stored, each once, the printed ones
+// shown printed.
+TEST(SixQueueRoad, JobsPrintedFromTheListWhileSixQueuesBurstArriveOnceWholeAndTheListHoldsEveryJobOnce)
+{
+    ASSERT_TRUE(theShopIsOpen());
+    // It reads every other page slowly: prints wait behind one another.
+    using A = LpdMachine::Answer;
+    LpdMachine machine("127.0.0.242", {A::Take, A::TakeSlowly, A::Take, A::TakeSlowly, A::Take, A::TakeSlowly, A::Take,
+                                       A::TakeSlowly, A::Take, A::TakeSlowly, A::Take, A::TakeSlowly});
+    if (!machine.listening())
+        GTEST_SKIP() << "cannot listen on 127.0.0.242 at the LPD port 515 (it takes the right to bind privileged ports)";
+    const int laser = directMachine(QStringLiteral("Six laser"), QStringLiteral("127.0.0.242"));
+    ASSERT_GT(laser, 0);
+    ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
+    ASSERT_TRUE(makeCurrentMachine(laser));
+    auto shopLaserAgain = qScopeGuard([] { makeCurrentMachine(shopLaserId()); });
+
+    QStringList queues{QStringLiteral("TalvexLaser")};
+    for (int q = 2; q <= 6; ++q) {
+        queues << QStringLiteral("TalvexLaser%1").arg(q);
+        ASSERT_TRUE(addIntakeQueue(queues.back())) << RoadShared::cupsd().error().toStdString();
+    }
+    constexpr int kSenders = 24, kEach = 3, kPrints = 6;
+    std::vector<std::vector<QString>> files;
+    ASSERT_TRUE(writeSenderFiles(kSenders, kEach, QStringLiteral("Six"), twoPageJob, &files));
+    JobManagerOperator op;
+    op.d.closeAll();
+    QmlJobModel *list = nullptr;
+    std::set<int> before;
+    ASSERT_TRUE(theTemporaryJobsListed(op, &list, &before));
+
+    const int logged = RoadShared::dashboardOutput().size();
+    RoadSenders senders(files, 300, -1, queues);
+    auto keepLog = qScopeGuard([logged] {
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/six-queues-dashboard.log"));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(RoadShared::dashboardOutput().mid(logged));
+    });
+
+    // Jobs that came in, each printed from the list once it is listed, one
+    // after another while the burst goes on (a few more come in between).
+    std::set<int> but = before;
+    QStringList printedNames;
+    std::map<QString, QByteArray> printedDrawings;
+    for (int p = 0; p < kPrints; ++p) {
+        const int filed = storedTemporaryJobs().size();
+        if (p > 0)
+            (void)QTest::qWaitFor([&] { return storedTemporaryJobs().size() >= filed + 3; }, 10000);
+        int id = 0;
+        while ((id = aListedTemporaryJob(op, list, but)) > 0 && !nameOf(id).startsWith(QLatin1String("Six-")))
+            but.insert(id);
+        ASSERT_GT(id, 0) << "no job that came in is listed among the temporary jobs";
+        but.insert(id);
+        const QString name = nameOf(id);
+        printedDrawings[name] = savedDrawing(id);
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_TRUE(listQuickPrintFor(op, list, id, &quickPrint)) << name.toStdString();
+        op.d.click(RoadShared::standingStill(quickPrint));
+        printedNames << name;
+    }
+    op.shot(QStringLiteral("six-queues-printing"));
+    const bool overlapped = senders.requests().size() + size_t(senders.problems().size()) < size_t(kSenders * kEach);
+
+    // Both pages of every print, and nothing more.
+    ASSERT_EVENTUALLY(machine.taken().size() >= size_t(2 * kPrints), 120000)
+        << machine.taken().size() << " print files came; the dashboard said:\n"
+        << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    senders.wait();
+    EXPECT_TRUE(senders.problems().isEmpty()) << senders.problems().join(QLatin1Char('\n')).toStdString();
+    const std::map<QString, QString> requests = senders.requests();
+    EXPECT_EQ(requests.size(), size_t(kSenders * kEach));
+    expectCompletedStoredOnceButPrinted(requests, queues, printedNames);
+
+    const std::vector<std::string> taken = machine.taken();
+    EXPECT_EQ(taken.size(), size_t(2 * kPrints)) << "print files the machine took";
+    std::map<QString, int> pagesOf;
+    for (size_t i = 0; i < taken.size(); ++i) {
+        const Arrived a = arrived(taken[i]);
+        SCOPED_TRACE(QStringLiteral("print file %1 (%2)").arg(i + 1).arg(a.name).toStdString());
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/six-queues-%1.prn").arg(i + 1));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(taken[i].data(), qint64(taken[i].size()));
+        EXPECT_TRUE(a.whole) << a.problems.join(QStringLiteral("; ")).toStdString();
+        // A page's print file is named after its job and page ("<job> p<n>").
+        const QRegularExpressionMatch named = QRegularExpression(QStringLiteral("^(.+) p([12])$")).match(a.name);
+        ASSERT_TRUE(named.hasMatch()) << "not a page of a job";
+        const QString job = named.captured(1);
+        const int page = named.captured(2).toInt() - 1;
+        ASSERT_TRUE(printedDrawings.count(job)) << "a print of a job not asked for";
+        // The pages of a print come one after the other.
+        EXPECT_EQ(pagesOf[job]++, page) << "pages out of order or printed twice";
+        ASSERT_NO_FATAL_FAILURE(
+            expectPagePrinted(QByteArray::fromStdString(taken[i]), printedDrawings.at(job), page, QPointF()));
+    }
+    for (const QString &name : printedNames)
+        EXPECT_EQ(pagesOf[name], 2) << name.toStdString() << ": pages the machine took";
+    const QByteArray log = RoadShared::dashboardOutput().mid(logged);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QString recorded = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(laser));
+            return std::all_of(printedNames.begin(), printedNames.end(), [&](const QString &name) {
+                return recorded.count(QStringLiteral("val3=\"%1\"").arg(name)) >= 1;
+            });
+        },
+        20000));
+    const QString recorded = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(laser));
+    EXPECT_EQ(recorded.count(QStringLiteral("val3=\"")), kPrints) << "prints in the machine's job history";
+    for (const QString &name : printedNames) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(recorded.count(QStringLiteral("val3=\"%1\"").arg(name)), 1) << "in the machine's job history";
+        EXPECT_EQ(log.count("Removed print queue item: \"" + name.toUtf8()), 1) << "told sent";
+    }
+    EXPECT_EQ(log.count("Removed print queue item: \"Six-"), kPrints) << "prints told sent";
+
+    // The list left as it is: the temporary jobs as stored, each once, and
+    // the jobs printed shown printed, as stored, the others not.
+    const auto printedAsShown = [&] {
+        QStringList wrong;
+        for (int row = 0; row < list->count(); ++row) {
+            const QString name = list->isFolderRow(row) ? QString() : list->dataAtIndex(row, "Name").toString();
+            if (!name.startsWith(QLatin1String("Six-")))
+                continue;
+            const bool shown = list->dataAtIndex(row, "Printed").toDouble() > 0;
+            const bool stored =
+                sql(QStringLiteral("SELECT Printed FROM Jobs WHERE ID = %1").arg(list->dataAtIndex(row, "ID").toInt()))
+                    .toDouble()
+                > 0;
+            if (shown != printedNames.contains(name) || stored != printedNames.contains(name))
+                wrong << QStringLiteral("%1 (shown %2, stored %3)").arg(name).arg(shown).arg(stored);
+        }
+        return wrong;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return printedAsShown().isEmpty(); }, 20000))
+        << "printed as told: " << printedAsShown().join(QStringLiteral(", ")).toStdString();
+    // The list left as it is: the temporary jobs as stored, each once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listedIds(list) == storedTemporaryJobs(); }, 30000))
+        << "listed: " << listedIds(list).join(QLatin1Char(' ')).toStdString()
+        << "\nstored: " << storedTemporaryJobs().join(QLatin1Char(' ')).toStdString();
+    QStringList names = listedNames(list).filter(QRegularExpression(QStringLiteral("^Six-")));
+    names.sort();
+    EXPECT_EQ(names.removeDuplicates(), 0) << "jobs listed twice: " << names.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(sql(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+    op.shot(QStringLiteral("six-queues-after"));
     ::testing::Test::RecordProperty("operatorOverlappedSenders", overlapped ? 1 : 0);
     op.d.closeAll();
 }
