@@ -105,6 +105,18 @@ public:
         m_dataRefusalReads = keepReading;
         m_dataRefusals = count;
     }
+    // The next raw print is read to its first `after` bytes; then the machine
+    // reads no more (its window full) for `bound`, or until the sender ends
+    // the connection, and closes it, the print not kept. Its receive buffer
+    // is small from now on.
+    void stopReadingNext(size_t after, std::chrono::milliseconds bound)
+    {
+        const int small = 64 << 10;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        m_stopAfter = after;
+        m_stopFor = bound.count();
+        m_stops = 1;
+    }
     // Raw data read a small piece at a time with a pause after each, as a
     // busy machine reads it.
     void readSlowly(bool slowly) { m_slowly = slowly; }
@@ -226,6 +238,16 @@ private:
             ::close(c);
             return;
         }
+        if (!m_lpd && m_stops > 0) {
+            --m_stops;
+            std::string got;
+            if (readExactly(c, got, m_stopAfter)) {
+                pollfd p{c, POLLRDHUP, 0};
+                (void)::poll(&p, 1, int(m_stopFor));
+            }
+            ::close(c);
+            return;
+        }
         if (m_lpd && m_dataRefusals > 0) {
             --m_dataRefusals;
             std::string answer, got;
@@ -290,6 +312,9 @@ private:
     std::atomic<int> m_drops{0};
     std::atomic<int> m_refusals{0};
     std::string m_refusal;
+    std::atomic<int> m_stops{0};
+    std::atomic<size_t> m_stopAfter{0};
+    std::atomic<long long> m_stopFor{0};
     std::atomic<int> m_dataRefusals{0};
     std::string m_dataRefusal;
     std::atomic<size_t> m_dataRefusalAfter{0};
