@@ -95,8 +95,7 @@ public:
     // still sending when it answers.
     void refuseDataNext(int count, size_t after, const std::string &answer, bool keepReading)
     {
-        const int small = 64 << 10;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        smallReceiveBuffer();
         {
             std::lock_guard<std::mutex> lock(m_lock);
             m_dataRefusal = answer;
@@ -111,8 +110,7 @@ public:
     // is small from now on.
     void stopReadingNext(size_t after, std::chrono::milliseconds bound)
     {
-        const int small = 64 << 10;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        smallReceiveBuffer();
         m_stopAfter = after;
         m_stopFor = bound.count();
         m_stops = 1;
@@ -211,6 +209,13 @@ public:
 
 private:
     static void ack(int c) { (void)!::write(c, "", 1); }
+    // For the connections still to come: the sender stays ahead of what the
+    // machine takes by little more than this.
+    void smallReceiveBuffer()
+    {
+        const int small = 64 << 10;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    }
     // Answers the four LPD steps before the data file.
     static bool answerStepsBeforeData(int c)
     {
