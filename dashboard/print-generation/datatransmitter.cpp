@@ -124,19 +124,54 @@ int readable(int fd)
     return ::ioctl(fd, FIONREAD, &n) == 0 ? qMax(0, n) : 0;
 }
 
+// Keeps the last DataTransmitter::kMaxAnswerSize bytes of what the receiver
+// sent in `heard`, with the `n` bytes at `data` as the latest.
+void keepHeard(QByteArray &heard, const char *data, qsizetype n)
+{
+    const qsizetype keep = DataTransmitter::kMaxAnswerSize;
+    if (n >= keep) {
+        heard = QByteArray(data + n - keep, int(keep));
+        return;
+    }
+    heard.append(data, int(n));
+    if (heard.size() > keep)
+        heard.remove(0, int(heard.size() - keep));
+}
+
+// What a receiver said with the bytes it sent during the data (`heard`, the
+// last of them): its last line, from the byte after the line before it or
+// after its last taking (a daemon refuses with a byte and a line of text).
+// Without text in it, the last byte alone, as with a receiver that answers
+// with bytes only. Empty when it said nothing, or took the data with its
+// last byte.
+QByteArray answerHeard(const QByteArray &heard)
+{
+    if (heard.isEmpty() || heard.back() == '\0')
+        return QByteArray();
+    int end = heard.size();
+    while (end > 0 && (heard[end - 1] == '\n' || heard[end - 1] == '\r'))
+        --end;
+    int from = end;
+    while (from > 0 && heard[from - 1] != '\n' && heard[from - 1] != '\0')
+        --from;
+    const QByteArray line = heard.mid(from);
+    const bool text = std::any_of(line.cbegin(), line.cend(), [](char c) { return uchar(c) > 0x20 && uchar(c) != 0x7f; });
+    return text ? line : heard.right(1);
+}
+
 // Reads and drops what the receiver has sent so far, straight from the
 // system and without waiting: none of it can answer the data, and keeping it
 // would let a chatty receiver fill the memory. Adds what it dropped to
-// `dropped` and keeps the last byte in `last`. False when the receiver reset
-// the connection; `closed` is set when it shut its side down.
-bool dropIncoming(int fd, bool &closed, qint64 &dropped, char &last)
+// `dropped` and keeps the last of it in `heard`. False when the receiver
+// reset the connection; `closed` is set when it shut its side down.
+bool dropIncoming(int fd, bool &closed, qint64 &dropped, QByteArray &heard)
 {
     char scratch[16384];
     while (!closed) {
         const ssize_t r = ::recv(fd, scratch, sizeof scratch, MSG_DONTWAIT);
         if (r > 0) {
             dropped += r;
-            last = scratch[r - 1];
+            keepHeard(heard, scratch, r);
             continue;
         }
         if (r == 0)
@@ -186,16 +221,16 @@ void readRestOfAnswer(int fd, QByteArray &answer, int maxSize, int quietMs)
 // the system's send queue can hold megabytes). Bytes that arrive while data
 // is outstanding cannot be the answer to the data file and are dropped, so
 // that an acknowledgement sent early is never taken for the final one; the
-// last of them is kept in `last`; `stalled` is set when the receiver took
+// last of them are kept in `heard`; `stalled` is set when the receiver took
 // nothing for that long.
-bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &dropped, char &last, bool &stalled)
+bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &dropped, QByteArray &heard, bool &stalled)
 {
     const int fd = int(socket.socketDescriptor());
     if (fd < 0)
         return false;
     QDeadlineTimer deadline(timeoutMs);
     int outstanding = unacknowledged(fd);
-    const auto drop = [fd, &dropped, &last](int count) {
+    const auto drop = [fd, &dropped, &heard](int count) {
         char scratch[16384];
         while (count > 0) {
             const ssize_t r = ::recv(fd, scratch, size_t(qMin<int>(count, sizeof scratch)), MSG_DONTWAIT);
@@ -203,7 +238,7 @@ bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &drop
                 break;
             count -= int(r);
             dropped += r;
-            last = scratch[r - 1];
+            keepHeard(heard, scratch, r);
         }
     };
     for (;;) {
@@ -321,7 +356,7 @@ enum class Taken { Whole, Reset, NotRead, Unconfirmed };
 // reset could leave it printing part of it), so it may still print it; told
 // as sent it would be recorded unprinted, told as not sent it would be
 // printed again.
-Taken awaitReceiverTaking(QTcpSocket &socket, int quietMs, bool &closed, qint64 &dropped, char &last)
+Taken awaitReceiverTaking(QTcpSocket &socket, int quietMs, bool &closed, qint64 &dropped, QByteArray &heard)
 {
     const int fd = int(socket.socketDescriptor());
     if (fd < 0)
@@ -331,7 +366,7 @@ Taken awaitReceiverTaking(QTcpSocket &socket, int quietMs, bool &closed, qint64 
     ::shutdown(fd, SHUT_WR);
     QDeadlineTimer quiet(qMax(0, quietMs));
     for (;;) {
-        if (!dropIncoming(fd, closed, dropped, last)) {
+        if (!dropIncoming(fd, closed, dropped, heard)) {
             qCritical() << "The receiver reset the connection before it had read all of the data:" << strerror(errno);
             return Taken::Reset;
         }
@@ -675,7 +710,7 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     m_nextProgress = QDeadlineTimer(0);
     m_stop = PageStop::Ended;
     m_incomingDropped = 0;
-    m_lastDropped = 0;
+    m_heard.clear();
     m_totalBytes = static_cast<qint32>(page.size());
     // What the receiver sends unasked is dropped; it never piles up here.
     socket.setReadBufferSize(kIncomingBufferSize);
@@ -688,10 +723,10 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     if (useLpd) {
         sent = lpdToIpAddress(socket, ipAddress, page);
     } else if (writeDataInChunks(socket, page)
-               && awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_lastDropped,
+               && awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_heard,
                                 m_stalled)) {
         const Taken taken =
-            awaitReceiverTaking(socket, m_timing.closeGraceMs, m_receiverClosed, m_incomingDropped, m_lastDropped);
+            awaitReceiverTaking(socket, m_timing.closeGraceMs, m_receiverClosed, m_incomingDropped, m_heard);
         sent = taken == Taken::Whole;
         unconfirmed = taken == Taken::Unconfirmed;
         if (taken == Taken::NotRead)
@@ -794,6 +829,10 @@ QString DataTransmitter::refusalText() const
         return tr("It answered %1 after it had received the print file. Check at the machine, then print the job "
                   "again.")
             .arg(answer);
+    case LpdStep::DataFileUnderWay:
+        return tr("It answered %1 while it was receiving the print file, before it had all of it. Check at the "
+                  "machine, then print the job again.")
+            .arg(answer);
     }
     return QString();
 }
@@ -888,8 +927,18 @@ bool DataTransmitter::lpdToIpAddress(QTcpSocket &socket, const QString &host, co
     if (!writeCommand(socket, dataCommand, LpdStep::DataCommand, "Problem with LPD Job"))
         return false;
 
-    if (!writeDataInChunks(socket, page) || !awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_lastDropped, m_stalled))
+    if (!writeDataInChunks(socket, page) || !awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_heard, m_stalled)) {
+        // A machine that refuses the data file part way (its disk full, say)
+        // says why before it ends the connection or stops reading: the
+        // operator is told its words, not only that the data did not go.
+        if (!givingUp() && takeRefusalHeard(int(socket.socketDescriptor()))) {
+            m_stalled = false;
+            m_stop = PageStop::Refused;
+            m_refusedAt = LpdStep::DataFileUnderWay;
+            m_refusedAnswer = m_lastAnswer;
+        }
         return false;
+    }
 
     // The receiver's word on the data file. Some receivers close or stay
     // silent without it, which counts as delivered once they have all of
@@ -916,9 +965,9 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
     // during the data. Otherwise the first reply is the answer, as usual.
     const bool chatty = m_incomingDropped > 0;
     const auto unanswered = [&] {
-        if (chatty && m_lastDropped != '\0') {
-            qWarning() << "Invalid acknowledgment during the data:" << QByteArray(1, m_lastDropped);
-            m_lastAnswer = QByteArray(1, m_lastDropped);
+        if (chatty && !m_heard.isEmpty() && m_heard.back() != '\0') {
+            m_lastAnswer = answerHeard(m_heard);
+            qWarning() << "Invalid acknowledgment during the data:" << m_lastAnswer;
             return Ack::Invalid;
         }
         return Ack::None;
@@ -955,11 +1004,16 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
             continue;
         if (r < 0) {
             qCritical() << "The receiver reset the connection after the data:" << strerror(errno);
+            // One that refused first is told by its refusal.
+            if (chatty && !answerHeard(m_heard).isEmpty())
+                break;
             m_finalAckReset = true;
             return Ack::Invalid;
         }
         received += r;
         last = r;
+        if (chatty)
+            keepHeard(m_heard, reply, r);
         if (!chatty)
             break;
         if (limit.hasExpired()) {
@@ -978,7 +1032,7 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
     // reply from its first byte that is not a taking, with the rest of what
     // the machine says there.
     if (chatty) {
-        m_lastAnswer = QByteArray(1, reply[last - 1]);
+        m_lastAnswer = answerHeard(m_heard);
     } else {
         const char *from = std::find_if(reply, reply + last - 1, [](char c) { return c != '\0'; });
         m_lastAnswer = QByteArray(from, int(qMin<qsizetype>(reply + last - from, kMaxAnswerSize)));
@@ -986,6 +1040,22 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
     }
     qWarning() << "Invalid acknowledgment:" << m_lastAnswer;
     return Ack::Invalid;
+}
+
+bool DataTransmitter::takeRefusalHeard(int fd)
+{
+    if (m_incomingDropped == 0 || fd < 0)
+        return false;
+    // What came since it was last looked at (a reset ends this only once
+    // everything that came before it is read).
+    (void)dropIncoming(fd, m_receiverClosed, m_incomingDropped, m_heard);
+    QByteArray answer = answerHeard(m_heard);
+    if (answer.isEmpty())
+        return false;
+    readRestOfAnswer(fd, answer, kMaxAnswerSize, kQuietMs);
+    m_lastAnswer = answer;
+    qWarning() << "Invalid acknowledgment while the data was sent:" << m_lastAnswer;
+    return true;
 }
 
 DataTransmitter::Ack DataTransmitter::readLpdAcknowledgment(QTcpSocket &socket, int timeoutMs)
@@ -1034,7 +1104,7 @@ bool DataTransmitter::writeDataInChunks(QTcpSocket &socket, const QByteArray &da
     // memory. What the socket itself took in before is dropped too.
     if (const QByteArray early = socket.read(socket.bytesAvailable()); !early.isEmpty()) {
         m_incomingDropped += early.size();
-        m_lastDropped = early.back();
+        keepHeard(m_heard, early.constData(), early.size());
     }
     qsizetype offset = 0;
     qsizetype reported = 0;
@@ -1053,7 +1123,7 @@ bool DataTransmitter::writeDataInChunks(QTcpSocket &socket, const QByteArray &da
             m_stalled = true;
             return false;
         }
-        if ((p.revents & POLLIN) && !dropIncoming(fd, m_receiverClosed, m_incomingDropped, m_lastDropped)) {
+        if ((p.revents & POLLIN) && !dropIncoming(fd, m_receiverClosed, m_incomingDropped, m_heard)) {
             qCritical() << "The receiver reset the connection while the data was sent";
             return false;
         }

@@ -176,7 +176,9 @@ private:
     Ack readFinalAcknowledgment(QTcpSocket &socket, int timeoutMs);
     bool writeDataInChunks(QTcpSocket &socket, const QByteArray &data);
     // The steps of an LPD job, each answered by the machine.
-    enum class LpdStep { Queue, ControlCommand, ControlFile, DataCommand, DataFile };
+    // (DataFileUnderWay: the data file refused while it was sent, the
+    // machine without all of it.)
+    enum class LpdStep { Queue, ControlCommand, ControlFile, DataCommand, DataFile, DataFileUnderWay };
     bool writeCommand(QTcpSocket &socket, const QByteArray &command, LpdStep step, const char *failureLog);
     // What the machine answered where it refused a step, as the operator can
     // act on it.
@@ -233,9 +235,13 @@ private:
     static constexpr int kProgressIntervalMs = 40;
     // Bytes the receiver sent unasked during the page, read and dropped.
     qint64 m_incomingDropped = 0;
-    // The last of those bytes: a receiver that gives no answer after the data
-    // has given this one.
-    char m_lastDropped = 0;
+    // The last of those bytes (at most kMaxAnswerSize of them): a receiver
+    // that gives no answer after the data has given its last line of them.
+    QByteArray m_heard;
+    // The receiver refused the data file with what it sent during the data
+    // (bytes it sent after it, in the time a reply takes, read on into its
+    // answer); false when it did not.
+    bool takeRefusalHeard(int fd);
     Timing m_timing;
     std::shared_ptr<const EndingState> m_ending;
     // The print's queue row was ended (by a failure).

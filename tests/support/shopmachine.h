@@ -86,6 +86,35 @@ public:
         }
         m_refusals = count;
     }
+    // The next `count` LPD jobs are refused part way through their data file
+    // (as a daemon whose disk is full): the steps before it answered, then
+    // `answer` sent once `after` bytes of it came. The machine then ends the
+    // connection at once (the rest unread: the system resets it) or, with
+    // `keepReading`, reads on until the sender ends it. Nothing of them is
+    // kept. Its receive buffer is small from now on, so that the sender is
+    // still sending when it answers.
+    void refuseDataNext(int count, size_t after, const std::string &answer, bool keepReading)
+    {
+        smallReceiveBuffer();
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_dataRefusal = answer;
+        }
+        m_dataRefusalAfter = after;
+        m_dataRefusalReads = keepReading;
+        m_dataRefusals = count;
+    }
+    // The next raw print is read to its first `after` bytes; then the machine
+    // reads no more (its window full) for `bound`, or until the sender ends
+    // the connection, and closes it, the print not kept. Its receive buffer
+    // is small from now on.
+    void stopReadingNext(size_t after, std::chrono::milliseconds bound)
+    {
+        smallReceiveBuffer();
+        m_stopAfter = after;
+        m_stopFor = bound.count();
+        m_stops = 1;
+    }
     // Raw data read a small piece at a time with a pause after each, as a
     // busy machine reads it.
     void readSlowly(bool slowly) { m_slowly = slowly; }
@@ -180,23 +209,63 @@ public:
 
 private:
     static void ack(int c) { (void)!::write(c, "", 1); }
+    // For the connections still to come: the sender stays ahead of what the
+    // machine takes by little more than this.
+    void smallReceiveBuffer()
+    {
+        const int small = 64 << 10;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    }
+    // Answers the four LPD steps before the data file.
+    static bool answerStepsBeforeData(int c)
+    {
+        std::string line, control;
+        for (int step = 0; step < 4; ++step) {
+            const size_t controlSize = step == 2 ? std::stoul(line.substr(1)) + 1 : 0;
+            if (!(step == 2 ? readExactly(c, control, controlSize) : readLine(c, line)))
+                return false;
+            ack(c);
+        }
+        return true;
+    }
     void serve(int c)
     {
         Job job;
         bool whole = false;
         if (m_drops > 0) {
             --m_drops;
-            std::string first, line;
-            for (int step = 0; m_lpd && m_dropInData && step < 4; ++step) {
-                const size_t controlSize = step == 2 ? std::stoul(line.substr(1)) + 1 : 0;
-                if (!(step == 2 ? readExactly(c, first, controlSize) : readLine(c, line)))
-                    break;
-                ack(c);
-            }
-            first.clear();
+            std::string first;
+            if (m_lpd && m_dropInData)
+                (void)answerStepsBeforeData(c);
             (void)readExactly(c, first, m_dropAfter);
             const linger reset{1, 0};
             ::setsockopt(c, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(c);
+            return;
+        }
+        if (!m_lpd && m_stops > 0) {
+            --m_stops;
+            std::string got;
+            if (readExactly(c, got, m_stopAfter)) {
+                pollfd p{c, POLLRDHUP, 0};
+                (void)::poll(&p, 1, int(m_stopFor));
+            }
+            ::close(c);
+            return;
+        }
+        if (m_lpd && m_dataRefusals > 0) {
+            --m_dataRefusals;
+            std::string answer, got;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                answer = m_dataRefusal;
+            }
+            if (answerStepsBeforeData(c) && readExactly(c, got, m_dataRefusalAfter)) {
+                (void)!::write(c, answer.data(), answer.size());
+                char buf[65536];
+                while (m_dataRefusalReads && ::read(c, buf, sizeof buf) > 0) {
+                }
+            }
             ::close(c);
             return;
         }
@@ -248,6 +317,13 @@ private:
     std::atomic<int> m_drops{0};
     std::atomic<int> m_refusals{0};
     std::string m_refusal;
+    std::atomic<int> m_stops{0};
+    std::atomic<size_t> m_stopAfter{0};
+    std::atomic<long long> m_stopFor{0};
+    std::atomic<int> m_dataRefusals{0};
+    std::string m_dataRefusal;
+    std::atomic<size_t> m_dataRefusalAfter{0};
+    std::atomic<bool> m_dataRefusalReads{false};
     std::atomic<size_t> m_dropAfter{512};
     std::atomic<bool> m_dropInData{false};
     std::atomic<bool> m_slowly{false};

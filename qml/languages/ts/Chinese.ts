@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>收到打印文件后，机器应答了 %1。请检查机器，然后重新打印该作业。</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>机器在接收打印文件期间、尚未收全之前应答了 %1。请检查机器，然后重新打印该作业。</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>Ze antwoordde %1 nadat ze het afdrukbestand had ontvangen. Controleer de machine en druk de taak daarna opnieuw af.</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>Ze antwoordde %1 terwijl ze het afdrukbestand ontving, voordat ze het helemaal had. Controleer de machine en druk de taak daarna opnieuw af.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

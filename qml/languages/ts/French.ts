@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>Elle a répondu %1 après avoir reçu le fichier d’impression. Vérifiez la machine, puis imprimez de nouveau le travail.</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>Elle a répondu %1 pendant la réception du fichier d’impression, avant de l’avoir reçu en entier. Vérifiez la machine, puis imprimez de nouveau le travail.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

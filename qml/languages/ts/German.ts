@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>Sie antwortete %1, nachdem sie die Druckdatei empfangen hatte. Prüfen Sie die Maschine und drucken Sie den Auftrag dann erneut.</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>Sie antwortete %1, während sie die Druckdatei empfing, bevor sie sie ganz hatte. Prüfen Sie die Maschine und drucken Sie den Auftrag dann erneut.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

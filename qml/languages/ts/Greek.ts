@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>Απάντησε %1 αφού έλαβε το αρχείο εκτύπωσης. Ελέγξτε το μηχάνημα και στη συνέχεια εκτυπώστε ξανά την εργασία.</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>Απάντησε %1 ενώ λάμβανε το αρχείο εκτύπωσης, πριν το λάβει ολόκληρο. Ελέγξτε το μηχάνημα και στη συνέχεια εκτυπώστε ξανά την εργασία.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>Mesin menjawab %1 setelah menerima berkas cetak. Periksa mesin, lalu cetak ulang pekerjaan ini.</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>Mesin menjawab %1 saat menerima berkas cetak, sebelum menerima seluruhnya. Periksa mesin, lalu cetak ulang pekerjaan ini.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

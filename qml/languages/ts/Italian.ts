@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>Ha risposto %1 dopo aver ricevuto il file di stampa. Controllare la macchina, quindi stampare di nuovo il lavoro.</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>Ha risposto %1 mentre riceveva il file di stampa, prima di averlo ricevuto tutto. Controllare la macchina, quindi stampare di nuovo il lavoro.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>印刷ファイルを受信した後、マシンは %1 と応答しました。マシンを確認してから、ジョブをもう一度印刷してください。</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>マシンは印刷ファイルの受信中、すべてを受信する前に %1 と応答しました。マシンを確認してから、ジョブをもう一度印刷してください。</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

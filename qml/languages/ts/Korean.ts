@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>인쇄 파일을 받은 후 기계가 %1(으)로 응답했습니다. 기계를 확인한 다음 작업을 다시 인쇄하십시오.</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>기계가 인쇄 파일을 받는 도중, 모두 받기 전에 %1(으)로 응답했습니다. 기계를 확인한 다음 작업을 다시 인쇄하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>Respondeu %1 depois de receber o arquivo de impressão. Verifique a máquina e imprima o trabalho novamente.</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>Respondeu %1 enquanto recebia o arquivo de impressão, antes de recebê-lo por inteiro. Verifique a máquina e imprima o trabalho novamente.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

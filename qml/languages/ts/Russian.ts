@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>После получения файла печати станок ответил %1. Проверьте станок, затем снова отправьте задание на печать.</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>Во время получения файла печати, ещё не получив его целиком, станок ответил %1. Проверьте станок, затем снова отправьте задание на печать.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>Po prijatí tlačového súboru odpovedal %1. Skontrolujte stroj a potom úlohu vytlačte znova.</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>Počas prijímania tlačového súboru, skôr než ho mal celý, odpovedal %1. Skontrolujte stroj a potom úlohu vytlačte znova.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>Respondió %1 después de recibir el archivo de impresión. Compruebe la máquina y luego vuelva a imprimir el trabajo.</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>Respondió %1 mientras recibía el archivo de impresión, antes de tenerlo completo. Compruebe la máquina y luego vuelva a imprimir el trabajo.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>Den svarade %1 efter att ha tagit emot utskriftsfilen. Kontrollera maskinen och skriv sedan ut jobbet igen.</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>Den svarade %1 medan den tog emot utskriftsfilen, innan den hade fått hela. Kontrollera maskinen och skriv sedan ut jobbet igen.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>Baskı dosyasını aldıktan sonra %1 yanıtını verdi. Makineyi kontrol edin, ardından işi yeniden yazdırın.</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>Baskı dosyasını alırken, tamamını almadan önce %1 yanıtını verdi. Makineyi kontrol edin, ardından işi yeniden yazdırın.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>Máy trả lời %1 sau khi đã nhận tệp in. Hãy kiểm tra máy, sau đó in lại lệnh in.</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>Máy trả lời %1 trong khi đang nhận tệp in, trước khi nhận đủ. Hãy kiểm tra máy, sau đó in lại lệnh in.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

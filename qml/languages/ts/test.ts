@@ -725,6 +725,10 @@
             <source>It answered %1 after it had received the print file. Check at the machine, then print the job again.</source>
             <translation>»It answered %1 after it had received the print file. Check at the machine, then print the job again.«</translation>
         </message>
+        <message>
+            <source>It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.</source>
+            <translation>»It answered %1 while it was receiving the print file, before it had all of it. Check at the machine, then print the job again.«</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

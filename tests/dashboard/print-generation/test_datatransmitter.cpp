@@ -29,6 +29,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -961,6 +962,59 @@ INSTANTIATE_TEST_SUITE_P(
                       MisbehavingCase{"LpdRefusesDuringTheDataAndClosesSilently", Machine::SORVEK_32, false, 0, 0,
                                       false, true}),
     [](const ::testing::TestParamInfo<MisbehavingCase> &i) { return std::string(i.param.name); });
+
+struct DataRefusalCase {
+    const char *name;
+    // After its refusal the daemon reads on until the sender ends the
+    // connection; else it ends it at once, the rest unread.
+    bool keepReading;
+    // What the operator is told of the step, after the machine's words.
+    const char *told;
+};
+
+class DataTransmitterRefusalDuringTheData : public ::testing::TestWithParam<DataRefusalCase> {};
+
+// A daemon refuses the data file with a line of text a little way into it
+// (its disk full): the operator reads its words, the print is not told sent,
+// and the next print to it goes whole.
+TEST_P(DataTransmitterRefusalDuringTheData, TellsTheMachinesWordsAndTheNextPrintGoesWhole)
+{
+    const DataRefusalCase &c = GetParam();
+    ShopMachine machine("127.0.0.100", 0, true);
+    ASSERT_NE(machine.port(), 0) << "cannot listen on 127.0.0.100";
+    machine.refuseDataNext(1, 256 << 10, "\x01lpd: disk full\n", c.keepReading);
+    const QString at = QStringLiteral("127.0.0.100");
+    LogCapture log;
+    Reports refused;
+    transmit(refused, Machine::SORVEK_32, true, at, {pattern(4 << 20)}, QStringLiteral("D"), machine.port());
+    const QString told = QStringLiteral("The machine refused the print. It answered \"lpd: disk full\" ")
+                         + QString::fromLatin1(c.told);
+    EXPECT_TRUE(!refused.errors.filter(QStringLiteral("Not all of the print \"D\" was sent to 127.0.0.100.")).isEmpty())
+        << refused.errors.join('|').toStdString();
+    EXPECT_TRUE(!refused.errors.filter(told).isEmpty())
+        << refused.errors.join('|').toStdString() << "\n" << log.lines().join('\n').toStdString();
+    EXPECT_FALSE(refused.messages.contains(QStringLiteral("Finished sending print file.")));
+    EXPECT_EQ(refused.removed, 1);
+
+    QByteArray next = pattern(3 << 20);
+    std::reverse(next.begin(), next.end());
+    Reports whole;
+    transmit(whole, Machine::SORVEK_32, true, at, {next}, QStringLiteral("E"), machine.port());
+    EXPECT_TRUE(whole.errors.isEmpty()) << whole.errors.join('|').toStdString();
+    EXPECT_EQ(whole.messages.last(), QStringLiteral("Finished sending print file."));
+    ASSERT_TRUE(machine.waitForJobs(1, std::chrono::seconds(20)));
+    const std::vector<ShopMachine::Job> jobs = machine.jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(jobs[0].data == next.toStdString()) << jobs[0].data.size() << " bytes of " << next.size();
+    EXPECT_NE(jobs[0].control.find("JE\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Daemons, DataTransmitterRefusalDuringTheData,
+    ::testing::Values(DataRefusalCase{"RefusesAndCloses", false,
+                                      "while it was receiving the print file, before it had all of it."},
+                      DataRefusalCase{"RefusesAndReadsOn", true, "after it had received the print file."}),
+    [](const ::testing::TestParamInfo<DataRefusalCase> &i) { return std::string(i.param.name); });
 
 // Refused at once: no proxy hint, and the report names the print and the
 // page that did not go (prints waiting for a machine that is off all fail).

@@ -31,6 +31,7 @@
 
 #include <QAbstractSocket>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -650,6 +651,83 @@ TEST_F(ShopMachines, AMachineGoneInTheMiddleOfAPrintAndBackTakesTheNextPrintsWho
     EXPECT_EQ(history.count(QStringLiteral("\"Broken\"")), 0) << history.toStdString();
     EXPECT_EQ(history.count(QStringLiteral("\"Next\"")), 1) << history.toStdString();
     EXPECT_EQ(history.count(QStringLiteral("\"Then\"")), 1) << history.toStdString();
+}
+
+// A machine that stops reading in the middle of a large print (its window
+// full) for far longer than the time-out while two other machines print:
+// its print ends, told once, within the time-out, and the machine never
+// keeps it; meanwhile the two others get each of their prints whole, once,
+// in the order asked.
+TEST_F(ShopMachines, AMachineThatStopsReadingMidPrintIsToldInTimeWhileTheOthersPrint)
+{
+    std::vector<Destination> shop{{QStringLiteral("Stuck galvo"), Machine::GALVO_24, QStringLiteral("127.0.0.101")},
+                                  {QStringLiteral("Sorvek line"), Machine::SORVEK_32, QStringLiteral("127.0.0.102")},
+                                  {QStringLiteral("Vanta line"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.103")}};
+    std::vector<QByteArray> addresses;
+    std::vector<Listening> listening;
+    for (const Destination &d : shop)
+        addresses.push_back(d.address.toLatin1());
+    for (size_t i = 0; i < shop.size(); ++i)
+        listening.push_back({addresses[i].constData(), DataTransmitter::usesLpd(shop[i].type)});
+    const std::vector<std::unique_ptr<ShopMachine>> machines = machinesAtOnePort(listening);
+    ASSERT_EQ(machines.size(), shop.size()) << "cannot listen on the shop's addresses at one port";
+    ASSERT_FALSE(DataTransmitter::usesLpd(shop[0].type));
+    const auto stuckFor = std::chrono::seconds(30);
+    machines[0]->stopReadingNext(512 << 10, stuckFor);
+    DataTransmitter::Timing timing;
+    timing.port = machines[0]->port();
+    timing.connectTimeoutMs = 5000;
+    timing.chunkTimeoutMs = 3000;
+    timing.closeGraceMs = 10000;
+    DataTransmitter::setDefaultTiming(timing);
+    for (Destination &d : shop) {
+        d.id = addMachine(d);
+        ASSERT_GT(d.id, 0) << d.name.toStdString();
+    }
+    std::vector<std::vector<int>> jobs(shop.size());
+    for (size_t m = 1; m < shop.size(); ++m)
+        for (int i = 0; i < 3; ++i) {
+            jobs[m].push_back(storeJob(QStringLiteral("%1 %2").arg(shop[m].name).arg(i + 1), shop[m], 30 + 10 * i, 1, 1,
+                                       false));
+            ASSERT_GT(jobs[m].back(), 0);
+        }
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    QElapsedTimer since;
+    since.start();
+    queueLargePrint(manager, shop[0].address, shop[0].type, shop[0].name);
+    for (int i = 0; i < 3; ++i)
+        for (size_t m = 1; m < shop.size(); ++m)
+            manager.printJob(jobs[m][size_t(i)], shop[m].id);
+
+    // Told by the time-out, long before the machine would read on.
+    ASSERT_EVENTUALLY(errors.count() >= 1, 20000);
+    EXPECT_LT(since.elapsed(), timing.chunkTimeoutMs + 7000);
+    const QString told = errors.first().at(1).toString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Not all of the print \"Large\" was sent to 127.0.0.101.")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("The machine stopped taking the data of the print."))) << told.toStdString();
+    for (size_t m = 1; m < shop.size(); ++m)
+        EXPECT_TRUE(machines[m]->waitForJobs(3, std::chrono::seconds(20))) << shop[m].name.toStdString();
+    EXPECT_LT(since.elapsed(), std::chrono::milliseconds(stuckFor).count()) << "the others waited for the stuck one";
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000);
+    QTest::qWait(1000); // a print arriving twice would come now
+
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_TRUE(machines[0]->jobs().empty());
+    for (size_t m = 1; m < shop.size(); ++m) {
+        SCOPED_TRACE(shop[m].name.toStdString());
+        QStringList got;
+        for (const ShopMachine::Job &job : machines[m]->jobs()) {
+            const Arrived a = arrived(job);
+            got << a.name;
+            EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
+        }
+        EXPECT_EQ(got.join(QStringLiteral(", ")),
+                  QStringLiteral("%1 1, %1 2, %1 3").arg(shop[m].name));
+    }
 }
 
 // An LPD machine whose daemon refuses a job with a line of text (its queue
