@@ -13,11 +13,13 @@
 #include "tests/support/shopmachine.h"
 #include "tests/support/testprograms.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <pwd.h>
@@ -49,6 +51,20 @@ inline QString sql(const QString &query)
     p.closeWriteChannel();
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// What the job managers logged, from their log folder, in order.
+inline QString jobManagerLogs()
+{
+    QString text;
+    const QDir dir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                   + QStringLiteral("/Talvex Laser/data/jm-logs"));
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
 }
 
 // The job manager's end of the link.

@@ -51,20 +51,6 @@ namespace {
 
 using namespace DashboardProgram;
 
-// What the job manager logged, from its log folder.
-QString jobManagerLogs()
-{
-    QString text;
-    const QDir dir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                   + QStringLiteral("/Talvex Laser/data/jm-logs"));
-    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
-        QFile file(dir.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(file.readAll());
-    }
-    return text;
-}
-
 // A print file as large as `bytes`: a machine with a small buffer that
 // reads nothing keeps it on the way.
 QString bigPrintFile(const QTemporaryDir &dir, const QString &name, int bytes)
