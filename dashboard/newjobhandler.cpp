@@ -1466,6 +1466,17 @@ void NewJobHandler::setStoreRetryDelay(int milliseconds)
     m_storeRetryMs = milliseconds;
 }
 
+namespace {
+// No file is at the job database's path any more: the connection keeps the
+// one that went, and a job is stored only into the new database that the
+// next start makes there.
+bool databaseFileRemoved()
+{
+    const QString path = DBMain::inst().database().databaseName();
+    return !path.isEmpty() && path != QLatin1String(":memory:") && !QFileInfo::exists(path);
+}
+} // namespace
+
 void NewJobHandler::keepForRetry(const std::shared_ptr<PrinterData> &job, const QString &table)
 {
     // The database may be held by another program for longer than the busy
@@ -1477,7 +1488,11 @@ void NewJobHandler::keepForRetry(const std::shared_ptr<PrinterData> &job, const 
         qCritical() << "Could not store the job" << job->title() << "in" << table << "; trying again";
         emit warningSignal(tr("Database Error"),
                            tr("Database could not add item to: %1.").arg(table) + QStringLiteral("\n\n")
-                               + tr("The job \"%1\" is kept and will be stored as soon as the database is available.")
+                               + (databaseFileRemoved()
+                                      ? tr("The job \"%1\" is kept; its database file was removed, so it will be "
+                                           "stored when the dashboard is started again.")
+                                      : tr("The job \"%1\" is kept and will be stored as soon as the database is "
+                                           "available."))
                                      .arg(job->title()));
     }
     const QString id = job->id();

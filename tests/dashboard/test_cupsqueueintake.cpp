@@ -1641,8 +1641,12 @@ TEST_F(CupsQueueIntake, AJobPrintedAfterTheDatabaseIsReplacedOrRemovedIsStoredOn
             ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{before, 3}, {after, 4}}, 120000));
             ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 60000));
         } else {
-            ASSERT_EVENTUALLY(output().contains("will be stored as soon as the database is available"), 60000)
+            // The word says when: the file that went takes nothing more.
+            ASSERT_EVENTUALLY(output().contains("its database file was removed, so it will be stored when the "
+                                                "dashboard is started again"),
+                              60000)
                 << output().right(3000).toStdString();
+            EXPECT_FALSE(output().contains("will be stored as soon as the database is available"));
             ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 60000));
             dashboard.terminate();
             ASSERT_TRUE(dashboard.waitForFinished(60000));

@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation>無法接收列印工作「%1」：同時開啟的檔案太多。</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation>工作「%1」已保留；其資料庫檔案已被移除，將於儀表板再次啟動時儲存。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

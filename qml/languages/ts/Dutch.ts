@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation>De afdrukopdracht "%1" kon niet worden aangenomen: er zijn te veel bestanden tegelijk geopend.</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation>De opdracht "%1" wordt bewaard; het databasebestand is verwijderd, dus wordt de opdracht opgeslagen wanneer het dashboard opnieuw wordt gestart.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation>La tâche d'impression « %1 » n'a pas pu être reçue : trop de fichiers sont ouverts en même temps.</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation>Le travail « %1 » est conservé ; son fichier de base de données a été supprimé, il sera donc enregistré au prochain démarrage du tableau de bord.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

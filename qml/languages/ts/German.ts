@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation>Der Druckauftrag „%1“ konnte nicht angenommen werden: Zu viele Dateien sind gleichzeitig geöffnet.</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation>Der Auftrag „%1“ wird aufbewahrt; seine Datenbankdatei wurde entfernt, daher wird er beim nächsten Start des Dashboards gespeichert.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation>Δεν ήταν δυνατή η παραλαβή της εργασίας εκτύπωσης «%1»: υπάρχουν πάρα πολλά ανοιχτά αρχεία ταυτόχρονα.</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation>Η εργασία «%1» διατηρείται· το αρχείο της βάσης δεδομένων αφαιρέθηκε, οπότε θα αποθηκευτεί όταν ο πίνακας ελέγχου ξεκινήσει ξανά.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation>Pekerjaan cetak "%1" tidak dapat diterima: terlalu banyak berkas yang terbuka sekaligus.</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation>Pekerjaan "%1" tetap disimpan sementara; berkas basis datanya telah dihapus, jadi pekerjaan akan disimpan saat dasbor dijalankan lagi.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

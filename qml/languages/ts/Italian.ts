@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation>Impossibile ricevere il lavoro di stampa «%1»: troppi file sono aperti contemporaneamente.</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation>Il lavoro "%1" viene conservato; il file del database è stato rimosso, quindi sarà salvato al prossimo avvio della dashboard.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation>印刷ジョブ「%1」を受け取れませんでした: 同時に開いているファイルが多すぎます。</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation>ジョブ「%1」は保持されています。データベースファイルが削除されたため、ダッシュボードを再度起動したときに保存されます。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

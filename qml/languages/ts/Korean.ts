@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation>인쇄 작업 "%1"을(를) 받을 수 없습니다: 동시에 열린 파일이 너무 많습니다.</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation>작업 "%1"은(는) 보관됩니다. 데이터베이스 파일이 제거되었으므로 대시보드를 다시 시작할 때 저장됩니다.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

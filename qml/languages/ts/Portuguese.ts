@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation>Não foi possível receber o trabalho de impressão "%1": há demasiados ficheiros abertos ao mesmo tempo.</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation>O trabalho "%1" foi mantido; o arquivo do banco de dados foi removido, por isso será salvo quando o painel for iniciado novamente.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation>Не удалось принять задание печати «%1»: одновременно открыто слишком много файлов.</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation>Задание «%1» не потеряно; файл базы данных был удалён, поэтому задание будет сохранено при следующем запуске панели.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

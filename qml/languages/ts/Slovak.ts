@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation>Tlačovú úlohu „%1“ sa nepodarilo prijať: naraz je otvorených príliš veľa súborov.</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation>Úloha „%1“ sa uchová; súbor jej databázy bol odstránený, preto sa uloží pri ďalšom spustení panela.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

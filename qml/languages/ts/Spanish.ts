@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation>No se pudo recibir el trabajo de impresión «%1»: hay demasiados archivos abiertos a la vez.</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation>El trabajo "%1" se conserva; su archivo de base de datos se eliminó, por lo que se guardará cuando el panel se inicie de nuevo.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

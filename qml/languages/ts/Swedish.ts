@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation>Utskriftsjobbet "%1" kunde inte tas emot: för många filer är öppna samtidigt.</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation>Jobbet "%1" behålls; databasfilen har tagits bort, så jobbet sparas när instrumentpanelen startas igen.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

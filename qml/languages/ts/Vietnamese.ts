@@ -2974,6 +2974,10 @@
             <source>The print job "%1" could not be taken in: too many files are open at once.</source>
             <translation>Không thể nhận lệnh in "%1": có quá nhiều tệp đang mở cùng lúc.</translation>
         </message>
+        <message>
+            <source>The job "%1" is kept; its database file was removed, so it will be stored when the dashboard is started again.</source>
+            <translation>Công việc "%1" được giữ lại; tệp cơ sở dữ liệu đã bị xóa, nên công việc sẽ được lưu khi bảng điều khiển được khởi động lại.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
