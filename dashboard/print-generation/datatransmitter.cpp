@@ -963,7 +963,7 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
     // the way, ahead of its answer: its answer is then the last byte it sends
     // before it falls silent or closes, which may be the last one it sent
     // during the data. Otherwise the first reply is the answer, as usual.
-    const bool chatty = m_incomingDropped > 0;
+    bool chatty = m_incomingDropped > 0;
     const auto unanswered = [&] {
         if (chatty && !m_heard.isEmpty() && m_heard.back() != '\0') {
             m_lastAnswer = answerHeard(m_heard);
@@ -1012,12 +1012,19 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
         }
         received += r;
         last = r;
-        if (chatty)
-            keepHeard(m_heard, reply, r);
-        if (!chatty)
+        if (!chatty && r == 1 && reply[0] == '\0')
             break;
+        // Anything else first may be talk that only came once all of the
+        // data was on its way (a page small enough for the machine's side to
+        // take it whole at once, read by the machine only then): the machine
+        // is heard out as one that talked during the data, its answer the
+        // last byte it sends before it falls silent. A refusal ends without
+        // a taking.
+        chatty = true;
+        keepHeard(m_heard, reply, r);
         if (limit.hasExpired()) {
-            qCritical() << "The receiver kept sending after the data";
+            m_lastAnswer = answerHeard(m_heard);
+            qCritical() << "The receiver kept sending after the data:" << m_lastAnswer;
             return Ack::Invalid;
         }
         waitMs = kQuietMs;
@@ -1026,18 +1033,10 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
         qWarning() << "No acknowledgment to read";
         return unanswered();
     }
-    if (chatty ? reply[last - 1] == '\0' : (last == 1 && reply[0] == '\0'))
+    if (reply[last - 1] == '\0')
         return Ack::Valid;
-    // After talk during the data the answer is the last byte sent; else the
-    // reply from its first byte that is not a taking, with the rest of what
-    // the machine says there.
-    if (chatty) {
-        m_lastAnswer = answerHeard(m_heard);
-    } else {
-        const char *from = std::find_if(reply, reply + last - 1, [](char c) { return c != '\0'; });
-        m_lastAnswer = QByteArray(from, int(qMin<qsizetype>(reply + last - from, kMaxAnswerSize)));
-        readRestOfAnswer(fd, m_lastAnswer, kMaxAnswerSize, kQuietMs);
-    }
+    // The answer is the last line the machine said (or its last byte).
+    m_lastAnswer = answerHeard(m_heard);
     qWarning() << "Invalid acknowledgment:" << m_lastAnswer;
     return Ack::Invalid;
 }

@@ -81,8 +81,10 @@ inline int addMachine(const Destination &d)
 }
 
 // A stored job for the machine it is printed to (so that nothing moves it
-// for another table), with `copies` copies.
-inline int storeJob(const QString &name, const Destination &for_, int width, int pages, int copies, bool deleteAfterPrint)
+// for another table), with `copies` copies; in the job library, or in
+// `table` (the list of incoming jobs is "NewJobs").
+inline int storeJob(const QString &name, const Destination &for_, int width, int pages, int copies, bool deleteAfterPrint,
+                    const QString &table = QStringLiteral("Jobs"))
 {
     const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(for_.id);
     if (!machine)
@@ -95,7 +97,7 @@ inline int storeJob(const QString &name, const Destination &for_, int width, int
          {QStringLiteral("ProcessSettings"), processesFor(pages)},
          {QStringLiteral("GlobalSettings"),
           Table::stringMapToXmlString({{QStringLiteral("copies"), QString::number(copies)}})}});
-    return addRow(QStringLiteral("Jobs"),
+    return addRow(table,
                   {{QStringLiteral("Name"), name},
                    {QStringLiteral("SettingsID"), settings},
                    {QStringLiteral("JobDataID"), data},
