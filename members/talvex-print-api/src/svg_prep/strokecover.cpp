@@ -32,10 +32,12 @@ struct Vec {
 // reversed outgoing one, and each direction may turn by up to `slack`.
 bool clear_miter(Vec in, Vec out, double limit, double slack)
 {
-    const double li = std::hypot(in.x, in.y), lo = std::hypot(out.x, out.y);
-    if (!(li > 0) || !(lo > 0) || !std::isfinite(li) || !std::isfinite(lo))
+    // Lengths by their squares (no call per corner); a square that
+    // overflows fails the test of finiteness.
+    const double li2 = in.x * in.x + in.y * in.y, lo2 = out.x * out.x + out.y * out.y;
+    if (!(li2 > 0) || !(lo2 > 0) || !std::isfinite(li2) || !std::isfinite(lo2))
         return false;
-    const double cos_corner = -(in.x * out.x + in.y * out.y) / (li * lo);
+    const double cos_corner = -(in.x * out.x + in.y * out.y) / (std::sqrt(li2) * std::sqrt(lo2));
     return limit * limit * (1 - cos_corner) >= 2 + limit * limit * slack;
 }
 
@@ -73,7 +75,7 @@ bool stroke_covers_fill_edge(const Node& n, double xx, double yx, double xy, dou
             const Vec a = ring[(i + k - 1) % k], b = ring[i], c = ring[(i + 1) % k];
             const Vec in{b.x - a.x, b.y - a.y}, out{c.x - b.x, c.y - b.y};
             const Vec din = device(in);
-            if (!(std::hypot(din.x, din.y) >= 1.0))
+            if (!(din.x * din.x + din.y * din.y >= 1.0))
                 return false;
             if (miter && !(clear_miter(in, out, limit, kSlack) && clear_miter(din, device(out), limit, kSlack)))
                 return false;

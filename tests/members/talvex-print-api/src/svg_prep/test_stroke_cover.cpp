@@ -294,13 +294,19 @@ TEST(StrokeCover, OutlinesTheStrokeDoesNotHideKeepThePlainPixels)
         Shape s = base[i];
         s.join = "miter";
         s.miter_limit = 10;
-        switch (i % 6) {
+        switch (i % 7) {
         case 0: s.closed = false; break;      // the fill's closing edge is not stroked
         case 1: s.dashed = true; break;       // gaps in the pen
         case 2: s.fill_opacity = 0.5; break;  // a see-through fill
         case 3: s.miter_limit = 1; break;     // every corner bevelled
         case 4: s.join = "bevel"; break;
         case 5: s.stroke_opacity = 0.75; break; // the edge shows through the pen
+        case 6:
+            // A stub of a sixteenth past the first tip: under a pixel on the
+            // page, where the rasteriser's rounding of its ends (to 1/256
+            // pixel) may turn it too far to tell its corners' miters.
+            s.xy.insert(s.xy.begin() + 2, {s.xy[0] + 0.0625, s.xy[1] + 0.0625});
+            break;
         }
         shapes.push_back(s);
     }
