@@ -12,6 +12,7 @@
 
 #include "members/talvex-print-api/src/generators/helpers/tile_block_allocator.h"
 #include "members/talvex-print-api/src/svg_prep/bandpicture.h"
+#include "members/talvex-print-api/src/svg_prep/strokecover.h"
 
 namespace talvex::svg {
 
@@ -454,7 +455,25 @@ private:
 
     void group(const Node& g)
     {
+        // Any clip set here holds for everything drawn until the caller
+        // restores the state after this group.
+        struct Clipped {
+            int& depth;
+            bool counted = false;
+            void set()
+            {
+                if (!counted)
+                    ++depth, counted = true;
+            }
+            ~Clipped()
+            {
+                if (counted)
+                    --depth;
+            }
+        } clipped{clips_};
         const bool masked = g.clip_path && g.clip_is_mask;
+        if (g.clip_path)
+            clipped.set();
         if (g.clip_path && !masked)
             clip_to(*g.clip_path, g.clip_even_odd);
         if (masked) {
@@ -703,7 +722,20 @@ private:
         if (n.fill) {
             set_paint(cr_, n.fill->paint, n.fill->opacity);
             cairo_set_fill_rule(cr_, n.fill->even_odd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+            // Where the opaque stroke drawn next paints every pixel of the
+            // fill's edge over in full, the fill's anti-aliasing never shows
+            // (a clip would let it show through the clip's own soft edge).
+            bool hard_edge = false;
+            if (clips_ == 0) {
+                cairo_matrix_t m;
+                cairo_get_matrix(cr_, &m);
+                hard_edge = stroke_covers_fill_edge(n, m.xx, m.yx, m.xy, m.yy);
+            }
+            if (hard_edge)
+                cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
             cairo_fill_preserve(cr_);
+            if (hard_edge)
+                cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
         }
         if (n.stroke) {
             const Stroke& s = *n.stroke;
@@ -829,6 +861,8 @@ private:
     PictureDetail detail_ = PictureDetail::Whole;
     bool masks_only_;
     ChildBounds::Area used_;
+    // Clips in force (set by the groups being drawn).
+    int clips_ = 0;
 };
 
 // The rasteriser's surfaces are limited to 32767 pixels a side: larger
