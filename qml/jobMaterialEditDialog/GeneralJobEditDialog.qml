@@ -827,8 +827,13 @@ DialogTemplate {
     // set up, or refused by the database): nothing was saved, and Save /
     // Send to JM are offered again. A filing among the temporary jobs that
     // was refused is over too: the operator's next Send to JM files the job
-    // where the dialog says, and a job waiting later makes way again.
+    // where the dialog says, and a job waiting later makes way again. A job
+    // that already waits behind it (another program held the database past
+    // the busy time-out, say) tries again a little later: nothing else would
+    // file the job on show, and every job coming in would stay among the new
+    // jobs, away from the job list, as long as the dashboard runs.
     function onSaveFailed() {
+        const wasMakingWay = forceSaveToTempDirectory
         offerSave()
         directPrintProcessing = false
         directPrintId = ""
@@ -843,6 +848,8 @@ DialogTemplate {
             closeWhenSaved = false
             closingDecided = false
         }
+        if (wasMakingWay)
+            makeWayAgain.start()
     }
     function onSaved(saveType) {
         offerSave()
@@ -1258,6 +1265,7 @@ DialogTemplate {
 
     Timer { id: printDelay; interval: 2000 }
     Timer { id: queueTimer; interval: 1; onTriggered: root.forceJobSaveToTemp() }
+    Timer { id: makeWayAgain; interval: 3000; onTriggered: root.checkJobQueue() }
     Connections {
         target: root.model
         ignoreUnknownSignals: true

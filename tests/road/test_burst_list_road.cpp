@@ -10,18 +10,23 @@
 // list the operator sees holds every temporary job stored, as the database
 // holds them, without being read again by hand. A job that came in is
 // printed and saved from its dialog while jobs come in on two queues, and
-// jobs that came in are printed from the list while jobs come in on six.
+// jobs that came in are printed from the list while jobs come in on six,
+// while the operator switches the current machine between three, and while
+// another program holds the job database at times.
 #include "lpdmachine.h"
 #include "roadsenders.h"
 #include "roadshared.h"
 #include "roadsteps.h"
 
+#include "common/database/databasenames.h"
 #include "common/dialogtypes.h"
 #include "common/messages/messagedialog.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/gui/ui_overrides/zquickview.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
 #include "job-manager/mainwindowjm.h"
 
 #include "tests/support/artefactdir.h"
@@ -48,6 +53,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -612,6 +618,76 @@ void expectCompletedStoredOnceButPrinted(const std::map<QString, QString> &reque
     }
 }
 
+// The jobs named with `prefix` the list shows whose printed mark, shown or
+// stored, is not as `printed` has it (printed just when among them).
+QStringList notAsPrinted(QmlJobModel *list, const QString &prefix, const QStringList &printed)
+{
+    QStringList wrong;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString name = list->isFolderRow(row) ? QString() : list->dataAtIndex(row, "Name").toString();
+        if (!name.startsWith(prefix))
+            continue;
+        const bool shown = list->dataAtIndex(row, "Printed").toDouble() > 0;
+        const bool stored =
+            sql(QStringLiteral("SELECT Printed FROM Jobs WHERE ID = %1").arg(list->dataAtIndex(row, "ID").toInt()))
+                .toDouble()
+            > 0;
+        if (shown != printed.contains(name) || stored != printed.contains(name))
+            wrong << QStringLiteral("%1 (shown %2, stored %3)").arg(name).arg(shown).arg(stored);
+    }
+    return wrong;
+}
+
+// The queue the road made and `count - 1` more, added to the scheduler.
+::testing::AssertionResult intakeQueues(int count, QStringList *queues)
+{
+    *queues = QStringList{QStringLiteral("TalvexLaser")};
+    for (int q = 2; q <= count; ++q) {
+        *queues << QStringLiteral("TalvexLaser%1").arg(q);
+        if (!addIntakeQueue(queues->back()))
+            return ::testing::AssertionFailure() << RoadShared::cupsd().error().toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The dashboard's log from `logged` on, kept as the road's artefact `file`
+// when the guard goes.
+QScopeGuard<std::function<void()>> keepingTheDashboardLog(int logged, const QString &file)
+{
+    return qScopeGuard(std::function<void()>([logged, file] {
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QLatin1Char('/') + file);
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(RoadShared::dashboardOutput().mid(logged));
+    }));
+}
+
+// The print files a machine took, each a page of a print asked of it (of
+// a job of `asked`, by name, with its stored drawing), kept as artefacts
+// named after `artefact`: each decoded whole, its square where the stored
+// page holds it, the pages of a print one after the other; the pages each
+// job got counted in `pagesOf`.
+void expectPagesOfPrintsAsked(const std::vector<std::string> &taken, const std::map<QString, QByteArray> &asked,
+                              const QString &artefact, std::map<QString, int> *pagesOf)
+{
+    for (size_t i = 0; i < taken.size(); ++i) {
+        const Arrived a = arrived(taken[i]);
+        SCOPED_TRACE(QStringLiteral("%1: print file %2 (%3)").arg(artefact).arg(i + 1).arg(a.name).toStdString());
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1-%2.prn").arg(artefact).arg(i + 1));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(taken[i].data(), qint64(taken[i].size()));
+        EXPECT_TRUE(a.whole) << a.problems.join(QStringLiteral("; ")).toStdString();
+        // A page's print file is named after its job and page ("<job> p<n>").
+        const QRegularExpressionMatch named = QRegularExpression(QStringLiteral("^(.+) p([12])$")).match(a.name);
+        ASSERT_TRUE(named.hasMatch()) << "not a page of a job";
+        const QString job = named.captured(1);
+        const int page = named.captured(2).toInt() - 1;
+        ASSERT_TRUE(asked.count(job)) << "a print of a job not asked of this machine";
+        // The pages of a print come one after the other.
+        EXPECT_EQ((*pagesOf)[job]++, page) << "pages out of order or printed twice";
+        ASSERT_NO_FATAL_FAILURE(expectPagePrinted(QByteArray::fromStdString(taken[i]), asked.at(job), page, QPointF()));
+    }
+}
+
 } // namespace
 
 // A job that came in, opened from the temporary jobs of the list, moved and
@@ -745,11 +821,8 @@ TEST(SixQueueRoad, JobsPrintedFromTheListWhileSixQueuesBurstArriveOnceWholeAndTh
     ASSERT_TRUE(makeCurrentMachine(laser));
     auto shopLaserAgain = qScopeGuard([] { makeCurrentMachine(shopLaserId()); });
 
-    QStringList queues{QStringLiteral("TalvexLaser")};
-    for (int q = 2; q <= 6; ++q) {
-        queues << QStringLiteral("TalvexLaser%1").arg(q);
-        ASSERT_TRUE(addIntakeQueue(queues.back())) << RoadShared::cupsd().error().toStdString();
-    }
+    QStringList queues;
+    ASSERT_TRUE(intakeQueues(6, &queues));
     constexpr int kSenders = 24, kEach = 3, kPrints = 6;
     std::vector<std::vector<QString>> files;
     ASSERT_TRUE(writeSenderFiles(kSenders, kEach, QStringLiteral("Six"), twoPageJob, &files));
@@ -761,11 +834,7 @@ TEST(SixQueueRoad, JobsPrintedFromTheListWhileSixQueuesBurstArriveOnceWholeAndTh
 
     const int logged = RoadShared::dashboardOutput().size();
     RoadSenders senders(files, 300, -1, queues);
-    auto keepLog = qScopeGuard([logged] {
-        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/six-queues-dashboard.log"));
-        if (keep.open(QIODevice::WriteOnly))
-            keep.write(RoadShared::dashboardOutput().mid(logged));
-    });
+    const auto keepLog = keepingTheDashboardLog(logged, QStringLiteral("six-queues-dashboard.log"));
 
     // Jobs that came in, each printed from the list once it is listed, one
     // after another while the burst goes on (a few more come in between).
@@ -804,24 +873,7 @@ TEST(SixQueueRoad, JobsPrintedFromTheListWhileSixQueuesBurstArriveOnceWholeAndTh
     const std::vector<std::string> taken = machine.taken();
     EXPECT_EQ(taken.size(), size_t(2 * kPrints)) << "print files the machine took";
     std::map<QString, int> pagesOf;
-    for (size_t i = 0; i < taken.size(); ++i) {
-        const Arrived a = arrived(taken[i]);
-        SCOPED_TRACE(QStringLiteral("print file %1 (%2)").arg(i + 1).arg(a.name).toStdString());
-        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/six-queues-%1.prn").arg(i + 1));
-        if (keep.open(QIODevice::WriteOnly))
-            keep.write(taken[i].data(), qint64(taken[i].size()));
-        EXPECT_TRUE(a.whole) << a.problems.join(QStringLiteral("; ")).toStdString();
-        // A page's print file is named after its job and page ("<job> p<n>").
-        const QRegularExpressionMatch named = QRegularExpression(QStringLiteral("^(.+) p([12])$")).match(a.name);
-        ASSERT_TRUE(named.hasMatch()) << "not a page of a job";
-        const QString job = named.captured(1);
-        const int page = named.captured(2).toInt() - 1;
-        ASSERT_TRUE(printedDrawings.count(job)) << "a print of a job not asked for";
-        // The pages of a print come one after the other.
-        EXPECT_EQ(pagesOf[job]++, page) << "pages out of order or printed twice";
-        ASSERT_NO_FATAL_FAILURE(
-            expectPagePrinted(QByteArray::fromStdString(taken[i]), printedDrawings.at(job), page, QPointF()));
-    }
+    ASSERT_NO_FATAL_FAILURE(expectPagesOfPrintsAsked(taken, printedDrawings, QStringLiteral("six-queues"), &pagesOf));
     for (const QString &name : printedNames)
         EXPECT_EQ(pagesOf[name], 2) << name.toStdString() << ": pages the machine took";
     const QByteArray log = RoadShared::dashboardOutput().mid(logged);
@@ -844,22 +896,7 @@ TEST(SixQueueRoad, JobsPrintedFromTheListWhileSixQueuesBurstArriveOnceWholeAndTh
 
     // The list left as it is: the temporary jobs as stored, each once, and
     // the jobs printed shown printed, as stored, the others not.
-    const auto printedAsShown = [&] {
-        QStringList wrong;
-        for (int row = 0; row < list->count(); ++row) {
-            const QString name = list->isFolderRow(row) ? QString() : list->dataAtIndex(row, "Name").toString();
-            if (!name.startsWith(QLatin1String("Six-")))
-                continue;
-            const bool shown = list->dataAtIndex(row, "Printed").toDouble() > 0;
-            const bool stored =
-                sql(QStringLiteral("SELECT Printed FROM Jobs WHERE ID = %1").arg(list->dataAtIndex(row, "ID").toInt()))
-                    .toDouble()
-                > 0;
-            if (shown != printedNames.contains(name) || stored != printedNames.contains(name))
-                wrong << QStringLiteral("%1 (shown %2, stored %3)").arg(name).arg(shown).arg(stored);
-        }
-        return wrong;
-    };
+    const auto printedAsShown = [&] { return notAsPrinted(list, QStringLiteral("Six-"), printedNames); };
     EXPECT_TRUE(QTest::qWaitFor([&] { return printedAsShown().isEmpty(); }, 20000))
         << "printed as told: " << printedAsShown().join(QStringLiteral(", ")).toStdString();
     // The list left as it is: the temporary jobs as stored, each once.
@@ -871,6 +908,417 @@ TEST(SixQueueRoad, JobsPrintedFromTheListWhileSixQueuesBurstArriveOnceWholeAndTh
     EXPECT_EQ(names.removeDuplicates(), 0) << "jobs listed twice: " << names.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(sql(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
     op.shot(QStringLiteral("six-queues-after"));
+    ::testing::Test::RecordProperty("operatorOverlappedSenders", overlapped ? 1 : 0);
+    op.d.closeAll();
+}
+
+namespace {
+
+// The machine named `name` made current as the operator makes it in the job
+// list: its machine tile clicked, then the machine's row in the selector
+// that opens in the tile's place.
+::testing::AssertionResult chooseOnTheMachineTile(JobManagerOperator &op, const QString &name, int machineId)
+{
+    QQuickItem *root = jobManager()->view()->rootObject();
+    QQuickItem *tile = shownBelow(root, QStringLiteral("machineTile"));
+    if (!tile)
+        return ::testing::AssertionFailure() << "the job list shows no machine tile";
+    op.d.click(RoadShared::standingStill(tile));
+    QQuickItem *row = nullptr;
+    const std::function<void(QQuickItem *)> rowIn = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (row)
+                return;
+            if (child != tile && child->isVisible() && child->width() > 0 && child->property("bottomText").isValid()
+                && child->property("title").toString() == name)
+                row = child;
+            else
+                rowIn(child);
+        }
+    };
+    const bool offered = QTest::qWaitFor(
+        [&] {
+            rowIn(root);
+            return row != nullptr;
+        },
+        10000);
+    if (!offered)
+        return ::testing::AssertionFailure() << "the machine selector offers no " << name.toStdString();
+    op.d.click(RoadShared::standingStill(row));
+    std::shared_ptr<Machine> current;
+    if (!QTest::qWaitFor(
+            [&] {
+                current = Machines::inst().currentMachine();
+                return current && current->databaseId() == machineId && tile->isVisible();
+            },
+            10000))
+        return ::testing::AssertionFailure() << "a click on " << name.toStdString() << " made machine "
+                                             << (current ? current->databaseId() : 0) << " current";
+    return ::testing::AssertionSuccess();
+}
+
+// The names in a machine's job history, each as often as recorded.
+QStringList recordedAt(int machineId)
+{
+    const QString history = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(machineId));
+    QStringList names;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("val3=\"([^\"]*)\"")).globalMatch(history);
+    while (it.hasNext())
+        names << it.next().captured(1);
+    return names;
+}
+
+// Machines of their own on loopback addresses, taking LPD jobs, each added
+// to the shop like its laser and read by both programs; empty (and why in
+// `why`) when one cannot listen.
+struct ShopMachines {
+    std::vector<std::unique_ptr<LpdMachine>> listeners;
+    std::vector<int> ids;
+    QStringList names;
+};
+::testing::AssertionResult addShopMachines(const std::vector<std::pair<QString, std::vector<LpdMachine::Answer>>> &wanted,
+                                           const QString &prefix, ShopMachines *out)
+{
+    for (const auto &[address, script] : wanted) {
+        out->listeners.push_back(std::make_unique<LpdMachine>(address.toLatin1().constData(), script));
+        if (!out->listeners.back()->listening())
+            return ::testing::AssertionFailure() << "cannot listen on " << address.toStdString() << " at the LPD port 515";
+        out->names << QStringLiteral("%1 laser %2").arg(prefix).arg(out->names.size() + 1);
+        out->ids.push_back(directMachine(out->names.back(), address));
+        if (out->ids.back() <= 0)
+            return ::testing::AssertionFailure() << "the machine at " << address.toStdString() << " was not added";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A job that came in, not `but`, listed among the temporary jobs, named
+// with `prefix`; added to `but`. 0 when none is listed.
+int aJobThatCameIn(JobManagerOperator &op, QmlJobModel *list, std::set<int> &but, const QString &prefix)
+{
+    int id = 0;
+    while ((id = aListedTemporaryJob(op, list, but)) > 0 && !nameOf(id).startsWith(prefix))
+        but.insert(id);
+    if (id > 0)
+        but.insert(id);
+    return id;
+}
+
+} // namespace
+
+// Jobs come in on four queues from sixteen senders while the operator, who
+// has the temporary jobs shown in the job list, switches the current machine
+// with the list's machine tile between three machines of the shop (LPD
+// listeners on loopback addresses, the second reading every page slowly, so
+// that prints wait for it while the operator has chosen another, the third
+// shutting out one connection) and prints a job that came in to each with
+// the list's Quick Print. Every print reaches the machine it was asked of
+// once, both pages whole and of the job asked, and no other machine, and is
+// in that machine's job history once and in no other's; the one shut out
+// reaches no machine, is told, and is not recorded; the list shows as
+// printed just the prints that arrived; every job the scheduler completed is
+// stored once with both pages.
+TEST(MachineSwitchRoad, PrintsAskedWhileTheOperatorSwitchesMachinesDuringABurstReachTheMachineAskedOnce)
+{
+    ASSERT_TRUE(theShopIsOpen());
+    using A = LpdMachine::Answer;
+    ShopMachines shop;
+    {
+        const ::testing::AssertionResult added =
+            addShopMachines({{QStringLiteral("127.0.0.215"), {A::Take}},
+                             {QStringLiteral("127.0.0.216"), {A::TakeSlowly}},
+                             {QStringLiteral("127.0.0.217"), {A::Take, A::Take, A::CloseAtOnce, A::Take, A::TakeSlowly}}},
+                            QStringLiteral("Switch"), &shop);
+        if (!added && !shop.listeners.empty() && !shop.listeners.back()->listening())
+            GTEST_SKIP() << added.message();
+        ASSERT_TRUE(added);
+    }
+    ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
+    auto shopLaserAgain = qScopeGuard([] { makeCurrentMachine(shopLaserId()); });
+    QStringList queues;
+    ASSERT_TRUE(intakeQueues(4, &queues));
+    constexpr int kSenders = 16, kEach = 3;
+    // Each print's machine, the one before it another: the slow one's
+    // prints are still on their way as the next machine is chosen.
+    const std::vector<int> order{1, 0, 2, 1, 2, 0, 1, 0, 2};
+    // The third machine shuts out its third connection: the first page of
+    // its second print, the fifth asked.
+    constexpr size_t kShutOut = 4;
+    std::vector<std::vector<QString>> files;
+    ASSERT_TRUE(writeSenderFiles(kSenders, kEach, QStringLiteral("Switch"), twoPageJob, &files));
+    JobManagerOperator op;
+    op.d.closeAll();
+    QmlJobModel *list = nullptr;
+    std::set<int> but;
+    ASSERT_TRUE(theTemporaryJobsListed(op, &list, &but));
+
+    const int logged = RoadShared::dashboardOutput().size();
+    RoadSenders senders(files, 300, -1, queues);
+    const auto keepLog = keepingTheDashboardLog(logged, QStringLiteral("machine-switch-dashboard.log"));
+
+    std::vector<std::map<QString, QByteArray>> askedOf(shop.ids.size());
+    QStringList printedNames;
+    for (size_t p = 0; p < order.size(); ++p) {
+        const size_t m = size_t(order[p]);
+        SCOPED_TRACE(QStringLiteral("print %1 to %2").arg(p + 1).arg(shop.names[int(m)]).toStdString());
+        ASSERT_TRUE(chooseOnTheMachineTile(op, shop.names[int(m)], shop.ids[m]));
+        if (p == 0)
+            op.shot(QStringLiteral("machine-switch-chosen"));
+        const int id = aJobThatCameIn(op, list, but, QStringLiteral("Switch-"));
+        ASSERT_GT(id, 0) << "no job that came in is listed among the temporary jobs";
+        const QString name = nameOf(id);
+        askedOf[m][name] = savedDrawing(id);
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_TRUE(listQuickPrintFor(op, list, id, &quickPrint)) << name.toStdString();
+        op.d.click(RoadShared::standingStill(quickPrint));
+        printedNames << name;
+    }
+    op.shot(QStringLiteral("machine-switch-printing"));
+    const bool overlapped = senders.requests().size() + size_t(senders.problems().size()) < size_t(kSenders * kEach);
+
+    // Every print's row ends (sent, or its failure told).
+    const auto ended = [&] {
+        return RoadShared::dashboardOutput().mid(logged).count("Removed print queue item: \"Switch-");
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended() >= int(order.size()); }, 120000))
+        << ended() << " rows ended; the dashboard said:\n"
+        << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    senders.wait();
+    EXPECT_TRUE(senders.problems().isEmpty()) << senders.problems().join(QLatin1Char('\n')).toStdString();
+    const std::map<QString, QString> requests = senders.requests();
+    EXPECT_EQ(requests.size(), size_t(kSenders * kEach));
+    expectCompletedStoredOnceButPrinted(requests, queues, printedNames);
+
+    // Both pages of each print at the machine it was asked of, and nothing
+    // anywhere else; the one whose first page the third machine shut out
+    // not at all.
+    const QByteArray log = RoadShared::dashboardOutput().mid(logged);
+    QStringList arrivedWhole, notSent;
+    for (size_t m = 0; m < shop.ids.size(); ++m) {
+        SCOPED_TRACE(shop.names[int(m)].toStdString());
+        const std::vector<std::string> taken = shop.listeners[m]->taken();
+        std::map<QString, int> pagesOf;
+        ASSERT_NO_FATAL_FAILURE(
+            expectPagesOfPrintsAsked(taken, askedOf[m], QStringLiteral("machine-switch-%1").arg(m + 1), &pagesOf));
+        for (const auto &[name, drawing] : askedOf[m]) {
+            EXPECT_TRUE(pagesOf[name] == 0 || pagesOf[name] == 2) << name.toStdString() << ": " << pagesOf[name]
+                                                                  << " of its two pages taken";
+            (pagesOf[name] == 2 ? arrivedWhole : notSent) << name;
+        }
+    }
+    EXPECT_EQ(notSent.join(QStringLiteral(", ")).toStdString(), printedNames[int(kShutOut)].toStdString())
+        << "prints that did not reach their machine";
+    // A print not sent is told, once; each print that arrived is in the job
+    // history of the machine it was asked of, once, and in no other's.
+    EXPECT_EQ(log.count("Error message recieved: Print Error"), notSent.size()) << log.right(4000).toStdString();
+    const auto allRecorded = [&] {
+        for (size_t m = 0; m < shop.ids.size(); ++m) {
+            const QStringList recorded = recordedAt(shop.ids[m]);
+            for (const auto &[name, drawing] : askedOf[m])
+                if (arrivedWhole.contains(name) && !recorded.contains(name))
+                    return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(allRecorded, 20000));
+    QTest::qWait(2000); // a record made twice would be now
+    for (size_t m = 0; m < shop.ids.size(); ++m) {
+        const QStringList recorded = recordedAt(shop.ids[m]);
+        for (const QString &name : printedNames)
+            EXPECT_EQ(recorded.count(name), int(askedOf[m].count(name) && arrivedWhole.contains(name)))
+                << name.toStdString() << " in the job history of " << shop.names[int(m)].toStdString();
+        EXPECT_EQ(recorded.filter(QRegularExpression(QStringLiteral("^Switch-"))).size(),
+                  int(std::count_if(askedOf[m].begin(), askedOf[m].end(),
+                                    [&](const auto &asked) { return arrivedWhole.contains(asked.first); })))
+            << shop.names[int(m)].toStdString() << ": prints recorded " << recorded.join(QStringLiteral(", ")).toStdString();
+    }
+    for (const QString &name : printedNames)
+        EXPECT_EQ(log.count("Removed print queue item: \"" + name.toUtf8()), 1) << name.toStdString() << " ended";
+    EXPECT_EQ(log.count("Removed print queue item: \"Switch-"), int(order.size())) << "print rows ended";
+    // The list left as it is: the prints that arrived shown printed, the
+    // one not sent not; the temporary jobs as stored.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notAsPrinted(list, QStringLiteral("Switch-"), arrivedWhole).isEmpty(); },
+                                20000))
+        << "printed as told: " << notAsPrinted(list, QStringLiteral("Switch-"), arrivedWhole).join(", ").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listedIds(list) == storedTemporaryJobs(); }, 30000))
+        << "listed: " << listedIds(list).join(QLatin1Char(' ')).toStdString()
+        << "\nstored: " << storedTemporaryJobs().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(sql(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+    op.shot(QStringLiteral("machine-switch-after"));
+    ::testing::Test::RecordProperty("operatorOverlappedSenders", overlapped ? 1 : 0);
+    op.d.closeAll();
+}
+
+namespace {
+
+// Another program (Debian's sqlite3) holding the job database for writing
+// (BEGIN IMMEDIATE) for each of `seconds` in turn, with `gap` seconds free
+// between; it says "held <n>" and "free <n>" as it goes. True once it runs.
+bool holdTheDatabaseAtTimes(QProcess &holder, const std::vector<int> &seconds, int gap)
+{
+    holder.setProcessChannelMode(QProcess::MergedChannels);
+    holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
+    if (!holder.waitForStarted(10000))
+        return false;
+    QByteArray script = ".bail on\n.timeout 30000\n";
+    for (size_t n = 0; n < seconds.size(); ++n)
+        script += QStringLiteral("BEGIN IMMEDIATE;\nSELECT 'held %1';\n.shell sleep %2\nCOMMIT;\nSELECT 'free %1';\n"
+                                 ".shell sleep %3\n")
+                      .arg(n + 1)
+                      .arg(seconds[n])
+                      .arg(gap)
+                      .toUtf8();
+    script += "SELECT 'done';\n";
+    holder.write(script);
+    holder.closeWriteChannel();
+    return true;
+}
+
+} // namespace
+
+// Jobs come in on three queues from a dozen senders while another program
+// holds the job database for writing at times, for six, twelve and eighteen
+// seconds (the last two past the programs' busy time-out), and the operator
+// prints jobs that came in from the list with Quick Print meanwhile, to a
+// machine of the shop. Nothing is lost, doubled or told wrongly: every job
+// the scheduler completed is stored once with both pages, every print
+// reaches the machine once and whole, told sent once, and is in its job
+// history once or told as not recorded there (never both), and the list
+// holds the temporary jobs as stored, the recorded prints shown printed.
+TEST(SlowDatabaseRoad, JobsAndPrintsWhileAnotherProgramHoldsTheDatabaseAreStoredAndRecordedOnce)
+{
+    ASSERT_TRUE(theShopIsOpen());
+    ShopMachines shop;
+    {
+        const ::testing::AssertionResult added =
+            addShopMachines({{QStringLiteral("127.0.0.218"), {LpdMachine::Answer::Take}}}, QStringLiteral("Held"), &shop);
+        if (!added && !shop.listeners.empty() && !shop.listeners.back()->listening())
+            GTEST_SKIP() << added.message();
+        ASSERT_TRUE(added);
+    }
+    ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
+    ASSERT_TRUE(makeCurrentMachine(shop.ids[0]));
+    auto shopLaserAgain = qScopeGuard([] { makeCurrentMachine(shopLaserId()); });
+    QStringList queues;
+    ASSERT_TRUE(intakeQueues(3, &queues));
+    constexpr int kSenders = 12, kEach = 4, kPrints = 8;
+    std::vector<std::vector<QString>> files;
+    ASSERT_TRUE(writeSenderFiles(kSenders, kEach, QStringLiteral("Slow"), twoPageJob, &files));
+    JobManagerOperator op;
+    op.d.closeAll();
+    QmlJobModel *list = nullptr;
+    std::set<int> but;
+    ASSERT_TRUE(theTemporaryJobsListed(op, &list, &but));
+
+    const int logged = RoadShared::dashboardOutput().size();
+    RoadSenders senders(files, 400, -1, queues);
+    const auto keepLog = keepingTheDashboardLog(logged, QStringLiteral("slow-database-dashboard.log"));
+    // The first jobs in before the holds begin.
+    ASSERT_EVENTUALLY(storedTemporaryJobs().size() >= but.size() + 3, 60000) << "no job came in";
+    QProcess holder;
+    ASSERT_TRUE(holdTheDatabaseAtTimes(holder, {6, 12, 18}, 3));
+    auto endTheHolds = qScopeGuard([&] {
+        holder.kill();
+        holder.waitForFinished(5000);
+    });
+    QByteArray said;
+    const auto holderSaid = [&](const char *what) {
+        said += holder.readAll();
+        return said.contains(what);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return holderSaid("held 1"); }, 40000)) << said.toStdString();
+
+    // Prints asked through the holds, one every few seconds.
+    std::map<QString, QByteArray> asked;
+    QStringList printedNames;
+    for (int p = 0; p < kPrints; ++p) {
+        SCOPED_TRACE(QStringLiteral("print %1").arg(p + 1).toStdString());
+        const int id = aJobThatCameIn(op, list, but, QStringLiteral("Slow-"));
+        ASSERT_GT(id, 0) << "no job that came in is listed among the temporary jobs; listed: "
+                         << listedIds(list).join(QLatin1Char(' ')).toStdString()
+                         << "\nstored: " << storedTemporaryJobs().join(QLatin1Char(' ')).toStdString()
+                         << "\nnew jobs: " << sql(QStringLiteral("SELECT group_concat(Name) FROM NewJobs")).toStdString()
+                         << "\nthe holder said: " << [&] {
+                                holderSaid("");
+                                return said.toStdString();
+                            }();
+        const QString name = nameOf(id);
+        asked[name] = savedDrawing(id);
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_TRUE(listQuickPrintFor(op, list, id, &quickPrint)) << name.toStdString();
+        op.d.click(RoadShared::standingStill(quickPrint));
+        printedNames << name;
+        if (p == 4)
+            op.shot(QStringLiteral("slow-database-printing"));
+        QTest::qWait(4000);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return holderSaid("done"); }, 120000)) << said.toStdString();
+    EXPECT_EQ(holder.exitCode(), 0) << said.toStdString();
+    const bool overlapped = senders.requests().size() + size_t(senders.problems().size()) < size_t(kSenders * kEach);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shop.listeners[0]->taken().size() >= size_t(2 * kPrints); }, 120000))
+        << shop.listeners[0]->taken().size() << " print files came; the dashboard said:\n"
+        << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    senders.wait();
+    EXPECT_TRUE(senders.problems().isEmpty()) << senders.problems().join(QLatin1Char('\n')).toStdString();
+    const std::map<QString, QString> requests = senders.requests();
+    EXPECT_EQ(requests.size(), size_t(kSenders * kEach));
+    expectCompletedStoredOnceButPrinted(requests, queues, printedNames);
+
+    const std::vector<std::string> taken = shop.listeners[0]->taken();
+    EXPECT_EQ(taken.size(), size_t(2 * kPrints)) << "print files the machine took";
+    std::map<QString, int> pagesOf;
+    ASSERT_NO_FATAL_FAILURE(expectPagesOfPrintsAsked(taken, asked, QStringLiteral("slow-database"), &pagesOf));
+    // Each print in the machine's job history once, or told as sent but
+    // not recorded (its record refused past the busy time-out): one or the
+    // other, never both, never neither.
+    // Told alone, or in a list of such prints with its machine.
+    const auto toldNotRecorded = [&](const QString &name) {
+        const QByteArray told = RoadShared::dashboardOutput().mid(logged);
+        return told.contains("Print Not Recorded")
+               && (told.contains("The job \"" + name.toUtf8() + "\" was sent to the machine")
+                   || told.contains("\"" + name.toUtf8() + "\" (" + shop.names[0].toUtf8() + ")"));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList recorded = recordedAt(shop.ids[0]);
+            return std::all_of(printedNames.begin(), printedNames.end(),
+                               [&](const QString &name) { return recorded.contains(name) || toldNotRecorded(name); });
+        },
+        30000));
+    QTest::qWait(2000); // a record made late, or twice, would be now
+    const QStringList recorded = recordedAt(shop.ids[0]);
+    const QByteArray log = RoadShared::dashboardOutput().mid(logged);
+    QStringList recordedPrints;
+    for (const QString &name : printedNames) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(pagesOf[name], 2) << "pages the machine took";
+        EXPECT_EQ(log.count("Removed print queue item: \"" + name.toUtf8()), 1) << "told sent";
+        if (toldNotRecorded(name)) {
+            EXPECT_EQ(recorded.count(name), 0) << "told not recorded, but in the machine's job history";
+        } else {
+            EXPECT_EQ(recorded.count(name), 1) << "in the machine's job history";
+            recordedPrints << name;
+        }
+    }
+    EXPECT_EQ(recorded.size(), recordedPrints.size()) << recorded.join(QStringLiteral(", ")).toStdString();
+    std::printf("slow database: %lld of %d prints told sent but not recorded\n",
+                static_cast<long long>(printedNames.size() - recordedPrints.size()), kPrints);
+
+    // The list left as it is: the temporary jobs as stored, each once, the
+    // ones whose print was recorded shown printed, the others not.
+    const auto printedAsShown = [&] { return notAsPrinted(list, QStringLiteral("Slow-"), recordedPrints); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return printedAsShown().isEmpty(); }, 20000))
+        << "printed as told: " << printedAsShown().join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listedIds(list) == storedTemporaryJobs(); }, 30000))
+        << "listed: " << listedIds(list).join(QLatin1Char(' ')).toStdString()
+        << "\nstored: " << storedTemporaryJobs().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(sql(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+    // What the dashboard could not write was told.
+    const int refused = log.count("Handle Error") + log.count("Could not move the new job");
+    const int told = log.count("Message answered automatically") + log.count("Error message recieved");
+    EXPECT_TRUE(refused == 0 || told > 0) << "the dashboard was refused and told nobody";
+    std::printf("slow database: writes refused in the dashboard %d, told %d\n", refused, told);
+    op.shot(QStringLiteral("slow-database-after"));
     ::testing::Test::RecordProperty("operatorOverlappedSenders", overlapped ? 1 : 0);
     op.d.closeAll();
 }
