@@ -710,12 +710,11 @@ TEST(ClipperOracleOffset, SmallSerifLettering) {
 // A line drawn there and back and closed, cut outside with round joins, at
 // many angles and lengths: its cut goes round the whole line (its ends turn
 // straight back, and a join bulging back over the line once left its last
-// hundredths outside the cut).
+// hundredths outside the cut; at 287 degrees, where the line's two
+// directions differ from straight back only by their rounding, the round end
+// about its start was broken off and ran back over the line).
 TEST(ClipperOracleOffset, LineThereAndBackInsideItsRoundCut) {
     for (int deg = 0; deg < 360; deg += 7) {
-        // Left as it is: at 287 degrees the round end about the line's start
-        // is broken off and runs back over the line.
-        if (deg == 287) continue;
         const double a = deg * M_PI / 180, len = 7 + deg % 11;
         const Point p{30.3 + deg % 13, 40.7 + deg % 17 * 0.37}, q{p.x + len * std::cos(a), p.y + len * std::sin(a)};
         const BezierPath line{M(p.x, p.y), L(q.x, q.y), Z()};
