@@ -131,6 +131,30 @@ double join_own_source_distance(const Segment& join, const Segment& source, doub
     return utils::segment_distance(join, source.sub(t0, t1), tolerance, bound);
 }
 
+// Whether a straight join across a joint of the source segment lies on the
+// side of the joint the segment goes on to: where the offsets of a wedge
+// thinner than the kerf, cut inside, pass each other at its tip without
+// crossing, the chord between their ends runs across the wedge just short of
+// its tip, through the part. (At a corner the offsets leave a gap round, the
+// chord lies beyond the joint; where the outline turns exactly back, through
+// the joint itself.)
+bool chord_into_sources(const Segment& join, const Segment& source, double distance, double tolerance) {
+    if (join.kind != Segment::Line) return false;
+    const Point mid = (join.start() + join.end()) * 0.5;
+    for (bool at_start : {true, false}) {
+        const Point e = at_start ? source.start() : source.end();
+        if (!(std::fabs(length(join.start() - e) - distance) <= 2 * tolerance) ||
+            !(std::fabs(length(join.end() - e) - distance) <= 2 * tolerance))
+            continue;
+        auto dir = offset::segment_end_direction(source, at_start, tolerance);
+        if (!dir) continue;
+        const Point away = at_start ? *dir : *dir * -1;
+        const double margin = 1e-9 * (std::fabs(e.x) + std::fabs(e.y) + distance);
+        if (dot(mid - e, away) > margin) return true;
+    }
+    return false;
+}
+
 // What stays of a piece that comes nearer to the source than the limit only
 // over a short stub: where the offset of a bend tighter than the distance
 // starts or ends right at a joint, the fitted curve can turn back on itself
@@ -420,7 +444,10 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
         auto measure = [&](std::size_t k) {
             if (!(box_gap(ra, source_boxes[k]) < limit)) return;
             if (clear_by_bound(a, ra, k)) return;
-            double d = own_sources_too && a.kind == SegmentRecord::Join && a.shares_source(source[k])
+            const bool own = a.kind == SegmentRecord::Join && a.shares_source(source[k]);
+            double d = own && chord_into_sources(a.segment, source[k].segment, distance, tolerance)
+                           ? utils::segment_distance(a.segment, source[k].segment, tolerance, limit)
+                       : own && own_sources_too
                            ? join_own_source_distance(a.segment, source[k].segment, distance, tolerance, limit)
                            : records::record_distance(a, source[k], tolerance, true, limit);
             if (!std::isnan(d) && d < clearance) clearance = d;

@@ -727,3 +727,25 @@ TEST(ClipperOracleOffset, LineThereAndBackInsideItsRoundCut) {
         }
     }
 }
+
+// Wedges thinner than the kerf, of a line and a curve, cut inside: their
+// offsets pass each other at the tip without crossing, and the chord joining
+// them runs across the wedge just short of its tip. Clipper leaves nothing;
+// the chord, with a sliver of an offset, once stayed as a cut through the
+// part.
+TEST(ClipperOracleOffset, WedgeThinnerThanTheKerfLeavesNoCutAtItsTip) {
+    const std::vector<std::pair<Shape, double>> cases{
+        {{"long wedge", {M(50, 50), L(50.3128, 94.1796), C(49.8712, 76.5102, 49.7321, 63.2567, 49.63, 50.0028), Z()}},
+         0.717},
+        {{"wedge, curve last", {M(50, 50), L(50.3492, 49.6751), C(41.2997, 39.9482, 32.2154, 30.2537, 19.8522, 17.5611), Z()}},
+         0.595},
+        {{"short wedge", {M(50, 50), L(49.7201, 50.0334), C(50.3076, 54.9523, 50.923, 59.8677, 51.9206, 66.4006), Z()}},
+         0.644},
+        {{"wedge, kerf three times its width",
+          {M(50, 50), L(65.1747, 65.5088), C(58.9306, 59.4758, 54.3574, 54.8436, 49.8038, 50.1921), Z()}},
+         0.964},
+    };
+    OutlineCheck check;
+    for (const auto& [shape, d] : cases) check.run(shape, d, OffsetSide::inside);
+    EXPECT_EQ(check.failures, 0) << "of " << check.cases;
+}
