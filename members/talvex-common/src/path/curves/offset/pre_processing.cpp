@@ -558,6 +558,51 @@ Result<bool> keep_region_cuts_clear(const std::vector<const BezierPath*>& outlin
         }
         return true;
     };
+    // Whether a piece of contour k's cut, between crossings with the cuts of
+    // the others, runs where another contour's cut has taken the material
+    // away. Where the region narrows to a hair under twice the distance, the
+    // two cuts run a hair apart across the neck and the piece between their
+    // crossings comes nearer the other contour than the distance by less
+    // than the limit's margin; which side of that contour's cut the piece
+    // lies on decides it there: the side of the contour is cut away.
+    std::vector<std::size_t> first_edge(n, 0);
+    for (std::size_t e = edges.size(); e-- > 0;) first_edge[owner[e]] = e;
+    std::vector<std::vector<BezierPath>> loops(n);
+    for (std::size_t j = 0; j < n; ++j)
+        for (BezierPath& sub : traversable::split_subpaths(*cuts[j])) {
+            auto seq = utils::segment_sequence(sub);
+            if (!seq.empty() && dist2(seq.front().start(), seq.back().end()) <= tolerance * tolerance)
+                loops[j].push_back(std::move(sub));
+        }
+    const double neck = distance + 4 * tolerance;
+    auto cut_away = [&](const std::vector<SegmentRecord>& piece, std::size_t k) {
+        const SegmentRecord& mid = piece[piece.size() / 2];
+        const Point m = piece.size() % 2 ? mid.segment.point_at(0.5) : mid.start();
+        const Segment at = Segment::line(m, m);
+        index.near(records::segment_box(at), neck, near);
+        std::size_t owner_near = n;
+        double best = neck;
+        for (std::uint32_t e : near) {
+            if (owner[e] == k) continue;
+            const double d = utils::segment_distance(at, edges[e].segment, tolerance, neck);
+            if (d < best) best = d, owner_near = owner[e];
+        }
+        if (owner_near == n) return false;
+        // The loop of that contour's cut nearest the piece, and the side of
+        // it the contour lies on (all of the contour is on one side: the cut
+        // keeps the distance from it).
+        const BezierPath* loop = nullptr;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const BezierPath& l : loops[owner_near])
+            for (const Segment& g : utils::segment_sequence(l)) {
+                if (box_gap(g.hull_bounds(), Rect{m.x, m.y, m.x, m.y}) >= nearest) continue;
+                const double d = utils::segment_distance(at, g, tolerance, nearest);
+                if (d < nearest) nearest = d, loop = &l;
+            }
+        if (!loop) return false;
+        const Point on_contour = edges[first_edge[owner_near]].segment.start();
+        return (pathops::winding_number(*loop, m) % 2 != 0) == (pathops::winding_number(*loop, on_contour) % 2 != 0);
+    };
     std::vector<char> touched(n, 0);
     bool any = false;
     for (std::size_t k = 0; k < n; ++k) {
@@ -593,20 +638,24 @@ Result<bool> keep_region_cuts_clear(const std::vector<const BezierPath*>& outlin
             auto split = others.empty() ? Result<std::vector<std::vector<SegmentRecord>>>({run})
                                         : pathops::split_at_record_intersections(run, others, other_boxes, tolerance);
             if (!split) return split.take_error();
+            const bool closed = dist2(run.front().start(), run.back().end()) <= tolerance * tolerance;
             std::vector<std::vector<SegmentRecord>> kept;
             bool first_kept = false, last_kept = false;
             for (std::size_t p = 0; p < split->size(); ++p) {
                 auto& piece = (*split)[p];
-                const bool keep = !piece.empty() && std::all_of(piece.begin(), piece.end(), [&](const SegmentRecord& r) {
-                    return clear(r.segment, k);
-                });
+                // A piece with a crossing at both ends (of an open run, not
+                // the first or last) may lie across a neck of the region.
+                const bool between = split->size() > 1 && (closed || (p > 0 && p + 1 < split->size()));
+                const bool keep = !piece.empty() &&
+                                  std::all_of(piece.begin(), piece.end(),
+                                              [&](const SegmentRecord& r) { return clear(r.segment, k); }) &&
+                                  !(between && cut_away(piece, k));
                 if (p == 0) first_kept = keep;
                 last_kept = keep;
                 if (keep) kept.push_back(std::move(piece));
             }
             // A closed cut split into pieces goes on from its last piece into
             // its first.
-            const bool closed = dist2(run.front().start(), run.back().end()) <= tolerance * tolerance;
             if (closed && split->size() > 1 && first_kept && last_kept && kept.size() > 1) {
                 kept.back().insert(kept.back().end(), kept.front().begin(), kept.front().end());
                 kept.erase(kept.begin());

@@ -749,3 +749,29 @@ TEST(ClipperOracleOffset, WedgeThinnerThanTheKerfLeavesNoCutAtItsTip) {
     for (const auto& [shape, d] : cases) check.run(shape, d, OffsetSide::inside);
     EXPECT_EQ(check.failures, 0) << "of " << check.cases;
 }
+
+// A region whose band narrows to a hair under twice the kerf: the cuts of
+// its outer contour and of its hole cross twice at the neck and run a hair
+// apart between the crossings, each nearer the other contour than the kerf
+// by less than the clearance test's margin. Clipper's outline parts there
+// and so does the cut (the lower bowl of a serif g, 5 mm high, at 0.3: a
+// tongue of both cuts once stayed across the neck, 0.094 off Clipper's
+// outline).
+TEST(ClipperOracleOffset, RegionNarrowingToUnderTwiceTheKerf) {
+    const char* face = "/usr/share/fonts/opentype/urw-base35/NimbusRoman-Regular.otf";
+    Shape g{"serif g", glyph_outline(face, 'g', 26)};
+    ASSERT_FALSE(g.path.empty());
+    for (PathElement& e : g.path)
+        for (Point& p : e.p) p.y = -p.y;
+    OutlineCheck check;
+    for (double d : {0.29, 0.3, 0.31}) check.run(g, d, OffsetSide::inside);
+    for (double w : {0.001, 0.005}) {
+        // A ring whose hole is off centre, the band at its thinnest twice
+        // 0.3 less w. (Narrower still, the cuts cross so shallowly that
+        // where they cross is not known to the check's 0.01.)
+        const Shape ring{"ring narrowing by " + std::to_string(w),
+                         with_hole(circle_path(0, 0, 3), circle_path(0.2 + w, 0, 2.2, true))};
+        check.run(ring, 0.3, OffsetSide::inside);
+    }
+    EXPECT_EQ(check.failures, 0) << "of " << check.cases;
+}
