@@ -445,8 +445,13 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
             if (!(box_gap(ra, source_boxes[k]) < limit)) return;
             if (clear_by_bound(a, ra, k)) return;
             const bool own = a.kind == SegmentRecord::Join && a.shares_source(source[k]);
-            double d = own && chord_into_sources(a.segment, source[k].segment, distance, tolerance)
-                           ? utils::segment_distance(a.segment, source[k].segment, tolerance, limit)
+            // A chord through the part (crossing or touching the segment) is
+            // measured as it is; one that keeps clear of it, as before.
+            const double through = own && chord_into_sources(a.segment, source[k].segment, distance, tolerance)
+                                       ? utils::segment_distance(a.segment, source[k].segment, tolerance, limit)
+                                       : std::numeric_limits<double>::infinity();
+            double d = through <= 2 * tolerance
+                           ? through
                        : own && own_sources_too
                            ? join_own_source_distance(a.segment, source[k].segment, distance, tolerance, limit)
                            : records::record_distance(a, source[k], tolerance, true, limit);
