@@ -570,15 +570,10 @@ Result<bool> keep_region_cuts_clear(const std::vector<const BezierPath*>& outlin
     // crossings comes nearer the other contour than the distance by less
     // than the limit's margin; which side of that contour's cut the piece
     // lies on decides it there: the side of the contour is cut away.
+    // (Each contour's first edge, and the closed loops of each cut, are
+    // gathered once a cut is found to come near another contour.)
     std::vector<std::size_t> first_edge(n, 0);
-    for (std::size_t e = edges.size(); e-- > 0;) first_edge[owner[e]] = e;
     std::vector<std::vector<BezierPath>> loops(n);
-    for (std::size_t j = 0; j < n; ++j)
-        for (BezierPath& sub : traversable::split_subpaths(*cuts[j])) {
-            auto seq = utils::segment_sequence(sub);
-            if (!seq.empty() && dist2(seq.front().start(), seq.back().end()) <= tolerance * tolerance)
-                loops[j].push_back(std::move(sub));
-        }
     const double neck = distance + 4 * tolerance;
     auto cut_away = [&](const std::vector<SegmentRecord>& piece, std::size_t k) {
         const SegmentRecord& mid = piece[piece.size() / 2];
@@ -618,6 +613,13 @@ Result<bool> keep_region_cuts_clear(const std::vector<const BezierPath*>& outlin
             }
     }
     if (!any) return false;
+    for (std::size_t e = edges.size(); e-- > 0;) first_edge[owner[e]] = e;
+    for (std::size_t j = 0; j < n; ++j)
+        for (BezierPath& sub : traversable::split_subpaths(*cuts[j])) {
+            auto seq = utils::segment_sequence(sub);
+            if (!seq.empty() && dist2(seq.front().start(), seq.back().end()) <= tolerance * tolerance)
+                loops[j].push_back(std::move(sub));
+        }
     // The cuts as records, each segment with an index of its own, so that the
     // crossing search below compares every pair.
     std::vector<std::vector<std::vector<SegmentRecord>>> runs(n);
