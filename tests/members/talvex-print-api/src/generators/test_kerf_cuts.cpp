@@ -331,7 +331,9 @@ TEST_F(OpenKerfCut, LineThereAndBackWithMitredCornersStaysAtTheLine)
 // where the cut of the bowl round it had taken the material away), and every
 // outline of Clipper's is cut (a serif's offsets that loop round each other
 // once failed the whole job; cut outside, a chord across a serif once took
-// most of a glyph's cut with it).
+// most of a glyph's cut with it; cut inside at 0.3, the cuts of the 5 mm
+// serif g's lower bowl and of its counter ran on across the neck where the
+// bowl narrows to a hair under twice the kerf, where Clipper's outline parts).
 struct Glyphs {
     std::string svg;                      // the red paths
     size_t glyphs = 0;
@@ -467,11 +469,6 @@ TEST_F(OpenKerfCut, SmallLetteringCutAlongClippersOutline)
                 + g.svg + "</svg>";
             for (double kerf : {0.1, 0.3, 0.75, 1.1})
                 for (const char* side : {"inside", "outside"}) {
-                    // Left as it is: cut inside at 0.3, the 5 mm serif g
-                    // keeps a cut round the tip of its tail where Clipper's
-                    // outline parts.
-                    if (std::string(face.name) == "serif" && em > 20 && std::string(side) == "inside" && kerf == 0.3)
-                        continue;
                     SCOPED_TRACE(std::string(face.name) + " em " + std::to_string(em) + " kerf " + std::to_string(kerf)
                         + " " + side);
                     const KerfCase c{"lettering", "", kerf, side, "optimize", {}};

@@ -293,6 +293,10 @@ Result<std::vector<OffsetAction>> joint_actions(std::uint64_t ia, const SegmentR
     const double L = cr > 0 ? 1 : -1;
     Point na = perp(*ga) * L;
     double K = L * dot(t - o, *gb) / cr, K2 = L * dot(t - o, *ga) / cr;
+    // Tangents that differ from straight back only by their rounding (a line
+    // there and back whose two directions were normalised apart) name no
+    // corner either: the centre they give lies anywhere along the line.
+    if (std::fabs(cr) <= 64 * std::numeric_limits<double>::epsilon()) K = K2 = std::nan("");
     auto bad = [](double v) { return !std::isfinite(v) || v < 0; };
     // Where B's offset starts running backwards (it begins on the inside of
     // a bend tighter than the kerf: a serif of small lettering), the

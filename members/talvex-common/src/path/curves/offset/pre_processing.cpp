@@ -131,6 +131,30 @@ double join_own_source_distance(const Segment& join, const Segment& source, doub
     return utils::segment_distance(join, source.sub(t0, t1), tolerance, bound);
 }
 
+// Whether a straight join across a joint of the source segment lies on the
+// side of the joint the segment goes on to: where the offsets of a wedge
+// thinner than the kerf, cut inside, pass each other at its tip without
+// crossing, the chord between their ends runs across the wedge just short of
+// its tip, through the part. (At a corner the offsets leave a gap round, the
+// chord lies beyond the joint; where the outline turns exactly back, through
+// the joint itself.)
+bool chord_into_sources(const Segment& join, const Segment& source, double distance, double tolerance) {
+    if (join.kind != Segment::Line) return false;
+    const Point mid = (join.start() + join.end()) * 0.5;
+    for (bool at_start : {true, false}) {
+        const Point e = at_start ? source.start() : source.end();
+        if (!(std::fabs(length(join.start() - e) - distance) <= 2 * tolerance) ||
+            !(std::fabs(length(join.end() - e) - distance) <= 2 * tolerance))
+            continue;
+        auto dir = offset::segment_end_direction(source, at_start, tolerance);
+        if (!dir) continue;
+        const Point away = at_start ? *dir : *dir * -1;
+        const double margin = 1e-9 * (std::fabs(e.x) + std::fabs(e.y) + distance);
+        if (dot(mid - e, away) > margin) return true;
+    }
+    return false;
+}
+
 // What stays of a piece that comes nearer to the source than the limit only
 // over a short stub: where the offset of a bend tighter than the distance
 // starts or ends right at a joint, the fitted curve can turn back on itself
@@ -420,7 +444,15 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
         auto measure = [&](std::size_t k) {
             if (!(box_gap(ra, source_boxes[k]) < limit)) return;
             if (clear_by_bound(a, ra, k)) return;
-            double d = own_sources_too && a.kind == SegmentRecord::Join && a.shares_source(source[k])
+            const bool own = a.kind == SegmentRecord::Join && a.shares_source(source[k]);
+            // A chord through the part (crossing or touching the segment) is
+            // measured as it is; one that keeps clear of it, as before.
+            const double through = own && chord_into_sources(a.segment, source[k].segment, distance, tolerance)
+                                       ? utils::segment_distance(a.segment, source[k].segment, tolerance, limit)
+                                       : std::numeric_limits<double>::infinity();
+            double d = through <= 2 * tolerance
+                           ? through
+                       : own && own_sources_too
                            ? join_own_source_distance(a.segment, source[k].segment, distance, tolerance, limit)
                            : records::record_distance(a, source[k], tolerance, true, limit);
             if (!std::isnan(d) && d < clearance) clearance = d;
@@ -531,6 +563,46 @@ Result<bool> keep_region_cuts_clear(const std::vector<const BezierPath*>& outlin
         }
         return true;
     };
+    // Whether a piece of contour k's cut, between crossings with the cuts of
+    // the others, runs where another contour's cut has taken the material
+    // away. Where the region narrows to a hair under twice the distance, the
+    // two cuts run a hair apart across the neck and the piece between their
+    // crossings comes nearer the other contour than the distance by less
+    // than the limit's margin; which side of that contour's cut the piece
+    // lies on decides it there: the side of the contour is cut away.
+    // (Each contour's first edge, and the closed loops of each cut, are
+    // gathered once a cut is found to come near another contour.)
+    std::vector<std::size_t> first_edge(n, 0);
+    std::vector<std::vector<BezierPath>> loops(n);
+    const double neck = distance + 4 * tolerance;
+    auto cut_away = [&](const std::vector<SegmentRecord>& piece, std::size_t k) {
+        const SegmentRecord& mid = piece[piece.size() / 2];
+        const Point m = piece.size() % 2 ? mid.segment.point_at(0.5) : mid.start();
+        const Segment at = Segment::line(m, m);
+        index.near(records::segment_box(at), neck, near);
+        std::size_t owner_near = n;
+        double best = neck;
+        for (std::uint32_t e : near) {
+            if (owner[e] == k) continue;
+            const double d = utils::segment_distance(at, edges[e].segment, tolerance, neck);
+            if (d < best) best = d, owner_near = owner[e];
+        }
+        if (owner_near == n) return false;
+        // The loop of that contour's cut nearest the piece, and the side of
+        // it the contour lies on (all of the contour is on one side: the cut
+        // keeps the distance from it).
+        const BezierPath* loop = nullptr;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const BezierPath& l : loops[owner_near])
+            for (const Segment& g : utils::segment_sequence(l)) {
+                if (box_gap(g.hull_bounds(), Rect{m.x, m.y, m.x, m.y}) >= nearest) continue;
+                const double d = utils::segment_distance(at, g, tolerance, nearest);
+                if (d < nearest) nearest = d, loop = &l;
+            }
+        if (!loop) return false;
+        const Point on_contour = edges[first_edge[owner_near]].segment.start();
+        return (pathops::winding_number(*loop, m) % 2 != 0) == (pathops::winding_number(*loop, on_contour) % 2 != 0);
+    };
     std::vector<char> touched(n, 0);
     bool any = false;
     for (std::size_t k = 0; k < n; ++k) {
@@ -541,6 +613,13 @@ Result<bool> keep_region_cuts_clear(const std::vector<const BezierPath*>& outlin
             }
     }
     if (!any) return false;
+    for (std::size_t e = edges.size(); e-- > 0;) first_edge[owner[e]] = e;
+    for (std::size_t j = 0; j < n; ++j)
+        for (BezierPath& sub : traversable::split_subpaths(*cuts[j])) {
+            auto seq = utils::segment_sequence(sub);
+            if (!seq.empty() && dist2(seq.front().start(), seq.back().end()) <= tolerance * tolerance)
+                loops[j].push_back(std::move(sub));
+        }
     // The cuts as records, each segment with an index of its own, so that the
     // crossing search below compares every pair.
     std::vector<std::vector<std::vector<SegmentRecord>>> runs(n);
@@ -566,20 +645,24 @@ Result<bool> keep_region_cuts_clear(const std::vector<const BezierPath*>& outlin
             auto split = others.empty() ? Result<std::vector<std::vector<SegmentRecord>>>({run})
                                         : pathops::split_at_record_intersections(run, others, other_boxes, tolerance);
             if (!split) return split.take_error();
+            const bool closed = dist2(run.front().start(), run.back().end()) <= tolerance * tolerance;
             std::vector<std::vector<SegmentRecord>> kept;
             bool first_kept = false, last_kept = false;
             for (std::size_t p = 0; p < split->size(); ++p) {
                 auto& piece = (*split)[p];
-                const bool keep = !piece.empty() && std::all_of(piece.begin(), piece.end(), [&](const SegmentRecord& r) {
-                    return clear(r.segment, k);
-                });
+                // A piece with a crossing at both ends (of an open run, not
+                // the first or last) may lie across a neck of the region.
+                const bool between = split->size() > 1 && (closed || (p > 0 && p + 1 < split->size()));
+                const bool keep = !piece.empty() &&
+                                  std::all_of(piece.begin(), piece.end(),
+                                              [&](const SegmentRecord& r) { return clear(r.segment, k); }) &&
+                                  !(between && cut_away(piece, k));
                 if (p == 0) first_kept = keep;
                 last_kept = keep;
                 if (keep) kept.push_back(std::move(piece));
             }
             // A closed cut split into pieces goes on from its last piece into
             // its first.
-            const bool closed = dist2(run.front().start(), run.back().end()) <= tolerance * tolerance;
             if (closed && split->size() > 1 && first_kept && last_kept && kept.size() > 1) {
                 kept.back().insert(kept.back().end(), kept.front().begin(), kept.front().end());
                 kept.erase(kept.begin());

@@ -710,12 +710,11 @@ TEST(ClipperOracleOffset, SmallSerifLettering) {
 // A line drawn there and back and closed, cut outside with round joins, at
 // many angles and lengths: its cut goes round the whole line (its ends turn
 // straight back, and a join bulging back over the line once left its last
-// hundredths outside the cut).
+// hundredths outside the cut; at 287 degrees, where the line's two
+// directions differ from straight back only by their rounding, the round end
+// about its start was broken off and ran back over the line).
 TEST(ClipperOracleOffset, LineThereAndBackInsideItsRoundCut) {
     for (int deg = 0; deg < 360; deg += 7) {
-        // Left as it is: at 287 degrees the round end about the line's start
-        // is broken off and runs back over the line.
-        if (deg == 287) continue;
         const double a = deg * M_PI / 180, len = 7 + deg % 11;
         const Point p{30.3 + deg % 13, 40.7 + deg % 17 * 0.37}, q{p.x + len * std::cos(a), p.y + len * std::sin(a)};
         const BezierPath line{M(p.x, p.y), L(q.x, q.y), Z()};
@@ -727,4 +726,52 @@ TEST(ClipperOracleOffset, LineThereAndBackInsideItsRoundCut) {
                     << deg << " degrees at " << d << ", " << t << " along: " << describe(*ours);
         }
     }
+}
+
+// Wedges thinner than the kerf, of a line and a curve, cut inside: their
+// offsets pass each other at the tip without crossing, and the chord joining
+// them runs across the wedge just short of its tip. Clipper leaves nothing;
+// the chord, with a sliver of an offset, once stayed as a cut through the
+// part.
+TEST(ClipperOracleOffset, WedgeThinnerThanTheKerfLeavesNoCutAtItsTip) {
+    const std::vector<std::pair<Shape, double>> cases{
+        {{"long wedge", {M(50, 50), L(50.3128, 94.1796), C(49.8712, 76.5102, 49.7321, 63.2567, 49.63, 50.0028), Z()}},
+         0.717},
+        {{"wedge, curve last", {M(50, 50), L(50.3492, 49.6751), C(41.2997, 39.9482, 32.2154, 30.2537, 19.8522, 17.5611), Z()}},
+         0.595},
+        {{"short wedge", {M(50, 50), L(49.7201, 50.0334), C(50.3076, 54.9523, 50.923, 59.8677, 51.9206, 66.4006), Z()}},
+         0.644},
+        {{"wedge, kerf three times its width",
+          {M(50, 50), L(65.1747, 65.5088), C(58.9306, 59.4758, 54.3574, 54.8436, 49.8038, 50.1921), Z()}},
+         0.964},
+    };
+    OutlineCheck check;
+    for (const auto& [shape, d] : cases) check.run(shape, d, OffsetSide::inside);
+    EXPECT_EQ(check.failures, 0) << "of " << check.cases;
+}
+
+// A region whose band narrows to a hair under twice the kerf: the cuts of
+// its outer contour and of its hole cross twice at the neck and run a hair
+// apart between the crossings, each nearer the other contour than the kerf
+// by less than the clearance test's margin. Clipper's outline parts there
+// and so does the cut (the lower bowl of a serif g, 5 mm high, at 0.3: a
+// tongue of both cuts once stayed across the neck, 0.094 off Clipper's
+// outline).
+TEST(ClipperOracleOffset, RegionNarrowingToUnderTwiceTheKerf) {
+    const char* face = "/usr/share/fonts/opentype/urw-base35/NimbusRoman-Regular.otf";
+    Shape g{"serif g", glyph_outline(face, 'g', 26)};
+    ASSERT_FALSE(g.path.empty());
+    for (PathElement& e : g.path)
+        for (Point& p : e.p) p.y = -p.y;
+    OutlineCheck check;
+    for (double d : {0.29, 0.3, 0.31}) check.run(g, d, OffsetSide::inside);
+    for (double w : {0.001, 0.005}) {
+        // A ring whose hole is off centre, the band at its thinnest twice
+        // 0.3 less w. (Narrower still, the cuts cross so shallowly that
+        // where they cross is not known to the check's 0.01.)
+        const Shape ring{"ring narrowing by " + std::to_string(w),
+                         with_hole(circle_path(0, 0, 3), circle_path(0.2 + w, 0, 2.2, true))};
+        check.run(ring, 0.3, OffsetSide::inside);
+    }
+    EXPECT_EQ(check.failures, 0) << "of " << check.cases;
 }
