@@ -520,7 +520,7 @@ LocalSocketWorker *LocalServer::clientToGiveWay(bool newcomerHasSent, bool newco
         for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
             const ConnectionProgress &progress = *it.value().progress;
             const bool onlyNamed = sentOnlyItsFirstFrame(progress);
-            if (progress.frameDelivered.load() && !onlyNamed)
+            if (progress.frameDelivered.load() && (!onlyNamed || linksStay))
                 continue;
             qint64 givesWayAfter = -1;
             if (idleOf(progress) >= proving)
@@ -588,7 +588,7 @@ LocalSocketWorker *LocalServer::clientToGiveWay(bool newcomerHasSent, bool newco
         // keepalive pass, and would be cut at the interval anyway. Held to
         // the interval, ten such holders kept every print job out for as
         // long. One whose frames wait for this end is not silent.
-        if (!chosen) {
+        if (!chosen && !linksStay) {
             needed = interval * 2 / 3;
             for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
                 const ConnectionProgress &progress = *it.value().progress;

@@ -194,12 +194,14 @@ private:
     bool handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBroughtItsBusiness);
     // The client that gives its slot up to such a newcomer, or null when none
     // has been silent long enough. `linksStay`: on a command server, a client
-    // that has shown it is a link keeps its slot, whoever else there is.
+    // that has shown it is a link keeps its slot, whoever else there is, and
+    // on a raw server a sender that has named its job and not ended its
+    // transfer (it may wait for its data for long).
     LocalSocketWorker *clientToGiveWay(bool newcomerHasSent, bool newcomerBroughtItsBusiness, bool linksStay) const;
     // While fewer than kDescriptorsForWork descriptors are spare, the clients
     // that would give their slots up to a newcomer that has not spoken yet
     // are let go, one at each kAcceptPause, freeing their descriptors. A
-    // link a program relies on stays.
+    // link a program relies on stays, and so does a sender inside its job.
     void giveWayWhileShort();
     // Asks every server of the process to do so.
     static void askEveryServerToGiveWay();
