@@ -379,8 +379,9 @@ TEST_F(FewDescriptorsIntake, ABurstOfLpBesideMisbehavingClientsStoresEveryJobOnc
 // hold their connections (silent, or stopped inside a frame) on all four of
 // its servers until it has no descriptor left to take more; prints with lp
 // then wait in the print-data server's queue, or find it full, for longer
-// than the server lets a client wait there. Once the clients go, every job
-// is completed in CUPS and stored once, whole; none is told done before.
+// than the server lets a client wait there (or get in as the holders that do
+// nothing are let go). Once the clients go, every job is completed in CUPS
+// and stored once, whole; none is told done before.
 TEST_F(FewDescriptorsIntake, PrintsWhileConnectionsHoldEveryDescriptorAreStoredOnceTheClientsGo)
 {
     dashboard.terminate();
@@ -425,9 +426,15 @@ TEST_F(FewDescriptorsIntake, PrintsWhileConnectionsHoldEveryDescriptorAreStoredO
         ASSERT_GT(job.job, 0) << lastLp.toStdString();
         sent.append(job);
     }
-    // The clients waiting are turned away at last. A job CUPS completed
-    // meanwhile (one that got in as a holder was cut) is stored.
-    ASSERT_EVENTUALLY(output().contains("turned away"), 150000) << output().right(3000).toStdString();
+    // The holders that do nothing are let go and the jobs get in while the
+    // rest stay, or else the clients waiting are turned away at last. A job
+    // CUPS completed meanwhile (one that got in as a holder was let go) is
+    // stored.
+    ASSERT_EVENTUALLY(output().contains("turned away")
+                          || std::all_of(sent.cbegin(), sent.cend(),
+                                         [&](const Sent &job) { return jobState(job.job) == IPP_JSTATE_COMPLETED; }),
+                      150000)
+        << output().right(3000).toStdString();
     for (const Sent &job : sent) {
         if (jobState(job.job) != IPP_JSTATE_COMPLETED)
             continue;

@@ -5,6 +5,7 @@
 // the CUPS backend is stored and a command of the job manager's link is
 // answered, in normal time, and the dashboard spends its CPU on no loop
 // while it waits for descriptors.
+#include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/socket.h"
 
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTransform>
 
@@ -324,6 +326,38 @@ TEST_F(ManyConnDashboard, AStormOfClientsUnderALowDescriptorLimitLeavesEveryServ
     EXPECT_FALSE(output().contains("Crash"));
 }
 
+// Clients that connect to every server and then hold their connections
+// open without a word, for as long as they like (a stuck script), while the
+// dashboard runs under a limit of 64 open files: those taken hold every
+// descriptor left, so no newcomer could be taken to make one of them give
+// its slot up. The job manager's link and a print get through while they
+// stay; they waited for a descriptor until they were turned away, again and
+// again, for as long as the holders stayed.
+TEST_F(ManyConnDashboard, SilentHoldersOfEveryDescriptorGiveWayToTheLinkAndAPrintWhileTheyStay)
+{
+    startDashboard(64);
+    std::vector<int> held;
+    const auto closeHeld = qScopeGuard([&] { closeAll(held); });
+    // They come until the dashboard is short of descriptors, a few at a
+    // time, as they would from a script.
+    for (int round = 0; round < 10 && !output().contains("too few file descriptors left"); ++round) {
+        for (const QString &server : kServers) {
+            const int fd = startClient(serverPath(server));
+            if (fd >= 0)
+                held.push_back(fd);
+        }
+        QTest::qWait(300);
+    }
+    ASSERT_TRUE(output().contains("too few file descriptors left"))
+        << "the holders never ran the dashboard short; " << held.size() << " held";
+    // Past the time a client has to show that it is one a program relies on.
+    QTest::qWait(LocalServer::kProvingTime + 2000);
+    expectPrintAndLinkWork(QStringLiteral("Beside silent holders of every descriptor"));
+    EXPECT_FALSE(output().contains("Crash"));
+    closeAll(held);
+    expectPrintAndLinkWork(QStringLiteral("After the silent holders"));
+}
+
 // A second dashboard started while the first one is flooded (its queues
 // full, its slots held, no descriptor left to take more) finds it running:
 // it hands its request over or tells its operator that it was not answered
@@ -343,10 +377,13 @@ TEST_F(ManyConnDashboard, ASecondDashboardStartedWhileTheFirstIsFloodedEndsAsThe
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(said.contains("The Dashboard is already running")) << said.right(3000).toStdString();
-    // Its operator is told to try again in a moment: the first one is busy,
-    // not closing (a wait for it to close would never end).
-    EXPECT_TRUE(said.contains("did not answer: it may be busy or closing. Start the Dashboard again in a moment."))
-        << said.right(3000).toStdString();
+    // The first one answers it (it lets the flood's idle clients go to serve
+    // those that wait), or else its operator is told to try again in a
+    // moment: the first one is busy, not closing (a wait for it to close
+    // would never end). Nothing else goes wrong.
+    const bool toldToTryAgain
+        = said.contains("did not answer: it may be busy or closing. Start the Dashboard again in a moment.");
+    EXPECT_TRUE(toldToTryAgain || !said.contains("Error message recieved")) << said.right(3000).toStdString();
     EXPECT_FALSE(said.contains("is up and Listening")) << said.right(3000).toStdString();
     ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
     expectPrintAndLinkWork(QStringLiteral("After the second start"));

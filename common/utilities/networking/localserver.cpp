@@ -10,6 +10,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QLocalSocket>
+#include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -104,6 +107,20 @@ qint64 idleOf(const ConnectionProgress &progress)
     return bytesWaitUnread(progress) ? 0 : progress.idleFor();
 }
 
+// Every server of the process: the descriptors one server's silent clients
+// hold are the ones the clients waiting at another server lack.
+QMutex &runningServersLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QSet<LocalServer *> &runningServers()
+{
+    static QSet<LocalServer *> servers;
+    return servers;
+}
+
 int openReserveDescriptor()
 {
     return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -134,10 +151,16 @@ LocalServer::LocalServer(const QString &serverName, QObject *parent)
     setSocketOptions(QLocalServer::UserAccessOption);
     m_watch.setInterval(kWatchInterval);
     connect(&m_watch, &QTimer::timeout, this, &LocalServer::checkListening);
+    QMutexLocker lock(&runningServersLock());
+    runningServers().insert(this);
 }
 
 LocalServer::~LocalServer()
 {
+    {
+        QMutexLocker lock(&runningServersLock());
+        runningServers().remove(this);
+    }
     closeListening();
     // Nobody serves the clients from now on: what they sent would vanish
     // while their senders took it for sent, and each would keep its thread
@@ -277,6 +300,8 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
         slotTaken = false;
         m_shortageTold = false;
         emit signal_clientConnected();
+        if (!SpareDescriptors::available(kDescriptorsForWork))
+            askEveryServerToGiveWay();
     } catch (const std::exception &e) {
         qCritical("%s{%s}", e.what(), Q_FUNC_INFO);
     } catch (...) {
@@ -323,6 +348,11 @@ bool LocalServer::eventFilter(QObject *watched, QEvent *event)
                    << m_serverName;
     m_acceptHeld = true;
     tellShortOfDescriptors();
+    // Clients that hold their connections and do nothing would otherwise
+    // keep every descriptor for as long as they stay: they give their slots
+    // up only to a newcomer taken, and no newcomer is taken while they hold
+    // the descriptors.
+    askEveryServerToGiveWay();
     const qint64 now = ConnectionProgress::now();
     if (m_heldSince == 0)
         m_heldSince = now;
@@ -386,6 +416,9 @@ void LocalServer::checkListening()
     // reports the server as listening.
     if (m_stopped || !isListening())
         return;
+    // Clients taken since the last look that did nothing may be what keeps
+    // the descriptors short.
+    giveWayWhileShort();
     const LocalSocketPath::FileIdentity found = LocalSocketPath::identityOf(m_path);
     if (found == m_listeningFile && socketDescriptor() >= 0)
         return;
@@ -456,7 +489,8 @@ void LocalServer::tellToLinkAgain(quintptr socketDescriptor)
     } while (sent < 0 && errno == EINTR);
 }
 
-bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBroughtItsBusiness)
+LocalSocketWorker *LocalServer::clientToGiveWay(bool newcomerHasSent, bool newcomerBroughtItsBusiness,
+                                                bool linksStay) const
 {
     const qint64 interval = Socket::inactivityInterval();
     LocalSocketWorker *chosen = nullptr;
@@ -486,7 +520,7 @@ bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBr
         for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
             const ConnectionProgress &progress = *it.value().progress;
             const bool onlyNamed = sentOnlyItsFirstFrame(progress);
-            if (progress.frameDelivered.load() && !onlyNamed)
+            if (progress.frameDelivered.load() && (!onlyNamed || linksStay))
                 continue;
             qint64 givesWayAfter = -1;
             if (idleOf(progress) >= proving)
@@ -554,7 +588,7 @@ bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBr
         // keepalive pass, and would be cut at the interval anyway. Held to
         // the interval, ten such holders kept every print job out for as
         // long. One whose frames wait for this end is not silent.
-        if (!chosen) {
+        if (!chosen && !linksStay) {
             needed = interval * 2 / 3;
             for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
                 const ConnectionProgress &progress = *it.value().progress;
@@ -589,6 +623,8 @@ bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBr
         // for its whole link time.
         if (anyNeverSpoke)
             needed = qMin<qint64>(interval, newcomerHasSent ? kProvingTime / 4 : kProvingTime);
+        else if (linksStay)
+            return nullptr;
         // The one that came last goes: the links made first (the job
         // manager's, made as it started) stand longest against a run of
         // clients that came after them. Of those that never spoke, the last
@@ -608,16 +644,60 @@ bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBr
         }
     }
     if (!chosen || idleOf(*chosenClient->progress) < needed)
+        return nullptr;
+    return chosen;
+}
+
+bool LocalServer::handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBroughtItsBusiness)
+{
+    LocalSocketWorker *chosen = clientToGiveWay(newcomerHasSent, newcomerBroughtItsBusiness, false);
+    if (!chosen)
         return false;
-    qWarning().noquote() << QStringLiteral("Local Server %1: every client slot is taken; a client that has sent no "
-                                           "whole frame for %2 ms gives its slot to a new one")
-                                .arg(m_serverName)
-                                .arg(idleOf(*chosenClient->progress));
-    m_clients.remove(chosen);
-    m_handedOver.insert(chosen);
-    chosen->drop();
+    letGo(chosen, QStringLiteral("every client slot is taken; a client that has sent no whole frame for %1 ms "
+                                 "gives its slot to a new one"));
     return true;
 }
+
+void LocalServer::letGo(LocalSocketWorker *client, const QString &why)
+{
+    qWarning().noquote() << QStringLiteral("Local Server %1: ").arg(m_serverName)
+                                + why.arg(idleOf(*m_clients.value(client).progress));
+    m_clients.remove(client);
+    m_handedOver.insert(client);
+    client->drop();
+}
+
+void LocalServer::giveWayWhileShort()
+{
+    if (SpareDescriptors::available(kDescriptorsForWork))
+        return;
+    // Once for each pause between looks at the waiting clients: what a
+    // dropped client held is free only once its thread has ended.
+    const qint64 now = ConnectionProgress::now();
+    if (m_gaveWayAt != 0 && now - m_gaveWayAt < kAcceptPause)
+        return;
+    LocalSocketWorker *chosen = clientToGiveWay(false, false, true);
+    if (!chosen)
+        return;
+    m_gaveWayAt = now;
+    letGo(chosen, QStringLiteral("few file descriptors are left; a client that has sent no whole frame for %1 ms "
+                                 "is let go to free its own"));
+    // Its slot comes back now, not as its connection ends.
+    m_clientSlots.release();
+    // The next one, once this one's descriptors are free, while still too few are.
+    QTimer::singleShot(kAcceptPause, this, &LocalServer::giveWayWhileShort);
+}
+
+void LocalServer::askEveryServerToGiveWay()
+{
+    // Posted, never called from here: a server may run on another thread,
+    // and one that is being destroyed has left the list already (what was
+    // posted to it goes with it).
+    QMutexLocker lock(&runningServersLock());
+    for (LocalServer *server : qAsConst(runningServers()))
+        QMetaObject::invokeMethod(server, [server] { server->giveWayWhileShort(); }, Qt::QueuedConnection);
+}
+
 
 void LocalServer::write(const QString &command)
 {

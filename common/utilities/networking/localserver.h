@@ -111,6 +111,14 @@ public:
     // for that when none is left): their link looks made, and what they
     // send would vanish unanswered for as long as the shortage lasts.
     static constexpr int kAcceptPause = 100;
+    // What the work of a client taken needs (a print job's spool file, its
+    // converter's pipes, the database) beside its connection. While fewer
+    // are spare (clients wait for descriptors, or one taken left fewer),
+    // every server of the process lets go of the clients that would give
+    // their slots up to a newcomer: held by clients that do nothing, the
+    // descriptors never came free, and no client was served, nor a print
+    // taken in, for as long as they stayed.
+    static constexpr int kDescriptorsForWork = 24;
     // On a command server, how long a client has to show that it is a link
     // (to send a command, or to take what it is told) before it counts as
     // a holder that neither speaks nor listens, and on a raw server how long
@@ -184,6 +192,22 @@ private:
     // `newcomerBroughtItsBusiness`: it brought more than its first frame as
     // it came, or a whole question for the outcome of a job.
     bool handOverSilentClientSlot(bool newcomerHasSent, bool newcomerBroughtItsBusiness);
+    // The client that gives its slot up to such a newcomer, or null when none
+    // has been silent long enough. `linksStay`: on a command server, a client
+    // that has shown it is a link keeps its slot, whoever else there is, and
+    // on a raw server a sender that has named its job and not ended its
+    // transfer (it may wait for its data for long).
+    LocalSocketWorker *clientToGiveWay(bool newcomerHasSent, bool newcomerBroughtItsBusiness, bool linksStay) const;
+    // While fewer than kDescriptorsForWork descriptors are spare, the clients
+    // that would give their slots up to a newcomer that has not spoken yet
+    // are let go, one at each kAcceptPause, freeing their descriptors. A
+    // link a program relies on stays, and so does a sender inside its job.
+    void giveWayWhileShort();
+    // Asks every server of the process to do so.
+    static void askEveryServerToGiveWay();
+    // Ends the client's connection; its slot is not given back as it ends.
+    // `why` is logged, with the time it has sent no whole frame for at %1.
+    void letGo(LocalSocketWorker *client, const QString &why);
     // Whether a slot is given up to a newcomer within the proving time (a
     // client turned away now then gets in when it tries again).
     bool slotComesFreeSoon() const;
@@ -211,6 +235,7 @@ private:
     bool m_shortageTold = false; // signal_shortOfDescriptors went out; no client was admitted since
     qint64 m_heldSince = 0; // when clients began to wait for descriptors; 0 while none waits
     int m_reserveDescriptor = -1; // given up for a moment to turn waiting clients away
+    qint64 m_gaveWayAt = 0; // when a client was last let go for clients waiting for descriptors
     LocalSocketPath::FileIdentity m_listeningFile; // the socket file made as the server began to listen
     bool m_nameTakenTold = false; // logged that another file is at the socket file's place
     qint64 m_outOfReachSince = 0; // when the server last became out of reach; 0 while it is reached
