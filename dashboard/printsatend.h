@@ -39,9 +39,9 @@ public:
     // False when a print was not sent, or may have reached its machine
     // without the machine confirming it (the operator was told). Prints asked
     // for while it waits, or since begin, are waited for too; from the
-    // give-up on, and once
-    // it has returned, none is taken (see PrintingManager::refuseNewPrints):
-    // one refused before the message is shown is named in it.
+    // give-up on, and once it has returned, none is taken (see
+    // PrintingManager::refuseNewPrints): one refused before the message is
+    // shown is named in it.
     static bool finish(PrintingManager &printing);
     // The message that tells the operator which prints were not sent (each
     // named as the message names them); it does not wait to be read.
