@@ -54,31 +54,53 @@ PrintsAtEnd::PrintsAtEnd(PrintingManager &printing) : m_printing(printing)
     });
 }
 
+std::unique_ptr<PrintsAtEnd> &PrintsAtEnd::begun()
+{
+    // Only the GUI thread ends the run.
+    static std::unique_ptr<PrintsAtEnd> end;
+    return end;
+}
+
+void PrintsAtEnd::begin(PrintingManager &printing)
+{
+    if (begun())
+        return;
+    begun().reset(new PrintsAtEnd(printing));
+    printing.beginEndOfRun();
+}
+
 bool PrintsAtEnd::finish(PrintingManager &printing)
 {
     // A print asked for just before the end (its request still on its way
     // to this thread) is among those waited for.
     QCoreApplication::processEvents();
-    if (printing.openPrints().empty()) {
-        printing.refuseNewPrints();
-        return true;
+    std::unique_ptr<PrintsAtEnd> end = std::move(begun());
+    if (!end) {
+        if (printing.openPrints().empty()) {
+            printing.refuseNewPrints();
+            return true;
+        }
+        end.reset(new PrintsAtEnd(printing));
+        printing.beginEndOfRun();
     }
-    PrintsAtEnd end(printing);
-    printing.beginEndOfRun();
     const auto waited = qScopeGuard([&printing] { printing.endOfRunWaited(); });
-    qDebug() << "The program ends once the prints on their way are sent";
-    if (!end.letPrintsEnd(finishMs)) {
-        qCritical() << "Prints not sent in time as the program ends: they are given up";
-        // One asked for now could not be sent in time either.
-        printing.refuseNewPrints();
-        // The names as they are now: a print given up that does not stop
-        // in time is not sent all the same.
-        for (const PrintingManager::OpenPrint &print : printing.openPrints())
-            if (!print.cancelled)
-                end.m_notSent.insert(print.printId, named(print.jobName, print.machineName));
-        printing.giveUpOpenPrints();
-        if (!end.letPrintsEnd(kGiveUpMs))
-            qCritical() << "A print given up did not stop in time";
+    // Those that ended since the end began are told below with those that
+    // end now.
+    if (!printing.openPrints().empty()) {
+        qDebug() << "The program ends once the prints on their way are sent";
+        if (!end->letPrintsEnd(finishMs)) {
+            qCritical() << "Prints not sent in time as the program ends: they are given up";
+            // One asked for now could not be sent in time either.
+            printing.refuseNewPrints();
+            // The names as they are now: a print given up that does not
+            // stop in time is not sent all the same.
+            for (const PrintingManager::OpenPrint &print : printing.openPrints())
+                if (!print.cancelled)
+                    end->m_notSent.insert(print.printId, named(print.jobName, print.machineName));
+            printing.giveUpOpenPrints();
+            if (!end->letPrintsEnd(kGiveUpMs))
+                qCritical() << "A print given up did not stop in time";
+        }
     }
     printing.refuseNewPrints();
     // Prints that reached their machines while the end waited, but whose
@@ -90,18 +112,18 @@ bool PrintsAtEnd::finish(PrintingManager &printing)
                                            QDialogButtonBox::Ok);
     // Prints that may have reached their machines though the end did not
     // wait for them to confirm it: told once, here.
-    if (!end.m_notConfirmed.isEmpty()) {
-        for (auto it = end.m_notConfirmed.cbegin(); it != end.m_notConfirmed.cend(); ++it)
+    if (!end->m_notConfirmed.isEmpty()) {
+        for (auto it = end->m_notConfirmed.cbegin(); it != end->m_notConfirmed.cend(); ++it)
             qCritical().noquote() << "Not confirmed, the program is ending:" << it.key();
-        showNotConfirmed(end.m_notConfirmed.values());
-        printing.toldNotConfirmed(end.m_notConfirmed.keys());
+        showNotConfirmed(end->m_notConfirmed.values());
+        printing.toldNotConfirmed(end->m_notConfirmed.keys());
     }
-    if (end.m_notSent.isEmpty() && end.m_refused.isEmpty()) {
-        if (!notRecorded.empty() || !end.m_notConfirmed.isEmpty())
+    if (end->m_notSent.isEmpty() && end->m_refused.isEmpty()) {
+        if (!notRecorded.empty() || !end->m_notConfirmed.isEmpty())
             MessageDialog::letShownMessagesBeRead(kMessageMs);
-        return end.m_notConfirmed.isEmpty();
+        return end->m_notConfirmed.isEmpty();
     }
-    end.tellNotSent();
+    end->tellNotSent();
     return false;
 }
 

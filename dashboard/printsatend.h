@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class PrintingManager;
 
 // The prints on their way when the dashboard's run ends (its Quit, the
@@ -28,11 +30,18 @@ public:
     // Only tests change the first.
     static void setFinishTime(int ms);
 
+    // The end of the run has begun, before the saves of new jobs on their
+    // way are waited for: a print asked for by such a save (or one asked
+    // just before) that ends meanwhile, sent or not, is told by finish as
+    // the prints it waits for are, and nothing of it is shown before.
+    static void begin(PrintingManager &printing);
+
     // False when a print was not sent, or may have reached its machine
     // without the machine confirming it (the operator was told). Prints asked
-    // for while it waits are waited for too; from the give-up on, and once
-    // it has returned, none is taken (see PrintingManager::refuseNewPrints):
-    // one refused before the message is shown is named in it.
+    // for while it waits, or since begin, are waited for too; from the
+    // give-up on, and once it has returned, none is taken (see
+    // PrintingManager::refuseNewPrints): one refused before the message is
+    // shown is named in it.
     static bool finish(PrintingManager &printing);
     // The message that tells the operator which prints were not sent (each
     // named as the message names them); it does not wait to be read.
@@ -54,6 +63,8 @@ public:
 
 private:
     explicit PrintsAtEnd(PrintingManager &printing);
+    // The end begun and not finished yet, if any.
+    static std::unique_ptr<PrintsAtEnd> &begun();
     // Events handled until every print has ended or `ms` have passed; false
     // when prints are still open.
     bool letPrintsEnd(int ms);

@@ -1801,6 +1801,11 @@ void QmlWindowApplication::keepNewJobEdits()
     // The run ends from here on (until finishPrints has waited for the
     // prints, and then main() marks it ended).
     m_endingRun = true;
+    // A print asked for by a save waited for below (or just before) that
+    // ends meanwhile is told with the prints the end waits for, not in a
+    // message of its own, and a job manager's is answered so.
+    m_printsEnding = true;
+    PrintsAtEnd::begin(PrintingManager::inst());
     if (std::exchange(m_newJobsCleared, false)) {
         qDebug() << "The new jobs were cleared: the changes of the new job on show are not stored";
         return;

@@ -14,6 +14,12 @@ Item {
     property bool showBackground: true
     readonly property var primaryItem: primaryLoader.item
     readonly property var secondaryItem: secondaryLoader.item
+    // The dialogs the operator works with: a dialog being closed stays
+    // loaded until its area's next turn, yet it is gone from the screen at
+    // once, so that a click made meanwhile reaches what lies under it and
+    // the frame's buttons and shortcuts act on the dialog that stays.
+    readonly property var primaryOpenItem: primaryDialog !== QmlDialogTypes.DialogNone ? primaryLoader.item : null
+    readonly property var secondaryOpenItem: secondaryDialog !== QmlDialogTypes.DialogNone ? secondaryLoader.item : null
     property var primaryQueue: []
     property var secondaryQueue: []
     property bool primaryLoading: false
@@ -166,6 +172,8 @@ Item {
         if (type === primaryDialog)
             return
         primaryDialog = type
+        if (type === QmlDialogTypes.DialogNone)
+            primaryArea.visible = false
         primaryQueue.push([type, data])
         primaryTimer.start()
     }
@@ -173,11 +181,16 @@ Item {
         if (type === secondaryDialog)
             return
         secondaryDialog = type
+        if (type === QmlDialogTypes.DialogNone)
+            secondaryArea.visible = false
         secondaryQueue.push([type, data])
         secondaryTimer.start()
     }
 
     function closeArea(loader, primary) {
+        // Closed already: its dialog was told so once.
+        if ((primary ? primaryDialog : secondaryDialog) === QmlDialogTypes.DialogNone)
+            return
         if (loader.item && loader.item.cancel)
             loader.item.cancel()
         if (primary)
@@ -273,14 +286,14 @@ Item {
     }
 
     function currentItem() {
-        return secondaryLoader.item ? secondaryLoader.item : primaryLoader.item
+        return secondaryOpenItem ? secondaryOpenItem : primaryOpenItem
     }
 
     onClosePrimaryDialog: closeArea(primaryLoader, true)
     onCloseSecondaryDialog: closeArea(secondaryLoader, false)
     onCancelCurrentProcess: {
-        var primary = primaryLoader.item
-        var secondary = secondaryLoader.item
+        var primary = primaryOpenItem
+        var secondary = secondaryOpenItem
         if (!primary && !secondary)
             return
         if ((primary && primary.preventEscape) || (secondary && secondary.preventEscape))
@@ -288,8 +301,8 @@ Item {
         secondary ? closeSecondaryDialog() : closePrimaryDialog()
     }
     onSaveCurrentProcess: {
-        var primary = primaryLoader.item
-        var secondary = secondaryLoader.item
+        var primary = primaryOpenItem
+        var secondary = secondaryOpenItem
         if (secondary) {
             if (!secondary.saveEnable || !secondary.save)
                 return
@@ -324,16 +337,16 @@ Item {
             closePrimaryDialog()
     }
     onSaveAsCurrentProcess: {
-        if (secondaryLoader.item || !primaryLoader.item || !primaryLoader.item.saveEnable)
+        if (secondaryOpenItem || !primaryOpenItem || !primaryOpenItem.saveEnable)
             return
         var type = saveAsDialogFor(primaryDialog)
         if (type !== QmlDialogTypes.DialogNone)
             showSecondaryDialog(type, undefined)
     }
-    onPerformSaveAs: { var item = primaryLoader.item; if (item && item.saveAs) item.saveAs() }
-    onRequestPrimarySave: { var item = primaryLoader.item; if (item && item.requestDelayedSave) item.requestDelayedSave() }
+    onPerformSaveAs: { var item = primaryOpenItem; if (item && item.saveAs) item.saveAs() }
+    onRequestPrimarySave: { var item = primaryOpenItem; if (item && item.requestDelayedSave) item.requestDelayedSave() }
     onRequestRemove: {
-        var item = secondaryLoader.item ? secondaryLoader.item : primaryLoader.item
+        var item = currentItem()
         if (item && item.remove)
             item.remove()
     }
@@ -343,7 +356,7 @@ Item {
     onPrintCurrentItem: {
         // The dialog decides whether a print asked for while a save runs
         // waits for it, as for its own print button.
-        var item = primaryLoader.item
+        var item = primaryOpenItem
         if (item && item.printEnable && item.saveAndPrint)
             item.saveAndPrint()
     }
@@ -401,7 +414,7 @@ Item {
     }
 
     // Hidden and disabled while no dialog is open.
-    opacity: primaryItem || secondaryItem ? Global.fullOpacity : Global.zeroOpacity
+    opacity: primaryOpenItem || secondaryOpenItem ? Global.fullOpacity : Global.zeroOpacity
     enabled: opacity === Global.fullOpacity
     visible: opacity !== Global.zeroOpacity
 
@@ -417,8 +430,8 @@ Item {
         anchors.fill: parent
         color: "black"
         opacity: Global.mediumOpacity
-        visible: !(primaryArea.dialog && root.primaryFillParent && !root.secondaryItem)
-        z: root.secondaryItem ? 2 : 0
+        visible: !(root.primaryOpenItem && root.primaryFillParent && !root.secondaryOpenItem)
+        z: root.secondaryOpenItem ? 2 : 0
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
@@ -469,7 +482,7 @@ Item {
         onSaveButtonClicked: root.saveCurrentProcess()
         onSaveAsButtonClicked: {
             var type = root.saveAsDialogFor(root.primaryDialog)
-            if (!root.secondaryItem && type !== QmlDialogTypes.DialogNone)
+            if (!root.secondaryOpenItem && type !== QmlDialogTypes.DialogNone)
                 root.showSecondaryDialog(type, undefined)
         }
         onPrintButtonClicked: root.printCurrentItem()

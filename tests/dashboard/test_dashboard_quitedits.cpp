@@ -191,6 +191,13 @@ struct SlowMachine {
                           2048};
 };
 
+// A port of this host that nothing listens at: bound and closed again.
+quint16 portNobodyListensAt()
+{
+    RawListener gone;
+    return gone.port;
+}
+
 // Prints sent to that port of the shop's machine from now on.
 void sendingTo(quint16 port)
 {
@@ -398,11 +405,7 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
         const QString name = QStringLiteral("Printed to a %1 machine as the run ended").arg(QLatin1String(c.machine));
         const bool slow = std::string(c.machine) == "slow";
         SlowMachine slowMachine;
-        quint16 port = slowMachine.machine.port();
-        if (!slow) {
-            RawListener gone; // bound and closed again: nothing listens there
-            port = gone.port;
-        }
+        const quint16 port = slow ? slowMachine.machine.port() : portNobodyListensAt();
         ASSERT_GT(port, 0);
         Shown s;
         ASSERT_NO_FATAL_FAILURE(show(s, name, true));
@@ -440,6 +443,52 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
             EXPECT_TRUE(slowMachine.machine.jobs().empty()) << "the slow machine took part of the print for a whole one";
         }
     }
+}
+
+// Print clicked in the dialog (printed jobs discarded), to a machine that
+// does not listen, and the run ended while the print's save is still on its
+// way: the end waits for the save, which asks for the print, and the print
+// fails before the end has looked at the prints on their way (as it does on
+// a loaded machine; here the test waits for it there). By the time the
+// event loop has ended, the operator was told once, in the message that
+// names the prints not sent, which names the job, and in no error box of its
+// own; the job is still stored with its drawing. Before, such a print was
+// told in an error box of its own, as if the run went on, and the end's
+// message did not name it.
+TEST(DashboardQuitEdits, APrintThatFailsWhileTheEndWaitsForItsSaveIsToldAmongThoseNotSent)
+{
+    const QString name = QStringLiteral("Failed while the end waited for its save");
+    const quint16 port = portNobodyListensAt();
+    ASSERT_GT(port, 0);
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(show(s, name, true));
+    sendingTo(port);
+    LogCapture log;
+    // The print, asked for once the end has begun, has ended before the end
+    // goes on.
+    QObject hook;
+    bool ended = false;
+    QObject::connect(
+        &PrintingManager::inst(), &PrintingManager::triggerAddQueueEntry, &hook,
+        [&ended] {
+            if (!incomingJobs()->runEnded())
+                return;
+            ended = QTest::qWaitFor([] { return PrintingManager::inst().openPrints().empty(); }, 60000);
+        },
+        Qt::QueuedConnection);
+    s.job.d->click(s.job.print);
+    ASSERT_TRUE(incomingJobs()->backgroundSaveRunning()) << "the save was stored before the run could end";
+    runUntil(End::SessionEnd);
+    ASSERT_TRUE(ended) << log.lines().join(QLatin1Char('\n')).toStdString();
+    const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
+    ASSERT_EQ(told.size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(told.front().count(name), 1) << told.front().toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Error message recieved")), 0) << "told in a box of its own";
+    const QString stored = storedRows(name);
+    EXPECT_TRUE(stored.startsWith(QLatin1String("Jobs|")) && stored.endsWith(QLatin1String("|1"))
+                && !stored.contains(QLatin1Char('\n')))
+        << "not kept whole as not printed: " << stored.toStdString();
+    EXPECT_TRUE(PrintingManager::inst().openPrints().empty());
 }
 
 // The run ended while a question of the dialog waits for the operator in
