@@ -12,9 +12,9 @@
 // dialog's Quick Print at once through the dashboard's print queue to a raw
 // listener of the test (127.0.0.180, 127.0.0.181, 127.0.0.112); every print
 // decoded and laid over librsvg's rendering of the drawing as the edits
-// leave it: what
-// is engraved follows the order the parts are stacked in after the edits,
-// the white part leaving bare what it covers and nothing above it.
+// leave it: what is engraved follows the order the parts are stacked in
+// after the edits, the white part leaving bare what it covers and nothing
+// above it.
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
