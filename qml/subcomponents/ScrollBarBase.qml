@@ -119,6 +119,7 @@ Item {
         circular: true
         showBorder: false
         activeFocusOnTab: false
+        focusOnPress: false
         horizontalMargins: 0
         verticalMargins: 0
         text: root.isVertical ? "\u25B2" : "\u25C0"
@@ -215,6 +216,7 @@ Item {
         circular: true
         showBorder: false
         activeFocusOnTab: false
+        focusOnPress: false
         horizontalMargins: 0
         verticalMargins: 0
         text: root.isVertical ? "\u25BC" : "\u25B6"

@@ -25,6 +25,10 @@ FocusScope {
     property real extraTextOpacity: 1
     property real extraTextSpacing: 3
     property bool isAccentedColors: false
+    // Whether a press takes the keyboard; a button that only moves a view
+    // (a scroll bar's arrows) leaves it where it is.
+    property bool focusOnPress: true
+    function takeFocus() { if (focusOnPress) root.forceActiveFocus() }
     property color backgroundColor: isAccentedColors ? colors.talvexBlue : colors.offWhite
     property color foregroundColor: isAccentedColors ? colors.offWhite : colors.talvexBlue
     property color highlightColor: foregroundColor
@@ -95,9 +99,9 @@ FocusScope {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         enabled: root.enabled
-        onClicked: { root.forceActiveFocus(); root.clicked() }
-        onPressed: { root.forceActiveFocus(); root.pressed() }
-        onPressAndHold: { root.forceActiveFocus(); root.pressAndHold() }
+        onClicked: { root.takeFocus(); root.clicked() }
+        onPressed: { root.takeFocus(); root.pressed() }
+        onPressAndHold: { root.takeFocus(); root.pressAndHold() }
         onReleased: root.released()
         onCanceled: root.released()
     }

@@ -14,7 +14,11 @@
 // their frame's middle, turned as one piece by the typed angle, copied,
 // gone, the others left; an undo or redo bringing back the places the scene
 // had at that point of its history), so that an edit lost from the editor
-// and from the save alike shows too.
+// and from the save alike shows too. The same on a job of three pages
+// (127.0.0.108): pages shown by a click on their tabs between the steps, so
+// that an undo or redo may reach a page not shown, the choice also turned
+// by its rotation band; printed at once now before a save and now after it,
+// each page's print file laid over librsvg's rendering of that page alone.
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/previewtypes.h"
@@ -25,6 +29,7 @@
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
 #include "tests/support/eventually.h"
 
+#include <QFile>
 #include <QLineF>
 #include <QTest>
 
@@ -107,12 +112,19 @@ void collectPlaces(SNode *node, const QTransform &above, bool chosenAbove,
             collectPlaces(child, t, isChosen, chosenItems, whose, perInch, places);
         return;
     }
-    const QRectF box = node->totalBoundingRect();
+    // Measured whether its page is shown or not.
+    const QRectF box = node->boundingRect(false, QTransform());
     if (box.isNull() || (whose == Whose::Chosen && !isChosen) || (whose == Whose::Others && isChosen))
         return;
     places.push_back(t.map(box.center()) / perInch);
 }
 
+// How far apart the places of one page lie from those of the next (inches),
+// so that a part on another page than before is no longer where it was.
+constexpr double kPageApart = 100;
+
+// The places of every page, each page's moved `kPageApart` on from the one
+// before it.
 std::vector<QPointF> partPlaces(EditAndPrint &m, Whose whose = Whose::All)
 {
     std::vector<QPointF> places;
@@ -121,10 +133,18 @@ std::vector<QPointF> partPlaces(EditAndPrint &m, Whose whose = Whose::All)
         return places;
     const double perInch = m.info->property("resolution").toDouble();
     const std::unordered_set<SNode *> chosenItems = info->selectedItemSet();
-    if (SNode *page = info->svgDoc()->page(-1))
-        for (SNode *child : page->getChildren())
-            collectPlaces(child, QTransform(), false, chosenItems, whose, perInch, places);
+    for (int p = 0; p < std::max(1, info->svgDoc()->getPageCount()); ++p)
+        if (SNode *page = info->svgDoc()->page(p))
+            for (SNode *child : page->getChildren())
+                collectPlaces(child, QTransform::fromTranslate(kPageApart * p * perInch, 0), false, chosenItems,
+                              whose, perInch, places);
     return places;
+}
+
+// Where the shown page's places lie among those of every page.
+QPointF shownPageApart(EditAndPrint &m)
+{
+    return QPointF(kPageApart * m.display->property("currentPage").toInt(), 0);
 }
 
 std::vector<QPointF> shifted(std::vector<QPointF> places, const QPointF &by)
@@ -229,6 +249,17 @@ QRectF inView(EditAndPrint &m)
         .intersected(QRectF(0, 0, 9.5, 9));
 }
 
+// Whether that point of the table (inches) lies on the view's canvas in the
+// window, where a click or a press reaches the drawing (not the page tabs
+// or the tools beside it).
+bool onCanvas(EditAndPrint &m, const QPointF &inches)
+{
+    for (QQuickItem *child : m.display->childItems())
+        if (child->inherits("ZGraphicsView"))
+            return child->mapRectToScene(QRectF(0, 0, child->width(), child->height())).contains(m.at(inches));
+    return false;
+}
+
 // The chosen parts moved by arrow keys toward the middle of the page (so
 // that they stay on it), `presses` of them; how far, in inches.
 QPointF nudgeInward(EditAndPrint &m, int presses, bool across)
@@ -244,6 +275,7 @@ using Expected = std::function<bool(const std::vector<QPointF> &)>;
 struct Session {
     EditAndPrint &m;
     std::mt19937 random;
+    int pages = 1;
     int printed = 0;
     std::vector<std::string> steps; // made so far, for the trace
     // The parts' places the scene had at each point of its undo history the
@@ -305,7 +337,8 @@ struct Session {
         const bool any = chosen(m);
         const std::vector<QPointF> before = partPlaces(m), mine = partPlaces(m, Whose::Chosen),
                                    others = partPlaces(m, Whose::Others);
-        const QRectF frame = any ? chosenFrame(m) : QRectF();
+        // The chosen frame where its places lie among those of every page.
+        const QRectF frame = any ? chosenFrame(m).translated(shownPageApart(m)) : QRectF();
         // The choice's turn (radians, as the scene keeps it) and the angle
         // the field shows for it (degrees, the other way round).
         const double angleBefore = m.info->property("selectionAngle").toDouble();
@@ -316,7 +349,35 @@ struct Session {
             return now.size() == before.size() && holds(now, others, false);
         };
         Expected expected;
-        const int kind = below(16);
+        // A job of more pages has two steps more: another page shown by a
+        // click on its tab, and the choice turned by its rotation band.
+        const int kind = below(pages > 1 ? 18 : 16);
+        if (kind == 16) {
+            const int page = (m.display->property("currentPage").toInt() + 1 + below(pages - 1)) % pages;
+            steps.push_back("page " + std::to_string(page + 1) + " shown");
+            showPage(m.dialog, m.display, page);
+            expected = unchanged;
+            expectPlaces(before, expected);
+            remember(true);
+            return;
+        }
+        if (kind == 17) {
+            if (!any || std::abs(angleBefore) > 1e-3)
+                return;
+            // Dragged, Ctrl held, from beside the middle of the frame's right
+            // edge round its middle: a turn of 45 degrees on the screen.
+            const QRectF local = chosenFrame(m);
+            if (!onCanvas(m, local.center()) || !onCanvas(m, QPointF(local.right() + 30 / m.pixel, local.center().y())))
+                return;
+            const QPoint from = m.at({local.right(), local.center().y()}).toPoint() + QPoint(20, 0);
+            steps.push_back("turned by the rotation band");
+            dragThrough(from, arcAbout(m.at(local.center()), from, 47), Qt::ControlModifier);
+            const std::vector<QPointF> moved = joined(others, turned(mine, frame.center(), -45));
+            expected = [moved](const std::vector<QPointF> &now) { return holds(now, moved, true); };
+            expectPlaces(before, expected);
+            remember(true);
+            return;
+        }
         switch (kind) {
         case 0:
         case 1: {
@@ -324,6 +385,8 @@ struct Session {
             if (middles.empty())
                 return;
             const QPointF at = middles[size_t(below(int(middles.size())))];
+            if (!onCanvas(m, at))
+                return;
             steps.push_back("a click on the part at " + std::to_string(at.x()) + ", " + std::to_string(at.y()));
             m.deselect();
             QTest::mouseClick(window().view(), Qt::LeftButton, Qt::NoModifier, m.at(at).toPoint());
@@ -390,8 +453,10 @@ struct Session {
             if (!any || std::abs(angleBefore) > 1e-3)
                 return;
             // The bottom right handle, just outside the frame's corner.
-            const QPointF grip = frame.bottomRight() + QPointF(10, 10) / m.pixel;
+            const QPointF grip = frame.bottomRight() - shownPageApart(m) + QPointF(10, 10) / m.pixel;
             const QPoint by(below(41) - 20, below(41) - 20);
+            if (!onCanvas(m, grip))
+                return;
             steps.push_back("the bottom right handle dragged by " + std::to_string(by.x()) + ", "
                             + std::to_string(by.y()) + " pixels");
             drag(m.at(grip).toPoint(), by);
@@ -529,11 +594,145 @@ struct Session {
     }
 };
 
+// A drawing of that many pages as the job stores it with only the page of
+// that index left in it (the others emptied), as that page prints.
+QByteArray onlyPage(const QByteArray &svg, int keep)
+{
+    QByteArray out;
+    int done = 0, index = 0;
+    for (int at = svg.indexOf("<page"); at >= 0; at = svg.indexOf("<page", at + 1)) {
+        const char next = at + 5 < svg.size() ? svg[at + 5] : '\0';
+        if (next != ' ' && next != '>' && next != '/')
+            continue; // the page set
+        const int tagEnd = svg.indexOf('>', at);
+        if (tagEnd < 0)
+            break;
+        const bool empty = svg[tagEnd - 1] == '/';
+        const int end = empty ? tagEnd + 1 : svg.indexOf("</page>", tagEnd);
+        if (end < 0)
+            break;
+        if (index++ != keep && !empty) {
+            out += svg.mid(done, tagEnd + 1 - done);
+            done = end;
+        }
+        at = end;
+    }
+    return out + svg.mid(done);
+}
+
+// Three pages of engraved parts, each laid out otherwise, so that a part
+// that went to another page or was left out of one prints where none is
+// drawn.
+QByteArray pagesDrawing()
+{
+    QByteArray content;
+    for (int p = 0; p < 3; ++p) {
+        content += "<page ignore=\"0\" x=\"0\" y=\"0\">";
+        for (int i = 0; i < 6; ++i) {
+            const QRectF box(1.2 + (i % 3) * 2.4 + 0.3 * p, 1.3 + (i / 3) * 2.6 + 0.9 * p, 0.6 + 0.15 * ((i + p) % 3),
+                             0.45 + 0.1 * ((i + p) % 2));
+            const QByteArray id = "p" + QByteArray::number(p) + "part" + QByteArray::number(i);
+            if ((i + p) % 3 == 1)
+                content += "<ellipse id=\"" + id + "\" cx=\"" + u(box.center().x()) + "\" cy=\""
+                           + u(box.center().y()) + "\" rx=\"" + u(box.width() / 2) + "\" ry=\""
+                           + u(box.height() / 2) + "\" fill=\"#000000\"/>";
+            else
+                content += rect(box, id);
+        }
+        content += "</page>";
+    }
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\">"
+           "<pageSet>"
+           + content + "</pageSet></svg>";
+}
+
+// Quick Print clicked in the dialog: the print files of every page, in the
+// order of the pages.
+std::vector<QByteArray> quickPrintEveryPage(EditAndPrint &m, int pages)
+{
+    const size_t before = m.received().size();
+    std::vector<QByteArray> files{m.quickPrint()};
+    std::vector<std::string> got;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (got = m.received()).size() >= before + size_t(pages); }, 60000))
+        << "the machine got " << got.size() - before << " of " << pages << " pages";
+    for (size_t p = 1; p < size_t(pages) && before + p < got.size(); ++p)
+        files.push_back(QByteArray::fromStdString(got[before + p]));
+    return files;
+}
+
+// Printed at once with Quick Print, with no save before it when
+// `unsaved`; then saved (and, when asked, closed and opened again): each
+// page's print, and the view of the page shown, held against librsvg's
+// rendering of that page as stored; the editor keeps (or reads back) the
+// parts where they were. The print files.
+std::vector<QByteArray> printPagesAndCompare(Session &s, bool unsaved, bool closeAndOpenAgain)
+{
+    EditAndPrint &m = s.m;
+    SCOPED_TRACE("after " + std::to_string(s.steps.size()) + " steps: " + s.trace());
+    m.deselect();
+    const std::vector<QPointF> edited = partPlaces(m);
+    const int shown = m.display->property("currentPage").toInt();
+    const std::string what = "print " + std::to_string(++s.printed) + (unsaved ? " unsaved" : "");
+    std::vector<QByteArray> files;
+    if (unsaved)
+        files = quickPrintEveryPage(m, s.pages);
+    m.save(closeAndOpenAgain);
+    if (closeAndOpenAgain) {
+        s.history.clear();
+        showPage(m.dialog, m.display, shown);
+    }
+    s.expectPlaces(edited, [edited](const std::vector<QPointF> &now) { return holds(now, edited, true); });
+    s.remember(false);
+    if (!unsaved)
+        files = quickPrintEveryPage(m, s.pages);
+    const QByteArray stored = offsetsInTransforms(storedDrawing(m.name));
+    if (files.size() != size_t(s.pages)) {
+        QFile f(testArtefactDir(QStringLiteral("editsessionprint")) + "/stored" + QString::number(s.printed) + ".svg");
+        if (f.open(QIODevice::WriteOnly)) f.write(stored);
+    }
+    for (size_t p = 0; p < files.size(); ++p)
+        expectBurnedAsRendered(files[p], onlyPage(stored, int(p)),
+                               (what + " page " + std::to_string(p + 1)).c_str(), kSession);
+    showView(m, "Combined", PreviewTypes::ViewCombined);
+    expectShownAsRendered(m, onlyPage(stored, shown), (what + " shown").c_str(), {inView(m)}, kSession);
+    return files;
+}
+
 class EditSession : public EditThenPrint, public ::testing::WithParamInterface<unsigned>
 {
 };
 
 } // namespace
+
+// The same on a job of three pages, pages switched between the steps (so
+// that an undo or redo may reach a page not shown) and the choice turned by
+// its rotation band too; every few steps printed at once, now before a
+// save and now after it, each page's print file laid over that page.
+TEST_P(EditSession, OnAJobOfThreePagesEveryPagePrintsWhatTheEditorHolds)
+{
+    EditAndPrint m;
+    MachineAt at(m, "127.0.0.108");
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Paged edit session ") + QString::number(GetParam()),
+                                   pagesDrawing(), QStringLiteral("<list/>")));
+    Session s{m, std::mt19937(GetParam() + 100)};
+    s.pages = 3;
+    s.remember(true);
+    std::vector<QByteArray> last;
+    while (s.steps.size() < 60) {
+        for (int i = 0; i < 6; ++i) {
+            s.step();
+            s.keepOnThePage();
+        }
+        ASSERT_FALSE(HasFatalFailure()) << s.trace();
+        last = printPagesAndCompare(s, s.printed % 2 == 0, false);
+        ASSERT_FALSE(HasFatalFailure()) << s.trace();
+    }
+    const std::vector<QByteArray> again = printPagesAndCompare(s, false, true);
+    ASSERT_EQ(again.size(), last.size());
+    for (size_t p = 0; p < again.size(); ++p)
+        EXPECT_TRUE(printedPart(again[p]) == printedPart(last[p]))
+            << "page " << p + 1 << " prints otherwise once closed and opened again; " << s.trace();
+}
 
 TEST_P(EditSession, EveryFewStepsThePrintIsWhatTheEditorHolds)
 {

@@ -7,12 +7,14 @@
 // the keyboard until the canvas is clicked), arrows with and without Shift,
 // Ctrl and Alt, and a typed turn of everything; the plate and the bar
 // grouped (Ctrl+G) round the white part and parted (Ctrl+U), the bar then
-// nudged, each step shown and printed. Each job printed with the
+// nudged, each step shown and printed; and the keys after the view is
+// scrolled by its scroll bars' arrow buttons. Each job printed with the
 // dialog's Quick Print at once through the dashboard's print queue to a raw
-// listener of the test (127.0.0.180, 127.0.0.181); every print decoded and
-// laid over librsvg's rendering of the drawing as the edits leave it: what
-// is engraved follows the order the parts are stacked in after the edits,
-// the white part leaving bare what it covers and nothing above it.
+// listener of the test (127.0.0.180, 127.0.0.181, 127.0.0.112); every print
+// decoded and laid over librsvg's rendering of the drawing as the edits
+// leave it: what is engraved follows the order the parts are stacked in
+// after the edits, the white part leaving bare what it covers and nothing
+// above it.
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
@@ -190,6 +192,52 @@ TEST_F(KeysThenPrint, CtrlAAfterATypedValueTakesTheDrawingOnceTheCanvasIsClicked
     expectBurnedAsRendered(m.quickPrint(), expected, "moved and turned", kKeys);
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     expectBurnedAsRendered(m.quickPrint(), expected, "moved and turned, opened again", kKeys);
+}
+
+// The view scrolled by its scroll bars' arrow buttons while the cover is
+// chosen: the keys go on reaching the choice (the arrows move it a view
+// pixel a press, Escape lets it go and leaves the dialog open with the job),
+// and the print is librsvg's rendering of the cover so moved, also once
+// saved, closed and opened again.
+TEST_F(KeysThenPrint, KeysReachTheChoiceAfterTheViewIsScrolledByItsArrowButtons)
+{
+    EditAndPrint m;
+    MachineAt at(m, "127.0.0.112");
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("Keys after the scroll arrows"), page(plate() + cover() + bar()), QStringLiteral("<list/>")));
+    ASSERT_NO_FATAL_FAILURE(m.choose(onTheCover));
+    for (const char *name : {"nudgeMoreButton", "nudgeLessButton"}) {
+        std::vector<QQuickItem *> arrows;
+        firstItem(m.display, [&](QQuickItem *i) {
+            if (i->objectName() == QLatin1String(name) && i->isVisible())
+                arrows.push_back(i);
+            return false;
+        });
+        ASSERT_EQ(arrows.size(), size_t(2)) << "the scroll bars' " << name;
+        for (QQuickItem *arrow : arrows)
+            click(arrow);
+    }
+    QTest::qWait(100);
+    const QRectF before = m.info->property("selectionRectInInches").toRectF();
+    ASSERT_EQ(before, coverBox) << "the scroll arrows changed the choice";
+    const int presses = 30;
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(window().view(), Qt::Key_Right);
+    const QPointF by(presses / m.pixel, 0);
+    ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(), before.topLeft() + by)
+                              .length()
+                          < 0.002,
+                      5000)
+        << "the arrow keys did not move the cover";
+    QTest::keyClick(window().view(), Qt::Key_Escape);
+    ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000) << "Escape did not let the cover go";
+    QTest::qWait(1000);
+    ASSERT_TRUE(m.dialog && m.dialog->isVisible() && primaryDialog() == m.dialog.data()) << "Escape closed the dialog";
+    view()->grabWindow().save(testArtefactDir(QStringLiteral("keyedits")) + QStringLiteral("/scrolled-moved.png"));
+    const QByteArray expected = page(plate() + cover(by) + bar());
+    expectBurnedAsRendered(m.quickPrint(), expected, "moved after the scroll arrows", kKeys);
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    expectBurnedAsRendered(m.quickPrint(), expected, "moved after the scroll arrows, opened again", kKeys);
 }
 
 // The plate (below the white cover) and the bar (above it) taken by a click
