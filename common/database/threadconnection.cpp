@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QThread>
 #include <QThreadStorage>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -369,7 +370,16 @@ QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
         QSqlDatabase::removeDatabase(name);
     }
     QSqlDatabase db = QSqlDatabase::cloneDatabase(base, name);
-    db.setConnectOptions(connectOptions());
+    const QString file = base.databaseName();
+    if (!file.isEmpty() && file != QLatin1String(":memory:") && !file.startsWith(QLatin1String("file:"))) {
+        // The file the base opened, never a new one: with the file removed,
+        // a clone opened by its path would leave an empty database there.
+        db.setDatabaseName(QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(file, "/"))
+                           + QStringLiteral("?mode=rw"));
+        db.setConnectOptions(connectOptions() + QStringLiteral(";QSQLITE_OPEN_URI"));
+    } else {
+        db.setConnectOptions(connectOptions());
+    }
     clones.names.insert(name);
     if (db.open())
         prepareOpened(db);

@@ -15,6 +15,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/putbackdatabase.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -109,6 +110,18 @@ TEST(PutBackSave, ASaveAfterTheDatabaseIsPutBackIsStoredInTheFileAtThePathAndOne
     EXPECT_FALSE(done) << "told done with no database at the path";
     EXPECT_EQ(nameInTheFileAtThePath(p.jobId), "<no database>") << "a database appeared at the path";
     ASSERT_EQ(d.shownType(false), DialogTypes::DialogEditJob) << "the dialog with the refused edit closed";
+    // The dialog closed and opened again with the file still removed:
+    // nothing is made at the path (before, the connection of the thread that
+    // reads the drawing left an empty database there, which the program then
+    // took as the file put back).
+    emit window().signal_cancelCurrentDialog();
+    ASSERT_EVENTUALLY(frameIdle(frame, d), 30000);
+    QString why;
+    ASSERT_TRUE(d.open(jobEditDialog(), &why)) << why.toStdString();
+    QTest::qWait(3000); // its drawing is read meanwhile
+    EXPECT_FALSE(QFileInfo::exists(path)) << "a database appeared at the path";
+    emit window().signal_cancelCurrentDialog();
+    ASSERT_EVENTUALLY(frameIdle(frame, d), 30000);
     ASSERT_TRUE(PutBackDatabase::putBack(copy, path, PutBackDatabase::How::MovedOverLogRemoved));
     ASSERT_NO_FATAL_FAILURE(renameAndSave(d, frame, jobs, QStringLiteral("Saved into the copy put back"), &done));
     EXPECT_TRUE(done) << "refused with the copy put back";
