@@ -291,11 +291,13 @@ std::shared_ptr<Table> DatabaseManager::table(const QString &name) const
 
 bool DatabaseManager::transaction()
 {
+    ThreadConnection::followReplacedFile(m_database, ThreadConnection::Look::Now);
     return ThreadConnection::forCurrentThread(m_database).transaction();
 }
 
 bool DatabaseManager::writeTransaction()
 {
+    ThreadConnection::followReplacedFile(m_database, ThreadConnection::Look::Now);
     // After a refused save the log may have no room left that a checkpoint
     // would not give back: only a commit checkpoints it by itself.
     if (m_writeRefused.exchange(false) && !checkpointLog())

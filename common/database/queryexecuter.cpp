@@ -46,6 +46,15 @@ QSqlQuery &QueryExecuter::query()
     return *m_query;
 }
 
+bool QueryExecuter::statementEnded(const QSqlQuery &q)
+{
+    const QSqlResult *result = q.result();
+    const QVariant handle = result ? result->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return false;
+    return *static_cast<sqlite3_stmt *const *>(handle.constData()) == nullptr;
+}
+
 bool QueryExecuter::usePrepared(const QString &sql)
 {
     query(); // drops statements of another connection
@@ -56,6 +65,15 @@ bool QueryExecuter::usePrepared(const QString &sql)
     for (auto it = m_statements.rbegin(); it != m_statements.rend(); ++it) {
         if (it->sql.isEmpty() || it->sql != sql)
             continue;
+        if (statementEnded(*it->query)) {
+            // Its connection was closed and opened again (on the file put
+            // back at its path): prepared afresh on the new handle below.
+            const auto ended = std::next(it).base();
+            if (m_query == ended->query.get())
+                m_query = nullptr;
+            m_statements.erase(ended);
+            break;
+        }
         std::rotate(it.base() - 1, it.base(), m_statements.end());
         m_query = m_statements.back().query.get();
         return true;
@@ -111,6 +129,7 @@ bool QueryExecuter::prepare(const QString &sql)
         return false;
     m_prepared = false;
     try {
+        ThreadConnection::followReplacedFile(m_database);
         if (!ThreadConnection::forCurrentThread(m_database).isOpen()) {
             ++t_failures;
             return false; // closed, or refused when opened: reported there

@@ -100,6 +100,9 @@ private:
     // Makes the statement of this text current: the one prepared before when
     // it is still cached for this connection, otherwise a newly prepared one.
     bool usePrepared(const QString &sql);
+    // The statement was prepared once and has been ended since by its
+    // connection's close.
+    static bool statementEnded(const QSqlQuery &q);
     static EntryStructure structureFromRecord(const QSqlRecord &record, bool withValues);
 
     // Statements of the last few texts, kept prepared on this connection so

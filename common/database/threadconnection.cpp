@@ -9,11 +9,14 @@
 #include <QSqlError>
 #include <QThread>
 #include <QThreadStorage>
+#include <QUrl>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -140,7 +143,15 @@ struct OpenedFile {
     dev_t device = 0;
     ino_t inode = 0;
     bool told = false;
+    // When the file at its path was last looked at by the thread that opened
+    // the connection, and how many commits had been refused by then.
+    std::chrono::steady_clock::time_point lookedAt;
+    quint64 refusalsSeen = 0;
 };
+
+// Commits refused so far by any connection: a connection that sees a new one
+// looks at its file at once instead of at its next turn.
+std::atomic<quint64> refusedCommits{0};
 
 // The opened file of each connection that has one, by its handle.
 std::mutex openedFilesMutex;
@@ -167,6 +178,7 @@ int refuseCommitOnceMoved(void *arg)
     auto *file = static_cast<OpenedFile *>(arg);
     if (whatIsAtItsPath(*file) == AtItsPath::Same)
         return 0;
+    ++refusedCommits;
     if (!file->told) {
         file->told = true;
         qCritical().noquote() << QStringLiteral("The database file %1 was removed or replaced while it was open; "
@@ -222,6 +234,8 @@ void ThreadConnection::refuseCommitsOnceMoved(const QSqlDatabase &db)
         return;
     file->device = opened.st_dev;
     file->inode = opened.st_ino;
+    file->lookedAt = std::chrono::steady_clock::now();
+    file->refusalsSeen = refusedCommits.load();
     OpenedFile *kept = file.get();
     if (sqlite3_create_function_v2(connection, "talvex_opened_file", 0, SQLITE_UTF8, kept, unusedFunction, nullptr,
                                    nullptr, dropOpenedFile)
@@ -259,6 +273,60 @@ void ThreadConnection::prepareOpened(const QSqlDatabase &db)
     waitWhenBusy(db);
     addTextFunctions(db);
     refuseCommitsOnceMoved(db);
+}
+
+namespace {
+// Whether the connection opened by the calling thread is due a look at its
+// file (a commit was refused since its last one, or a second has passed) and
+// another file than its own is at its path now. Cheap until then: no look at
+// the file and no walk over the statements for every query.
+bool dueAndReplaced(sqlite3 *connection, bool now)
+{
+    constexpr auto kLookEvery = std::chrono::seconds(1);
+    std::lock_guard<std::mutex> lock(openedFilesMutex);
+    const auto it = openedFiles().find(connection);
+    if (it == openedFiles().end())
+        return false;
+    OpenedFile &file = *it->second;
+    const quint64 refusals = refusedCommits.load();
+    const auto at = std::chrono::steady_clock::now();
+    if (!now && file.refusalsSeen == refusals && at - file.lookedAt < kLookEvery)
+        return false;
+    file.refusalsSeen = refusals;
+    file.lookedAt = at;
+    return whatIsAtItsPath(file) == AtItsPath::Replaced;
+}
+
+// A statement of the connection is part way through its rows (stepped, not
+// yet run to its end or reset): closing the connection would end it.
+bool holdsLiveStatement(sqlite3 *connection)
+{
+    for (sqlite3_stmt *s = sqlite3_next_stmt(connection, nullptr); s; s = sqlite3_next_stmt(connection, s)) {
+        if (sqlite3_stmt_busy(s))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void ThreadConnection::followReplacedFile(const QSqlDatabase &base, Look look)
+{
+    if (!base.isOpen() || !base.driver() || base.driver()->thread() != QThread::currentThread())
+        return; // another thread's clone follows in forCurrentThread
+    sqlite3 *connection = handleOf(base);
+    if (!connection || !sqlite3_get_autocommit(connection) || !dueAndReplaced(connection, look == Look::Now))
+        return;
+    if (holdsLiveStatement(connection))
+        return; // looked at again a second later
+    // Closing ends every statement prepared on it (their holders prepare
+    // them again on the new handle); nothing is left uncommitted.
+    qWarning() << "The database file was replaced while it was open; opening the new one:" << base.databaseName();
+    QSqlDatabase db = base;
+    db.close();
+    if (db.open())
+        prepareOpened(db);
+    else
+        qWarning() << "Could not open database:" << db.databaseName() << db.lastError().text();
 }
 
 QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
@@ -302,7 +370,16 @@ QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
         QSqlDatabase::removeDatabase(name);
     }
     QSqlDatabase db = QSqlDatabase::cloneDatabase(base, name);
-    db.setConnectOptions(connectOptions());
+    const QString file = base.databaseName();
+    if (!file.isEmpty() && file != QLatin1String(":memory:") && !file.startsWith(QLatin1String("file:"))) {
+        // The file the base opened, never a new one: with the file removed,
+        // a clone opened by its path would leave an empty database there.
+        db.setDatabaseName(QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(file, "/"))
+                           + QStringLiteral("?mode=rw"));
+        db.setConnectOptions(connectOptions() + QStringLiteral(";QSQLITE_OPEN_URI"));
+    } else {
+        db.setConnectOptions(connectOptions());
+    }
     clones.names.insert(name);
     if (db.open())
         prepareOpened(db);

@@ -10,7 +10,8 @@
 // opened on first use and kept for that thread until the thread finishes,
 // when the thread closes and unregisters it. A clone whose file was replaced
 // by another at its path is let go between transactions for one on the file
-// now at the path.
+// now at the path; the base connection is opened again on it
+// (followReplacedFile).
 class ThreadConnection
 {
 public:
@@ -36,6 +37,16 @@ public:
     // its file is no longer the one at its path (removed, or replaced by
     // another): what it wrote would reach no program that opens the path.
     static void refuseCommitsOnceMoved(const QSqlDatabase &db);
+    // For the base connection on the thread that opened it, between
+    // transactions: once its file was replaced by another at its path (a
+    // copy put back), closes it and opens the file now at the path, so that
+    // what it writes from then on is stored there. Looks at the file when
+    // asked to now (as a transaction begins), else only after a commit was
+    // refused or once a second; waits while one of its statements is part
+    // way through its rows. Statements prepared on it before then read as
+    // ended (QueryExecuter prepares them again).
+    enum class Look { WhenDue, Now };
+    static void followReplacedFile(const QSqlDatabase &base, Look look = Look::WhenDue);
     // All of the above, for a connection just opened.
     static void prepareOpened(const QSqlDatabase &db);
     static constexpr int kBusyTimeoutMs = 10000;
