@@ -9,7 +9,11 @@
 // and keys put them (worked out from the pointer's way and the keys, not
 // from the program's drawing), and so is the dialog's view; after
 // everything is undone and redone, and in the job saved, closed and opened
-// again (against the stored job too).
+// again (against the stored job too). And a picture whose right half is
+// transparent dragged over another's black, which burns through it, and an
+// opaque picture's white dragged over a filled shape, which it hides:
+// printed at once, after a Save, from the job list and opened again, to a
+// listener on 127.0.0.129.
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
@@ -72,6 +76,19 @@ QByteArray printedAndShownAs(EditAndPrint &m, const Parts &parts, const char *wh
     if (d.resolution > 0)
         BurnedDots::ofRows(d.rows, int(9.5 * d.resolution), 9 * d.resolution).image().save(kept + QStringLiteral("-burned.png"));
     return file;
+}
+
+// The chosen part dragged by the pointer from a point on its ink by `way`
+// (inches, rounded to whole window pixels), once the frame has gone with it.
+void draggedBy(EditAndPrint &m, HandleEdits &h, const char *id, const QPointF &way)
+{
+    const QRectF frame = frameOf(m).rect;
+    const QPoint by = h.pixels(way);
+    drag(m.at(onInk(h.expected[id])).toPoint(), by);
+    const QPointF moved = QPointF(by) / m.pixel;
+    ASSERT_EVENTUALLY(QLineF(frameOf(m).rect.topLeft(), frame.topLeft() + moved).length() < 0.02, 5000)
+        << "framed at " << frameOf(m).rect.left() << ", " << frameOf(m).rect.top();
+    h.moveAll({id}, QTransform::fromTranslate(moved.x(), moved.y()));
 }
 
 } // namespace
@@ -140,13 +157,7 @@ TEST_F(EditThenPrint, PicturesLaidOverOneAnotherAndPastTheEdgesPrintAsShown)
         {"a picture dragged by the pointer over another",
          [&] {
              ASSERT_NO_FATAL_FAILURE(h.choose({"upper"}));
-             const QRectF frame = frameOf(m).rect;
-             const QPoint by = h.pixels({-3.6, 0.3});
-             drag(m.at(onInk(expected["upper"])).toPoint(), by);
-             const QPointF moved = QPointF(by) / m.pixel;
-             ASSERT_EVENTUALLY(QLineF(frameOf(m).rect.topLeft(), frame.topLeft() + moved).length() < 0.02, 5000)
-                 << "framed at " << frameOf(m).rect.left() << ", " << frameOf(m).rect.top();
-             h.moveAll({"upper"}, QTransform::fromTranslate(moved.x(), moved.y()));
+             ASSERT_NO_FATAL_FAILURE(draggedBy(m, h, "upper", {-3.6, 0.3}));
              // Its white half lies over the black half of the other.
              const QRectF white = expected["upper"].moved.mapRect(QRectF(4.8, 1.0, 0.8, 0.8));
              ASSERT_GT(white.intersected(QRectF(1.0, 1.0, 0.8, 0.8)).width(), 0.4);
@@ -162,4 +173,66 @@ TEST_F(EditThenPrint, PicturesLaidOverOneAnotherAndPastTheEdgesPrintAsShown)
     const QByteArray reopened = printedAndShownAs(m, expected, "saved closed and opened again");
     expectBurnedAsRendered(reopened, offsetsInTransforms(storedDrawing(m.name)), "against the stored job", kLayers);
     EXPECT_TRUE(printedPart(reopened) == printedPart(redone)) << "the print file differs once saved and opened again";
+}
+
+// A picture whose right half is transparent dragged by the pointer so that
+// half lies over the black half of an opaque picture, which still burns
+// there; an opaque picture dragged so its white half lies over the bar of
+// a filled L, which is not burned under it. Printed by the dialog's Quick
+// Print at once after the drags, then saved (the dialog left open) and
+// printed so, then closed and the job printed from the job list, and opened
+// again and printed: each print where the view shows the pictures, to the
+// machine on 127.0.0.129.
+TEST_F(EditThenPrint, PicturesDraggedOverOthersHideThemByTheirWhiteAloneThroughASaveAndTheList)
+{
+    const Parts drawn{
+        {"ell", {{4.0, 3.0, 1.2, 1.2}, {}}},
+        {"lower", {{1.0, 1.0, 1.6, 0.8}, {}, -1, true}},
+        {"opaque", {{1.0, 3.0, 1.6, 0.8}, {}, -1, true}},
+        {"see", {{4.0, 1.0, 1.6, 0.8}, {}, -1, true, {}, true}},
+    };
+    EditAndPrint m;
+    MachineAt machine(m, "127.0.0.129");
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("Pictures over others"), clippedToThePage(drawingOf(drawn)), QStringLiteral("<list/>")));
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    Parts expected = drawn;
+    HandleEdits h{m, expected, tools};
+    {
+        SCOPED_TRACE("as drawn");
+        printedAndShownAs(m, drawn, "over others as drawn");
+    }
+    ASSERT_FALSE(HasFailure()) << "the drawing is not printed as drawn";
+    const std::vector<Edit> edits{
+        {"the picture of a clear half dragged over the black of another",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"see"}));
+             ASSERT_NO_FATAL_FAILURE(draggedBy(m, h, "see", {-3.6, 0.3}));
+             const QRectF clear = expected["see"].moved.mapRect(QRectF(4.8, 1.0, 0.8, 0.8));
+             ASSERT_GT(clear.intersected(QRectF(1.0, 1.0, 0.8, 0.8)).width(), 0.4);
+         }},
+        {"an opaque picture dragged over the bar of the L",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(h.choose({"opaque"}));
+             ASSERT_NO_FATAL_FAILURE(draggedBy(m, h, "opaque", {2.6, 0.2}));
+             const QRectF white = expected["opaque"].moved.mapRect(QRectF(1.8, 3.0, 0.8, 0.8));
+             ASSERT_GT(white.intersected(QRectF(4.4, 3.0, 0.8, 0.4)).height(), 0.1);
+         }},
+    };
+    ASSERT_TRUE(makeEdits(edits));
+    const QByteArray dragged = printedAndShownAs(m, expected, "over others dragged");
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    const QByteArray saved = printedAndShownAs(m, expected, "over others saved");
+    EXPECT_TRUE(printedPart(saved) == printedPart(dragged)) << "the print file differs once saved";
+    closeTheDialog();
+    const size_t before = m.received().size();
+    ASSERT_NO_FATAL_FAILURE(quickPrintFromTheList(m.name, sceneFolder()));
+    std::vector<std::string> got;
+    ASSERT_EVENTUALLY((got = m.received()).size() > before, 60000) << "the list's print never reached the machine";
+    const QByteArray listed = QByteArray::fromStdString(got[before]);
+    expectBurnedAsRendered(listed, clippedToThePage(drawingOf(expected)), "over others printed from the list", kLayers);
+    EXPECT_TRUE(printedPart(listed) == printedPart(saved)) << "the list prints otherwise than the dialog";
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    printedAndShownAs(m, expected, "over others opened again");
 }
