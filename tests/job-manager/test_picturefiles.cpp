@@ -5,9 +5,6 @@
 // nudged and printed, saved and printed from the job list: each print is
 // laid over librsvg's rendering of the drawing as the dialog holds it, and
 // so the dialog's view. No picture the dialog shows is left out of a print.
-#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
-#include "common/svg/svgcreator.h"
-#include "common/svg/svgdoc.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
@@ -58,13 +55,6 @@ class PictureFile : public EditThenPrint, public ::testing::WithParamInterface<K
 {
 };
 
-QByteArray heldDrawing(EditAndPrint &m)
-{
-    auto *info = qobject_cast<GraphicsDisplayInfo *>(m.info);
-    EXPECT_TRUE(info && info->svgDoc());
-    return info && info->svgDoc() ? offsetsInTransforms(SvgCreator(info->svgDoc()).createSvg()) : QByteArray();
-}
-
 } // namespace
 
 TEST_P(PictureFile, ShownPrintedNudgedSavedAndPrintedFromTheList)
@@ -80,7 +70,7 @@ TEST_P(PictureFile, ShownPrintedNudgedSavedAndPrintedFromTheList)
     expectBurnedAsRendered(m.quickPrint(), svg, (name + " as drawn").c_str(), kFiles);
     QPointF by;
     ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge({1.4, 1.4}, Qt::Key_Right, 20, &by));
-    const QByteArray held = heldDrawing(m);
+    const QByteArray held = drawingHeldForLibrsvg(m);
     expectBurnedAsRendered(m.quickPrint(), held, (name + " nudged").c_str(), kFiles);
     ASSERT_NO_FATAL_FAILURE(m.save(false));
     closeTheDialog();
