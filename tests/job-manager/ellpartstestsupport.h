@@ -63,13 +63,24 @@ inline QByteArray ellPath(const QRectF &r, const QByteArray &id, double perInch 
     return ellPath(r, id, QPointF(perInch, perInch));
 }
 
-// A picture of 320 x 160 pixels, its right half white, stretched over the
-// box as plain SVG places one (by its x, y, width and height). (Of so many
-// pixels, the grey that librsvg smooths the edge between the halves with
-// is narrower than a dot of the print.)
-inline QByteArray plainPicture(const QRectF &r, const QByteArray &id, const QPointF &perInch)
+// A PNG picture of that many pixels, its left half black and its right half
+// wholly transparent.
+inline QByteArray halfClearPng(int width, int height)
 {
-    const QByteArray png = halfBlackPng(320, 160);
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter(&image).fillRect(0, 0, width / 2, height, Qt::black);
+    return encodedImage(image, "PNG");
+}
+
+// A picture of 320 x 160 pixels, its right half white (or, when `clear`,
+// wholly transparent), stretched over the box as plain SVG places one (by
+// its x, y, width and height). (Of so many pixels, the grey that librsvg
+// smooths the edge between the halves with is narrower than a dot of the
+// print.)
+inline QByteArray plainPicture(const QRectF &r, const QByteArray &id, const QPointF &perInch, bool clear = false)
+{
+    const QByteArray png = clear ? halfClearPng(320, 160) : halfBlackPng(320, 160);
     return "<image id=\"" + id + "\" x=\"" + across(r.x(), perInch) + "\" y=\"" + down(r.y(), perInch)
            + "\" width=\"" + across(r.width(), perInch) + "\" height=\"" + down(r.height(), perInch)
            + "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>";
@@ -81,7 +92,8 @@ inline QByteArray plainPicture(const QRectF &r, const QByteArray &id, double per
 
 // The parts of a drawing and where each is now: its box as drawn (inches)
 // and the transform (inches to inches) that the edits have put on it. A
-// part is an L, a picture whose right half is white, or lettering.
+// part is an L, a picture whose right half is white (or transparent), or
+// lettering.
 struct Placed {
     QRectF drawn;
     QTransform moved;
@@ -91,6 +103,8 @@ struct Placed {
     // Lettering: bold capitals of a font size the box's height, their base
     // line the box's bottom, starting at its left.
     QByteArray text;
+    // A picture whose right half is transparent, not white.
+    bool clear = false;
 };
 
 // The outline of lettering (inches) as the font's glyphs draw it.
@@ -129,7 +143,7 @@ inline QByteArray contentOf(const Parts &parts, const QPointF &perInch)
                 ? "<text id=\"" + id + "\" x=\"" + n(part.drawn.left()) + "\" y=\"" + n(part.drawn.bottom())
                       + "\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"" + n(part.drawn.height())
                       + "\" fill=\"#000000\">" + part.text + "</text>"
-            : part.picture ? plainPicture(part.drawn, id, perInch)
+            : part.picture ? plainPicture(part.drawn, id, perInch, part.clear)
                            : ellPath(part.drawn, id, perInch);
         if (part.moved.isIdentity()) {
             content += drawn;

@@ -5,7 +5,10 @@
 // the drawing as librsvg draws it, and the print and the dialog's view laid
 // over librsvg's picture. The caller links librsvg and cairo.
 #include "common/database/processes/qmlprocessmodel.h"
+#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/previewtypes.h"
+#include "common/svg/svgcreator.h"
+#include "common/svg/svgdoc.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/road/burneddots.h"
@@ -72,6 +75,15 @@ inline QByteArray offsetsInTransforms(const QByteArray &svg)
         done = match.capturedEnd();
     }
     return (out + in.mid(done)).toUtf8();
+}
+
+// The drawing the dialog holds, written as the job's save writes it and made
+// plain SVG for librsvg.
+inline QByteArray drawingHeldForLibrsvg(EditAndPrint &m)
+{
+    auto *info = qobject_cast<GraphicsDisplayInfo *>(m.info);
+    EXPECT_TRUE(info && info->svgDoc());
+    return info && info->svgDoc() ? offsetsInTransforms(SvgCreator(info->svgDoc()).createSvg()) : QByteArray();
 }
 
 // A print file without the lines that name the print (every print has its

@@ -89,14 +89,6 @@ QString engravingOfAll(const QStringList &ids, int power = 40)
     return engravingOfIds(ids, power);
 }
 
-// The drawing the dialog holds, written as the job's save writes it.
-QByteArray heldDrawing(EditAndPrint &m)
-{
-    auto *info = qobject_cast<GraphicsDisplayInfo *>(m.info);
-    EXPECT_TRUE(info && info->svgDoc());
-    return info && info->svgDoc() ? offsetsInTransforms(SvgCreator(info->svgDoc()).createSvg()) : QByteArray();
-}
-
 // Whether two prints burn the same dots with the same power.
 bool sameInk(const std::vector<Ink> &a, const std::vector<Ink> &b)
 {
@@ -153,7 +145,7 @@ TEST_F(EditThenPrint, PictureKindsEditedPrintWhereLibrsvgDrawsThem)
          }},
     };
     ASSERT_TRUE(makeEdits(edits));
-    const QByteArray held = heldDrawing(m);
+    const QByteArray held = drawingHeldForLibrsvg(m);
     const QByteArray edited = m.quickPrint();
     EXPECT_FALSE(sameInk(decodedInk(edited), decodedInk(asDrawn))) << "the edits changed nothing";
     expectBurnedAsRendered(edited, held, "after the edits", kPictures);
@@ -279,7 +271,7 @@ TEST_F(EditThenPrint, PicturesPastedAndEditedPageByPagePrintEachPageAsDrawn)
          }},
     };
     ASSERT_TRUE(makeEdits(edits));
-    const QByteArray held = heldDrawing(m);
+    const QByteArray held = drawingHeldForLibrsvg(m);
     const std::vector<QByteArray> edited = m.quickPrintPages(2);
     for (size_t p = 0; p < edited.size(); ++p)
         EXPECT_FALSE(sameInk(decodedInk(edited[p]), decodedInk(asDrawn[p]))) << "page " << p + 1 << " unchanged";
@@ -441,7 +433,7 @@ TEST_P(PictureForm, NudgedAndSavedPrintsWhereLibrsvgDrawsIt)
     ASSERT_FALSE(HasFailure()) << "the drawing is not printed as drawn";
     QPointF by;
     ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge(form.onInk, Qt::Key_Right, 20, &by));
-    const QByteArray held = heldDrawing(m);
+    const QByteArray held = drawingHeldForLibrsvg(m);
     const QByteArray edited = m.quickPrint();
     EXPECT_FALSE(sameInk(decodedInk(edited), decodedInk(asDrawn))) << "the nudge changed nothing";
     expectBurnedAsRendered(edited, held, label("nudged").c_str(), kPictures);
@@ -510,7 +502,7 @@ TEST_P(PictureShades, BurnedAsDarkAsDrawnAfterAMoveAndASave)
     expectBurnedShadesAsRendered(m.quickPrint(), svg, (name + " as drawn").c_str(), bandBoxes(), 0.08, "pictureedit");
     QPointF by;
     ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge({1.5, 1.5}, Qt::Key_Down, 30, &by));
-    const QByteArray held = heldDrawing(m);
+    const QByteArray held = drawingHeldForLibrsvg(m);
     const QByteArray edited = m.quickPrint();
     expectBurnedShadesAsRendered(edited, held, (name + " nudged").c_str(), bandBoxes(by), 0.08, "pictureedit");
     ASSERT_NO_FATAL_FAILURE(m.save(true));
@@ -596,7 +588,7 @@ TEST_P(PastedIntoUnits, APastedPictureKeepsItsPlaceAndSize)
         SCOPED_TRACE("pasted and nudged");
         expectPrinted(edited, expected, tolerance);
     }
-    expectBurnedAsRendered(edited, heldDrawing(m), "pasted and nudged", kPictures);
+    expectBurnedAsRendered(edited, drawingHeldForLibrsvg(m), "pasted and nudged", kPictures);
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     const QByteArray reopened = m.quickPrint();
     {
@@ -721,7 +713,7 @@ TEST_F(EditThenPrint, PicturesOfAPrintedJobOfTwoPagesEditedPageByPagePrintAsDraw
          }},
     };
     ASSERT_TRUE(makeEdits(edits));
-    const QByteArray held = heldDrawing(m);
+    const QByteArray held = drawingHeldForLibrsvg(m);
     const std::vector<QByteArray> edited = m.quickPrintPages(2);
     for (size_t p = 0; p < edited.size(); ++p)
         EXPECT_FALSE(sameInk(decodedInk(edited[p]), decodedInk(asDrawn[p]))) << "page " << p + 1 << " unchanged";
@@ -765,7 +757,7 @@ TEST_F(EditThenPrint, ACopyOfAClippedPictureIsClippedAsItsOriginal)
         m.key(Qt::Key_D, Qt::ControlModifier);
         ASSERT_EVENTUALLY(chosenCount(m) == 1 && UndoRedoManager::inst().undoText() == QLatin1String("Paste"), 5000);
         m.nudge(Qt::Key_Right, int(std::lround(2 * m.pixel)));
-        const QByteArray held = heldDrawing(m);
+        const QByteArray held = drawingHeldForLibrsvg(m);
         const QByteArray edited = m.quickPrint();
         expectBurnedAsRendered(edited, held, "clipped and its duplicate", kPictures);
         ASSERT_NO_FATAL_FAILURE(m.save(true));
@@ -779,7 +771,7 @@ TEST_F(EditThenPrint, ACopyOfAClippedPictureIsClippedAsItsOriginal)
     ASSERT_NO_FATAL_FAILURE(m.deselect());
     m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EVENTUALLY(chosenCount(m) == 1, 5000) << "nothing pasted";
-    const QByteArray held = heldDrawing(m);
+    const QByteArray held = drawingHeldForLibrsvg(m);
     const QByteArray pasted = m.quickPrint();
     expectBurnedAsRendered(pasted, held, "clipped pasted into another job", kPictures);
     // And as it was drawn in the job it came from.
@@ -904,7 +896,7 @@ TEST_F(EditThenPrint, TurnedPicturesSizedAlongOneSidePrintAsShown)
          }},
     };
     ASSERT_TRUE(makeEdits(edits));
-    const QByteArray held = heldDrawing(m);
+    const QByteArray held = drawingHeldForLibrsvg(m);
     const QByteArray edited = m.quickPrint();
     expectBurnedAsRendered(edited, held, "turned and sized", kPictures);
     expectShownAsRendered(m, held, "turned and sized", {{0.3, 0.3, 3.2, 2.2}, {3.3, 0.3, 3.8, 3.6}}, kPictures);
@@ -961,7 +953,7 @@ TEST_P(PictureUses, EveryCopyPrintsAndKeepsItsPlaceThroughASave)
     ASSERT_FALSE(HasFailure()) << "the drawing is not printed as drawn";
     QPointF by;
     ASSERT_NO_FATAL_FAILURE(m.chooseAndNudge({1.4, 1.4}, Qt::Key_Right, 30, &by));
-    const QByteArray held = heldDrawing(m);
+    const QByteArray held = drawingHeldForLibrsvg(m);
     const QByteArray edited = m.quickPrint();
     expectBurnedAsRendered(edited, held, (name + " nudged").c_str(), kPictures);
     ASSERT_NO_FATAL_FAILURE(m.save(true));
