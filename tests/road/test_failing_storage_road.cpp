@@ -44,6 +44,7 @@
 
 #include <csignal>
 #include <mutex>
+#include <random>
 
 using namespace RoadSteps;
 
@@ -445,16 +446,22 @@ struct ChildEnd {
     double nudged = 0;
 };
 
-::testing::AssertionResult runSaveChild(int jobId, const QString &newName, int page, const QString &end,
-                                        qint64 room, ChildEnd *result)
+// Another job manager started over the road's job database on the job, its
+// drawing (or that page's) nudged `nudges` times and renamed, ended as
+// `end` says (see the program).
+bool startSaveChild(QProcess &child, int jobId, const QString &newName, int nudges, int page, const QString &end,
+                    qint64 room)
 {
-    QProcess child;
     child.setProgram(qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/tests/job-manager/talvex_save_kill_child"));
-    child.setArguments({QString::number(jobId), newName, QStringLiteral("10"), QString::number(room),
+    child.setArguments({QString::number(jobId), newName, QString::number(nudges), QString::number(room),
                         QString::number(page), end});
     child.start();
-    if (!child.waitForStarted(30000))
-        return ::testing::AssertionFailure() << "the job manager did not start";
+    return child.waitForStarted(30000);
+}
+
+// How the job manager started so ended.
+::testing::AssertionResult finishSaveChild(QProcess &child, ChildEnd *result)
+{
     if (!child.waitForFinished(150000)) {
         child.kill();
         child.waitForFinished(10000);
@@ -473,6 +480,15 @@ struct ChildEnd {
         return ::testing::AssertionFailure() << "exit code " << result->exitCode << ": "
                                              << child.readAllStandardError().right(3000).toStdString();
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult runSaveChild(int jobId, const QString &newName, int page, const QString &end,
+                                        qint64 room, ChildEnd *result)
+{
+    QProcess child;
+    if (!startSaveChild(child, jobId, newName, 10, page, end, room))
+        return ::testing::AssertionFailure() << "the job manager did not start";
+    return finishSaveChild(child, result);
 }
 
 } // namespace
@@ -547,6 +563,94 @@ TEST(FailingStorageRoad, AJobManagerEndedInTheSaveOfAJobOfSeveralPagesLeavesEver
     }
     EXPECT_TRUE(anyBefore) << "no end came before the save was stored";
     EXPECT_TRUE(anySaved) << "no end came after the save was stored";
+}
+
+// Two job managers over the road's job database with one job open in their
+// job edit dialogs, each nudging its drawing by its own distance and giving
+// it its own name, Save clicked in both at once; in the first round both
+// saves run to their end, in the others the second job manager is SIGKILLed
+// at a time from its click (seeded, half of them within the first 40 ms, the others up to half a second). After each round
+// the stored job is one save whole: a name with the drawing that save made
+// (from the drawing it opened, as stored before the round or as the other
+// save stored it), or as before the round, never one save's name with the
+// other's drawing; a save reported made is stored. The database stays sound
+// and no rows are left over. This job manager then opens the job and shows
+// the name stored, and Quick Print sends the stored drawing.
+TEST(FailingStorageRoad, TwoJobManagersSavingOneJobAtOnceLeaveOneSaveWhole)
+{
+    ASSERT_STORAGE_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("twosaves.ps"), QStringLiteral("twosaves"), job, &jobId));
+    const QString rows = QStringLiteral("SELECT (SELECT MAX(ID) FROM Jobs) || ' ' || (SELECT COUNT(*) FROM Settings) "
+                                        "|| ' ' || (SELECT COUNT(*) FROM JobData)");
+    const QString rowsBefore = RoadShared::sql(rows);
+    const QString nameOf = QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(jobId);
+    // Distinct distances, so that each drawing tells which save made it;
+    // short, so that the drawing stays on the page round after round.
+    const int nudges[2] = {1, 3};
+
+    std::mt19937 seed(132);
+    // Half the kills within the first 40 ms, where the save's writes are.
+    std::uniform_int_distribution<int> killLate(0, 500000), killEarly(0, 40000);
+    double shift = 0; // of the stored drawing from the drawing first stored, inches
+    int killedInside = 0;
+    for (int round = 0; round < 24; ++round) {
+        const QString end = round == 0 ? QStringLiteral("room")
+                                       : QStringLiteral("kill:%1").arg(round % 2 ? killEarly(seed) : killLate(seed));
+        SCOPED_TRACE(QStringLiteral("round %1, the second ended by %2").arg(round).arg(end).toStdString());
+        const QString before = RoadShared::sql(nameOf);
+        const QString names[2] = {QStringLiteral("twosaves %1a").arg(round), QStringLiteral("twosaves %1b").arg(round)};
+        QProcess children[2];
+        ASSERT_TRUE(startSaveChild(children[0], jobId, names[0], nudges[0], -1, QStringLiteral("room"), qint64(1) << 40));
+        ASSERT_TRUE(startSaveChild(children[1], jobId, names[1], nudges[1], -1, end, qint64(1) << 40));
+        ChildEnd ends[2];
+        ASSERT_TRUE(finishSaveChild(children[0], &ends[0]));
+        ASSERT_TRUE(finishSaveChild(children[1], &ends[1]));
+        ASSERT_TRUE(ends[0].saved) << "the first job manager's save was not made";
+        if (round == 0)
+            ASSERT_TRUE(ends[1].saved) << "the second job manager's save was not made";
+
+        EXPECT_EQ(RoadShared::sql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        EXPECT_EQ(RoadShared::sql(rows), rowsBefore) << "rows of a save were left or lost";
+        const QString name = RoadShared::sql(nameOf);
+        const QRectF stored = drawingBounds(savedDrawing(jobId), job.stroked);
+        const auto at = [&](double inchesMoved) {
+            return sameRect(stored, job.frame.translated((shift + inchesMoved) * 72.0, 0), 0.5);
+        };
+        // Each save moves the drawing it opened: the one stored before the
+        // round, or the one the other save stored.
+        const double a = ends[0].nudged, b = ends[1].nudged;
+        const bool asBefore = name == before && at(0);
+        const bool wholeA = name == names[0] && (at(a) || at(a + b));
+        const bool wholeB = name == names[1] && (at(b) || at(a + b));
+        ASSERT_TRUE(wholeA || wholeB || asBefore)
+            << "mixed: name \"" << name.toStdString() << "\", frame " << inches(stored) << ", saves moved by " << a
+            << " and " << b << " in from " << shift << " in";
+        EXPECT_FALSE(asBefore) << "the first job manager's save was reported made but not stored";
+        const double moved = wholeA ? (at(a) ? a : a + b) : (at(b) ? b : a + b);
+        std::printf("[two saves] round %d: stored \"%s\", moved by %.3f in (saves moved by %.3f and %.3f, the "
+                    "second %s)\n",
+                    round, qPrintable(name), moved, a, b, ends[1].saved ? "saved" : "killed before it was told");
+        shift += moved;
+        killedInside += ends[1].saved ? 0 : 1;
+    }
+
+    EXPECT_GT(killedInside, 0) << "the second job manager was never killed before its save was made";
+
+    // Opened again here: shown as stored, and printed as stored.
+    const QString storedName = RoadShared::sql(nameOf);
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QQuickItem *name = findItem(editor.dialog, QStringLiteral("nameField"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->property("text").toString(), storedName);
+    const size_t sent = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    expectFrameAndSquareMoved(printAfter(storedName, sent, logged), job, QPointF(shift * 72.0, 0));
+    op.d.closeAll();
 }
 
 // Quick Print in the job edit dialog while the other program holds the job
