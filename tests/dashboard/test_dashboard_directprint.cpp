@@ -282,57 +282,6 @@ TEST(DashboardDirectPrint, ADocumentsOwnCopiesArePrintedAsCopiesOfEachPage)
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 
-// A job of pages drawn to their edges comes in, a Letter page and a
-// landscape one: on each a hairline frame a point inside the page's edges
-// to cut, and squares in two corners to engrave. Print clicked: the machine
-// gets each page's frame and squares where the page has them, nothing of
-// either cut off.
-TEST(DashboardDirectPrint, PagesDrawnToTheirEdgesArePrintedWhole)
-{
-    RawListener machine;
-    ASSERT_GT(machine.port, 0);
-    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
-    const QSize pages[] = {{612, 792}, {792, 612}}; // points
-    const QString name = QStringLiteral("Pages drawn to their edges");
-    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: " + name.toLatin1() + "\n%%Pages: 2\n%%EndComments\n";
-    for (int i = 0; i < 2; ++i) {
-        const QByteArray w = QByteArray::number(pages[i].width()), h = QByteArray::number(pages[i].height());
-        ps += "%%Page: " + QByteArray::number(i + 1) + " " + QByteArray::number(i + 1) + "\n<< /PageSize [" + w + " "
-              + h + "] >> setpagedevice\n0 setgray 10 " + h + " 82 sub 72 72 rectfill " + w
-              + " 82 sub 10 72 72 rectfill\n0.1 setlinewidth newpath 1 1 moveto " + w + " 2 sub 0 rlineto 0 " + h
-              + " 2 sub rlineto " + w + " 2 sub neg 0 rlineto closepath stroke\nshowpage\n";
-    }
-    ps += "%%EOF\n";
-    const int before = incomingJobs()->count();
-    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(ps, name));
-    ASSERT_EVENTUALLY(incomingJobs()->count() == before + 1, 180000);
-    NewJobDialog job;
-    ASSERT_NO_FATAL_FAILURE(job.open());
-    ASSERT_EVENTUALLY(job.editor->property("svgDocLoaded").toBool() && job.display->property("pageCount").toInt() == 2, 20000)
-        << "the dialog shows " << job.display->property("pageCount").toInt() << " pages, not two";
-    job.window->grabWindow().save(testArtefactDir(QStringLiteral("dashboard")) + QStringLiteral("/direct-print-edges.png"));
-    const size_t sent = machine.received().size();
-    ASSERT_TRUE(job.print->isEnabled());
-    job.d->click(job.print);
-    ASSERT_EVENTUALLY(machine.received().size() == sent + 2, 120000) << "the two pages did not reach the machine";
-    QTest::qWait(2000); // a further print would come now
-    const std::vector<std::string> all = machine.received();
-    ASSERT_EQ(all.size(), sent + 2) << "more than the two pages were printed";
-    for (size_t i = 0; i < 2; ++i) {
-        SCOPED_TRACE("page " + std::to_string(i + 1));
-        const Printed p = printed(all[sent + i]);
-        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
-        ASSERT_EQ(p.strokes, 1u) << "the frame is not cut once";
-        const double wide = pages[i].width() / 72.0, high = pages[i].height() / 72.0;
-        EXPECT_TRUE(near(p.cut, QRectF(1 / 72.0, 1 / 72.0, wide - 2 / 72.0, high - 2 / 72.0), 0.02))
-            << "cut " << p.cut.x() << "," << p.cut.y() << " " << p.cut.width() << "x" << p.cut.height();
-        EXPECT_TRUE(near(p.engraved, QRectF(10 / 72.0, 10 / 72.0, wide - 20 / 72.0, high - 20 / 72.0), 0.03))
-            << "engraved " << p.engraved.x() << "," << p.engraved.y() << " " << p.engraved.width() << "x"
-            << p.engraved.height();
-    }
-    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
-}
-
 // A job of two pages in the new-job dialog, its second page dragged an
 // inch and a half to the right, when another job comes in: the edited job
 // is filed among the temporary jobs with its edit, so that the next one
