@@ -740,6 +740,23 @@ int main(int argc, char *argv[])
     // that the last one's own are known.
     const QByteArray pagesBeforeLastMark = "converter-pages-before-last: ";
     gsArgs << copiesCheck;
+    // Printed through the queue's filters, a document that names its own
+    // medium is asked onto the queue's paper first: that paper, where it
+    // would not hold the medium, is the medium, so that nothing of the
+    // drawing is cut off at the paper's edges. A size the document sets
+    // itself after that still holds.
+    if (const auto medium = PostScriptMedia::documentMediumUnderQueuePaper(request->input)) {
+        const QString w = QString::number(medium->width()), h = QString::number(medium->height());
+        gsArgs << QStringLiteral("-c")
+               << QStringLiteral(
+                      "/talvex$mediumsetpagedevice /setpagedevice load def /talvex$paperasked false def "
+                      "userdict /setpagedevice { dup type /dicttype eq talvex$paperasked not and { "
+                      "dup /PageSize known { userdict /talvex$paperasked true put "
+                      "dup /PageSize get dup length 2 eq { aload pop %2 %3 sub lt exch %1 %3 "
+                      "sub lt or } { pop false } ifelse { dup length 1 add dict copy dup /PageSize [%1 %2] put } if "
+                      "} if } if talvex$mediumsetpagedevice } bind put")
+                      .arg(w, h, QString::number(1.5));
+    }
     for (int i = 0; i < documents.size(); ++i) {
         if (i > 0 && i == documents.size() - 1)
             gsArgs << QStringLiteral("-c")

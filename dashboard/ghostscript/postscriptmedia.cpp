@@ -195,3 +195,38 @@ std::optional<QSizeF> PostScriptMedia::requestedPageSize(const QString &file, bo
         return std::nullopt;
     return requestedPageSize(f.read(kHeaderBytes), boxPastOrigin);
 }
+
+std::optional<QSizeF> PostScriptMedia::documentMediumUnderQueuePaper(const QByteArray &documentStart)
+{
+    const QByteArray start = documentStart.left(kHeaderBytes);
+    const int headerEnd = start.indexOf("\n%%EndComments");
+    if (headerEnd < 0)
+        return std::nullopt;
+    const QByteArray header = start.left(headerEnd + 1);
+    if (!header.contains("\n%RBINumCopies:"))
+        return std::nullopt;
+    const int mediaAt = header.indexOf("\n%%DocumentMedia:");
+    if (mediaAt < 0)
+        return std::nullopt;
+    const int mediaEnd = header.indexOf('\n', mediaAt + 1);
+    const std::optional<QSizeF> medium
+        = documentMedia(header.mid(mediaAt + 18, (mediaEnd < 0 ? header.size() : mediaEnd) - mediaAt - 18).trimmed());
+    // The first page's setup of the filters, empty when they leave the page
+    // as it is.
+    const int page = start.indexOf("\n%%Page:", headerEnd);
+    const int setup = page < 0 ? -1 : start.indexOf("\n%%BeginPageSetup", page);
+    if (setup < 0)
+        return std::nullopt;
+    const int setupEnd = start.indexOf('\n', setup + 1);
+    if (setupEnd < 0 || !start.mid(setupEnd + 1).startsWith("%%EndPageSetup"))
+        return std::nullopt;
+    return medium;
+}
+
+std::optional<QSizeF> PostScriptMedia::documentMediumUnderQueuePaper(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return documentMediumUnderQueuePaper(f.read(kHeaderBytes));
+}

@@ -27,5 +27,14 @@ public:
     static std::optional<QSizeF> requestedPageSize(const QByteArray &documentStart, bool *boxPastOrigin = nullptr);
     static std::optional<QSizeF> requestedPageSize(const QString &file, bool *boxPastOrigin = nullptr);
 
+    // The medium a document names in its own header comments, kept in the
+    // header of the queue's filters, when the filters lay its first page out
+    // as the document has it (its page setup empty: not turned, scaled or
+    // set several to a sheet). The filters' setup asks for the queue's paper
+    // whatever the document's medium is; a medium larger than that paper
+    // would have its drawing cut at the paper's edges.
+    static std::optional<QSizeF> documentMediumUnderQueuePaper(const QByteArray &documentStart);
+    static std::optional<QSizeF> documentMediumUnderQueuePaper(const QString &file);
+
     static constexpr int kHeaderBytes = 64 * 1024;
 };

@@ -217,14 +217,17 @@ protected:
     // dashboard was sent. `pages`: how many pages that is, where known;
     // `lpOptions`: lp's options of the job (the queue's filters are given
     // them too); `gsOptions`: Ghostscript's beside its own.
+    // `oracle`, where given, is the document Ghostscript reads in place of
+    // what the dashboard was sent.
     void expectStoredAsGhostscriptReadsIt(const QString &what, const QString &document, bool raw, int pages = -1,
-                                          const QStringList &lpOptions = {}, const QStringList &gsOptions = {})
+                                          const QStringList &lpOptions = {}, const QStringList &gsOptions = {},
+                                          const QString &oracle = QString())
     {
         SCOPED_TRACE((what + (raw ? QStringLiteral(", raw") : QStringLiteral(", filtered"))).toStdString());
         // A PDF page is shown, and printed, within its crop box; an EPS
         // drawing printed raw stands on a page of its bounding box.
         const QList<QImage> want
-            = gsPages(raw ? document : filtered(document, lpOptions),
+            = gsPages(!oracle.isEmpty() ? oracle : raw ? document : filtered(document, lpOptions),
                       QStringList{QStringLiteral("-dUseCropBox"), raw && document.endsWith(QLatin1String(".eps"))
                                                                       ? QStringLiteral("-dEPSCrop")
                                                                       : QStringLiteral("-dSAFER")}

@@ -453,3 +453,127 @@ TEST_F(DocumentsIntakeOfBoundedDrawing, APageTooLargeForTheDrawingStepsMemoryIsR
         << output().right(3000).toStdString();
     EXPECT_FALSE(output().contains("would take more than 64 MB")) << output().right(3000).toStdString();
 }
+
+// Documents as shops send them through the queue's filters, drawn to the
+// edges of their pages, with and without lp's page options. Each page is
+// stored as Ghostscript draws the document itself on the same paper (the
+// queue's filters add nothing and cut nothing of a page of the queue's
+// paper), or, where lp asks the filters to lay the pages out anew, as
+// Ghostscript draws what the filters made of it. (A document that names its
+// paper by its comments alone, A4 on the queue's Letter, was stored on
+// Letter with the top of its pages cut off.)
+TEST_F(DocumentsIntake, DocumentsDrawnToTheirEdgesThroughTheQueueKeepEveryMark)
+{
+    // A frame along the page's edges, marks in its corners, a bar across
+    // it, and the page's number as that many squares.
+    const auto framed = [](const QByteArray &w, const QByteArray &h, int number) {
+        QByteArray page = "0 setgray 0 0 " + w + " 4 rectfill 0 " + h + " 4 sub " + w + " 4 rectfill 0 0 4 " + h
+                          + " rectfill " + w + " 4 sub 0 4 " + h + " rectfill 0 0 30 30 rectfill " + w + " 30 sub " + h
+                          + " 30 sub 30 30 rectfill 60 " + h + " 2 div " + w + " 120 sub 20 rectfill\n";
+        for (int i = 0; i < number; ++i)
+            page += QByteArray::number(80 + 40 * i) + " 100 20 20 rectfill\n";
+        return page;
+    };
+    const auto document = [&](bool comments, const QList<PageSize> &sizes, const char *orientation = nullptr) {
+        QByteArray ps = comments ? "%!PS-Adobe-3.0\n%%Pages: " + QByteArray::number(sizes.size()) + "\n" : "%!\n";
+        if (comments && orientation)
+            ps += QByteArray("%%Orientation: ") + orientation + "\n";
+        if (comments)
+            ps += "%%EndComments\n";
+        for (int p = 0; p < sizes.size(); ++p) {
+            const QByteArray w = QByteArray::number(sizes[p].width), h = QByteArray::number(sizes[p].height);
+            if (comments)
+                ps += "%%Page: " + QByteArray::number(p + 1) + " " + QByteArray::number(p + 1) + "\n";
+            ps += "<< /PageSize [" + w + " " + h + "] >> setpagedevice\n" + framed(w, h, p + 1) + "showpage\n";
+        }
+        return ps + (comments ? "%%EOF\n" : "");
+    };
+    const PageSize letter{612, 792}, a4{595, 842}, a4Across{842, 595};
+    const QString letterDsc = writeFile(QStringLiteral("letter.ps"), document(true, {letter, letter, letter}));
+    const QString letterBare = writeFile(QStringLiteral("letter-bare.ps"), document(false, {letter, letter}));
+    // Without structure comments and without setting its size: the page is
+    // the paper it is printed on.
+    const QString unsized = writeFile(QStringLiteral("unsized.ps"), "%!\n" + framed("612", "792", 1) + "showpage\n"
+                                                                    + framed("612", "792", 2) + "showpage\n");
+    const QString a4Dsc = writeFile(QStringLiteral("a4.ps"), document(true, {a4, a4}));
+    // Its paper named by its comments alone, as many programs write it.
+    const auto namedOnly = [&](const char *paper, const PageSize &size) {
+        const QByteArray w = QByteArray::number(size.width), h = QByteArray::number(size.height);
+        return "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 " + w + " " + h + "\n%%DocumentMedia: " + paper + " " + w + " " + h
+               + " 0 () ()\n%%Pages: 2\n%%EndComments\n%%Page: 1 1\n" + framed(w, h, 1) + "showpage\n%%Page: 2 2\n"
+               + framed(w, h, 2) + "showpage\n%%EOF\n";
+    };
+    const QString letterNamed = writeFile(QStringLiteral("letter-named.ps"), namedOnly("Letter", letter));
+    const QString a4Named = writeFile(QStringLiteral("a4-named.ps"), namedOnly("A4", a4));
+    const QString acrossNamed = writeFile(QStringLiteral("across-named.ps"), namedOnly("A4", a4Across));
+    const QString across = writeFile(QStringLiteral("across.ps"), document(true, {a4Across, a4Across}, "Landscape"));
+    const QString acrossBare = writeFile(QStringLiteral("across-bare.ps"), document(false, {a4Across}));
+    QList<PageSize> fifty;
+    for (int p = 0; p < 50; ++p)
+        fifty << letter;
+    const QString many = pdfOf(QStringLiteral("fifty"), document(true, fifty));
+    const QString mixed = pdfOf(QStringLiteral("mixed-edges"), document(true, {letter, a4, a4Across}));
+    QByteArray turnedContent = framed("500", "600", 2);
+    turnedContent.replace("setgray", "g").replace("rectfill", "re f");
+    const QString turned = writeFile(
+        QStringLiteral("turned-edges.pdf"),
+        pdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 500 600] /Rotate 90 /Contents 6 0 R >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 500 600] /Rotate 270 /Contents 6 0 R >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 500 600] /CropBox [50 50 450 550] /Contents 6 0 R >>",
+                      stream(turnedContent)}));
+    const QStringList onLetter{QStringLiteral("-sPAPERSIZE=letter")};
+    const QStringList onA4{QStringLiteral("-sPAPERSIZE=a4")};
+    const QStringList lpA4{QStringLiteral("-o"), QStringLiteral("media=A4")};
+    // Held against Ghostscript's drawing of the document itself.
+    const struct {
+        const char *what;
+        QString document;
+        int pages;
+        QStringList lpOptions;
+        QStringList gsOptions;
+    } asDrawn[] = {
+        {"Letter with comments", letterDsc, 3, {}, {}},
+        {"Letter without comments", letterBare, 2, {}, {}},
+        {"a page of no size of its own on Letter", unsized, 2, {}, onLetter},
+        {"a page of no size of its own on A4", unsized, 2, lpA4, onA4},
+        {"A4 with comments on A4", a4Dsc, 2, lpA4, {}},
+        {"fifty Letter pages", many, 50, {}, {}},
+        {"Letter named by its comments alone", letterNamed, 2, {}, onLetter},
+        {"A4 named by its comments alone, on A4", a4Named, 2, lpA4, onA4},
+        {"A4 named by its comments alone, on the queue's paper", a4Named, 2, {}, onA4},
+        {"landscape A4 named by its comments alone, on the queue's paper", acrossNamed, 2, {},
+         {QStringLiteral("-dDEVICEWIDTHPOINTS=842"), QStringLiteral("-dDEVICEHEIGHTPOINTS=595")}},
+    };
+    for (const auto &c : asDrawn)
+        ASSERT_NO_FATAL_FAILURE(expectStoredAsGhostscriptReadsIt(QLatin1String(c.what), c.document, false, c.pages,
+                                                                 c.lpOptions, c.gsOptions, c.document));
+    // Laid out anew by the filters: held against what they made of it, and
+    // as many pages as lp asked for.
+    const QString range = QStringLiteral("page-ranges=2-3");
+    const struct {
+        const char *what;
+        QString document;
+        int pages;
+        QStringList lpOptions;
+    } laidOut[] = {
+        {"A4 on Letter", a4Dsc, 2, {}},
+        {"landscape with comments", across, 2, {}},
+        {"landscape without comments", acrossBare, 1, {}},
+        {"mixed sizes", mixed, 3, {}},
+        {"turned and cropped PDF pages", turned, 3, {}},
+        {"pages 2 to 3", letterDsc, 2, {QStringLiteral("-o"), range}},
+        {"pages 2 to 3 of fifty", many, 2, {QStringLiteral("-o"), range}},
+        {"pages 2 to 3 of turned PDF pages", turned, 2, {QStringLiteral("-o"), range}},
+        {"lp -o landscape", letterDsc, 3, {QStringLiteral("-o"), QStringLiteral("landscape")}},
+        {"lp -o landscape of a PDF", mixed, 3, {QStringLiteral("-o"), QStringLiteral("landscape")}},
+        {"lp -o fit-to-page", mixed, 3, {QStringLiteral("-o"), QStringLiteral("fit-to-page")}},
+        {"lp -o fit-to-page of landscape", across, 2, {QStringLiteral("-o"), QStringLiteral("fit-to-page")}},
+        {"lp -o landscape of A4 named by its comments alone", a4Named, 2, {QStringLiteral("-o"), QStringLiteral("landscape")}},
+        {"lp -o fit-to-page of A4 named by its comments alone", a4Named, 2,
+         {QStringLiteral("-o"), QStringLiteral("fit-to-page")}},
+    };
+    for (const auto &c : laidOut)
+        ASSERT_NO_FATAL_FAILURE(
+            expectStoredAsGhostscriptReadsIt(QLatin1String(c.what), c.document, false, c.pages, c.lpOptions));
+}
