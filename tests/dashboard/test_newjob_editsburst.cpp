@@ -150,6 +150,7 @@ TEST(NewJobEditsBurstDrag, AJobComingInDuringADragWaitsForItAndTheDraggedJobIsFi
     ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(squareInFrame(next), next));
     QTest::qWait(3000); // the dialog would make way now
     const QString whileHeld = storedRows(name);
+    (void)job.d->screenshot(QStringLiteral("newjob-editsburst"), QStringLiteral("drag-held-as-next-came"));
     moveTo(b, c);
     QTest::qWait(300);
     const double shift = job.x() - x0;
@@ -168,6 +169,7 @@ TEST(NewJobEditsBurstDrag, AJobComingInDuringADragWaitsForItAndTheDraggedJobIsFi
     // moved none of its parts.
     NewJobDialog shownNext;
     ASSERT_NO_FATAL_FAILURE(shownNext.open());
+    (void)shownNext.d->screenshot(QStringLiteral("newjob-editsburst"), QStringLiteral("next-on-show"));
     const size_t before = machine.received().size();
     ASSERT_TRUE(shownNext.print && shownNext.print->isEnabled());
     shownNext.d->click(shownNext.print);
