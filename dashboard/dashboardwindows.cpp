@@ -452,8 +452,12 @@ void DashboardWindows::bringWindowToFront(QWindow *window)
     // is next shown, and that leaves the dashboard's native child windows
     // (the container of its QML scene) destroyed under it: an empty grey
     // window and X errors until a restart.
+    // A window already active (its scene has the focus) is not activated
+    // again: that would take the focus from the scene and, with it, the
+    // pointer from a drag the operator has under way in it.
     window->raise();
-    window->requestActivate();
+    if (!window->isActive())
+        window->requestActivate();
     // A message the operator has not answered yet stays above the window it
     // blocks (a click on the window would go nowhere).
     MessageDialog::raiseOpenMessages();

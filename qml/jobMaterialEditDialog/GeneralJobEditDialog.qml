@@ -7,6 +7,7 @@ import QmlEngraveTypes 1.0
 import QmlRotaryTypes 1.0
 import QmlPreviewTypes 1.0
 import JobEdit 1.0
+import GraphicsDisplay 1.0
 import QmlDialogTypes 1.0
 import QmlManualSteps 1.0
 import "qrc:/dialogcomponents"
@@ -196,6 +197,11 @@ DialogTemplate {
     property bool secondaryJustClosed: false
     onSecondaryOpenChanged: if (!secondaryOpen) { secondaryJustClosed = true; Qt.callLater(function() { secondaryJustClosed = false }) }
     readonly property var previewDisplay: previewLoader.item ? previewLoader.item.tab.jobDisplay : null
+    readonly property bool pointerAtWork: previewDisplay && previewDisplay.info
+                                          ? previewDisplay.info.interaction !== GraphicsDisplayInfo.INTERACTION_NONE
+                                          : false
+    // A job that came in while the pointer was at work makes way now.
+    onPointerAtWorkChanged: if (!pointerAtWork) Qt.callLater(root.checkJobQueue)
 
     signal updateUnits()
     signal clearSvg(int jobId)
@@ -1063,9 +1069,13 @@ DialogTemplate {
     // the one being printed until that print has ended.
     // Nor once the program's run has ended: the end keeps the job on show
     // among the new jobs.
+    // Nor while the operator's pointer is at work on the drawing (parts
+    // dragged, a handle pulled, a band drawn): the job would go from under
+    // the hand with the edit half made, and the rest of it would be lost.
+    // It makes way once the button is let go.
     function canMakeWay() {
         return saveEnable && !secondaryOpen && !docActions.questionOpen && !directPrintProcessing
-                && !(model && model.runEnded && model.runEnded())
+                && !pointerAtWork && !(model && model.runEnded && model.runEnded())
     }
     function checkJobQueue() {
         if (!allowRequest || !hasIncomingJob || !(svgDocLoaded || !allowPreview) || !hasLoadedValues

@@ -1030,6 +1030,17 @@ void GraphicsDisplay::mouseReleaseEvent(QMouseEvent *event)
         routeRelease(toView(event->localPos()), event->button(), event->modifiers(), event->globalPos()));
 }
 
+// The grab taken from the display with the button still down (another
+// window activated, the item hidden): the press ends where the pointer
+// last was, as a let-go there would, so that no interaction stays under way
+// without a pointer to end it.
+void GraphicsDisplay::mouseUngrabEvent()
+{
+    if (!info->pointer().pressed)
+        return;
+    routeRelease(info->pointer().currentView, Qt::NoButton, info->pointer().modifiers, QPoint());
+}
+
 void GraphicsDisplay::touchEvent(QTouchEvent *event)
 {
     QList<QPointF> points;
