@@ -22,7 +22,10 @@
 // the program that long after the click, whether the save, the print
 // request or neither got through ("saved" is reported as above, the program
 // not killed then); "printterm" clicks Quick Print and SIGTERMs the program
-// right after the click, which then ends as with "term". With TALVEX_SAVE_KILL_CHILD_LINKED=1 in its environment
+// right after the click, which then ends as with "term". "stay" clicks Save
+// and leaves the program to itself: it ends only as it ends by itself (its
+// link to the dashboard lost, say), reporting "saved" as the save reports
+// itself made and "ended" as with "term". With TALVEX_SAVE_KILL_CHILD_LINKED=1 in its environment
 // the program links to the dashboard of the folders it inherits, as the job
 // manager does, in place of a command server of its own, and
 // TALVEX_SAVE_KILL_CHILD_MACHINE=<id> chooses that machine before the job.
@@ -99,11 +102,12 @@ int main(int argc, char **argv)
     const bool printThenTerm = end == "printterm";
     const bool byTerm = end == "term" || printThenTerm;
     const bool byPrint = end.startsWith("print:") || printThenTerm;
+    const bool byItself = end == "stay";
     const long long killAfter = end.startsWith("kill:")    ? end.mid(5).toLongLong()
                                 : end.startsWith("print:") ? end.mid(6).toLongLong()
                                                            : -1;
-    if (!byRoom && !byTerm && killAfter < 0)
-        endWith(2, "the end is room, term, kill:<microseconds>, print:<microseconds> or printterm");
+    if (!byRoom && !byTerm && !byItself && killAfter < 0)
+        endWith(2, "the end is room, term, stay, kill:<microseconds>, print:<microseconds> or printterm");
     const bool linked = qgetenv("TALVEX_SAVE_KILL_CHILD_LINKED") == "1";
     // The job database is the road's; the program's sockets are its own, with
     // a dashboard command server of its own, so that the road's dashboard
@@ -207,11 +211,11 @@ int main(int argc, char **argv)
                                : d.areaButton(false, QStringLiteral("saveButton"));
     if (!model || !save || !QTest::qWaitFor([&] { return save->isEnabled(); }, 10000))
         endWith(3, "no Save");
-    QObject::connect(model, &QmlJobModel::signal_jobDataSavedToDatabase, [byTerm, byPrint] {
+    QObject::connect(model, &QmlJobModel::signal_jobDataSavedToDatabase, [byTerm, byPrint, byItself] {
         // Right after the save reported itself made.
         std::printf("saved\n");
         std::fflush(stdout);
-        if (!byTerm && !byPrint)
+        if (!byTerm && !byPrint && !byItself)
             ::raise(SIGKILL);
     });
     QObject::connect(model, &QmlJobModel::signal_jobDataSaveFailed, [] { endWith(5, "the save was refused"); });
@@ -246,9 +250,16 @@ int main(int argc, char **argv)
             std::this_thread::sleep_for(std::chrono::microseconds(killAfter));
             ::raise(SIGKILL);
         }).detach();
-    QTimer::singleShot(60000, &app, [] { endWith(6, "no answer to Save"); });
-    const int code = app.exec();
-    if (!byTerm)
+    if (!byItself)
+        QTimer::singleShot(60000, &app, [] { endWith(6, "no answer to Save"); });
+    else
+        QTimer::singleShot(120000, &app, [] { endWith(6, "the program did not end by itself"); });
+    // Left to itself, an end asked for while the click was handled (before
+    // the loop runs) is read here, as the program's main reads it.
+    int code = 0;
+    if (!byItself || !window->exitIsPending(&code))
+        code = app.exec();
+    if (!byTerm && !byItself)
         return 7;
     app.shutdown();
     JobManagerApplication::closeDatabases();
