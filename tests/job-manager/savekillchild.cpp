@@ -188,16 +188,37 @@ int main(int argc, char **argv)
         if (!QTest::qWaitFor([&] { return display->property("currentPage").toInt() == page; }, 5000))
             endWith(3, "the page is not shown");
     }
+    // Another program's window (the dashboard's new-job window, as jobs come
+    // in) may come in front and take the keyboard: the operator then goes
+    // back to the job manager's window and the drawing before the next key.
+    const auto backToTheDrawing = [&] {
+        if (!window->view()->isActive()) {
+            window->view()->requestActivate();
+            (void)QTest::qWaitForWindowActive(window->view(), 5000);
+        }
+        if (!display->hasActiveFocus())
+            display->forceActiveFocus();
+    };
     d.click(display);
     display->forceActiveFocus();
-    QTest::keyClick(window->view(), Qt::Key_A, Qt::ControlModifier);
-    if (!QTest::qWaitFor([&] { return info->property("hasSelectedItems").toBool(); }, 5000))
+    const auto selected = [&] { return info->property("hasSelectedItems").toBool(); };
+    for (int tries = 0; tries < 5 && !selected(); ++tries) {
+        backToTheDrawing();
+        QTest::keyClick(window->view(), Qt::Key_A, Qt::ControlModifier);
+        (void)QTest::qWaitFor(selected, 2000);
+    }
+    if (!selected())
         endWith(4, "Ctrl+A selected nothing");
     const QRectF before = info->property("selectionRectInInches").toRectF();
-    for (int i = 0; i < nudges; ++i)
-        QTest::keyClick(window->view(), Qt::Key_Right);
-    if (!QTest::qWaitFor([&] { return info->property("selectionRectInInches").toRectF().left() > before.left(); },
-                         5000))
+    const auto moved = [&] { return info->property("selectionRectInInches").toRectF().left() > before.left(); };
+    for (int tries = 0; tries < 5 && !moved(); ++tries) {
+        for (int i = 0; i < nudges; ++i) {
+            backToTheDrawing();
+            QTest::keyClick(window->view(), Qt::Key_Right);
+        }
+        (void)QTest::qWaitFor(moved, 2000);
+    }
+    if (!moved())
         endWith(4, "the arrow key did not move the drawing");
     QQuickItem *name = findItem(dialog, QStringLiteral("nameField"));
     if (!name)
