@@ -344,6 +344,7 @@ std::vector<SegmentIntersection> all_segment_intersections(const std::vector<Ind
     std::vector<Rect> rects;
     std::vector<std::uint32_t> pos;
     std::vector<offset::records::SegmentBox> present;
+    rects.reserve(entries.size()), pos.reserve(entries.size()), present.reserve(entries.size());
     for (std::uint32_t k = 0; k < entries.size(); ++k)
         if (entries[k].second) {
             rects.push_back(boxes[k].finite ? boxes[k].r : Rect{NAN, NAN, NAN, NAN});
@@ -508,6 +509,7 @@ std::vector<std::vector<SegmentRecord>> drop_empty_entries(std::vector<RecordRun
     out.reserve(runs.size());
     for (auto& run : runs) {
         std::vector<SegmentRecord> r;
+        r.reserve(static_cast<std::size_t>(std::count_if(run.begin(), run.end(), [](const RecordEntry& e) { return e.has_value(); })));
         for (auto& e : run)
             if (e) r.push_back(std::move(*e));
         out.push_back(std::move(r));
