@@ -424,15 +424,17 @@ Result<std::vector<SegmentRecord>> apply_joints(std::vector<SegmentRecord> recs,
         }
         return recs;
     }
-    std::vector<std::vector<Insert*>> before(n);
+    // The inserts run by falling index, those of one index together: read
+    // from the back they come by rising index, each index's in the order
+    // they are to stand.
     std::size_t added = 0;
-    for (Insert& ins : inserts)
-        if (!ins.records.empty()) before[ins.index].push_back(&ins), added += ins.records.size();
+    for (const Insert& ins : inserts) added += ins.records.size();
     std::vector<SegmentRecord> out;
     out.reserve(n + added);
+    std::size_t next = inserts.size();
     for (std::size_t i = 0; i < n; ++i) {
-        for (auto it = before[i].rbegin(); it != before[i].rend(); ++it)
-            for (SegmentRecord& r : (*it)->records) out.push_back(std::move(r));
+        for (; next > 0 && inserts[next - 1].index == i; --next)
+            for (SegmentRecord& r : inserts[next - 1].records) out.push_back(std::move(r));
         out.push_back(std::move(recs[i]));
     }
     return out;
