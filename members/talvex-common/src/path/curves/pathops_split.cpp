@@ -37,6 +37,9 @@ Result<std::vector<std::optional<T>>> split_run_impl(const std::optional<SplitRe
                                                      const std::optional<SplitRequest>& tail,
                                                      const std::vector<std::optional<T>>& list) {
     std::vector<std::optional<T>> out;
+    if (!whole || whole->first <= whole->second)
+        out.reserve(std::size_t(head.has_value()) + std::size_t(tail.has_value()) +
+                    (whole ? std::size_t(std::min<std::uint64_t>(whole->second - whole->first, list.size())) : 0));
     auto apply = [&](const SplitRequest& r) -> Status {
         auto piece = split_one(r, list);
         if (!piece) return piece.take_error();

@@ -381,6 +381,7 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
                                           const std::vector<SegmentRecord>& source, double tolerance,
                                           double distance) {
     std::vector<BezierPath> out;
+    out.reserve(pieces.size());
     const double limit = distance - std::max(tolerance, 0.001);
     std::vector<Rect> source_boxes;
     source_boxes.reserve(source.size());
