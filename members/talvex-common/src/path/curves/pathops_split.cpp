@@ -37,6 +37,9 @@ Result<std::vector<std::optional<T>>> split_run_impl(const std::optional<SplitRe
                                                      const std::optional<SplitRequest>& tail,
                                                      const std::vector<std::optional<T>>& list) {
     std::vector<std::optional<T>> out;
+    if (!whole || whole->first <= whole->second)
+        out.reserve(std::size_t(head.has_value()) + std::size_t(tail.has_value()) +
+                    (whole ? std::size_t(std::min<std::uint64_t>(whole->second - whole->first, list.size())) : 0));
     auto apply = [&](const SplitRequest& r) -> Status {
         auto piece = split_one(r, list);
         if (!piece) return piece.take_error();
@@ -344,6 +347,7 @@ std::vector<SegmentIntersection> all_segment_intersections(const std::vector<Ind
     std::vector<Rect> rects;
     std::vector<std::uint32_t> pos;
     std::vector<offset::records::SegmentBox> present;
+    rects.reserve(entries.size()), pos.reserve(entries.size()), present.reserve(entries.size());
     for (std::uint32_t k = 0; k < entries.size(); ++k)
         if (entries[k].second) {
             rects.push_back(boxes[k].finite ? boxes[k].r : Rect{NAN, NAN, NAN, NAN});
@@ -508,6 +512,7 @@ std::vector<std::vector<SegmentRecord>> drop_empty_entries(std::vector<RecordRun
     out.reserve(runs.size());
     for (auto& run : runs) {
         std::vector<SegmentRecord> r;
+        r.reserve(static_cast<std::size_t>(std::count_if(run.begin(), run.end(), [](const RecordEntry& e) { return e.has_value(); })));
         for (auto& e : run)
             if (e) r.push_back(std::move(*e));
         out.push_back(std::move(r));

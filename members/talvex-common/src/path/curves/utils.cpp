@@ -15,12 +15,14 @@ void grow(Rect& r, Point q) {
 bool differs(Point a, Point b) { return !(a.x == b.x) || !(a.y == b.y); }
 }  // namespace
 
-Rect bounding_box(const BezierPath& p) {
+Rect bounding_box(const BezierPath& p) { return bounding_box(p, utils::segment_sequence(p)); }
+
+Rect bounding_box(const BezierPath& p, const std::vector<Segment>& sequence) {
     const double n = std::numeric_limits<double>::quiet_NaN();
     Rect r{n, n, n, n};
     for (const PathElement& e : p)
         if (auto q = e.end()) grow(r, *q);
-    for (const Segment& s : utils::segment_sequence(p)) {
+    for (const Segment& s : sequence) {
         Rect b = s.bounds();
         grow(r, {b.x0, b.y0});
         grow(r, {b.x1, b.y1});
@@ -54,6 +56,8 @@ std::optional<Segment> segment_at(const BezierPath& p, std::size_t i) {
 std::vector<Segment> segment_sequence(const BezierPath& p) {
     std::vector<Segment> out;
     if (p.empty() || p[0].kind == PathElement::Close) return out;
+    // At most one segment an element: one allocation for the whole list.
+    out.reserve(p.size());
     Point cur = *p[0].end(), start = cur;
     for (const PathElement& e : p) {
         switch (e.kind) {

@@ -18,6 +18,8 @@ namespace path {
 
 // Box of the whole path (NaN box for a path without points).
 Rect bounding_box(const BezierPath& p);
+// The same, with the path's segment_sequence already at hand.
+Rect bounding_box(const BezierPath& p, const std::vector<Segment>& sequence);
 
 namespace utils {
 

@@ -185,12 +185,19 @@ std::vector<Segment> arc_segments(Point centre, double radius, double start_angl
     return out;
 }
 
+namespace {
+// The offset of a line (none where it has no length), added to `out`.
+void offset_line(const Segment& s, double distance, std::vector<Segment>& out) {
+    Point n = perp(s.p[1] - s.p[0]) * (1.0 / length(s.p[1] - s.p[0]));
+    if (has_nan(n)) return;
+    out.push_back(Segment::line(s.p[0] + n * distance, s.p[1] + n * distance));
+}
+}  // namespace
+
 std::vector<Segment> offset_segment(const Segment& s, double distance, double tolerance) {
     std::vector<Segment> out;
     if (s.kind == Segment::Line) {
-        Point n = perp(s.p[1] - s.p[0]) * (1.0 / length(s.p[1] - s.p[0]));
-        if (has_nan(n)) return out;
-        out.push_back(Segment::line(s.p[0] + n * distance, s.p[1] + n * distance));
+        offset_line(s, distance, out);
         return out;
     }
     Segment c = s;
@@ -226,15 +233,16 @@ std::optional<Point> segment_end_direction(const Segment& s, bool at_start, doub
     return std::nullopt;
 }
 
-Result<std::vector<OffsetAction>> joint_actions(std::uint64_t ia, const SegmentRecord& A, std::uint64_t ib,
-                                                const SegmentRecord& B, LineJoin line_join, double distance,
-                                                double tolerance) {
+Status joint_actions(std::uint64_t ia, const SegmentRecord& A, std::uint64_t ib, const SegmentRecord& B,
+                     LineJoin line_join, double distance, double tolerance, std::vector<OffsetAction>& out) {
     // Neighbours cut from one source segment that go on steadily meet only
     // at their joint: nothing to cut or join there.
-    if (records::steady_neighbours(A, B, tolerance)) return std::vector<OffsetAction>{Insert{ib, {}}};
+    if (records::steady_neighbours(A, B, tolerance)) {
+        out.push_back(Insert{ib, {}});
+        return ok_status();
+    }
     auto ints = records::intersect_records(A, ia, B, ib, tolerance, 0, false);
     if (!ints) return ints.take_error();
-    std::vector<OffsetAction> out;
     if (!ints->empty()) {
         std::vector<SegmentIntersection> by_a = *ints, by_b = *ints;
         subpath_stitch::order_by_first(by_a);
@@ -259,12 +267,12 @@ Result<std::vector<OffsetAction>> joint_actions(std::uint64_t ia, const SegmentR
         auto [ta, tb] = refine_crossing(A.segment, la.first.t, B.segment, fb.second.t, tolerance);
         out.push_back(Trim{ia, 0, ta});
         out.push_back(Trim{ib, tb, 1});
-        return out;
+        return ok_status();
     }
     Point o = A.end(), t = B.start();
     if (tolerance > length(t - o)) {
         out.push_back(Insert{ib, {}});
-        return out;
+        return ok_status();
     }
     // Where a corner turns away from the offset side by a hair, the two
     // offsets run along each other for a stretch longer than the tolerance:
@@ -277,12 +285,12 @@ Result<std::vector<OffsetAction>> joint_actions(std::uint64_t ia, const SegmentR
     for (const SegmentIntersection& x : *touching)
         if (!(x.second.t > 0) && x.first.t > 0) {
             out.push_back(Trim{ia, 0, x.first.t});
-            return out;
+            return ok_status();
         }
     for (const SegmentIntersection& x : *touching)
         if (!(x.first.t < 1) && x.second.t < 1) {
             out.push_back(Trim{ib, x.second.t, 1});
-            return out;
+            return ok_status();
         }
     auto ga = segment_end_direction(A.segment, false, tolerance);
     auto gb = segment_end_direction(B.segment, true, tolerance);
@@ -357,7 +365,7 @@ Result<std::vector<OffsetAction>> joint_actions(std::uint64_t ia, const SegmentR
         }
     }
     out.push_back(Insert{ib, join_records(segs, U)});
-    return out;
+    return ok_status();
 }
 
 Result<bool> subpath_is_closed(const std::vector<SegmentRecord>& records, double tolerance) {
@@ -375,21 +383,23 @@ Result<std::vector<SegmentRecord>> apply_joints(std::vector<SegmentRecord> recs,
                                                 double distance, double tolerance) {
     const std::size_t n = recs.size();
     if (closed && n == 0) return fail("No offset path was created.");
+    // The closing joint is measured first (its failure is the one reported)
+    // and its actions go last.
     std::vector<OffsetAction> closing;
     if (closed) {
-        auto r = joint_actions(n - 1, recs[n - 1], 0, recs[0], line_join, distance, tolerance);
+        auto r = joint_actions(n - 1, recs[n - 1], 0, recs[0], line_join, distance, tolerance, closing);
         if (!r) return r.take_error();
-        closing = std::move(*r);
     }
     std::vector<OffsetAction> actions;
+    actions.reserve(2 * n);
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        auto r = joint_actions(i, recs[i], i + 1, recs[i + 1], line_join, distance, tolerance);
+        auto r = joint_actions(i, recs[i], i + 1, recs[i + 1], line_join, distance, tolerance, actions);
         if (!r) return r.take_error();
-        for (auto& a : *r) actions.push_back(std::move(a));
     }
     for (auto& a : closing) actions.push_back(std::move(a));
     std::vector<std::pair<double, double>> ranges(n, {0.0, 1.0});
     std::vector<Insert> inserts;
+    inserts.reserve(actions.size());
     for (auto& a : actions) {
         if (auto* tr = std::get_if<Trim>(&a)) {
             if (tr->index >= n) return fail("Unable to trim segment in path offset.");
@@ -414,15 +424,17 @@ Result<std::vector<SegmentRecord>> apply_joints(std::vector<SegmentRecord> recs,
         }
         return recs;
     }
-    std::vector<std::vector<Insert*>> before(n);
+    // The inserts run by falling index, those of one index together: read
+    // from the back they come by rising index, each index's in the order
+    // they are to stand.
     std::size_t added = 0;
-    for (Insert& ins : inserts)
-        if (!ins.records.empty()) before[ins.index].push_back(&ins), added += ins.records.size();
+    for (const Insert& ins : inserts) added += ins.records.size();
     std::vector<SegmentRecord> out;
     out.reserve(n + added);
+    std::size_t next = inserts.size();
     for (std::size_t i = 0; i < n; ++i) {
-        for (auto it = before[i].rbegin(); it != before[i].rend(); ++it)
-            for (SegmentRecord& r : (*it)->records) out.push_back(std::move(r));
+        for (; next > 0 && inserts[next - 1].index == i; --next)
+            for (SegmentRecord& r : inserts[next - 1].records) out.push_back(std::move(r));
         out.push_back(std::move(recs[i]));
     }
     return out;
@@ -431,6 +443,7 @@ Result<std::vector<SegmentRecord>> apply_joints(std::vector<SegmentRecord> recs,
 Result<std::pair<std::vector<SegmentRecord>, std::vector<SegmentRecord>>> offset_subpath_records_both(
     const std::vector<SegmentRecord>& records, LineJoin line_join, double distance, double tolerance) {
     std::vector<SegmentRecord> raw[2];
+    raw[0].reserve(records.size()), raw[1].reserve(records.size());
     std::vector<Segment> pieces[2];
     const double d[2] = {distance, -distance};
     for (const SegmentRecord& r : records) {
@@ -438,7 +451,7 @@ Result<std::pair<std::vector<SegmentRecord>, std::vector<SegmentRecord>>> offset
         const Segment& s = r.segment;
         pieces[0].clear(), pieces[1].clear();
         if (s.kind == Segment::Line) {
-            for (int side = 0; side < 2; ++side) pieces[side] = offset_segment(s, d[side], tolerance);
+            for (int side = 0; side < 2; ++side) offset_line(s, d[side], pieces[side]);
         } else {
             Segment c = s;
             if (s.kind == Segment::Quad)
@@ -477,6 +490,9 @@ double path_tolerance(const BezierPath& p) { return relative_tolerance(bounding_
 
 BezierPath merge_offset_paths(const std::vector<BezierPath>& paths, double tolerance) {
     BezierPath all;
+    std::size_t total = 0;
+    for (const BezierPath& p : paths) total += p.size();
+    all.reserve(total);
     for (const BezierPath& p : paths) all.insert(all.end(), p.begin(), p.end());
     return utils::thin_commands(utils::to_segments(all), tolerance);
 }

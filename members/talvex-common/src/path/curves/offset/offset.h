@@ -27,9 +27,10 @@ struct Insert {
 };
 using OffsetAction = std::variant<Trim, Insert>;
 
-Result<std::vector<OffsetAction>> joint_actions(std::uint64_t index_a, const SegmentRecord& a, std::uint64_t index_b,
-                                                const SegmentRecord& b, LineJoin line_join, double distance,
-                                                double tolerance);
+// The actions of the joint of a and b, added to `out` (a list kept for all
+// joints of a contour, so that a joint adds no list of its own).
+Status joint_actions(std::uint64_t index_a, const SegmentRecord& a, std::uint64_t index_b, const SegmentRecord& b,
+                     LineJoin line_join, double distance, double tolerance, std::vector<OffsetAction>& out);
 std::optional<Point> segment_end_direction(const Segment& s, bool at_start, double tolerance);
 // Cubic approximation of a circular arc, within the tolerance.
 std::vector<Segment> arc_segments(Point centre, double radius, double start_angle, double sweep, double tolerance);

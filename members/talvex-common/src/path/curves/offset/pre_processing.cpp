@@ -264,6 +264,9 @@ bool no_cut(const std::vector<Segment>& seq, double tolerance, bool closed_outli
 BezierPath join_pieces(const std::vector<BezierPath>& pieces, double tolerance, bool closed_outline,
                        double distance) {
     BezierPath all;
+    std::size_t total = 0;
+    for (const BezierPath& p : pieces) total += p.size();
+    all.reserve(total);
     for (const BezierPath& p : pieces) all.insert(all.end(), p.begin(), p.end());
     const BezierPath segments = utils::to_segments(all);
     BezierPath joined;
@@ -305,7 +308,7 @@ BezierPath join_pieces(const std::vector<BezierPath>& pieces, double tolerance, 
     BezierPath out;
     for (std::size_t k = 0; k < subs.size(); ++k) {
         const BezierPath& sub = subs[k];
-        const Rect box = bounding_box(sub);
+        const Rect box = bounding_box(sub, seqs[k]);
         if (!(box.x1 - box.x0 > tolerance) && !(box.y1 - box.y0 > tolerance)) continue;
         if (no_cut(seqs[k], tolerance, closed_outline) || isolated_sliver(k)) continue;
         out.insert(out.end(), sub.begin(), sub.end());
@@ -378,6 +381,7 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
                                           const std::vector<SegmentRecord>& source, double tolerance,
                                           double distance) {
     std::vector<BezierPath> out;
+    out.reserve(pieces.size());
     const double limit = distance - std::max(tolerance, 0.001);
     std::vector<Rect> source_boxes;
     source_boxes.reserve(source.size());
