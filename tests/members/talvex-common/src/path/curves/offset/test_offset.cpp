@@ -59,16 +59,29 @@ TEST(SegmentRecords, PathsDistancesAndReversal) {
     EXPECT_EQ(rev[1].sources, std::vector<std::uint64_t>{7});
 }
 
+namespace {
+// The actions of one joint on their own (the offset adds each joint's actions
+// to one list per contour).
+Result<std::vector<offset::OffsetAction>> actions_of_joint(std::uint64_t index_a, const SegmentRecord& a,
+                                                           std::uint64_t index_b, const SegmentRecord& b,
+                                                           LineJoin line_join, double distance, double tolerance) {
+    std::vector<offset::OffsetAction> out;
+    auto status = offset::joint_actions(index_a, a, index_b, b, line_join, distance, tolerance, out);
+    if (!status.ok()) return status.take_error();
+    return out;
+}
+}  // namespace
+
 TEST(OffsetJoints, TrimsAndJoins) {
     // Inner corner: the pieces cross and are trimmed.
     SegmentRecord a = SegmentRecord::offset(Segment::line({0, 1}, {11, 1}), 0);
     SegmentRecord b = SegmentRecord::offset(Segment::line({9, -1}, {9, 10}), 1);
-    auto tr = offset::joint_actions(0, a, 1, b, LineJoin::miter, 1, 1e-3);
+    auto tr = actions_of_joint(0, a, 1, b, LineJoin::miter, 1, 1e-3);
     ASSERT_TRUE(tr.ok()) << tr.error();
     ASSERT_EQ(tr->size(), 2u);
     EXPECT_TRUE(std::holds_alternative<offset::Trim>((*tr)[0]));
     // Ends meeting within the tolerance: nothing to do.
-    auto meet = offset::joint_actions(0, SegmentRecord::offset(Segment::line({0, 0}, {1, 0}), 0), 1,
+    auto meet = actions_of_joint(0, SegmentRecord::offset(Segment::line({0, 0}, {1, 0}), 0), 1,
                                       SegmentRecord::offset(Segment::line({1.0001, 0}, {1.0001, 1}), 1), LineJoin::round,
                                       1, 1e-3);
     ASSERT_TRUE(meet.ok());
@@ -77,23 +90,23 @@ TEST(OffsetJoints, TrimsAndJoins) {
     // Right-angle outer corner of a unit offset around vertex (10, 0).
     SegmentRecord o1 = SegmentRecord::offset(Segment::line({0, -1}, {10, -1}), 0);
     SegmentRecord o2 = SegmentRecord::offset(Segment::line({11, 0}, {11, 10}), 1);
-    auto miter = offset::joint_actions(0, o1, 1, o2, LineJoin::miter, -1, 1e-3);
+    auto miter = actions_of_joint(0, o1, 1, o2, LineJoin::miter, -1, 1e-3);
     ASSERT_TRUE(miter.ok());
     auto& mi = std::get<offset::Insert>((*miter)[0]).records;
     ASSERT_EQ(mi.size(), 2u);
     EXPECT_EQ(mi[0].end(), (Point{11, -1}));
     EXPECT_EQ(mi[0].kind, SegmentRecord::Join);
     EXPECT_EQ(mi[0].sources, (std::vector<std::uint64_t>{0, 1}));
-    auto bevel = offset::joint_actions(0, o1, 1, o2, LineJoin::bevel, -1, 1e-3);
+    auto bevel = actions_of_joint(0, o1, 1, o2, LineJoin::bevel, -1, 1e-3);
     auto& be = std::get<offset::Insert>((*bevel)[0]).records;
     ASSERT_EQ(be.size(), 3u);
     Point mid = (be[1].start() + be[1].end()) * 0.5;
     EXPECT_NEAR(length(mid - Point{10, 0}), 1, 1e-12);
-    auto round = offset::joint_actions(0, o1, 1, o2, LineJoin::round, -1, 1e-3);
+    auto round = actions_of_joint(0, o1, 1, o2, LineJoin::round, -1, 1e-3);
     for (const auto& r : std::get<offset::Insert>((*round)[0]).records)
         for (double t = 0; t <= 1; t += 0.1) EXPECT_NEAR(length(r.segment.point_at(t) - Point{10, 0}), 1, 1e-3);
     // Parallel pieces with a gap: one line whatever the join.
-    auto par = offset::joint_actions(0, SegmentRecord::offset(Segment::line({0, 0}, {1, 0}), 0), 1,
+    auto par = actions_of_joint(0, SegmentRecord::offset(Segment::line({0, 0}, {1, 0}), 0), 1,
                                      SegmentRecord::offset(Segment::line({2, 0}, {3, 0}), 1), LineJoin::round, 1, 1e-3);
     EXPECT_EQ(std::get<offset::Insert>((*par)[0]).records.size(), 1u);
 }
