@@ -220,7 +220,7 @@ int photosIn(const QByteArray &drawing)
 } // namespace
 
 // Four senders print at once with lp and lpr, as shops do: a photo of 30 MB
-// beside one-line pages, copies asked of lpr and of lp, titles of 300
+// (from a file, and from lpr's input) beside one-line pages, copies asked of lpr and of lp, titles of 300
 // letters outside ASCII, quotes and none, PDF and PostScript through the
 // queue's filters and raw, and one document sent twice at the same moment
 // by two senders. Each job is completed in CUPS and stored once under the
@@ -258,6 +258,7 @@ TEST_F(CupsOdd, JobsOfLpAndLprSendersAtOnceAreEachStoredOnceUnderTheirCupsNames)
         {"lpr -P %q -T %t %f", QStringLiteral("lpr ") + longTitle, pdf, {5, 6}, 3},
         {"lp -d %q -n 3 -t %t %f", QStringLiteral("lp ") + longTitle, pdf, {5, 5, 5, 6, 6, 6}, 0},
         {"lp -d %q -t %t %f", QString(), one, {1}, 1},
+        {"lpr -P %q < %f", QStringLiteral("(stdin)"), photo, {2}, 1}, // CUPS names it
         {"lp -d %q -o raw -n 2 -t %t %f", QStringLiteral("\"Quoted\" 'raw' (paren) back\\slash"), one, {1, 1}, 0},
     };
     const auto quoted = [](QString text) {
@@ -341,6 +342,7 @@ TEST_F(CupsOdd, JobsOfLpAndLprSendersAtOnceAreEachStoredOnceUnderTheirCupsNames)
                   << ::testing::PrintToString(linesPerPage(s.drawing)) << std::endl;
     // The photos whole in their drawings, once for each copy.
     for (const auto &[photoName, copies] : {std::pair<QByteArray, int>{"Photo beside small pages", 1},
+                                            std::pair<QByteArray, int>{"(stdin)", 1},
                                             std::pair<QByteArray, int>{"Photo PDF, three copies", 3}}) {
         SCOPED_TRACE(photoName.toStdString());
         const auto photoStored = std::find_if(stored.cbegin(), stored.cend(),
@@ -362,9 +364,12 @@ TEST_F(CupsOdd, AJobHeldInCupsWhileItIsSentOrConvertedAndReleasedIsStoredOnceWho
     const struct {
         const char *name;
         const char *moment; // what the backend tells CUPS then
+        bool killed;        // the dashboard killed outright while the job is held, and started again
     } rows[] = {
-        {"held while it is sent", "Sending the job to the Talvex dashboard"},
-        {"held while it is converted", "took the job; it converts it"},
+        {"held while it is sent", "Sending the job to the Talvex dashboard", false},
+        {"held while it is converted", "took the job; it converts it", false},
+        {"held while it is sent, the dashboard killed", "Sending the job to the Talvex dashboard", true},
+        {"held while it is converted, the dashboard killed", "took the job; it converts it", true},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -381,7 +386,13 @@ TEST_F(CupsOdd, AJobHeldInCupsWhileItIsSentOrConvertedAndReleasedIsStoredOnceWho
                          .isNull())
             << cupsd.error().toStdString();
         ASSERT_EVENTUALLY(jobState(job) == IPP_JSTATE_HELD, 30000) << jobLogText(job).toStdString();
-        ::kill(pid_t(pid()), SIGCONT);
+        if (row.killed) {
+            dashboard.kill();
+            ASSERT_TRUE(dashboard.waitForFinished(30000));
+            ASSERT_NO_FATAL_FAILURE(startDashboard());
+        } else {
+            ::kill(pid_t(pid()), SIGCONT);
+        }
         // The delivery that was stopped ends before the job goes on.
         ASSERT_EVENTUALLY(jobState(after) == IPP_JSTATE_COMPLETED, 180000) << jobLogText(after).toStdString();
         ASSERT_FALSE(cupsd.run(QStringLiteral("lp"), {QStringLiteral("-i"), QString::number(job), QStringLiteral("-H"),
@@ -407,3 +418,4 @@ TEST_F(CupsOdd, AJobHeldInCupsWhileItIsSentOrConvertedAndReleasedIsStoredOnceWho
         }
     }
 }
+
