@@ -13,6 +13,7 @@ pkg_check_modules(THRIFT REQUIRED IMPORTED_TARGET GLOBAL thrift)
 pkg_check_modules(HIDAPI REQUIRED IMPORTED_TARGET GLOBAL hidapi-hidraw)
 pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET GLOBAL libudev)
 pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET GLOBAL polyclipping)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET GLOBAL xcb)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET GLOBAL libzip)
 find_program(THRIFT_COMPILER thrift REQUIRED)
 

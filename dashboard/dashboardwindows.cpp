@@ -15,6 +15,7 @@
 #include "common/vision/vision-system/visionsystemqml.h"
 #include "common/vision/vision-system/visiontargetqml.h"
 #include "common/zglobal.h"
+#include "dashboard/keysheldback.h"
 #include "dashboard/mainwindowdashboard.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
@@ -125,6 +126,7 @@ void DashboardWindows::setupQML(bool advancedMode)
     QCoreApplication::setAttribute(Qt::AA_NativeWindows);
 
     m_mainWindow = std::make_unique<MainWindowDashboard>(m_engine.get(), m_listModelPool);
+    m_keysHeldBack = std::make_unique<KeysHeldBack>(m_mainWindow.get(), m_mainWindow->view());
     m_mainWindow->show();
     hideWindow();
 
@@ -154,7 +156,8 @@ void DashboardWindows::setupQML(bool advancedMode)
         connect(root, SIGNAL(processEvents()), this, SIGNAL(requestProcessEvents()));
         connect(root, SIGNAL(requestUpdateJob()), this, SIGNAL(requestUpdateJob()));
         connect(root, SIGNAL(hideWindow()), this, SLOT(hide()));
-        connect(root, SIGNAL(showWindow()), this, SLOT(showNormal()));
+        // The scene shows the window for a job that is coming in or waiting.
+        connect(root, SIGNAL(showWindow()), this, SLOT(showWindowForJob()));
         connect(root, SIGNAL(showPrintQueue()), this, SLOT(showPrintQueueWindow()));
         connect(root, SIGNAL(showProgramSettings()), this, SLOT(showProgramSettingsWindow()));
         connect(root, SIGNAL(showJobManager()), this, SIGNAL(requestOpenJobManager()));
@@ -379,6 +382,13 @@ void DashboardWindows::showWindow()
     offerInTray(true);
 }
 
+void DashboardWindows::showWindowForJob()
+{
+    if (m_mainWindow && m_keysHeldBack && !(m_mainWindow->isVisible() && m_mainWindow->isActiveWindow()))
+        m_keysHeldBack->holdIfKeyboardElsewhere();
+    showWindow();
+}
+
 void DashboardWindows::hideWindow()
 {
     QWindow *window = getQmlWindow(false);
@@ -387,6 +397,8 @@ void DashboardWindows::hideWindow()
         return;
     }
     m_mainWindow->hide();
+    if (m_keysHeldBack)
+        m_keysHeldBack->release();
     offerInTray(false);
     if (auto *app = qobject_cast<QTalvexApplication *>(QCoreApplication::instance()))
         app->mainWindowDeactivated();
@@ -524,6 +536,7 @@ void DashboardWindows::deconstruct()
     m_printQueueComponent = nullptr;
     delete m_programSettingsComponent;
     m_programSettingsComponent = nullptr;
+    m_keysHeldBack.reset();
     m_mainWindow.reset();
     m_trayIcon.reset();
     m_trayMenu.reset();

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class KeysHeldBack;
 class MainWindowDashboard;
 class QAction;
 class QMenu;
@@ -91,6 +92,9 @@ public slots:
     void showNormal();
     void hide();
     void showWindow();
+    // The window shown because a job came in: it comes forward by itself,
+    // and keys meant for another program wait until the operator goes to it.
+    void showWindowForJob();
     void hideWindow();
     void showPrintQueueWindow();
     void hidePrintQueueWindow();
@@ -129,6 +133,7 @@ private:
     std::shared_ptr<QmlTranslator> m_translator;
     std::shared_ptr<QThreadPool> m_listModelPool;
     std::unique_ptr<MainWindowDashboard> m_mainWindow;
+    std::unique_ptr<KeysHeldBack> m_keysHeldBack;
     QQmlComponent *m_printQueueComponent = nullptr;
     QObject *m_printQueueObject = nullptr;
     QQmlComponent *m_programSettingsComponent = nullptr;

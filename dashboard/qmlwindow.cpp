@@ -1682,8 +1682,8 @@ void QmlWindowApplication::updateNewJobItemAndWindow(bool doShowWindow)
     if (m_incomingJobModel->count() > 0) {
         m_incomingJobModel->setCurrentIndex(0, true, false);
         emit signal_openJobInfoDialog();
-        if (doShowWindow)
-            showWindow();
+        if (doShowWindow && m_windows)
+            m_windows->showWindowForJob();
     } else {
         emit signal_noNewJobs();
         emit signal_clearSvg(-1);

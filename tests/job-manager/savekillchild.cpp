@@ -52,6 +52,7 @@
 #include "job-manager/startupregistrations.h"
 
 #include "tests/support/dialogframedriver.h"
+#include "tests/support/keysinwindow.h"
 #include "tests/support/listedjob.h"
 
 #include <QDir>
@@ -192,10 +193,7 @@ int main(int argc, char **argv)
     // in) may come in front and take the keyboard: the operator then goes
     // back to the job manager's window and the drawing before the next key.
     const auto backToTheDrawing = [&] {
-        if (!window->view()->isActive()) {
-            window->view()->requestActivate();
-            (void)QTest::qWaitForWindowActive(window->view(), 5000);
-        }
+        KeysInWindow::backTo(window->view());
         if (!display->hasActiveFocus())
             display->forceActiveFocus();
     };

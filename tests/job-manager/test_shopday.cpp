@@ -26,6 +26,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
 #include "tests/support/shopmachine.h"
+#include "tests/support/keysinwindow.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -316,11 +317,11 @@ TEST_P(ShopDay, EverythingAtOnceIsStoredOrPrintedOnceOrTold)
             QObject *info = display->property("info").value<QObject *>();
             ASSERT_TRUE(info);
             display->forceActiveFocus();
-            QTest::keyClick(window().view(), Qt::Key_A, Qt::ControlModifier);
+            KeysInWindow::keyClick(window().view(), Qt::Key_A, Qt::ControlModifier);
             ASSERT_EVENTUALLY(info->property("hasSelectedItems").toBool(), 5000) << name.toStdString();
             const QRectF before = info->property("selectionRectInInches").toRectF();
             for (int k = 0; k < 12; ++k)
-                QTest::keyClick(window().view(), Qt::Key_Right);
+                KeysInWindow::keyClick(window().view(), Qt::Key_Right);
             ASSERT_EVENTUALLY(info->property("selectionRectInInches").toRectF().left() > before.left() + 0.02, 5000)
                 << name.toStdString() << ": the arrow keys moved nothing";
             movedBy[name] = info->property("selectionRectInInches").toRectF().left() - before.left();

@@ -34,6 +34,7 @@
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/keysinwindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -405,11 +406,11 @@ TEST(DbConcurrentRoad, WritesOfBothProgramsBesideAHeldLockAreStoredOrTold)
         ASSERT_TRUE(rename) << "the folder column offers no rename";
         op.d.click(rename);
         ASSERT_TRUE(clickedIntoFocus(op, [&] { return shownBelow(root, QStringLiteral("folderNameInput")); }));
-        QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(op.window->view(), Qt::Key_Backspace);
+        KeysInWindow::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+        KeysInWindow::keyClick(op.window->view(), Qt::Key_Backspace);
         const QString renamed = QStringLiteral("Concurrent Done");
         for (const QChar c : renamed)
-            QTest::sendKeyEvent(QTest::Click, op.window->view(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+            KeysInWindow::sendKeyEvent(QTest::Click, op.window->view(), Qt::Key_unknown, QString(c), Qt::NoModifier);
         const auto storedName = [&] {
             return sql(QStringLiteral("SELECT Name FROM JobFolders WHERE ID = %1").arg(shelf.folder));
         };
@@ -417,7 +418,7 @@ TEST(DbConcurrentRoad, WritesOfBothProgramsBesideAHeldLockAreStoredOrTold)
         ASSERT_TRUE(holder.waitForHold());
         QElapsedTimer took;
         took.start();
-        QTest::keyClick(op.window->view(), Qt::Key_Return);
+        KeysInWindow::keyClick(op.window->view(), Qt::Key_Return);
         ASSERT_EVENTUALLY(storedName() == renamed || toldIn(log) > told, kSettledMs) << "the rename never settled";
         longest = std::max(longest, took.elapsed());
         outcomes << QStringLiteral("folder rename: %1 after %2 ms")

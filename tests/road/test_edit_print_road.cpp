@@ -36,6 +36,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/tablerows.h"
+#include "tests/support/keysinwindow.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -230,10 +231,10 @@ QQuickItem *textInputIn(QQuickItem *row)
     op.d.click(RoadShared::standingStill(input));
     if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
         return ::testing::AssertionFailure() << "takes no focus";
-    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+    KeysInWindow::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : text)
-        QTest::keyClick(op.window->view(), c.toLatin1());
-    QTest::keyClick(op.window->view(), Qt::Key_Tab);
+        KeysInWindow::keyClick(op.window->view(), c.toLatin1());
+    KeysInWindow::keyClick(op.window->view(), Qt::Key_Tab);
     return ::testing::AssertionSuccess();
 }
 
@@ -747,9 +748,9 @@ namespace {
     op.d.click(RoadShared::standingStill(input));
     if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
         return ::testing::AssertionFailure() << "the name takes no focus";
-    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+    KeysInWindow::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : name)
-        QTest::keyClick(op.window->view(), c.toLatin1());
+        KeysInWindow::keyClick(op.window->view(), c.toLatin1());
     if (!QTest::qWaitFor([&] { return input->property("text").toString() == name; }, 5000))
         return ::testing::AssertionFailure() << "the name shows \"" << input->property("text").toString().toStdString() << "\"";
     return ::testing::AssertionSuccess();
@@ -1690,9 +1691,9 @@ void expectPrintedMoved(JobManagerOperator &op, const OpenedEditor &editor, cons
     if (byKeys) {
         // Ctrl held down, P typed, Ctrl let go, as on a keyboard.
         editor.display->forceActiveFocus();
-        QTest::keyPress(op.window->view(), Qt::Key_Control, Qt::ControlModifier);
-        QTest::keyClick(op.window->view(), Qt::Key_P, Qt::ControlModifier);
-        QTest::keyRelease(op.window->view(), Qt::Key_Control, Qt::NoModifier);
+        KeysInWindow::keyPress(op.window->view(), Qt::Key_Control, Qt::ControlModifier);
+        KeysInWindow::keyClick(op.window->view(), Qt::Key_P, Qt::ControlModifier);
+        KeysInWindow::keyRelease(op.window->view(), Qt::Key_Control, Qt::NoModifier);
     } else {
         ASSERT_TRUE(clickQuickPrint(op, editor));
     }
@@ -2735,7 +2736,7 @@ TEST(EditPrintRoad, AnEditKeptWithSaveAsIsTheCopysAndNotTheOriginals)
     ASSERT_TRUE(notes);
     op.d.click(notes);
     for (const QChar c : note)
-        QTest::keyClick(op.window->view(), c.toLatin1());
+        KeysInWindow::keyClick(op.window->view(), c.toLatin1());
     ASSERT_EVENTUALLY(notes->property("editableText").toString() == note, 5000)
         << "the notes show \"" << notes->property("editableText").toString().toStdString() << "\"";
     QQuickItem *saveAs = op.d.areaButton(false, QStringLiteral("saveAsButton"));
@@ -2837,6 +2838,7 @@ namespace {
 // would come back meanwhile).
 void typeAtOnce(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
+    KeysInWindow::backTo(window);
     const char ascii = QTest::keyToAscii(key);
     const QString text = ascii ? QString(QChar::fromLatin1(ascii)) : QString();
     const bool control = modifiers & Qt::ControlModifier;
@@ -3386,10 +3388,10 @@ TEST(EditPrintRoad, ADrawingDraggedAfterTheViewWasPannedAndZoomedIsPrintedWhereI
     ASSERT_EVENTUALLY(visible().width() < panned.width() * 0.8, 5000) << "the wheel did not zoom in";
     const QRectF zoomed = visible();
     editor.display->forceActiveFocus();
-    QTest::keyPress(view, Qt::Key_Space);
+    KeysInWindow::keyPress(view, Qt::Key_Space);
     const QPoint middle = windowPointOf(editor, zoomed.center()).toPoint();
     dragOnView(middle, middle - windowPointOf(editor, QPointF(1.75, 1.75)).toPoint());
-    QTest::keyRelease(view, Qt::Key_Space);
+    KeysInWindow::keyRelease(view, Qt::Key_Space);
     ASSERT_EVENTUALLY(visible() != zoomed, 5000) << "Space and a drag did not pan";
     EXPECT_FALSE(editor.info->property("hasSelectedItems").toBool()) << "a drag with Space held selected";
     op.shot(QStringLiteral("panned-and-zoomed"));
@@ -3516,16 +3518,16 @@ TEST(EditPrintRoad, APositionTypedAndLeftWithoutEnterIsInTheSaveOrPrintThatFollo
         ASSERT_TRUE(input);
         op.d.click(input);
         ASSERT_EVENTUALLY(input->hasActiveFocus(), 5000);
-        QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+        KeysInWindow::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
         const double left = before.left() + 1.5;
         for (const QChar ch : QString::number(left, 'f', 2))
-            QTest::keyClick(op.window->view(), ch.toLatin1());
+            KeysInWindow::keyClick(op.window->view(), ch.toLatin1());
         ASSERT_EVENTUALLY(field->property("editableText").toString().toDouble() == left, 5000);
         const QPointF shift(1.5 * 72.0, 0);
         const auto keys = [&](Qt::Key key) {
-            QTest::keyPress(op.window->view(), Qt::Key_Control, Qt::ControlModifier);
-            QTest::keyClick(op.window->view(), key, Qt::ControlModifier);
-            QTest::keyRelease(op.window->view(), Qt::Key_Control, Qt::NoModifier);
+            KeysInWindow::keyPress(op.window->view(), Qt::Key_Control, Qt::ControlModifier);
+            KeysInWindow::keyClick(op.window->view(), key, Qt::ControlModifier);
+            KeysInWindow::keyRelease(op.window->view(), Qt::Key_Control, Qt::NoModifier);
         };
         if (c.how == QuickPrintClicked || c.how == CtrlP) {
             NextPrint next;

@@ -22,6 +22,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/keysinwindow.h"
 
 #include <QFile>
 #include <QPointer>
@@ -370,8 +371,8 @@ TEST(JobListRoad, AJobFoundBySearchOrSortAndChosenIsTheOneQuickPrintSends)
     op.d.click(search);
     ASSERT_EVENTUALLY(search->hasActiveFocus(), 5000) << "the search field takes no focus";
     for (const QChar c : QStringLiteral("Beta"))
-        QTest::keyClick(op.window->view(), c.toLatin1());
-    QTest::keyClick(op.window->view(), Qt::Key_Return);
+        KeysInWindow::keyClick(op.window->view(), c.toLatin1());
+    KeysInWindow::keyClick(op.window->view(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return listedNames(list) == QStringList{QStringLiteral("Shelf sign Beta")}; }, 10000))
         << "the search lists " << listedNames(list).join(", ").toStdString();
     ASSERT_TRUE(clickTheRowOf(op, list, idOf.at(QStringLiteral("Shelf sign Beta"))));

@@ -25,6 +25,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/rawlistener.h"
+#include "tests/support/keysinwindow.h"
 
 #include <QFile>
 #include <QPointer>
@@ -181,9 +182,9 @@ QString itemsAt(QQuickWindow *window, const QPointF &point)
         op.d.click(RoadShared::standingStill(input));
         if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
             return ::testing::AssertionFailure() << name.toStdString() << " takes no focus";
-        QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(op.window->view(), Qt::Key_Delete);
-        QTest::keyClick(op.window->view(), Qt::Key_Tab);
+        KeysInWindow::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+        KeysInWindow::keyClick(op.window->view(), Qt::Key_Delete);
+        KeysInWindow::keyClick(op.window->view(), Qt::Key_Tab);
         if (!QTest::qWaitFor([&] { return input->property("text").toString().isEmpty(); }, 5000))
             return ::testing::AssertionFailure() << name.toStdString() << " is not emptied";
         return ::testing::AssertionSuccess();

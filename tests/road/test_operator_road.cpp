@@ -59,6 +59,7 @@
 #include "tests/support/privatecupsd.h"
 #include "tests/support/rawlistener.h"
 #include "tests/support/tablerows.h"
+#include "tests/support/keysinwindow.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -549,7 +550,7 @@ bool JobManagerOperator::typeInto(const QString &name, const QString &text)
     d.click(field);
     field->setProperty("text", QString());
     for (const QChar ch : text)
-        QTest::keyClick(window->view(), ch.toLatin1());
+        KeysInWindow::keyClick(window->view(), ch.toLatin1());
     return field->property("text").toString() == text;
 }
 bool JobManagerOperator::pageShown(const char *name)
@@ -608,10 +609,10 @@ bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, d
         return false;
     if (!input)
         op.d.click(RoadShared::standingStill(field));
-    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+    KeysInWindow::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : QString::number(value, 'f', 2))
-        QTest::keyClick(op.window->view(), c.toLatin1());
-    QTest::keyClick(op.window->view(), Qt::Key_Return);
+        KeysInWindow::keyClick(op.window->view(), c.toLatin1());
+    KeysInWindow::keyClick(op.window->view(), Qt::Key_Return);
     return true;
 }
 
@@ -1285,7 +1286,7 @@ TEST(OperatorRoad, MovedArtworkIsPrintedWhereTheEditorShowsIt)
     // of the page by typing into the angle and position fields.
     op.d.click(display);
     display->forceActiveFocus();
-    QTest::keyClick(jobManager()->view(), Qt::Key_A, Qt::ControlModifier);
+    KeysInWindow::keyClick(jobManager()->view(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_EVENTUALLY(info->property("hasSelectedItems").toBool(), 5000);
     auto type = [&](const char *name, double value) { return typeIntoTool(op, tools, name, value); };
     // Each entry is typed once the editor shows the one before it, as an
@@ -1385,10 +1386,10 @@ TEST(OperatorRoad, MovedArtworkIsPrintedWhereTheEditorShowsIt)
     }(), 5000);
     op.d.click(display);
     display->forceActiveFocus();
-    QTest::keyClick(jobManager()->view(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(jobManager()->view(), Qt::Key_C, Qt::ControlModifier);
+    KeysInWindow::keyClick(jobManager()->view(), Qt::Key_A, Qt::ControlModifier);
+    KeysInWindow::keyClick(jobManager()->view(), Qt::Key_C, Qt::ControlModifier);
     QMetaObject::invokeMethod(display, "deselectAllItems");
-    QTest::keyClick(jobManager()->view(), Qt::Key_V, Qt::ControlModifier);
+    KeysInWindow::keyClick(jobManager()->view(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(info->property("hasSelectedItems").toBool());
     const QRectF pasted = info->property("selectionRectInInches").toRectF();
     op.shot(QStringLiteral("moved-artwork-pasted"));
@@ -1496,7 +1497,7 @@ TEST(OperatorRoad, ResizedMirroredUndoneAndDraggedArtworkIsPrintedAsShown)
     auto shown = [&] { return info->property("selectionRectInInches").toRectF(); };
     auto keys = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
         display->forceActiveFocus();
-        QTest::keyClick(jobManager()->view(), key, modifiers);
+        KeysInWindow::keyClick(jobManager()->view(), key, modifiers);
     };
 
     op.d.click(display);
@@ -1699,7 +1700,7 @@ QQuickItem *printPageBox(const OpenedEditor &e, int index)
 {
     op.d.click(e.display);
     e.display->forceActiveFocus();
-    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+    KeysInWindow::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
     if (!QTest::qWaitFor([&] { return e.info->property("hasSelectedItems").toBool(); }, 5000))
         return ::testing::AssertionFailure() << "Ctrl+A selected nothing";
     auto shown = [&] { return e.info->property("selectionRectInInches").toRectF(); };
@@ -1893,7 +1894,7 @@ TEST(OperatorRoad, ARevertedEditIsNotPrinted)
     ASSERT_EVENTUALLY([&] {
         op.d.click(editor.display);
         editor.display->forceActiveFocus();
-        QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+        KeysInWindow::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
         return editor.info->property("hasSelectedItems").toBool() && sameRect(shown(), before, 0.02);
     }(), 10000) << "after the revert the drawing is at " << inches(shown()) << ", it came in at " << inches(before);
     op.shot(QStringLiteral("reverted"));
@@ -1982,7 +1983,7 @@ void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key,
                 Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     e.display->forceActiveFocus();
-    QTest::keyClick(op.window->view(), key, modifiers);
+    KeysInWindow::keyClick(op.window->view(), key, modifiers);
 }
 
 QRectF shownSelection(const OpenedEditor &e)
@@ -3649,9 +3650,9 @@ TEST(OperatorRoad, ASecondHatchPatternAddedOnTheProcessesTabIsHatchedToo)
     // A click that gave no focus is told (what holds it, what lies where
     // the field is drawn) and made once more where the field is now.
     ASSERT_TRUE(RoadSteps::clickedIntoFocus(op, [&] { return shown("angleField").back(); }));
-    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(op.window->view(), '0');
-    QTest::keyClick(op.window->view(), Qt::Key_Tab);
+    KeysInWindow::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+    KeysInWindow::keyClick(op.window->view(), '0');
+    KeysInWindow::keyClick(op.window->view(), Qt::Key_Tab);
     const auto hatches = [&] { return processValueOf(editor, 0, QStringLiteral("hatches")); };
     ASSERT_EVENTUALLY(hatches().count(QLatin1String("<hatch ")) == 2 && hatches().contains(QLatin1String("angle=\"0\"")), 5000)
         << hatches().toStdString();

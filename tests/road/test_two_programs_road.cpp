@@ -18,6 +18,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
+#include "tests/support/keysinwindow.h"
 
 #include <QProcess>
 #include <QScopeGuard>
@@ -47,9 +48,9 @@ bool typeTheName(JobManagerOperator &op, const OpenedEditor &e, const QString &n
     op.d.click(field);
     if (!QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 5000))
         return false;
-    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+    KeysInWindow::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : name)
-        QTest::keyClick(op.window->view(), c.toLatin1());
+        KeysInWindow::keyClick(op.window->view(), c.toLatin1());
     return row->property("text").toString() == name;
 }
 

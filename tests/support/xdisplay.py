@@ -137,6 +137,52 @@ def click(x, y):
     xlib.XSync(display, 0)
 
 
+def key(name, modifiers=()):
+    """Presses and lets go of a key (an X key symbol name: "z", "Delete",
+    "Return"), holding the named modifier keys ("Control_L") around it, as the
+    keyboard does: the keys go to whichever window has the keyboard."""
+    codes = [xlib.XKeysymToKeycode(display, xlib.XStringToKeysym(m.encode())) for m in modifiers]
+    code = xlib.XKeysymToKeycode(display, xlib.XStringToKeysym(name.encode()))
+    if not code or not all(codes):
+        raise AssertionError("no key for %s %s" % (modifiers, name))
+    for c in codes:
+        xtest.XTestFakeKeyEvent(display, c, 1, 0)
+    xtest.XTestFakeKeyEvent(display, code, 1, 0)
+    xtest.XTestFakeKeyEvent(display, code, 0, 0)
+    for c in reversed(codes):
+        xtest.XTestFakeKeyEvent(display, c, 0, 0)
+    xlib.XSync(display, 0)
+
+
+def give_keyboard(window):
+    """Gives the window the keyboard, as a window manager does when the
+    operator clicks into it (the tests' X server runs none)."""
+    # RevertToParent, CurrentTime
+    xlib.XSetInputFocus(display, window, 2, 0)
+    xlib.XSync(display, 0)
+
+
+def keyboard_window():
+    """The top-level window (a child of the root) that holds the keyboard, or
+    None when none does (the pointer's window has it)."""
+    focus, revert = ctypes.c_ulong(), ctypes.c_int()
+    xlib.XGetInputFocus(display, ctypes.byref(focus), ctypes.byref(revert))
+    window = focus.value
+    # None (0) and PointerRoot (1) are no window.
+    while window > 1:
+        root_return, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not xlib.XQueryTree(display, window, ctypes.byref(root_return), ctypes.byref(parent),
+                               ctypes.byref(children), ctypes.byref(count)):
+            return None
+        if children:
+            xlib.XFree(children)
+        if parent.value == root:
+            return window
+        window = parent.value
+    return None
+
+
 def close_window(window):
     """Asks the window's program to close it, as a window manager does."""
     event = XClientMessageEvent()
@@ -221,6 +267,13 @@ def _open():
     xlib.XSetErrorHandler.restype = ctypes.c_void_p
     xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
     xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    xlib.XStringToKeysym.restype = ctypes.c_ulong
+    xlib.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    xlib.XKeysymToKeycode.restype = ctypes.c_ubyte
+    xlib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+    xlib.XGetInputFocus.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int)]
 
     display = xlib.XOpenDisplay(None)
     if not display:
