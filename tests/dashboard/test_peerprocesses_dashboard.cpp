@@ -419,4 +419,104 @@ TEST_P(VanishingSenders, LeaveNoJobNoSpoolFileAndNoConverter)
     expectBackDown(before, 40 * 1024);
 }
 
+// Senders from four processes that send a whole job (its name, its data,
+// its end) and then half-close their connections and stay, reading
+// nothing, for a while: the server sees the end of what they send at once
+// after the job. Each job is stored once, and the server lets go of them.
+TEST_F(PeerProcesses, SendersThatHalfCloseAfterAWholeJobHaveItStoredOnce)
+{
+    startDashboard();
+    expectPrintAndLinkWork(QStringLiteral("Before the half-closing senders"));
+    const Readings before = settled();
+    constexpr int kProcesses = 4, kEach = 25;
+    const QString path = serverPath(QStringLiteral("TalvexLaser"));
+    std::vector<pid_t> senders;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::vector<int> open;
+            for (int i = 0; i < kEach; ++i) {
+                const int index = p * kEach + i;
+                int fd = -1;
+                // A sender turned away (every slot taken) comes again, as the
+                // backend does.
+                for (int attempt = 0; attempt < 600 && fd < 0; ++attempt) {
+                    fd = ServerSlots::connectTo(path);
+                    if (fd >= 0 && ServerSlots::closedByServer(fd, 50)) {
+                        ::close(fd);
+                        fd = -1;
+                    }
+                    if (fd < 0)
+                        ::usleep(100000);
+                }
+                if (fd < 0)
+                    ::_exit(2);
+                const QByteArray frames =
+                    IntakeTest::printDataFrame("PrintJobId", "halfclosed-" + QByteArray::number(index))
+                    + IntakeTest::printDataFrame("PrintData", document(QStringLiteral("Half closed %1").arg(index)))
+                    + IntakeTest::printDataFrame("PrintData", "\x04");
+                if (::send(fd, frames.constData(), size_t(frames.size()), MSG_NOSIGNAL) != frames.size())
+                    ::_exit(3);
+                ::shutdown(fd, SHUT_WR);
+                open.push_back(fd);
+                if (open.size() > 3) {
+                    ::close(open.front());
+                    open.erase(open.begin());
+                }
+            }
+            ::sleep(2);
+            ::_exit(0);
+        }
+        if (child > 0)
+            senders.push_back(child);
+    }
+    for (pid_t child : senders)
+        EXPECT_EQ(reaped(child), 0);
+    for (int index = 0; index < kProcesses * kEach; ++index) {
+        const QString title = QStringLiteral("Half closed %1").arg(index);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return storedCount(title) >= 1; }, 120000)) << title.toStdString();
+        EXPECT_EQ(storedCount(title), 1) << title.toStdString();
+    }
+    expectPrintAndLinkWork(QStringLiteral("After the half-closing senders"));
+    expectBackDown(before, 40 * 1024);
+}
+
+// Second dashboards started while every slot but one of the server they
+// hand their requests to is held by links that have spoken: they come in
+// one at a time as each one before them ends, each answered. Turned away
+// without a word while the slot was taken, they gave their requests up and
+// told their operators that the dashboard did not answer.
+TEST_F(PeerProcesses, SecondDashboardsFindingTheSlotsTakenAreAnsweredOnceOneComesFree)
+{
+    startDashboard();
+    std::vector<std::unique_ptr<CommandPeer>> held;
+    for (int i = 0; i < 9; ++i) {
+        held.push_back(std::make_unique<CommandPeer>(QStringLiteral("TalvexDashboardService") + backendUserName()));
+        ASSERT_TRUE(held.back()->isConnected()) << "link " << i;
+        // Shown as a link: it asks the dashboard to be shown, and is answered.
+        held.back()->send(25, {0});
+        ASSERT_EVENTUALLY(held.back()->count(27) > 0, 30000) << "link " << i << "\n"
+                                                             << output().right(3000).toStdString();
+    }
+    std::vector<std::unique_ptr<ChildProcess>> seconds;
+    for (int i = 0; i < 4; ++i) {
+        auto second = std::make_unique<ChildProcess>();
+        second->setProcessEnvironment(dashboard.processEnvironment());
+        second->setProcessChannelMode(QProcess::MergedChannels);
+        second->setWorkingDirectory(IntakeTest::binary(QStringLiteral("dashboard")));
+        ChildProcesses::start(*second, IntakeTest::binary(QStringLiteral("dashboard/TalvexDashboard")),
+                              {QStringLiteral("--ignore-opengl")});
+        seconds.push_back(std::move(second));
+    }
+    for (size_t i = 0; i < seconds.size(); ++i) {
+        ChildProcess &second = *seconds[i];
+        ASSERT_TRUE(second.waitForFinished(60000)) << "second dashboard " << i;
+        const QByteArray said = second.readAll();
+        EXPECT_EQ(second.exitCode(), 0) << said.toStdString();
+        EXPECT_FALSE(said.contains("did not answer")) << "second dashboard " << i << ":\n" << said.toStdString();
+    }
+    held.clear();
+    EXPECT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+}
+
 } // namespace
