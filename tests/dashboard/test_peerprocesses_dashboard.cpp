@@ -1,11 +1,13 @@
 // The running dashboard's servers against many programs at once and against
 // clients that never read what they are told: second dashboards started
-// side by side (each hands its request over and ends), backends of print
-// jobs side by side with processes that connect and vanish inside a frame,
-// and links that ask and ask and never take the answers. Each program is
-// served, each job is stored once, a good link is answered at once all
-// along, and once the clients are gone the dashboard holds no more
-// descriptors, threads or memory than before.
+// side by side (each hands its request over and ends), also while every
+// slot but one is held; backends of print jobs side by side with processes
+// that connect and vanish inside a frame; thousands of senders that vanish
+// inside their jobs, also while the dashboard is short of descriptors;
+// senders that half-close after a whole job; and links that ask and ask and
+// never take the answers. Each program is served, each job is stored once,
+// a good link is answered at once all along, and once the clients are gone
+// the dashboard holds no more descriptors, threads or memory than before.
 #include "common/utilities/networking/socket.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
