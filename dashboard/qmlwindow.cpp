@@ -352,6 +352,8 @@ void QmlWindowApplication::setupLoopbackServer()
 {
     m_loopbackHandler.reset(new SocketCommandHandler);
     m_loopbackServer.reset(new LocalServer(perUserServerName(QStringLiteral("TalvexDashboardService"))));
+    // A second dashboard hands its request over and ends.
+    m_loopbackServer->setClientsStayBriefly(true);
     connect(m_loopbackServer.get(), &LocalServer::signal_commandReady, m_loopbackHandler.get(),
             &SocketCommandHandler::handleCommand);
     SocketCommandHandler *h = m_loopbackHandler.get();

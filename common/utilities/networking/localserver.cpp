@@ -470,6 +470,8 @@ void LocalServer::clientEnded(LocalSocketWorker *worker, const QString &id)
 
 bool LocalServer::slotComesFreeSoon() const
 {
+    if (m_clientsStayBriefly)
+        return true;
     // On a command server a holder that has shown no sign of a link gives
     // its slot up once it has shown none for the proving time.
     if (m_commandType != 0)

@@ -82,6 +82,14 @@ public:
 
     int freeClientSlots() const { return m_clientSlots.available(); }
 
+    // Set before the server starts, on a server whose clients each hand one
+    // request over and end (a second dashboard): a newcomer turned away
+    // while every slot is held is always told to link again, as a slot comes
+    // free within moments. Closed without a word, a second dashboard started
+    // beside ten others gave its request up and told its operator that the
+    // dashboard did not answer.
+    void setClientsStayBriefly(bool brief) { m_clientsStayBriefly = brief; }
+
     // Set before the server starts, for a receiver on another thread that
     // the frames are connected to: a client's frames count as taken (and a
     // client that sends faster than they are taken waits) once the
@@ -221,6 +229,7 @@ private:
     int m_commandType = 0;
     QPointer<QObject> m_frameReceiver;
     bool m_stopped = false;
+    bool m_clientsStayBriefly = false;
     struct Client {
         std::shared_ptr<const ConnectionProgress> progress;
         quint64 admitted = 0; // the order in which the clients were taken
