@@ -4,10 +4,13 @@
 // then Print clicked, Send to JM, or the next job come in, and the job
 // printed: the machine, a raw TCP listener of the test on 127.0.0.1, gets
 // the job once, and its decoded print file puts the cut frame and the
-// engraved square where the dialog showed them.
+// engraved square where the dialog showed them. On a job of two pages, a
+// turn on one page and a nudge on the other, undone and redone from the
+// first, are printed each with its page.
 #include "tests/dashboard/newjobdialogtestsupport.h"
 
 #include "common/gui/undo-commands/undoredomanager.h"
+#include "tests/support/artefactdir.h"
 
 #include <QLineF>
 #include <QLocale>
@@ -16,6 +19,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace NewJobDialogTest;
@@ -237,6 +241,157 @@ INSTANTIATE_TEST_SUITE_P(Endings, DashboardNewJobEdit,
                                            EndingRow{"EscapeThenPrint", Ending::EscapeThenPrint},
                                            EndingRow{"UndoneThenPrint", Ending::UndoneThenPrint}),
                          rowName<Ending>);
+
+namespace {
+
+// Two Letter pages titled `name`: the first as squareInFrame, the second
+// with its square and frame three inches further right.
+QByteArray twoPages(const QString &name)
+{
+    return "%!PS-Adobe-3.0\n%%Title: " + name.toUtf8()
+           + "\n%%BoundingBox: 0 0 612 792\n%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 2\n%%EndComments\n"
+             "%%Page: 1 1\n"
+             "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+             "0.1 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+             "rlineto closepath stroke\nshowpage\n"
+             "%%Page: 2 2\n"
+             "newpath 306 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+             "0.1 setlinewidth newpath 288 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+             "rlineto closepath stroke\nshowpage\n%%EOF\n";
+}
+
+enum class PagesEnding { Print, NextJobThenPrintStored };
+
+using PagesRow = NamedRow<PagesEnding>;
+
+class DashboardNewJobPagesEdit : public ::testing::TestWithParam<PagesRow>
+{
+};
+
+} // namespace
+
+// A job of two pages: on the first its drawing is chosen with a band and
+// turned by a typed angle, on the second chosen and nudged by the arrow
+// keys; back on the first page Ctrl+Z takes the nudge of the second back,
+// Delete deletes nothing, and Ctrl+Y makes the nudge again. Then Print
+// clicked, or the next job come in (the edited one making way, filed among
+// the temporary jobs) and the stored job printed: the machine gets both
+// pages once, in order and each under its page's name, the first cut and
+// engraved turned, the second moved by the keys.
+TEST_P(DashboardNewJobPagesEdit, ATurnOnOnePageAndANudgeOnTheOtherUndoneAndRedoneArePrintedEachWithItsPage)
+{
+    const PagesRow &row = GetParam();
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+    const QString name = QStringLiteral("Two pages turned and nudged, ") + QLatin1String(row.name);
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(twoPages(name), name));
+    ASSERT_NO_FATAL_FAILURE(shownAlone(name));
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(job.open());
+    ASSERT_EVENTUALLY(job.display->property("pageCount").toInt() == 2, 20000) << "the dialog does not show two pages";
+    // The page tabs take room from the tools: the window is made tall
+    // enough to show the angle field without scrolling them.
+    windows().mainWindow()->resize(1100, 900);
+    ASSERT_EVENTUALLY(job.window->height() == 900, 5000);
+    settledOnScreen(toolsInput(job, "angleField"));
+    settledOnScreen(job.canvas);
+    // The view fits the page to its new size: once its scale holds still.
+    QTransform fitted;
+    ASSERT_EVENTUALLY(std::exchange(fitted, job.info->property("transform").value<QTransform>())
+                              == job.info->property("transform").value<QTransform>()
+                          && (QTest::qWait(200), fitted == job.info->property("transform").value<QTransform>()),
+                      5000);
+    const QRectF frames[2] = {QRectF(1.0, 1.0, 2.0, 3.0), QRectF(4.0, 1.0, 2.0, 3.0)};
+    const QRectF squares[2] = {QRectF(1.25, 1.25, 1.0, 1.0), QRectF(4.25, 1.25, 1.0, 1.0)};
+
+    // The first page turned a quarter about the middle of its drawing.
+    ASSERT_EQ(job.display->property("currentPage").toInt(), 0);
+    job.drag(QPointF(0.5, 0.5), QPointF(3.5, 4.5));
+    ASSERT_EVENTUALLY(job.info->property("hasSelectedItems").toBool(), 5000) << "the band chose nothing";
+    ASSERT_LT(QLineF(selectionRect(job).topLeft(), frames[0].topLeft()).length(), 0.03);
+    ASSERT_NO_FATAL_FAILURE(typeInto(job, "angleField", 90));
+    ASSERT_EVENTUALLY(std::abs(std::abs(job.info->property("selectionAngle").toDouble()) - M_PI / 2) < 1e-3, 5000)
+        << "the typed angle turned nothing";
+    const QTransform turned =
+        turnAbout(selectionRect(job).center(), job.info->property("selectionAngle").toDouble() * 180 / M_PI);
+
+    // The second page's drawing nudged right by twenty presses.
+    ASSERT_NO_FATAL_FAILURE(job.showPage(1));
+    job.drag(QPointF(3.5, 0.5), QPointF(6.5, 4.5));
+    ASSERT_EVENTUALLY(job.info->property("hasSelectedItems").toBool(), 5000) << "the band chose nothing on page 2";
+    const QRectF chosen = selectionRect(job);
+    ASSERT_LT(QLineF(chosen.topLeft(), frames[1].topLeft()).length(), 0.03)
+        << "framed at (" << chosen.left() << ", " << chosen.top() << ")";
+    job.display->forceActiveFocus();
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(job.window, Qt::Key_Right);
+    ASSERT_EVENTUALLY(selectionRect(job).left() > chosen.left() + 0.05, 5000) << "the keys moved nothing";
+    QTest::qWait(300);
+    const QPointF nudge(selectionRect(job).left() - chosen.left(), selectionRect(job).top() - chosen.top());
+    EXPECT_NEAR(nudge.y(), 0.0, 0.005);
+    const int nudged = UndoRedoManager::inst().index();
+
+    // Back on the first page: the nudge undone and made again by the keys.
+    ASSERT_NO_FATAL_FAILURE(job.showPage(0));
+    job.display->forceActiveFocus();
+    QTest::keyClick(job.window, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() < nudged, 5000) << "Ctrl+Z undid nothing";
+    // Delete on the first page, with nothing of it chosen, deletes nothing
+    // of the other page's drawing the undo chose again.
+    EXPECT_FALSE(job.info->property("hasSelectedItems").toBool()) << "the second page's parts are chosen on the first";
+    QTest::keyClick(job.window, Qt::Key_Delete);
+    QTest::keyClick(job.window, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == nudged, 5000) << "Ctrl+Y redid nothing";
+    QTest::qWait(300);
+    job.window->grabWindow().save(testArtefactDir(QStringLiteral("dashboard")) + QStringLiteral("/pages-turned-nudged-")
+                                  + QLatin1String(row.name) + QStringLiteral(".png"));
+
+    std::vector<std::string> got;
+    switch (row.value) {
+    case PagesEnding::Print: {
+        const size_t before = machine.received().size();
+        ASSERT_TRUE(job.print && job.print->isEnabled());
+        job.d->click(job.print);
+        ASSERT_EVENTUALLY(machine.received().size() >= before + 2, 120000) << "both pages did not reach the machine";
+        ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, &got));
+        break;
+    }
+    case PagesEnding::NextJobThenPrintStored: {
+        const QString next = name + QStringLiteral(" (next)");
+        ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(squareInFrame(next), next));
+        ASSERT_NO_FATAL_FAILURE(shownAlone(next));
+        ASSERT_EQ(storedRows(name).toStdString(), "Jobs|-2|-2|1") << "not filed once with its drawing";
+        const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+        ASSERT_GT(id, 0);
+        const size_t before = machine.received().size();
+        PrintingManager::inst().printJob(id, Machines::inst().activeMachine()->databaseId(), QTransform(),
+                                         QStringLiteral("Jobs"));
+        ASSERT_EVENTUALLY(machine.received().size() >= before + 2, 120000) << "the filed job does not print both pages";
+        ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, &got));
+        break;
+    }
+    }
+    ASSERT_EQ(got.size(), 2u) << "print files, one a page, once";
+    const QTransform placed[2] = {turned, QTransform::fromTranslate(nudge.x(), nudge.y())};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "first page, turned" : "second page, nudged");
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(got[i]));
+        EXPECT_TRUE(d.pjl.contains(QStringLiteral("@PJL JOB NAME=%1 p%2").arg(name).arg(i + 1)))
+            << d.pjl.join(QLatin1Char('\n')).toStdString();
+        const Printed p = printed(got[i]);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(p.strokes, 1u) << "the frame is not cut once";
+        EXPECT_TRUE(near(p.cut, placed[i].mapRect(frames[i]), 0.03)) << "cut";
+        EXPECT_TRUE(near(p.engraved, placed[i].mapRect(squares[i]), 0.04)) << "engraved";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, DashboardNewJobPagesEdit,
+                         ::testing::Values(PagesRow{"Print", PagesEnding::Print},
+                                           PagesRow{"NextJobThenPrintStored", PagesEnding::NextJobThenPrintStored}),
+                         rowName<PagesEnding>);
 
 int main(int argc, char **argv)
 {
