@@ -943,9 +943,12 @@ bool DataTransmitter::lpdToIpAddress(QTcpSocket &socket, const QString &host, co
     // The receiver's word on the data file. Some receivers close or stay
     // silent without it, which counts as delivered once they have all of
     // the data; a refusal (also one given only during the data) or a reset
-    // does not.
-    if (readFinalAcknowledgment(socket, m_timing.finalAckTimeoutMs) != Ack::Invalid)
+    // (also one right after its end) does not.
+    const Ack ack = readFinalAcknowledgment(socket, m_timing.finalAckTimeoutMs);
+    if (ack == Ack::Valid)
         return true;
+    if (ack == Ack::None)
+        return !droppedAfterItsEnd(socket);
     if (!m_finalAckReset) {
         m_stop = PageStop::Refused;
         m_refusedAt = LpdStep::DataFile;
@@ -1089,6 +1092,35 @@ DataTransmitter::Ack DataTransmitter::readLpdAcknowledgment(QTcpSocket &socket, 
 bool DataTransmitter::getLpdAcknowledgment(QTcpSocket &socket, int timeoutMs)
 {
     return readLpdAcknowledgment(socket, timeoutMs) == Ack::Valid;
+}
+
+bool DataTransmitter::droppedAfterItsEnd(QTcpSocket &socket) const
+{
+    const int fd = int(socket.socketDescriptor());
+    if (fd < 0)
+        return false;
+    // A receiver that is still there has not ended its side: nothing to wait for.
+    char b;
+    const ssize_t r = ::recv(fd, &b, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (r != 0)
+        return false;
+    // One that ended its side and then closed with part of the data unread
+    // resets the connection right after its end. The end came first, so no
+    // read tells of the reset: the connection's error does.
+    const QDeadlineTimer settle(kQuietMs);
+    for (;;) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error != 0) {
+            qCritical() << "The receiver ended the connection and then reset it, the data unread:" << strerror(error);
+            return true;
+        }
+        if (settle.hasExpired())
+            return false;
+        pollfd p{fd, 0, 0};
+        if (::poll(&p, 1, int(qBound<qint64>(1, settle.remainingTime(), kQuietMs))) < 0 && errno != EINTR)
+            return false;
+    }
 }
 
 bool DataTransmitter::writeDataInChunks(QTcpSocket &socket, const QByteArray &data)

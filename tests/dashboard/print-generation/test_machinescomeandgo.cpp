@@ -392,3 +392,185 @@ TEST_F(ComeAndGo, AnLpdMachineThatTalksWithoutEndAfterTheDataIsToldInItsWords)
                   row.name == QLatin1String("Answered") ? "Finished sending print file." : "An error occured.")
             << row.name.toStdString();
 }
+
+namespace {
+
+// How a machine ends its first print; the next one it takes whole.
+enum class FirstPrint {
+    // Reads a third of the data, ends its side of the connection and then
+    // drops it with the rest unread (its job given up as it ended).
+    EndsThenDrops,
+    // Answers the control file with an error and a line of text.
+    RefusesTheControlFile,
+    // Refuses the receive-job command: busy with another job.
+    RefusesTheQueue,
+};
+
+struct FirstPrintCase {
+    const char *name;
+    Machine::MachineType type;
+    FirstPrint manner;
+    // The machine's address, one of its own per case.
+    const char *address;
+    // What the operator is told of the first print, after its name and machine.
+    const char *told;
+};
+
+// Reads `count` bytes, or fewer when the sender goes.
+bool readSome(int c, std::string &into, size_t count)
+{
+    return ShopMachine::readExactly(c, into, count);
+}
+
+// Ends the connection as a machine that gives its job up part way does:
+// its own side first, then, a moment later, the rest of what came dropped
+// unread (the end it sent first hides the reset from the sender's reads).
+void endThenDrop(int c)
+{
+    ::shutdown(c, SHUT_WR);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    resetConnection(c);
+}
+
+// One connection of the machine: the first as its manner says, every later
+// one taken whole (LPD answered with the zero byte). True with the print
+// file in `data` when the machine keeps it.
+bool serveFirstPrint(int c, int index, bool lpd, FirstPrint manner, std::string &data)
+{
+    const bool first = index == 0;
+    const std::string zero(1, '\0');
+    if (!lpd) {
+        if (first) {
+            std::string part;
+            readSome(c, part, 300);
+            endThenDrop(c);
+            return false;
+        }
+        return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), data);
+    }
+    std::string line, control;
+    bool ok = ShopMachine::readLine(c, line) && line.rfind("\x02", 0) == 0;
+    if (ok && first && manner == FirstPrint::RefusesTheQueue) {
+        send(c, "\x01lpd: TalQueue: busy with another job\n");
+        ok = false;
+    }
+    ok = ok && send(c, zero) && ShopMachine::readLine(c, line) && line.rfind("\x02", 0) == 0;
+    const size_t controlSize = ok ? std::stoul(line.substr(1)) : 0;
+    ok = ok && send(c, zero) && ShopMachine::readExactly(c, control, controlSize + 1);
+    if (ok && first && manner == FirstPrint::RefusesTheControlFile) {
+        send(c, "\x01lpd: malformed control file\n");
+        ok = false;
+    }
+    ok = ok && send(c, zero) && ShopMachine::readLine(c, line) && line.rfind("\x03", 0) == 0;
+    const size_t dataSize = ok ? std::stoul(line.substr(1)) : 0;
+    ok = ok && send(c, zero);
+    if (ok && first && manner == FirstPrint::EndsThenDrops) {
+        readSome(c, data, dataSize / 3);
+        endThenDrop(c);
+        return false;
+    }
+    ok = ok && ShopMachine::readExactly(c, data, dataSize) && send(c, zero);
+    for (std::string rest; ShopMachine::readExactly(c, rest, 1); rest.clear()) {
+    }
+    ::close(c);
+    return ok;
+}
+
+// The smallest receive buffer the system gives (it raises this to it): a
+// window of a few kilobytes, less than a print file, so that part of the
+// print is still outstanding on the sender's side as the raw machine ends
+// (the LPD one has all of it on its side, unread).
+constexpr int kSmallestWindow = 1;
+
+class FirstPrintEnds : public ::testing::TestWithParam<FirstPrintCase> {
+    void TearDown() override { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); }
+};
+
+} // namespace
+
+// A machine that ends its first print part way, or refuses it at a step
+// before the data, and takes the next: the first is told not sent by its
+// name, its machine and why, is not in the machine's history and its job's
+// print record stays as it was; the next arrives whole, once, and is
+// recorded. The machine kept only whole print files.
+TEST_P(FirstPrintEnds, TheFirstIsToldNotSentAndUnrecordedAndTheNextArrivesWhole)
+{
+    const FirstPrintCase &c = GetParam();
+    const bool lpd = DataTransmitter::usesLpd(c.type);
+    const QString address = QString::fromLatin1(c.address);
+    Destination d{QString::fromLatin1(c.name), c.type, address};
+    std::vector<std::string> kept;
+    std::mutex keptLock;
+    MannerMachine machine(c.address, 0, [&](int conn, int index, std::string &) {
+        std::string data;
+        if (serveFirstPrint(conn, index, lpd, c.manner, data)) {
+            std::lock_guard<std::mutex> lock(keptLock);
+            kept.push_back(data);
+        }
+        return false;
+    }, c.manner == FirstPrint::EndsThenDrops && !lpd ? kSmallestWindow : 65536);
+    ASSERT_NE(machine.port(), 0) << "cannot listen on " << c.address;
+    DataTransmitter::Timing timing;
+    timing.port = machine.port();
+    timing.connectTimeoutMs = 5000;
+    timing.chunkTimeoutMs = 3000;
+    timing.finalAckTimeoutMs = 3000;
+    timing.closeGraceMs = 5000;
+    DataTransmitter::setDefaultTiming(timing);
+    d.id = addMachine(d);
+    ASSERT_GT(d.id, 0);
+    const int first = storeJob(QStringLiteral("Given up"), d, 40, 1, 1, false);
+    const int next = storeJob(QStringLiteral("Taken"), d, 60, 1, 1, false, QStringLiteral("NewJobs"));
+    ASSERT_GT(first, 0);
+    ASSERT_GT(next, 0);
+    const QString recordBefore = jobColumn(first, "Printed") + '|' + jobColumn(first, "SettingsHistory");
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QStringList told;
+    QObject::connect(&manager, &PrintingManager::signal_error, &manager, [&](QString, QString text) { told << text; });
+    manager.printJob(first, d.id);
+    manager.printJob(next, d.id, QTransform(), QStringLiteral("NewJobs"));
+    const auto ended = [&] {
+        return rows.rows.size() == 2 && manager.printQueueModelCount() == 0
+               && std::all_of(rows.rows.begin(), rows.rows.end(), [](const auto &r) { return r.second.finishes > 0; });
+    };
+    ASSERT_EVENTUALLY(ended(), 60000) << manager.printQueueModelCount() << " rows";
+
+    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(told.front().startsWith(QStringLiteral("Not all of the print \"Given up\" was sent to \"%1\" (%2).\n\n")
+                                            .arg(d.name, address)
+                                        + QString::fromLatin1(c.told)))
+        << told.front().toStdString();
+    for (const auto &[id, row] : rows.rows)
+        EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(),
+                  row.name == QLatin1String("Taken") ? "Finished sending print file." : "An error occured.")
+            << row.name.toStdString() << ": " << row.messages.join(QStringLiteral(" | ")).toStdString();
+    {
+        std::lock_guard<std::mutex> lock(keptLock);
+        ASSERT_EQ(kept.size(), 1u);
+        const Arrived a = arrived({kept.front(), std::string()});
+        EXPECT_EQ(a.name.toStdString(), "Taken");
+        EXPECT_TRUE(a.whole) << a.problems.join('\n').toStdString();
+    }
+    // The print record: the one taken only.
+    ASSERT_EVENTUALLY(jobHistoryOf(d.id).contains(QStringLiteral("\"Taken\"")), 10000) << jobHistoryOf(d.id).toStdString();
+    EXPECT_FALSE(jobHistoryOf(d.id).contains(QStringLiteral("\"Given up\""))) << jobHistoryOf(d.id).toStdString();
+    EXPECT_EQ((jobColumn(first, "Printed") + '|' + jobColumn(first, "SettingsHistory")).toStdString(),
+              recordBefore.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Manners, FirstPrintEnds,
+    ::testing::Values(
+        FirstPrintCase{"LpdEndsThenDropsInTheData", Machine::SORVEK_32, FirstPrint::EndsThenDrops, "127.0.0.51",
+                       "The machine ended the connection before it had all of the print."},
+        FirstPrintCase{"RawEndsThenDropsInTheData", Machine::SORVEK_VANTA_32, FirstPrint::EndsThenDrops, "127.0.0.52",
+                       "The machine ended the connection before it had all of the print."},
+        FirstPrintCase{"LpdRefusesTheControlFile", Machine::PAZU_24, FirstPrint::RefusesTheControlFile, "127.0.0.53",
+                       "The machine refused the print. It answered \"lpd: malformed control file\" to the name and "
+                       "description of the print job."},
+        FirstPrintCase{"LpdRefusesTheQueue", Machine::QUORVI_24, FirstPrint::RefusesTheQueue, "127.0.0.54",
+                       "The machine refused the print. It answered \"lpd: TalQueue: busy with another job\" when "
+                       "asked to take a new print job"}),
+    [](const ::testing::TestParamInfo<FirstPrintCase> &i) { return std::string(i.param.name); });
