@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -212,6 +213,35 @@ void readRestOfAnswer(int fd, QByteArray &answer, int maxSize, int quietMs)
             break;
         answer.append(buf, int(r));
     }
+}
+
+// Whether a machine that said a line of text where an acknowledgement was
+// awaited (`talk`, read so far) was only talking: one that talks before it
+// answers (a status line) follows its talk with the zero byte, while a
+// refusal never holds one. Reads on until the machine has been silent for
+// `quietMs`, has ended the connection, or a second has passed.
+bool talkEndsInAcknowledgment(int fd, const QByteArray &talk, int quietMs)
+{
+    if (talk.contains('\0'))
+        return true;
+    const QDeadlineTimer limit(1000);
+    while (fd >= 0 && !limit.hasExpired()) {
+        pollfd p{fd, POLLIN, 0};
+        const int rc = ::poll(&p, 1, int(qBound<qint64>(0, limit.remainingTime(), quietMs)));
+        if (rc < 0 && errno == EINTR)
+            continue;
+        if (rc <= 0)
+            return false;
+        char buf[DataTransmitter::kMaxAnswerSize];
+        const ssize_t r = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+        if (r < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;
+        if (r <= 0)
+            return false;
+        if (std::memchr(buf, 0, size_t(r)))
+            return true;
+    }
+    return false;
 }
 
 // Waits until the receiver's side has acknowledged every byte written: a
@@ -1084,7 +1114,14 @@ DataTransmitter::Ack DataTransmitter::readLpdAcknowledgment(QTcpSocket &socket, 
     // A refusal ends the job: what the machine says with it is read on, so
     // that the operator gets its words.
     m_lastAnswer = QByteArray(1, ack) + socket.read(kMaxAnswerSize - 1);
-    readRestOfAnswer(int(socket.socketDescriptor()), m_lastAnswer, kMaxAnswerSize, kQuietMs);
+    const int fd = int(socket.socketDescriptor());
+    readRestOfAnswer(fd, m_lastAnswer, kMaxAnswerSize, kQuietMs);
+    // A refusal begins with its code; a machine's status talk with text.
+    if (uchar(ack) > 0x20 && talkEndsInAcknowledgment(fd, m_lastAnswer, kQuietMs)) {
+        qDebug() << "The receiver talked before it acknowledged:" << m_lastAnswer;
+        m_lastAnswer.clear();
+        return Ack::Valid;
+    }
     qWarning() << "Invalid acknowledgment:" << m_lastAnswer;
     return Ack::Invalid;
 }

@@ -395,7 +395,8 @@ TEST_F(ComeAndGo, AnLpdMachineThatTalksWithoutEndAfterTheDataIsToldInItsWords)
 
 namespace {
 
-// How a machine ends its first print; the next one it takes whole.
+// How a machine ends its first print (or takes it, talking); the next one it
+// takes whole.
 enum class FirstPrint {
     // Reads a third of the data, ends its side of the connection and then
     // drops it with the rest unread (its job given up as it ended).
@@ -404,6 +405,9 @@ enum class FirstPrint {
     RefusesTheControlFile,
     // Refuses the receive-job command: busy with another job.
     RefusesTheQueue,
+    // Takes it, with a line of status talk before or after its every answer
+    // ahead of the data file.
+    TalksBeforeTheData,
 };
 
 struct FirstPrintCase {
@@ -412,7 +416,8 @@ struct FirstPrintCase {
     FirstPrint manner;
     // The machine's address, one of its own per case.
     const char *address;
-    // What the operator is told of the first print, after its name and machine.
+    // What the operator is told of the first print, after its name and
+    // machine; null when the first print is taken whole too.
     const char *told;
 };
 
@@ -449,7 +454,29 @@ bool serveFirstPrint(int c, int index, bool lpd, FirstPrint manner, std::string 
         return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), data);
     }
     std::string line, control;
+    const bool talks = manner == FirstPrint::TalksBeforeTheData;
+    // Talk and answer in two parts, as a machine that prints its status
+    // line and then answers.
+    const auto talkThenAck = [&](const char *status) {
+        bool sent = send(c, status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return sent && send(c, zero);
+    };
     bool ok = ShopMachine::readLine(c, line) && line.rfind("\x02", 0) == 0;
+    if (ok && talks) {
+        ok = talkThenAck("STATUS: idle\n") && ShopMachine::readLine(c, line) && line.rfind("\x02", 0) == 0;
+        const size_t controlSize = ok ? std::stoul(line.substr(1)) : 0;
+        ok = ok && send(c, std::string(1, '\0') + "STATUS: receiving job\n")
+             && ShopMachine::readExactly(c, control, controlSize + 1) && send(c, zero)
+             && ShopMachine::readLine(c, line) && line.rfind("\x03", 0) == 0;
+        const size_t dataSize = ok ? std::stoul(line.substr(1)) : 0;
+        ok = ok && talkThenAck("STATUS: ready for data\n") && ShopMachine::readExactly(c, data, dataSize)
+             && send(c, zero);
+        for (std::string rest; ShopMachine::readExactly(c, rest, 1); rest.clear()) {
+        }
+        ::close(c);
+        return ok;
+    }
     if (ok && first && manner == FirstPrint::RefusesTheQueue) {
         send(c, "\x01lpd: TalQueue: busy with another job\n");
         ok = false;
@@ -493,6 +520,8 @@ class FirstPrintEnds : public ::testing::TestWithParam<FirstPrintCase> {
 // name, its machine and why, is not in the machine's history and its job's
 // print record stays as it was; the next arrives whole, once, and is
 // recorded. The machine kept only whole print files.
+// One that only talks before its answers takes both, each recorded once,
+// and nothing is told.
 TEST_P(FirstPrintEnds, TheFirstIsToldNotSentAndUnrecordedAndTheNextArrivesWhole)
 {
     const FirstPrintCase &c = GetParam();
@@ -519,8 +548,8 @@ TEST_P(FirstPrintEnds, TheFirstIsToldNotSentAndUnrecordedAndTheNextArrivesWhole)
     DataTransmitter::setDefaultTiming(timing);
     d.id = addMachine(d);
     ASSERT_GT(d.id, 0);
-    const int first = storeJob(QStringLiteral("Given up"), d, 40, 1, 1, false);
-    const int next = storeJob(QStringLiteral("Taken"), d, 60, 1, 1, false, QStringLiteral("NewJobs"));
+    const int first = storeJob(QStringLiteral("First"), d, 40, 1, 1, false);
+    const int next = storeJob(QStringLiteral("Next"), d, 60, 1, 1, false, QStringLiteral("NewJobs"));
     ASSERT_GT(first, 0);
     ASSERT_GT(next, 0);
     const QString recordBefore = jobColumn(first, "Printed") + '|' + jobColumn(first, "SettingsHistory");
@@ -537,27 +566,38 @@ TEST_P(FirstPrintEnds, TheFirstIsToldNotSentAndUnrecordedAndTheNextArrivesWhole)
     };
     ASSERT_EVENTUALLY(ended(), 60000) << manager.printQueueModelCount() << " rows";
 
-    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
-    EXPECT_TRUE(told.front().startsWith(QStringLiteral("Not all of the print \"Given up\" was sent to \"%1\" (%2).\n\n")
-                                            .arg(d.name, address)
-                                        + QString::fromLatin1(c.told)))
-        << told.front().toStdString();
+    const bool firstSent = c.told == nullptr;
+    if (firstSent) {
+        EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    } else {
+        ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+        EXPECT_TRUE(told.front().startsWith(QStringLiteral("Not all of the print \"First\" was sent to \"%1\" (%2).\n\n")
+                                                .arg(d.name, address)
+                                            + QString::fromLatin1(c.told)))
+            << told.front().toStdString();
+    }
     for (const auto &[id, row] : rows.rows)
         EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(),
-                  row.name == QLatin1String("Taken") ? "Finished sending print file." : "An error occured.")
+                  firstSent || row.name == QLatin1String("Next") ? "Finished sending print file." : "An error occured.")
             << row.name.toStdString() << ": " << row.messages.join(QStringLiteral(" | ")).toStdString();
     {
         std::lock_guard<std::mutex> lock(keptLock);
-        ASSERT_EQ(kept.size(), 1u);
-        const Arrived a = arrived({kept.front(), std::string()});
-        EXPECT_EQ(a.name.toStdString(), "Taken");
-        EXPECT_TRUE(a.whole) << a.problems.join('\n').toStdString();
+        QStringList names;
+        for (const std::string &file : kept) {
+            const Arrived a = arrived({file, std::string()});
+            names << a.name;
+            EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
+        }
+        EXPECT_EQ(names.join(QStringLiteral(", ")).toStdString(), firstSent ? "First, Next" : "Next");
     }
-    // The print record: the one taken only.
-    ASSERT_EVENTUALLY(jobHistoryOf(d.id).contains(QStringLiteral("\"Taken\"")), 10000) << jobHistoryOf(d.id).toStdString();
-    EXPECT_FALSE(jobHistoryOf(d.id).contains(QStringLiteral("\"Given up\""))) << jobHistoryOf(d.id).toStdString();
-    EXPECT_EQ((jobColumn(first, "Printed") + '|' + jobColumn(first, "SettingsHistory")).toStdString(),
-              recordBefore.toStdString());
+    // The print record: of the prints taken only.
+    ASSERT_EVENTUALLY(jobHistoryOf(d.id).contains(QStringLiteral("\"Next\"")), 10000) << jobHistoryOf(d.id).toStdString();
+    EXPECT_EQ(jobHistoryOf(d.id).count(QStringLiteral("\"First\"")), firstSent ? 1 : 0) << jobHistoryOf(d.id).toStdString();
+    if (firstSent)
+        EXPECT_NE(jobColumn(first, "Printed"), QString());
+    else
+        EXPECT_EQ((jobColumn(first, "Printed") + '|' + jobColumn(first, "SettingsHistory")).toStdString(),
+                  recordBefore.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -572,5 +612,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "description of the print job."},
         FirstPrintCase{"LpdRefusesTheQueue", Machine::QUORVI_24, FirstPrint::RefusesTheQueue, "127.0.0.54",
                        "The machine refused the print. It answered \"lpd: TalQueue: busy with another job\" when "
-                       "asked to take a new print job"}),
+                       "asked to take a new print job"},
+        FirstPrintCase{"LpdTalksBeforeTheData", Machine::SORVEK_40, FirstPrint::TalksBeforeTheData, "127.0.0.53",
+                       nullptr}),
     [](const ::testing::TestParamInfo<FirstPrintCase> &i) { return std::string(i.param.name); });
