@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -212,6 +213,35 @@ void readRestOfAnswer(int fd, QByteArray &answer, int maxSize, int quietMs)
             break;
         answer.append(buf, int(r));
     }
+}
+
+// Whether a machine that said a line of text where an acknowledgement was
+// awaited (`talk`, read so far) was only talking: one that talks before it
+// answers (a status line) follows its talk with the zero byte, while a
+// refusal never holds one. Reads on until the machine has been silent for
+// `quietMs`, has ended the connection, or a second has passed.
+bool talkEndsInAcknowledgment(int fd, const QByteArray &talk, int quietMs)
+{
+    if (talk.contains('\0'))
+        return true;
+    const QDeadlineTimer limit(1000);
+    while (fd >= 0 && !limit.hasExpired()) {
+        pollfd p{fd, POLLIN, 0};
+        const int rc = ::poll(&p, 1, int(qBound<qint64>(0, limit.remainingTime(), quietMs)));
+        if (rc < 0 && errno == EINTR)
+            continue;
+        if (rc <= 0)
+            return false;
+        char buf[DataTransmitter::kMaxAnswerSize];
+        const ssize_t r = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+        if (r < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;
+        if (r <= 0)
+            return false;
+        if (std::memchr(buf, 0, size_t(r)))
+            return true;
+    }
+    return false;
 }
 
 // Waits until the receiver's side has acknowledged every byte written: a
@@ -943,9 +973,12 @@ bool DataTransmitter::lpdToIpAddress(QTcpSocket &socket, const QString &host, co
     // The receiver's word on the data file. Some receivers close or stay
     // silent without it, which counts as delivered once they have all of
     // the data; a refusal (also one given only during the data) or a reset
-    // does not.
-    if (readFinalAcknowledgment(socket, m_timing.finalAckTimeoutMs) != Ack::Invalid)
+    // (also one right after its end) does not.
+    const Ack ack = readFinalAcknowledgment(socket, m_timing.finalAckTimeoutMs);
+    if (ack == Ack::Valid)
         return true;
+    if (ack == Ack::None)
+        return !droppedAfterItsEnd(socket);
     if (!m_finalAckReset) {
         m_stop = PageStop::Refused;
         m_refusedAt = LpdStep::DataFile;
@@ -1081,7 +1114,14 @@ DataTransmitter::Ack DataTransmitter::readLpdAcknowledgment(QTcpSocket &socket, 
     // A refusal ends the job: what the machine says with it is read on, so
     // that the operator gets its words.
     m_lastAnswer = QByteArray(1, ack) + socket.read(kMaxAnswerSize - 1);
-    readRestOfAnswer(int(socket.socketDescriptor()), m_lastAnswer, kMaxAnswerSize, kQuietMs);
+    const int fd = int(socket.socketDescriptor());
+    readRestOfAnswer(fd, m_lastAnswer, kMaxAnswerSize, kQuietMs);
+    // A refusal begins with its code; a machine's status talk with text.
+    if (uchar(ack) > 0x20 && talkEndsInAcknowledgment(fd, m_lastAnswer, kQuietMs)) {
+        qDebug() << "The receiver talked before it acknowledged:" << m_lastAnswer;
+        m_lastAnswer.clear();
+        return Ack::Valid;
+    }
     qWarning() << "Invalid acknowledgment:" << m_lastAnswer;
     return Ack::Invalid;
 }
@@ -1089,6 +1129,35 @@ DataTransmitter::Ack DataTransmitter::readLpdAcknowledgment(QTcpSocket &socket, 
 bool DataTransmitter::getLpdAcknowledgment(QTcpSocket &socket, int timeoutMs)
 {
     return readLpdAcknowledgment(socket, timeoutMs) == Ack::Valid;
+}
+
+bool DataTransmitter::droppedAfterItsEnd(QTcpSocket &socket) const
+{
+    const int fd = int(socket.socketDescriptor());
+    if (fd < 0)
+        return false;
+    // A receiver that is still there has not ended its side: nothing to wait for.
+    char b;
+    const ssize_t r = ::recv(fd, &b, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (r != 0)
+        return false;
+    // One that ended its side and then closed with part of the data unread
+    // resets the connection right after its end. The end came first, so no
+    // read tells of the reset: the connection's error does.
+    const QDeadlineTimer settle(kQuietMs);
+    for (;;) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error != 0) {
+            qCritical() << "The receiver ended the connection and then reset it, the data unread:" << strerror(error);
+            return true;
+        }
+        if (settle.hasExpired())
+            return false;
+        pollfd p{fd, 0, 0};
+        if (::poll(&p, 1, int(qBound<qint64>(1, settle.remainingTime(), kQuietMs))) < 0 && errno != EINTR)
+            return false;
+    }
 }
 
 bool DataTransmitter::writeDataInChunks(QTcpSocket &socket, const QByteArray &data)

@@ -242,6 +242,10 @@ private:
     // (bytes it sent after it, in the time a reply takes, read on into its
     // answer); false when it did not.
     bool takeRefusalHeard(int fd);
+    // After the receiver ended its side of the connection without a word on
+    // the data: whether it then dropped the connection (within kQuietMs), the
+    // rest of the data unread.
+    bool droppedAfterItsEnd(QTcpSocket &socket) const;
     Timing m_timing;
     std::shared_ptr<const EndingState> m_ending;
     // The print's queue row was ended (by a failure).

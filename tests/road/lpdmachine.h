@@ -24,7 +24,11 @@ class LpdMachine
 {
 public:
     // Hold: takes the connection and answers nothing until the sender goes.
-    enum class Answer { Take, CloseAtOnce, ResetInData, TakeSlowly, Hold };
+    // EndThenDropInData: reads a third of the data file, ends its side and
+    // then drops the connection with the rest unread. TalkThenTake: prints
+    // a status line ahead of each of its answers before the data file, and
+    // takes the job.
+    enum class Answer { Take, CloseAtOnce, ResetInData, TakeSlowly, Hold, EndThenDropInData, TalkThenTake };
 
     LpdMachine(const char *address, std::vector<Answer> script)
         : m_script(std::move(script))
@@ -91,6 +95,7 @@ private:
         return false;
     }
     static void ack(int c) { (void)!::write(c, "", 1); }
+    static void talk(int c) { (void)!::write(c, "STATUS: ready\n", 14); }
     void serve(int c, Answer answer)
     {
         if (answer == Answer::CloseAtOnce) {
@@ -105,20 +110,36 @@ private:
             return;
         }
         // Queue, control file command and file, data file command.
+        const auto reply = [c, answer] {
+            if (answer == Answer::TalkThenTake) {
+                talk(c);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            ack(c);
+        };
         bool ok = readLine(c, line) && line.rfind("\x02", 0) == 0;
         if (ok)
-            ack(c);
+            reply();
         ok = ok && readLine(c, line) && line.rfind("\x02", 0) == 0;
         const size_t controlSize = ok ? std::stoul(line.substr(1)) : 0;
         if (ok)
-            ack(c);
+            reply();
         ok = ok && readExactly(c, control, controlSize + 1, false);
         if (ok)
-            ack(c);
+            reply();
         ok = ok && readLine(c, line) && line.rfind("\x03", 0) == 0;
         const size_t dataSize = ok ? std::stoul(line.substr(1)) : 0;
         if (ok)
-            ack(c);
+            reply();
+        if (ok && answer == Answer::EndThenDropInData) {
+            (void)readExactly(c, data, dataSize / 3, false);
+            ::shutdown(c, SHUT_WR);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const linger reset{1, 0};
+            ::setsockopt(c, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(c);
+            return;
+        }
         if (ok && answer == Answer::ResetInData) {
             (void)readExactly(c, data, std::min<size_t>(dataSize / 3, 4096), false);
             const linger reset{1, 0};

@@ -320,8 +320,10 @@ using RoadSteps::copyOfLibraryJob;
 using RoadSteps::directMachine;
 
 // Prints asked for one right after another to a machine that closes a
-// connection at once, resets one in the middle of the data and takes one
-// slowly, and to a machine that refuses connections: each failed print is
+// connection at once, resets one in the middle of the data, takes one
+// slowly, ends its side in the middle of one and then drops it, and takes
+// one with a status line ahead of each answer, and to a machine that
+// refuses connections: each failed print is
 // told to the operator and its job, to be removed once printed, is kept
 // and not recorded as printed; the other prints arrive whole, in the order
 // asked, are in the machine's job history, and their jobs are removed; the
@@ -331,7 +333,8 @@ TEST(PrintBurstRoad, PrintsAMachineFailsAreReportedFailedAndTheOthersArrive)
     ASSERT_BURST_ROAD_READY();
     ASSERT_TRUE(jobManager());
     using A = LpdMachine::Answer;
-    LpdMachine machine("127.0.0.86", {A::Take, A::CloseAtOnce, A::Take, A::ResetInData, A::TakeSlowly, A::Take});
+    LpdMachine machine("127.0.0.86", {A::Take, A::CloseAtOnce, A::Take, A::ResetInData, A::TakeSlowly, A::Take,
+                                      A::EndThenDropInData, A::TalkThenTake});
     if (!machine.listening())
         GTEST_SKIP() << "cannot listen on 127.0.0.86 at the LPD port 515 (it takes the right to bind privileged ports)";
     const int library = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = 'Square and frame' AND DeleteAfterPrint = 0 "
@@ -355,7 +358,8 @@ TEST(PrintBurstRoad, PrintsAMachineFailsAreReportedFailedAndTheOthersArrive)
     const std::vector<Print> prints{{QStringLiteral("Flaky 1"), flaky, true},     {QStringLiteral("Flaky 2"), flaky, false},
                                     {QStringLiteral("Refused 1"), refusing, false}, {QStringLiteral("Flaky 3"), flaky, true},
                                     {QStringLiteral("Flaky 4"), flaky, false},    {QStringLiteral("Flaky 5"), flaky, true},
-                                    {QStringLiteral("Flaky 6"), flaky, true}};
+                                    {QStringLiteral("Flaky 6"), flaky, true},     {QStringLiteral("Flaky 7"), flaky, false},
+                                    {QStringLiteral("Flaky 8"), flaky, true}};
     std::vector<int> jobIds;
     const auto jobRecord = [](int jobId) {
         return sql(QStringLiteral("SELECT COALESCE(Printed, '') || '|' || COALESCE(SettingsHistory, '') || '|' || "

@@ -392,3 +392,227 @@ TEST_F(ComeAndGo, AnLpdMachineThatTalksWithoutEndAfterTheDataIsToldInItsWords)
                   row.name == QLatin1String("Answered") ? "Finished sending print file." : "An error occured.")
             << row.name.toStdString();
 }
+
+namespace {
+
+// How a machine ends its first print (or takes it, talking); the next one it
+// takes whole.
+enum class FirstPrint {
+    // Reads a third of the data, ends its side of the connection and then
+    // drops it with the rest unread (its job given up as it ended).
+    EndsThenDrops,
+    // Answers the control file with an error and a line of text.
+    RefusesTheControlFile,
+    // Refuses the receive-job command: busy with another job.
+    RefusesTheQueue,
+    // Takes it, with a line of status talk before or after its every answer
+    // ahead of the data file.
+    TalksBeforeTheData,
+};
+
+struct FirstPrintCase {
+    const char *name;
+    Machine::MachineType type;
+    FirstPrint manner;
+    // The machine's address, one of its own per case.
+    const char *address;
+    // What the operator is told of the first print, after its name and
+    // machine; null when the first print is taken whole too.
+    const char *told;
+};
+
+// Reads `count` bytes, or fewer when the sender goes.
+bool readSome(int c, std::string &into, size_t count)
+{
+    return ShopMachine::readExactly(c, into, count);
+}
+
+// Ends the connection as a machine that gives its job up part way does:
+// its own side first, then, a moment later, the rest of what came dropped
+// unread (the end it sent first hides the reset from the sender's reads).
+void endThenDrop(int c)
+{
+    ::shutdown(c, SHUT_WR);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    resetConnection(c);
+}
+
+// One connection of the machine: the first as its manner says, every later
+// one taken whole (LPD answered with the zero byte). True with the print
+// file in `data` when the machine keeps it.
+bool serveFirstPrint(int c, int index, bool lpd, FirstPrint manner, std::string &data)
+{
+    const bool first = index == 0;
+    const std::string zero(1, '\0');
+    if (!lpd) {
+        if (first) {
+            std::string part;
+            readSome(c, part, 300);
+            endThenDrop(c);
+            return false;
+        }
+        return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), data);
+    }
+    std::string line, control;
+    const bool talks = manner == FirstPrint::TalksBeforeTheData;
+    // Talk and answer in two parts, as a machine that prints its status
+    // line and then answers.
+    const auto talkThenAck = [&](const char *status) {
+        bool sent = send(c, status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return sent && send(c, zero);
+    };
+    bool ok = ShopMachine::readLine(c, line) && line.rfind("\x02", 0) == 0;
+    if (ok && talks) {
+        ok = talkThenAck("STATUS: idle\n") && ShopMachine::readLine(c, line) && line.rfind("\x02", 0) == 0;
+        const size_t controlSize = ok ? std::stoul(line.substr(1)) : 0;
+        ok = ok && send(c, std::string(1, '\0') + "STATUS: receiving job\n")
+             && ShopMachine::readExactly(c, control, controlSize + 1) && send(c, zero)
+             && ShopMachine::readLine(c, line) && line.rfind("\x03", 0) == 0;
+        const size_t dataSize = ok ? std::stoul(line.substr(1)) : 0;
+        ok = ok && talkThenAck("STATUS: ready for data\n") && ShopMachine::readExactly(c, data, dataSize)
+             && send(c, zero);
+        for (std::string rest; ShopMachine::readExactly(c, rest, 1); rest.clear()) {
+        }
+        ::close(c);
+        return ok;
+    }
+    if (ok && first && manner == FirstPrint::RefusesTheQueue) {
+        send(c, "\x01lpd: TalQueue: busy with another job\n");
+        ok = false;
+    }
+    ok = ok && send(c, zero) && ShopMachine::readLine(c, line) && line.rfind("\x02", 0) == 0;
+    const size_t controlSize = ok ? std::stoul(line.substr(1)) : 0;
+    ok = ok && send(c, zero) && ShopMachine::readExactly(c, control, controlSize + 1);
+    if (ok && first && manner == FirstPrint::RefusesTheControlFile) {
+        send(c, "\x01lpd: malformed control file\n");
+        ok = false;
+    }
+    ok = ok && send(c, zero) && ShopMachine::readLine(c, line) && line.rfind("\x03", 0) == 0;
+    const size_t dataSize = ok ? std::stoul(line.substr(1)) : 0;
+    ok = ok && send(c, zero);
+    if (ok && first && manner == FirstPrint::EndsThenDrops) {
+        readSome(c, data, dataSize / 3);
+        endThenDrop(c);
+        return false;
+    }
+    ok = ok && ShopMachine::readExactly(c, data, dataSize) && send(c, zero);
+    for (std::string rest; ShopMachine::readExactly(c, rest, 1); rest.clear()) {
+    }
+    ::close(c);
+    return ok;
+}
+
+// The smallest receive buffer the system gives (it raises this to it): a
+// window of a few kilobytes, less than a print file, so that part of the
+// print is still outstanding on the sender's side as the raw machine ends
+// (the LPD one has all of it on its side, unread).
+constexpr int kSmallestWindow = 1;
+
+class FirstPrintEnds : public ::testing::TestWithParam<FirstPrintCase> {
+    void TearDown() override { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); }
+};
+
+} // namespace
+
+// A machine that ends its first print part way, or refuses it at a step
+// before the data, and takes the next: the first is told not sent by its
+// name, its machine and why, is not in the machine's history and its job's
+// print record stays as it was; the next arrives whole, once, and is
+// recorded. The machine kept only whole print files.
+// One that only talks before its answers takes both, each recorded once,
+// and nothing is told.
+TEST_P(FirstPrintEnds, TheFirstIsToldNotSentAndUnrecordedAndTheNextArrivesWhole)
+{
+    const FirstPrintCase &c = GetParam();
+    const bool lpd = DataTransmitter::usesLpd(c.type);
+    const QString address = QString::fromLatin1(c.address);
+    Destination d{QString::fromLatin1(c.name), c.type, address};
+    std::vector<std::string> kept;
+    std::mutex keptLock;
+    MannerMachine machine(c.address, 0, [&](int conn, int index, std::string &) {
+        std::string data;
+        if (serveFirstPrint(conn, index, lpd, c.manner, data)) {
+            std::lock_guard<std::mutex> lock(keptLock);
+            kept.push_back(data);
+        }
+        return false;
+    }, c.manner == FirstPrint::EndsThenDrops && !lpd ? kSmallestWindow : 65536);
+    ASSERT_NE(machine.port(), 0) << "cannot listen on " << c.address;
+    DataTransmitter::Timing timing;
+    timing.port = machine.port();
+    timing.connectTimeoutMs = 5000;
+    timing.chunkTimeoutMs = 3000;
+    timing.finalAckTimeoutMs = 3000;
+    timing.closeGraceMs = 5000;
+    DataTransmitter::setDefaultTiming(timing);
+    d.id = addMachine(d);
+    ASSERT_GT(d.id, 0);
+    const int first = storeJob(QStringLiteral("First"), d, 40, 1, 1, false);
+    const int next = storeJob(QStringLiteral("Next"), d, 60, 1, 1, false, QStringLiteral("NewJobs"));
+    ASSERT_GT(first, 0);
+    ASSERT_GT(next, 0);
+    const QString recordBefore = jobColumn(first, "Printed") + '|' + jobColumn(first, "SettingsHistory");
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QStringList told;
+    QObject::connect(&manager, &PrintingManager::signal_error, &manager, [&](QString, QString text) { told << text; });
+    manager.printJob(first, d.id);
+    manager.printJob(next, d.id, QTransform(), QStringLiteral("NewJobs"));
+    const auto ended = [&] {
+        return rows.rows.size() == 2 && manager.printQueueModelCount() == 0
+               && std::all_of(rows.rows.begin(), rows.rows.end(), [](const auto &r) { return r.second.finishes > 0; });
+    };
+    ASSERT_EVENTUALLY(ended(), 60000) << manager.printQueueModelCount() << " rows";
+
+    const bool firstSent = c.told == nullptr;
+    if (firstSent) {
+        EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    } else {
+        ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+        EXPECT_TRUE(told.front().startsWith(QStringLiteral("Not all of the print \"First\" was sent to \"%1\" (%2).\n\n")
+                                                .arg(d.name, address)
+                                            + QString::fromLatin1(c.told)))
+            << told.front().toStdString();
+    }
+    for (const auto &[id, row] : rows.rows)
+        EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(),
+                  firstSent || row.name == QLatin1String("Next") ? "Finished sending print file." : "An error occured.")
+            << row.name.toStdString() << ": " << row.messages.join(QStringLiteral(" | ")).toStdString();
+    {
+        std::lock_guard<std::mutex> lock(keptLock);
+        QStringList names;
+        for (const std::string &file : kept) {
+            const Arrived a = arrived({file, std::string()});
+            names << a.name;
+            EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
+        }
+        EXPECT_EQ(names.join(QStringLiteral(", ")).toStdString(), firstSent ? "First, Next" : "Next");
+    }
+    // The print record: of the prints taken only.
+    ASSERT_EVENTUALLY(jobHistoryOf(d.id).contains(QStringLiteral("\"Next\"")), 10000) << jobHistoryOf(d.id).toStdString();
+    EXPECT_EQ(jobHistoryOf(d.id).count(QStringLiteral("\"First\"")), firstSent ? 1 : 0) << jobHistoryOf(d.id).toStdString();
+    if (firstSent)
+        EXPECT_NE(jobColumn(first, "Printed"), QString());
+    else
+        EXPECT_EQ((jobColumn(first, "Printed") + '|' + jobColumn(first, "SettingsHistory")).toStdString(),
+                  recordBefore.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Manners, FirstPrintEnds,
+    ::testing::Values(
+        FirstPrintCase{"LpdEndsThenDropsInTheData", Machine::SORVEK_32, FirstPrint::EndsThenDrops, "127.0.0.51",
+                       "The machine ended the connection before it had all of the print."},
+        FirstPrintCase{"RawEndsThenDropsInTheData", Machine::SORVEK_VANTA_32, FirstPrint::EndsThenDrops, "127.0.0.52",
+                       "The machine ended the connection before it had all of the print."},
+        FirstPrintCase{"LpdRefusesTheControlFile", Machine::PAZU_24, FirstPrint::RefusesTheControlFile, "127.0.0.53",
+                       "The machine refused the print. It answered \"lpd: malformed control file\" to the name and "
+                       "description of the print job."},
+        FirstPrintCase{"LpdRefusesTheQueue", Machine::QUORVI_24, FirstPrint::RefusesTheQueue, "127.0.0.54",
+                       "The machine refused the print. It answered \"lpd: TalQueue: busy with another job\" when "
+                       "asked to take a new print job"},
+        FirstPrintCase{"LpdTalksBeforeTheData", Machine::SORVEK_40, FirstPrint::TalksBeforeTheData, "127.0.0.53",
+                       nullptr}),
+    [](const ::testing::TestParamInfo<FirstPrintCase> &i) { return std::string(i.param.name); });
