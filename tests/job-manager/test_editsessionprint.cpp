@@ -574,7 +574,8 @@ struct Session {
     }
 
     // The boxes of the shown page's parts that are not chosen, in inches; or
-    // of those chosen that are no group.
+    // of those chosen that are no group nor turned (so that the box's inner
+    // part is the part's own).
     std::vector<QRectF> otherBoxes(bool chosenParts)
     {
         std::vector<QRectF> boxes;
@@ -584,7 +585,7 @@ struct Session {
         if (SNode *page = info->svgDoc()->page(-1))
             for (SNode *child : page->getChildren())
                 if (!child->isDeleted() && chosenItems.count(child) == size_t(chosenParts)
-                    && (!chosenParts || child->getChildren().empty())) {
+                    && (!chosenParts || (child->getChildren().empty() && !child->localTransform().isRotating()))) {
                     const QRectF box = SvgDoc::childrenBoundingRect({child}, 0);
                     if (!box.isEmpty())
                         boxes.emplace_back(box.topLeft() / perInch, box.size() / perInch);
