@@ -19,6 +19,11 @@
 // that an undo or redo may reach a page not shown, the choice also turned
 // by its rotation band; printed at once now before a save and now after it,
 // each page's print file laid over librsvg's rendering of that page alone.
+// Wide sessions of both (127.0.0.33, 127.0.0.34) draw four steps more (a
+// height typed with width and height unlinked, a position typed at a corner
+// chosen on the origin grid, the choice dragged by a part, Ctrl+Y), close
+// and open the job again after every other print, and end printed from the
+// job list once the dialog is closed.
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/previewtypes.h"
@@ -260,6 +265,17 @@ bool onCanvas(EditAndPrint &m, const QPointF &inches)
     return false;
 }
 
+// Whether that point of the table (inches) lies on the canvas clear of its
+// scroll bars along the right and bottom edges, where a press reaches the
+// drawing and not a scroll bar.
+bool onClearCanvas(EditAndPrint &m, const QPointF &inches)
+{
+    for (QQuickItem *child : m.display->childItems())
+        if (child->inherits("ZGraphicsView"))
+            return child->mapRectToScene(QRectF(0, 0, child->width() - 24, child->height() - 24)).contains(m.at(inches));
+    return false;
+}
+
 // The chosen parts moved by arrow keys toward the middle of the page (so
 // that they stay on it), `presses` of them; how far, in inches.
 QPointF nudgeInward(EditAndPrint &m, int presses, bool across)
@@ -276,6 +292,7 @@ struct Session {
     EditAndPrint &m;
     std::mt19937 random;
     int pages = 1;
+    bool wide = false;
     int printed = 0;
     std::vector<std::string> steps; // made so far, for the trace
     // The parts' places the scene had at each point of its undo history the
@@ -351,7 +368,18 @@ struct Session {
         Expected expected;
         // A job of more pages has two steps more: another page shown by a
         // click on its tab, and the choice turned by its rotation band.
-        const int kind = below(pages > 1 ? 18 : 16);
+        // A wide session has four more: a height typed with the link of
+        // width and height let go, a position typed at a corner chosen on
+        // the origin grid, the choice dragged by one of its parts, and a
+        // redo by Ctrl+Y.
+        const int kinds = pages > 1 ? 18 : 16;
+        int kind = below(wide ? kinds + 4 : kinds);
+        if (kind >= kinds)
+            kind = 18 + kind - kinds;
+        if (kind >= 18) {
+            wideStep(kind, any, frame, angleBefore, before, mine, others, othersKept);
+            return;
+        }
         if (kind == 16) {
             const int page = (m.display->property("currentPage").toInt() + 1 + below(pages - 1)) % pages;
             steps.push_back("page " + std::to_string(page + 1) + " shown");
@@ -367,7 +395,8 @@ struct Session {
             // Dragged, Ctrl held, from beside the middle of the frame's right
             // edge round its middle: a turn of 45 degrees on the screen.
             const QRectF local = chosenFrame(m);
-            if (!onCanvas(m, local.center()) || !onCanvas(m, QPointF(local.right() + 30 / m.pixel, local.center().y())))
+            if (!onCanvas(m, local.center()) || !onCanvas(m, QPointF(local.right() + 30 / m.pixel, local.center().y()))
+                || !onClearCanvas(m, QPointF(local.right() + 30 / m.pixel, local.center().y())))
                 return;
             const QPoint from = m.at({local.right(), local.center().y()}).toPoint() + QPoint(20, 0);
             steps.push_back("turned by the rotation band");
@@ -538,6 +567,127 @@ struct Session {
                      engrave ? PreviewTypes::ViewEngraveOnly : PreviewTypes::ViewCombined);
             expected = unchanged;
             break;
+        }
+        }
+        expectPlaces(before, expected);
+        remember(true);
+    }
+
+    // The boxes of the shown page's parts that are not chosen, in inches; or
+    // of those chosen that are no group nor turned (so that the box's inner
+    // part is the part's own).
+    std::vector<QRectF> otherBoxes(bool chosenParts)
+    {
+        std::vector<QRectF> boxes;
+        auto *info = qobject_cast<GraphicsDisplayInfo *>(m.info);
+        const double perInch = m.info->property("resolution").toDouble();
+        const std::unordered_set<SNode *> chosenItems = info->selectedItemSet();
+        if (SNode *page = info->svgDoc()->page(-1))
+            for (SNode *child : page->getChildren())
+                if (!child->isDeleted() && chosenItems.count(child) == size_t(chosenParts)
+                    && (!chosenParts || (child->getChildren().empty() && !child->localTransform().isRotating()))) {
+                    const QRectF box = SvgDoc::childrenBoundingRect({child}, 0);
+                    if (!box.isEmpty())
+                        boxes.emplace_back(box.topLeft() / perInch, box.size() / perInch);
+                }
+        return boxes;
+    }
+
+    // The steps of a wide session, held against where they put the parts.
+    void wideStep(int kind, bool any, const QRectF &frame, double angleBefore, const std::vector<QPointF> &before,
+                  const std::vector<QPointF> &mine, const std::vector<QPointF> &others, const Expected &othersKept)
+    {
+        QQuickItem *tools = named("previewTools", m.dialog);
+        ASSERT_TRUE(tools);
+        const bool straight = std::abs(angleBefore) < 1e-3;
+        Expected expected;
+        switch (kind) {
+        case 18: {
+            if (!any || !straight)
+                return;
+            const double height = std::clamp(frame.height() * (0.6 + 0.1 * below(9)), 0.2, 3.0);
+            steps.push_back("a typed height of " + std::to_string(height) + ", width and height unlinked");
+            ASSERT_NO_FATAL_FAILURE(setLinked(tools, false));
+            m.type("heightField", height);
+            const double width = frame.width();
+            expected = [this, othersKept, width, height](const std::vector<QPointF> &now) {
+                const QRectF f = chosenFrame(m);
+                return othersKept(now) && std::abs(f.height() - height) < 0.01 && std::abs(f.width() - width) < 0.01;
+            };
+            break;
+        }
+        case 19: {
+            if (!any || !straight)
+                return;
+            const int place = below(9);
+            const QRectF local = chosenFrame(m);
+            const QPointF corner(local.left() + (place % 3) * local.width() / 2,
+                                 local.top() + (place / 3) * local.height() / 2);
+            // Somewhere the whole frame stays on the page.
+            const double left = 0.3 + 0.01 * below(int(std::max(1.0, (9.0 - local.width()) * 100)));
+            const double top = 0.3 + 0.01 * below(int(std::max(1.0, (8.5 - local.height()) * 100)));
+            const QPointF to = corner + QPointF(left, top) - local.topLeft();
+            steps.push_back("X " + std::to_string(to.x()) + " and Y " + std::to_string(to.y()) + " typed at corner "
+                            + std::to_string(place));
+            ASSERT_NO_FATAL_FAILURE(chooseShownCorner(tools, place));
+            m.type("xField", to.x());
+            m.type("yField", to.y());
+            const std::vector<QPointF> moved = joined(others, shifted(mine, to - corner));
+            expected = [moved](const std::vector<QPointF> &now) { return holds(now, moved, true); };
+            break;
+        }
+        case 20: {
+            if (!any || mine.empty())
+                return;
+            // Pressed on a chosen part (not a group) where no other lies,
+            // inside its outline, away from the middle of the frame (where
+            // the press takes the pivot of a turn), and dragged.
+            const std::vector<QRectF> otherParts = otherBoxes(false), grips = otherBoxes(true);
+            if (grips.empty())
+                return;
+            const QRectF box = grips[size_t(below(int(grips.size())))];
+            const QPointF grip = box.center() + QPointF(box.width(), box.height()) * 0.3;
+            if (QLineF(grip, frame.center() - shownPageApart(m)).length() * m.pixel < 15)
+                return;
+            for (const QRectF &box : otherParts)
+                if (box.adjusted(-0.05, -0.05, 0.05, 0.05).contains(grip))
+                    return;
+            const QPoint by((below(2) ? 1 : -1) * (20 + below(60)), (below(2) ? 1 : -1) * (20 + below(60)));
+            if (!onClearCanvas(m, grip) || !onClearCanvas(m, grip + QPointF(by) / m.pixel))
+                return;
+            steps.push_back("the choice dragged by its part at " + std::to_string(grip.x()) + ", "
+                            + std::to_string(grip.y()) + " by " + std::to_string(by.x()) + ", "
+                            + std::to_string(by.y()) + " pixels");
+            drag(m.at(grip).toPoint(), by);
+            // Moved as one piece, near as far as the pointer went (a snap
+            // may take it a little further).
+            const QPointF pointer = QPointF(by) / m.pixel;
+            expected = [this, others, mine, before, pointer](const std::vector<QPointF> &now) {
+                const std::vector<QPointF> mineNow = partPlaces(m, Whose::Chosen);
+                if (now.size() != before.size() || mineNow.size() != mine.size())
+                    return false;
+                QPointF was, is;
+                for (size_t i = 0; i < mine.size(); ++i) {
+                    was += mine[i] / double(mine.size());
+                    is += mineNow[i] / double(mine.size());
+                }
+                const QPointF by = is - was;
+                return QLineF(by, pointer).length() < 0.15 && holds(now, joined(others, shifted(mine, by)), true);
+            };
+            break;
+        }
+        default: {
+            steps.push_back("Ctrl+Y");
+            const std::vector<QPointF> was = partPlaces(m);
+            m.key(Qt::Key_Y, Qt::ControlModifier);
+            QTest::qWait(50);
+            const auto known = history.find(undoPosition());
+            if (known != history.end()) {
+                const std::vector<QPointF> then = known->second;
+                expectPlaces(was, [then](const std::vector<QPointF> &now) { return holds(now, then, true); });
+            }
+            remember(false);
+            return;
         }
         }
         expectPlaces(before, expected);
@@ -756,6 +906,97 @@ TEST_P(EditSession, EveryFewStepsThePrintIsWhatTheEditorHolds)
     EXPECT_TRUE(printedPart(again) == printedPart(last)) << "the print differs once closed and opened again; "
                                                          << s.trace();
 }
+
+// Sessions of more kinds of steps (a height typed unlinked, a position
+// typed at a chosen corner, the choice dragged by a part, Ctrl+Y), the job
+// closed and opened again after every other print so that the edits run
+// over dialog sessions in a row, and at the end the job closed and printed
+// from the job list: what the machine gets from there is the last print.
+class WideEditSession : public EditThenPrint, public ::testing::WithParamInterface<unsigned>
+{
+};
+
+// The job closed and Quick Print clicked in the job list: the print files
+// the machine got for it, one a page.
+std::vector<QByteArray> printedFromTheList(EditAndPrint &m, int pages)
+{
+    closeTheDialog();
+    const size_t before = m.received().size();
+    quickPrintFromTheList(m.name, sceneFolder());
+    std::vector<std::string> got;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (got = m.received()).size() >= before + size_t(pages); }, 60000))
+        << "the machine got " << got.size() - before << " of " << pages << " pages from the list";
+    std::vector<QByteArray> files;
+    for (size_t p = before; p < got.size(); ++p)
+        files.push_back(QByteArray::fromStdString(got[p]));
+    return files;
+}
+
+TEST_P(WideEditSession, OverDialogSessionsInARowThePrintIsWhatTheEditorHeldAndTheListPrintsTheLast)
+{
+    EditAndPrint m;
+    MachineAt at(m, "127.0.0.33");
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Wide edit session ") + QString::number(GetParam()), drawing(),
+                                   QStringLiteral("<list/>")));
+    Session s{m, std::mt19937(GetParam() + 1000)};
+    s.wide = true;
+    s.remember(true);
+    QByteArray last;
+    while (s.steps.size() < 48) {
+        for (int i = 0; i < 6; ++i) {
+            s.step();
+            s.keepOnThePage();
+        }
+        ASSERT_FALSE(HasFatalFailure()) << s.trace();
+        last = s.printAndCompare(s.printed % 2 == 1);
+        ASSERT_FALSE(HasFatalFailure()) << s.trace();
+    }
+    const QByteArray stored = offsetsInTransforms(storedDrawing(m.name));
+    const std::vector<QByteArray> files = printedFromTheList(m, 1);
+    ASSERT_EQ(files.size(), 1u);
+    const QByteArray &fromList = files[0];
+    expectBurnedAsRendered(fromList, stored, "printed from the list", kSession);
+    EXPECT_TRUE(printedPart(fromList) == printedPart(last)) << "the list prints otherwise than the dialog did; "
+                                                            << s.trace();
+}
+
+// The same on the job of three pages, pages shown by their tabs between the
+// steps, printed at once now before a save and now after it.
+TEST_P(WideEditSession, OnAJobOfThreePagesOverDialogSessionsInARowEveryPagePrintsWhatTheEditorHeld)
+{
+    EditAndPrint m;
+    MachineAt at(m, "127.0.0.34");
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Wide paged edit session ") + QString::number(GetParam()),
+                                   pagesDrawing(), QStringLiteral("<list/>")));
+    Session s{m, std::mt19937(GetParam() + 1100)};
+    s.pages = 3;
+    s.wide = true;
+    s.remember(true);
+    std::vector<QByteArray> last;
+    while (s.steps.size() < 48) {
+        for (int i = 0; i < 6; ++i) {
+            s.step();
+            s.keepOnThePage();
+        }
+        ASSERT_FALSE(HasFatalFailure()) << s.trace();
+        last = printPagesAndCompare(s, s.printed % 2 == 0, s.printed % 2 == 1);
+        ASSERT_FALSE(HasFatalFailure()) << s.trace();
+    }
+    const QByteArray stored = offsetsInTransforms(storedDrawing(m.name));
+    const std::vector<QByteArray> files = printedFromTheList(m, s.pages);
+    ASSERT_EQ(last.size(), size_t(s.pages));
+    ASSERT_EQ(files.size(), last.size());
+    for (size_t p = 0; p < last.size(); ++p) {
+        const QByteArray &fromList = files[p];
+        expectBurnedAsRendered(fromList, onlyPage(stored, int(p)),
+                               ("printed from the list, page " + std::to_string(p + 1)).c_str(), kSession);
+        EXPECT_TRUE(printedPart(fromList) == printedPart(last[p]))
+            << "page " << p + 1 << " prints otherwise from the list; " << s.trace();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WideEditSession, ::testing::Values(1u, 2u, 3u, 4u),
+                         [](const auto &info) { return "seed" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EditSession, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u),
                          [](const auto &info) { return "seed" + std::to_string(info.param); });
