@@ -78,6 +78,15 @@ bool PrintsAtEnd::finish(PrintingManager &printing)
     if (!end) {
         if (printing.openPrints().empty()) {
             printing.refuseNewPrints();
+            // Prints kept to be recorded once the other program let go of
+            // the database: the run ends before.
+            const auto notRecorded = printing.takeNotRecordedAtEnd();
+            if (!notRecorded.empty()) {
+                MessageDialog::inst()->showMessage(QMessageBox::Warning, PrintingManager::tr("Print Not Recorded"),
+                                                   PrintingManager::notRecordedText(notRecorded), false,
+                                                   QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+                MessageDialog::letShownMessagesBeRead(kMessageMs);
+            }
             return true;
         }
         end.reset(new PrintsAtEnd(printing));

@@ -307,9 +307,27 @@ bool DatabaseManager::writeTransaction()
     QSqlQuery query(ThreadConnection::forCurrentThread(m_database));
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         qWarning() << "Could not begin a write transaction:" << m_path << query.lastError().text();
+        const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            ++m_writesFoundHeld;
         return false;
     }
     return true;
+}
+
+bool DatabaseManager::writableNow() const
+{
+    // A connection of its own (SQLite keeps this process's locks on the file
+    // whatever it closes), without the busy wait: refused at once while a
+    // writer holds the file. A file no longer there is not made anew.
+    sqlite3 *db = nullptr;
+    bool free = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
+                    == SQLITE_OK
+                && sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (free)
+        free = sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return free;
 }
 
 bool DatabaseManager::inTransaction() const

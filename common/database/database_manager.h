@@ -52,6 +52,13 @@ public:
     // A statement on the file at `path` that failed with this SQLite result
     // code (its primary code) failed because the file's disk is full.
     static bool failedForWantOfRoom(int code, const QString &path);
+    // How many write transactions of this process could not begin because
+    // the database was held for writing (by another program, or another
+    // connection) past the busy time-out.
+    quint64 writesFoundHeld() const { return m_writesFoundHeld.load(); }
+    // Whether a write transaction could begin on the file at the path now:
+    // it is there and nobody holds it for writing. Never waits.
+    bool writableNow() const;
     std::shared_ptr<Table> table(const QString &name) const;
     QVariant getPragmaValue(const QString &pragma);
     double compressablePercent();
@@ -141,4 +148,5 @@ private:
     bool m_heldElsewhere = false;
     bool m_wantedRoom = false;
     std::atomic<bool> m_writeRefused{false};
+    std::atomic<quint64> m_writesFoundHeld{0};
 };

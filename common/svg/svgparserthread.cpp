@@ -40,6 +40,7 @@ void SvgParserThread::run()
         QByteArray current, original;
         if (!SvgServices::loadJobData(jobDataId, current, original)) {
             aborted = true;
+            unreadable = true;
             emit parsingAborted();
             return;
         }

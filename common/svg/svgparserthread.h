@@ -24,6 +24,9 @@ public:
     // Whether the reading was given up because the drawing has more
     // elements than are read (set before parsingAborted).
     bool refusedAsTooLarge() const { return tooLarge; }
+    // Whether the reading was given up because the drawing could not be
+    // read from the job store (set before parsingAborted).
+    bool refusedAsUnreadable() const { return unreadable; }
 
 signals:
     void parsingFinished(std::shared_ptr<SvgDoc> doc, QByteArray backup);
@@ -44,6 +47,7 @@ private:
     bool useOriginal = false;
     bool aborted = false;
     bool tooLarge = false;
+    bool unreadable = false;
     // Earliest time of the next progress report (a steady clock: cheap to read).
     std::chrono::steady_clock::time_point progressClock;
 };

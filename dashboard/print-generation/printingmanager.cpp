@@ -625,11 +625,22 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
         const auto it = m_openPrints.find(printId);
         notConfirmed = !succeeded && it != m_openPrints.end() && !it->second.notConfirmedOn.isEmpty();
     }
-    if (succeeded && record.jobId > 0 && !recordPrint(record)) {
+    bool held = false;
+    if (succeeded && record.jobId > 0 && !recordPrint(record, &held)) {
         QMutexLocker lock(&m_openLock);
         const auto it = m_openPrints.find(printId);
-        m_notRecorded.push_back({record.jobName, it == m_openPrints.end() ? QString() : it->second.machineName});
-        m_notRecordedIds << printId;
+        const QString machineName = it == m_openPrints.end() ? QString() : it->second.machineName;
+        // Refused while another program held the database: written once it
+        // can take it, in this run (it stays written down meanwhile, so a
+        // run killed before tells of it at its next start). As the run ends
+        // it is told instead.
+        if (held && m_ending->load() == DataTransmitter::Ending::No) {
+            lock.unlock();
+            holdRecord(printId, record, machineName);
+        } else {
+            m_notRecorded.push_back({record.jobName, machineName});
+            m_notRecordedIds << printId;
+        }
     } else if (!notConfirmed) {
         // One that may have reached its machine stays written down until
         // whoever tells of it has (see toldNotConfirmed): a run that ends
@@ -738,14 +749,88 @@ void PrintingManager::tellNotRecorded(const std::vector<std::pair<QString, QStri
     strikeOff(printIds);
 }
 
+void PrintingManager::holdRecord(const QString &printId, const PrintRecord &record, const QString &machineName)
+{
+    qWarning().noquote() << "The print" << printId << "of job" << record.jobId
+                         << "is kept to be recorded once the database can take it";
+    m_heldRecords.push_back({printId, record, machineName});
+    if (!m_heldRecordsRetry) {
+        m_heldRecordsRetry = new QTimer(this);
+        m_heldRecordsRetry->setInterval(2000);
+        m_heldRecordsRetry->setSingleShot(true);
+        connect(m_heldRecordsRetry, &QTimer::timeout, this, &PrintingManager::recordHeld);
+    }
+    m_heldRecordsRetry->start();
+}
+
+void PrintingManager::recordHeld()
+{
+    // Looked at without waiting: a database still held does not keep the
+    // windows waiting out the busy time-out every time.
+    if (m_heldRecords.empty() || !DBMain::inst().writableNow()) {
+        if (!m_heldRecords.empty())
+            m_heldRecordsRetry->start();
+        return;
+    }
+    std::vector<HeldRecord> held;
+    held.swap(m_heldRecords);
+    std::vector<std::pair<QString, QString>> refused;
+    QStringList refusedIds, recordedIds;
+    for (HeldRecord &one : held) {
+        bool stillHeld = false;
+        if (recordPrint(one.record, &stillHeld)) {
+            qInfo().noquote() << "The print" << one.printId << "of job" << one.record.jobId
+                              << "kept while the database was held is recorded";
+            recordedIds << one.printId;
+        } else if (stillHeld) {
+            m_heldRecords.push_back(std::move(one));
+        } else {
+            refused.push_back({one.record.jobName, one.machineName});
+            refusedIds << one.printId;
+        }
+    }
+    strikeOff(recordedIds);
+    if (!m_heldRecords.empty())
+        m_heldRecordsRetry->start();
+    if (!refused.empty()) {
+        tellWarning(tr("Print Not Recorded"), notRecordedText(refused));
+        strikeOff(refusedIds);
+    }
+}
+
 std::vector<std::pair<QString, QString>> PrintingManager::takeNotRecordedAtEnd()
 {
+    // Held records get a last try; those still refused are told with the
+    // others as the run ends.
+    if (m_heldRecordsRetry)
+        m_heldRecordsRetry->stop();
+    if (!m_heldRecords.empty() && DBMain::inst().writableNow()) {
+        std::vector<HeldRecord> held;
+        held.swap(m_heldRecords);
+        QStringList recordedIds;
+        for (HeldRecord &one : held) {
+            if (recordPrint(one.record))
+                recordedIds << one.printId;
+            else
+                m_heldRecords.push_back(std::move(one));
+        }
+        strikeOff(recordedIds);
+    }
     std::vector<std::pair<QString, QString>> prints;
     QStringList printIds;
+    for (const HeldRecord &one : m_heldRecords) {
+        qCritical().noquote() << "The program ends before the print" << one.printId << "of job" << one.record.jobId
+                              << "could be recorded: the database did not take it";
+        prints.push_back({one.record.jobName, one.machineName});
+        printIds << one.printId;
+    }
+    m_heldRecords.clear();
     {
         QMutexLocker lock(&m_openLock);
-        prints.swap(m_notRecordedAtEnd);
-        printIds.swap(m_notRecordedAtEndIds);
+        prints.insert(prints.end(), m_notRecordedAtEnd.begin(), m_notRecordedAtEnd.end());
+        m_notRecordedAtEnd.clear();
+        printIds << m_notRecordedAtEndIds;
+        m_notRecordedAtEndIds.clear();
     }
     // Taken to be told now.
     strikeOff(printIds);
@@ -915,9 +1000,16 @@ EntryStructure PrintingManager::printedRow(const PrintRecord &record)
     return printed;
 }
 
-bool PrintingManager::recordPrint(const PrintRecord &record)
+bool PrintingManager::recordPrint(const PrintRecord &record, bool *held)
 {
     DBMain &db = DBMain::inst();
+    // A write that could not begin while the record was made was refused
+    // for the database held, not for what the record holds.
+    const quint64 foundHeld = db.writesFoundHeld();
+    const auto heldMeanwhile = qScopeGuard([&] {
+        if (held)
+            *held = db.writesFoundHeld() != foundHeld;
+    });
     std::shared_ptr<JobTable> jobs;
     if (record.jobsTableName == QLatin1String("Jobs"))
         jobs = db.jobTable();

@@ -34,6 +34,7 @@ class JobTable;
 class QmlModel;
 class QmlStructure;
 class QQmlEngine;
+class QTimer;
 class SvgDoc;
 
 // The dashboard's one way to a machine: ready print files, firmware files
@@ -250,8 +251,24 @@ private:
                        MachineRpcCapabilities machineCapabilities, QList<QPair<QString, QString>> lasers,
                        QString forcedLaserType, QTransform transform, bool stitchLines, bool directPrint,
                        QString printLoction, QString version, bool deleteAfterPrint);
-    // False when the database refused it (the disk full, the database held).
-    static bool recordPrint(const PrintRecord &record);
+    // False when the database refused it (the disk full, the database held);
+    // `held` (when given) then tells whether it was refused because another
+    // program held the database past the busy time-out.
+    static bool recordPrint(const PrintRecord &record, bool *held = nullptr);
+    // A print the machine took whose record the database refused while
+    // another program held it: kept, and written once the database can take
+    // it (GUI thread).
+    struct HeldRecord {
+        QString printId;
+        PrintRecord record;
+        QString machineName;
+    };
+    std::vector<HeldRecord> m_heldRecords;
+    QTimer *m_heldRecordsRetry = nullptr;
+    void holdRecord(const QString &printId, const PrintRecord &record, const QString &machineName);
+    // Writes the held records the database takes now; those it refuses for
+    // another reason than being held are told as not recorded.
+    void recordHeld();
     // Whether the job's settings row still holds what its print was made
     // of (a placement used up since aside); true when it cannot be read.
     static bool stillHoldsThePrinted(const PrintRecord &record, const std::shared_ptr<JobTable> &jobs);

@@ -4,13 +4,15 @@
 // test on loopback addresses of their own (each print they took whole is
 // decoded for its job name), its job database read with Debian's sqlite3.
 // Bursts to three machines, the program's end in the middle of one, the
-// program killed once a machine has a print whole, and a full disk for the
-// history while the program ends.
+// program killed once a machine has a print whole, a full disk for the
+// history while the program ends, and the database held by another program
+// past the busy time-out as a print reaches its machine.
 #include "common/database/database_table.h"
 
 #include "tests/dashboard/dashboardprogram.h"
 #include "tests/dashboard/recordtestsupport.h"
 #include "tests/support/eventually.h"
+#include "tests/support/helddatabase.h"
 #include "tests/support/mannermachine.h"
 
 #include <QMap>
@@ -601,3 +603,82 @@ TEST(PrintRecord, AJobHistoryDamagedPartWayIsToldAndNotWrittenOver)
     ASSERT_NO_FATAL_FAILURE(endDashboard(dashboard));
     EXPECT_EQ(warningsIn(dashboard.console()).size(), 1) << dashboard.console().right(4000).toStdString();
 }
+
+// The job database held for writing by Debian's sqlite3 in another process,
+// past the busy time-out, as a print reaches its machine: the record is
+// refused whole and kept. Let go while the dashboard runs, the print is
+// recorded once, nobody told of a print not recorded; held until the
+// dashboard ends, the operator is told by its end that the print the
+// machine took is not recorded, and nothing of it is written.
+struct HeldRecordCase {
+    const char *name;
+    const char *address;
+    bool letGoInTheRun;
+};
+
+class PrintRecordHeld : public ::testing::TestWithParam<HeldRecordCase>
+{
+};
+
+TEST_P(PrintRecordHeld, ThePrintIsRecordedOnceTheDatabaseIsLetGoOrToldAtTheEnd)
+{
+    const HeldRecordCase c = GetParam();
+    RecordMachine galvo(c.address);
+    if (!galvo.listens())
+        GTEST_SKIP() << "cannot listen on " << c.address << " at the machines' port 515";
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    const QString machine = QStringLiteral("Held galvo %1").arg(QLatin1String(c.name));
+    const int id = addNamedGalvo(machine, QLatin1String(c.address));
+    const QString name = jobName(c.name, 0);
+    const int job = storeGalvoJob(name, 4, QPointF(1, 1));
+    ASSERT_GT(job, 0);
+    const auto record = [job, id] {
+        return sql(QStringLiteral("SELECT quote(Printed) || '|' || quote(SettingsID) || '|' || quote(SettingsHistory) "
+                                  "FROM Jobs WHERE ID = %1; SELECT count(*) FROM Settings;"
+                                  "SELECT quote(JobHistory) FROM Machines WHERE ID = %2;")
+                       .arg(job)
+                       .arg(id));
+    };
+    const QString before = record();
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19); // the machine list changed
+    const int logged = dashboard.console().size();
+    {
+        DatabaseHeldElsewhere other(DatabaseNames::jobDatabasePath());
+        ASSERT_TRUE(other.held()) << "sqlite3 did not take the database";
+        jm.send(8, {job, id, QVariant::fromValue(QTransform())});
+        ASSERT_TRUE(galvo.waitForWhole(1, std::chrono::minutes(2))) << dashboard.console().right(4000).toStdString();
+        ASSERT_EVENTUALLY(dashboard.console().indexOf("could not be recorded", logged) >= 0, 60000)
+            << dashboard.console().mid(logged).right(4000).toStdString();
+        EXPECT_EQ(record(), before) << "a refused record wrote part of itself";
+        if (!c.letGoInTheRun) {
+            ASSERT_NO_FATAL_FAILURE(endDashboard(dashboard));
+            EXPECT_EQ(record(), before);
+        }
+    }
+    if (c.letGoInTheRun) {
+        ASSERT_EVENTUALLY(printsOfJobOn(job, id) == 1, 60000)
+            << "not recorded once the database was let go: " << dashboard.console().mid(logged).right(4000).toStdString();
+        EXPECT_EQ(historyOf(id).value(name), 1);
+        ASSERT_NO_FATAL_FAILURE(endDashboard(dashboard));
+        EXPECT_EQ(answeredMessages(dashboard.console(), QStringLiteral("Print Not Recorded")), QStringList());
+        EXPECT_EQ(printsOfJobOn(job, id), 1) << "recorded twice";
+        EXPECT_EQ(historyOf(id).value(name), 1) << "in the machine's history twice";
+    } else {
+        const QStringList told = answeredMessages(dashboard.console(), QStringLiteral("Print Not Recorded"));
+        ASSERT_EQ(told.size(), 1) << dashboard.console().mid(logged).right(4000).toStdString();
+        EXPECT_TRUE(told.front().contains(QStringLiteral("\"%1\"").arg(name))) << told.front().toStdString();
+        EXPECT_TRUE(told.front().contains(QStringLiteral("\"%1\"").arg(machine))) << told.front().toStdString();
+        EXPECT_EQ(record(), before) << "written after the end told it was not";
+    }
+    EXPECT_EQ(galvo.whole(), QStringList{name});
+}
+
+INSTANTIATE_TEST_SUITE_P(Busy, PrintRecordHeld,
+                         ::testing::Values(HeldRecordCase{"LetGo", "127.0.0.41", true},
+                                           HeldRecordCase{"HeldToTheEnd", "127.0.0.42", false}),
+                         [](const ::testing::TestParamInfo<HeldRecordCase> &info) {
+                             return std::string(info.param.name);
+                         });

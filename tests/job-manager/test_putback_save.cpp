@@ -113,12 +113,19 @@ TEST(PutBackSave, ASaveAfterTheDatabaseIsPutBackIsStoredInTheFileAtThePathAndOne
     // The dialog closed and opened again with the file still removed:
     // nothing is made at the path (before, the connection of the thread that
     // reads the drawing left an empty database there, which the program then
-    // took as the file put back).
+    // took as the file put back), and the operator is told that the drawing
+    // could not be read, not shown the job as one without a drawing.
     emit window().signal_cancelCurrentDialog();
     ASSERT_EVENTUALLY(frameIdle(frame, d), 30000);
     QString why;
-    ASSERT_TRUE(d.open(jobEditDialog(), &why)) << why.toStdString();
-    QTest::qWait(3000); // its drawing is read meanwhile
+    {
+        LogCapture log;
+        ASSERT_TRUE(d.open(jobEditDialog(), &why)) << why.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return log.contains(QStringLiteral("The drawing of the job could not be read from the database")); },
+            30000))
+            << "the unread drawing was not told: " << log.lines().join('\n').toStdString();
+    }
     EXPECT_FALSE(QFileInfo::exists(path)) << "a database appeared at the path";
     emit window().signal_cancelCurrentDialog();
     ASSERT_EVENTUALLY(frameIdle(frame, d), 30000);

@@ -2,12 +2,14 @@
 // manager's list while the other program holds the job database past the
 // busy time-out, so that the dashboard cannot record the print it has sent.
 // The machine has the job (decoded from the print file the road's listener
-// received); the record is refused whole and logged, the job opens with its
-// settings and drawing as before and prints the same again, and that print
-// is recorded.
+// received); the record is refused whole and logged, and written once the
+// other program lets go of the database. The job opens with its settings
+// and drawing, prints the same again, and that print is recorded: the
+// machine's history lists both prints, each once.
 #include "roadshared.h"
 #include "roadsteps.h"
 
+#include "common/database/database_table.h"
 #include "common/database/databasenames.h"
 #include "common/dialogtypes.h"
 #include "common/printing/printinghelper.h"
@@ -52,6 +54,16 @@ RecordRows recordRows(int jobId, int machineId)
     return r;
 }
 
+// How often the machine's print history lists the job.
+int printsInHistory(int jobId, int machineId)
+{
+    const QString xml = RoadShared::sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(machineId));
+    int n = 0;
+    for (const auto &[job, settings, name] : Table::xmlStringToStringTripletList(xml))
+        n += job.toInt() == jobId;
+    return n;
+}
+
 // The job chosen in the job list and its Quick Print clicked; the print
 // file the machine got.
 QByteArray printFromTheList(JobManagerOperator &op, int jobId, const QString &name)
@@ -70,7 +82,7 @@ QByteArray printFromTheList(JobManagerOperator &op, int jobId, const QString &na
 
 } // namespace
 
-TEST(PrintRecordRoad, APrintTheHeldDatabaseCannotRecordLeavesTheJobWholeAndPrintsAgain)
+TEST(PrintRecordRoad, APrintTheHeldDatabaseCannotRecordIsRecordedOnceLetGoAndTheJobPrintsAgain)
 {
     ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();
     ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)
@@ -113,6 +125,12 @@ TEST(PrintRecordRoad, APrintTheHeldDatabaseCannotRecordLeavesTheJobWholeAndPrint
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return RoadShared::dashboardOutput().indexOf("could not be recorded", logged) >= 0; }, 60000))
             << "the refused record was not logged: " << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+        const RecordRows refused = recordRows(jobId, job.machineId);
+        EXPECT_TRUE(refused == before) << "a refused record wrote part of itself: job " << refused.job.toStdString()
+                                       << " (was " << before.job.toStdString() << "), settings "
+                                       << (refused.settings == before.settings ? "as before" : "changed")
+                                       << ", machine " << (refused.machine == before.machine ? "as before" : "changed");
+        EXPECT_EQ(savedDrawing(jobId), drawing);
     }
     QSqlDatabase::removeDatabase(name);
     ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running);
@@ -121,11 +139,12 @@ TEST(PrintRecordRoad, APrintTheHeldDatabaseCannotRecordLeavesTheJobWholeAndPrint
     EXPECT_EQ(p.strokes, 1u);
     expectSameBox("cut", p.cut, job.frame, 0.5);
 
-    const RecordRows refused = recordRows(jobId, job.machineId);
-    EXPECT_TRUE(refused == before) << "a refused record wrote part of itself: job " << refused.job.toStdString()
-                                   << " (was " << before.job.toStdString() << "), settings "
-                                   << (refused.settings == before.settings ? "as before" : "changed") << ", machine "
-                                   << (refused.machine == before.machine ? "as before" : "changed");
+    // Let go, the database takes the record the dashboard kept.
+    const int inHistory = printsInHistory(jobId, job.machineId);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return printsInHistory(jobId, job.machineId) == inHistory + 1; }, 30000))
+        << "the kept record was not written once the database was let go: "
+        << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    EXPECT_NE(recordRows(jobId, job.machineId).job, before.job);
     EXPECT_EQ(savedDrawing(jobId), drawing);
 
     // The job opens whole and prints as before; this time the print is
@@ -142,7 +161,7 @@ TEST(PrintRecordRoad, APrintTheHeldDatabaseCannotRecordLeavesTheJobWholeAndPrint
     EXPECT_EQ(q.strokes, p.strokes);
     expectSameBox("cut again", q.cut, p.cut, 0.01);
     expectSameBox("engraved again", q.engraved, p.engraved, 0.01);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return recordRows(jobId, job.machineId).job != before.job; }, 30000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return printsInHistory(jobId, job.machineId) == inHistory + 2; }, 30000))
         << "the second print was not recorded";
     const RecordRows recorded = recordRows(jobId, job.machineId);
     EXPECT_NE(recorded.machine, before.machine);

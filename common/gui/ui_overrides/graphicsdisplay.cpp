@@ -355,6 +355,7 @@ void GraphicsDisplay::startParser(SvgParserThread *thread)
         if (thread != parser)
             return;
         const bool tooLarge = thread->refusedAsTooLarge();
+        const bool unreadable = thread->refusedAsUnreadable();
         clear();
         // Shown empty, the job would seem to have no drawing.
         if (tooLarge && tellsWhatIsLeftOut())
@@ -362,6 +363,12 @@ void GraphicsDisplay::startParser(SvgParserThread *thread)
                 QMessageBox::Warning, tr("Warning"),
                 tr("The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.")
                     .arg(SvgParser::maxElements));
+        else if (unreadable && tellsWhatIsLeftOut())
+            MessageDialog::inst()->showMessage(
+                QMessageBox::Warning, tr("Warning"),
+                tr("The drawing of the job could not be read from the database. Another program may have removed "
+                   "or replaced the database file. Close the job without saving it and open it again once the "
+                   "database is back."));
     });
     connect(thread, &SvgParserThread::progressUpdated, this, &GraphicsDisplay::setSvgProgress);
     // Short of file descriptors the reader waits to start (a thread that

@@ -1587,6 +1587,10 @@
             <source>Parts of the drawing could not be read and are left out of the job:</source>
             <translation>無法讀取圖稿的部分內容，這些內容未納入工作：</translation>
         </message>
+        <message>
+            <source>The drawing of the job could not be read from the database. Another program may have removed or replaced the database file. Close the job without saving it and open it again once the database is back.</source>
+            <translation>無法從資料庫讀取工作的圖形。其他程式可能已移除或取代資料庫檔案。請關閉工作而不要儲存，待資料庫恢復後再重新開啟。</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

@@ -1587,6 +1587,10 @@
             <source>Parts of the drawing could not be read and are left out of the job:</source>
             <translation>Delen van de tekening konden niet worden gelezen en zijn weggelaten uit de opdracht:</translation>
         </message>
+        <message>
+            <source>The drawing of the job could not be read from the database. Another program may have removed or replaced the database file. Close the job without saving it and open it again once the database is back.</source>
+            <translation>De tekening van de opdracht kon niet uit de database worden gelezen. Een ander programma heeft het databasebestand mogelijk verwijderd of vervangen. Sluit de opdracht zonder op te slaan en open haar opnieuw zodra de database terug is.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

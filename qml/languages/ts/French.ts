@@ -1587,6 +1587,10 @@
             <source>Parts of the drawing could not be read and are left out of the job:</source>
             <translation>Des parties du dessin n'ont pas pu être lues et sont omises du travail :</translation>
         </message>
+        <message>
+            <source>The drawing of the job could not be read from the database. Another program may have removed or replaced the database file. Close the job without saving it and open it again once the database is back.</source>
+            <translation>Le dessin du travail n'a pas pu être lu dans la base de données. Un autre programme a peut-être supprimé ou remplacé le fichier de la base de données. Fermez le travail sans l'enregistrer et rouvrez-le une fois la base de données revenue.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

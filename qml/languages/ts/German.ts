@@ -1587,6 +1587,10 @@
             <source>Parts of the drawing could not be read and are left out of the job:</source>
             <translation>Teile der Zeichnung konnten nicht gelesen werden und fehlen im Auftrag:</translation>
         </message>
+        <message>
+            <source>The drawing of the job could not be read from the database. Another program may have removed or replaced the database file. Close the job without saving it and open it again once the database is back.</source>
+            <translation>Die Zeichnung des Auftrags konnte nicht aus der Datenbank gelesen werden. Ein anderes Programm hat die Datenbankdatei möglicherweise entfernt oder ersetzt. Schließen Sie den Auftrag, ohne ihn zu speichern, und öffnen Sie ihn erneut, sobald die Datenbank wieder da ist.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

@@ -1587,6 +1587,10 @@
             <source>Parts of the drawing could not be read and are left out of the job:</source>
             <translation>Ορισμένα μέρη του σχεδίου δεν ήταν δυνατό να διαβαστούν και παραλείπονται από την εργασία:</translation>
         </message>
+        <message>
+            <source>The drawing of the job could not be read from the database. Another program may have removed or replaced the database file. Close the job without saving it and open it again once the database is back.</source>
+            <translation>Το σχέδιο της εργασίας δεν ήταν δυνατό να διαβαστεί από τη βάση δεδομένων. Ένα άλλο πρόγραμμα μπορεί να αφαίρεσε ή να αντικατέστησε το αρχείο της βάσης δεδομένων. Κλείστε την εργασία χωρίς να την αποθηκεύσετε και ανοίξτε την ξανά μόλις επιστρέψει η βάση δεδομένων.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

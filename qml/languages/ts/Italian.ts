@@ -1587,6 +1587,10 @@
             <source>Parts of the drawing could not be read and are left out of the job:</source>
             <translation>Alcune parti del disegno non sono state lette e sono escluse dal lavoro:</translation>
         </message>
+        <message>
+            <source>The drawing of the job could not be read from the database. Another program may have removed or replaced the database file. Close the job without saving it and open it again once the database is back.</source>
+            <translation>Non è stato possibile leggere il disegno del lavoro dal database. Un altro programma potrebbe aver rimosso o sostituito il file del database. Chiudi il lavoro senza salvarlo e riaprilo quando il database sarà di nuovo disponibile.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

@@ -1587,6 +1587,10 @@
             <source>Parts of the drawing could not be read and are left out of the job:</source>
             <translation>図面の一部を読み込めなかったため、ジョブから除外されています:</translation>
         </message>
+        <message>
+            <source>The drawing of the job could not be read from the database. Another program may have removed or replaced the database file. Close the job without saving it and open it again once the database is back.</source>
+            <translation>ジョブの図形をデータベースから読み込めませんでした。別のプログラムがデータベースファイルを削除または置き換えた可能性があります。ジョブを保存せずに閉じ、データベースが戻ってから開き直してください。</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

@@ -1587,6 +1587,10 @@
             <source>Parts of the drawing could not be read and are left out of the job:</source>
             <translation>도면의 일부를 읽을 수 없어 작업에서 제외되었습니다:</translation>
         </message>
+        <message>
+            <source>The drawing of the job could not be read from the database. Another program may have removed or replaced the database file. Close the job without saving it and open it again once the database is back.</source>
+            <translation>작업의 도면을 데이터베이스에서 읽을 수 없습니다. 다른 프로그램이 데이터베이스 파일을 제거하거나 바꾸었을 수 있습니다. 작업을 저장하지 말고 닫은 다음 데이터베이스가 돌아오면 다시 여십시오.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

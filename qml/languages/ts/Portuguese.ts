@@ -1587,6 +1587,10 @@
             <source>Parts of the drawing could not be read and are left out of the job:</source>
             <translation>Partes do desenho não puderam ser lidas e foram deixadas fora do trabalho:</translation>
         </message>
+        <message>
+            <source>The drawing of the job could not be read from the database. Another program may have removed or replaced the database file. Close the job without saving it and open it again once the database is back.</source>
+            <translation>Não foi possível ler o desenho do trabalho da base de dados. Outro programa pode ter removido ou substituído o ficheiro da base de dados. Feche o trabalho sem o guardar e abra-o de novo quando a base de dados voltar.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

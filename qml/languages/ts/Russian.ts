@@ -1587,6 +1587,10 @@
             <source>Parts of the drawing could not be read and are left out of the job:</source>
             <translation>Некоторые части рисунка не удалось прочитать, и они не включены в задание:</translation>
         </message>
+        <message>
+            <source>The drawing of the job could not be read from the database. Another program may have removed or replaced the database file. Close the job without saving it and open it again once the database is back.</source>
+            <translation>Не удалось прочитать рисунок задания из базы данных. Возможно, другая программа удалила или заменила файл базы данных. Закройте задание без сохранения и откройте его снова, когда база данных вернётся.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

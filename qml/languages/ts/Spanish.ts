@@ -1587,6 +1587,10 @@
             <source>Parts of the drawing could not be read and are left out of the job:</source>
             <translation>No se pudieron leer partes del dibujo y se han dejado fuera del trabajo:</translation>
         </message>
+        <message>
+            <source>The drawing of the job could not be read from the database. Another program may have removed or replaced the database file. Close the job without saving it and open it again once the database is back.</source>
+            <translation>No se pudo leer el dibujo del trabajo de la base de datos. Otro programa puede haber eliminado o reemplazado el archivo de la base de datos. Cierre el trabajo sin guardarlo y vuelva a abrirlo cuando la base de datos esté de vuelta.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

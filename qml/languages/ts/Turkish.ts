@@ -1587,6 +1587,10 @@
             <source>Parts of the drawing could not be read and are left out of the job:</source>
             <translation>Çizimin bazı bölümleri okunamadı ve işe dahil edilmedi:</translation>
         </message>
+        <message>
+            <source>The drawing of the job could not be read from the database. Another program may have removed or replaced the database file. Close the job without saving it and open it again once the database is back.</source>
+            <translation>İşin çizimi veritabanından okunamadı. Başka bir program veritabanı dosyasını kaldırmış ya da değiştirmiş olabilir. İşi kaydetmeden kapatın ve veritabanı geri geldiğinde yeniden açın.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

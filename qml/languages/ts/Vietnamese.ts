@@ -1587,6 +1587,10 @@
             <source>Parts of the drawing could not be read and are left out of the job:</source>
             <translation>Không thể đọc một số phần của bản vẽ và chúng đã bị bỏ ra khỏi công việc:</translation>
         </message>
+        <message>
+            <source>The drawing of the job could not be read from the database. Another program may have removed or replaced the database file. Close the job without saving it and open it again once the database is back.</source>
+            <translation>Không thể đọc bản vẽ của công việc từ cơ sở dữ liệu. Một chương trình khác có thể đã xóa hoặc thay thế tệp cơ sở dữ liệu. Hãy đóng công việc mà không lưu và mở lại khi cơ sở dữ liệu đã trở lại.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>
