@@ -431,7 +431,8 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
         const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
         ASSERT_EQ(told.size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(told.front().count(name), slow ? 2 : 1) << told.front().toStdString();
-        EXPECT_EQ(log.count(QStringLiteral("Error message recieved")), 0) << "told twice";
+        EXPECT_EQ(log.count(QStringLiteral("Error message recieved")), 0)
+            << "told twice: " << log.lines().filter(QStringLiteral("Error message recieved")).join(QLatin1Char('\n')).toStdString();
         const QString stored = storedRows(name);
         EXPECT_TRUE(stored.startsWith(QLatin1String("Jobs|")) && stored.endsWith(QLatin1String("|1"))
                     && !stored.contains(QLatin1Char('\n')))
@@ -483,7 +484,8 @@ TEST(DashboardQuitEdits, APrintThatFailsWhileTheEndWaitsForItsSaveIsToldAmongTho
     const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
     ASSERT_EQ(told.size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(told.front().count(name), 1) << told.front().toStdString();
-    EXPECT_EQ(log.count(QStringLiteral("Error message recieved")), 0) << "told in a box of its own";
+    EXPECT_EQ(log.count(QStringLiteral("Error message recieved")), 0)
+        << "told in a box of its own: " << log.lines().filter(QStringLiteral("Error message recieved")).join(QLatin1Char('\n')).toStdString();
     const QString stored = storedRows(name);
     EXPECT_TRUE(stored.startsWith(QLatin1String("Jobs|")) && stored.endsWith(QLatin1String("|1"))
                 && !stored.contains(QLatin1Char('\n')))

@@ -108,7 +108,8 @@ TEST(LocalSocketProcesses, PeersKilledMidExchangeLeaveNothingBehindAndTheNextLin
     // (Fewer is no leak: a thread the program had before may end meanwhile.)
     ASSERT_EVENTUALLY(threadsOfThisProcess() <= threads, 30000)
         << threadsOfThisProcess() << " threads, " << threads << " before the peers";
-    EXPECT_EQ(descriptorsOfThisProcess(), descriptors);
+    // (Fewer is no leak either: a descriptor of a thread that ended meanwhile.)
+    EXPECT_LE(descriptorsOfThisProcess(), descriptors) << descriptors << " before the peers";
 
     LocalSocketWorker link;
     QSignalSpy answers(&link, &LocalSocketWorker::signal_commandReady);
