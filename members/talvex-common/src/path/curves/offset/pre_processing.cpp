@@ -16,6 +16,62 @@
 
 namespace path::offset::pre_processing {
 
+// Whether a contour of a cut is no cut at all: a piece no longer than twice
+// the tolerance (the gap that pieces which belong together can leave) fires
+// the laser at one place; and, for the cut of a closed outline, a contour that
+// comes back to its start enclosing less than the tolerance's width along its
+// length runs there and back along one line, where the part is exactly twice
+// the distance wide and nothing of it is left to cut around.
+bool no_cut(const std::vector<Segment>& seq, double tolerance, bool closed_outline) {
+    if (seq.empty()) return true;
+    double hull = 0;
+    for (const Segment& g : seq)
+        for (int k = 1; k < g.count(); ++k) hull += length(g.p[k] - g.p[k - 1]);
+    if (!(hull > 2 * tolerance)) return true;
+    if (!closed_outline || dist2(seq.front().start(), seq.back().end()) > 4 * tolerance * tolerance) return false;
+    // The contour's chords alone (each segment's start to its end) enclose
+    // about what its samples below enclose: between a curve's chord and its
+    // samples lies a closed polygon within the band of the curve's control
+    // points about the chord's line (half width w), no longer than twice the
+    // curve's control legs, so twice its area is at most 4 w legs. Where the
+    // chords' area exceeds the length bound by more than that and the
+    // rounding of both sums, the samples cannot bring it down to the bound.
+    {
+        double chords = 0, band = 0, big = 0;
+        for (const Segment& g : seq) {
+            chords += cross(g.start(), g.end());
+            for (int k = 0; k < g.count(); ++k) big = std::max({big, std::fabs(g.p[k].x), std::fabs(g.p[k].y)});
+            if (g.kind == Segment::Line) continue;
+            const Point d = g.end() - g.start();
+            const double l = length(d);
+            double w = 0, legs = 0;
+            for (int k = 1; k < g.count(); ++k) {
+                const Point v = g.p[k] - g.start();
+                w = std::max(w, l > 0 ? std::fabs(cross(d, v)) / l : length(v));
+                legs += length(g.p[k] - g.p[k - 1]);
+            }
+            band += 4 * w * legs;
+        }
+        chords += cross(seq.back().end(), seq.front().start());
+        const double rounding = 1e-12 * big * big * double(16 * seq.size() + 1);
+        if (std::fabs(chords) - band - rounding > tolerance * hull * (1 + 1e-9)) return false;
+    }
+    // Twice the enclosed area and the length of the contour, curves by their
+    // chords through samples (a length no longer than the curve's).
+    double twice_area = 0, run = 0;
+    for (const Segment& g : seq) {
+        const int samples = g.kind == Segment::Line ? 1 : 16;
+        Point prev = g.start();
+        for (int k = 1; k <= samples; ++k) {
+            const Point q = k == samples ? g.end() : g.point_at(double(k) / samples);
+            twice_area += cross(prev, q), run += length(q - prev);
+            prev = q;
+        }
+    }
+    twice_area += cross(seq.back().end(), seq.front().start());
+    return std::fabs(twice_area) <= tolerance * run;
+}
+
 namespace {
 
 const char* kNoSegments = "Unable to offset subpath with no segments.";
@@ -220,35 +276,6 @@ std::vector<std::vector<SegmentRecord>> clear_runs(const std::vector<SegmentReco
     return runs;
 }
 
-// Whether a contour of a cut is no cut at all: a piece no longer than twice
-// the tolerance (the gap that pieces which belong together can leave) fires
-// the laser at one place; and, for the cut of a closed outline, a contour that
-// comes back to its start enclosing less than the tolerance's width along its
-// length runs there and back along one line, where the part is exactly twice
-// the distance wide and nothing of it is left to cut around.
-bool no_cut(const std::vector<Segment>& seq, double tolerance, bool closed_outline) {
-    if (seq.empty()) return true;
-    double hull = 0;
-    for (const Segment& g : seq)
-        for (int k = 1; k < g.count(); ++k) hull += length(g.p[k] - g.p[k - 1]);
-    if (!(hull > 2 * tolerance)) return true;
-    if (!closed_outline || dist2(seq.front().start(), seq.back().end()) > 4 * tolerance * tolerance) return false;
-    // Twice the enclosed area and the length of the contour, curves by their
-    // chords through samples (a length no longer than the curve's).
-    double twice_area = 0, run = 0;
-    for (const Segment& g : seq) {
-        const int samples = g.kind == Segment::Line ? 1 : 16;
-        Point prev = g.start();
-        for (int k = 1; k <= samples; ++k) {
-            const Point q = k == samples ? g.end() : g.point_at(double(k) / samples);
-            twice_area += cross(prev, q), run += length(q - prev);
-            prev = q;
-        }
-    }
-    twice_area += cross(seq.back().end(), seq.front().start());
-    return std::fabs(twice_area) <= tolerance * run;
-}
-
 // The kept pieces of one offset joined into a path. Pieces that belong
 // together can end up to twice the tolerance apart: the joints leave gaps
 // below the tolerance, and stubs of the offset that turn back within the
@@ -308,8 +335,19 @@ BezierPath join_pieces(const std::vector<BezierPath>& pieces, double tolerance, 
     BezierPath out;
     for (std::size_t k = 0; k < subs.size(); ++k) {
         const BezierPath& sub = subs[k];
-        const Rect box = bounding_box(sub, seqs[k]);
-        if (!(box.x1 - box.x0 > tolerance) && !(box.y1 - box.y0 > tolerance)) continue;
+        // The elements' ends lie on the contour and in its box: where they
+        // alone span more than the tolerance, so does the box, and the
+        // curves' extremes need not be found.
+        Rect ends{NAN, NAN, NAN, NAN};
+        for (const PathElement& e : sub)
+            if (auto q = e.end()) {
+                ends.x0 = nan_min(ends.x0, q->x), ends.y0 = nan_min(ends.y0, q->y);
+                ends.x1 = nan_max(ends.x1, q->x), ends.y1 = nan_max(ends.y1, q->y);
+            }
+        if (!(ends.x1 - ends.x0 > tolerance) && !(ends.y1 - ends.y0 > tolerance)) {
+            const Rect box = bounding_box(sub, seqs[k]);
+            if (!(box.x1 - box.x0 > tolerance) && !(box.y1 - box.y0 > tolerance)) continue;
+        }
         if (no_cut(seqs[k], tolerance, closed_outline) || isolated_sliver(k)) continue;
         out.insert(out.end(), sub.begin(), sub.end());
     }

@@ -34,6 +34,10 @@ Result<BezierPath> prepare_subpath(const SubpathItem& item, bool even_depth, con
 // lobes run the same way round.
 Result<std::vector<SegmentRecord>> undo_loops(const std::vector<SegmentRecord>& working, double tolerance);
 Result<BezierPath> clean_offset(const CleanContext& context, int which);
+// Whether a contour of a cut is no cut at all: no longer than twice the
+// tolerance, or (for the cut of a closed outline) closed and enclosing less
+// than the tolerance's width along its length.
+bool no_cut(const std::vector<Segment>& seq, double tolerance, bool closed_outline);
 std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentRecord>>& pieces,
                                           const std::vector<SegmentRecord>& source, double tolerance,
                                           double distance);

@@ -733,3 +733,107 @@ TEST(OffsetJoints, CornersThatTurnStraightBackStayNearTheOutline) {
                 EXPECT_LE(got.y1, src.y1 + 2 * d) << c.name << " join " << int(j) << " side " << int(side);
             }
 }
+
+// Whether a closed contour of a cut is no cut, as the clean-up decides it
+// (the enclosed area of the curves sampled sixteen times each, against the
+// tolerance times the sampled length), for contours whose chords alone
+// enclose much more or much less than their curves: a curve that bulges
+// over the chords and a triangle of chords whose area the curve's bulge
+// cancels, lenses of two curves bulging the same way by nearly the same
+// height, there and back along a line, plain squares and random contours of
+// lines, quads and cubics. A quick answer from the chords that leaves out
+// the curves' bulges calls the cancelled triangle a cut.
+TEST(OffsetCleanUp, NoCutAgreesWithTheSampledArea) {
+    const double tol = 1e-3;
+    auto sampled = [&](const std::vector<Segment>& seq) {
+        double hull = 0;
+        for (const Segment& g : seq)
+            for (int k = 1; k < g.count(); ++k) hull += length(g.p[k] - g.p[k - 1]);
+        if (!(hull > 2 * tol)) return true;
+        if (dist2(seq.front().start(), seq.back().end()) > 4 * tol * tol) return false;
+        double twice_area = 0, run = 0;
+        for (const Segment& g : seq) {
+            const int n = g.kind == Segment::Line ? 1 : 16;
+            Point prev = g.start();
+            for (int k = 1; k <= n; ++k) {
+                const Point q = k == n ? g.end() : g.point_at(double(k) / n);
+                twice_area += cross(prev, q), run += length(q - prev);
+                prev = q;
+            }
+        }
+        twice_area += cross(seq.back().end(), seq.front().start());
+        return std::fabs(twice_area) <= tol * run;
+    };
+    auto twice_sampled_area_under = [](const Segment& g) {
+        double a = 0;
+        Point prev = g.start();
+        for (int k = 1; k <= 16; ++k) {
+            const Point q = k == 16 ? g.end() : g.point_at(k / 16.0);
+            a += cross(prev, q);
+            prev = q;
+        }
+        return a + cross(g.end(), g.start());
+    };
+    struct Case {
+        std::string name;
+        std::vector<Segment> seq;
+        bool no_cut;
+    };
+    std::vector<Case> cases;
+    for (double h : {0.5, 1.0, 3.0}) {
+        // The cubic from (0,0) to (10,0) encloses with its chord what the
+        // triangle over the chord encloses, the other way round.
+        const Segment c = Segment::cubic({0, 0}, {10.0 / 3, h}, {20.0 / 3, h}, {10, 0});
+        const double apex = -twice_sampled_area_under(c) / 10;
+        cases.push_back({"cancelled triangle " + std::to_string(h),
+                         {c, Segment::line({10, 0}, {5, apex}), Segment::line({5, apex}, {0, 0})}, true});
+        cases.push_back({"triangle under a bulge " + std::to_string(h),
+                         {c, Segment::line({10, 0}, {5, -apex}), Segment::line({5, -apex}, {0, 0})}, false});
+        for (double gap : {0.0, 1e-5, 1e-3, 0.01, 0.1}) {
+            const Segment back = Segment::cubic({10, 0}, {20.0 / 3, h - gap}, {10.0 / 3, h - gap}, {0, 0});
+            cases.push_back({"lens " + std::to_string(h) + " " + std::to_string(gap), {c, back}, gap <= 1e-3});
+        }
+        const Segment q = Segment::quad({0, 0}, {5, h}, {10, 0});
+        cases.push_back({"quad there and back " + std::to_string(h), {q, Segment::quad({10, 0}, {5, h}, {0, 0})}, true});
+    }
+    cases.push_back({"line there and back", {Segment::line({0, 0}, {7, 3}), Segment::line({7, 3}, {0, 0})}, true});
+    cases.push_back({"square",
+                     {Segment::line({0, 0}, {4, 0}), Segment::line({4, 0}, {4, 4}), Segment::line({4, 4}, {0, 4}),
+                      Segment::line({0, 4}, {0, 0})},
+                     false});
+    cases.push_back({"round square",
+                     {Segment::cubic({0, 0}, {1, -1}, {3, -1}, {4, 0}), Segment::cubic({4, 0}, {5, 1}, {5, 3}, {4, 4}),
+                      Segment::cubic({4, 4}, {3, 5}, {1, 5}, {0, 4}), Segment::cubic({0, 4}, {-1, 3}, {-1, 1}, {0, 0})},
+                     false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sampled(c.seq), c.no_cut);
+        EXPECT_EQ(offset::pre_processing::no_cut(c.seq, tol, true), c.no_cut);
+    }
+    // Random closed contours, some of them squeezed flat onto a line, so
+    // that both answers come up.
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(-5, 5);
+    int flat = 0;
+    for (int n = 0; n < 3000; ++n) {
+        const int count = 2 + n % 5;
+        const double squeeze = n % 3 == 0 ? 0 : n % 3 == 1 ? 1e-4 : 1;
+        auto pt = [&] { return Point{u(rng), u(rng) * squeeze}; };
+        std::vector<Point> ends;
+        for (int k = 0; k < count; ++k) ends.push_back(pt());
+        std::vector<Segment> seq;
+        for (int k = 0; k < count; ++k) {
+            const Point a = ends[k], b = ends[(k + 1) % count];
+            switch ((n + k) % 3) {
+            case 0: seq.push_back(Segment::line(a, b)); break;
+            case 1: seq.push_back(Segment::quad(a, pt(), b)); break;
+            default: seq.push_back(Segment::cubic(a, pt(), pt(), b));
+            }
+        }
+        const bool want = sampled(seq);
+        flat += want;
+        ASSERT_EQ(offset::pre_processing::no_cut(seq, tol, true), want) << n;
+    }
+    EXPECT_GT(flat, 300);
+    EXPECT_LT(flat, 2700);
+}
