@@ -679,6 +679,87 @@ INSTANTIATE_TEST_SUITE_P(
                        true, ""}),
     [](const ::testing::TestParamInfo<LpdFailureCase> &i) { return std::string(i.param.name); });
 
+// A machine that refuses with more words than are kept or shown, in
+// languages of more than one byte a character, of other encodings and
+// without spaces: the operator reads its words whole (none cut in two, no
+// character broken into others), each cut marked with "…": the beginning of
+// what it said without end after the data file (of which its last words are
+// kept), the end of a long refusal of a step before it (its first words).
+struct LongAnswerCase {
+    const char *name;
+    // The step refused: 0 the queue command, 4 the data file.
+    int step;
+    // Said over and over, after the refusing byte, without a line feed.
+    std::string phrase;
+    int times;
+    // Encoding of the phrase: UTF-8, else Latin-1.
+    bool utf8;
+    // The phrase has no spaces: its words are its characters.
+    bool noSpaces = false;
+};
+
+class DataTransmitterLongAnswers : public ::testing::TestWithParam<LongAnswerCase> {};
+
+TEST_P(DataTransmitterLongAnswers, AreToldInWholeWordsWithTheCutMarked)
+{
+    const LongAnswerCase &c = GetParam();
+    std::string said = "\x01";
+    for (int i = 0; i < c.times; ++i)
+        said += c.phrase;
+    std::vector<Reply> replies(5, Reply::Ack);
+    replies[size_t(c.step)] = Reply::Nack;
+    Receiver rx;
+    rx.refusal = said;
+    rx.serveLpd(replies);
+    Reports r;
+    transmit(r, Machine::PAZU_16, true, QStringLiteral("127.0.0.1"), {pattern(5000)}, QStringLiteral("J"), rx.port);
+    rx.join();
+    ASSERT_EQ(r.errors.size(), 1) << r.errors.join('|').toStdString();
+    const QString told = r.errors.front();
+    const QString opening = QStringLiteral("It answered \"");
+    const int open = told.indexOf(opening);
+    ASSERT_GE(open, 0) << told.toStdString();
+    const int from = open + opening.size();
+    const int close = told.indexOf(QLatin1Char('"'), from);
+    ASSERT_GT(close, from) << told.toStdString();
+    QString quote = told.mid(from, close - from);
+    SCOPED_TRACE(quote.toStdString());
+    const QChar cut(0x2026);
+    EXPECT_LE(quote.size(), DataTransmitter::kMaxAnswerShown);
+    // Its last words kept after the data file, its first words before it.
+    const bool tail = c.step == 4;
+    ASSERT_TRUE(tail ? quote.startsWith(cut) : quote.endsWith(cut));
+    EXPECT_EQ(quote.count(cut), 1);
+    quote.remove(cut);
+    EXPECT_FALSE(quote.contains(QChar::ReplacementCharacter));
+    const QString phrase = c.utf8 ? QString::fromStdString(c.phrase) : QString::fromLatin1(c.phrase.data());
+    const QStringList words = c.noSpaces ? phrase.split(QString(), Qt::SkipEmptyParts)
+                                         : phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList shown = c.noSpaces ? quote.split(QString(), Qt::SkipEmptyParts)
+                                         : quote.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_GE(shown.size(), c.noSpaces ? 40 : 8);
+    for (const QString &w : shown)
+        EXPECT_TRUE(words.contains(w)) << "not a word it said: " << w.toStdString();
+    // The words follow each other as it said them.
+    const int first = words.indexOf(shown.front());
+    for (int i = 1; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], words[(first + i) % words.size()]) << i;
+    // After the data file: up to its very last word.
+    if (tail)
+        EXPECT_EQ(shown.back(), words.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DataTransmitterLongAnswers,
+    ::testing::Values(
+        LongAnswerCase{"GreekAfterTheData", 4, "Σφάλμα δίσκου: η εργασία απορρίφθηκε, ο χώρος γέμισε; ", 40, true},
+        LongAnswerCase{"GermanLatin1AfterTheData", 4, "Fehler: Auftrag \xfc" "berl\xe4uft den Speicher gr\xf6\xdf" "er; ",
+                       60, false},
+        LongAnswerCase{"JapaneseAfterTheData", 4, "印刷ジョブを受け付けできません。", 60, true, true},
+        LongAnswerCase{"GreekAtTheQueue", 0, "Ο εκτυπωτής είναι απασχολημένος με άλλη εργασία; ", 40, true},
+        LongAnswerCase{"RussianAtTheQueue", 0, "Очередь TalQueue занята другим заданием печати; ", 40, true}),
+    [](const ::testing::TestParamInfo<LongAnswerCase> &i) { return std::string(i.param.name); });
+
 TEST(DataTransmitterRaw, SendsPagesInOrderSkippingEmptyOnes)
 {
     Receiver rx;
