@@ -649,7 +649,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "127.0.0.75", "The machine ended the connection before it had all of the print."},
         // While it reads slowly its window stays shut: the sending waits,
         // within the time a chunk has.
-        FirstPrintCase{"LpdReadsSlowlyThenFast", Machine::NAXIL_24, FirstPrint::ReadsSlowlyThenFast, "127.0.0.80",
+        FirstPrintCase{"LpdReadsSlowlyThenFast", Machine::NAXIL_24, FirstPrint::ReadsSlowlyThenFast, "127.0.0.75",
                        nullptr},
         FirstPrintCase{"LpdClosesWithoutAnAnswer", Machine::BRIX_36, FirstPrint::ClosesWithoutAnAnswer, "127.0.0.81",
                        nullptr}),
