@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -415,6 +416,9 @@ enum class FirstPrint {
     ReadsSlowlyThenFast,
     // Reads all of the data file and closes without an answer, keeping it.
     ClosesWithoutAnAnswer,
+    // Answers every step before the data file, then reads none of it (the
+    // print larger than its window) until the sender ends the connection.
+    NeverReadsTheData,
 };
 
 struct FirstPrintCase {
@@ -505,6 +509,12 @@ bool serveFirstPrint(int c, int index, bool lpd, FirstPrint manner, int dropAfte
         endThenDrop(c, dropAfterMs);
         return false;
     }
+    if (ok && first && manner == FirstPrint::NeverReadsTheData) {
+        pollfd p{c, POLLRDHUP, 0};
+        (void)::poll(&p, 1, 30000);
+        ::close(c);
+        return false;
+    }
     if (ok && first && manner == FirstPrint::ResetsAtTheVeryEnd) {
         readSome(c, data, dataSize - 16);
         resetConnection(c);
@@ -563,8 +573,10 @@ TEST_P(FirstPrintEnds, TheFirstIsToldNotSentAndUnrecordedAndTheNextArrivesWhole)
             kept.push_back(data);
         }
         return false;
-    }, (c.manner == FirstPrint::EndsThenDrops && !lpd) || c.manner == FirstPrint::ReadsSlowlyThenFast ? kSmallestWindow
-                                                                                                       : 65536);
+    }, (c.manner == FirstPrint::EndsThenDrops && !lpd) || c.manner == FirstPrint::ReadsSlowlyThenFast
+               || c.manner == FirstPrint::NeverReadsTheData
+           ? kSmallestWindow
+           : 65536);
     ASSERT_NE(machine.port(), 0) << "cannot listen on " << c.address;
     DataTransmitter::Timing timing;
     timing.port = machine.port();
@@ -651,6 +663,8 @@ INSTANTIATE_TEST_SUITE_P(
         // within the time a chunk has.
         FirstPrintCase{"LpdReadsSlowlyThenFast", Machine::NAXIL_24, FirstPrint::ReadsSlowlyThenFast, "127.0.0.75",
                        nullptr},
+        FirstPrintCase{"LpdNeverReadsTheData", Machine::SORVEK_32_R7, FirstPrint::NeverReadsTheData, "127.0.0.81",
+                       "The machine stopped taking the data of the print."},
         FirstPrintCase{"LpdClosesWithoutAnAnswer", Machine::BRIX_36, FirstPrint::ClosesWithoutAnAnswer, "127.0.0.81",
                        nullptr}),
     [](const ::testing::TestParamInfo<FirstPrintCase> &i) { return std::string(i.param.name); });
