@@ -15,11 +15,13 @@
 #include <QNetworkProxy>
 #include <QScopeGuard>
 #include <QTcpSocket>
+#include <QTextCodec>
 #include <QThread>
 #include <QTimer>
 
 #include <cups/cups.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstddef>
 #include <cstring>
@@ -126,10 +128,12 @@ int readable(int fd)
 }
 
 // Keeps the last DataTransmitter::kMaxAnswerSize bytes of what the receiver
-// sent in `heard`, with the `n` bytes at `data` as the latest.
+// sent in `heard`, with the `n` bytes at `data` as the latest, and one byte
+// more before them once it sent more than that: the byte before the kept
+// ones tells whether they begin in the middle of a word.
 void keepHeard(QByteArray &heard, const char *data, qsizetype n)
 {
-    const qsizetype keep = DataTransmitter::kMaxAnswerSize;
+    const qsizetype keep = DataTransmitter::kMaxAnswerSize + 1;
     if (n >= keep) {
         heard = QByteArray(data + n - keep, int(keep));
         return;
@@ -139,25 +143,60 @@ void keepHeard(QByteArray &heard, const char *data, qsizetype n)
         heard.remove(0, int(heard.size() - keep));
 }
 
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The marker before an answer whose beginning was not kept ("…" in UTF-8).
+const char kCutMark[] = "\xe2\x80\xa6";
+
+// The text `line` began before the bytes kept of it (`before` is the last
+// byte not kept): from its first whole word on, marked as cut. A word cut
+// in two is dropped up to the space after it; a text without spaces (a
+// language written without them) begins at its first whole character.
+QByteArray fromWholeWords(QByteArray line, char before)
+{
+    const bool wordStart = uchar(before) < 0x80 && !std::isalnum(uchar(before));
+    if (!wordStart) {
+        const auto space = std::find_if(line.cbegin(), line.cend(), isAsciiSpace);
+        const bool moreAfter = std::any_of(space, line.cend(), [](char c) { return !isAsciiSpace(c); });
+        if (space != line.cend() && moreAfter)
+            line.remove(0, int(space - line.cbegin()));
+        else
+            // The rest of a character cut in two (a UTF-8 sequence's later bytes).
+            while (!line.isEmpty() && (uchar(line.front()) & 0xc0) == 0x80)
+                line.remove(0, 1);
+    }
+    return kCutMark + line;
+}
+
 // What a receiver said with the bytes it sent during the data (`heard`, the
 // last of them): its last line, from the byte after the line before it or
 // after its last taking (a daemon refuses with a byte and a line of text).
 // Without text in it, the last byte alone, as with a receiver that answers
 // with bytes only. Empty when it said nothing, or took the data with its
-// last byte.
+// last byte. A line that began before the bytes kept is told from its first
+// whole word, marked as cut.
 QByteArray answerHeard(const QByteArray &heard)
 {
     if (heard.isEmpty() || heard.back() == '\0')
         return QByteArray();
+    const bool beganBefore = heard.size() > DataTransmitter::kMaxAnswerSize;
+    const int start = beganBefore ? 1 : 0;
     int end = heard.size();
-    while (end > 0 && (heard[end - 1] == '\n' || heard[end - 1] == '\r'))
+    while (end > start && (heard[end - 1] == '\n' || heard[end - 1] == '\r'))
         --end;
     int from = end;
-    while (from > 0 && heard[from - 1] != '\n' && heard[from - 1] != '\0')
+    while (from > start && heard[from - 1] != '\n' && heard[from - 1] != '\0')
         --from;
     const QByteArray line = heard.mid(from);
     const bool text = std::any_of(line.cbegin(), line.cend(), [](char c) { return uchar(c) > 0x20 && uchar(c) != 0x7f; });
-    return text ? line : heard.right(1);
+    if (!text)
+        return heard.right(1);
+    if (beganBefore && from == start && heard[0] != '\n' && heard[0] != '\0')
+        return fromWholeWords(line, heard[0]);
+    return line;
 }
 
 // Reads and drops what the receiver has sent so far, straight from the
@@ -751,7 +790,9 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     bool sent = false;
     bool unconfirmed = false;
     if (useLpd) {
+        m_lpdUnconfirmed = false;
         sent = lpdToIpAddress(socket, ipAddress, page);
+        unconfirmed = m_lpdUnconfirmed;
     } else if (writeDataInChunks(socket, page)
                && awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_heard,
                                 m_stalled)) {
@@ -816,24 +857,73 @@ QString DataTransmitter::stopText() const
     return QString();
 }
 
+namespace {
+// `text` decoded: as UTF-8 where it is that (a character cut in two at its
+// end dropped), else as Latin-1.
+QString decodedAnswer(const QByteArray &bytes)
+{
+    QTextCodec *utf8 = QTextCodec::codecForMib(106);
+    QTextCodec::ConverterState state;
+    const QString text = utf8 ? utf8->toUnicode(bytes.constData(), bytes.size(), &state) : QString();
+    if (utf8 && state.invalidChars == 0)
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+// The first characters of `text`, at most `count`, ended at a word's end
+// where a space lies in their second half (a text without spaces is cut
+// between two characters).
+QString headOfWords(const QString &text, int count)
+{
+    int end = count;
+    if (end < text.size() && text[end] != QLatin1Char(' ')) {
+        const int space = text.lastIndexOf(QLatin1Char(' '), end);
+        if (space >= count / 2)
+            end = space;
+    }
+    if (end > 0 && text[end - 1].isHighSurrogate())
+        --end;
+    return text.left(end).trimmed();
+}
+
+// The last characters of `text`, at most `count`, begun at a word's start
+// where a space lies in their first half.
+QString tailOfWords(const QString &text, int count)
+{
+    int from = text.size() - count;
+    if (from > 0 && text[from - 1] != QLatin1Char(' ')) {
+        const int space = text.indexOf(QLatin1Char(' '), from);
+        if (space >= 0 && space - from <= count / 2)
+            from = space + 1;
+    }
+    if (from < text.size() && text[from].isLowSurrogate())
+        ++from;
+    return text.mid(from).trimmed();
+}
+} // namespace
+
 QString DataTransmitter::answerText(const QByteArray &answer)
 {
     if (answer.isEmpty())
         return QString();
+    // Of talk without end only its last part was kept: the operator reads
+    // it from a whole word on, its cut marked.
+    const bool cutBefore = answer.startsWith(kCutMark);
     // What the machine says comes off the network: only its printable
     // characters are shown, on one line, and not without end.
-    const QByteArray shown = answer.left(kMaxAnswerSize);
-    QString text = QString::fromUtf8(shown);
-    if (text.contains(QChar::ReplacementCharacter))
-        text = QString::fromLatin1(shown);
+    QString text = decodedAnswer((cutBefore ? answer.mid(int(std::strlen(kCutMark))) : answer).left(kMaxAnswerSize));
     for (QChar &ch : text)
         if (!ch.isPrint() || ch.category() == QChar::Other_Format)
             ch = QLatin1Char(' ');
     text = text.simplified();
     if (text.isEmpty())
         return QString::number(uchar(answer.front()));
-    if (text.size() > kMaxAnswerShown)
-        text = text.left(kMaxAnswerShown - 1) + QChar(0x2026);
+    // The cuts fall between words, each marked.
+    const QChar cut(0x2026);
+    if (cutBefore)
+        text = cut + (text.size() > kMaxAnswerShown - 1 ? tailOfWords(text, kMaxAnswerShown - 1) : text);
+    else if (text.size() > kMaxAnswerShown)
+        text = headOfWords(text, kMaxAnswerShown - 1) + cut;
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
@@ -973,12 +1063,25 @@ bool DataTransmitter::lpdToIpAddress(QTcpSocket &socket, const QString &host, co
     // The receiver's word on the data file. Some receivers close or stay
     // silent without it, which counts as delivered once they have all of
     // the data; a refusal (also one given only during the data) or a reset
-    // (also one right after its end) does not.
+    // does not. An end of its side is no word on the data: the answer's
+    // time runs on, and a reset within it (the machine closing with part of
+    // the data unread, however long after its end) is a print not taken.
+    const QDeadlineTimer answerTime(m_timing.finalAckTimeoutMs);
     const Ack ack = readFinalAcknowledgment(socket, m_timing.finalAckTimeoutMs);
     if (ack == Ack::Valid)
         return true;
-    if (ack == Ack::None)
-        return !droppedAfterItsEnd(socket);
+    if (ack == Ack::None) {
+        switch (droppedAfterItsEnd(socket, answerTime)) {
+        case EndedSide::NotEnded:
+        case EndedSide::Kept:
+            return true;
+        case EndedSide::Dropped:
+            return false;
+        case EndedSide::Unconfirmed:
+            m_lpdUnconfirmed = true;
+            return false;
+        }
+    }
     if (!m_finalAckReset) {
         m_stop = PageStop::Refused;
         m_refusedAt = LpdStep::DataFile;
@@ -1131,32 +1234,40 @@ bool DataTransmitter::getLpdAcknowledgment(QTcpSocket &socket, int timeoutMs)
     return readLpdAcknowledgment(socket, timeoutMs) == Ack::Valid;
 }
 
-bool DataTransmitter::droppedAfterItsEnd(QTcpSocket &socket) const
+DataTransmitter::EndedSide DataTransmitter::droppedAfterItsEnd(QTcpSocket &socket, const QDeadlineTimer &until) const
 {
     const int fd = int(socket.socketDescriptor());
     if (fd < 0)
-        return false;
+        return EndedSide::NotEnded;
     // A receiver that is still there has not ended its side: nothing to wait for.
     char b;
     const ssize_t r = ::recv(fd, &b, 1, MSG_PEEK | MSG_DONTWAIT);
     if (r != 0)
-        return false;
-    // One that ended its side and then closed with part of the data unread
-    // resets the connection right after its end. The end came first, so no
-    // read tells of the reset: the connection's error does.
-    const QDeadlineTimer settle(kQuietMs);
+        return EndedSide::NotEnded;
+    // One that ended its side and then closes with part of the data unread
+    // resets the connection as it closes, which may be long after its end.
+    // The end came first, so no read tells of the reset: the connection's
+    // error does. Our own side stays open meanwhile (once it has ended too,
+    // the machine would drop what it left unread without a word).
+    bool once = true;
     for (;;) {
         int error = 0;
         socklen_t length = sizeof error;
         if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error != 0) {
             qCritical() << "The receiver ended the connection and then reset it, the data unread:" << strerror(error);
-            return true;
+            return EndedSide::Dropped;
         }
-        if (settle.hasExpired())
-            return false;
+        if (!once && until.hasExpired())
+            return EndedSide::Kept;
+        once = false;
+        if (givingUp()) {
+            qWarning() << "The wait for the receiver that ended the connection without an answer to the data is "
+                          "given up: its side has all of the page, which it may still print";
+            return EndedSide::Unconfirmed;
+        }
         pollfd p{fd, 0, 0};
-        if (::poll(&p, 1, int(qBound<qint64>(1, settle.remainingTime(), kQuietMs))) < 0 && errno != EINTR)
-            return false;
+        if (::poll(&p, 1, int(qBound<qint64>(1, until.remainingTime(), kGiveUpCheckMs))) < 0 && errno != EINTR)
+            return EndedSide::Dropped;
     }
 }
 

@@ -214,6 +214,9 @@ private:
     bool m_receiverClosed = false;
     // The page that ended the sending may have reached the machine.
     bool m_notConfirmed = false;
+    // The LPD page being sent: the program's end gave up the watch on a
+    // machine that ended its side without an answer to the whole data file.
+    bool m_lpdUnconfirmed = false;
     // How the page's sending stopped: the receiver took nothing for the
     // stall time, or else as `m_stop` says.
     bool m_stalled = false;
@@ -242,10 +245,12 @@ private:
     // (bytes it sent after it, in the time a reply takes, read on into its
     // answer); false when it did not.
     bool takeRefusalHeard(int fd);
-    // After the receiver ended its side of the connection without a word on
-    // the data: whether it then dropped the connection (within kQuietMs), the
-    // rest of the data unread.
-    bool droppedAfterItsEnd(QTcpSocket &socket) const;
+    // After a wait for the answer to the data that ended without one: whether
+    // the receiver had ended its side of the connection and, until `until`,
+    // then dropped it, the rest of the data unread (or the program's end gave
+    // the watch up first).
+    enum class EndedSide { NotEnded, Kept, Dropped, Unconfirmed };
+    EndedSide droppedAfterItsEnd(QTcpSocket &socket, const QDeadlineTimer &until) const;
     Timing m_timing;
     std::shared_ptr<const EndingState> m_ending;
     // The print's queue row was ended (by a failure).

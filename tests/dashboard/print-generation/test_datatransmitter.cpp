@@ -34,8 +34,10 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 // Machine names of this test whose lookup is slow: the system's lookup of a
 // name beginning "slow-laser-" waits until `slowLookups.answer` is set (at
@@ -679,6 +681,87 @@ INSTANTIATE_TEST_SUITE_P(
                        true, ""}),
     [](const ::testing::TestParamInfo<LpdFailureCase> &i) { return std::string(i.param.name); });
 
+// A machine that refuses with more words than are kept or shown, in
+// languages of more than one byte a character, of other encodings and
+// without spaces: the operator reads its words whole (none cut in two, no
+// character broken into others), each cut marked with "…": the beginning of
+// what it said without end after the data file (of which its last words are
+// kept), the end of a long refusal of a step before it (its first words).
+struct LongAnswerCase {
+    const char *name;
+    // The step refused: 0 the queue command, 4 the data file.
+    int step;
+    // Said over and over, after the refusing byte, without a line feed.
+    std::string phrase;
+    int times;
+    // Encoding of the phrase: UTF-8, else Latin-1.
+    bool utf8;
+    // The phrase has no spaces: its words are its characters.
+    bool noSpaces = false;
+};
+
+class DataTransmitterLongAnswers : public ::testing::TestWithParam<LongAnswerCase> {};
+
+TEST_P(DataTransmitterLongAnswers, AreToldInWholeWordsWithTheCutMarked)
+{
+    const LongAnswerCase &c = GetParam();
+    std::string said = "\x01";
+    for (int i = 0; i < c.times; ++i)
+        said += c.phrase;
+    std::vector<Reply> replies(5, Reply::Ack);
+    replies[size_t(c.step)] = Reply::Nack;
+    Receiver rx;
+    rx.refusal = said;
+    rx.serveLpd(replies);
+    Reports r;
+    transmit(r, Machine::PAZU_16, true, QStringLiteral("127.0.0.1"), {pattern(5000)}, QStringLiteral("J"), rx.port);
+    rx.join();
+    ASSERT_EQ(r.errors.size(), 1) << r.errors.join('|').toStdString();
+    const QString told = r.errors.front();
+    const QString opening = QStringLiteral("It answered \"");
+    const int open = told.indexOf(opening);
+    ASSERT_GE(open, 0) << told.toStdString();
+    const int from = open + opening.size();
+    const int close = told.indexOf(QLatin1Char('"'), from);
+    ASSERT_GT(close, from) << told.toStdString();
+    QString quote = told.mid(from, close - from);
+    SCOPED_TRACE(quote.toStdString());
+    const QChar cut(0x2026);
+    EXPECT_LE(quote.size(), DataTransmitter::kMaxAnswerShown);
+    // Its last words kept after the data file, its first words before it.
+    const bool tail = c.step == 4;
+    ASSERT_TRUE(tail ? quote.startsWith(cut) : quote.endsWith(cut));
+    EXPECT_EQ(quote.count(cut), 1);
+    quote.remove(cut);
+    EXPECT_FALSE(quote.contains(QChar::ReplacementCharacter));
+    const QString phrase = c.utf8 ? QString::fromStdString(c.phrase) : QString::fromLatin1(c.phrase.data());
+    const QStringList words = c.noSpaces ? phrase.split(QString(), Qt::SkipEmptyParts)
+                                         : phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList shown = c.noSpaces ? quote.split(QString(), Qt::SkipEmptyParts)
+                                         : quote.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_GE(shown.size(), c.noSpaces ? 40 : 8);
+    for (const QString &w : shown)
+        EXPECT_TRUE(words.contains(w)) << "not a word it said: " << w.toStdString();
+    // The words follow each other as it said them.
+    const int first = words.indexOf(shown.front());
+    for (int i = 1; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], words[(first + i) % words.size()]) << i;
+    // After the data file: up to its very last word.
+    if (tail)
+        EXPECT_EQ(shown.back(), words.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DataTransmitterLongAnswers,
+    ::testing::Values(
+        LongAnswerCase{"GreekAfterTheData", 4, "Σφάλμα δίσκου: η εργασία απορρίφθηκε, ο χώρος γέμισε; ", 40, true},
+        LongAnswerCase{"GermanLatin1AfterTheData", 4, "Fehler: Auftrag \xfc" "berl\xe4uft den Speicher gr\xf6\xdf" "er; ",
+                       60, false},
+        LongAnswerCase{"JapaneseAfterTheData", 4, "印刷ジョブを受け付けできません。", 60, true, true},
+        LongAnswerCase{"GreekAtTheQueue", 0, "Ο εκτυπωτής είναι απασχολημένος με άλλη εργασία; ", 40, true},
+        LongAnswerCase{"RussianAtTheQueue", 0, "Очередь TalQueue занята другим заданием печати; ", 40, true}),
+    [](const ::testing::TestParamInfo<LongAnswerCase> &i) { return std::string(i.param.name); });
+
 TEST(DataTransmitterRaw, SendsPagesInOrderSkippingEmptyOnes)
 {
     Receiver rx;
@@ -1153,6 +1236,16 @@ protected:
         return lpadmin(args);
     }
 
+    // Prints `file` to `queue` as a user does with lp, as raw data; false
+    // when lp failed.
+    bool lp(const QString &queue, const QString &file)
+    {
+        return !run(QStringLiteral("lp"), {QStringLiteral("-d"), queue, QStringLiteral("-o"), QStringLiteral("raw"), file})
+                    .isEmpty();
+    }
+
+    QString folder() const { return m_dir.path(); }
+
     std::string errorLog() const
     {
         QFile f(m_dir.path() + QStringLiteral("/log/error_log"));
@@ -1281,6 +1374,90 @@ TEST_F(PrivateCupsd, PrintsToSeveralQueuesAndAMachineAtOnceReachEachItsOwnInOrde
             EXPECT_TRUE(got[i].data == d.expected[i])
                 << "page " << i << ": " << got[i].data.substr(0, 40) << " (" << got[i].data.size() << " bytes), expected "
                 << d.expected[i].substr(0, 40);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors[0][1].toString().toStdString());
+}
+
+// Ten machines behind raw spooler queues, each printed to by the printing
+// manager (prints of two pages, three rounds, one destination each) while
+// bursts of lp jobs go to the same queues: every machine gets the manager's
+// pages each whole, once and in the order asked, and every lp job whole and
+// once, nothing of another machine's; no error is told.
+TEST_F(PrivateCupsd, TenQueuesPrintedToAtOnceBesideBurstsOfLpReachEachMachineWhole)
+{
+    constexpr int kQueues = 10;
+    std::vector<std::unique_ptr<ShopMachine>> machines;
+    QStringList queues;
+    for (int q = 0; q < kQueues; ++q) {
+        machines.push_back(std::make_unique<ShopMachine>("127.0.0.1", 0, false));
+        ASSERT_GT(machines.back()->port(), 0);
+        queues << QStringLiteral("talvex-%1").arg(q);
+        ASSERT_TRUE(addRawQueue(queues.back(), machines.back()->port(), true)) << errorLog();
+    }
+    // What lp sends: a file of its own for each queue and burst.
+    constexpr int kBursts = 2;
+    std::vector<std::vector<std::string>> lpJobs(kQueues);
+    std::vector<std::pair<QString, QString>> lpFiles;
+    for (int burst = 0; burst < kBursts; ++burst)
+        for (int q = 0; q < kQueues; ++q) {
+            const QByteArray data = "lp burst " + QByteArray::number(burst) + " to " + queues[q].toUtf8() + "\n"
+                                    + pattern(15000 + 1000 * q + 500 * burst);
+            const QString path = folder() + QStringLiteral("/lp-%1-%2.bin").arg(burst).arg(q);
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(data);
+            f.close();
+            ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+            lpJobs[size_t(q)].push_back(data.toStdString());
+            lpFiles.emplace_back(queues[q], path);
+        }
+
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    std::vector<std::vector<std::string>> expected(kQueues);
+    std::atomic<int> lpFailed{0};
+    // The lp bursts run beside the manager's prints.
+    std::thread lpUser([&] {
+        for (const auto &[queue, path] : lpFiles)
+            if (!lp(queue, path))
+                ++lpFailed;
+    });
+    for (int round = 0; round < 3; ++round)
+        for (int q = 0; q < kQueues; ++q) {
+            const QString name = QStringLiteral("Print %1 to %2").arg(round + 1).arg(queues[q]);
+            std::vector<QByteArray> pages;
+            for (int page = 1; page <= 2; ++page) {
+                pages.push_back(name.toUtf8() + " page " + QByteArray::number(page) + "\n"
+                                + pattern(20000 * page + 7000 * round + 300 * q));
+                expected[size_t(q)].push_back(pages.back().toStdString());
+            }
+            const QString id = manager.getPrintId(name);
+            manager.addQueueEntry(id, -1, name, queues[q]);
+            manager.queueDataTransfer(id, Machine::SORVEK_VANTA_32, false, queues[q], pages, name);
+        }
+    const bool done = manager.waitForTransfers(180000);
+    lpUser.join();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(lpFailed.load(), 0) << errorLog();
+    for (int q = 0; q < kQueues; ++q) {
+        SCOPED_TRACE(queues[q].toStdString());
+        ShopMachine &m = *machines[size_t(q)];
+        const size_t all = expected[size_t(q)].size() + lpJobs[size_t(q)].size();
+        EXPECT_TRUE(m.waitForJobs(all, std::chrono::seconds(120))) << errorLog();
+        std::vector<std::string> ours;
+        std::vector<std::string> theirs;
+        for (const ShopMachine::Job &job : m.jobs())
+            (job.data.rfind("lp burst ", 0) == 0 ? theirs : ours).push_back(job.data);
+        ASSERT_EQ(ours.size(), expected[size_t(q)].size()) << "the manager's pages the machine got";
+        for (size_t i = 0; i < ours.size(); ++i)
+            EXPECT_TRUE(ours[i] == expected[size_t(q)][i])
+                << "page " << i << ": " << ours[i].substr(0, 40) << " (" << ours[i].size() << " bytes), expected "
+                << expected[size_t(q)][i].substr(0, 40);
+        std::sort(theirs.begin(), theirs.end());
+        std::vector<std::string> sent = lpJobs[size_t(q)];
+        std::sort(sent.begin(), sent.end());
+        EXPECT_TRUE(theirs == sent) << theirs.size() << " lp jobs of " << sent.size();
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors[0][1].toString().toStdString());

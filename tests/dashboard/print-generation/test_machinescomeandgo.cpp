@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -408,6 +409,16 @@ enum class FirstPrint {
     // Takes it, with a line of status talk before or after its every answer
     // ahead of the data file.
     TalksBeforeTheData,
+    // Reads all of the data file but its last bytes and drops the connection.
+    ResetsAtTheVeryEnd,
+    // Reads the data file a few bytes at a time for a while, then the rest
+    // at once, and takes it.
+    ReadsSlowlyThenFast,
+    // Reads all of the data file and closes without an answer, keeping it.
+    ClosesWithoutAnAnswer,
+    // Answers every step before the data file, then reads none of it (the
+    // print larger than its window) until the sender ends the connection.
+    NeverReadsTheData,
 };
 
 struct FirstPrintCase {
@@ -419,6 +430,8 @@ struct FirstPrintCase {
     // What the operator is told of the first print, after its name and
     // machine; null when the first print is taken whole too.
     const char *told;
+    // How long after its end a machine that ends then drops drops.
+    int dropAfterMs = 20;
 };
 
 // Reads `count` bytes, or fewer when the sender goes.
@@ -430,17 +443,17 @@ bool readSome(int c, std::string &into, size_t count)
 // Ends the connection as a machine that gives its job up part way does:
 // its own side first, then, a moment later, the rest of what came dropped
 // unread (the end it sent first hides the reset from the sender's reads).
-void endThenDrop(int c)
+void endThenDrop(int c, int afterMs)
 {
     ::shutdown(c, SHUT_WR);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
     resetConnection(c);
 }
 
 // One connection of the machine: the first as its manner says, every later
 // one taken whole (LPD answered with the zero byte). True with the print
 // file in `data` when the machine keeps it.
-bool serveFirstPrint(int c, int index, bool lpd, FirstPrint manner, std::string &data)
+bool serveFirstPrint(int c, int index, bool lpd, FirstPrint manner, int dropAfterMs, std::string &data)
 {
     const bool first = index == 0;
     const std::string zero(1, '\0');
@@ -448,7 +461,7 @@ bool serveFirstPrint(int c, int index, bool lpd, FirstPrint manner, std::string 
         if (first) {
             std::string part;
             readSome(c, part, 300);
-            endThenDrop(c);
+            endThenDrop(c, dropAfterMs);
             return false;
         }
         return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), data);
@@ -493,10 +506,33 @@ bool serveFirstPrint(int c, int index, bool lpd, FirstPrint manner, std::string 
     ok = ok && send(c, zero);
     if (ok && first && manner == FirstPrint::EndsThenDrops) {
         readSome(c, data, dataSize / 3);
-        endThenDrop(c);
+        endThenDrop(c, dropAfterMs);
         return false;
     }
-    ok = ok && ShopMachine::readExactly(c, data, dataSize) && send(c, zero);
+    if (ok && first && manner == FirstPrint::NeverReadsTheData) {
+        pollfd p{c, POLLRDHUP, 0};
+        (void)::poll(&p, 1, 30000);
+        ::close(c);
+        return false;
+    }
+    if (ok && first && manner == FirstPrint::ResetsAtTheVeryEnd) {
+        readSome(c, data, dataSize - 16);
+        resetConnection(c);
+        return false;
+    }
+    if (ok && first && manner == FirstPrint::ReadsSlowlyThenFast) {
+        // A few bytes every tenth of a second, for a second and a half.
+        for (int i = 0; ok && i < 15; ++i) {
+            ok = readSome(c, data, 4);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    if (ok && first && manner == FirstPrint::ClosesWithoutAnAnswer) {
+        ok = ShopMachine::readExactly(c, data, dataSize);
+        ::close(c);
+        return ok;
+    }
+    ok = ok && ShopMachine::readExactly(c, data, dataSize - data.size()) && send(c, zero);
     for (std::string rest; ShopMachine::readExactly(c, rest, 1); rest.clear()) {
     }
     ::close(c);
@@ -532,12 +568,15 @@ TEST_P(FirstPrintEnds, TheFirstIsToldNotSentAndUnrecordedAndTheNextArrivesWhole)
     std::mutex keptLock;
     MannerMachine machine(c.address, 0, [&](int conn, int index, std::string &) {
         std::string data;
-        if (serveFirstPrint(conn, index, lpd, c.manner, data)) {
+        if (serveFirstPrint(conn, index, lpd, c.manner, c.dropAfterMs, data)) {
             std::lock_guard<std::mutex> lock(keptLock);
             kept.push_back(data);
         }
         return false;
-    }, c.manner == FirstPrint::EndsThenDrops && !lpd ? kSmallestWindow : 65536);
+    }, (c.manner == FirstPrint::EndsThenDrops && !lpd) || c.manner == FirstPrint::ReadsSlowlyThenFast
+               || c.manner == FirstPrint::NeverReadsTheData
+           ? kSmallestWindow
+           : 65536);
     ASSERT_NE(machine.port(), 0) << "cannot listen on " << c.address;
     DataTransmitter::Timing timing;
     timing.port = machine.port();
@@ -605,6 +644,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FirstPrintCase{"LpdEndsThenDropsInTheData", Machine::SORVEK_32, FirstPrint::EndsThenDrops, "127.0.0.51",
                        "The machine ended the connection before it had all of the print."},
+        // Its drop comes long after its end, within the wait for its answer.
+        FirstPrintCase{"LpdEndsThenDropsLateInTheData", Machine::PAZU_16, FirstPrint::EndsThenDrops, "127.0.0.70",
+                       "The machine ended the connection before it had all of the print.", 1200},
         FirstPrintCase{"RawEndsThenDropsInTheData", Machine::SORVEK_VANTA_32, FirstPrint::EndsThenDrops, "127.0.0.52",
                        "The machine ended the connection before it had all of the print."},
         FirstPrintCase{"LpdRefusesTheControlFile", Machine::PAZU_24, FirstPrint::RefusesTheControlFile, "127.0.0.53",
@@ -614,5 +656,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "The machine refused the print. It answered \"lpd: TalQueue: busy with another job\" when "
                        "asked to take a new print job"},
         FirstPrintCase{"LpdTalksBeforeTheData", Machine::SORVEK_40, FirstPrint::TalksBeforeTheData, "127.0.0.53",
+                       nullptr},
+        FirstPrintCase{"LpdResetsAtTheVeryEndOfTheData", Machine::TIKO_24, FirstPrint::ResetsAtTheVeryEnd,
+                       "127.0.0.75", "The machine ended the connection before it had all of the print."},
+        // While it reads slowly its window stays shut: the sending waits,
+        // within the time a chunk has.
+        FirstPrintCase{"LpdReadsSlowlyThenFast", Machine::NAXIL_24, FirstPrint::ReadsSlowlyThenFast, "127.0.0.75",
+                       nullptr},
+        FirstPrintCase{"LpdNeverReadsTheData", Machine::SORVEK_32_R7, FirstPrint::NeverReadsTheData, "127.0.0.81",
+                       "The machine stopped taking the data of the print."},
+        FirstPrintCase{"LpdClosesWithoutAnAnswer", Machine::BRIX_36, FirstPrint::ClosesWithoutAnAnswer, "127.0.0.81",
                        nullptr}),
     [](const ::testing::TestParamInfo<FirstPrintCase> &i) { return std::string(i.param.name); });

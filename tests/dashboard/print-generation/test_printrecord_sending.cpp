@@ -5,10 +5,13 @@
 // recorded as printed) nor failed (told as not sent, it would be printed a
 // second time): it is told as one that may have reached the machine, and
 // the connection ends in order (a reset could have the machine print the
-// part it had read).
+// part it had read). So is an LPD print whose machine took the whole data
+// file and ended its side without an answer, given up while the transmitter
+// watches whether the machine drops the connection.
 #include "dashboard/print-generation/datatransmitter.h"
 
 #include "tests/support/mannermachine.h"
+#include "tests/support/shopmachine.h"
 
 #include <QThreadPool>
 
@@ -150,3 +153,87 @@ INSTANTIATE_TEST_SUITE_P(Pages, PrintRecordSending, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return info.param == 1 ? std::string("OnePage") : std::string("LastOfTwoPages");
                          });
+
+TEST(PrintRecordSendingLpd, AnLpdPrintEndedWithoutAnAnswerIsNotConfirmedWhenGivenUpInTheWatch)
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    bool whole = false, letGo = false, ended = false, inOrder = false;
+    std::string got;
+    MannerMachine sorvek("127.0.0.80", 0, [&](int c, int, std::string &kept) {
+        const std::string zero(1, '\0');
+        const auto ack = [&] { return ::send(c, zero.data(), 1, MSG_NOSIGNAL) == 1; };
+        std::string line, control;
+        bool ok = ShopMachine::readLine(c, line) && ack() && ShopMachine::readLine(c, line);
+        const size_t controlSize = ok ? std::stoul(line.substr(1)) : 0;
+        ok = ok && ack() && ShopMachine::readExactly(c, control, controlSize + 1) && ack()
+             && ShopMachine::readLine(c, line);
+        const size_t dataSize = ok ? std::stoul(line.substr(1)) : 0;
+        ok = ok && ack() && ShopMachine::readExactly(c, kept, dataSize);
+        // Ends its side without a word on the data file and keeps the
+        // connection, until the test has seen the sender end.
+        ::shutdown(c, SHUT_WR);
+        {
+            std::lock_guard<std::mutex> held(lock);
+            got = kept;
+            whole = ok;
+        }
+        changed.notify_all();
+        std::unique_lock<std::mutex> held(lock);
+        changed.wait_for(held, std::chrono::seconds(60), [&] { return letGo; });
+        held.unlock();
+        char b;
+        const ssize_t r = ::recv(c, &b, 1, 0);
+        held.lock();
+        ended = true;
+        inOrder = r == 0;
+        held.unlock();
+        changed.notify_all();
+        ::close(c);
+        return ok;
+    });
+    if (sorvek.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.80";
+    const QByteArray page = pattern(150000);
+    auto ending = std::make_shared<DataTransmitter::EndingState>(DataTransmitter::Ending::Finishing);
+    auto *t = new DataTransmitter(QStringLiteral("lpdwatch_1_2"), Machine::SORVEK_32, true,
+                                  QStringLiteral("127.0.0.80"), {page}, QStringLiteral("Watched"));
+    DataTransmitter::Timing timing;
+    timing.port = sorvek.port();
+    timing.finalAckTimeoutMs = 40000;
+    t->setTiming(timing);
+    t->setEndingState(ending);
+    t->setMachineName(QStringLiteral("Bench sorvek"));
+    std::atomic<int> outcome{-1};
+    std::atomic<int> errors{0};
+    QString notConfirmedOn;
+    QObject::connect(
+        t, &DataTransmitter::signal_transmissionEnded, t,
+        [&outcome](const QString &, bool sent) { outcome = sent ? 1 : 0; }, Qt::DirectConnection);
+    QObject::connect(
+        t, &DataTransmitter::signal_error, t, [&errors] { ++errors; }, Qt::DirectConnection);
+    QObject::connect(
+        t, &DataTransmitter::signal_notConfirmed, t,
+        [&](const QString &, const QString &machine, int, int) { notConfirmedOn = machine; }, Qt::DirectConnection);
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    pool.start(t);
+    {
+        std::unique_lock<std::mutex> held(lock);
+        ASSERT_TRUE(changed.wait_for(held, std::chrono::seconds(60), [&] { return whole; }));
+        EXPECT_TRUE(got == page.toStdString()) << got.size() << " of " << page.size() << " bytes";
+    }
+    ending->store(DataTransmitter::Ending::GiveUp);
+    ASSERT_TRUE(pool.waitForDone(30000));
+    EXPECT_EQ(outcome.load(), 0) << "a print the machine never confirmed was told as sent";
+    EXPECT_EQ(notConfirmedOn.toStdString(), "\"Bench sorvek\" (127.0.0.80)");
+    EXPECT_EQ(errors.load(), 0) << "told as an error to print again";
+    {
+        std::lock_guard<std::mutex> held(lock);
+        letGo = true;
+    }
+    changed.notify_all();
+    std::unique_lock<std::mutex> held(lock);
+    ASSERT_TRUE(changed.wait_for(held, std::chrono::seconds(60), [&] { return ended; }));
+    EXPECT_TRUE(inOrder) << "the connection was reset";
+}
