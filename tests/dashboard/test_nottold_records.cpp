@@ -22,6 +22,7 @@
 #include <chrono>
 #include <csignal>
 #include <memory>
+#include <ostream>
 #include <thread>
 
 using namespace DashboardProgram;
@@ -149,13 +150,17 @@ TEST(NotToldRecords, ABurstOfPrintsTheFullDiskCannotRecordIsToldInOneWarning)
 // Why the job database refuses a print's record for a while.
 enum class Refusal { FullDisk, Removed };
 
+// How the refusal ends: room given back, or a copy put back, while the
+// dashboard runs; or only after it has ended, or after it was killed.
+enum class Then { MendedInTheRun, Ended, Killed };
+
 struct RefusedRecordCase {
     const char *name;
     Refusal why;
-    // Room given back, or a copy put back, while the dashboard runs (else
-    // only after it has ended).
-    bool mendedInTheRun;
+    Then then;
 };
+
+void PrintTo(const RefusedRecordCase &c, std::ostream *os) { *os << c.name; }
 
 class NotToldRefusedRecord : public ::testing::TestWithParam<RefusedRecordCase>
 {
@@ -166,7 +171,8 @@ class NotToldRefusedRecord : public ::testing::TestWithParam<RefusedRecordCase>
 // kept: with room again, or a copy put back at the path, it is written once
 // (into the file now at the path) and nobody is told of a print not
 // recorded; still refused when the dashboard ends, the operator is told
-// once, by the end, and nothing of it is written afterwards.
+// once, by the end, and nothing of it is written afterwards; the dashboard
+// killed meanwhile, its next start tells of the print once.
 TEST_P(NotToldRefusedRecord, ARecordRefusedForNowIsWrittenOnceItCanBeOrToldAtTheEnd)
 {
     const RefusedRecordCase c = GetParam();
@@ -223,7 +229,7 @@ TEST_P(NotToldRefusedRecord, ARecordRefusedForNowIsWrittenOnceItCanBeOrToldAtThe
         << dashboard.console().mid(logged).right(4000).toStdString();
     EXPECT_EQ(answeredMessages(dashboard.console(), QStringLiteral("Print Not Recorded")), QStringList())
         << "told while it could still be written";
-    if (c.mendedInTheRun) {
+    if (c.then == Then::MendedInTheRun) {
         ASSERT_TRUE(mend());
         ASSERT_EVENTUALLY(inMachineHistory() == 1, 60000)
             << "not recorded once it could be: " << dashboard.console().mid(logged).right(4000).toStdString();
@@ -233,7 +239,7 @@ TEST_P(NotToldRefusedRecord, ARecordRefusedForNowIsWrittenOnceItCanBeOrToldAtThe
         EXPECT_EQ(answeredMessages(dashboard.console(), QStringLiteral("Print Not Recorded")), QStringList())
             << dashboard.console().mid(logged).right(4000).toStdString();
         EXPECT_EQ(inMachineHistory(), 1) << "recorded twice";
-    } else {
+    } else if (c.then == Then::Ended) {
         ::kill(pid_t(dashboard.pid()), SIGTERM);
         ASSERT_TRUE(dashboard.process().waitForFinished(60000));
         ASSERT_TRUE(mend());
@@ -241,16 +247,33 @@ TEST_P(NotToldRefusedRecord, ARecordRefusedForNowIsWrittenOnceItCanBeOrToldAtThe
         ASSERT_EQ(told.size(), 1) << dashboard.console().mid(logged).right(4000).toStdString();
         EXPECT_TRUE(told.front().contains(QStringLiteral("\"%1\"").arg(name))) << told.front().toStdString();
         EXPECT_EQ(record(), before) << "written after the end told it was not";
+    } else {
+        ::kill(pid_t(dashboard.pid()), SIGKILL);
+        ASSERT_TRUE(dashboard.process().waitForFinished(60000));
+        EXPECT_EQ(answeredMessages(dashboard.console(), QStringLiteral("Print Not Recorded")), QStringList());
+        ASSERT_TRUE(mend());
+        Dashboard again;
+        ASSERT_TRUE(again.start()) << again.console().toStdString();
+        const auto told = [&] { return answeredMessages(again.console(), QStringLiteral("Print Not Recorded")); };
+        ASSERT_EVENTUALLY(!told().isEmpty(), 60000) << "the kept record was lost with the run: "
+                                                    << again.console().right(4000).toStdString();
+        EXPECT_TRUE(told().front().contains(QStringLiteral("\"%1\"").arg(name))) << told().front().toStdString();
+        ::kill(pid_t(again.pid()), SIGTERM);
+        ASSERT_TRUE(again.process().waitForFinished(60000));
+        EXPECT_EQ(told().size(), 1) << again.console().right(4000).toStdString();
+        EXPECT_EQ(record(), before);
     }
     EXPECT_FALSE(dashboard.console().contains("Error message recieved:")) << dashboard.console().right(4000).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, NotToldRefusedRecord,
-    ::testing::Values(RefusedRecordCase{"FullDiskRoomAgain", Refusal::FullDisk, true},
-                      RefusedRecordCase{"FullDiskToTheEnd", Refusal::FullDisk, false},
-                      RefusedRecordCase{"RemovedCopyPutBack", Refusal::Removed, true},
-                      RefusedRecordCase{"RemovedToTheEnd", Refusal::Removed, false}),
+    ::testing::Values(RefusedRecordCase{"FullDiskRoomAgain", Refusal::FullDisk, Then::MendedInTheRun},
+                      RefusedRecordCase{"FullDiskToTheEnd", Refusal::FullDisk, Then::Ended},
+                      RefusedRecordCase{"FullDiskKilled", Refusal::FullDisk, Then::Killed},
+                      RefusedRecordCase{"RemovedCopyPutBack", Refusal::Removed, Then::MendedInTheRun},
+                      RefusedRecordCase{"RemovedToTheEnd", Refusal::Removed, Then::Ended},
+                      RefusedRecordCase{"RemovedKilled", Refusal::Removed, Then::Killed}),
     [](const ::testing::TestParamInfo<RefusedRecordCase> &info) { return std::string(info.param.name); });
 
 namespace {
