@@ -20,6 +20,7 @@
 #include "tests/support/helddatabase.h"
 #include "tests/support/peakmemory.h"
 #include "tests/support/privatecupsd.h"
+#include "tests/support/putbackdatabase.h"
 #include "tests/support/testprograms.h"
 
 #include <QDateTime>
@@ -2268,6 +2269,41 @@ TEST_F(CupsQueueIntake, JobsPrintedWhileTheDatabaseDiskIsFullAreToldStoredOnlyOn
     for (const QByteArray &line : output().split('\n'))
         boxes += line.contains("Message answered automatically") && line.contains(kept);
     EXPECT_EQ(boxes, 1) << output().right(4000).toStdString();
+    EXPECT_FALSE(output().contains("Discarding the job now.")) << output().right(3000).toStdString();
+}
+
+// Jobs printed while the job database is removed with its log under the
+// running dashboard: CUPS is never told that the dashboard stored one while
+// no database is at the path, and none appears there; once a copy made
+// before is put back, each is stored once, whole, in the file at the path.
+TEST_F(CupsQueueIntake, JobsPrintedWhileTheDatabaseIsRemovedAreStoredOnceACopyIsPutBack)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString path = DatabaseNames::jobDatabasePath();
+    const QString copy = PutBackDatabase::copyOf(path, QStringLiteral("intake"));
+    ASSERT_FALSE(copy.isEmpty());
+    PutBackDatabase::removeWithItsLog(path);
+    QMap<QString, int> lines;
+    QList<int> printed;
+    for (int k = 0; k < 2; ++k) {
+        const QString title = QStringLiteral("Database removed %1").arg(k);
+        lines.insert(title, 4 + k);
+        printed << lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("removed%1.ps").arg(k), linesJob(title, 4 + k)),
+                      {QStringLiteral("-o"), QStringLiteral("raw")});
+        ASSERT_GT(printed.back(), 0);
+    }
+    // (Read with sqlite3 only once a file is at the path: it would make one.)
+    ASSERT_EVENTUALLY(output().contains("Could not store the job \"Database removed 0\""), 120000)
+        << output().right(4000).toStdString();
+    for (int job : printed)
+        EXPECT_FALSE(jobLog(job).join(QLatin1Char('\n')).contains(QStringLiteral("dashboard stored the job")))
+            << "told stored with no database at the path: " << jobLog(job).join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path)) << "a database appeared at the path";
+    ASSERT_TRUE(PutBackDatabase::putBack(copy, path, PutBackDatabase::How::MovedOverLogRemoved));
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 180000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
     EXPECT_FALSE(output().contains("Discarding the job now.")) << output().right(3000).toStdString();
 }
 
