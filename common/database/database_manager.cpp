@@ -315,8 +315,25 @@ bool DatabaseManager::writeTransaction()
     return true;
 }
 
+namespace {
+// Below this the disk of the file is taken as full: a write of a few rows,
+// its log and its index need no more.
+constexpr qint64 kRoomToWrite = 1024 * 1024;
+} // namespace
+
+bool DatabaseManager::refusingWritesForNow() const
+{
+    const QFileInfo file(m_path);
+    if (!file.exists())
+        return true;
+    const QStorageInfo disk(file.absolutePath());
+    return disk.isValid() && disk.bytesAvailable() < kRoomToWrite;
+}
+
 bool DatabaseManager::writableNow() const
 {
+    if (refusingWritesForNow())
+        return false;
     // A connection of its own (SQLite keeps this process's locks on the file
     // whatever it closes), without the busy wait: refused at once while a
     // writer holds the file. A file no longer there is not made anew.

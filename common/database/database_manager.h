@@ -56,9 +56,14 @@ public:
     // the database was held for writing (by another program, or another
     // connection) past the busy time-out.
     quint64 writesFoundHeld() const { return m_writesFoundHeld.load(); }
-    // Whether a write transaction could begin on the file at the path now:
-    // it is there and nobody holds it for writing. Never waits.
+    // Whether a write transaction could begin on the file at the path now
+    // and its writes find room: it is there, nobody holds it for writing,
+    // and its disk has room left. Never waits.
     bool writableNow() const;
+    // Whether writes are refused for now for a reason that passes without
+    // this program: no file at the path (removed; a copy may be put back
+    // there), or its disk without room left. Never waits.
+    bool refusingWritesForNow() const;
     std::shared_ptr<Table> table(const QString &name) const;
     QVariant getPragmaValue(const QString &pragma);
     double compressablePercent();

@@ -630,10 +630,10 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
         QMutexLocker lock(&m_openLock);
         const auto it = m_openPrints.find(printId);
         const QString machineName = it == m_openPrints.end() ? QString() : it->second.machineName;
-        // Refused while another program held the database: written once it
-        // can take it, in this run (it stays written down meanwhile, so a
-        // run killed before tells of it at its next start). As the run ends
-        // it is told instead.
+        // Refused while another program held the database, its disk was
+        // full or its file removed: written once it can take it, in this
+        // run (it stays written down meanwhile, so a run killed before tells
+        // of it at its next start). As the run ends it is told instead.
         if (held && m_ending->load() == DataTransmitter::Ending::No) {
             lock.unlock();
             holdRecord(printId, record, machineName);
@@ -1004,11 +1004,13 @@ bool PrintingManager::recordPrint(const PrintRecord &record, bool *held)
 {
     DBMain &db = DBMain::inst();
     // A write that could not begin while the record was made was refused
-    // for the database held, not for what the record holds.
+    // for the database held, not for what the record holds; so was one
+    // refused while its disk had no room, or while no file was at its path
+    // (removed, until a copy is put back).
     const quint64 foundHeld = db.writesFoundHeld();
     const auto heldMeanwhile = qScopeGuard([&] {
         if (held)
-            *held = db.writesFoundHeld() != foundHeld;
+            *held = db.writesFoundHeld() != foundHeld || db.refusingWritesForNow();
     });
     std::shared_ptr<JobTable> jobs;
     if (record.jobsTableName == QLatin1String("Jobs"))

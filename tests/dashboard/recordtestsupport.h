@@ -15,7 +15,9 @@
 
 // A memory disk of `size` mounted over a folder (what was there is out of
 // sight until it is unmounted), that the test fills to its last block and
-// empties again. mounted() is false where no memory disk can be mounted.
+// empties again. mounted() is false where no memory disk can be mounted:
+// the test runs as neither root nor root of a namespace of its own (see
+// TestEnvironment::ownNamespacesWhenAsked and TALVEX_TEST_OWN_NAMESPACES).
 class SmallDisk
 {
 public:

@@ -12,6 +12,7 @@
 #include "common/utilities/runtime/runtimefolder.h"
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/dashboard/lpsenders.h"
+#include "tests/dashboard/recordtestsupport.h"
 #include "tests/dashboard/seconduserdashboard.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventloopexit.h"
@@ -19,6 +20,7 @@
 #include "tests/support/helddatabase.h"
 #include "tests/support/peakmemory.h"
 #include "tests/support/privatecupsd.h"
+#include "tests/support/putbackdatabase.h"
 #include "tests/support/testprograms.h"
 
 #include <QDateTime>
@@ -2211,6 +2213,98 @@ TEST_F(CupsQueueIntakeLongHold, JobsHeldWhileTheDiskIsFullAreStoredInTheOrderThe
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
     EXPECT_EQ(auditedOrder().join(QLatin1String(" | ")).toStdString(), order.join(QLatin1String(" | ")).toStdString())
         << output().right(3000).toStdString();
+}
+
+// Jobs printed while the disk of the job database is really full (a memory
+// disk of its own filled to its last block, so that SQLite's writes find no
+// room) and the spool folder, on a memory disk of its own, has room: CUPS is
+// never told that the dashboard stored a job that is not whole in the job
+// database; a job it is told the dashboard keeps is stored once room is
+// back. With room again every job is completed and stored once, whole.
+TEST_F(CupsQueueIntake, JobsPrintedWhileTheDatabaseDiskIsFullAreToldStoredOnlyOnceWholeInIt)
+{
+    SmallDisk database(DatabaseNames::appDataFolder(), QStringLiteral("32m"));
+    if (!database.mounted())
+        GTEST_SKIP() << "no memory disk can be mounted here (the test runs as neither root nor root of a namespace "
+                        "of its own)";
+    SmallDisk spool(DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps"), QStringLiteral("64m"));
+    ASSERT_TRUE(spool.mounted());
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    sql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);"));
+    ASSERT_TRUE(database.fill());
+    QMap<QString, int> lines;
+    QMap<int, QString> titleOf;
+    QList<int> printed;
+    for (int k = 0; k < 3; ++k) {
+        const QString title = QStringLiteral("Database disk full %1").arg(k);
+        lines.insert(title, 3 + k);
+        printed << lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("dbfull%1.ps").arg(k), linesJob(title, 3 + k)),
+                      {QStringLiteral("-o"), QStringLiteral("raw")});
+        ASSERT_GT(printed.back(), 0);
+        titleOf.insert(printed.back(), title);
+    }
+    // The first refused by the database and kept, the next delivered behind
+    // it (taken, its end not told while the one before waits for room).
+    const QByteArray kept = "is kept and will be stored as soon as the database is available";
+    ASSERT_EVENTUALLY(output().contains(kept), 120000) << output().right(4000).toStdString();
+    ASSERT_EVENTUALLY(jobLog(printed[1]).join(QLatin1Char('\n')).contains(QStringLiteral("dashboard took the job")), 120000)
+        << jobLog(printed[1]).join(QLatin1Char('\n')).toStdString() << "\n---- dashboard\n" << output().right(4000).toStdString();
+    const auto storedWhole = [&](int job) {
+        const QString title = titleOf.value(job);
+        const auto stored = auditedJobs();
+        return stored.count(title) == 1 && stored.value(title) == lines.value(title);
+    };
+    for (int job : printed) {
+        const QString log = jobLog(job).join('\n');
+        if (log.contains(QStringLiteral("dashboard stored the job")))
+            EXPECT_TRUE(storedWhole(job)) << "told stored, not whole in the database: " << log.toStdString();
+    }
+    ASSERT_TRUE(database.empty());
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 180000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
+    // Told once, in one box, that the job is kept; no job was given up.
+    int boxes = 0;
+    for (const QByteArray &line : output().split('\n'))
+        boxes += line.contains("Message answered automatically") && line.contains(kept);
+    EXPECT_EQ(boxes, 1) << output().right(4000).toStdString();
+    EXPECT_FALSE(output().contains("Discarding the job now.")) << output().right(3000).toStdString();
+}
+
+// Jobs printed while the job database is removed with its log under the
+// running dashboard: CUPS is never told that the dashboard stored one while
+// no database is at the path, and none appears there; once a copy made
+// before is put back, each is stored once, whole, in the file at the path.
+TEST_F(CupsQueueIntake, JobsPrintedWhileTheDatabaseIsRemovedAreStoredOnceACopyIsPutBack)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString path = DatabaseNames::jobDatabasePath();
+    const QString copy = PutBackDatabase::copyOf(path, QStringLiteral("intake"));
+    ASSERT_FALSE(copy.isEmpty());
+    PutBackDatabase::removeWithItsLog(path);
+    QMap<QString, int> lines;
+    QList<int> printed;
+    for (int k = 0; k < 2; ++k) {
+        const QString title = QStringLiteral("Database removed %1").arg(k);
+        lines.insert(title, 4 + k);
+        printed << lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("removed%1.ps").arg(k), linesJob(title, 4 + k)),
+                      {QStringLiteral("-o"), QStringLiteral("raw")});
+        ASSERT_GT(printed.back(), 0);
+    }
+    // (Read with sqlite3 only once a file is at the path: it would make one.)
+    ASSERT_EVENTUALLY(output().contains("Could not store the job \"Database removed 0\""), 120000)
+        << output().right(4000).toStdString();
+    for (int job : printed)
+        EXPECT_FALSE(jobLog(job).join(QLatin1Char('\n')).contains(QStringLiteral("dashboard stored the job")))
+            << "told stored with no database at the path: " << jobLog(job).join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path)) << "a database appeared at the path";
+    ASSERT_TRUE(PutBackDatabase::putBack(copy, path, PutBackDatabase::How::MovedOverLogRemoved));
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 180000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
+    EXPECT_FALSE(output().contains("Discarding the job now.")) << output().right(3000).toStdString();
 }
 
 // Jobs printed at once into two queues while the job manager the dashboard

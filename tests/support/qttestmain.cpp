@@ -12,6 +12,8 @@
 
 int main(int argc, char **argv)
 {
+    // Before any thread is started.
+    TestEnvironment::ownNamespacesWhenAsked();
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("QT_QUICK_BACKEND", "software", 0);
     TestEnvironment::isolate();

@@ -4,10 +4,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cstdlib>
-#include <string>
+#include <fcntl.h>
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 namespace TestEnvironment {
 
@@ -56,6 +66,52 @@ QString isolate()
     // discovery query leaves the test machine.
     ::setenv("TALVEX_MDNS_LOOPBACK_ONLY", "1", 0);
     return base;
+}
+
+namespace {
+bool writeProcFile(const char *path, const std::string &text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+    ::close(fd);
+    return written;
+}
+} // namespace
+
+bool ownNamespacesWhenAsked()
+{
+    if (!std::getenv("TALVEX_TEST_OWN_NAMESPACES") || ::geteuid() == 0)
+        return true;
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS | CLONE_NEWNET) != 0) {
+        std::fprintf(stderr, "No namespaces of its own for this test (%s): its cases that need root skip\n",
+                     std::strerror(errno));
+        return false;
+    }
+    // Root of the namespace is this user outside; nobody else is mapped.
+    // Mounts made here never reach the system's namespace.
+    if (!writeProcFile("/proc/self/setgroups", "deny") || !writeProcFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
+        || !writeProcFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")
+        || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        std::fprintf(stderr, "The namespaces of this test could not be set up (%s)\n", std::strerror(errno));
+        return false;
+    }
+    // The new network has its loopback down: up, it has 127.0.0.0/8.
+    const int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ifreq lo {};
+    std::strncpy(lo.ifr_name, "lo", IFNAMSIZ - 1);
+    const bool up = s >= 0 && ::ioctl(s, SIOCGIFFLAGS, &lo) == 0
+                    && (lo.ifr_flags |= IFF_UP, ::ioctl(s, SIOCSIFFLAGS, &lo) == 0);
+    if (s >= 0)
+        ::close(s);
+    if (!up) {
+        std::fprintf(stderr, "The loopback of this test's network could not be brought up (%s)\n", std::strerror(errno));
+        return false;
+    }
+    return true;
 }
 
 QString sourceDir()
