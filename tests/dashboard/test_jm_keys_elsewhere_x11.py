@@ -308,9 +308,11 @@ except BaseException:
     screen("failed")
     raise
 finally:
-    if other and other.poll() is None:
-        other.kill()
-        other.wait(timeout=30)
+    if other:
+        if other.poll() is None:
+            other.kill()
+            other.wait(timeout=30)
+        other_log.close()
     if run.poll() is None:
         run.terminate()
         try:
