@@ -15,7 +15,7 @@
 #include "common/vision/vision-system/visionsystemqml.h"
 #include "common/vision/vision-system/visiontargetqml.h"
 #include "common/zglobal.h"
-#include "dashboard/keysheldback.h"
+#include "common/keysheldback.h"
 #include "dashboard/mainwindowdashboard.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "job-manager/troubleshooting/troubleshooter.h"

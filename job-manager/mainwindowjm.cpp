@@ -7,6 +7,7 @@
 #include "common/utilities/common/boundedpool.h"
 #include "common/gui/qml-resources/qmlinteractions/jobeditactions.h"
 #include "common/jobmanagerendtypes.h"
+#include "common/keysheldback.h"
 #include "common/gui/qml-resources/qmlinteractions/previewmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
@@ -134,6 +135,7 @@ MainWindowJM::~MainWindowJM()
     // The container owns the scene; a start ended before the scene was put
     // in its container leaves it to the window, or it would outlive the
     // program's objects its bindings read.
+    keysHeldBack.reset();
     if (qmlContainer)
         delete qmlContainer;
     else
@@ -532,6 +534,13 @@ void MainWindowJM::bringToFront()
     else
         showNormal();
     raise();
+}
+
+void MainWindowJM::bringToFrontAsked()
+{
+    if (keysHeldBack && !(isVisible() && isActiveWindow()))
+        keysHeldBack->holdIfKeyboardElsewhere();
+    bringToFront();
 }
 
 void MainWindowJM::changeLanguage()

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class KeysHeldBack;
 class LocalSocketWorker;
 class MdnsInfoModel;
 class PreviewManager;
@@ -118,6 +119,10 @@ public slots:
     void rebootApplication();
     bool requestRebootApplication();
     void bringToFront();
+    // Brought forward at the dashboard's request: keys typed on in another
+    // program's window meanwhile are held back until the operator goes to
+    // this one.
+    void bringToFrontAsked();
     void changeLanguage();
     void changeUnits();
 
@@ -247,6 +252,7 @@ private:
     QGridLayout *gridLayout = nullptr;
     ZQuickView *quickView = nullptr;
     QWidget *qmlContainer = nullptr;
+    std::unique_ptr<KeysHeldBack> keysHeldBack;
     std::shared_ptr<QThreadPool> threadPool;
     std::unique_ptr<LocalSocketWorker> localSocketWorker;
     std::unique_ptr<SocketCommandHandler> socketCommandHandler;

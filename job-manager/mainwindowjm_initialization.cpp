@@ -10,6 +10,7 @@
 #include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
 #include "common/gui/qml-resources/qmlinteractions/unithandler.h"
 #include "common/gui/ui_overrides/zquickview.h"
+#include "common/keysheldback.h"
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/messages/messagedialog.h"
 #include "common/print-generation/settingsgenerator.h"
@@ -27,6 +28,8 @@
 #include <QScreen>
 #include <QThread>
 #include <QThreadPool>
+
+#include <unistd.h>
 
 namespace {
 
@@ -169,6 +172,12 @@ void MainWindowJM::initializeMainWindow(bool advanced, const Version &fromVersio
     announce(splash, 10);
     qDebug() << "Drawing qml to the window form";
     qmlContainer = QWidget::createWindowContainer(quickView, this);
+    // Brought forward at the dashboard's request, this window holds back
+    // the keys typed on in another program; a request the operator made in
+    // the dashboard's own window (the program that started this one) leaves
+    // the keys to it.
+    keysHeldBack = std::make_unique<KeysHeldBack>(this, quickView);
+    keysHeldBack->setPartnerProcess(qint64(getppid()));
     qmlContainer->setFocusPolicy(Qt::StrongFocus);
     qmlContainer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     gridLayout->addWidget(qmlContainer);

@@ -61,7 +61,7 @@ void MainWindowJM::initializeDashboardLink()
             &ListManager::readLibraryAgain);
     connect(handler, &SocketCommandHandler::signal_newJobSettingsAdded, lists, &ListManager::readJobSettingsAgain);
     connect(handler, &SocketCommandHandler::signal_restartRequested, this, &MainWindowJM::rebootApplication);
-    connect(handler, &SocketCommandHandler::signal_jobManagerBringToFront, this, &MainWindowJM::bringToFront);
+    connect(handler, &SocketCommandHandler::signal_jobManagerBringToFront, this, &MainWindowJM::bringToFrontAsked);
     connect(handler, &SocketCommandHandler::signal_printQueueUpdate, qmlManager.get(),
             &QmlManager::setPrintQueueCount);
     connect(handler, &SocketCommandHandler::signal_printQueueUpdate, this,

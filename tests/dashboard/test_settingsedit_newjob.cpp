@@ -491,6 +491,116 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingRow{"OtherMachinePickedFirstThenPrint", Ending::OtherMachinePickedFirstThenPrint}),
     rowName<Ending>);
 
+namespace {
+
+// Two Letter pages titled `name`, each as squareInFrame.
+QByteArray twoPagesSquareInFrame(const QString &name)
+{
+    const QByteArray page = "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+                            "0.1 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                            "rlineto closepath stroke\nshowpage\n";
+    return "%!PS-Adobe-3.0\n%%Title: " + name.toUtf8()
+           + "\n%%BoundingBox: 0 0 612 792\n%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 2\n%%EndComments\n"
+             "%%Page: 1 1\n"
+           + page + "%%Page: 2 2\n" + page + "%%EOF\n";
+}
+
+enum class PagesEnding { Print, PrintAsTheNextComesIn, SendToJmThenPrintStored };
+
+using PagesEndingRow = NamedRow<PagesEnding>;
+
+class NewJobPagesSettingsEdit : public ::testing::TestWithParam<PagesEndingRow>
+{
+};
+
+} // namespace
+
+// A job of two pages: the engraving's values set on the Processes page while
+// the first page is shown, the second page shown and the cut's values set
+// there; then Print, or Print with the next job coming in at once (the
+// dialog making way for it), or Send to JM and the stored job printed. The
+// machine gets both pages once, each engraved and cut with the values set (a
+// job's processes hold for all its pages).
+TEST_P(NewJobPagesSettingsEdit, ValuesSetWhileEachPageIsShownArePrintedOnBothPages)
+{
+    const PagesEndingRow &row = GetParam();
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+    Machines &machines = Machines::inst();
+    const int bench = sql("SELECT ID FROM Machines WHERE Name = 'Bench laser'").toInt();
+    machines.setCurrentIndex(machines.indexOfItemWithId(bench), true, false);
+
+    // A name of its own each time (a repeated run keeps the jobs of the last).
+    static int runs = 0;
+    const QString name = QStringLiteral("Two pages set, ") + QLatin1String(row.name) + QLatin1Char(' ')
+                         + QString::number(++runs);
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(twoPagesSquareInFrame(name), name));
+    ASSERT_NO_FATAL_FAILURE(shownAlone(name));
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(job.open());
+    ASSERT_EVENTUALLY(job.display->property("pageCount").toInt() == 2, 20000) << "the dialog does not show two pages";
+    ASSERT_GE(rowOfKind(job, Engrave), 0);
+    ASSERT_GE(rowOfKind(job, Cut), 0);
+
+    const SpeedPower engraved{35, 65}, cut{15, 80};
+    ASSERT_EQ(job.display->property("currentPage").toInt(), 0);
+    ASSERT_NO_FATAL_FAILURE(setOnThePage(job, rowOfKind(job, Engrave), engraved));
+    job.editor->setProperty("currentEditTab", 0);
+    ASSERT_NO_FATAL_FAILURE(job.showPage(1));
+    ASSERT_EVENTUALLY(job.display->property("currentPage").toInt() == 1, 5000) << "the second page is not shown";
+    ASSERT_NO_FATAL_FAILURE(setOnThePage(job, rowOfKind(job, Cut), cut));
+    {
+        SCOPED_TRACE("shown on the second page");
+        const SpeedPower e = shownOnThePage(job, rowOfKind(job, Engrave)), c = shownOnThePage(job, rowOfKind(job, Cut));
+        EXPECT_EQ(e.speed, engraved.speed);
+        EXPECT_EQ(e.power, engraved.power);
+        EXPECT_EQ(c.speed, cut.speed);
+        EXPECT_EQ(c.power, cut.power);
+    }
+
+    std::vector<std::string> got;
+    const size_t before = machine.received().size();
+    switch (row.value) {
+    case PagesEnding::Print:
+    case PagesEnding::PrintAsTheNextComesIn:
+        ASSERT_EVENTUALLY(job.print && job.print->isEnabled(), 20000) << "Print is not offered";
+        job.d->click(job.print);
+        // The next job comes in at once: the dialog makes way for it.
+        if (row.value == PagesEnding::PrintAsTheNextComesIn) {
+            const QString next = name + QStringLiteral(" (next)");
+            ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(squareInFrame(next), next));
+            ASSERT_NO_FATAL_FAILURE(shownAlone(next));
+        }
+        break;
+    case PagesEnding::SendToJmThenPrintStored: {
+        QQuickItem *send = job.d->areaButton(false, QStringLiteral("saveButton"));
+        ASSERT_TRUE(send && send->isEnabled());
+        job.d->click(send);
+        ASSERT_EVENTUALLY(storedRows(name).startsWith(QLatin1String("Jobs|")), 60000) << storedRows(name).toStdString();
+        const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+        ASSERT_GT(id, 0);
+        PrintingManager::inst().printJob(id, machines.activeMachine()->databaseId(), QTransform(), QStringLiteral("Jobs"));
+        break;
+    }
+    }
+    ASSERT_EVENTUALLY(machine.received().size() >= before + 2, 120000) << "both pages did not reach the machine";
+    ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, &got));
+    ASSERT_EQ(got.size(), 2u) << "print files, one a page, once";
+    for (size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "first page" : "second page");
+        expectParts(got[i], {{"black", engraved}}, {{"frame", cut}});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PagesEndings, NewJobPagesSettingsEdit,
+                         ::testing::Values(PagesEndingRow{"Print", PagesEnding::Print},
+                                           PagesEndingRow{"PrintAsTheNextComesIn", PagesEnding::PrintAsTheNextComesIn},
+                                           PagesEndingRow{"SendToJmThenPrintStored",
+                                                          PagesEnding::SendToJmThenPrintStored}),
+                         rowName<PagesEnding>);
+
 // The row of the process whose parts include the node of that id; -1.
 int rowHolding(const NewJobDialog &job, const QString &id)
 {

@@ -6,12 +6,13 @@
 class QWidget;
 class QWindow;
 
-// The dashboard's window comes forward by itself when a job comes in, and
-// takes the keyboard. The operator may be typing in another program at that
-// moment (the job manager, most often): the keys that follow were meant for
-// it, and in the new-job dialog they would rename, send on or print the job
-// that just came in without the operator seeing it. While such a window has
-// not been gone to (a click or a touch in it, or the operator leaving it and
+// A program's window may come forward by itself and take the keyboard: the
+// dashboard's when a job comes in, the job manager's when the dashboard asks
+// for it (a second start of the dashboard, a launcher). The operator may be
+// typing in another program at that moment: the keys that follow were meant
+// for it, and in the window's dialogs they would rename, save, send on or
+// print a job without the operator seeing it. While such a window has not
+// been gone to (a click or a touch in it, or the operator leaving it and
 // coming back), its keys are held back. A window that comes forward while
 // the keyboard is with no other program's window takes its keys as before.
 class KeysHeldBack : public QObject
@@ -28,9 +29,14 @@ public:
     void release();
     bool holding() const { return m_holding; }
 
+    // The process whose windows count as this program's own (the job
+    // manager's dashboard: a window brought forward by a click there takes
+    // its keys); 0 for none.
+    void setPartnerProcess(qint64 processId) { m_partner = processId; }
+
     // Whether another program's window holds the keyboard (X only: other
-    // platforms answer false).
-    static bool keyboardWithAnotherProgram(const QWidget *ours);
+    // platforms answer false); the partner's windows are not another's.
+    static bool keyboardWithAnotherProgram(const QWidget *ours, qint64 partner = 0);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -46,4 +52,5 @@ private:
     bool m_wasActive = false;
     bool m_leftIt = false;
     bool m_told = false;
+    qint64 m_partner = 0;
 };

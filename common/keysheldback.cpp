@@ -1,4 +1,4 @@
-#include "dashboard/keysheldback.h"
+#include "common/keysheldback.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -20,7 +20,44 @@ KeysHeldBack::~KeysHeldBack()
     release();
 }
 
-bool KeysHeldBack::keyboardWithAnotherProgram(const QWidget *ours)
+namespace {
+
+// The process id the window manager is told for the top-level window that
+// holds `window` (0 when none is told).
+quint32 processOfTopLevel(xcb_connection_t *connection, xcb_window_t window)
+{
+    for (int depth = 0; depth < 64; ++depth) {
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        if (!tree)
+            return 0;
+        const bool top = tree->parent == tree->root || tree->parent == XCB_NONE;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (top)
+            break;
+        window = parent;
+    }
+    static const char name[] = "_NET_WM_PID";
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof(name) - 1, name), nullptr);
+    if (!atom)
+        return 0;
+    const xcb_atom_t pidAtom = atom->atom;
+    std::free(atom);
+    if (pidAtom == XCB_NONE)
+        return 0;
+    xcb_get_property_reply_t *property = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    quint32 pid = 0;
+    if (property && property->format == 32 && xcb_get_property_value_length(property) >= 4)
+        pid = *static_cast<const quint32 *>(xcb_get_property_value(property));
+    std::free(property);
+    return pid;
+}
+
+} // namespace
+
+bool KeysHeldBack::keyboardWithAnotherProgram(const QWidget *ours, qint64 partner)
 {
     if (!ours || QGuiApplication::platformName() != QLatin1String("xcb"))
         return false;
@@ -40,9 +77,17 @@ bool KeysHeldBack::keyboardWithAnotherProgram(const QWidget *ours)
         const xcb_window_t focus = reply->focus;
         const quint32 mask = setup->resource_id_mask;
         const quint32 ourBase = quint32(const_cast<QWidget *>(ours)->winId()) & ~mask;
-        // None and PointerRoot: no window has the keyboard.
-        if (focus != XCB_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT)
+        // None and PointerRoot: no window has the keyboard; nor has it when
+        // it went back to the root (the window that had it was hidden).
+        bool root = false;
+        for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it))
+            root = root || it.data->root == focus;
+        if (focus != XCB_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT && !root)
             elsewhere = (quint32(focus) & ~mask) != ourBase;
+        // The partner program's window is no other program's: the operator
+        // asked there for this window to come forward.
+        if (elsewhere && partner > 0 && processOfTopLevel(connection, focus) == quint32(partner))
+            elsewhere = false;
     }
     std::free(reply);
     xcb_disconnect(connection);
@@ -55,7 +100,7 @@ void KeysHeldBack::holdIfKeyboardElsewhere()
         return;
     if (QWindow *focus = QGuiApplication::focusWindow(); focus && isOurWindow(focus))
         return;
-    if (!keyboardWithAnotherProgram(m_mainWindow))
+    if (!keyboardWithAnotherProgram(m_mainWindow, m_partner))
         return;
     m_holding = true;
     m_wasActive = false;
