@@ -3,12 +3,15 @@
 // into the real dashboard (and its job manager) through the suite's CUPS
 // backend: jobs of one page, of fifty pages and of a big picture, some in
 // copies, under names of odd characters. Meanwhile the dashboard is ended
-// and started again, killed outright, jobs are cancelled as they are sent
-// and a sender goes away while lp spools its job. What CUPS reports for each
-// job is held against the job database (sqlite3): a job CUPS completed is
-// stored once, whole, under its name with each of its pages as it was
-// drawn, in the order its queue sent it; no job is stored twice, and none
-// that CUPS did not complete is stored in part.
+// and started again, killed outright (at chosen steps of its intake through
+// a debugger, and again as its next start takes in what a kill left), jobs
+// are cancelled as they are sent (with cancel and lprm) and a sender goes
+// away while lp spools its job. What CUPS reports for each job is held
+// against the job database (sqlite3): a job CUPS completed is stored once,
+// whole, under its name with each of its pages as it was drawn (and, of
+// some, as Ghostscript draws what was sent), in the order its queue sent
+// it; no job is stored twice, and none that CUPS did not complete is stored
+// in part.
 #include "common/database/databasenames.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "tests/dashboard/cupsbackendtestsupport.h"
