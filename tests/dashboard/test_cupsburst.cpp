@@ -3,19 +3,26 @@
 // into the real dashboard (and its job manager) through the suite's CUPS
 // backend: jobs of one page, of fifty pages and of a big picture, some in
 // copies, under names of odd characters. Meanwhile the dashboard is ended
-// and started again, killed outright, jobs are cancelled as they are sent
-// and a sender goes away while lp spools its job. What CUPS reports for each
-// job is held against the job database (sqlite3): a job CUPS completed is
-// stored once, whole, under its name with each of its pages as it was
-// drawn, in the order its queue sent it; no job is stored twice, and none
-// that CUPS did not complete is stored in part.
+// and started again, killed outright (at chosen steps of its intake through
+// a debugger, and again as its next start takes in what a kill left), jobs
+// are cancelled as they are sent (with cancel and lprm) and a sender goes
+// away while lp spools its job. What CUPS reports for each job is held
+// against the job database (sqlite3): a job CUPS completed is stored once,
+// whole, under its name with each of its pages as it was drawn (and, of
+// some, as Ghostscript draws what was sent), in the order its queue sent
+// it; no job is stored twice, and none that CUPS did not complete is stored
+// in part.
 #include "common/database/databasenames.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/dashboard/documentpages.h"
 #include "tests/dashboard/lpsenders.h"
 #include "tests/dashboard/testfilter.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/eventloopexit.h"
 #include "tests/support/eventually.h"
+#include "tests/support/helddatabase.h"
+#include "tests/support/killedatstep.h"
 #include "tests/support/privatecupsd.h"
 #include "tests/support/testprograms.h"
 
@@ -100,6 +107,32 @@ int storedCount()
     return sql(QStringLiteral("SELECT COUNT(*) FROM BurstStored")).toInt();
 }
 
+// The drawing the job of the name was stored with (the first, if more).
+QByteArray storedDrawing(const QString &name)
+{
+    return QByteArray::fromHex(sql(QStringLiteral("SELECT hex(Drawing) FROM BurstStored WHERE hex(Name) = '%1' "
+                                                  "ORDER BY Seq LIMIT 1")
+                                       .arg(QString::fromLatin1(name.toUtf8().toHex().toUpper())))
+                                   .toLatin1());
+}
+
+// Each page of the document as Ghostscript draws it, at the dots an inch
+// the stored pages are drawn at by librsvg.
+QList<QImage> ghostscriptPages(const QString &file)
+{
+    QTemporaryDir pages;
+    QProcess gs;
+    gs.start(QStringLiteral("gs"),
+             {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+              QStringLiteral("-sDEVICE=pnggray"), QStringLiteral("-r%1").arg(DocumentPages::kDotsPerInch),
+              QStringLiteral("-sOutputFile=") + pages.filePath(QStringLiteral("p%05d.png")), file});
+    EXPECT_TRUE(gs.waitForFinished(120000));
+    QList<QImage> images;
+    for (const QString &png : QDir(pages.path()).entryList(QDir::Files, QDir::Name))
+        images << QImage(pages.filePath(png)).convertToFormat(QImage::Format_Grayscale8);
+    return images;
+}
+
 // A document of A4 pages without a title of its own (CUPS names it): page p
 // strokes lines[p] short lines, and a page with a picture holds one of
 // side x side RGB samples written as binary, as design programs write them.
@@ -139,6 +172,8 @@ struct Printed {
     QString queue;
     QList<StoredPage> pages; // as drawn
     int job = 0;             // the scheduler's number
+    QString file;            // its document, of a job of one
+    bool raw = false;        // sent as the document stands
 };
 
 class CupsBurst : public ::testing::Test
@@ -189,6 +224,32 @@ protected:
         ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(6000).toStdString();
         ASSERT_GT(dashboard.processId(), 0);
         ::kill(pid_t(dashboard.processId()), hold ? SIGSTOP : SIGCONT);
+    }
+
+    // Starts the dashboard under a debugger that kills it outright (SIGKILL)
+    // once it enters the function (or once that returns, with `returned`),
+    // and waits for that.
+    void startDashboardKilledAt(const QString &function, bool returned)
+    {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
+        dashboard.setProcessEnvironment(env);
+        dashboard.setProcessChannelMode(QProcess::MergedChannels);
+        dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+        QStringList arguments{QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-ex"),
+                              QStringLiteral("break '%1'").arg(function), QStringLiteral("-ex"), QStringLiteral("run")};
+        if (returned)
+            arguments << QStringLiteral("-ex") << QStringLiteral("finish");
+        arguments << QStringLiteral("-ex") << QStringLiteral("bt 6") << QStringLiteral("-ex") << QStringLiteral("kill")
+                  << QStringLiteral("--args") << binary(QStringLiteral("dashboard/TalvexDashboard"))
+                  << QStringLiteral("--ignore-opengl");
+        ChildProcesses::start(dashboard, QStringLiteral("gdb"), arguments);
+        ASSERT_TRUE(dashboard.waitForStarted(30000));
+        ASSERT_TRUE(dashboard.waitForFinished(240000)) << output().right(3000).toStdString();
+        const QByteArray said = output();
+        ASSERT_TRUE(said.contains("killed]")) << said.right(3000).toStdString();
+        const QByteArray frame = said.mid(said.lastIndexOf("\n#0") + 1);
+        std::cout << "[killed again at] " << frame.left(frame.indexOf('\n')).toStdString() << std::endl;
     }
 
     // What the dashboard said so far.
@@ -257,6 +318,8 @@ protected:
                     if (copies > 1)
                         options << QStringLiteral("-n") << QString::number(copies);
                     const QString file = writeFile(QStringLiteral("job%1.ps").arg(n), document(lines, picture));
+                    job.file = file;
+                    job.raw = raw;
                     script += LpSenders::lpLine(n, options, job.title, file);
                     printed.append(job);
                 }
@@ -370,9 +433,10 @@ protected:
     // nothing left to store; then holds each job's end against what is
     // stored. Every job is completed and stored once, whole, under its name,
     // but the jobs `notCompleted` names, which CUPS must not complete and
-    // nothing of which is stored. Nothing else is stored, and the jobs of
+    // nothing of which is stored, and the jobs `eitherWay` names, each
+    // stored once, whole, or not at all, and once if completed. Nothing else is stored, and the jobs of
     // each queue are stored in the order the queue sent them.
-    void expectStoredAsCupsEnded(const QSet<int> &notCompleted = {})
+    void expectStoredAsCupsEnded(const QSet<int> &notCompleted = {}, const QSet<int> &eitherWay = {})
     {
         for (const Printed &job : printed)
             ASSERT_EVENTUALLY(jobState(job.job) > IPP_JSTATE_STOPPED, 900000)
@@ -409,6 +473,12 @@ protected:
         }
         for (const Printed &job : printed) {
             SCOPED_TRACE(job.title.toStdString() + " (job " + std::to_string(job.job) + ")");
+            if (eitherWay.contains(job.job)) {
+                // Cancelled once it was sent whole, it is stored all the same.
+                EXPECT_EQ(seen.value(job.title), jobState(job.job) == IPP_JSTATE_COMPLETED ? 1 : seen.value(job.title) ? 1 : 0)
+                    << "stored\n" << jobLog(job.job).toStdString();
+                continue;
+            }
             const bool completes = !notCompleted.contains(job.job);
             EXPECT_EQ(jobState(job.job) == IPP_JSTATE_COMPLETED, completes) << jobLog(job.job).toStdString();
             EXPECT_EQ(seen.value(job.title), completes ? 1 : 0) << "stored\n" << jobLog(job.job).toStdString();
@@ -490,6 +560,229 @@ TEST_F(CupsBurst, AQuitAndAKillMidBurstLoseNoJobAndStoreNoneTwice)
     }
     ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
     expectStoredAsCupsEnded();
+}
+
+// Twelve senders print forty-eight jobs into three queues while the job
+// manager is open; the dashboard is killed outright at one step of its
+// intake after another, each time a few more jobs are stored, and started
+// again: while a backend streams a job, as a whole job is taken, as its
+// conversion starts, with its rows written but not committed (before and
+// after they are named beside its spool file), right after the commit
+// before its sender is answered, as its spool file is to go, as a sender
+// asks how its job ended, and as a sender tells that it heard. Each job
+// CUPS completes is stored once, whole, in the order its queue sent it;
+// none is lost or stored twice.
+TEST_F(CupsBurst, KillsAtEachStepOfTheIntakeMidBurstLoseNoJobAndStoreNoneTwice)
+{
+    ASSERT_NO_FATAL_FAILURE(startDashboard({QStringLiteral("--open-jm")}));
+    auditStored();
+    startSenders(4);
+    const struct {
+        const char *function;
+        int skip;
+        bool returned;
+    } steps[] = {
+        {"PrinterData::appendData(QByteArray)", 7, false},
+        {"PrinterData::markTaken(QString const&)", 0, false},
+        {"NewJobHandler::startGhostscript(QString)", 0, false},
+        {"NewJobHandler::writeStoreRecord(QString const&, int, int, QString const&)", 0, false},
+        {"NewJobHandler::writeStoreRecord(QString const&, int, int, QString const&)", 0, true},
+        {"NewJobHandler::settleTaken(PrinterData const&, QString const&)", 0, false},
+        {"PrinterData::removeSpoolFile()", 0, false},
+        {"NewJobHandler::answerOutcome(QByteArray const&)", 1, false},
+        {"NewJobHandler::senderHeard(QByteArray const&)", 0, false},
+    };
+    int some = 2;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(std::string(step.function) + (step.returned ? " (returned)" : ""));
+        ASSERT_EVENTUALLY(storedCount() >= some, 300000) << output().right(3000).toStdString();
+        const QByteArray said = killAtStep(dashboard.processId(), QLatin1String(step.function), step.skip, step.returned);
+        if (debuggerRefused(said))
+            GTEST_SKIP() << "this machine does not let a debugger attach to the dashboard";
+        ASSERT_TRUE(said.contains("killed")) << said.toStdString();
+        ASSERT_TRUE(dashboard.waitForFinished(60000)) << said.toStdString();
+        EXPECT_EQ(dashboard.exitStatus(), QProcess::CrashExit);
+        output();
+        const QByteArray frame = said.mid(said.indexOf("\n#0") + 1);
+        std::cout << "[killed at] " << frame.left(frame.indexOf('\n')).toStdString() << std::endl;
+        ASSERT_NO_FATAL_FAILURE(startDashboard());
+        some = storedCount() + 4;
+    }
+    ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
+    ASSERT_NO_FATAL_FAILURE(expectStoredAsCupsEnded());
+    // The lines of each job sent raw without a picture where Ghostscript
+    // draws them on its first and last page, and nothing else there.
+    for (const Printed &job : printed) {
+        if (!job.raw || job.pages.isEmpty() || job.pages.first().pictures > 0)
+            continue;
+        SCOPED_TRACE(job.title.toStdString());
+        const QList<QImage> want = ghostscriptPages(job.file);
+        const QByteArray drawing = storedDrawing(job.title);
+        const QList<DocumentPages::PageSize> sizes = DocumentPages::storedPageSizes(drawing);
+        ASSERT_EQ(sizes.size(), job.pages.size());
+        ASSERT_EQ(job.pages.size() % want.size(), 0);
+        for (int p = 0; p < want.size(); p += std::max(1, int(want.size()) - 1)) {
+            const QImage page = DocumentPages::storedPage(drawing, p, sizes[p]);
+            ASSERT_EQ(page.size(), want[p].size()) << "page " << p + 1;
+            const int dark = DocumentPages::darkDots(want[p]);
+            EXPECT_LE(DocumentPages::unmatchedDots(want[p], page), 2 + dark / 20) << "page " << p + 1 << " of " << dark;
+            EXPECT_LE(DocumentPages::unmatchedDots(page, want[p]), 2 + dark / 20) << "page " << p + 1 << " of " << dark;
+        }
+    }
+}
+
+// The same burst while another program holds the job database for writing,
+// so that the dashboard keeps the job it converted for when the database is
+// free: the holder lets go and the dashboard is killed outright as it
+// stores the kept job (its rows written but not committed, named beside its
+// spool file, committed before its sender is answered), started again, and
+// the database held again. Each job CUPS completes is stored once, whole;
+// none is lost or stored twice.
+TEST_F(CupsBurst, KillsAsAJobKeptForAHeldDatabaseIsStoredLoseNoJobAndStoreNoneTwice)
+{
+    ASSERT_NO_FATAL_FAILURE(startDashboard({QStringLiteral("--open-jm")}));
+    auditStored();
+    startSenders(3);
+    const struct {
+        const char *function;
+        bool returned;
+    } steps[] = {
+        {"NewJobHandler::writeStoreRecord(QString const&, int, int, QString const&)", false},
+        {"NewJobHandler::writeStoreRecord(QString const&, int, int, QString const&)", true},
+        {"NewJobHandler::settleTaken(PrinterData const&, QString const&)", false},
+    };
+    int some = 2;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(std::string(step.function) + (step.returned ? " (returned)" : ""));
+        ASSERT_EVENTUALLY(storedCount() >= some, 300000) << output().right(3000).toStdString();
+        const int from = output().size();
+        auto holder = std::make_unique<DatabaseHeldElsewhere>(DatabaseNames::jobDatabasePath());
+        ASSERT_TRUE(holder->held());
+        ASSERT_EVENTUALLY(output().mid(from).contains("will be stored as soon as the database is available"), 120000)
+            << output().right(3000).toStdString();
+        const int before = storedCount();
+        bool released = false;
+        const QByteArray said = killAtStep(dashboard.processId(), QLatin1String(step.function), 0, step.returned,
+                                           [&] { released = holder->release(); });
+        holder.reset();
+        if (debuggerRefused(said))
+            GTEST_SKIP() << "this machine does not let a debugger attach to the dashboard";
+        ASSERT_TRUE(released);
+        ASSERT_TRUE(said.contains("killed")) << said.toStdString();
+        ASSERT_TRUE(dashboard.waitForFinished(60000)) << said.toStdString();
+        EXPECT_EQ(dashboard.exitStatus(), QProcess::CrashExit);
+        output();
+        const QByteArray frame = said.mid(said.indexOf("\n#0") + 1);
+        std::cout << "[killed at] " << frame.left(frame.indexOf('\n')).toStdString() << " with " << before
+                  << " stored" << std::endl;
+        ASSERT_NO_FATAL_FAILURE(startDashboard());
+        some = storedCount() + 4;
+    }
+    ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
+    expectStoredAsCupsEnded();
+}
+
+// The burst again, the dashboard killed outright at a step of its intake and
+// then, in the start after, killed once more as it takes in what the kill
+// left behind: a job committed but its sender not answered (killed as the
+// start looks for its rows), a job's rows written but not committed (killed
+// with those of the start written and not committed either), a job taken
+// whole but not converted (killed as the start converts it), a job being
+// converted (killed with the rows of the start's conversion written but not
+// committed). Started a third time, each job CUPS completes is stored once,
+// whole; none is lost or stored twice.
+TEST_F(CupsBurst, KillsAgainAsAStartTakesInWhatAKillLeftLoseNoJobAndStoreNoneTwice)
+{
+    ASSERT_NO_FATAL_FAILURE(startDashboard({QStringLiteral("--open-jm")}));
+    auditStored();
+    startSenders(3);
+    const QString settled = QStringLiteral("NewJobHandler::settleTaken(PrinterData const&, QString const&)");
+    const QString recorded = QStringLiteral("NewJobHandler::writeStoreRecord(QString const&, int, int, QString const&)");
+    const QString taken = QStringLiteral("PrinterData::markTaken(QString const&)");
+    const QString converted = QStringLiteral("NewJobHandler::startGhostscript(QString)");
+    const struct {
+        QString first;
+        bool firstReturned;
+        QString again;
+        bool againReturned;
+    } steps[] = {
+        {settled, false, QStringLiteral("NewJobHandler::earlierStore(QString const&)"), false},
+        {recorded, true, recorded, true},
+        {taken, true, converted, false},
+        {converted, false, recorded, false},
+    };
+    int some = 2;
+    for (const auto &step : steps) {
+        SCOPED_TRACE((step.first + QStringLiteral(" then ") + step.again).toStdString());
+        ASSERT_EVENTUALLY(storedCount() >= some, 300000) << output().right(3000).toStdString();
+        const QByteArray said = killAtStep(dashboard.processId(), step.first, 0, step.firstReturned);
+        if (debuggerRefused(said))
+            GTEST_SKIP() << "this machine does not let a debugger attach to the dashboard";
+        ASSERT_TRUE(said.contains("killed")) << said.toStdString();
+        ASSERT_TRUE(dashboard.waitForFinished(60000)) << said.toStdString();
+        output();
+        const QByteArray frame = said.mid(said.indexOf("\n#0") + 1);
+        std::cout << "[killed at] " << frame.left(frame.indexOf('\n')).toStdString() << std::endl;
+        ASSERT_NO_FATAL_FAILURE(startDashboardKilledAt(step.again, step.againReturned));
+        ASSERT_NO_FATAL_FAILURE(startDashboard());
+        some = storedCount() + 4;
+    }
+    ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
+    expectStoredAsCupsEnded();
+}
+
+// The operator cancels jobs with lprm in the middle of the burst, the
+// dashboard taking jobs in all the while: every job of theirs in the first
+// queue at once (one being sent, converted or waiting), then the job the
+// second queue is sending. A job cancelled so is never stored in part (nor
+// twice); every job CUPS completes is stored once, whole, and CUPS's own
+// list of ended jobs (lpstat -W completed) holds every job.
+TEST_F(CupsBurst, JobsCancelledWithLprmMidBurstAreNeverStoredInPart)
+{
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    auditStored();
+    startSenders(3);
+    ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
+    QSet<int> cancelled;
+    const auto queued = [&](const QString &queue, bool processingOnly) {
+        QSet<int> jobs;
+        for (const Printed &job : printed) {
+            const int state = jobState(job.job);
+            if (job.queue == queue && (state == IPP_JSTATE_PROCESSING || (!processingOnly && state < IPP_JSTATE_STOPPED)))
+                jobs.insert(job.job);
+        }
+        return jobs;
+    };
+    ASSERT_EVENTUALLY(storedCount() >= 4 && !queued(queues[0], true).isEmpty(), 300000) << output().right(3000).toStdString();
+    const QSet<int> first = queued(queues[0], false);
+    ASSERT_FALSE(cupsd.run(QStringLiteral("lprm"), {QStringLiteral("-P"), queues[0], QStringLiteral("-")}).isNull())
+        << cupsd.error().toStdString();
+    cancelled += first;
+    ASSERT_EVENTUALLY(storedCount() >= 8 && !queued(queues[1], true).isEmpty(), 300000) << output().right(3000).toStdString();
+    const QSet<int> sending = queued(queues[1], true);
+    QStringList numbers;
+    for (const int job : sending)
+        numbers << QString::number(job);
+    ASSERT_FALSE(cupsd.run(QStringLiteral("lprm"), QStringList{QStringLiteral("-P"), queues[1]} + numbers).isNull())
+        << cupsd.error().toStdString();
+    cancelled += sending;
+    ASSERT_NO_FATAL_FAILURE(expectStoredAsCupsEnded({}, cancelled));
+    int cancelledInCups = 0;
+    for (const int job : cancelled)
+        cancelledInCups += jobState(job) == IPP_JSTATE_CANCELED ? 1 : 0;
+    EXPECT_GT(cancelledInCups, 0) << "lprm cancelled none";
+    // CUPS's own list of ended jobs: every one of them, none left waiting.
+    QSet<int> all, listed;
+    for (const Printed &job : printed)
+        all.insert(job.job);
+    const QByteArray said = cupsd.run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")});
+    ASSERT_FALSE(said.isNull()) << cupsd.error().toStdString();
+    const QRegularExpression line(QStringLiteral("^\\S+-(\\d+)\\s"), QRegularExpression::MultilineOption);
+    for (auto it = line.globalMatch(QString::fromUtf8(said)); it.hasNext();)
+        listed.insert(it.next().captured(1).toInt());
+    EXPECT_EQ(listed, all) << said.toStdString();
+    std::cout << "[figures] " << cancelled.size() << " cancelled with lprm, " << cancelledInCups << " cancelled in CUPS"
+              << std::endl;
 }
 
 // A job of two hundred pages, each with a picture, then twenty-four senders
