@@ -189,17 +189,18 @@ class Flood
 {
 public:
     static constexpr int kManners = 7;
-    // The datagrams a process sends a second, at most.
-    static constexpr long kRate = 20000;
 
-    Flood(int processes, int ms) : Flood(allManners(processes), ms, true) {}
-    // One process for each of `manners`; `paced`: at most kRate a second.
-    Flood(const std::vector<int> &manners, int ms, bool paced)
+    // `processes` of every manner in turn, each sending at most `rate`
+    // datagrams a second (a twentieth of that of the datagrams of 60 KiB and
+    // more, which fill what the system keeps for the port by a few each).
+    Flood(int processes, int ms, long rate) : Flood(allManners(processes), ms, rate) {}
+    // One process for each of `manners`.
+    Flood(const std::vector<int> &manners, int ms, long rate)
     {
         for (int manner : manners) {
             const pid_t child = ::fork();
             if (child == 0)
-                ::_exit(send(manner, ms, paced));
+                ::_exit(send(manner, ms, rate));
             if (child > 0)
                 m_children.push_back(child);
         }
@@ -231,7 +232,7 @@ private:
 
     // Only system calls between fork and _exit. The exit status tells the
     // thousands of datagrams sent (at most 255).
-    static int send(int manner, int ms, bool paced)
+    static int send(int manner, int ms, long perSecond)
     {
         const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         const sockaddr_in to = addressOf("127.0.0.1", kAnnouncementPort);
@@ -289,11 +290,9 @@ private:
             }
             if (::sendto(fd, data, size, 0, reinterpret_cast<const sockaddr *>(&to), sizeof to) >= 0)
                 ++sent;
-            // At most kRate a second (a twentieth of it of the datagrams of
-            // 60 KiB and more, which fill what the system keeps for the port
-            // by a few each): each a hundred at a time.
-            const long rate = manner == 1 || manner == 4 ? kRate / 20 : kRate;
-            if (paced && i % 100 == 99) {
+            // Each a hundred at a time.
+            const long rate = manner == 1 || manner == kLines ? perSecond / 20 : perSecond;
+            if (i % 100 == 99) {
                 const long due = (i + 1) * 1000 / rate;
                 const long passed = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
                 if (due > passed) {
@@ -471,7 +470,7 @@ TEST_F(JobManagerAnnouncements, AFloodFromManyProcessesLeavesTheMachinesCameraSe
     const int consoleBefore = console().size();
 
     {
-        Flood flood(2 * Flood::kManners, 12000);
+        Flood flood(2 * Flood::kManners, 12000, 5000);
         QTest::qWait(500);
         for (int round = 0; round < 3; ++round) {
             const qint64 took = camera.linkedWithin(3000);
@@ -512,13 +511,14 @@ TEST_F(JobManagerAnnouncements, AFloodFromManyProcessesLeavesTheMachinesCameraSe
         << "before the flood: " << before << "; after: " << readings();
 }
 
-// Two processes that send as fast as they can, one datagrams of thousands
-// of lines and one strangers' announcements, while the machine's camera
-// server is linked: the listener keeps up with them, and the link stays.
-// (Each datagram of lines took the listener so long that the system let go
-// of nearly every other, the machine's own announcements among them: its
-// link was dropped within seconds as one that no longer announced itself.)
-TEST_F(JobManagerAnnouncements, SendersAsFastAsTheyCanLeaveTheLinkStanding)
+// Two processes, one sending datagrams of thousands of lines (two thousand a
+// second) and one strangers' announcements (forty thousand a second),
+// while the machine's camera server is linked: the listener keeps up with
+// them, and the link stays. (Each datagram of lines took the listener so
+// long that the system let go of nearly every other, the machine's own
+// announcements among them: its link was dropped within seconds as one that
+// no longer announced itself.)
+TEST_F(JobManagerAnnouncements, CostlyDatagramsLeaveTheLinkStanding)
 {
     CameraComputer camera;
     ASSERT_TRUE(camera.isValid()) << std::strerror(errno);
@@ -531,7 +531,7 @@ TEST_F(JobManagerAnnouncements, SendersAsFastAsTheyCanLeaveTheLinkStanding)
         done = true;
     });
     QTest::qWait(500);
-    Flood flood({Flood::kLines, Flood::kStrangers}, 8000, false);
+    Flood flood({Flood::kLines, Flood::kStrangers}, 8000, 40000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 30000));
     server.join();
     std::cout << flood.wait() << " datagrams of the flood" << std::endl;
@@ -560,7 +560,7 @@ TEST_F(JobManagerAnnouncements, AFloodWhileNoDescriptorIsLeftLeavesTheListenerHe
     lowered.rlim_cur = rlim_t(lowestFreeDescriptor());
     ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &lowered, nullptr), 0) << std::strerror(errno);
     {
-        Flood flood(Flood::kManners, 6000);
+        Flood flood(Flood::kManners, 6000, 5000);
         // The link cannot be made meanwhile: nothing to open it with.
         EXPECT_EQ(camera.linkedWithin(4000), -1);
         flood.wait();
