@@ -194,7 +194,7 @@ public:
     // datagrams a second (a twentieth of that of the datagrams of 60 KiB and
     // more, which fill what the system keeps for the port by a few each).
     Flood(int processes, int ms, long rate) : Flood(allManners(processes), ms, rate) {}
-    // One process for each of `manners`.
+    // One process for each of `manners`; with `rate` 0, as fast as it can.
     Flood(const std::vector<int> &manners, int ms, long rate)
     {
         for (int manner : manners) {
@@ -292,7 +292,7 @@ private:
                 ++sent;
             // Each a hundred at a time.
             const long rate = manner == 1 || manner == kLines ? perSecond / 20 : perSecond;
-            if (i % 100 == 99) {
+            if (perSecond > 0 && i % 100 == 99) {
                 const long due = (i + 1) * 1000 / rate;
                 const long passed = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
                 if (due > passed) {
@@ -511,10 +511,9 @@ TEST_F(JobManagerAnnouncements, AFloodFromManyProcessesLeavesTheMachinesCameraSe
         << "before the flood: " << before << "; after: " << readings();
 }
 
-// Two processes, one sending datagrams of thousands of lines (two thousand a
-// second) and one strangers' announcements (forty thousand a second),
-// while the machine's camera server is linked: the listener keeps up with
-// them, and the link stays. (Each datagram of lines took the listener so
+// Two processes that send as fast as they can, one datagrams of thousands
+// of lines and one strangers' announcements, while the machine's camera
+// server is linked: the listener keeps up with them, and the link stays. (Each datagram of lines took the listener so
 // long that the system let go of nearly every other, the machine's own
 // announcements among them: its link was dropped within seconds as one that
 // no longer announced itself.)
@@ -531,7 +530,7 @@ TEST_F(JobManagerAnnouncements, CostlyDatagramsLeaveTheLinkStanding)
         done = true;
     });
     QTest::qWait(500);
-    Flood flood({Flood::kLines, Flood::kStrangers}, 8000, 40000);
+    Flood flood({Flood::kLines, Flood::kStrangers}, 8000, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 30000));
     server.join();
     std::cout << flood.wait() << " datagrams of the flood" << std::endl;
