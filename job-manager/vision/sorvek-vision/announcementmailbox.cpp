@@ -1,6 +1,7 @@
 #include "job-manager/vision/sorvek-vision/announcementmailbox.h"
 
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <utility>
@@ -11,10 +12,33 @@ bool AnnouncementMailbox::Announcement::operator==(const Announcement &other) co
         && hostName == other.hostName && version == other.version;
 }
 
+bool AnnouncementMailbox::hostNumber(const QString &hostName, int &number)
+{
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    if (!hostName.contains(digits))
+        return false;
+    bool ok = false;
+    number = QString(hostName).remove(QStringLiteral("r7-")).toInt(&ok, 10);
+    return ok;
+}
+
+void AnnouncementMailbox::setWantedSerial(const QString &serial)
+{
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    bool ok = false;
+    const int number = serial.toInt(&ok, 10);
+    QMutexLocker lock(&m_mutex);
+    m_anyWanted = ok && serial.contains(digits);
+    m_wanted = number;
+}
+
 void AnnouncementMailbox::put(Announcement announcement, const std::function<void()> &wake)
 {
+    int host = 0;
+    const bool named = hostNumber(announcement.hostName, host);
     QMutexLocker lock(&m_mutex);
-    if (m_closed || std::find(m_waiting.begin(), m_waiting.end(), announcement) != m_waiting.end())
+    if (m_closed || !m_anyWanted || !named || host != m_wanted
+        || std::find(m_waiting.begin(), m_waiting.end(), announcement) != m_waiting.end())
         return;
     if (int(m_waiting.size()) >= kCapacity) {
         ++m_dropped;

@@ -1,7 +1,7 @@
 #include "job-manager/vision/sorvek-vision/broadcastreceiver.h"
 
 #include <QDebug>
-#include <QNetworkDatagram>
+#include <QHostAddress>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -35,22 +35,45 @@ BroadcastReceiver::Announcement BroadcastReceiver::parse(const QByteArray &paylo
         a.kind = Announcement::Oculon;
     else
         return a;
-    // The text ends at the first NUL byte; lines end at line feeds only.
+    // The text ends at the first NUL byte; lines end at line feeds only. A
+    // later line that holds a key replaces what an earlier one gave: the
+    // lines are read from the last one on, and each value is taken from the
+    // last line that holds its key (a datagram of thousands of lines costs
+    // no text of its own for each).
     const int nul = payload.indexOf('\0');
-    const QString text = QString::fromLatin1(nul < 0 ? payload : payload.left(nul));
-    for (const QString &line : text.split('\n')) {
-        if (line.contains("Version"))
-            a.version = QString(line).remove("Version:");
-        if (a.kind == Announcement::CameraServer) {
-            if (line.contains("Command_Port:"))
-                a.commandPort = portOf(line, "Command_Port:");
-            if (line.contains("Image_Port:"))
-                a.imagePort = portOf(line, "Image_Port:");
-        } else if (line.contains("Port:")) {
-            a.port = portOf(line, "Port:");
+    const char *const text = payload.constData();
+    const bool camera = a.kind == Announcement::CameraServer;
+    bool version = false, command = false, image = false, port = false, host = false;
+    int end = nul < 0 ? payload.size() : nul;
+    for (;;) {
+        int begin = end;
+        while (begin > 0 && text[begin - 1] != '\n')
+            --begin;
+        const QByteArray line = QByteArray::fromRawData(text + begin, end - begin);
+        if (!version && line.contains("Version")) {
+            a.version = QString::fromLatin1(line).remove(QStringLiteral("Version:"));
+            version = true;
         }
-        if (line.contains("Hostname:"))
-            a.hostName = QString(line).remove("Hostname:");
+        if (camera) {
+            if (!command && line.contains("Command_Port:")) {
+                a.commandPort = portOf(QString::fromLatin1(line), QStringLiteral("Command_Port:"));
+                command = true;
+            }
+            if (!image && line.contains("Image_Port:")) {
+                a.imagePort = portOf(QString::fromLatin1(line), QStringLiteral("Image_Port:"));
+                image = true;
+            }
+        } else if (!port && line.contains("Port:")) {
+            a.port = portOf(QString::fromLatin1(line), QStringLiteral("Port:"));
+            port = true;
+        }
+        if (!host && line.contains("Hostname:")) {
+            a.hostName = QString::fromLatin1(line).remove(QStringLiteral("Hostname:"));
+            host = true;
+        }
+        if (begin == 0)
+            break;
+        end = begin - 1;
     }
     return a;
 }
@@ -109,10 +132,20 @@ void BroadcastReceiver::checkPendingDatagrams()
 
 void BroadcastReceiver::handlePending(bool restartTimer)
 {
+    // An announcement is a few short lines: only the start of a datagram is
+    // read (the rest is let go by the socket). Read whole, datagrams of the
+    // greatest size or of thousands of lines took so long each that the
+    // system let go of nearly every datagram that came meanwhile, the
+    // machine's own announcements among them, and its link was dropped as
+    // one whose server no longer announced itself.
+    char start[kMaximumAnnouncement];
     while (m_socket && m_socket->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_socket->receiveDatagram();
-        const Announcement a = parse(datagram.data());
-        const QString sender = datagram.senderAddress().toString();
+        QHostAddress from;
+        const qint64 got = m_socket->readDatagram(start, sizeof start, &from);
+        if (got < 0)
+            break;
+        const Announcement a = parse(QByteArray::fromRawData(start, int(got)));
+        const QString sender = from.toString();
         if (a.kind == Announcement::CameraServer) {
             if (restartTimer && m_timeout)
                 m_timeout->start();

@@ -19,6 +19,8 @@ public:
     static constexpr int kTimeoutMs = 2000;
     // A port that could not be bound is tried again at this interval.
     static constexpr int kRebindIntervalMs = 1000;
+    // The bytes of a datagram that are read as an announcement.
+    static constexpr int kMaximumAnnouncement = 2048;
 
     explicit BroadcastReceiver(quint16 port = kPort, QObject *parent = nullptr);
 

@@ -259,6 +259,7 @@ void SorvekVision::setActiveSerial(const QString &serial)
         emit signal_forceDisconnect();
     }
     m_activeSerial = serial;
+    m_announcements->setWantedSerial(serial);
 }
 
 void SorvekVision::setSorvekDevice(Sorvek *device)
@@ -449,21 +450,26 @@ void SorvekVision::receiveCameraServerBroadcast(QString hostAddress, QString, us
         return;
     }
     static const QRegularExpression digits(QStringLiteral("[0-9]+"));
-    if (!hostName.contains(digits) || !m_activeSerial.contains(digits))
+    if (!m_activeSerial.contains(digits))
         return;
     // Names that are not whole numbers never match (both would read 0).
-    bool hostOk = false, serialOk = false;
-    const int host = QString(hostName).remove(QStringLiteral("r7-")).toInt(&hostOk, 10);
+    bool serialOk = false;
+    int host = 0;
     const int serial = m_activeSerial.toInt(&serialOk, 10);
-    if (m_activeSerial.isEmpty() || !hostOk || !serialOk || host != serial)
+    if (m_activeSerial.isEmpty() || !AnnouncementMailbox::hostNumber(hostName, host) || !serialOk || host != serial)
         return;
     // An announcement that lacks a port (or whose port is not a number) gives
     // no link to make: one made without its image port would stand with no
-    // pictures, every later announcement ignored.
+    // pictures, every later announcement ignored. Told once until the
+    // server is linked: a server (or a sender under its name) repeats such
+    // an announcement, a flood of them wrote a line each to the log.
     if (cmdPort == 0 || imgPort == 0) {
-        qWarning() << "Camera server announcement without its ports ignored:" << hostName;
+        if (!m_portlessTold)
+            qWarning() << "Camera server announcement without its ports ignored:" << hostName;
+        m_portlessTold = true;
         return;
     }
+    m_portlessTold = false;
     // Another machine's calibration is never used for this one. The same
     // machine's stays until its server sends it again: a result stored
     // before that answer is stored with the rest of the calibration, not

@@ -253,6 +253,9 @@ private:
     std::shared_ptr<AnnouncementMailbox> m_announcements = std::make_shared<AnnouncementMailbox>();
     // Let go since the box last had room for all, and when the last was.
     qint64 m_announcementsLetGo = 0;
+    // An announcement of the machine's server without its ports was logged;
+    // not again until the server is linked.
+    bool m_portlessTold = false;
     QElapsedTimer m_lastLetGo;
     QThread *m_broadcastThread = nullptr;
     VideoCapture *m_captureSource = nullptr;

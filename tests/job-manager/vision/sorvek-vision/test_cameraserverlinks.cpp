@@ -439,6 +439,16 @@ TEST(BroadcastReceiver, ParsesAnnouncements)
     EXPECT_EQ(manager.port, 6000);
     EXPECT_EQ(manager.hostName, QString("cam"));
 
+    // A later line that holds a key replaces what an earlier one gave; one
+    // line can feed several values.
+    const A later = BroadcastReceiver::parse(
+        "Talvex Camera Server\nCommand_Port: 1\nVersion\nImage_Port: 9\nCommand_Port: 2\nHostname:a\n"
+        "Hostname:b Version:x\nImage_Port: y\n\n");
+    EXPECT_EQ(later.commandPort, 2);
+    EXPECT_EQ(later.imagePort, 0);
+    EXPECT_EQ(later.version, QString("Hostname:b x"));
+    EXPECT_EQ(later.hostName, QString("b Version:x"));
+
     EXPECT_EQ(BroadcastReceiver::parse("Talvex Camera\nVersion:1").kind, A::None);
 }
 

@@ -1071,7 +1071,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, SorvekVisionLensCalibrationEnd,
 
 
 // A flood of camera-server announcements on the listener's port (one
-// stranger's repeated, and many that differ in host name and ports) while the
+// stranger's repeated, strangers that differ in host name and ports, and
+// many under the machine's own name that differ in their version) while the
 // controller's thread is busy for seconds, as it is while a job is prepared:
 // what waits for that thread stays small, the flood is told once, not at
 // every announcement, no thread or descriptor is left over, and the machine's
@@ -1096,11 +1097,17 @@ TEST_F(SorvekVisionRestart, AFloodOfAnnouncementsWhileTheControllerIsBusyStaysBo
         to.sin_port = htons(port);
         to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         for (long i = 0; !stop; ++i) {
-            const QByteArray text = i % 2 == 0
+            // Those under the machine's own name take places of the box;
+            // the strangers' are let go before they do.
+            const QByteArray text = i % 3 == 0
                 ? QByteArrayLiteral("Talvex Camera Server\nVersion: 1\nCommand_Port: 7\nImage_Port: 8\nHostname:r7-9\n")
-                : QStringLiteral("Talvex Camera Server\nVersion: 1\nCommand_Port: %1\nImage_Port: 8\nHostname:r7-%2\n")
+                : i % 3 == 1
+                ? QStringLiteral("Talvex Camera Server\nVersion: 1\nCommand_Port: %1\nImage_Port: 8\nHostname:r7-%2\n")
                       .arg(i % 60000 + 1)
                       .arg(i + 100000)
+                      .toLatin1()
+                : QStringLiteral("Talvex Camera Server\nVersion: %1\nCommand_Port: 7\nImage_Port: 8\nHostname:r7-4711\n")
+                      .arg(i)
                       .toLatin1();
             if (::sendto(fd, text.constData(), size_t(text.size()), 0, reinterpret_cast<const sockaddr *>(&to),
                          sizeof to)
