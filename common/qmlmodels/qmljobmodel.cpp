@@ -1041,13 +1041,13 @@ void QmlJobModel::setCurrentItem(std::shared_ptr<QmlStructure> row, bool allowTo
     QmlJobMaterialModel::setCurrentItem(std::move(row), allowToggle);
 }
 
-void QmlJobModel::printWhenStored(int currentPage, bool ownSave)
+void QmlJobModel::printWhenStored(int currentPage, bool ownSave, int prints)
 {
     const int id = currentItemId();
     if (id <= 0)
         return;
     if (ownSave) {
-        m_printsWhenStored[id].append({currentPage, 1});
+        m_printsWhenStored[id].append({currentPage, std::max(prints, 0)});
         return;
     }
     const auto waiting = m_printsWhenStored.find(id);

@@ -178,8 +178,9 @@ public:
     // on its way: the print is asked for when the next save of the job
     // asked for before is stored (`ownSave`), as the editor would have asked
     // for it; or once more with the save last waited for (at once when that
-    // is stored already), for a click made while it ran.
-    Q_INVOKABLE void printWhenStored(int currentPage, bool ownSave);
+    // is stored already), for a click made while it ran. An own save may ask
+    // for no print (`prints` 0): the print then waits for the save after it.
+    Q_INVOKABLE void printWhenStored(int currentPage, bool ownSave, int prints = 1);
     // Stores the held saves that are free now. While any is left it looks
     // again every little while: a hold may end at a bound of its own.
     void releaseHeldSaves();

@@ -970,15 +970,35 @@ DialogTemplate {
         // saved at the question (once that save is stored), or as stored.
         var handOn = printSaveRunning && model && typeof model.printWhenStored === "function"
         var again = handOn && printWhenSaved
+        // Quick Print clicked while a Save runs is printed once that save is
+        // stored: with the changes saved at the question, once that save is
+        // stored too (the dialog is gone by then and asks for nothing).
+        var afterSave = !handOn && saveRunning && printWhenSaved && model
+                && typeof model.printWhenStored === "function"
         if (handOn) {
             printWhenSaved = false
             printHandedOn = true
             model.printWhenStored(currentPage, true)
         }
+        if (afterSave) {
+            printWhenSaved = false
+            printWhenSavedMachine = -1
+        }
         var before = savedBeforeClosing
         askBeforeClosingItself()
         if (again)
             model.printWhenStored(currentPage, savedBeforeClosing && !before)
+        if (afterSave) {
+            var savedAtQuestion = savedBeforeClosing && !before
+            // Each save of the job still on its way takes its own entry, in
+            // the order they are stored: the print comes with the last.
+            if (saveRunning)
+                model.printWhenStored(currentPage, true, savedAtQuestion ? 0 : 1)
+            if (savedAtQuestion)
+                model.printWhenStored(currentPage, true)
+            else if (!saveRunning)
+                model.printWhenStored(currentPage, false)
+        }
         finishEditing()
     }
     // Before the dialog lets go of the job (and also when it closes by itself

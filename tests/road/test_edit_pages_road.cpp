@@ -8,9 +8,11 @@
 #include "roadshared.h"
 #include "roadsteps.h"
 
+#include "common/database/databasenames.h"
 #include "common/dialogtypes.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/gui/undo-commands/undoredomanager.h"
+#include "common/messages/messagedialog.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "job-manager/mainwindowjm.h"
@@ -18,8 +20,10 @@
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
 
 #include <QAbstractItemModel>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QProcess>
 #include <QQuickItem>
@@ -32,6 +36,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -1258,3 +1263,213 @@ TEST(EditPagesRoad, AnEditMadeWhileAQuickPrintIsSavedGoesToTheNextPrint)
     ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(second, job.stored.name, QStringLiteral("three-printing-second"), 3), expected(right + down)));
     op.d.closeAll();
 }
+
+namespace {
+
+// The job database held for writing by another program (Debian's sqlite3
+// inside BEGIN IMMEDIATE) for `seconds`, after which it lets go by itself:
+// the test's own thread may then be inside the job manager, and cannot be
+// the one to let go.
+struct DatabaseHeldForAWhile {
+    QProcess holder;
+    bool hold(double seconds)
+    {
+        holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
+        if (!holder.waitForStarted(10000))
+            return false;
+        holder.write(QStringLiteral(".bail on\n.timeout 30000\nBEGIN IMMEDIATE;\nSELECT 'held';\n.shell sleep %1\n"
+                                    "COMMIT;\n")
+                         .arg(seconds)
+                         .toLatin1());
+        holder.closeWriteChannel();
+        QByteArray said;
+        return QTest::qWaitFor(
+            [&] {
+                said += holder.readAllStandardOutput();
+                return said.contains("held");
+            },
+            10000);
+    }
+    ~DatabaseHeldForAWhile()
+    {
+        if (holder.state() != QProcess::NotRunning && !holder.waitForFinished(30000))
+            holder.kill();
+    }
+};
+
+} // namespace
+
+// The second page nudged right, Quick Print clicked while another program
+// holds the job database (the print's save waits for it), and the dialog
+// left with Cancel at once, a question about unsaved changes answered Save
+// or Discard; in two of the cases the page is nudged down between the click
+// and Cancel (the window takes the keys and the click once the save has got
+// through). The machine gets the job once, each page as the editor held it
+// at the click; the job is stored so, with the later nudge too when it was
+// saved at the question; and the job list's Quick Print then sends the job
+// as stored.
+TEST(EditPagesRoad, AQuickPrintWhoseSaveWaitsForTheDatabaseAndTheDialogCancelledAtOnceIsPrintedOnceAsClicked)
+{
+    ASSERT_PAGES_ROAD_READY();
+    struct Case {
+        const char *name;
+        bool nudgedAfterTheClick;
+        QDialogButtonBox::StandardButton answer;
+    };
+    for (const Case &c : {Case{"held-save", false, QDialogButtonBox::Save},
+                          Case{"held-discard", false, QDialogButtonBox::Discard},
+                          Case{"held-nudged-save", true, QDialogButtonBox::Save},
+                          Case{"held-nudged-discard", true, QDialogButtonBox::Discard}}) {
+        SCOPED_TRACE(c.name);
+        ThreePagesOpened at;
+        ASSERT_NO_FATAL_FAILURE(at.open(QLatin1String(c.name), std::nullopt, false));
+        ThreePageJob &job = at.job;
+        JobManagerOperator &op = at.op;
+        OpenedEditor &editor = at.editor;
+        ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+        ASSERT_TRUE(fitToContent(op, editor));
+        ASSERT_TRUE(selectEverything(op, editor));
+        const double perInch = pixelsPerInch(editor);
+        ASSERT_GT(perInch, 1.0);
+        for (int i = 0; i < 10; ++i)
+            displayKey(op, editor, Qt::Key_Right);
+        const QPointF right(10 * 72.0 / perInch, 0), down(0, 10 * 72.0 / perInch);
+        const QRectF frame = job.pages[1].frame;
+        ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF((frame.topLeft() + right) / 72, (frame.bottomRight() + right) / 72), 0.01), 5000)
+            << inches(shownSelection(editor));
+        auto expected = [&](const QPointF &moved) {
+            return std::vector<Expected>{{{job.pages[0].frame}, job.pages[0].square, 1},
+                                         {{frame.translated(moved)}, job.pages[1].square.translated(moved), 1},
+                                         {{job.pages[2].frame}, job.pages[2].square, 1}};
+        };
+        QQuickItem *quickPrint = findItem(editor.dialog, QStringLiteral("quickPrintButton"));
+        QQuickItem *cancel = op.d.areaButton(false, QStringLiteral("cancelButton"));
+        ASSERT_TRUE(quickPrint && quickPrint->isEnabled() && cancel);
+        QmlJobModel *list = ListManager::inst()->jobsModel();
+        const QString name = job.stored.name;
+
+        NextPrint next;
+        {
+            DatabaseHeldForAWhile held;
+            ASSERT_TRUE(held.hold(3)) << "the job database could not be held";
+            QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                              quickPrint->mapToScene(QPointF(quickPrint->width() / 2, quickPrint->height() / 2)).toPoint());
+            // The job manager writes the save from its window's thread: the
+            // window takes the keys once the other program has let go and
+            // the print's save is stored.
+            if (c.nudgedAfterTheClick)
+                for (int i = 0; i < 10; ++i)
+                    displayKey(op, editor, Qt::Key_Down);
+            else
+                ASSERT_TRUE(editor.dialog->property("printSaveRunning").toBool())
+                    << "the print's save was stored before Cancel: the database was not held long enough to show anything";
+            MessageDialog::setAutoAnswer(true, c.answer);
+            const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+            op.d.click(cancel);
+            ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000) << "the dialog stays open";
+        }
+        ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(next, name, QLatin1String(c.name), 3), expected(right)));
+
+        const QPointF kept = c.nudgedAfterTheClick && c.answer == QDialogButtonBox::Save ? right + down : right;
+        ASSERT_EVENTUALLY(list->backgroundSaveRunning() == false, 30000) << "the saves never ended";
+        const QByteArray stored = savedDrawing(job.id);
+        EXPECT_TRUE(sameRect(drawingBounds(stored, job.pages[1].stroked), frame.translated(kept), 1.0))
+            << "the second page's frame is stored at " << inches(drawingBounds(stored, job.pages[1].stroked));
+        EXPECT_TRUE(sameRect(drawingBounds(stored, job.pages[1].filled), job.pages[1].square.translated(kept), 1.0))
+            << "the second page's square is stored at " << inches(drawingBounds(stored, job.pages[1].filled));
+        for (int page : {0, 2})
+            EXPECT_TRUE(sameRect(drawingBounds(stored, job.pages[page].stroked), job.pages[page].frame, 1.0))
+                << "page " << page + 1 << " is stored moved";
+        ASSERT_NO_FATAL_FAILURE(
+            expectPages(printedFromTheList(op, job, QLatin1String(c.name) + QStringLiteral("-list")), expected(kept)));
+        EXPECT_EQ(RoadShared::received().size(), next.sent + 6) << "the job was printed more often than asked";
+    }
+}
+
+// On a job of three pages: the third page's square given a process of its
+// own ("+" beside the processes), that process given another engrave power
+// on the Processes tab, and the second page nudged; the dialog left with Cancel and the changes answered Save
+// while another program holds the job database for longer than the job
+// manager waits for it. The operator is told that the job was not saved,
+// the job stays stored as it was, drawing and processes alike (no part of
+// the save is kept), and the job list's Quick Print sends it so.
+TEST(EditPagesRoad, AChangeSavedAtCancelIntoADatabaseHeldTooLongLeavesTheJobAsStoredAndPrintedSo)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePageJob job;
+    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three refused")));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    const auto storedRow = [&] {
+        return RoadShared::sql(QStringLiteral("SELECT s.ProcessSettings || '|' || d.JobData FROM Jobs j JOIN Settings s "
+                                              "ON s.ID = j.SettingsID JOIN JobData d ON d.ID = j.JobDataID WHERE j.ID = %1")
+                                   .arg(job.id));
+    };
+    // Looked at first (which lists it), then printed from the list as it is.
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    op.d.closeAll();
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+    const QList<double> powerBefore = [&] {
+        const std::vector<QByteArray> files = printedFromTheList(op, job, QStringLiteral("three-refused-before"));
+        return files.empty() ? QList<double>() : valuesIn(files[2], QStringLiteral("\\x1b&y([0-9.]+)P"));
+    }();
+    ASSERT_FALSE(powerBefore.isEmpty()) << "the third page was engraved at no power";
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+
+    auto *model = qobject_cast<QAbstractItemModel *>(editor.dialog->property("processModel").value<QObject *>());
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(pageUngrouped(op, editor, 2));
+    ASSERT_TRUE(clickToChoose(op, editor, job.pages[2].square));
+    QQuickItem *plus = findItem(editor.dialog, QStringLiteral("selectionButton"));
+    ASSERT_TRUE(plus && plus->isEnabled());
+    const int rows = model->rowCount();
+    op.d.click(RoadShared::standingStill(plus));
+    ASSERT_EVENTUALLY(model->rowCount() == rows + 1, 5000) << "\"+\" made no process";
+    int ownRow = -1;
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (processValue(editor, row, QStringLiteral("processType")) == QLatin1String("1")
+            && processValue(editor, row, QStringLiteral("processName")) != QLatin1String("E"))
+            ownRow = row;
+    ASSERT_GE(ownRow, 0) << "no process of the selection";
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab1")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 1, 5000);
+    QQuickItem *processes = findItem(editor.dialog, QStringLiteral("processesPage"));
+    QQuickItem *list = processes ? findItem(processes, QStringLiteral("processList")) : nullptr;
+    QQuickItem *ownItem = list ? shownBelow(list, QStringLiteral("processListRow%1").arg(ownRow)) : nullptr;
+    ASSERT_TRUE(ownItem && scrolledTo(op, ownItem, list)) << "the new process's row cannot be brought into view";
+    const double ownPower = setProcessValueByClick(op, editor, ownRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.4);
+    ASSERT_GT(ownPower, 0);
+    ASSERT_FALSE(powerBefore.contains(ownPower));
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    for (int i = 0; i < 10; ++i)
+        displayKey(op, editor, Qt::Key_Right);
+    ASSERT_TRUE(editor.dialog->property("drawingEdits").toInt() > 0);
+
+    QQuickItem *cancel = op.d.areaButton(false, QStringLiteral("cancelButton"));
+    ASSERT_TRUE(cancel);
+    const QString before = storedRow();
+    ASSERT_FALSE(before.isEmpty());
+    {
+        DatabaseHeldForAWhile held;
+        ASSERT_TRUE(held.hold(16)) << "the job database could not be held";
+        LogCapture log;
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+        const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+        op.d.click(cancel);
+        ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 30000) << "the dialog stays open";
+        ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved")), 30000)
+            << "not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(storedRow(), before) << "a part of the refused save is stored";
+    const std::vector<QByteArray> files = printedFromTheList(op, job, QStringLiteral("three-refused-after"));
+    ASSERT_NO_FATAL_FAILURE(expectPages(files, {{{job.pages[0].frame}, job.pages[0].square, 1},
+                                                {{job.pages[1].frame}, job.pages[1].square, 1},
+                                                {{job.pages[2].frame}, job.pages[2].square, 1}}));
+    EXPECT_EQ(valuesIn(files[2], QStringLiteral("\\x1b&y([0-9.]+)P")), powerBefore) << "own power " << ownPower;
+}
+

@@ -2893,6 +2893,55 @@ TEST(EditPrintRoad, QuickPrintClickedWhileASaveRunsIsPrinted)
     }
 }
 
+// A job whose save takes a while moved, Save clicked (the dialog kept open
+// after a save), Quick Print clicked while that save runs and the dialog
+// left with Cancel right after, the question about unsaved changes answered
+// Save or Discard: the machine gets the drawing where the edit left it,
+// once, and the job stores it so.
+TEST(EditPrintRoad, QuickPrintClickedWhileASaveRunsAndTheDialogCancelledAtOnceIsPrintedOnce)
+{
+    ASSERT_EDIT_ROAD_READY();
+    CloseAfterSave closing;
+    ASSERT_TRUE(closing.set(false));
+    for (const auto answer : {QDialogButtonBox::Save, QDialogButtonBox::Discard}) {
+        const QString name = answer == QDialogButtonBox::Save ? QStringLiteral("saving-cancel-save")
+                                                              : QStringLiteral("saving-cancel-discard");
+        SCOPED_TRACE(name.toStdString());
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(slowSavingJob(name, job, &jobId));
+        ASSERT_TRUE(makeCurrentMachine(job.machineId));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        QRectF before;
+        ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+        const QPointF shift((5.0 - before.center().x()) * 72.0, 0);
+        QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+        QQuickItem *cancel = op.d.areaButton(false, QStringLiteral("cancelButton"));
+        QQuickItem *quickPrint = findItem(editor.dialog, QStringLiteral("quickPrintButton"));
+        ASSERT_TRUE(save && cancel && quickPrint && quickPrint->isEnabled());
+        QmlJobModel *list = ListManager::inst()->jobsModel();
+        NextPrint next;
+        MessageDialog::setAutoAnswer(true, answer);
+        const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+        QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                          save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());
+        QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                          quickPrint->mapToScene(QPointF(quickPrint->width() / 2, quickPrint->height() / 2)).toPoint());
+        ASSERT_TRUE(list->backgroundSaveRunning()) << "the save was done before Cancel could be clicked: the test's "
+                                                      "picture is saved too fast to show anything here";
+        QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                          cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint());
+        ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000) << "the dialog stays open";
+        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(next.take(job.stored.name, name), job, shift));
+        ASSERT_EVENTUALLY(!list->backgroundSaveRunning(), 30000) << "the saves never ended";
+        EXPECT_TRUE(sameRect(drawingBounds(savedDrawing(jobId), job.stroked), job.frame.translated(shift), 1.0))
+            << "the frame is stored at " << inches(drawingBounds(savedDrawing(jobId), job.stroked));
+        EXPECT_EQ(RoadShared::received().size(), next.sent + 1) << "the job was printed more often than asked";
+    }
+}
+
 // Quick Print clicked, the drawing nudged up with the arrow keys, and Quick
 // Print clicked (or Ctrl+P typed) again, all before the first print's save
 // is back: the machine gets two prints, the first with the first edit
