@@ -23,6 +23,13 @@ declare -A corpus=(
   [fuzz_intake_printerdata]=tests/dashboard/fixtures/intake
   [fuzz_frame_socket]=tests/common/utilities/networking/fuzz-corpus
   [fuzz_frame_hexutilities]=tests/common/utilities/common/fuzz-corpus
+  [fuzz_converter_documentend]=tests/dashboard/fixtures/intake
+  [fuzz_converter_readers]=tests/dashboard/fixtures/converter-readers
+  [fuzz_svg_parser]=tests/common/svg/fuzz-corpus
+  [fuzz_machine_mdns]=tests/common/machine-control/mdns/corpus
+  [fuzz_machine_rpc_replies]=tests/common/machine-control/rpc/reply-corpus
+  [fuzz_camera_relay_requests]=tests/embedded-repo/camera_system/relay-corpus
+  [fuzz_printing_joblexer]=tests/common/printing/fuzz-corpus
 )
 # A folder made before with other options (no fuzzers, another compiler)
 # would give replay drivers or uninstrumented libraries: configure every time.
