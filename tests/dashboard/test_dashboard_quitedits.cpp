@@ -19,6 +19,7 @@
 #include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/mannermachine.h"
+#include "tests/support/unansweredport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -191,13 +192,6 @@ struct SlowMachine {
                           2048};
 };
 
-// A port of this host that nothing listens at: bound and closed again.
-quint16 portNobodyListensAt()
-{
-    RawListener gone;
-    return gone.port;
-}
-
 // Prints sent to that port of the shop's machine from now on.
 void sendingTo(quint16 port)
 {
@@ -206,13 +200,25 @@ void sendingTo(quint16 port)
     DataTransmitter::setDefaultTiming(timing);
 }
 
-// As show, then Send to JM clicked in the dialog.
+// Prints sent to a port that does not answer from now on: each fails once
+// the program's own time for a connection has passed, well after the end
+// of the run has begun however late it begins, and well within its wait.
+void sendingNowhere(const UnansweredPort &port)
+{
+    sendingTo(port.port());
+    DataTransmitter::Timing timing = DataTransmitter::defaultTiming();
+    timing.connectTimeoutMs = DataTransmitter::Timing().connectTimeoutMs;
+    DataTransmitter::setDefaultTiming(timing);
+}
+
+// As show, then Send to JM clicked in the dialog (the click alone: the
+// event loop let run after it could store a save that was quick to write).
 void showAndSendToJm(Shown &s, const QString &name)
 {
     ASSERT_NO_FATAL_FAILURE(show(s, name));
     QQuickItem *send = s.job.d->areaButton(false, QStringLiteral("saveButton"));
     ASSERT_TRUE(send && send->isEnabled());
-    s.job.d->click(send);
+    s.job.d->clickAndGoOn(send);
 }
 
 // A job named `name` stored by Send to JM (its id in *jobId), prints sent to
@@ -385,15 +391,16 @@ TEST(DashboardQuitEdits, APrintAskedForAsTheRunEndsReachesItsMachineWholeFirst)
 
 // Print clicked in the dialog (printed jobs discarded) and the run ended
 // while the print could not reach its machine: one that takes the print
-// slowly (ended while it was sending), or none listening at its port. By the
-// time the event loop has ended, the operator was told once, in a message
-// that names the job, that the print was not sent (no error box of its own
-// besides); the job is still stored with its drawing, not discarded, and
-// not in the machine's history; the slow machine's connection was reset, so
-// that it took no part of the print for a whole one. Before, the run ended
-// without a word, the print left on its way. A print of the job the
-// dashboard asks for as the slow one is given up is named in the same
-// message, and is not sent.
+// slowly (ended while it was sending), or one that does not answer at its
+// port (the connection neither taken nor refused: it fails while the end
+// waits for it, however late the end begins). By the time the event loop
+// has ended, the operator was told once, in a message that names the job,
+// that the print was not sent (no error box of its own besides); the job is
+// still stored with its drawing, not discarded, and not in the machine's
+// history; the slow machine's connection was reset, so that it took no part
+// of the print for a whole one. Before, the run ended without a word, the
+// print left on its way. A print of the job the dashboard asks for as the
+// slow one is given up is named in the same message, and is not sent.
 TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAndTheJobStays)
 {
     struct Case {
@@ -405,11 +412,15 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
         const QString name = QStringLiteral("Printed to a %1 machine as the run ended").arg(QLatin1String(c.machine));
         const bool slow = std::string(c.machine) == "slow";
         SlowMachine slowMachine;
-        const quint16 port = slow ? slowMachine.machine.port() : portNobodyListensAt();
+        const UnansweredPort unanswered;
+        const quint16 port = slow ? slowMachine.machine.port() : unanswered.port();
         ASSERT_GT(port, 0);
         Shown s;
         ASSERT_NO_FATAL_FAILURE(show(s, name, true));
-        sendingTo(port);
+        if (slow)
+            sendingTo(port);
+        else
+            sendingNowhere(unanswered);
         PrintsAtEnd::setFinishTime(slow ? 3000 : PrintsAtEnd::kFinishMs);
         LogCapture log;
         s.job.d->click(s.job.print);
@@ -433,6 +444,12 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
         EXPECT_EQ(told.front().count(name), slow ? 2 : 1) << told.front().toStdString();
         EXPECT_EQ(log.count(QStringLiteral("Error message recieved")), 0)
             << "told twice: " << log.lines().filter(QStringLiteral("Error message recieved")).join(QLatin1Char('\n')).toStdString();
+        if (!slow) {
+            // It failed for its connection, once the end had begun.
+            EXPECT_EQ(log.count(QStringLiteral("Could not connect to IP address for printing")), 1)
+                << log.lines().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(log.count(QStringLiteral("Print Error (the program is ending)")), 1);
+        }
         const QString stored = storedRows(name);
         EXPECT_TRUE(stored.startsWith(QLatin1String("Jobs|")) && stored.endsWith(QLatin1String("|1"))
                     && !stored.contains(QLatin1Char('\n')))
@@ -447,40 +464,48 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
 }
 
 // Print clicked in the dialog (printed jobs discarded), to a machine that
-// does not listen, and the run ended while the print's save is still on its
-// way: the end waits for the save, which asks for the print, and the print
-// fails before the end has looked at the prints on their way (as it does on
-// a loaded machine; here the test waits for it there). By the time the
-// event loop has ended, the operator was told once, in the message that
-// names the prints not sent, which names the job, and in no error box of its
-// own; the job is still stored with its drawing. Before, such a print was
-// told in an error box of its own, as if the run went on, and the end's
-// message did not name it.
+// does not answer at its port (the print fails once its connection is given
+// up, never before the end has begun), and the run ended while the print's
+// save is still on its way: the end waits for the save, which asks for the
+// print, and the print fails before the end has looked at the prints on
+// their way (as it does on a loaded machine; here the test waits for it
+// there). By the time the event loop has ended, the operator was told once,
+// in the message that names the prints not sent, which names the job, and
+// in no error box of its own; the job is still stored with its drawing.
+// Before, such a print was told in an error box of its own, as if the run
+// went on, and the end's message did not name it.
 TEST(DashboardQuitEdits, APrintThatFailsWhileTheEndWaitsForItsSaveIsToldAmongThoseNotSent)
 {
     const QString name = QStringLiteral("Failed while the end waited for its save");
-    const quint16 port = portNobodyListensAt();
-    ASSERT_GT(port, 0);
+    const UnansweredPort unanswered;
+    ASSERT_GT(unanswered.port(), 0);
     Shown s;
     ASSERT_NO_FATAL_FAILURE(show(s, name, true));
-    sendingTo(port);
+    sendingNowhere(unanswered);
     LogCapture log;
-    // The print, asked for once the end has begun, has ended before the end
-    // goes on.
+    // The print, once it was asked for and the end has begun, has ended
+    // before the end goes on. (On a loaded machine the save can be stored
+    // before the end begins: the print is then waited for from there.)
     QObject hook;
     bool ended = false;
-    QObject::connect(
-        &PrintingManager::inst(), &PrintingManager::triggerAddQueueEntry, &hook,
-        [&ended] {
-            if (!incomingJobs()->runEnded())
-                return;
-            ended = QTest::qWaitFor([] { return PrintingManager::inst().openPrints().empty(); }, 60000);
-        },
-        Qt::QueuedConnection);
-    s.job.d->click(s.job.print);
+    std::function<void()> waitForThePrint = [&] {
+        if (!incomingJobs()->runEnded()) {
+            QTimer::singleShot(20, &hook, waitForThePrint);
+            return;
+        }
+        ended = QTest::qWaitFor([] { return PrintingManager::inst().openPrints().empty(); }, 60000);
+    };
+    QObject::connect(&PrintingManager::inst(), &PrintingManager::triggerAddQueueEntry, &hook,
+                     [&] { waitForThePrint(); }, Qt::QueuedConnection);
+    // The click alone: the event loop let run after it (as a click of the
+    // test's does) could store a save that was quick to write.
+    s.job.d->clickAndGoOn(s.job.print);
     ASSERT_TRUE(incomingJobs()->backgroundSaveRunning()) << "the save was stored before the run could end";
     runUntil(End::SessionEnd);
     ASSERT_TRUE(ended) << log.lines().join(QLatin1Char('\n')).toStdString();
+    // It failed for its connection, once the end had begun.
+    EXPECT_EQ(log.count(QStringLiteral("Could not connect to IP address for printing")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Print Error (the program is ending)")), 1);
     const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
     ASSERT_EQ(told.size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(told.front().count(name), 1) << told.front().toStdString();

@@ -18,31 +18,18 @@ folder.
 
 Arguments: the build folder."""
 import os
-import pwd
-import shutil
-import signal
 import sqlite3
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from programprocesses import isolated_environment, processes_of  # noqa: E402
+from programprocesses import DashboardWithJobManager  # noqa: E402
 import xdisplay  # noqa: E402
 
-build = sys.argv[1]
-dashboard = os.path.join(build, "dashboard", "TalvexDashboard")
-job_manager = os.path.join(build, "job-manager", "TalvexJobManager")
-backend = os.path.join(build, "dashboard", "cups-backend", "talvex")
-artefacts = os.path.join(build, "test-artifacts", "keys-elsewhere")
-os.makedirs(artefacts, exist_ok=True)
-for name in os.listdir(artefacts):
-    os.remove(os.path.join(artefacts, name))
-
-missing = xdisplay.available()
-if missing:
-    print("skipped:", missing)
-    sys.exit(77)
+programs = DashboardWithJobManager(sys.argv[1], "keys-elsewhere", "talvex-keyselsewhere-")
+artefacts = programs.artefacts
+wait_for = programs.wait_for
+dashboard_log = programs.dashboard_log
 from xdisplay import click, colours, give_keyboard, grab, key, keyboard_window, shown_window  # noqa: E402
 
 # The keys typed on after the dashboard's window came forward (key,
@@ -60,51 +47,9 @@ QUIET_SECONDS = 4
 # the job edit dialog for new jobs).
 NEW_JOB_DIALOG = "Primary Dialog: 26"
 
-home, env = isolated_environment("talvex-keyselsewhere-")
-env.pop("WAYLAND_DISPLAY", None)
-env["QT_QPA_PLATFORM"] = "xcb"
-env["QT_QUICK_BACKEND"] = "software"
-env["TALVEX_MESSAGE_AUTOANSWER"] = "1"
-user = pwd.getpwuid(os.getuid()).pw_name
-log_path = os.path.join(home, "dashboard.log")
-
-
-def ours(program):
-    return processes_of(program, env["XDG_RUNTIME_DIR"])
-
-
-def dashboard_log():
-    with open(log_path, errors="replace") as f:
-        return f.read()
-
-
-def wait_for(condition, seconds, what):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if run.poll() is not None:
-            raise AssertionError("the dashboard ended (%s) while waiting: %s\n%s"
-                                 % (run.returncode, what, dashboard_log()[-3000:]))
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.2)
-    raise AssertionError("still not after %d s: %s\n%s" % (seconds, what, dashboard_log()[-3000:]))
-
-
-def print_job(number, title):
-    source = os.path.join(home, "job%d.txt" % number)
-    postscript = os.path.join(home, "job%d.ps" % number)
-    with open(source, "w") as f:
-        f.write("%s\n" % title)
-    subprocess.run(["enscript", "-q", "-p", postscript, source], check=True)
-    delivered = subprocess.run([backend, str(number), user, title, "1", "", postscript],
-                               env=dict(env, DEVICE_URI="talvex:/"), stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, timeout=120)
-    assert delivered.returncode == 0, delivered.stdout.decode(errors="replace")
-
 
 def rows(query):
-    path = os.path.join(env["XDG_DATA_HOME"], "Talvex Laser", "TalvexJobManagement.db3")
+    path = programs.job_database_path()
     if not os.path.exists(path):
         return []
     connection = sqlite3.connect("file:%s?mode=ro" % path, uri=True, timeout=30)
@@ -135,15 +80,7 @@ def keep_screenshot(step):
         xdisplay.save_png(grab(shown[1]), os.path.join(artefacts, step + ".png"))
 
 
-log = open(log_path, "wb")
-run = subprocess.Popen([dashboard, "--ignore-opengl", "--jm"], env=env, cwd=home, stdout=log,
-                       stderr=subprocess.STDOUT, start_new_session=True)
-failed = False
-try:
-    laser = os.path.join(env["XDG_RUNTIME_DIR"], "TalvexLaser" + user)
-    wait_for(lambda: os.path.exists(laser), 120, "the dashboard takes print data")
-    wait_for(lambda: shown_window("Talvex Job Manager"), 120, "the job manager's window is shown")
-
+with programs:
     for number, (case, stray, keyboard_after) in enumerate(CASES, start=1):
         step = "%d-%s" % (number, case.replace(" ", "-").replace("+", ""))
         before = filed_jobs()
@@ -156,7 +93,7 @@ try:
         wait_for(lambda: keyboard_window() == jm_window, 30, "the job manager has the keyboard (%s)" % case)
 
         title = "Keys elsewhere %d" % number
-        print_job(number, title)
+        programs.print_job(number, title, timeout=120)
         came = wait_for(lambda: new_jobs(), 120, "the job is stored (%s)" % case)
         assert len(came) == 1, came
         wait_for(lambda: dashboard_log().count(NEW_JOB_DIALOG) > dialogs_before, 60,
@@ -193,22 +130,4 @@ try:
 
     held = dashboard_log().count("Keys held back")
     assert held == len(CASES), "keys held back %d times in %d cases" % (held, len(CASES))
-    assert run.poll() is None
-except BaseException:
-    failed = True
-    raise
-finally:
-    if run.poll() is None:
-        run.terminate()
-        try:
-            run.wait(timeout=60)
-        except subprocess.TimeoutExpired:
-            run.kill()
-            run.wait(timeout=30)
-    for program in (dashboard, job_manager):
-        for pid in ours(program):
-            os.kill(pid, signal.SIGKILL)
-    log.close()
-    shutil.copy(log_path, os.path.join(artefacts, "dashboard.log"))
-    if not failed:
-        shutil.rmtree(home, ignore_errors=True)
+    assert programs.run.poll() is None

@@ -19,11 +19,7 @@ The longest lock holds per program, the reader's longest wait and
 screenshots go to test-artifacts/shared-database in the build folder.
 
 Arguments: the build folder."""
-import glob
 import os
-import pwd
-import shutil
-import signal
 import sqlite3
 import subprocess
 import sys
@@ -31,23 +27,26 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from programprocesses import isolated_environment, processes_of  # noqa: E402
+from programprocesses import DashboardWithJobManager  # noqa: E402
 from sqlitelocks import LockProbe  # noqa: E402
 import xdisplay  # noqa: E402
 
-build = sys.argv[1]
-dashboard = os.path.join(build, "dashboard", "TalvexDashboard")
-job_manager = os.path.join(build, "job-manager", "TalvexJobManager")
-backend = os.path.join(build, "dashboard", "cups-backend", "talvex")
-artefacts = os.environ.get("TALVEX_ARTEFACTS") or os.path.join(build, "test-artifacts", "shared-database")
-os.makedirs(artefacts, exist_ok=True)
-for name in os.listdir(artefacts):
-    os.remove(os.path.join(artefacts, name))
 
-missing = xdisplay.available()
-if missing:
-    print("skipped:", missing)
-    sys.exit(77)
+def windows_on_show():
+    windows = ["%s (%s)" % (title, "shown" if a.map_state == xdisplay.IsViewable else "hidden")
+               for _, title, a in top_level_windows()]
+    return "windows: %s" % windows
+
+
+# No automatic answers: a message must show as the operator sees it.
+programs = DashboardWithJobManager(sys.argv[1], "shared-database", "talvex-shareddb-", auto_answer=False,
+                                   artefacts=os.environ.get("TALVEX_ARTEFACTS"), explain=windows_on_show)
+artefacts = programs.artefacts
+dashboard, job_manager = programs.dashboard, programs.job_manager
+home = programs.home
+wait_for = programs.wait_for
+dashboard_log = programs.dashboard_log
+ours = programs.ours
 from xdisplay import close_window, covered_by, grab, shown_window, top_level_windows  # noqa: E402
 
 JOBS = 4
@@ -59,55 +58,8 @@ OUTSIDE_HOLD_SECONDS = 13
 # test is about (the dashboard waits 10 s, then gives up).
 LONGEST_ACCEPTED_HOLD = 5.0
 
-home, env = isolated_environment("talvex-shareddb-")
-env.pop("WAYLAND_DISPLAY", None)
-env["QT_QPA_PLATFORM"] = "xcb"
-env["QT_QUICK_BACKEND"] = "software"
-# No automatic answers: a message must show as the operator sees it.
-env.pop("TALVEX_MESSAGE_AUTOANSWER", None)
-user = pwd.getpwuid(os.getuid()).pw_name
-log_path = os.path.join(home, "dashboard.log")
-
-
-def ours(program):
-    return processes_of(program, env["XDG_RUNTIME_DIR"])
-
-
-def dashboard_log():
-    with open(log_path, errors="replace") as f:
-        return f.read()
-
-
-def wait_for(condition, seconds, what):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if run.poll() is not None:
-            raise AssertionError("the dashboard ended (%s) while waiting: %s\n%s"
-                                 % (run.returncode, what, dashboard_log()[-3000:]))
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.2)
-    windows = ["%s (%s)" % (title, "shown" if a.map_state == xdisplay.IsViewable else "hidden")
-               for _, title, a in top_level_windows()]
-    raise AssertionError("still not after %d s: %s\nwindows: %s\n%s"
-                         % (seconds, what, windows, dashboard_log()[-3000:]))
-
-
-def print_job(number, title, timeout=60):
-    source = os.path.join(home, "job%d.txt" % number)
-    postscript = os.path.join(home, "job%d.ps" % number)
-    with open(source, "w") as f:
-        f.write("%s\n" % title)
-    subprocess.run(["enscript", "-q", "-p", postscript, source], check=True)
-    delivered = subprocess.run([backend, str(number), user, title, "1", "", postscript],
-                               env=dict(env, DEVICE_URI="talvex:/"), stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, timeout=timeout)
-    assert delivered.returncode == 0, delivered.stdout.decode(errors="replace")
-
-
 def job_database():
-    path = os.path.join(env["XDG_DATA_HOME"], "Talvex Laser", "TalvexJobManagement.db3")
+    path = programs.job_database_path()
     return path if os.path.exists(path) else None
 
 
@@ -200,136 +152,113 @@ def program_names():
     return names
 
 
-log = open(log_path, "wb")
-run = subprocess.Popen([dashboard, "--ignore-opengl", "--jm"], env=env, cwd=home, stdout=log,
-                       stderr=subprocess.STDOUT, start_new_session=True)
-failed = False
 figures = []
-try:
-    laser = os.path.join(env["XDG_RUNTIME_DIR"], "TalvexLaser" + user)
-    wait_for(lambda: os.path.exists(laser), 120, "the dashboard takes print data")
-    wait_for(lambda: shown_window("Talvex Job Manager"), 120, "the job manager's window is shown")
-    database = wait_for(job_database, 60, "the job database is there")
-
-    # ---- Both programs and a reader at once ----------------------------------
-    watch = WindowWatch()
-    reader = OutsideReader(database)
-    probe = LockProbe(database)
-    probe.__enter__()
+with programs:
     try:
-        # One after the other, each once the one before is stored: the job
-        # manager hears of each and reads it while the next comes in.
-        for number in range(1, JOBS + 1):
-            before = newest_job(database)
-            long_read = None
-            if number == 2:
-                # Someone looks at the database in the sqlite3 program and
-                # leaves a read open for longer than a writer waits.
-                long_read = subprocess.Popen(["sqlite3", "-readonly", database], stdin=subprocess.PIPE,
-                                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-                long_read.stdin.write(b"BEGIN; SELECT COUNT(*) FROM NewJobs, JobData;\n")
-                long_read.stdin.flush()
-                read_since = time.monotonic()
-            print_job(number, "Shared job %d" % number)
-            try:
-                wait_for(lambda: (long_read and time.monotonic() - read_since > LONG_READ_SECONDS)
-                         or newest_job(database) > before, 120,
-                    "job %d is stored" % number)
-            finally:
-                if long_read:
-                    long_read.communicate(b"COMMIT;\n", timeout=60)
-            wait_for(lambda: newest_job(database) > before, 120, "job %d is stored" % number)
-        time.sleep(2)
-    finally:
-        probe.stop()
-        reader.stop()
-        watch.stop()
-        names = program_names()
-        figures += ["both programs and a reader:"] + ["  " + line for line in probe.report(names)]
-        figures.append("  outside reader: %d reads, longest %.3f s, errors %s"
-                       % (reader.reads, reader.longest, reader.errors[:3]))
-        print("\n".join(figures))
-    ours_ = set(ours(dashboard)) | set(ours(job_manager))
-    held = probe.longest_of(ours_, {"write transaction", "commit", "log write", "read"})
-    assert not reader.errors, "the outside reader met errors: %s" % reader.errors[:5]
-    assert reader.reads > 0
-    assert not locked_lines(), "a program met a locked database:\n%s" % "\n".join(locked_lines()[:20])
-    messages = {t for t in watch.titles if t not in ("Talvex Dashboard", "Talvex Job Manager") and t}
-    assert "Database Error" not in messages, "a database message opened: %s" % sorted(messages)
-    assert held < LONGEST_ACCEPTED_HOLD, "a program held the database for %.1f s:\n%s" % (
-        held, "\n".join(probe.report(names)))
+        database = wait_for(job_database, 60, "the job database is there")
 
-    # ---- A message while another program holds the database -------------------
-    before = newest_job(database)
-    holder = sqlite3.connect(database, timeout=30, isolation_level=None)
-    holder.execute("BEGIN IMMEDIATE")
-    held_since = time.monotonic()
-    released = []
-
-    def release():
-        if not released:
-            holder.execute("ROLLBACK")
-            holder.close()
-            released.append(time.monotonic() - held_since)
-
-    try:
-        # While another program holds the database, the dashboard's writes each wait their busy
-        # time-out before it answers; on a loaded machine that passes a minute.
-        print_job(JOBS + 1, "Held job", timeout=180)
-        # The dashboard's own writes wait too meanwhile (10 s each).
-        message = wait_for(lambda: shown_window("Database Error"), 300,
-                           "the dashboard tells of the database it could not write")
-        time.sleep(max(0.0, OUTSIDE_HOLD_SECONDS - (time.monotonic() - held_since)))
-    finally:
-        release()
-    wait_for(lambda: newest_job(database) > before, 120, "the kept job is stored once the database is free")
-    shown = wait_for(lambda: shown_window("Talvex Dashboard"), 60, "the dashboard shows the job")
-    # The dashboard has brought its window to the front for the job.
-    time.sleep(2)
-    xdisplay.save_png(grab(shown[1]), os.path.join(artefacts, "dashboard-with-message.png"))
-    message = shown_window("Database Error")
-    assert message, "the message went away unanswered"
-    # Another message of the same moment may lie above it (the job on show
-    # could not be filed either when it made way for the held job): the
-    # operator answers that one first. No other window may cover it.
-    above = covered_by(message[0], message[1])
-    others = [w for w in above if xdisplay.window_title(w) in ("Warning", "Database Error")]
-    for other in others:
-        figures.append("another message above it: %s" % xdisplay.window_title(other))
-        for window, _, attributes in top_level_windows():
-            if window == other:
-                xdisplay.save_png(grab(attributes), os.path.join(artefacts, "message-above-the-message.png"))
-        close_window(other)
-    if others:
-        time.sleep(1)
-        message = shown_window("Database Error")
-        assert message, "the message went away with the one above it"
-        above = covered_by(message[0], message[1])
-    assert not above, "the message is behind %s\n%s" % (
-        [xdisplay.window_title(w) or hex(w) for w in above], dashboard_log()[-3000:])
-    close_window(message[0])
-    wait_for(lambda: not shown_window("Database Error"), 30, "the message closes when answered")
-    figures.append("outside write lock held %.1f s; the message stayed in front" % released[0])
-
-    assert run.poll() is None
-    print(figures[-1])
-except BaseException:
-    failed = True
-    raise
-finally:
-    with open(os.path.join(artefacts, "figures.txt"), "w") as f:
-        f.write("\n".join(figures) + "\n")
-    if run.poll() is None:
-        run.terminate()
+        # ---- Both programs and a reader at once ----------------------------------
+        watch = WindowWatch()
+        reader = OutsideReader(database)
+        probe = LockProbe(database)
+        probe.__enter__()
         try:
-            run.wait(timeout=60)
-        except subprocess.TimeoutExpired:
-            run.kill()
-            run.wait(timeout=30)
-    for program in (dashboard, job_manager):
-        for pid in ours(program):
-            os.kill(pid, signal.SIGKILL)
-    log.close()
-    shutil.copy(log_path, os.path.join(artefacts, "dashboard.log"))
-    if not failed:
-        shutil.rmtree(home, ignore_errors=True)
+            # One after the other, each once the one before is stored: the job
+            # manager hears of each and reads it while the next comes in.
+            for number in range(1, JOBS + 1):
+                before = newest_job(database)
+                long_read = None
+                if number == 2:
+                    # Someone looks at the database in the sqlite3 program and
+                    # leaves a read open for longer than a writer waits.
+                    long_read = subprocess.Popen(["sqlite3", "-readonly", database], stdin=subprocess.PIPE,
+                                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+                    long_read.stdin.write(b"BEGIN; SELECT COUNT(*) FROM NewJobs, JobData;\n")
+                    long_read.stdin.flush()
+                    read_since = time.monotonic()
+                programs.print_job(number, "Shared job %d" % number)
+                try:
+                    wait_for(lambda: (long_read and time.monotonic() - read_since > LONG_READ_SECONDS)
+                             or newest_job(database) > before, 120,
+                        "job %d is stored" % number)
+                finally:
+                    if long_read:
+                        long_read.communicate(b"COMMIT;\n", timeout=60)
+                wait_for(lambda: newest_job(database) > before, 120, "job %d is stored" % number)
+            time.sleep(2)
+        finally:
+            probe.stop()
+            reader.stop()
+            watch.stop()
+            names = program_names()
+            figures += ["both programs and a reader:"] + ["  " + line for line in probe.report(names)]
+            figures.append("  outside reader: %d reads, longest %.3f s, errors %s"
+                           % (reader.reads, reader.longest, reader.errors[:3]))
+            print("\n".join(figures))
+        ours_ = set(ours(dashboard)) | set(ours(job_manager))
+        held = probe.longest_of(ours_, {"write transaction", "commit", "log write", "read"})
+        assert not reader.errors, "the outside reader met errors: %s" % reader.errors[:5]
+        assert reader.reads > 0
+        assert not locked_lines(), "a program met a locked database:\n%s" % "\n".join(locked_lines()[:20])
+        messages = {t for t in watch.titles if t not in ("Talvex Dashboard", "Talvex Job Manager") and t}
+        assert "Database Error" not in messages, "a database message opened: %s" % sorted(messages)
+        assert held < LONGEST_ACCEPTED_HOLD, "a program held the database for %.1f s:\n%s" % (
+            held, "\n".join(probe.report(names)))
+
+        # ---- A message while another program holds the database -------------------
+        before = newest_job(database)
+        holder = sqlite3.connect(database, timeout=30, isolation_level=None)
+        holder.execute("BEGIN IMMEDIATE")
+        held_since = time.monotonic()
+        released = []
+
+        def release():
+            if not released:
+                holder.execute("ROLLBACK")
+                holder.close()
+                released.append(time.monotonic() - held_since)
+
+        try:
+            # While another program holds the database, the dashboard's writes each wait their busy
+            # time-out before it answers; on a loaded machine that passes a minute.
+            programs.print_job(JOBS + 1, "Held job", timeout=180)
+            # The dashboard's own writes wait too meanwhile (10 s each).
+            message = wait_for(lambda: shown_window("Database Error"), 300,
+                               "the dashboard tells of the database it could not write")
+            time.sleep(max(0.0, OUTSIDE_HOLD_SECONDS - (time.monotonic() - held_since)))
+        finally:
+            release()
+        wait_for(lambda: newest_job(database) > before, 120, "the kept job is stored once the database is free")
+        shown = wait_for(lambda: shown_window("Talvex Dashboard"), 60, "the dashboard shows the job")
+        # The dashboard has brought its window to the front for the job.
+        time.sleep(2)
+        xdisplay.save_png(grab(shown[1]), os.path.join(artefacts, "dashboard-with-message.png"))
+        message = shown_window("Database Error")
+        assert message, "the message went away unanswered"
+        # Another message of the same moment may lie above it (the job on show
+        # could not be filed either when it made way for the held job): the
+        # operator answers that one first. No other window may cover it.
+        above = covered_by(message[0], message[1])
+        others = [w for w in above if xdisplay.window_title(w) in ("Warning", "Database Error")]
+        for other in others:
+            figures.append("another message above it: %s" % xdisplay.window_title(other))
+            for window, _, attributes in top_level_windows():
+                if window == other:
+                    xdisplay.save_png(grab(attributes), os.path.join(artefacts, "message-above-the-message.png"))
+            close_window(other)
+        if others:
+            time.sleep(1)
+            message = shown_window("Database Error")
+            assert message, "the message went away with the one above it"
+            above = covered_by(message[0], message[1])
+        assert not above, "the message is behind %s\n%s" % (
+            [xdisplay.window_title(w) or hex(w) for w in above], dashboard_log()[-3000:])
+        close_window(message[0])
+        wait_for(lambda: not shown_window("Database Error"), 30, "the message closes when answered")
+        figures.append("outside write lock held %.1f s; the message stayed in front" % released[0])
+
+        assert programs.run.poll() is None
+        print(figures[-1])
+    finally:
+        with open(os.path.join(artefacts, "figures.txt"), "w") as f:
+            f.write("\n".join(figures) + "\n")

@@ -1,7 +1,14 @@
 """What the Python tests that start the real programs share: a home of the
-test's own and the processes of a program started under it."""
+test's own, the processes of a program started under it, and the dashboard
+with its job manager started on the test's X display."""
 import os
+import pwd
+import shutil
+import signal
+import subprocess
+import sys
 import tempfile
+import time
 
 
 def isolated_environment(prefix):
@@ -40,3 +47,121 @@ def processes_of(program, runtime, argument=None):
         if ("XDG_RUNTIME_DIR=" + runtime).encode() in variables and not zombie:
             found.append(int(entry))
     return found
+
+
+class DashboardWithJobManager:
+    """The dashboard started with its job manager (--jm) on the test's X
+    display (Xvfb, the xcb platform), in a home of the test's own: the
+    programs and the CUPS backend of the build, the folder of the test's
+    screenshots (emptied first), the dashboard's log, waits that end when the
+    dashboard does, jobs printed through the backend.
+
+    Made before anything else of the test: without a display and the X
+    libraries the test is skipped (exit code 77). Used in a with block: its
+    start waits until the dashboard takes print data and the job manager's
+    window is shown; its end stops both programs, keeps the dashboard's log
+    beside the screenshots and removes the home, unless the test failed."""
+
+    def __init__(self, build, artefacts_name, home_prefix, auto_answer=True, poll_seconds=0.2, artefacts=None,
+                 explain=None):
+        self.dashboard = os.path.join(build, "dashboard", "TalvexDashboard")
+        self.job_manager = os.path.join(build, "job-manager", "TalvexJobManager")
+        self.backend = os.path.join(build, "dashboard", "cups-backend", "talvex")
+        self.artefacts = artefacts or os.path.join(build, "test-artifacts", artefacts_name)
+        os.makedirs(self.artefacts, exist_ok=True)
+        for name in os.listdir(self.artefacts):
+            os.remove(os.path.join(self.artefacts, name))
+        import xdisplay
+        missing = xdisplay.available()
+        if missing:
+            print("skipped:", missing)
+            sys.exit(77)
+        self.home, self.env = isolated_environment(home_prefix)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env["QT_QPA_PLATFORM"] = "xcb"
+        self.env["QT_QUICK_BACKEND"] = "software"
+        if auto_answer:
+            self.env["TALVEX_MESSAGE_AUTOANSWER"] = "1"
+        else:
+            # No automatic answers: a message shows as the operator sees it.
+            self.env.pop("TALVEX_MESSAGE_AUTOANSWER", None)
+        self.user = pwd.getpwuid(os.getuid()).pw_name
+        self.log_path = os.path.join(self.home, "dashboard.log")
+        self.poll_seconds = poll_seconds
+        # More to tell of a wait that ran out (a text), besides the log.
+        self.explain = explain
+        self.run = None
+        self.jm_window = None
+        self._log = None
+
+    def __enter__(self):
+        self._log = open(self.log_path, "wb")
+        self.run = subprocess.Popen([self.dashboard, "--ignore-opengl", "--jm"], env=self.env, cwd=self.home,
+                                    stdout=self._log, stderr=subprocess.STDOUT, start_new_session=True)
+        try:
+            from xdisplay import shown_window
+            laser = os.path.join(self.env["XDG_RUNTIME_DIR"], "TalvexLaser" + self.user)
+            self.wait_for(lambda: os.path.exists(laser), 120, "the dashboard takes print data")
+            self.jm_window = self.wait_for(lambda: shown_window("Talvex Job Manager"), 120,
+                                           "the job manager's window is shown")
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+        return self
+
+    def __exit__(self, kind, value, trace):
+        if self.run.poll() is None:
+            self.run.terminate()
+            try:
+                self.run.wait(timeout=60)
+            except subprocess.TimeoutExpired:
+                self.run.kill()
+                self.run.wait(timeout=30)
+        for program in (self.dashboard, self.job_manager):
+            for pid in self.ours(program):
+                os.kill(pid, signal.SIGKILL)
+        self._log.close()
+        shutil.copy(self.log_path, os.path.join(self.artefacts, "dashboard.log"))
+        if kind is None:
+            shutil.rmtree(self.home, ignore_errors=True)
+        return False
+
+    def ours(self, program):
+        """Ids of the live processes of this test running the given program."""
+        return processes_of(program, self.env["XDG_RUNTIME_DIR"])
+
+    def dashboard_log(self):
+        with open(self.log_path, errors="replace") as f:
+            return f.read()
+
+    def wait_for(self, condition, seconds, what):
+        """The condition's first true value within the time; fails at once
+        when the dashboard ends meanwhile."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if self.run.poll() is not None:
+                raise AssertionError("the dashboard ended (%s) while waiting: %s\n%s"
+                                     % (self.run.returncode, what, self.dashboard_log()[-3000:]))
+            value = condition()
+            if value:
+                return value
+            time.sleep(self.poll_seconds)
+        more = "\n" + self.explain() if self.explain else ""
+        raise AssertionError("still not after %d s: %s%s\n%s" % (seconds, what, more, self.dashboard_log()[-3000:]))
+
+    def print_job(self, number, title, text=None, timeout=60):
+        """A job printed through the CUPS backend under that title, a page of
+        the text (the title by default)."""
+        source = os.path.join(self.home, "job%d.txt" % number)
+        postscript = os.path.join(self.home, "job%d.ps" % number)
+        with open(source, "w") as f:
+            f.write(text if text is not None else "%s\n" % title)
+        subprocess.run(["enscript", "-q", "-p", postscript, source], check=True)
+        delivered = subprocess.run([self.backend, str(number), self.user, title, "1", "", postscript],
+                                   env=dict(self.env, DEVICE_URI="talvex:/"), stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT, timeout=timeout)
+        assert delivered.returncode == 0, delivered.stdout.decode(errors="replace")
+
+    def job_database_path(self):
+        """Where the programs keep the job database (it may not be there yet)."""
+        return os.path.join(self.env["XDG_DATA_HOME"], "Talvex Laser", "TalvexJobManagement.db3")
