@@ -278,8 +278,16 @@ protected:
         ASSERT_EVENTUALLY(jobState(job) >= IPP_JSTATE_STOPPED, 180000) << jobLogText(job).toStdString();
         ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000);
         EXPECT_NE(jobState(job), IPP_JSTATE_COMPLETED) << jobLogText(job).toStdString();
-        EXPECT_TRUE(jobMessage(cupsd, job).contains(reason))
-            << jobMessage(cupsd, job).toStdString() << "\n" << jobLogText(job).toStdString();
+        const QByteArray message = jobMessage(cupsd, job);
+        // Through the queue's filters it is a filter of CUPS that fails, and
+        // the scheduler may reap it before it has read the filter's last
+        // line; the job's message is then its own "Filter failed", and the
+        // filter's reason is in the job's log.
+        if (!raw && !message.contains(reason) && message.contains("Filter failed"))
+            EXPECT_TRUE(jobLogText(job).toUtf8().contains(reason)) << message.toStdString() << "\n"
+                                                                  << jobLogText(job).toStdString();
+        else
+            EXPECT_TRUE(message.contains(reason)) << message.toStdString() << "\n" << jobLogText(job).toStdString();
         EXPECT_EQ(storedJobs().size(), before);
     }
 
