@@ -528,6 +528,13 @@ bool MainWindowJM::requestRebootApplication()
 
 void MainWindowJM::bringToFront()
 {
+    // A window already active, shown and not minimised is only raised:
+    // activated and shown again, it would take the keyboard from its scene
+    // (the field the operator is typing in), and the next keys were lost.
+    if (isVisible() && isActiveWindow() && !isMinimized()) {
+        raise();
+        return;
+    }
     activateWindow();
     if (Config::inst().openJMAsMaximized())
         showMaximized();
@@ -538,6 +545,7 @@ void MainWindowJM::bringToFront()
 
 void MainWindowJM::bringToFrontAsked()
 {
+    qDebug() << "Job Manager asked to come forward";
     if (keysHeldBack && !(isVisible() && isActiveWindow()))
         keysHeldBack->holdIfKeyboardElsewhere();
     bringToFront();

@@ -14,6 +14,9 @@ manager to come forward, and its window takes the keyboard. The keys the
 operator goes on typing were meant for the other program: they must not
 rename and save the job in the job manager's editor. Then the operator
 clicks into the job manager's window, and its keys act there again.
+Last, the operator types in the job manager's editor while a second start
+of the dashboard asks for it: the window, already active, keeps the keyboard
+in its name field.
 
 Screenshots of each case go to test-artifacts/jm-keys-elsewhere in the build
 folder.
@@ -66,6 +69,9 @@ NEW_JOB_DIALOG = "Primary Dialog: 26"
 JM_LEFT = "JM window deactivated"
 # The dashboard's log line as it asks the running job manager to come forward.
 ASKED_FORWARD = "Job Manager already open."
+# The job manager's log line as it takes the dashboard's request to come
+# forward.
+JM_ASKED = "Job Manager asked to come forward"
 # A window's log line as it holds back the keys typed on in another program.
 CAME_FORWARD = "The window came forward while another program had the keyboard"
 
@@ -300,6 +306,33 @@ try:
             case, filed_jobs()))
         keep_screenshot("Talvex Job Manager", step + "-saved")
         print("ok: %s: the job is named %r" % (case, expected))
+    # The operator is typing in the job manager's editor when a second
+    # start of the dashboard asks for the job manager: its window, already
+    # the active one, comes forward without the keyboard leaving the name
+    # field, and the operator's next keys rename and save the job.
+    step = "%d-already-active" % (len(CASES) + 1)
+    wait_for(lambda: not editor_shown(jm) and job_row_shown(jm), 60, "the job manager lists the job (active)")
+    click(jm.x + 500, jm.y + 151)
+    wait_for(lambda: editor_shown(jm), 60, "the job manager's editor opens (active)")
+    wait_for(lambda: keyboard_window() == jm_window, 30, "the job manager has the keyboard (active)")
+    click(jm.x + 480, jm.y + 70)
+    key("End")
+    key("w")
+    keep_screenshot("Talvex Job Manager", step + "-editor")
+    came = dashboard_log().count(JM_ASKED)
+    asked = subprocess.run([dashboard, "--ignore-opengl", "--jm"], env=env, cwd=home, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, timeout=120)
+    assert asked.returncode == 0, asked.stdout.decode(errors="replace")
+    wait_for(lambda: dashboard_log().count(JM_ASKED) > came, 30, "the job manager takes the request (active)")
+    assert keyboard_window() == jm_window, "the keyboard left the job manager's window"
+    keep_screenshot("Talvex Job Manager", step + "-came")
+    key("v")
+    key("s", ("Control_L",))
+    expected += "wv"
+    wait_for(lambda: filed_jobs() == [expected], 30, "the operator's keys go on renaming the job (active): %s"
+             % filed_jobs())
+    keep_screenshot("Talvex Job Manager", step + "-saved")
+    print("ok: already active: the job is named %r" % expected)
     held = dashboard_log().count("Keys held back")
     assert held == len(CASES), "keys held back %d times in %d cases" % (held, len(CASES))
     assert run.poll() is None
