@@ -159,6 +159,23 @@ def give_keyboard(window):
     operator clicks into it (the tests' X server runs none)."""
     # RevertToParent, CurrentTime
     xlib.XSetInputFocus(display, window, 2, 0)
+    # With no window manager a program that wants the keyboard asks the X
+    # server itself, stamped with the time of the last X event it saw, and
+    # the server ignores a request older than the last change of the keyboard
+    # (here, the one just made). A property changed on every top-level window
+    # after it gives each program an event of a time not older, as a window
+    # manager's own messages would.
+    stamp = xlib.XInternAtom(display, b"_TALVEX_TEST_KEYBOARD_GIVEN", 0)
+    value = (ctypes.c_long * 1)(1)
+    root_return, parent = ctypes.c_ulong(), ctypes.c_ulong()
+    children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+    if xlib.XQueryTree(display, root, ctypes.byref(root_return), ctypes.byref(parent), ctypes.byref(children),
+                       ctypes.byref(count)):
+        for i in range(count.value):
+            # XA_CARDINAL, 32 bits, PropModeReplace
+            xlib.XChangeProperty(display, children[i], stamp, 6, 32, 0, value, 1)
+        if children:
+            xlib.XFree(children)
     xlib.XSync(display, 0)
 
 
@@ -273,6 +290,8 @@ def _open():
     xlib.XKeysymToKeycode.restype = ctypes.c_ubyte
     xlib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
     xlib.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+    xlib.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                     ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
     xlib.XGetInputFocus.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int)]
 
     display = xlib.XOpenDisplay(None)
