@@ -32,7 +32,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from programprocesses import isolated_environment, processes_of  # noqa: E402
+from programprocesses import isolated_environment, job_names, processes_of  # noqa: E402
 import xdisplay  # noqa: E402
 
 build = sys.argv[1]
@@ -108,23 +108,12 @@ def wait_for(condition, seconds, what):
     raise AssertionError("still not after %d s: %s\n%s" % (seconds, what, dashboard_log()[-3000:]))
 
 
-def rows(query):
-    path = os.path.join(env["XDG_DATA_HOME"], "Talvex Laser", "TalvexJobManagement.db3")
-    if not os.path.exists(path):
-        return []
-    connection = sqlite3.connect("file:%s?mode=ro" % path, uri=True, timeout=30)
-    try:
-        return connection.execute(query).fetchall()
-    finally:
-        connection.close()
-
-
 def new_jobs():
-    return [name for (name,) in rows("SELECT Name FROM NewJobs ORDER BY ID")]
+    return job_names(database(), "NewJobs")
 
 
 def filed_jobs():
-    return [name for (name,) in rows("SELECT Name FROM Jobs ORDER BY ID")]
+    return job_names(database(), "Jobs")
 
 
 def drawn(title):

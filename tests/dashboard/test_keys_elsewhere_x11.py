@@ -18,12 +18,11 @@ folder.
 
 Arguments: the build folder."""
 import os
-import sqlite3
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from programprocesses import DashboardWithJobManager  # noqa: E402
+from programprocesses import DashboardWithJobManager, job_names  # noqa: E402
 import xdisplay  # noqa: E402
 
 programs = DashboardWithJobManager(sys.argv[1], "keys-elsewhere", "talvex-keyselsewhere-")
@@ -48,23 +47,12 @@ QUIET_SECONDS = 4
 NEW_JOB_DIALOG = "Primary Dialog: 26"
 
 
-def rows(query):
-    path = programs.job_database_path()
-    if not os.path.exists(path):
-        return []
-    connection = sqlite3.connect("file:%s?mode=ro" % path, uri=True, timeout=30)
-    try:
-        return connection.execute(query).fetchall()
-    finally:
-        connection.close()
-
-
 def new_jobs():
-    return [name for (name,) in rows("SELECT Name FROM NewJobs ORDER BY ID")]
+    return job_names(programs.job_database_path(), "NewJobs")
 
 
 def filed_jobs():
-    return [name for (name,) in rows("SELECT Name FROM Jobs ORDER BY ID")]
+    return job_names(programs.job_database_path(), "Jobs")
 
 
 def drawn_dashboard():

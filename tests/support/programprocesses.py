@@ -5,6 +5,7 @@ import os
 import pwd
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -48,6 +49,18 @@ def processes_of(program, runtime, argument=None):
             found.append(int(entry))
     return found
 
+
+def job_names(database, table):
+    """The names of the jobs in a table of the job database ("NewJobs" or
+    "Jobs"), in the order they came; none while there is no database. Read
+    only, as another program beside the two would."""
+    if not os.path.exists(database):
+        return []
+    connection = sqlite3.connect("file:%s?mode=ro" % database, uri=True, timeout=30)
+    try:
+        return [name for (name,) in connection.execute("SELECT Name FROM %s ORDER BY ID" % table)]
+    finally:
+        connection.close()
 
 class DashboardWithJobManager:
     """The dashboard started with its job manager (--jm) on the test's X
