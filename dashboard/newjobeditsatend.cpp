@@ -1,5 +1,6 @@
 #include "dashboard/newjobeditsatend.h"
 
+#include "common/gui/ui_overrides/zquickview.h"
 #include "common/messages/messagedialog.h"
 #include "common/utilities/common/boundedeventwait.h"
 #include "common/qmlmodels/qmljobmodel.h"
@@ -19,6 +20,10 @@ bool NewJobEditsAtEnd::keep(QQuickItem *scene, QmlJobModel *jobs)
 {
     if (!jobs)
         return true;
+    // A value still being typed into a field of the dialog is one of its
+    // edits: the field takes it first, so that it is kept with the rest.
+    if (auto *view = qobject_cast<ZQuickView *>(scene ? scene->window() : nullptr))
+        view->finishTyping();
     NewJobEditsAtEnd end(jobs);
     // Whatever the new-job dialog still has queued (a check for the next
     // job, come in while a question was open) leaves the job on show where

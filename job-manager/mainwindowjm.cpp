@@ -295,6 +295,10 @@ bool MainWindowJM::letEditorsGo(bool forEndRequest, bool allowKeepEditing)
     QObject *frame = root ? root->property("dialogFrame").value<QObject *>() : nullptr;
     if (!frame)
         return true;
+    // A value still being typed into a field of an editor is one of its
+    // changes: the field takes it first, so that the operator is asked
+    // about it and a save keeps it.
+    quickView->finishTyping();
     lettingEditorsGo = true;
     bool mayGo = true;
     // The second area's dialog is the one in front.

@@ -298,6 +298,37 @@ TEST(DashboardQuitEdits, TheDialogsUnsavedEditsAreKeptWithTheNewJob)
     }
 }
 
+// The run ended while a place typed into the X field of the dialog's tools
+// (after the drag) is still in the field, no Return or Tab, the field
+// holding the keyboard: the job kept with the new jobs is where the typed
+// place puts it, and so is its print. Before, the field had not taken its
+// value when the edits were stored, and the job was kept where the drag
+// left it, the field showing another place.
+TEST(DashboardQuitEdits, AValueLeftTypedInAFieldIsKeptWithTheNewJob)
+{
+    for (const End end : {End::TrayQuit, End::SessionEnd}) {
+        SCOPED_TRACE(named(end));
+        Shown s;
+        const QString name = QStringLiteral("Typed and left as the run ended, ") + QLatin1String(named(end));
+        ASSERT_NO_FATAL_FAILURE(show(s, name));
+        QQuickItem *field = shown(s.job.dialog, QStringLiteral("xField"));
+        QQuickItem *input = field ? field->property("input").value<QQuickItem *>() : nullptr;
+        ASSERT_TRUE(input);
+        const double dragged = s.job.x();
+        s.job.d->click(input);
+        ASSERT_EVENTUALLY(input->hasActiveFocus(), 5000) << "the X field never took the keyboard";
+        QTest::keyClick(s.job.window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QString::number(dragged + 1.0, 'f', 3))
+            QTest::keyClick(s.job.window, c.toLatin1());
+        ASSERT_NEAR(s.job.x(), dragged + 1.0, 1e-6);
+        ASSERT_TRUE(input->hasActiveFocus());
+        runUntil(end);
+        s.shift += 1.0;
+        ASSERT_EQ(storedRows(name).left(8).toStdString(), "NewJobs|") << "the job was not kept with the new jobs";
+        ASSERT_NO_FATAL_FAILURE(printsAsDragged(s, "NewJobs", name));
+    }
+}
+
 // A job on show untouched when the run ends is not written again: the
 // page size the dialog takes from its drawing is not an edit (before, every
 // new job on show was stored again at every end).

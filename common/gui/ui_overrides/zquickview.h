@@ -12,6 +12,10 @@ public:
     ZQuickView(QQmlEngine *engine, QWindow *parent);
     explicit ZQuickView(QWindow *parent = nullptr);
 
+    // A value being typed into a field is finished: the field takes it on
+    // losing the keyboard, as a click elsewhere finishes it.
+    void finishTyping();
+
 signals:
     void signal_mouseMove();
     void signal_saveItems();
@@ -26,8 +30,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    void finishTyping();
-
     bool controlHeld = false;
     bool shiftHeld = false;
 };
