@@ -1,6 +1,8 @@
 #include "dashboard/cupsjobname.h"
 
 #include <QDebug>
+#include <QDeadlineTimer>
+#include <QThread>
 
 #include <cups/cups.h>
 
@@ -9,6 +11,13 @@
 #include <memory>
 
 namespace {
+
+// How long a scheduler that cannot be reached is asked again for a job's
+// name: a print service restarted (as a package upgrade restarts it, or one
+// ended as a delivery ends) is back within seconds, and the job, named once
+// as it is taken, would otherwise be stored without a name.
+constexpr int kUnreachableWaitMs = 30000;
+constexpr int kAskAgainMs = 250;
 
 // The hex digits of a UUID, as the backend takes them from the job's
 // "urn:uuid:" URI.
@@ -36,6 +45,53 @@ QByteArray cutAtALetter(QByteArray name, int most)
     return name;
 }
 
+// What one question to the scheduler brought: the name, or that the
+// scheduler was not there to answer (not reached, gone before it answered,
+// or shutting down).
+struct Reply {
+    QString name;
+    bool unreachable = false;
+};
+
+Reply askOnce(const CupsJobName::Job &job, int timeoutMs, bool quiet)
+{
+    const std::unique_ptr<http_t, void (*)(http_t *)> http(
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr), httpClose);
+    if (!http) {
+        if (!quiet)
+            qWarning() << "The CUPS scheduler could not be reached to name the print job:" << cupsServer();
+        return {QString(), true};
+    }
+    // A scheduler that stops answering is left at the time, and one that
+    // asks for a password is not answered: the default asks on the
+    // terminal, and this thread takes in the print jobs.
+    httpSetTimeout(http.get(), timeoutMs / 1000.0, nullptr, nullptr);
+    cupsSetPasswordCB2([](const char *, http_t *, const char *, const char *, void *) -> const char * { return nullptr; },
+                       nullptr);
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(job.id);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    static const char *const wanted[] = {"job-name", "job-uuid"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    const std::unique_ptr<ipp_t, void (*)(ipp_t *)> response(cupsDoRequest(http.get(), request, "/"), ippDelete);
+    if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        const bool gone = !response || ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        if (!quiet || !gone)
+            qWarning() << "The CUPS scheduler did not name the print job" << job.id << ":" << cupsLastErrorString();
+        return {QString(), gone};
+    }
+    ipp_attribute_t *uuid = ippFindAttribute(response.get(), "job-uuid", IPP_TAG_URI);
+    ipp_attribute_t *name = ippFindAttribute(response.get(), "job-name", IPP_TAG_ZERO);
+    if (!uuid || hexDigitsOf(ippGetString(uuid, 0, nullptr)) != job.uuid) {
+        qWarning() << "The CUPS scheduler's job" << job.id << "is not the job delivered; it is not named by it";
+        return {};
+    }
+    const char *text = name ? ippGetString(name, 0, nullptr) : nullptr;
+    return {text ? QString::fromUtf8(cutAtALetter(QByteArray(text), CupsJobName::kLongestName)).trimmed() : QString(),
+            false};
+}
+
 } // namespace
 
 std::optional<CupsJobName::Job> CupsJobName::ofToken(const QByteArray &token)
@@ -60,35 +116,22 @@ QString CupsJobName::ask(const QByteArray &token, int timeoutMs)
     const auto job = ofToken(token);
     if (!job)
         return QString();
-    const std::unique_ptr<http_t, void (*)(http_t *)> http(
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr), httpClose);
-    if (!http) {
-        qWarning() << "The CUPS scheduler could not be reached to name the print job:" << cupsServer();
-        return QString();
+    // A scheduler that is not there to answer is asked again for a while;
+    // a program that ends meanwhile (the intake's thread asked to end)
+    // asks no more.
+    const QDeadlineTimer deadline(kUnreachableWaitMs);
+    for (int attempt = 0;; ++attempt) {
+        const Reply reply = askOnce(*job, timeoutMs, attempt > 0);
+        if (!reply.unreachable)
+            return reply.name;
+        const QThread *thread = QThread::currentThread();
+        if (deadline.hasExpired() || (thread && thread->isInterruptionRequested())) {
+            qWarning() << "The CUPS scheduler did not come back to name the print job" << job->id
+                       << "; it goes without that name";
+            return QString();
+        }
+        if (attempt == 0)
+            qInfo() << "The CUPS scheduler is asked again for the name of the print job" << job->id;
+        QThread::msleep(kAskAgainMs);
     }
-    // A scheduler that stops answering is left at the time, and one that
-    // asks for a password is not answered: the default asks on the
-    // terminal, and this thread takes in the print jobs.
-    httpSetTimeout(http.get(), timeoutMs / 1000.0, nullptr, nullptr);
-    cupsSetPasswordCB2([](const char *, http_t *, const char *, const char *, void *) -> const char * { return nullptr; },
-                       nullptr);
-    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(job->id);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    static const char *const wanted[] = {"job-name", "job-uuid"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
-    const std::unique_ptr<ipp_t, void (*)(ipp_t *)> response(cupsDoRequest(http.get(), request, "/"), ippDelete);
-    if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        qWarning() << "The CUPS scheduler did not name the print job" << job->id << ":" << cupsLastErrorString();
-        return QString();
-    }
-    ipp_attribute_t *uuid = ippFindAttribute(response.get(), "job-uuid", IPP_TAG_URI);
-    ipp_attribute_t *name = ippFindAttribute(response.get(), "job-name", IPP_TAG_ZERO);
-    if (!uuid || hexDigitsOf(ippGetString(uuid, 0, nullptr)) != job->uuid) {
-        qWarning() << "The CUPS scheduler's job" << job->id << "is not the job delivered; it is not named by it";
-        return QString();
-    }
-    const char *text = name ? ippGetString(name, 0, nullptr) : nullptr;
-    return text ? QString::fromUtf8(cutAtALetter(QByteArray(text), kLongestName)).trimmed() : QString();
 }

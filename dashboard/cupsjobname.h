@@ -24,9 +24,12 @@ public:
     static std::optional<Job> ofToken(const QByteArray &token);
 
     // Asks the user's scheduler for the name of the job the token names,
-    // within the time; empty when the token names none, or the scheduler
-    // cannot be reached, does not hold that job (its UUID differs: another
-    // scheduler's) or names it by nothing.
+    // each question within the time; a scheduler that is not there to
+    // answer (restarted, ended and started again) is asked again for half a
+    // minute, or until the calling thread is asked to end. Empty when the
+    // token names none, or the scheduler cannot be reached by then, does not
+    // hold that job (its UUID differs: another scheduler's) or names it by
+    // nothing.
     static QString ask(const QByteArray &token, int timeoutMs = 3000);
 
     // The longest name taken, in UTF-8 bytes; a longer one is cut at a whole

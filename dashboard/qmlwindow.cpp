@@ -1092,6 +1092,9 @@ void QmlWindowApplication::deconstruct()
     for (QThread *thread : {m_newJobThread.get(), m_databaseThread.get()}) {
         if (!thread)
             continue;
+        // Work that waits on a peer (the intake asking a restarting CUPS
+        // scheduler for a job's name) gives up rather than hold the end.
+        thread->requestInterruption();
         thread->quit();
         if (!thread->wait(10000)) {
             qCritical() << "A worker thread did not end in time; the program ends without it";

@@ -26,8 +26,11 @@
 #include "tests/support/privatecupsd.h"
 #include "tests/support/testprograms.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -159,6 +162,75 @@ QByteArray document(const QList<int> &lines, int pictureSide = 0)
     return ps + "%%EOF\n";
 }
 
+// A PDF of A4 pages written by hand: page p strokes lines[p] short lines
+// (where document() strokes them), the first page with a picture of side x
+// side RGB samples beneath, stored uncompressed as scanning programs store
+// them (a side of 4200 makes the file some 53 MB).
+QByteArray pdfDocument(const QList<int> &lines, int pictureSide = 0)
+{
+    QByteArray pdf = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+    QList<qsizetype> offsets;
+    const auto object = [&](const QByteArray &body) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
+    };
+    const int pages = int(lines.size());
+    // 1 the catalog, 2 the pages, 3 the picture, then a page and its content
+    // for each page.
+    object("<< /Type /Catalog /Pages 2 0 R >>");
+    QByteArray kids;
+    for (int p = 0; p < pages; ++p)
+        kids += QByteArray::number(4 + 2 * p) + " 0 R ";
+    object("<< /Type /Pages /Count " + QByteArray::number(pages) + " /Kids [" + kids + "] >>");
+    const int side = std::max(pictureSide, 1);
+    QByteArray samples(qsizetype(side) * side * 3, '\0');
+    for (int y = 0; y < side; ++y) {
+        char *row = samples.data() + qsizetype(y) * side * 3;
+        for (int x = 0; x < side; ++x) {
+            row[3 * x] = char(x * 255 / side);
+            row[3 * x + 1] = char(y * 255 / side);
+            row[3 * x + 2] = char(((x / 300 + y / 300) % 2) * 200);
+        }
+    }
+    object("<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(side) + " /Height "
+           + QByteArray::number(side) + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Length "
+           + QByteArray::number(samples.size()) + " >>\nstream\n" + samples + "\nendstream");
+    samples.clear();
+    for (int p = 0; p < pages; ++p) {
+        object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /XObject << /Im0 3 0 R >> >> "
+               "/Contents "
+               + QByteArray::number(5 + 2 * p) + " 0 R >>");
+        QByteArray content;
+        if (p == 0 && pictureSide > 0)
+            content += "q 400 0 0 400 60 300 cm /Im0 Do Q\n";
+        for (int i = 0; i < lines[p]; ++i)
+            content += "2 w " + QByteArray::number(40 + 12 * (i % 40)) + " " + QByteArray::number(760 - 50 * (i / 40))
+                       + " m " + QByteArray::number(40 + 12 * (i % 40)) + " " + QByteArray::number(790 - 50 * (i / 40))
+                       + " l S\n";
+        object("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream");
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(offsets.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype at : offsets)
+        pdf += QByteArray::number(qlonglong(at)).rightJustified(10, '0') + " 00000 n \n";
+    return pdf + "trailer\n<< /Size " + QByteArray::number(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + QByteArray::number(qlonglong(xref)) + "\n%%EOF\n";
+}
+
+// A photo of width x height dots in PNG or JPEG: colours running across it.
+QByteArray photo(int width, int height, const char *format)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x ^ y) & 0xff));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format));
+    return bytes;
+}
+
 // Whether a dashboard takes connections on its print-data socket (the file
 // of one killed before stays behind and takes none).
 bool printDataTaken()
@@ -174,6 +246,7 @@ struct Printed {
     int job = 0;             // the scheduler's number
     QString file;            // its document, of a job of one
     bool raw = false;        // sent as the document stands
+    bool inkOnly = false;    // of text or a photo: its pages, and which hold a picture
 };
 
 class CupsBurst : public ::testing::Test
@@ -468,7 +541,12 @@ protected:
                 continue;
             }
             EXPECT_EQ(s.pages.size(), job->pages.size());
-            EXPECT_TRUE(s.pages == job->pages) << "pages as drawn";
+            if (job->inkOnly) {
+                for (int p = 0; p < std::min(s.pages.size(), job->pages.size()); ++p)
+                    EXPECT_EQ(s.pages[p].pictures > 0, job->pages[p].pictures > 0) << "page " << p + 1;
+            } else {
+                EXPECT_TRUE(s.pages == job->pages) << "pages as drawn";
+            }
             orderOf[job->queue] << job->job;
         }
         for (const Printed &job : printed) {
@@ -1045,5 +1123,166 @@ TEST_F(CupsBurstBesideAStall, ABurstIsStoredWhileAJobOfAnotherQueueStallsAndThat
     QFile goOn(runs.filePath(QStringLiteral("go-on-%1").arg(stalled.job)));
     ASSERT_TRUE(goOn.open(QIODevice::WriteOnly));
     printed.append(stalled);
+    expectStoredAsCupsEnded();
+}
+
+// A burst of every kind of document the queues take, into three queues at
+// once: PostScript and PDF, raw and through the queue's filters, plain text,
+// PNG and JPEG photos, some in copies and with the options print dialogs
+// give, beside a PDF of some 53 MB first into one queue. The scheduler is
+// ended (SIGTERM, as a system shutdown ends it) while the large PDF is sent
+// through its filters to the dashboard, and again once half the burst is
+// stored, each time started again: every job it completes is stored once,
+// whole; none is stored twice or in part.
+TEST_F(CupsBurst, MixedKindsAndALargePdfThroughSchedulerRestartsAreStoredOnceWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    auditStored();
+    Printed large;
+    large.queue = queues[0];
+    large.title = QStringLiteral("Large PDF «53 MB» 'first'");
+    large.pages = {{9, 1}, {4, 0}, {17, 0}};
+    large.file = writeFile(QStringLiteral("large.pdf"), pdfDocument({9, 4, 17}, 4200));
+    ASSERT_GT(QFileInfo(large.file).size(), 50 << 20);
+    ASSERT_FALSE(cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), large.queue, QStringLiteral("-t"), large.title,
+                                                  QStringLiteral("-o"), QStringLiteral("media=A4"), large.file})
+                     .isNull())
+        << cupsd.error().toStdString();
+    ASSERT_EVENTUALLY((large.job = jobNamed(large.title)) > 0, 60000);
+    printed.append(large);
+
+    // Sender s of queue q prints six jobs, the kind of job n by n % 7.
+    for (int q = 0; q < queues.size(); ++q) {
+        for (int s = 0; s < 2; ++s) {
+            QByteArray script;
+            for (int k = 0; k < 6; ++k) {
+                const int n = int(printed.size());
+                const int kind = (n + q) % 7;
+                Printed job;
+                job.queue = queues[q];
+                job.title = QStringLiteral("Mixed %1 kind %2 «%3» \"q%4\" 's%5'").arg(n).arg(kind).arg(QChar(0x4e00 + n)).arg(q).arg(s);
+                const int copies = n % 4 == 2 ? 2 + n % 2 : 1;
+                job.raw = kind == 0 || kind == 2;
+                QStringList options{QStringLiteral("-d"), job.queue};
+                if (job.raw)
+                    options << QStringLiteral("-o") << QStringLiteral("raw");
+                else if (n % 3 == 0)
+                    options << QStringLiteral("-o") << QStringLiteral("media=A4") << QStringLiteral("-o")
+                            << QStringLiteral("orientation-requested=3");
+                if (copies > 1)
+                    options << QStringLiteral("-n") << QString::number(copies);
+                QList<StoredPage> pages;
+                QString file;
+                if (kind <= 3) {
+                    const QList<int> lines{1 + n % 23, 1 + (5 * n) % 31};
+                    for (int l : lines)
+                        pages.append({l, 0});
+                    file = kind <= 1 ? writeFile(QStringLiteral("mixed%1.ps").arg(n), document(lines))
+                                     : writeFile(QStringLiteral("mixed%1.pdf").arg(n), pdfDocument(lines));
+                } else if (kind == 4) {
+                    // Text of one page.
+                    QByteArray text;
+                    for (int l = 0; l < 12 + n % 20; ++l)
+                        text += "Line " + QByteArray::number(l) + " of notes " + QByteArray::number(n) + "\n";
+                    file = writeFile(QStringLiteral("mixed%1.txt").arg(n), text);
+                    pages.append({0, 0});
+                    job.inkOnly = true;
+                } else {
+                    file = writeFile(QStringLiteral("mixed%1.%2").arg(n).arg(kind == 5 ? QStringLiteral("png") : QStringLiteral("jpg")),
+                                     photo(300 + 7 * n, 200 + 5 * n, kind == 5 ? "PNG" : "JPEG"));
+                    pages.append({0, 1});
+                    job.inkOnly = true;
+                }
+                // Copies of a raw file repeat the file; through the filters,
+                // each page so often in turn.
+                for (int c = 0; job.raw && c < copies; ++c)
+                    job.pages << pages;
+                for (const StoredPage &page : pages)
+                    for (int c = 0; !job.raw && c < copies; ++c)
+                        job.pages << page;
+                job.file = file;
+                script += LpSenders::lpLine(n, options, job.title, file);
+                printed.append(job);
+            }
+            LpSenders::startSender(senders, script);
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
+    // Ended as the large PDF is being sent (or, on a machine quick enough,
+    // once it was), and again once half the jobs are stored.
+    ASSERT_EVENTUALLY(jobLog(large.job).contains(QStringLiteral("Sending the job to the Talvex dashboard"))
+                          || jobState(large.job) > IPP_JSTATE_STOPPED,
+                      300000)
+        << jobLog(large.job).toStdString();
+    std::cout << "[figures] large PDF " << (jobState(large.job) > IPP_JSTATE_STOPPED ? "ended" : "in flight")
+              << " at the first end of the scheduler" << std::endl;
+    cupsd.stop();
+    ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+    ASSERT_EVENTUALLY(storedCount() >= int(printed.size()) / 2, 600000) << output().right(3000).toStdString();
+    cupsd.stop();
+    ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+    expectStoredAsCupsEnded();
+}
+
+// A PDF printed raw, which names no title of its own: the dashboard asks the
+// scheduler for the job's name once it has the job whole. The scheduler is
+// ended (SIGTERM) at that moment, as a restart of the print service ends
+// it, and started again; the second time the dashboard is ended too (SIGTERM,
+// as at a logout) while the scheduler is gone, and started again after it.
+// Each job is completed and stored once, under the name the scheduler holds,
+// and the dashboard ends as its own quit does. (The job was stored without a
+// name: the scheduler could not be reached at that moment, and nothing asked
+// again.)
+TEST_F(CupsBurst, RawPdfsWhoseSchedulerRestartsAsTheyAreNamedAreStoredUnderTheirNames)
+{
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    auditStored();
+    for (const bool dashboardEnded : {false, true}) {
+        SCOPED_TRACE(dashboardEnded ? "dashboard ended meanwhile" : "dashboard running");
+        // A debugger holds the dashboard as it asks for the name, ends the
+        // scheduler (waiting until it is gone) and lets the dashboard go on.
+        const qint64 scheduler = cupsd.processId();
+        ASSERT_GT(scheduler, 0);
+        QTemporaryDir marks;
+        const QString waiting = marks.filePath(QStringLiteral("waiting"));
+        const QString ended =
+            QStringLiteral("kill -TERM %1; while [ -e /proc/%1 ] && ! grep -q '^State:.*Z' /proc/%1/status; "
+                           "do sleep 0.05; done")
+                .arg(scheduler);
+        QProcess gdb;
+        gdb.setProcessChannelMode(QProcess::MergedChannels);
+        gdb.start(QStringLiteral("gdb"),
+                  {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"),
+                   QString::number(dashboard.processId()), QStringLiteral("-ex"), QStringLiteral("break 'CupsJobName::ask'"),
+                   QStringLiteral("-ex"), QStringLiteral("shell touch '%1'").arg(waiting), QStringLiteral("-ex"),
+                   QStringLiteral("continue"), QStringLiteral("-ex"), QStringLiteral("bt 4"), QStringLiteral("-ex"),
+                   QStringLiteral("shell ") + ended, QStringLiteral("-ex"), QStringLiteral("detach")});
+        ASSERT_EVENTUALLY(QFile::exists(waiting) || gdb.state() == QProcess::NotRunning, 120000);
+        Printed job;
+        job.queue = queues[dashboardEnded ? 1 : 0];
+        job.title = QStringLiteral("Raw PDF «named» as its scheduler restarts, %1").arg(dashboardEnded ? 2 : 1);
+        job.raw = true;
+        job.pages = {{5 + dashboardEnded, 0}, {8, 0}};
+        job.file = writeFile(QStringLiteral("named%1.pdf").arg(dashboardEnded), pdfDocument({5 + dashboardEnded, 8}));
+        ASSERT_FALSE(cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), job.queue, QStringLiteral("-o"),
+                                                      QStringLiteral("raw"), QStringLiteral("-t"), job.title, job.file})
+                         .isNull())
+            << cupsd.error().toStdString();
+        ASSERT_EVENTUALLY((job.job = jobNamed(job.title)) > 0, 60000);
+        printed.append(job);
+        ASSERT_TRUE(gdb.waitForFinished(240000));
+        const QByteArray said = gdb.readAll();
+        ASSERT_TRUE(said.contains("CupsJobName::ask")) << said.toStdString();
+        if (dashboardEnded) {
+            ASSERT_NO_FATAL_FAILURE(endDashboard(false));
+            EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(dashboard.exitCode(), 0) << output().right(3000).toStdString();
+            EXPECT_FALSE(output().contains("did not end in time")) << output().right(3000).toStdString();
+        }
+        cupsd.stop();
+        ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+        if (dashboardEnded)
+            ASSERT_NO_FATAL_FAILURE(startDashboard());
+    }
     expectStoredAsCupsEnded();
 }
