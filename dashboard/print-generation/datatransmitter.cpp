@@ -657,7 +657,8 @@ void DataTransmitter::run()
     const int pause = DebugSettings().multiPageNetworkDelay();
 
     bool succeeded = true;
-    bool anySent = false;
+    bool anySent = m_earlierPagesSent;
+    bool sentHere = false;
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         m_currentPage = i + 1;
         const QByteArray &page = m_pages[i];
@@ -676,6 +677,23 @@ void DataTransmitter::run()
             succeeded = false;
             break;
         }
+        // The machine may have been moved or removed while the pages before
+        // went: the rest go where it is now, or not at all.
+        if (sentHere && m_pageCheck) {
+            for (std::size_t sent = 0; sent < i; ++sent)
+                m_pages[sent] = QByteArray();
+            const Turn turn = m_pageCheck(m_pages);
+            if (turn.kind == Turn::Moved)
+                return;
+            if (turn.kind == Turn::Refused) {
+                qCritical().noquote().nospace() << "Not sending page " << m_currentPage << " of " << m_pageCount
+                                                << " of " << m_printId << " to " << m_printerLocation << ": "
+                                                << turn.error;
+                handleError(turn.error);
+                succeeded = false;
+                break;
+            }
+        }
         qDebug().nospace() << "Sending page data " << m_currentPage << " of " << m_pageCount << "...";
         const bool sent = m_direct ? writeToIpAddress(m_printerLocation, page, lpd)
                                    : writeToDriver(m_printerLocation, page, m_jobName);
@@ -686,6 +704,7 @@ void DataTransmitter::run()
             break;
         }
         anySent = true;
+        sentHere = true;
     }
     // A print file without a byte in it (a ready-made file that is empty, a
     // generation that gave no output) reaches no machine: the operator hears

@@ -90,6 +90,15 @@ public:
     };
     using TurnCheck = std::function<Turn(std::vector<QByteArray> &pages)>;
     void setTurnCheck(TurnCheck check) { m_turnCheck = std::move(check); }
+    // Asked again before each page after one this transmitter sent (each
+    // page goes as a connection of its own, and the machine may have been
+    // moved or removed meanwhile): the pages already sent are empty by then.
+    // Moved: the pages left were handed on; Refused: the pages left are not
+    // sent and the error is told.
+    void setPageCheck(TurnCheck check) { m_pageCheck = std::move(check); }
+    // The print's earlier pages reached its machine through another
+    // transmitter (one that handed the pages left on to this one).
+    void setEarlierPagesSent(bool sent) { m_earlierPagesSent = sent; }
 
     // The start of a transmitter on its pool, watched by whoever started
     // it: a pool whose thread could not be made (the process at its limit
@@ -256,6 +265,8 @@ private:
     // The print's queue row was ended (by a failure).
     bool m_rowEnded = false;
     TurnCheck m_turnCheck;
+    TurnCheck m_pageCheck;
+    bool m_earlierPagesSent = false;
     std::shared_ptr<StartWatch> m_startWatch;
     std::shared_ptr<LineRest> m_lineRest;
     // The part of `pauseMs` still to go since the destination's last

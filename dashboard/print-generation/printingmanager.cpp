@@ -320,6 +320,7 @@ void PrintingManager::forgetPrintMachine(const QString &printId)
     m_printTables.remove(printId);
     m_printLasers.remove(printId);
     m_printContents.remove(printId);
+    m_earlierPagesSent.remove(printId);
 }
 
 QSizeF PrintingManager::tableSizeNow(const QString &printId, int machineId, Machine::MachineType type, QSizeF asked)
@@ -1378,8 +1379,10 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
         return;
     }
     int machineId = -1;
+    bool earlierPagesSent = false;
     {
         QMutexLocker machinesLock(&m_machineLock);
+        earlierPagesSent = m_earlierPagesSent.remove(printId);
         machineId = m_printMachines.value(printId, -1);
         if (machineId > 0) {
             const Destination queued = lineFor(printId, machineId, {directPrint, printerLocation});
@@ -1422,72 +1425,14 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     if (machineId > 0) {
         const Destination asked{directPrint, printerLocation};
         transmitter->setTurnCheck([this, transmitter, printId, machineId, machineType, asked,
-                                   jobName](std::vector<QByteArray> &pages) -> DataTransmitter::Turn {
-            ListedMachine now;
-            std::optional<QSizeF> madeFor;
-            std::optional<LaserPairList> lasersMadeFor;
-            std::optional<PrintFile::ContentExtent> content;
-            {
-                QMutexLocker machinesLock(&m_machineLock);
-                // Its turn: the prints of its machine asked for after it no
-                // longer wait behind it here (one moved on is queued anew).
-                m_waitingAt.remove(printId);
-                const auto it = m_listedMachines.constFind(machineId);
-                if (it == m_listedMachines.cend())
-                    return {DataTransmitter::Turn::Refused,
-                            tr("The machine of the print \"%1\" was removed from the machine list before the print "
-                               "was sent. The print was not sent.")
-                                .arg(jobName)};
-                now = *it;
-                if (const auto made = m_printTables.constFind(printId); made != m_printTables.cend())
-                    madeFor = *made;
-                if (const auto made = m_printLasers.constFind(printId); made != m_printLasers.cend())
-                    lasersMadeFor = *made;
-                if (const auto c = m_printContents.constFind(printId); c != m_printContents.cend())
-                    content = *c;
-            }
-            if (now.type != machineType)
-                return {DataTransmitter::Turn::Refused,
-                        tr("The machine \"%1\" was changed to another model before the print \"%2\" was sent. The "
-                           "print was not sent; print the job again.")
-                            .arg(now.name, jobName)};
-            // Its print file names the laser source it was made for and sets
-            // that source's frequencies: another source fires with settings
-            // that are not its own.
-            if (lasersMadeFor && !printsAlikeWith(machineType, *lasersMadeFor, now.lasers))
-                return {DataTransmitter::Turn::Refused,
-                        tr("The laser source of the machine \"%1\" was changed before the print \"%2\" was sent. "
-                           "The print was not sent; print the job again.")
-                            .arg(now.name, jobName)};
-            // Made to fit on the table it was made for, which a larger one
-            // of the same model holds (at its corner, or in its middle for
-            // a model whose origin is there); on a smaller one it is sent
-            // when its content still lies on the table, kept in its place
-            // to the machine's origin.
-            constexpr double kSlack = 1e-6;
-            const bool smaller = madeFor
-                                 && (now.tableSize.width() < madeFor->width() - kSlack
-                                     || now.tableSize.height() < madeFor->height() - kSlack);
-            if (smaller && !(content && PrintFile::contentFits(int(machineType), *content, *madeFor, now.tableSize)))
-                return {DataTransmitter::Turn::Refused,
-                        tr("The field size of the machine \"%1\" was made smaller before the print \"%2\" was sent. "
-                           "The print was not sent; print the job again.")
-                            .arg(now.name, jobName)};
-            if (lineOf(now.destination) == lineOf(asked)) {
-                writeDown(printId, now.name);
-                // Renamed while it waited: told by its name of now.
-                transmitter->setMachineName(now.name);
-                return {};
-            }
-            if (m_handingOnEnds)
-                return {DataTransmitter::Turn::Refused,
-                        tr("The print \"%1\" was not sent: the program ended before its turn.").arg(jobName)};
-            qDebug() << "Machine" << now.name << "moved from" << asked.second << "to" << now.destination.second
-                     << "while" << printId << "waited: sent there";
-            queueDataTransfer(printId, machineType, now.destination.first, now.destination.second, std::move(pages),
-                              jobName);
-            return {DataTransmitter::Turn::Moved, {}};
+                                   jobName](std::vector<QByteArray> &pages) {
+            return machineTurn(transmitter, printId, machineId, machineType, asked, jobName, pages, false);
         });
+        transmitter->setPageCheck([this, transmitter, printId, machineId, machineType, asked,
+                                   jobName](std::vector<QByteArray> &pages) {
+            return machineTurn(transmitter, printId, machineId, machineType, asked, jobName, pages, true);
+        });
+        transmitter->setEarlierPagesSent(earlierPagesSent);
     }
     // With none of the destination's transmitters under way, this one
     // begins at once, on the pool's idle thread or on one made for it. A
@@ -1511,6 +1456,89 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     // Told as a failed sending is, once the lock is let go (a message box
     // may be shown on this thread).
     tellNoThreadToSend(printId, jobName);
+}
+
+DataTransmitter::Turn PrintingManager::machineTurn(DataTransmitter *transmitter, const QString &printId, int machineId,
+                                                  Machine::MachineType machineType, const Destination &asked,
+                                                  const QString &jobName, std::vector<QByteArray> &pages,
+                                                  bool pagesSent)
+{
+    ListedMachine now;
+    std::optional<QSizeF> madeFor;
+    std::optional<LaserPairList> lasersMadeFor;
+    std::optional<PrintFile::ContentExtent> content;
+    {
+        QMutexLocker machinesLock(&m_machineLock);
+        // The prints of its machine asked for after it go on waiting
+        // behind it until it has ended (see forgetPrintMachine), also while
+        // it is sent: moved meanwhile, the machine gets its pages left
+        // before any of theirs.
+        const auto it = m_listedMachines.constFind(machineId);
+        if (it == m_listedMachines.cend())
+            return {DataTransmitter::Turn::Refused,
+                    tr("The machine of the print \"%1\" was removed from the machine list before the print "
+                       "was sent. The print was not sent.")
+                        .arg(jobName)};
+        now = *it;
+        if (const auto made = m_printTables.constFind(printId); made != m_printTables.cend())
+            madeFor = *made;
+        if (const auto made = m_printLasers.constFind(printId); made != m_printLasers.cend())
+            lasersMadeFor = *made;
+        if (const auto c = m_printContents.constFind(printId); c != m_printContents.cend())
+            content = *c;
+    }
+    if (now.type != machineType)
+        return {DataTransmitter::Turn::Refused,
+                tr("The machine \"%1\" was changed to another model before the print \"%2\" was sent. The "
+                   "print was not sent; print the job again.")
+                    .arg(now.name, jobName)};
+    // Its print file names the laser source it was made for and sets
+    // that source's frequencies: another source fires with settings
+    // that are not its own.
+    if (lasersMadeFor && !printsAlikeWith(machineType, *lasersMadeFor, now.lasers))
+        return {DataTransmitter::Turn::Refused,
+                tr("The laser source of the machine \"%1\" was changed before the print \"%2\" was sent. "
+                   "The print was not sent; print the job again.")
+                    .arg(now.name, jobName)};
+    // Made to fit on the table it was made for, which a larger one
+    // of the same model holds (at its corner, or in its middle for
+    // a model whose origin is there); on a smaller one it is sent
+    // when its content still lies on the table, kept in its place
+    // to the machine's origin.
+    constexpr double kSlack = 1e-6;
+    const bool smaller = madeFor
+                         && (now.tableSize.width() < madeFor->width() - kSlack
+                             || now.tableSize.height() < madeFor->height() - kSlack);
+    if (smaller && !(content && PrintFile::contentFits(int(machineType), *content, *madeFor, now.tableSize)))
+        return {DataTransmitter::Turn::Refused,
+                tr("The field size of the machine \"%1\" was made smaller before the print \"%2\" was sent. "
+                   "The print was not sent; print the job again.")
+                    .arg(now.name, jobName)};
+    if (lineOf(now.destination) == lineOf(asked)) {
+        if (!pagesSent)
+            writeDown(printId, now.name);
+        // Renamed while it waited: told by its name of now.
+        transmitter->setMachineName(now.name);
+        return {};
+    }
+    if (m_handingOnEnds)
+        return {DataTransmitter::Turn::Refused,
+                tr("The print \"%1\" was not sent: the program ended before its turn.").arg(jobName)};
+    qDebug() << "Machine" << now.name << "moved from" << asked.second << "to" << now.destination.second
+             << "while" << printId << "waited: sent there";
+    if (pagesSent) {
+        // The pages left go on from the machine's new line; the print is
+        // written down again as they begin there.
+        {
+            QMutexLocker machinesLock(&m_machineLock);
+            m_earlierPagesSent.insert(printId);
+        }
+        if (m_journal)
+            m_journal->end(printId);
+    }
+    queueDataTransfer(printId, machineType, now.destination.first, now.destination.second, std::move(pages),
+                      jobName);
+    return {DataTransmitter::Turn::Moved, {}};
 }
 
 bool PrintingManager::madeBefore(const QString &printId, int machineId) const

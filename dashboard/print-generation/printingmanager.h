@@ -347,10 +347,11 @@ private:
     // Prints asked for a machine of the list, by print id, until they end.
     QHash<QString, int> m_printMachines;
     // The order in which those were asked for, and where each waits for its
-    // turn to be sent (the destination line it was queued in) until the turn
-    // comes. A print waits behind the one of its machine asked for just
-    // before it, wherever that one waits: a machine given another address
-    // while prints wait at its old one gets the prints asked for since
+    // turn to be sent (the destination line it was queued in) until it has
+    // ended, its sending included. A print waits behind the one of its
+    // machine asked for just before it, wherever that one waits or is sent:
+    // a machine given another address while prints wait at its old one, or
+    // while the pages of one go there, gets the prints asked for since
     // after them, not before.
     QHash<QString, quint64> m_printOrder;
     quint64 m_nextPrintOrder = 0;
@@ -381,6 +382,16 @@ private:
     // Whether a print of the machine asked for before that one is still
     // being made (m_machineLock held).
     bool madeBefore(const QString &printId, int machineId) const;
+    // Where a print of a machine of the list goes as its turn comes (or,
+    // with `pagesSent`, before each page after one it sent): on, handed on
+    // to the machine's new destination, or refused for a machine removed
+    // or changed meanwhile. On a destination thread.
+    DataTransmitter::Turn machineTurn(DataTransmitter *transmitter, const QString &printId, int machineId,
+                                      Machine::MachineType machineType, const Destination &asked,
+                                      const QString &jobName, std::vector<QByteArray> &pages, bool pagesSent);
+    // Prints whose pages left were handed on to another destination after
+    // some reached the machine (under the machine lock).
+    QSet<QString> m_earlierPagesSent;
     // Hands a ready print file to its destination, or holds it behind the
     // stored jobs of its machine asked for before it.
     void transferInTurn(HeldTransfer transfer);
