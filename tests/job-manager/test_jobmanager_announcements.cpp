@@ -323,6 +323,25 @@ private:
     long m_sent = 0;
 };
 
+// What the kernel let go of, of the datagrams for the announcement port
+// (the drops column of the sockets bound to it, IPv4 and IPv6, summed).
+long kernelDrops()
+{
+    long drops = 0;
+    const QByteArray port = ':' + QByteArray::number(kAnnouncementPort, 16).toUpper().rightJustified(4, '0');
+    for (const char *name : {"/proc/net/udp", "/proc/net/udp6"}) {
+        QFile table{QString::fromLatin1(name)};
+        if (!table.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : table.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 12 && fields[1].endsWith(port))
+                drops += fields.last().toLong();
+        }
+    }
+    return drops;
+}
+
 struct Readings
 {
     int descriptors = 0;
@@ -544,10 +563,12 @@ TEST_F(JobManagerAnnouncements, CostlyDatagramsLeaveTheLinkStanding)
         done = true;
     });
     QTest::qWait(500);
+    const long dropsBefore = kernelDrops();
     Flood flood({Flood::kLines, Flood::kStrangers}, 8000, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 30000));
     server.join();
-    std::cout << flood.wait() << " datagrams of the flood" << std::endl;
+    std::cout << flood.wait() << " datagrams of the flood, " << kernelDrops() - dropsBefore
+              << " let go by the kernel" << std::endl;
     EXPECT_GE(held.linkedAfter, 0);
     EXPECT_EQ(held.droppedAt, -1) << "the link was dropped while the flood lasted, "
                                   << held.droppedAt - held.linkedAfter << " ms after it was made\n"
