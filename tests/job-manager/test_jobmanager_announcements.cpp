@@ -177,6 +177,20 @@ public:
         return held;
     }
 
+    // Takes and closes the links the job manager still makes from
+    // announcements it heard, until none has come for a second.
+    void settle()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        pollfd waiting{m_listening, POLLIN, 0};
+        while (timer.elapsed() < 20000 && ::poll(&waiting, 1, 1000) == 1) {
+            const int link = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC);
+            if (link >= 0)
+                ::close(link);
+        }
+    }
+
 private:
     int m_listening = -1;
     int m_announcer = -1;
@@ -308,6 +322,25 @@ private:
     std::vector<pid_t> m_children;
     long m_sent = 0;
 };
+
+// What the kernel let go of, of the datagrams for the announcement port
+// (the drops column of the sockets bound to it, IPv4 and IPv6, summed).
+long kernelDrops()
+{
+    long drops = 0;
+    const QByteArray port = ':' + QByteArray::number(kAnnouncementPort, 16).toUpper().rightJustified(4, '0');
+    for (const char *name : {"/proc/net/udp", "/proc/net/udp6"}) {
+        QFile table{QString::fromLatin1(name)};
+        if (!table.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : table.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 12 && fields[1].endsWith(port))
+                drops += fields.last().toLong();
+        }
+    }
+    return drops;
+}
 
 struct Readings
 {
@@ -530,10 +563,12 @@ TEST_F(JobManagerAnnouncements, CostlyDatagramsLeaveTheLinkStanding)
         done = true;
     });
     QTest::qWait(500);
+    const long dropsBefore = kernelDrops();
     Flood flood({Flood::kLines, Flood::kStrangers}, 8000, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 30000));
     server.join();
-    std::cout << flood.wait() << " datagrams of the flood" << std::endl;
+    std::cout << flood.wait() << " datagrams of the flood, " << kernelDrops() - dropsBefore
+              << " let go by the kernel" << std::endl;
     EXPECT_GE(held.linkedAfter, 0);
     EXPECT_EQ(held.droppedAt, -1) << "the link was dropped while the flood lasted, "
                                   << held.droppedAt - held.linkedAfter << " ms after it was made\n"
@@ -569,4 +604,45 @@ TEST_F(JobManagerAnnouncements, AFloodWhileNoDescriptorIsLeftLeavesTheListenerHe
     EXPECT_LT(camera.linkedWithin(10000), 3000) << console().right(3000).toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return readings().descriptors <= before.descriptors; }, 20000))
         << "before: " << before << "; after: " << readings();
+}
+
+// While the job manager has no file descriptor left, the machine's camera
+// server, announcing itself twice a second, cannot be linked: that is logged
+// once and the operator is told once that the camera system cannot be
+// reached, not at every announcement. With descriptors again the server is
+// linked by itself, and a later spell without them is logged and told once
+// again. (Each announcement wrote the time-out to the log, and the operator
+// was never told.)
+TEST_F(JobManagerAnnouncements, NoDescriptorLeftIsLoggedAndToldOncePerSpell)
+{
+    CameraComputer camera;
+    ASSERT_TRUE(camera.isValid()) << std::strerror(errno);
+    ASSERT_GE(camera.linkedWithin(30000), 0) << console().right(3000).toStdString();
+    const pid_t pid = pid_t(jobManager.processId());
+    rlimit saved{};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
+    for (int spell = 1; spell <= 2; ++spell) {
+        camera.settle();
+        const int consoleBefore = console().size();
+        // Eight announcements, none of which can be linked: before each the
+        // limit leaves no descriptor (one the job manager let go meanwhile
+        // is not left to it).
+        for (int announced = 0; announced < 8; ++announced) {
+            rlimit lowered = saved;
+            lowered.rlim_cur = rlim_t(lowestFreeDescriptor());
+            ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &lowered, nullptr), 0) << std::strerror(errno);
+            EXPECT_EQ(camera.linkedWithin(500), -1) << "spell " << spell << ", announcement " << announced;
+        }
+        ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &saved, nullptr), 0) << std::strerror(errno);
+        EXPECT_GE(camera.linkedWithin(10000), 0) << "spell " << spell << "\n" << console().right(3000).toStdString();
+        const QString said = console().mid(consoleBefore);
+        EXPECT_EQ(said.count(QStringLiteral("Command server timed out while connecting!")), 1)
+            << "spell " << spell << "\n" << said.right(3000).toStdString();
+        // A camera task that runs meanwhile finds the link down and tells it
+        // too, once.
+        const int told = said.count(QStringLiteral("Vision error received 10"));
+        EXPECT_GE(told, 1) << "spell " << spell << "\n" << said.right(3000).toStdString();
+        EXPECT_LE(told, 2) << "spell " << spell << "\n" << said.right(3000).toStdString();
+        ASSERT_EQ(jobManager.state(), QProcess::Running) << console().right(3000).toStdString();
+    }
 }

@@ -224,6 +224,9 @@ void SorvekVision::attemptConnect()
     connect(source, &VideoCapture::signal_controlReady, this, &SorvekVision::updateFocus);
     connect(source, &VideoCapture::signal_connected, source, &VideoCapture::getCalibrationFile);
     connect(source, &VideoCapture::signal_disconnected, this, &SorvekVision::disconnected);
+    // The machine's camera server announces itself but no link to it can be
+    // started here: the operator is told it cannot be reached.
+    connect(source, &VideoCapture::signal_cannotLink, this, [this] { emit signal_error(ERROR_INVALID_CAPTURE_SOURCE); });
     connect(this, &SorvekVision::signal_forceDisconnect, source, &VideoCapture::forceDisconnect);
     connect(source, &VideoCapture::signal_connected, this, &SorvekVision::connected);
     connect(source, &VideoCapture::signal_updateCalibrationFile, this, &SorvekVision::updateXMLCalibration);

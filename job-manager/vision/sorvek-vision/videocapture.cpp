@@ -107,7 +107,21 @@ void VideoCapture::connectToSocket()
     connect(this, &VideoCapture::signal_updateState, this, &VideoCapture::updateState, Qt::UniqueConnection);
     socket->connectToHost(MachineAddress::connectionAddress(m_hostAddress), m_commandPort);
     if (!socket->waitForConnected(kConnectTimeoutMs)) {
-        qWarning() << "Command server timed out while connecting!";
+        // The server repeats its announcement twice a second and each one
+        // tries again: the failure is logged once (with its reason) until the
+        // link is made, or again when the reason changes. A link that this
+        // computer cannot even start (no file descriptor, no buffer left) is
+        // told to the operator too, once: the log alone does not say why the
+        // camera stays dark.
+        const QAbstractSocket::SocketError reason = socket->error();
+        if (!m_connectFailureLogged || reason != m_connectFailure)
+            qWarning() << "Command server timed out while connecting!" << socket->errorString();
+        m_connectFailureLogged = true;
+        m_connectFailure = reason;
+        if (reason == QAbstractSocket::SocketResourceError && !m_connectFailureTold) {
+            m_connectFailureTold = true;
+            emit signal_cannotLink();
+        }
         socket->deleteLater();
         // The controller waits for the outcome of its request: without word
         // of the failure it would take no later announcement of the server.
@@ -134,6 +148,8 @@ void VideoCapture::connected()
 {
     qDebug() << "Connected to Command Server";
     m_connected = true;
+    m_connectFailureLogged = false;
+    m_connectFailureTold = false;
     emit signal_connected();
     emit signal_isConnected();
 }

@@ -2,6 +2,7 @@
 
 #include "job-manager/vision/sorvek-vision/cameraserverframe.h"
 
+#include <QAbstractSocket>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -110,6 +111,9 @@ signals:
     void signal_isConnected();
     void signal_verifySettings(qint32 cameraDevice);
     void signal_forceDisconnect();
+    // The command link could not be started on this computer (it has no
+    // file descriptor or buffer left); said once until a link is made.
+    void signal_cannotLink();
 
 private:
     bool createRequestSocket(int device, bool wait, int timeoutMs);
@@ -139,4 +143,10 @@ private:
     // Counts the ended links, so that an image request of an earlier one is
     // told apart.
     quint64 m_link = 0;
+    // Failures to make the command link since the last one made: whether
+    // one was logged (and for what reason), and whether the operator was
+    // told.
+    bool m_connectFailureLogged = false;
+    QAbstractSocket::SocketError m_connectFailure = QAbstractSocket::UnknownSocketError;
+    bool m_connectFailureTold = false;
 };
