@@ -12,7 +12,8 @@
 // printed and saved from its dialog while jobs come in on two queues, and
 // jobs that came in are printed from the list while jobs come in on six,
 // while the operator switches the current machine between three, and while
-// another program holds the job database at times.
+// another program holds the job database at times; and a seeded random walk
+// through a day of the shop mixes all of these.
 #include "lpdmachine.h"
 #include "roadsenders.h"
 #include "roadshared.h"
@@ -40,6 +41,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -54,6 +56,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -1320,5 +1323,587 @@ TEST(SlowDatabaseRoad, JobsAndPrintsWhileAnotherProgramHoldsTheDatabaseAreStored
     std::printf("slow database: writes refused in the dashboard %d, told %d\n", refused, told);
     op.shot(QStringLiteral("slow-database-after"));
     ::testing::Test::RecordProperty("operatorOverlappedSenders", overlapped ? 1 : 0);
+    op.d.closeAll();
+}
+
+namespace {
+
+// What the operator or the shop does at a step of the walk below.
+enum class WalkStep {
+    LpOne,           // a job printed into the suite with lp
+    LpBurst,         // a burst of them from two senders on both queues
+    ListPrint,       // a job that came in printed with the job list's Quick Print
+    SwitchMachine,   // the other machine chosen on the job list's machine tile
+    EditSave,        // a job that came in opened, its drawing moved, saved
+    EditCancelSave,  // the same left by Cancel, the question answered Save
+    EditCancelDrop,  // the same left by Cancel, the question answered Discard
+    EditQuickPrint,  // the same printed with the dialog's Quick Print, then kept
+    HeldPrint,       // the job database held by another program while a job prints from the list
+    OtherJobManager, // a job manager of its own edits a job, clicks Quick Print and is ended
+    RestartDashboard, // the dashboard ended as a logout ends it and started again
+};
+const char *const kWalkStepNames[] = {"lp one",          "lp burst",           "list print",
+                                      "switch machine",  "edit save",          "edit cancel save",
+                                      "edit cancel drop", "edit quick print",  "held print",
+                                      "other job manager", "restart dashboard"};
+
+// A box (points) carried along with the selection from `before` to
+// `after` (inches), as moving and scaling the selection carries it.
+QRectF walkCarried(const QRectF &from, const QRectF &before, const QRectF &after)
+{
+    if (before.isEmpty() || after.isEmpty())
+        return from;
+    const double sx = after.width() / before.width(), sy = after.height() / before.height();
+    const QPointF b = before.topLeft() * 72.0, a = after.topLeft() * 72.0;
+    return QRectF(a.x() + (from.left() - b.x()) * sx, a.y() + (from.top() - b.y()) * sy, from.width() * sx,
+                  from.height() * sy);
+}
+
+// A print asked of a machine: the job's drawing as stored when it was
+// asked, its first page carried from `before` to `after` (the selection,
+// inches) where the dialog's edit was printed; `mayBeLost` where the program
+// that asked ended right after.
+struct WalkPrint {
+    size_t machine = 0;
+    QByteArray drawing;
+    QRectF before, after;
+    bool mayBeLost = false;
+    int pagesTaken = 0;
+};
+
+// A save the operator was told of: the paths of its first page and where
+// they are stored.
+struct WalkSave {
+    QStringList paths;
+    QRectF stored;
+};
+
+// A seeded walk through the shop's day (TALVEX_SHOP_WALK_SEED,
+// TALVEX_SHOP_WALK_STEPS), each step told on the error stream so that a
+// failure replays, and after each what the programs did held against what
+// came from outside: the scheduler's completed jobs, the listeners' print
+// files decoded, the job database file.
+class ShopWalk
+{
+public:
+    ShopWalk(unsigned seed, JobManagerOperator &op, ShopMachines &shop, const QStringList &queues, const DrawnJob &library,
+             int libraryId)
+        : m_random(seed), m_op(op), m_shop(shop), m_queues(queues), m_library(library), m_libraryId(libraryId)
+    {
+    }
+
+    void step(WalkStep what, int index)
+    {
+        m_index = index;
+        // The job manager of this process lost its link with the dashboard
+        // that ended: from then on jobs come in and job managers of their
+        // own print.
+        const bool here = what != WalkStep::LpOne && what != WalkStep::LpBurst && what != WalkStep::OtherJobManager;
+        if (!m_linked && here)
+            what = m_random() % 2 ? WalkStep::OtherJobManager : WalkStep::LpOne;
+        switch (what) {
+        case WalkStep::LpOne: return send(1, 1);
+        case WalkStep::LpBurst: return send(2, 3);
+        case WalkStep::ListPrint: return listPrint(false);
+        case WalkStep::SwitchMachine: return switchMachine();
+        case WalkStep::EditSave: return edit(Close::Save);
+        case WalkStep::EditCancelSave: return edit(Close::CancelSave);
+        case WalkStep::EditCancelDrop: return edit(Close::CancelDiscard);
+        case WalkStep::EditQuickPrint: return edit(Close::QuickPrintThenCancelSave);
+        case WalkStep::HeldPrint: return listPrint(true);
+        case WalkStep::OtherJobManager: return otherJobManager();
+        case WalkStep::RestartDashboard: return restartTheDashboard();
+        }
+    }
+
+    // What must hold after every step.
+    void check()
+    {
+        for (size_t m = 0; m < m_shop.listeners.size(); ++m)
+            ASSERT_NO_FATAL_FAILURE(checkTaken(m));
+        // No job that came in is stored twice.
+        const QStringList counts =
+            sql(QStringLiteral("SELECT Name || '=' || COUNT(*) FROM (SELECT Name FROM NewJobs UNION ALL SELECT Name FROM Jobs) "
+                               "WHERE Name LIKE 'Walk-%' GROUP BY Name"))
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &c : counts)
+            EXPECT_EQ(c.section(QLatin1Char('='), 1).toInt(), 1) << c.toStdString() << " stored so many times";
+        for (const auto &[name, save] : m_saved)
+            EXPECT_TRUE(sameRect(drawingBounds(drawingOf(name), save.paths), save.stored, 1.0))
+                << name.toStdString() << " told saved at " << inches(save.stored) << ", stored at "
+                << inches(drawingBounds(drawingOf(name), save.paths));
+    }
+
+    // The end of the day: every print asked reached its machine, whole,
+    // and is in that machine's job history once; every job the scheduler
+    // completed is stored once with both pages.
+    void finish(bool restart)
+    {
+        if (restart) {
+            ++m_index;
+            ASSERT_NO_FATAL_FAILURE(restartTheDashboard());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(printsEnded());
+        }
+        std::map<QString, QString> requests;
+        QStringList problems;
+        for (auto &s : m_senders) {
+            s->wait();
+            requests.merge(s->requests());
+            problems << s->problems();
+        }
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(requests.size(), size_t(m_sent));
+        ASSERT_NO_FATAL_FAILURE(completedStoredOnce(requests));
+        ASSERT_NO_FATAL_FAILURE(check());
+        const auto recordedWhere = [&](const QString &name) {
+            std::vector<int> times;
+            for (const int id : m_shop.ids)
+                times.push_back(recordedAt(id).count(name));
+            return times;
+        };
+        for (const auto &[name, print] : m_asked) {
+            SCOPED_TRACE(name.toStdString());
+            const int pages = std::max(1, int(RoadShared::pathsPerPage(print.drawing).size()));
+            if (!print.mayBeLost) {
+                EXPECT_EQ(print.pagesTaken, pages) << "pages taken by " << m_shop.names[int(print.machine)].toStdString();
+            }
+            std::vector<int> expected(m_shop.ids.size(), 0);
+            expected[print.machine] = print.pagesTaken == pages ? 1 : 0;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return recordedWhere(name) == expected; }, 20000))
+                << "in the machines' job histories " << ::testing::PrintToString(recordedWhere(name));
+        }
+        EXPECT_EQ(sql(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+    }
+
+private:
+    enum class Close { Save, CancelSave, CancelDiscard, QuickPrintThenCancelSave };
+
+    // Each request the scheduler completed is stored once with both pages
+    // of its job, but that a job that came in and was printed from the
+    // temporary jobs unsaved may have gone (the newest twenty of them are
+    // kept, and those not printed); every request is completed.
+    void completedStoredOnce(const std::map<QString, QString> &requests)
+    {
+        const auto completed = [&] {
+            QString done;
+            for (const QString &queue : m_queues)
+                done += completedInQueue(queue);
+            return done;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QString done = completed();
+                for (const auto &[title, request] : requests)
+                    if (!done.contains(request + QLatin1Char(' ')))
+                        return false;
+                return true;
+            },
+            240000))
+            << completed().toStdString();
+        const auto mayHaveGone = [&](const QString &title) { return m_asked.count(title) && !m_saved.count(title); };
+        const auto stored = [&](const QString &title) { return storedCount(title) >= 1 || mayHaveGone(title); };
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const auto &[title, request] : requests)
+                    if (!stored(title))
+                        return false;
+                return true;
+            },
+            180000));
+        QTest::qWait(2000); // a job stored twice would be now
+        const QString done = completed();
+        for (const auto &[title, request] : requests) {
+            SCOPED_TRACE(title.toStdString());
+            EXPECT_TRUE(done.contains(request + QLatin1Char(' '))) << "not completed";
+            if (mayHaveGone(title) && storedCount(title) == 0)
+                continue;
+            EXPECT_EQ(storedCount(title), 1) << "stored so many times";
+            EXPECT_EQ(pathsPerPage(drawingOf(title)), (std::vector<int>{1, 1})) << "paths per page";
+        }
+    }
+
+    // Every print asked that must reach its machine has left the dashboard's
+    // queue.
+    void printsEnded()
+    {
+        const auto ended = [&](const QString &name) {
+            return RoadShared::dashboardOutput().contains("Removed print queue item: \"" + name.toUtf8());
+        };
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const auto &[name, print] : m_asked)
+                    if (!print.mayBeLost && !ended(name))
+                        return false;
+                return true;
+            },
+            120000))
+            << RoadShared::dashboardOutput().right(3000).toStdString();
+    }
+
+    // Once the prints asked have left, as the operator ends the day.
+    void restartTheDashboard()
+    {
+        ASSERT_NO_FATAL_FAILURE(printsEnded());
+        told(QStringLiteral("the dashboard ended and started again"));
+        ChildProcess &dashboard = RoadShared::dashboard();
+        dashboard.terminate();
+        ASSERT_TRUE(dashboard.waitForFinished(60000)) << "the dashboard did not end on SIGTERM";
+        EXPECT_EQ(dashboard.exitCode(), 0);
+        ASSERT_TRUE(dashboardStartedAgain());
+        m_linked = false;
+    }
+
+    void told(const QString &what)
+    {
+        std::fprintf(stderr, "shop walk: step %d: %s\n", m_index, qPrintable(what));
+    }
+
+    void send(int senders, int each)
+    {
+        std::vector<std::vector<QString>> files;
+        ASSERT_TRUE(writeSenderFiles(senders, each, QStringLiteral("Walk-%1").arg(m_index), twoPageJob, &files));
+        QStringList queues = m_queues;
+        if (m_random() % 2)
+            std::rotate(queues.begin(), queues.begin() + 1, queues.end());
+        told(QStringLiteral("lp: %1 job(s) from %2 sender(s), first on %3").arg(senders * each).arg(senders).arg(queues[0]));
+        m_senders.push_back(std::make_unique<RoadSenders>(files, 200, -1, queues));
+        m_sent += senders * each;
+    }
+
+    // A job that came in and has not been taken by a step before; one is
+    // printed in when none is stored.
+    int aJob()
+    {
+        const QString others = QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE FolderID = -2 AND SubFolderID = -2 AND Name LIKE "
+                                              "'Walk-%' AND ID NOT IN (%1)");
+        QStringList taken{QStringLiteral("0")};
+        for (const int id : m_but)
+            taken << QString::number(id);
+        if (sql(others.arg(taken.join(QLatin1Char(',')))).toInt() == 0) {
+            send(1, 1);
+            if (!QTest::qWaitFor([&] { return sql(others.arg(taken.join(QLatin1Char(',')))).toInt() > 0; }, 120000))
+                return 0;
+        }
+        if (!temporaryJobsShown()) {
+            const ::testing::AssertionResult shown = showTheTemporaryJobs(m_op, QStringLiteral("Temporary Jobs"));
+            if (!shown) {
+                ADD_FAILURE() << shown.message();
+                return 0;
+            }
+        }
+        return aJobThatCameIn(m_op, ListManager::inst()->jobsModel(), m_but, QStringLiteral("Walk-"));
+    }
+
+    // The job list shows the temporary jobs, their group open, as a step
+    // before left it (the group's bar may have scrolled out of view).
+    bool temporaryJobsShown()
+    {
+        (void)jobListShown(m_op);
+        if (ListManager::inst()->jobFolderModel()->currentId() != -2)
+            return false;
+        QmlJobModel *list = ListManager::inst()->jobsModel();
+        for (int row = 0; row < list->count(); ++row)
+            if (!list->isFolderRow(row) && list->dataAtIndex(row, "FolderID").toInt() == -2)
+                return true;
+        return false;
+    }
+
+    void asked(const QString &name, const QByteArray &drawing, const QRectF &before = {}, const QRectF &after = {},
+               bool mayBeLost = false)
+    {
+        ASSERT_EQ(m_asked.count(name), 0u) << "the walk prints a job once";
+        WalkPrint p;
+        p.machine = m_current;
+        p.drawing = drawing;
+        p.before = before;
+        p.after = after;
+        p.mayBeLost = mayBeLost;
+        m_asked[name] = p;
+    }
+
+    void listPrint(bool held)
+    {
+        const int id = aJob();
+        ASSERT_GT(id, 0) << "no job that came in is listed";
+        const QString name = nameOf(id);
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_TRUE(listQuickPrintFor(m_op, ListManager::inst()->jobsModel(), id, &quickPrint)) << name.toStdString();
+        ASSERT_NO_FATAL_FAILURE(asked(name, savedDrawing(id)));
+        // Held for writing by another program for a second or three from
+        // before the click on; it lets go by itself.
+        QProcess holder;
+        const int holdSeconds = 1 + int(m_random() % 3);
+        if (held) {
+            ASSERT_TRUE(holdTheDatabaseAtTimes(holder, {holdSeconds}, 0)) << "no sqlite3";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return holder.peek(4096).contains("held 1"); }, 20000))
+                << "the job database could not be held: " << holder.readAll().toStdString();
+        }
+        told(QStringLiteral("%1 printed from the list to %2%3")
+                 .arg(name, m_shop.names[int(m_current)],
+                      held ? QStringLiteral(", the database held %1 s").arg(holdSeconds) : QString()));
+        m_op.d.click(RoadShared::standingStill(quickPrint));
+        if (held) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return holder.state() == QProcess::NotRunning; }, 60000))
+                << "the other program still holds the job database";
+        }
+    }
+
+    void switchMachine()
+    {
+        const size_t next = (m_current + 1) % m_shop.ids.size();
+        told(QStringLiteral("switched to %1").arg(m_shop.names[int(next)]));
+        ASSERT_TRUE(jobListShown(m_op));
+        ASSERT_TRUE(chooseOnTheMachineTile(m_op, m_shop.names[int(next)], m_shop.ids[next]));
+        m_current = next;
+    }
+
+    void edit(Close close)
+    {
+        const int id = aJob();
+        ASSERT_GT(id, 0) << "no job that came in is listed";
+        const QString name = nameOf(id);
+        const QByteArray drawing = savedDrawing(id);
+        QStringList filled, stroked;
+        pathIds(drawing, &filled, &stroked, 0);
+        const QStringList paths = filled + stroked;
+        ASSERT_FALSE(paths.isEmpty()) << drawing.left(1500).toStdString();
+        const double centre = 2.0 + double(m_random() % 9) * 0.5;
+        // Scaled as well at times, by typing its width.
+        const double scales[] = {1.0, 1.0, 0.75, 1.5};
+        const double scale = scales[m_random() % 4];
+        // The job database held by another program at times as the dialog
+        // is left.
+        const int holdSeconds = m_random() % 3 == 0 ? 1 + int(m_random() % 3) : 0;
+        const char *const how[] = {"Save", "Cancel answered Save", "Cancel answered Discard", "Quick Print, then Cancel answered Save"};
+        told(QStringLiteral("%1 moved to x %2, its width scaled by %3 in its dialog, then %4%5")
+                 .arg(name)
+                 .arg(centre)
+                 .arg(scale)
+                 .arg(QLatin1String(how[int(close)]),
+                      holdSeconds ? QStringLiteral(", the database held %1 s").arg(holdSeconds) : QString()));
+        OpenedEditor editor;
+        ASSERT_TRUE(editFromTheList(m_op, ListManager::inst()->jobsModel(), id, editor));
+        QRectF before;
+        ASSERT_TRUE(moveAllAcross(m_op, editor, centre, &before));
+        if (scale != 1.0) {
+            const double wanted = shownSelection(editor).width() * scale;
+            ASSERT_TRUE(typeIntoTool(m_op, editor.tools, "widthField", wanted));
+            ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).width() - wanted) < 0.02, 10000) << inches(shownSelection(editor));
+        }
+        const QRectF after = shownSelection(editor);
+        if (close == Close::QuickPrintThenCancelSave) {
+            ASSERT_NO_FATAL_FAILURE(asked(name, drawing, before, after));
+            ASSERT_TRUE(clickQuickPrint(m_op, editor));
+        }
+        QProcess holder;
+        if (holdSeconds) {
+            ASSERT_TRUE(holdTheDatabaseAtTimes(holder, {holdSeconds}, 0)) << "no sqlite3";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return holder.peek(4096).contains("held 1"); }, 20000))
+                << "the job database could not be held: " << holder.readAll().toStdString();
+        }
+        const auto let = qScopeGuard([&] { (void)QTest::qWaitFor([&] { return holder.state() == QProcess::NotRunning; }, 60000); });
+        if (close == Close::Save) {
+            ASSERT_TRUE(saveAndClose(m_op));
+        } else {
+            QQuickItem *cancel = m_op.d.areaButton(false, QStringLiteral("cancelButton"));
+            ASSERT_TRUE(cancel);
+            MessageDialog::setAutoAnswer(true, close == Close::CancelDiscard ? QDialogButtonBox::Discard : QDialogButtonBox::Save);
+            m_op.d.click(cancel);
+            MessageDialog::setAutoAnswer(true);
+            ASSERT_EVENTUALLY(m_op.d.shownType(false) == DialogTypes::DialogNone, 20000) << "the dialog stays open";
+        }
+        WalkSave save;
+        save.paths = paths;
+        save.stored = close == Close::CancelDiscard ? drawingBounds(drawing, paths)
+                                                    : walkCarried(drawingBounds(drawing, paths), before, after);
+        // Once saved, the job is no longer among the temporary jobs: it
+        // may not go by itself once printed, and must stay as saved.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return storedCount(name) == 1 && sameRect(drawingBounds(drawingOf(name), paths), save.stored, 1.0); }, 20000))
+            << name.toStdString() << " stored " << storedCount(name) << " times, at "
+            << inches(drawingBounds(drawingOf(name), paths)) << ", expected at " << inches(save.stored);
+        if (close != Close::CancelDiscard)
+            m_saved[name] = save;
+    }
+
+    void otherJobManager()
+    {
+        const QString before = QStringLiteral("Walk round %1").arg(m_index);
+        const QString saved = QStringLiteral("Walk printed %1").arg(m_index);
+        const int id = copyOfLibraryJob(m_libraryId, before);
+        ASSERT_GT(id, m_libraryId);
+        sql(QStringLiteral("UPDATE Jobs SET DeleteAfterPrint = 0 WHERE ID = %1").arg(id));
+        const QRectF frameBefore = drawingBounds(savedDrawing(id), m_library.stroked);
+        told(QStringLiteral("a job manager of its own nudges %1, renames it %2, prints it to %3 and is ended")
+                 .arg(before, saved, m_shop.names[int(m_current)]));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TALVEX_SAVE_KILL_CHILD_LINKED"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("TALVEX_SAVE_KILL_CHILD_MACHINE"), QString::number(m_shop.ids[m_current]));
+        ChildProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        ChildProcesses::start(child,
+                              qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/tests/job-manager/talvex_save_kill_child"),
+                              {QString::number(id), saved, QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("-1"),
+                               QStringLiteral("printterm")});
+        ASSERT_TRUE(child.waitForStarted(30000));
+        ASSERT_TRUE(child.waitForFinished(180000));
+        const QByteArray out = child.readAll();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.right(3000).toStdString();
+        const int at = out.indexOf("moved ");
+        const double nudged = at < 0 ? 0 : out.mid(at + 6, out.indexOf('\n', at) - at - 6).toDouble();
+        ASSERT_GT(nudged, 0.0) << out.right(3000).toStdString();
+        // Stored as before or as saved; a print, if one left, is of the
+        // job as saved.
+        const QString name = sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(id));
+        const QRectF frame = drawingBounds(savedDrawing(id), m_library.stroked);
+        const bool asBefore = name == before && sameRect(frame, frameBefore, 0.5);
+        const bool asSaved = name == saved && sameRect(frame, frameBefore.translated(nudged * 72.0, 0), 0.5);
+        EXPECT_TRUE(asBefore || asSaved) << "stored as " << name.toStdString() << " at " << inches(frame);
+        if (asSaved) {
+            ASSERT_NO_FATAL_FAILURE(asked(saved, savedDrawing(id), {}, {}, true));
+        }
+        // The walk's other prints never carry its name unsaved.
+        m_never << before;
+    }
+
+    // The print files the machine took since the last look: each a page of
+    // a print asked of it, the pages of a print in order, once, each
+    // engraving its page's square where the stored drawing holds it.
+    void checkTaken(size_t m)
+    {
+        const std::vector<std::string> taken = m_shop.listeners[m]->taken();
+        size_t &seen = m_seen[m];
+        for (; seen < taken.size(); ++seen) {
+            const std::string &file = taken[seen];
+            const Arrived a = arrived(file);
+            SCOPED_TRACE(QStringLiteral("%1: print file %2 (%3)").arg(m_shop.names[int(m)]).arg(seen + 1).arg(a.name).toStdString());
+            QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/shop-walk-%1-%2.prn").arg(m + 1).arg(seen + 1));
+            if (keep.open(QIODevice::WriteOnly))
+                keep.write(file.data(), qint64(file.size()));
+            EXPECT_TRUE(a.whole) << a.problems.join(QStringLiteral("; ")).toStdString();
+            // A page of a job of several pages is named "<job> p<n>".
+            const QRegularExpressionMatch paged = QRegularExpression(QStringLiteral("^(.+) p(\\d+)$")).match(a.name);
+            const QString job = paged.hasMatch() && m_asked.count(paged.captured(1)) ? paged.captured(1) : a.name;
+            const int page = job == a.name ? 0 : paged.captured(2).toInt() - 1;
+            ASSERT_FALSE(m_never.contains(job)) << "printed unsaved";
+            const auto print = m_asked.find(job);
+            ASSERT_TRUE(print != m_asked.end()) << "a print nobody asked for";
+            ASSERT_EQ(print->second.machine, m) << "asked of " << m_shop.names[int(print->second.machine)].toStdString();
+            EXPECT_EQ(print->second.pagesTaken++, page) << "pages out of order or printed twice";
+            QStringList filled, stroked;
+            pathIds(print->second.drawing, &filled, &stroked, page);
+            ASSERT_FALSE(filled.isEmpty()) << "page " << page + 1 << " holds nothing engraved";
+            const Printed p = printed(QByteArray::fromStdString(file));
+            EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+            ASSERT_GT(p.dots, 0) << "page " << page + 1 << " engraves nothing";
+            const QRectF stored = drawingBounds(print->second.drawing, filled);
+            expectSameBox("engraved", p.engraved,
+                          page == 0 ? walkCarried(stored, print->second.before, print->second.after) : stored, 1.5);
+        }
+    }
+
+    std::mt19937 m_random;
+    JobManagerOperator &m_op;
+    ShopMachines &m_shop;
+    QStringList m_queues;
+    const DrawnJob &m_library;
+    int m_libraryId = 0;
+    int m_index = 0;
+    size_t m_current = 0;
+    int m_sent = 0;
+    bool m_linked = true;
+    std::vector<std::unique_ptr<RoadSenders>> m_senders;
+    std::set<int> m_but;
+    std::map<QString, WalkPrint> m_asked;
+    std::map<QString, WalkSave> m_saved;
+    QStringList m_never;
+    std::map<size_t, size_t> m_seen;
+};
+
+unsigned walkNumber(const char *variable, unsigned otherwise)
+{
+    bool ok = false;
+    const unsigned n = qEnvironmentVariable(variable).toUInt(&ok);
+    return ok ? n : otherwise;
+}
+
+} // namespace
+
+// A day of the shop as a seeded random walk over what happens in it: jobs
+// printed into the suite with lp (one, or a burst on both queues), jobs that
+// came in printed from the job list, opened in the job edit dialog, moved
+// and saved, left by Cancel (the question answered Save or Discard) or
+// printed with the dialog's Quick Print, the current machine switched on the
+// job list's machine tile between two machines of the shop (LPD listeners on
+// loopback addresses, the second reading slowly), a job printed while
+// another program holds the job database, a job manager of its own that
+// edits and prints a job and is ended at once, and the dashboard ended and
+// started again (after which jobs come in and job managers of their own
+// print: this one has lost its link). After each step no job is stored
+// twice, every print file a machine took is a page of a print asked of that
+// machine, once and in order, engraving the drawing as it was stored when it
+// was asked, and every save the operator was told of is stored; at the end
+// every print asked reached its machine whole and is in its job history
+// once, and every job the scheduler completed is stored once with both
+// pages. TALVEX_SHOP_WALK_SEED and TALVEX_SHOP_WALK_STEPS choose the walk.
+TEST(ShopWalkRoad, ASeededWalkThroughTheShopsDayLosesNoJobNoSaveAndNoPrint)
+{
+    ASSERT_TRUE(theShopIsOpen());
+    using A = LpdMachine::Answer;
+    ShopMachines shop;
+    {
+        const ::testing::AssertionResult added =
+            addShopMachines({{QStringLiteral("127.0.0.243"), {A::Take}}, {QStringLiteral("127.0.0.244"), {A::TakeSlowly}}},
+                            QStringLiteral("Walk"), &shop);
+        if (!added && !shop.listeners.empty() && !shop.listeners.back()->listening())
+            GTEST_SKIP() << added.message();
+        ASSERT_TRUE(added);
+    }
+    ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
+    auto shopLaserAgain = qScopeGuard([] { makeCurrentMachine(shopLaserId()); });
+    DrawnJob library;
+    int libraryId = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        libraryJobOfTheDrawing(QStringLiteral("shop-walk-library.ps"), QStringLiteral("shop walk library"), library, &libraryId));
+    ASSERT_GT(libraryId, 0);
+    QStringList queues;
+    ASSERT_TRUE(intakeQueues(2, &queues));
+    JobManagerOperator op;
+    op.d.closeAll();
+    CloseAfterPrint closeAfterPrint;
+    ASSERT_TRUE(closeAfterPrint.set(false));
+    QmlJobModel *list = nullptr;
+    std::set<int> before;
+    ASSERT_TRUE(theTemporaryJobsListed(op, &list, &before));
+    ASSERT_TRUE(chooseOnTheMachineTile(op, shop.names[0], shop.ids[0]));
+    const int logged = RoadShared::dashboardOutput().size();
+    const auto keepLog = keepingTheDashboardLog(logged, QStringLiteral("shop-walk-dashboard.log"));
+
+    const unsigned seed = walkNumber("TALVEX_SHOP_WALK_SEED", 3);
+    const int steps = int(walkNumber("TALVEX_SHOP_WALK_STEPS", 20));
+    ::testing::Test::RecordProperty("shopWalkSeed", int(seed));
+    std::fprintf(stderr, "shop walk: seed %u, %d steps\n", seed, steps);
+    std::mt19937 choose(seed);
+    ShopWalk walk(seed * 7919u + 1u, op, shop, queues, library, libraryId);
+    // The weights of the steps, in the order of WalkStep.
+    std::discrete_distribution<int> next({4, 4, 8, 6, 4, 2, 2, 4, 4, 2, 1});
+    walk.step(WalkStep::LpBurst, 1);
+    for (int i = 2; i <= steps && !::testing::Test::HasFatalFailure(); ++i) {
+        WalkStep what = WalkStep(next(choose));
+        // The dashboard ends late in the day: after it, this job manager
+        // has lost its link.
+        if (what == WalkStep::RestartDashboard && i < steps * 2 / 3)
+            what = WalkStep::ListPrint;
+        SCOPED_TRACE(QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(i).arg(QLatin1String(kWalkStepNames[int(what)])).toStdString());
+        walk.step(what, i);
+        if (::testing::Test::HasFatalFailure())
+            op.shot(QStringLiteral("shop-walk-step-%1").arg(i));
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_NO_FATAL_FAILURE(walk.check());
+    }
+    op.shot(QStringLiteral("shop-walk-end"));
+    walk.finish(choose() % 2 == 0);
     op.d.closeAll();
 }
