@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as Controls
+import QtQuick.Window 2.15
 import QmlModelTypes 1.0
 import QmlProcessTypes 1.0
 import QmlJobSaveTypes 1.0
@@ -1237,8 +1238,26 @@ DialogTemplate {
     onForceJobSaveToTemp: {
         if (!jobStillListed() || !canMakeWay())
             return
+        finishTyping()
         forceSaveToTempDirectory = true
         requestSave()
+    }
+    // A value being typed into a field of this dialog (a position, a size or
+    // an angle of the drawing chosen) is finished as a click on Save
+    // finishes it: the field takes it on losing the keyboard. A job making
+    // way for the next one is filed with what its fields show, as it is with
+    // the name typed; left to the field, the value was lost as the next job
+    // came on show.
+    function finishTyping() {
+        var item = root.Window.activeFocusItem
+        if (!item || typeof item.editingFinished !== "function" || typeof item.cursorPosition !== "number")
+            return
+        for (var p = item.parent; p; p = p.parent) {
+            if (p === root) {
+                item.focus = false
+                return
+            }
+        }
     }
     onJobHasBeenReverted: {
         // The drawing and processes as the job came in are a change of the
