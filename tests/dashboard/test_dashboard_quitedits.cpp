@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -295,6 +296,36 @@ TEST(DashboardQuitEdits, TheDialogsUnsavedEditsAreKeptWithTheNewJob)
         ASSERT_NO_FATAL_FAILURE(showEdited(s, QStringLiteral("Edited then ended, ") + QLatin1String(named(end)), &e));
         runUntil(end);
         ASSERT_NO_FATAL_FAILURE(editsKept(s, e));
+    }
+}
+
+// The run ended while a new X position of the dragged drawing (an inch
+// further right) is being typed, not entered yet: the job is stored among
+// the new jobs where the field puts it. Before, the value typed went with
+// the program and the job was kept where the drag had left it.
+TEST(DashboardQuitEdits, APositionBeingTypedAsTheRunEndsIsKeptWithTheNewJob)
+{
+    for (const End end : {End::TrayQuit, End::SessionEnd}) {
+        SCOPED_TRACE(named(end));
+        const QString name = QStringLiteral("Typed as the run ended, ") + QLatin1String(named(end));
+        Shown s;
+        ASSERT_NO_FATAL_FAILURE(show(s, name));
+        QQuickItem *field = shown(s.job.dialog, QStringLiteral("xField"));
+        QQuickItem *input = field ? field->property("input").value<QQuickItem *>() : nullptr;
+        ASSERT_TRUE(input) << "the tools show no X field";
+        const double x = s.job.x();
+        for (int tries = 0; tries < 5 && !input->hasActiveFocus(); ++tries) {
+            s.job.d->click(input);
+            (void)QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 2000);
+        }
+        ASSERT_TRUE(input->hasActiveFocus()) << "the X field never took the keyboard";
+        QTest::keyClick(s.job.window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QLocale().toString(x + 1.0, 'f', 3))
+            QTest::keyClick(s.job.window, c.toLatin1());
+        runUntil(end);
+        ASSERT_EQ(storedRows(name).toStdString(), "NewJobs|0|0|1");
+        s.shift += 1.0;
+        ASSERT_NO_FATAL_FAILURE(printsAsDragged(s, "NewJobs", name));
     }
 }
 

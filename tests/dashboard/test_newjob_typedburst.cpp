@@ -128,9 +128,10 @@ void expectPlaced(const std::string &file, const QString &name, const QRectF &fr
 
 // The whole drawing chosen with a band; a new X position (an inch and a
 // half to the right), an angle (a quarter turn) or a new name typed and not
-// entered; two jobs come in, and after a while Return is pressed. The job
-// typed for is filed once among the temporary jobs, moved, turned or
-// renamed as typed (its old name nowhere); the first of the two is filed
+// entered; two jobs come in, and once the job typed for has made way Return
+// is pressed. The job typed for is filed once among the temporary jobs,
+// moved, turned or renamed as typed (its old name nowhere), and the Return
+// moves, turns or renames nothing of the others; the first of the two is filed
 // after it, the second is on show; each printed (the two filed ones from the
 // store, the one on show by Print) reaches the machine once, the two that
 // came in untouched where they came in.
@@ -182,7 +183,10 @@ TEST_P(NewJobTypedBurst, AValueTypedAsTwoJobsComeInStaysWithTheJobItWasTypedFor)
                           && rowsNamed("NewJobs", names[1]) + rowsNamed("Jobs", names[1]) == 1,
                       180000)
         << "the two jobs were not stored";
-    QTest::qWait(3000); // the dialog makes way now
+    // The job typed for makes way, filed among the temporary jobs; the
+    // operator, who saw none of it, ends the typing with Return.
+    ASSERT_EVENTUALLY(storedRows(name) == QLatin1String("Jobs|-2|-2|1"), 180000)
+        << "the job typed for did not make way: " << storedRows(name).toStdString();
     (void)job.d->screenshot(QStringLiteral("newjob-typedburst"), QLatin1String(row.name) + QStringLiteral("-before-return"));
     QTest::keyClick(job.window, Qt::Key_Return);
 
