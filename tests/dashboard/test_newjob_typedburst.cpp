@@ -1,11 +1,12 @@
 // A value being typed into a field of the dashboard's new-job dialog (the
-// X position of the drawing chosen, its angle, the job's name), not entered
-// yet, as two more jobs come in through the suite's CUPS backend (run as
-// CUPS runs it); then Return. What was typed belongs to the job it was typed
-// for: that job is filed among the temporary jobs with it, the two that came
-// in are stored once each as they came, and each of the three printed sends
-// its own drawing under its own name to the machine, a raw TCP listener of
-// the test on 127.0.0.148, whose print files are decoded.
+// X position of the drawing chosen, its width, its angle, the job's name),
+// not entered yet, as two more jobs are printed with lp into a queue of a
+// private CUPS scheduler of the test whose device is the suite's backend;
+// then Return. What was typed belongs to the job it was typed for: that job
+// is filed among the temporary jobs with it, the two that came in are stored
+// once each as they came, and each of the three printed sends its own
+// drawing under its own name to the machine, a raw TCP listener of the test
+// on 127.0.0.148, whose print files are decoded.
 #include "tests/dashboard/lpsenders.h"
 #include "tests/dashboard/newjobdialogtestsupport.h"
 #include "tests/support/privatecupsd.h"
@@ -55,7 +56,7 @@ void typeOver(NewJobDialog &job, const char *name, const QString &text)
 }
 
 // The field typed into, and what becomes of the job typed for.
-enum class Typed { Position, Angle, Name };
+enum class Typed { Position, Size, Angle, Name };
 using TypedRow = NamedRow<Typed>;
 
 class NewJobTypedBurst : public ::testing::TestWithParam<TypedRow>
@@ -127,11 +128,11 @@ void expectPlaced(const std::string &file, const QString &name, const QRectF &fr
 } // namespace
 
 // The whole drawing chosen with a band; a new X position (an inch and a
-// half to the right), an angle (a quarter turn) or a new name typed and not
-// entered; two jobs come in, and once the job typed for has made way Return
+// half to the right), a width (half as wide again), an angle (a quarter
+// turn) or a new name typed and not entered; two jobs come in, and once the job typed for has made way Return
 // is pressed. The job typed for is filed once among the temporary jobs,
-// moved, turned or renamed as typed (its old name nowhere), and the Return
-// moves, turns or renames nothing of the others; the first of the two is filed
+// moved, sized, turned or renamed as typed (its old name nowhere), and the
+// Return changes nothing of the others; the first of the two is filed
 // after it, the second is on show; each printed (the two filed ones from the
 // store, the one on show by Print) reaches the machine once, the two that
 // came in untouched where they came in.
@@ -164,6 +165,14 @@ TEST_P(NewJobTypedBurst, AValueTypedAsTwoJobsComeInStaysWithTheJobItWasTypedFor)
             ASSERT_GT(x, -1000.0);
             ASSERT_NO_FATAL_FAILURE(typeOver(job, "xField", QLocale().toString(x + 1.5, 'f', 3)));
             placed = QTransform::fromTranslate(1.5, 0);
+        } else if (row.value == Typed::Size) {
+            // Half as wide again, the height following, about the middle
+            // the tools measure from at first.
+            QQuickItem *tools = shown(job.dialog, QStringLiteral("previewTools"));
+            ASSERT_TRUE(tools && tools->property("linked").toBool()) << "width and height are not linked";
+            ASSERT_NO_FATAL_FAILURE(typeOver(job, "widthField", QLocale().toString(chosen.width() * 1.5, 'f', 3)));
+            const QPointF c = chosen.center();
+            placed = QTransform().translate(c.x(), c.y()).scale(1.5, 1.5).translate(-c.x(), -c.y());
         } else {
             ASSERT_NO_FATAL_FAILURE(typeOver(job, "angleField", QLocale().toString(90.0, 'f', 3)));
             // Typed angles turn the other way round from the view's.
@@ -226,8 +235,8 @@ TEST_P(NewJobTypedBurst, AValueTypedAsTwoJobsComeInStaysWithTheJobItWasTypedFor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, NewJobTypedBurst,
-                         ::testing::Values(TypedRow{"Position", Typed::Position}, TypedRow{"Angle", Typed::Angle},
-                                           TypedRow{"Name", Typed::Name}),
+                         ::testing::Values(TypedRow{"Position", Typed::Position}, TypedRow{"Size", Typed::Size},
+                                           TypedRow{"Angle", Typed::Angle}, TypedRow{"Name", Typed::Name}),
                          rowName<Typed>);
 
 int main(int argc, char **argv)
