@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as Controls
+import QtQuick.Window 2.15
 import QmlModelTypes 1.0
 import QmlProcessTypes 1.0
 import QmlJobSaveTypes 1.0
@@ -476,8 +477,11 @@ DialogTemplate {
     // cannot be stored now (a save of the job is under way).
     property bool keepingAtEnd: false
     function keepEditsAtEnd() {
-        if (!allowRequest || !hasUnsavedChanges() || !saveEnable || saveRunning || printSaveRunning
-                || !jobStillListed())
+        if (!allowRequest || !saveEnable || saveRunning || printSaveRunning || !jobStillListed())
+            return false
+        // A value still being typed is one of the edits kept.
+        finishTyping()
+        if (!hasUnsavedChanges())
             return false
         keepingAtEnd = true
         saveEnable = false
@@ -1237,8 +1241,29 @@ DialogTemplate {
     onForceJobSaveToTemp: {
         if (!jobStillListed() || !canMakeWay())
             return
+        finishTyping()
         forceSaveToTempDirectory = true
         requestSave()
+    }
+    // A value being typed into a field of this dialog (a position, a size or
+    // an angle of the drawing chosen) is finished as a click on Save
+    // finishes it: the field takes it on losing the keyboard. A job making
+    // way for the next one, or kept as the program ends, is stored with what
+    // its fields show, as it is with the name typed; left to the field, the
+    // value was lost with the job's editor. The name is read as it stands:
+    // its field keeps the keyboard.
+    function finishTyping() {
+        var item = root.Window.activeFocusItem
+        if (!item || typeof item.editingFinished !== "function" || typeof item.cursorPosition !== "number")
+            return
+        for (var p = item.parent; p; p = p.parent) {
+            if (p === nameField)
+                return
+            if (p === root) {
+                item.focus = false
+                return
+            }
+        }
     }
     onJobHasBeenReverted: {
         // The drawing and processes as the job came in are a change of the
