@@ -122,11 +122,15 @@ void KeysHeldBack::release()
 
 bool KeysHeldBack::isOurWindow(QWindow *window) const
 {
+    // Every window of this program counts: a message or question it shows
+    // while its keys are held (one asking about unsaved changes, say) takes
+    // the keyboard from the main window, and the stray keys would answer it.
+    // Going there is no leaving the main window.
     if (!window)
         return false;
-    if (window == m_view)
+    if (window == m_view || (m_mainWindow && window == m_mainWindow->windowHandle()))
         return true;
-    return m_mainWindow && window == m_mainWindow->windowHandle();
+    return QGuiApplication::allWindows().contains(window);
 }
 
 bool KeysHeldBack::isOurs(QObject *object) const
@@ -135,9 +139,8 @@ bool KeysHeldBack::isOurs(QObject *object) const
         return false;
     if (object->isWindowType())
         return isOurWindow(static_cast<QWindow *>(object));
-    if (object->isWidgetType())
-        return m_mainWindow && static_cast<QWidget *>(object)->window() == m_mainWindow;
-    return false;
+    // A widget of any of this program's windows.
+    return object->isWidgetType();
 }
 
 void KeysHeldBack::followFocus(QWindow *focus)

@@ -13,7 +13,8 @@ class QWindow;
 // for it, and in the window's dialogs they would rename, save, send on or
 // print a job without the operator seeing it. While such a window has not
 // been gone to (a click or a touch in it, or the operator leaving it and
-// coming back), its keys are held back. A window that comes forward while
+// coming back), its keys are held back, and so are those of the messages
+// and questions the program shows meanwhile. A window that comes forward while
 // the keyboard is with no other program's window takes its keys as before.
 class KeysHeldBack : public QObject
 {

@@ -192,7 +192,17 @@ void MainWindowJM::postInitialization()
             QCoreApplication::exit(pendingExitCode);
         return;
     }
+    // Started by the dashboard while the operator types in another program:
+    // the window takes the keyboard as it first comes forward, and the keys
+    // that follow were not meant for it.
+    holdKeysIfElsewhere();
     bringToFront();
+}
+
+void MainWindowJM::holdKeysIfElsewhere()
+{
+    if (keysHeldBack && !(isVisible() && isActiveWindow()))
+        keysHeldBack->holdIfKeyboardElsewhere();
 }
 
 bool MainWindowJM::event(QEvent *event)
@@ -310,6 +320,10 @@ bool MainWindowJM::letEditorsGo(bool forEndRequest, bool allowKeepEditing)
             writeToDashboard(JobManagerEnd::kAnswerCode, {int(JobManagerEnd::AskingTheOperator)});
         QQuickItem *nameRow = itemNamed(qobject_cast<QQuickItem *>(dialog), QStringLiteral("nameField"));
         const QString name = nameRow ? nameRow->property("text").toString() : QString();
+        // The window comes forward by itself to ask (its link to the
+        // dashboard lost, say): keys typed on in another program must not
+        // answer the question.
+        holdKeysIfElsewhere();
         bringToFront();
         JobEditActions actions;
         const int answer = actions.askAboutUnsavedChanges(name, allowKeepEditing);
@@ -439,6 +453,9 @@ void MainWindowJM::showErrorAndQuit(QString title, QString message, int exitCode
                         "the machine and print the others again.")
                          .arg(QStringLiteral("Talvex Dashboard"))
                          .arg(queued);
+    // The message comes up by itself: keys typed on in another program must
+    // not close it unread.
+    holdKeysIfElsewhere();
     showErrorMessage(title, message);
     // The program ends (its link to the dashboard is gone): the unsaved
     // changes of an open editor are saved or dropped as the operator says,
@@ -550,8 +567,7 @@ void MainWindowJM::bringToFront()
 void MainWindowJM::bringToFrontAsked()
 {
     qDebug() << "Job Manager asked to come forward";
-    if (keysHeldBack && !(isVisible() && isActiveWindow()))
-        keysHeldBack->holdIfKeyboardElsewhere();
+    holdKeysIfElsewhere();
     bringToFront();
 }
 

@@ -232,6 +232,9 @@ private:
     void initializeQmlModels();
     void connectRootSignals();
     void writeToDashboard(int code, const QVariantList &data = QVariantList());
+    // As the window comes forward by itself, not already the active one: its
+    // keys are held while another program's window has the keyboard.
+    void holdKeysIfElsewhere();
     // Waits (bounded) for the job saves made in the background to be stored.
     void letBackgroundSavesEnd();
     // Saves held back while the dashboard had still to read a print of

@@ -720,12 +720,16 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
                     // The prints of a save whose editor has gone are asked
                     // for here.
                     if (m_printsWhenStored.contains(id)) {
-                        QList<QPair<int, int>> &waiting = m_printsWhenStored[id];
-                        const QPair<int, int> prints = waiting.takeFirst();
+                        QList<PrintsWhenStored> &waiting = m_printsWhenStored[id];
+                        const PrintsWhenStored prints = waiting.takeFirst();
                         if (waiting.isEmpty())
                             m_printsWhenStored.remove(id);
-                        for (int i = 0; i < prints.second && !refused; ++i)
-                            emit signal_printStoredJob(id, prints.first);
+                        for (const std::optional<int> &machine : prints.machines) {
+                            if (refused)
+                                break;
+                            m_printMachineAsked = machine ? machine : printMachine;
+                            emit signal_printStoredJob(id, prints.page);
+                        }
                     }
                     m_editLeftToEditor = outerLeft;
                     m_printMachineAsked = outer;
@@ -1041,21 +1045,25 @@ void QmlJobModel::setCurrentItem(std::shared_ptr<QmlStructure> row, bool allowTo
     QmlJobMaterialModel::setCurrentItem(std::move(row), allowToggle);
 }
 
-void QmlJobModel::printWhenStored(int currentPage, bool ownSave, int prints)
+void QmlJobModel::printWhenStored(int currentPage, bool ownSave, int prints, int machineId)
 {
     const int id = currentItemId();
     if (id <= 0)
         return;
+    const std::optional<int> clickedOn = machineId >= 0 ? std::optional<int>(machineId) : std::nullopt;
     if (ownSave) {
-        m_printsWhenStored[id].append({currentPage, std::max(prints, 0)});
+        m_printsWhenStored[id].append(
+            {currentPage, std::vector<std::optional<int>>(size_t(std::max(prints, 0)), clickedOn)});
         return;
     }
     const auto waiting = m_printsWhenStored.find(id);
     if (waiting == m_printsWhenStored.end() || waiting->isEmpty()) {
+        const std::optional<int> outer = clickedOn ? std::exchange(m_printMachineAsked, clickedOn) : m_printMachineAsked;
         emit signal_printStoredJob(id, currentPage);
+        m_printMachineAsked = outer;
         return;
     }
-    ++waiting->last().second;
+    waiting->last().machines.push_back(clickedOn);
 }
 
 void QmlJobModel::printJob(int currentPage)

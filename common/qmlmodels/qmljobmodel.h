@@ -180,7 +180,9 @@ public:
     // for it; or once more with the save last waited for (at once when that
     // is stored already), for a click made while it ran. An own save may ask
     // for no print (`prints` 0): the print then waits for the save after it.
-    Q_INVOKABLE void printWhenStored(int currentPage, bool ownSave, int prints = 1);
+    // A print clicked on a machine chosen then (`machineId`, -1 for none
+    // told) goes there, though another is chosen by the time it is asked.
+    Q_INVOKABLE void printWhenStored(int currentPage, bool ownSave, int prints = 1, int machineId = -1);
     // Stores the held saves that are free now. While any is left it looks
     // again every little while: a hold may end at a bound of its own.
     void releaseHeldSaves();
@@ -285,8 +287,13 @@ private:
     std::function<int()> m_printMachineSource;
     std::optional<int> m_printMachineAsked;
     // By job: the prints whose editors closed before their saves were
-    // stored (the page and how many), one entry a save, in the order asked.
-    QHash<int, QList<QPair<int, int>>> m_printsWhenStored;
+    // stored, one entry a save, in the order asked: the page, and for each
+    // print the machine chosen at its click (none: that of the save).
+    struct PrintsWhenStored {
+        int page = 0;
+        std::vector<std::optional<int>> machines;
+    };
+    QHash<int, QList<PrintsWhenStored>> m_printsWhenStored;
     std::optional<int> m_saveMachineAsked;
     std::optional<int> m_nextPrintMachine;
     std::vector<HeldSave> m_heldSaves;

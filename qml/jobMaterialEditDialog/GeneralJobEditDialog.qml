@@ -979,6 +979,9 @@ DialogTemplate {
         // stored too (the dialog is gone by then and asks for nothing).
         var afterSave = !handOn && saveRunning && printWhenSaved && model
                 && typeof model.printWhenStored === "function"
+        // A print clicked while a save ran goes to the machine chosen at its
+        // click, whichever is chosen once it is asked.
+        var clickedOn = printWhenSavedMachine
         if (handOn) {
             printWhenSaved = false
             printHandedOn = true
@@ -990,18 +993,20 @@ DialogTemplate {
         }
         var before = savedBeforeClosing
         askBeforeClosingItself()
-        if (again)
-            model.printWhenStored(currentPage, savedBeforeClosing && !before)
+        if (again) {
+            model.printWhenStored(currentPage, savedBeforeClosing && !before, 1, clickedOn)
+            printWhenSavedMachine = -1
+        }
         if (afterSave) {
             var savedAtQuestion = savedBeforeClosing && !before
             // Each save of the job still on its way takes its own entry, in
             // the order they are stored: the print comes with the last.
             if (saveRunning)
-                model.printWhenStored(currentPage, true, savedAtQuestion ? 0 : 1)
+                model.printWhenStored(currentPage, true, savedAtQuestion ? 0 : 1, clickedOn)
             if (savedAtQuestion)
-                model.printWhenStored(currentPage, true)
+                model.printWhenStored(currentPage, true, 1, clickedOn)
             else if (!saveRunning)
-                model.printWhenStored(currentPage, false)
+                model.printWhenStored(currentPage, false, 1, clickedOn)
         }
         finishEditing()
     }

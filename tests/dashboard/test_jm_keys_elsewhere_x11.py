@@ -23,31 +23,24 @@ folder.
 
 Arguments: the build folder."""
 import os
-import pwd
 import shutil
-import signal
-import sqlite3
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from programprocesses import isolated_environment, job_names, processes_of  # noqa: E402
+from programprocesses import DashboardWithJobManager, job_names  # noqa: E402
 import xdisplay  # noqa: E402
 
-build = sys.argv[1]
-dashboard = os.path.join(build, "dashboard", "TalvexDashboard")
-job_manager = os.path.join(build, "job-manager", "TalvexJobManager")
-backend = os.path.join(build, "dashboard", "cups-backend", "talvex")
-artefacts = os.path.join(build, "test-artifacts", "jm-keys-elsewhere")
-os.makedirs(artefacts, exist_ok=True)
-for name in os.listdir(artefacts):
-    os.remove(os.path.join(artefacts, name))
-
-missing = xdisplay.available()
-if missing:
-    print("skipped:", missing)
-    sys.exit(77)
+# The shop's laser is in the job database before the run of the test (the
+# job manager lists jobs once it has a machine).
+programs = DashboardWithJobManager(sys.argv[1], "jm-keys-elsewhere", "talvex-jmkeyselsewhere-",
+                                   machines=[("Bench laser", 14, "127.0.0.31")])
+artefacts = programs.artefacts
+wait_for = programs.wait_for
+dashboard_log = programs.dashboard_log
+env = programs.env
+home = programs.home
 if not shutil.which("xev"):
     print("skipped: no xev")
     sys.exit(77)
@@ -75,45 +68,13 @@ JM_ASKED = "Job Manager asked to come forward"
 # A window's log line as it holds back the keys typed on in another program.
 CAME_FORWARD = "The window came forward while another program had the keyboard"
 
-home, env = isolated_environment("talvex-jmkeyselsewhere-")
-env.pop("WAYLAND_DISPLAY", None)
-env["QT_QPA_PLATFORM"] = "xcb"
-env["QT_QUICK_BACKEND"] = "software"
-env["TALVEX_MESSAGE_AUTOANSWER"] = "1"
-env["TALVEX_MDNS_LOOPBACK_ONLY"] = "1"
-env["TALVEX_LOOPBACK_ONLY"] = "1"
-user = pwd.getpwuid(os.getuid()).pw_name
-log_path = os.path.join(home, "dashboard.log")
-
-
-def ours(program):
-    return processes_of(program, env["XDG_RUNTIME_DIR"])
-
-
-def dashboard_log():
-    with open(log_path, errors="replace") as f:
-        return f.read()
-
-
-def wait_for(condition, seconds, what):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if run.poll() is not None:
-            raise AssertionError("the dashboard ended (%s) while waiting: %s\n%s"
-                                 % (run.returncode, what, dashboard_log()[-3000:]))
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.2)
-    raise AssertionError("still not after %d s: %s\n%s" % (seconds, what, dashboard_log()[-3000:]))
-
 
 def new_jobs():
-    return job_names(database(), "NewJobs")
+    return job_names(programs.job_database_path(), "NewJobs")
 
 
 def filed_jobs():
-    return job_names(database(), "Jobs")
+    return job_names(programs.job_database_path(), "Jobs")
 
 
 def drawn(title):
@@ -167,185 +128,139 @@ def other_keys():
         return f.read().count("KeyPress event")
 
 
-def database():
-    return os.path.join(env["XDG_DATA_HOME"], "Talvex Laser", "TalvexJobManagement.db3")
-
-
-def start_dashboard(*arguments):
-    return subprocess.Popen([dashboard, "--ignore-opengl"] + list(arguments), env=env, cwd=home, stdout=log,
-                            stderr=subprocess.STDOUT, start_new_session=True)
-
-
-log = open(log_path, "wb")
 other = None
-failed = False
-laser = os.path.join(env["XDG_RUNTIME_DIR"], "TalvexLaser" + user)
-# A first run makes the databases; the shop's laser is added to them before
-# the run of the test (the job manager lists jobs once it has a machine).
-run = start_dashboard()
-try:
-    wait_for(lambda: os.path.exists(laser), 120, "the dashboard makes its databases")
-finally:
-    run.terminate()
-    run.wait(timeout=120)
-connection = sqlite3.connect(database(), timeout=30)
-connection.execute("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, SortID) VALUES "
-                   "('Bench laser', 14, '127.0.0.31', 0, (SELECT IFNULL(MAX(SortID), 0) + 1 FROM Machines))")
-connection.commit()
-connection.close()
-run = start_dashboard("--jm")
-try:
-    wait_for(lambda: os.path.exists(laser), 120, "the dashboard takes print data")
-    jm_window, jm = wait_for(drawn("Talvex Job Manager"), 120, "the job manager's window is shown")
+other_log = None
+with programs:
+    try:
+        jm_window, jm = wait_for(drawn("Talvex Job Manager"), 120, "the job manager's window is shown")
 
-    # A job comes in and is sent on to the job manager ("Send to JM": the
-    # second of the three buttons at the right of the dialog's lowest row).
-    source = os.path.join(home, "job.txt")
-    postscript = os.path.join(home, "job.ps")
-    with open(source, "w") as f:
-        f.write("Keys elsewhere\n")
-    subprocess.run(["enscript", "-q", "-p", postscript, source], check=True)
-    delivered = subprocess.run([backend, "1", user, "Keys elsewhere", "1", "", postscript],
-                               env=dict(env, DEVICE_URI="talvex:/"), stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, timeout=120)
-    assert delivered.returncode == 0, delivered.stdout.decode(errors="replace")
-    wait_for(lambda: new_jobs(), 120, "the job is stored")
-    wait_for(lambda: NEW_JOB_DIALOG in dashboard_log(), 60, "the new-job dialog opens")
-    window, attributes = wait_for(drawn("Talvex Dashboard"), 60, "the dashboard shows the job")
-    # The job manager's window comes forward for it: asked for by the
-    # operator in the dashboard, it takes its keys at once.
-    forward = dashboard_log().count(CAME_FORWARD)
-    asked = dashboard_log().count(ASKED_FORWARD)
-    click(attributes.x + attributes.width - 171, attributes.y + attributes.height - 26)
-    filed = wait_for(lambda: not new_jobs() and filed_jobs(), 60, "the job is sent on to the job manager")
-    assert len(filed) == 1, filed
-    wait_for(lambda: dashboard_log().count(ASKED_FORWARD) > asked, 60, "the job manager is asked to come forward")
-    name = filed[0]
+        # A job comes in and is sent on to the job manager ("Send to JM": the
+        # second of the three buttons at the right of the dialog's lowest row).
+        programs.print_job(1, "Keys elsewhere", timeout=120)
+        wait_for(lambda: new_jobs(), 120, "the job is stored")
+        wait_for(lambda: NEW_JOB_DIALOG in dashboard_log(), 60, "the new-job dialog opens")
+        window, attributes = wait_for(drawn("Talvex Dashboard"), 60, "the dashboard shows the job")
+        # The job manager's window comes forward for it: asked for by the
+        # operator in the dashboard, it takes its keys at once.
+        forward = dashboard_log().count(CAME_FORWARD)
+        asked = dashboard_log().count(ASKED_FORWARD)
+        click(attributes.x + attributes.width - 171, attributes.y + attributes.height - 26)
+        filed = wait_for(lambda: not new_jobs() and filed_jobs(), 60, "the job is sent on to the job manager")
+        assert len(filed) == 1, filed
+        wait_for(lambda: dashboard_log().count(ASKED_FORWARD) > asked, 60, "the job manager is asked to come forward")
+        name = filed[0]
 
-    # The operator opens it in the job manager's editor (the JOBS tab, a
-    # double click on its row) and goes into its name field.
-    jm_window, jm = shown_window("Talvex Job Manager")
-    give_keyboard(jm_window)
-    wait_for(lambda: keyboard_window() == jm_window, 30, "the job manager has the keyboard")
-    click(jm.x + 219, jm.y + 32)
-    checked_forward = False
+        # The operator opens it in the job manager's editor (the JOBS tab, a
+        # double click on its row) and goes into its name field.
+        jm_window, jm = shown_window("Talvex Job Manager")
+        give_keyboard(jm_window)
+        wait_for(lambda: keyboard_window() == jm_window, 30, "the job manager has the keyboard")
+        click(jm.x + 219, jm.y + 32)
+        checked_forward = False
 
-    # The other program: xev tells each key it is given.
-    other_log = open(os.path.join(home, "xev.log"), "wb")
-    other = subprocess.Popen(["xev", "-event", "keyboard"], stdout=other_log,
-                             stderr=subprocess.STDOUT, env=env)
-    other_window = wait_for(lambda: (shown_window("Event Tester") or [None])[0], 30, "the other program's window")
+        # The other program: xev tells each key it is given.
+        other_log = open(os.path.join(home, "xev.log"), "wb")
+        other = subprocess.Popen(["xev", "-event", "keyboard"], stdout=other_log,
+                                 stderr=subprocess.STDOUT, env=env)
+        other_window = wait_for(lambda: (shown_window("Event Tester") or [None])[0], 30, "the other program's window")
 
-    expected = name
-    for number, (case, stray) in enumerate(CASES, start=1):
-        step = "%d-%s" % (number, case.replace(" ", "-").replace("+", ""))
-        # The editor (a double click on the job's row; Ctrl+S saves and
-        # closes it), the cursor at the end of the name.
-        wait_for(lambda: not editor_shown(jm) and job_row_shown(jm), 60, "the job manager lists the job (%s)" % case)
-        if number == 1:
-            double_click(jm.x + 627, jm.y + 251)
-        else:
-            # The job stays chosen: "Edit Job" above the list.
-            click(jm.x + 500, jm.y + 151)
-        wait_for(lambda: editor_shown(jm), 60, "the job manager's editor opens (%s)" % case)
-        if not checked_forward:
-            # The job manager took the request long before (its log comes
-            # on in order).
-            assert dashboard_log().count(CAME_FORWARD) == forward, \
-                "the job manager held back the keys of a window the operator brought forward in the dashboard"
-            checked_forward = True
+        expected = name
+        for number, (case, stray) in enumerate(CASES, start=1):
+            step = "%d-%s" % (number, case.replace(" ", "-").replace("+", ""))
+            # The editor (a double click on the job's row; Ctrl+S saves and
+            # closes it), the cursor at the end of the name.
+            wait_for(lambda: not editor_shown(jm) and job_row_shown(jm), 60,
+                     "the job manager lists the job (%s)" % case)
+            if number == 1:
+                double_click(jm.x + 627, jm.y + 251)
+            else:
+                # The job stays chosen: "Edit Job" above the list.
+                click(jm.x + 500, jm.y + 151)
+            wait_for(lambda: editor_shown(jm), 60, "the job manager's editor opens (%s)" % case)
+            if not checked_forward:
+                # The job manager took the request long before (its log comes
+                # on in order).
+                assert dashboard_log().count(CAME_FORWARD) == forward, \
+                    "the job manager held back the keys of a window the operator brought forward in the dashboard"
+                checked_forward = True
+            click(jm.x + 480, jm.y + 70)
+            key("End")
+            keep_screenshot("Talvex Job Manager", step + "-editor")
+            # The operator types in the other program (the job manager's window
+            # is told it lost the keyboard).
+            left = dashboard_log().count(JM_LEFT)
+            typed = other_keys()
+            give_keyboard(other_window)
+            wait_for(lambda: keyboard_window() == other_window, 30, "the other program has the keyboard (%s)" % case)
+            key("x")
+            wait_for(lambda: other_keys() > typed, 30, "the other program takes the keys (%s)" % case)
+            wait_for(lambda: dashboard_log().count(JM_LEFT) > left, 30, "the job manager's window is left (%s)" % case)
+            # A second start of the dashboard asks for the job manager: the
+            # running one brings its window forward, and it takes the keyboard.
+            asked = subprocess.run([programs.dashboard, "--ignore-opengl", "--jm"], env=env, cwd=home,
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+            assert asked.returncode == 0, asked.stdout.decode(errors="replace")
+            wait_for(lambda: keyboard_window() == jm_window, 30,
+                     "the job manager's window takes the keyboard (%s)" % case)
+            keep_screenshot("Talvex Job Manager", step + "-came")
+            for name_of_key, modifiers in stray:
+                key(name_of_key, modifiers)
+            quiet_until = time.monotonic() + QUIET_SECONDS
+            while time.monotonic() < quiet_until:
+                assert filed_jobs() == [expected], \
+                    "keys meant for the other program acted in the job manager (%s): jobs %s, not %s" % (
+                        case, filed_jobs(), [expected])
+                time.sleep(0.2)
+            keep_screenshot("Talvex Job Manager", step + "-after-keys")
+
+            # The operator goes to the job manager's window (a click into the
+            # name field); then the keys act there.
+            click(jm.x + 480, jm.y + 70)
+            letter = "q" if number == 1 else "r"
+            key("End")
+            key(letter)
+            key("s", ("Control_L",))
+            expected += letter
+            wait_for(lambda: filed_jobs() == [expected], 60, "the operator's keys rename the job (%s): %s" % (
+                case, filed_jobs()))
+            keep_screenshot("Talvex Job Manager", step + "-saved")
+            print("ok: %s: the job is named %r" % (case, expected))
+        # The operator is typing in the job manager's editor when a second
+        # start of the dashboard asks for the job manager: its window, already
+        # the active one, comes forward without the keyboard leaving the name
+        # field, and the operator's next keys rename and save the job.
+        step = "%d-already-active" % (len(CASES) + 1)
+        wait_for(lambda: not editor_shown(jm) and job_row_shown(jm), 60, "the job manager lists the job (active)")
+        click(jm.x + 500, jm.y + 151)
+        wait_for(lambda: editor_shown(jm), 60, "the job manager's editor opens (active)")
+        wait_for(lambda: keyboard_window() == jm_window, 30, "the job manager has the keyboard (active)")
         click(jm.x + 480, jm.y + 70)
         key("End")
+        key("w")
         keep_screenshot("Talvex Job Manager", step + "-editor")
-        # The operator types in the other program (the job manager's window
-        # is told it lost the keyboard).
-        left = dashboard_log().count(JM_LEFT)
-        typed = other_keys()
-        give_keyboard(other_window)
-        wait_for(lambda: keyboard_window() == other_window, 30, "the other program has the keyboard (%s)" % case)
-        key("x")
-        wait_for(lambda: other_keys() > typed, 30, "the other program takes the keys (%s)" % case)
-        wait_for(lambda: dashboard_log().count(JM_LEFT) > left, 30, "the job manager's window is left (%s)" % case)
-        # A second start of the dashboard asks for the job manager: the
-        # running one brings its window forward, and it takes the keyboard.
-        asked = subprocess.run([dashboard, "--ignore-opengl", "--jm"], env=env, cwd=home, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, timeout=120)
+        came = dashboard_log().count(JM_ASKED)
+        asked = subprocess.run([programs.dashboard, "--ignore-opengl", "--jm"], env=env, cwd=home,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
         assert asked.returncode == 0, asked.stdout.decode(errors="replace")
-        wait_for(lambda: keyboard_window() == jm_window, 30, "the job manager's window takes the keyboard (%s)" % case)
+        wait_for(lambda: dashboard_log().count(JM_ASKED) > came, 30, "the job manager takes the request (active)")
+        assert keyboard_window() == jm_window, "the keyboard left the job manager's window"
         keep_screenshot("Talvex Job Manager", step + "-came")
-        for name_of_key, modifiers in stray:
-            key(name_of_key, modifiers)
-        quiet_until = time.monotonic() + QUIET_SECONDS
-        while time.monotonic() < quiet_until:
-            assert filed_jobs() == [expected], \
-                "keys meant for the other program acted in the job manager (%s): jobs %s, not %s" % (
-                    case, filed_jobs(), [expected])
-            time.sleep(0.2)
-        keep_screenshot("Talvex Job Manager", step + "-after-keys")
-
-        # The operator goes to the job manager's window (a click into the
-        # name field); then the keys act there.
-        click(jm.x + 480, jm.y + 70)
-        letter = "q" if number == 1 else "r"
-        key("End")
-        key(letter)
+        key("v")
         key("s", ("Control_L",))
-        expected += letter
-        wait_for(lambda: filed_jobs() == [expected], 60, "the operator's keys rename the job (%s): %s" % (
-            case, filed_jobs()))
+        expected += "wv"
+        wait_for(lambda: filed_jobs() == [expected], 30, "the operator's keys go on renaming the job (active): %s"
+                 % filed_jobs())
         keep_screenshot("Talvex Job Manager", step + "-saved")
-        print("ok: %s: the job is named %r" % (case, expected))
-    # The operator is typing in the job manager's editor when a second
-    # start of the dashboard asks for the job manager: its window, already
-    # the active one, comes forward without the keyboard leaving the name
-    # field, and the operator's next keys rename and save the job.
-    step = "%d-already-active" % (len(CASES) + 1)
-    wait_for(lambda: not editor_shown(jm) and job_row_shown(jm), 60, "the job manager lists the job (active)")
-    click(jm.x + 500, jm.y + 151)
-    wait_for(lambda: editor_shown(jm), 60, "the job manager's editor opens (active)")
-    wait_for(lambda: keyboard_window() == jm_window, 30, "the job manager has the keyboard (active)")
-    click(jm.x + 480, jm.y + 70)
-    key("End")
-    key("w")
-    keep_screenshot("Talvex Job Manager", step + "-editor")
-    came = dashboard_log().count(JM_ASKED)
-    asked = subprocess.run([dashboard, "--ignore-opengl", "--jm"], env=env, cwd=home, stdout=subprocess.PIPE,
-                           stderr=subprocess.STDOUT, timeout=120)
-    assert asked.returncode == 0, asked.stdout.decode(errors="replace")
-    wait_for(lambda: dashboard_log().count(JM_ASKED) > came, 30, "the job manager takes the request (active)")
-    assert keyboard_window() == jm_window, "the keyboard left the job manager's window"
-    keep_screenshot("Talvex Job Manager", step + "-came")
-    key("v")
-    key("s", ("Control_L",))
-    expected += "wv"
-    wait_for(lambda: filed_jobs() == [expected], 30, "the operator's keys go on renaming the job (active): %s"
-             % filed_jobs())
-    keep_screenshot("Talvex Job Manager", step + "-saved")
-    print("ok: already active: the job is named %r" % expected)
-    held = dashboard_log().count("Keys held back")
-    assert held == len(CASES), "keys held back %d times in %d cases" % (held, len(CASES))
-    assert run.poll() is None
-except BaseException:
-    failed = True
-    screen("failed")
-    raise
-finally:
-    if other:
-        if other.poll() is None:
-            other.kill()
-            other.wait(timeout=30)
-        other_log.close()
-    if run.poll() is None:
-        run.terminate()
-        try:
-            run.wait(timeout=60)
-        except subprocess.TimeoutExpired:
-            run.kill()
-            run.wait(timeout=30)
-    for program in (dashboard, job_manager):
-        for pid in ours(program):
-            os.kill(pid, signal.SIGKILL)
-    log.close()
-    shutil.copy(log_path, os.path.join(artefacts, "dashboard.log"))
-    if not failed:
-        shutil.rmtree(home, ignore_errors=True)
+        print("ok: already active: the job is named %r" % expected)
+        held = dashboard_log().count("Keys held back")
+        assert held == len(CASES), "keys held back %d times in %d cases" % (held, len(CASES))
+        assert programs.run.poll() is None
+    except BaseException:
+        screen("failed")
+        raise
+    finally:
+        if other:
+            if other.poll() is None:
+                other.kill()
+                other.wait(timeout=30)
+            other_log.close()

@@ -1082,3 +1082,73 @@ TEST_F(UndoThenPrint, APrintAskedWhileAnotherPrintSavesGoesToTheMachineChosenAtI
         expectPrinted(m.file(files + size_t(file)), expected[size_t(file % kPages)], m.tolerance);
     }
 }
+
+// Quick Print clicked while a save of the job is on its way (the dashboard
+// slow to read the print asked before it), another machine chosen by the
+// dashboard's operator, and the editor left with Cancel before that save is
+// stored: the print handed on as the editor goes is asked once the save is
+// stored, on the machine chosen at its click. Clicked while a Save ran; and
+// clicked again after a change (a rename) while the previous print's save
+// ran, the machine switched before that click and back after it. (The print went to
+// the machine chosen when it was finally asked.)
+TEST_F(UndoThenPrint, APrintHandedOnAtCancelGoesToTheMachineChosenAtItsClick)
+{
+    struct Road {
+        const char *name;
+        bool whileSave;  // clicked while a Save runs, else while a print's save runs
+    };
+    for (const Road &road : {Road{"while a Save runs", true}, Road{"again while a print saves", false}}) {
+        SCOPED_TRACE(road.name);
+        SecondBench machines;
+        UndoSteps m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Handed on at Cancel, ") + QLatin1String(road.name),
+                                       pagesDrawing(1), pagesProcesses(1, kPower)));
+        const int bench = machines.bench, other = machines.other;
+        const auto choose = [&machines](int id) {
+            program().dashboard->write(QStringLiteral("7"), QVariantList{machines.machines.indexOfItemWithId(id)});
+            ASSERT_EVENTUALLY(machines.machines.currentId() == id, 5000) << "the dashboard's choice was not taken";
+        };
+        const bool autoClose = Config::inst().autoCloseAfterSaveJM();
+        Config::inst().setAutoCloseAfterSaveJM(false);
+        const auto restore = qScopeGuard([autoClose] { Config::inst().setAutoCloseAfterSaveJM(autoClose); });
+        QQuickItem *print = named("quickPrintButton", m.dialog);
+        ASSERT_TRUE(print);
+        ASSERT_EVENTUALLY(print->isVisible() && print->isEnabled(), 10000);
+
+        m.holdCommands();
+        LogCapture log;
+        click(print);
+        ASSERT_EVENTUALLY(m.printsHeld() == 1, 30000) << "the first print was not asked";
+        (void)m.move(blackBox(0), Qt::Key_Down, 0.5);
+        std::vector<int> expected{bench};
+        if (road.whileSave) {
+            // Save waits for the print; Quick Print clicked meanwhile.
+            click(areaButton("saveButton"));
+            ASSERT_TRUE(m.dialog->property("saveRunning").toBool()) << "no save on its way";
+            click(print);
+            expected.push_back(bench);
+            ASSERT_NO_FATAL_FAILURE(choose(other));
+        } else {
+            // The second print's save waits for the first; the machine
+            // switched, a change, and the third click.
+            click(print);
+            ASSERT_TRUE(m.dialog->property("printSaveRunning").toBool()) << "no print's save on its way";
+            expected.push_back(bench);
+            ASSERT_NO_FATAL_FAILURE(choose(other));
+            ASSERT_NO_FATAL_FAILURE(typeInto(m.dialog, "nameField", QStringLiteral("Renamed after the switch")));
+            click(print);
+            expected.push_back(other);
+            ASSERT_NO_FATAL_FAILURE(choose(bench));
+        }
+        ASSERT_TRUE(m.dialog->property("printWhenSaved").toBool()) << "the print clicked was not kept for the save";
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+        click(areaButton("cancelButton"));
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the editor stays open";
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        m.letCommandsThrough();
+        ASSERT_EVENTUALLY(machines.printsAsked().size() == expected.size(), 30000)
+            << "prints asked: " << machines.printsAsked().size();
+        QTest::qWait(500); // a print too many would be asked now
+        EXPECT_EQ(machines.printsAsked(), expected) << "bench " << bench << ", other " << other;
+    }
+}

@@ -76,7 +76,7 @@ class DashboardWithJobManager:
     beside the screenshots and removes the home, unless the test failed."""
 
     def __init__(self, build, artefacts_name, home_prefix, auto_answer=True, poll_seconds=0.2, artefacts=None,
-                 explain=None):
+                 explain=None, machines=(), before_start=None, jm_asked_later=False):
         self.dashboard = os.path.join(build, "dashboard", "TalvexDashboard")
         self.job_manager = os.path.join(build, "job-manager", "TalvexJobManager")
         self.backend = os.path.join(build, "dashboard", "cups-backend", "talvex")
@@ -103,18 +103,55 @@ class DashboardWithJobManager:
         self.poll_seconds = poll_seconds
         # More to tell of a wait that ran out (a text), besides the log.
         self.explain = explain
+        # Rows of the machines table, (name, type, IP address): a first run
+        # of the dashboard makes the databases, and the rows are added
+        # before the run of the test (the job manager lists jobs once it
+        # has a machine).
+        self.machines = list(machines)
+        # Called just before the job manager is asked for: with the start of
+        # the dashboard, or, when the dashboard starts first on its own
+        # (`jm_asked_later`), by a second start of it, as a launcher does.
+        self.before_start = before_start
+        self.jm_asked_later = jm_asked_later
+        self.env["TALVEX_MDNS_LOOPBACK_ONLY"] = "1"
+        self.env["TALVEX_LOOPBACK_ONLY"] = "1"
         self.run = None
         self.jm_window = None
         self._log = None
 
+    def _start(self, *arguments):
+        return subprocess.Popen([self.dashboard, "--ignore-opengl"] + list(arguments), env=self.env, cwd=self.home,
+                                stdout=self._log, stderr=subprocess.STDOUT, start_new_session=True)
+
     def __enter__(self):
         self._log = open(self.log_path, "wb")
-        self.run = subprocess.Popen([self.dashboard, "--ignore-opengl", "--jm"], env=self.env, cwd=self.home,
-                                    stdout=self._log, stderr=subprocess.STDOUT, start_new_session=True)
+        laser = os.path.join(self.env["XDG_RUNTIME_DIR"], "TalvexLaser" + self.user)
+        if self.machines:
+            self.run = self._start()
+            try:
+                self.wait_for(lambda: os.path.exists(laser), 120, "the dashboard makes its databases")
+            finally:
+                self.run.terminate()
+                self.run.wait(timeout=120)
+            connection = sqlite3.connect(self.job_database_path(), timeout=30)
+            for name, kind, address in self.machines:
+                connection.execute("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, SortID) VALUES "
+                                   "(?, ?, ?, 0, (SELECT IFNULL(MAX(SortID), 0) + 1 FROM Machines))",
+                                   (name, kind, address))
+            connection.commit()
+            connection.close()
+        if not self.jm_asked_later and self.before_start:
+            self.before_start()
+        self.run = self._start() if self.jm_asked_later else self._start("--jm")
         try:
             from xdisplay import shown_window
-            laser = os.path.join(self.env["XDG_RUNTIME_DIR"], "TalvexLaser" + self.user)
             self.wait_for(lambda: os.path.exists(laser), 120, "the dashboard takes print data")
+            if self.jm_asked_later:
+                if self.before_start:
+                    self.before_start()
+                asked = subprocess.run([self.dashboard, "--ignore-opengl", "--jm"], env=self.env, cwd=self.home,
+                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+                assert asked.returncode == 0, asked.stdout.decode(errors="replace")
             self.jm_window = self.wait_for(lambda: shown_window("Talvex Job Manager"), 120,
                                            "the job manager's window is shown")
         except BaseException:
