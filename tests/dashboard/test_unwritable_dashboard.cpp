@@ -13,6 +13,9 @@
 // print comes in: the print is kept and told once, the job on show whose
 // filing is refused again and again is told once, and both are stored once
 // the other program lets go.
+//
+// Moved away, a file that is not a database put at its path meanwhile: the
+// same, nothing written into that file, both stored once it is moved back.
 #include "common/database/databasenames.h"
 
 #include "tests/dashboard/runningdashboard.h"
@@ -23,6 +26,8 @@
 #include <QRegularExpression>
 
 #include <sqlite3.h>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -199,4 +204,60 @@ TEST_F(UnwritableDatabase, APrintWhileAnotherProgramHoldsTheDatabasePastEveryWai
     // The kept print, and the job on show whose filing was refused.
     EXPECT_LE(boxes(), boxesBefore + 2) << output().right(6000).toStdString();
     EXPECT_EQ(IntakeTest::sql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
+
+// The job database moved away and a file that is not a database put at its
+// path (a half of it, or other bytes) under the running dashboard while a job
+// is on show and the next print comes in: the print is kept and told once,
+// nothing is written into the file at the path, and once the database is
+// moved back both jobs are stored in it once.
+TEST_F(UnwritableDatabase, APrintWhileTheDatabaseIsReplacedByAFileThatIsNoDatabaseIsKeptAndStoredOnceItIsBack)
+{
+    const QString path = DatabaseNames::jobDatabasePath();
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    ASSERT_EQ(print(QStringLiteral("On show as it is replaced")), kBackendOk);
+    ASSERT_EVENTUALLY(rowsNamed(QStringLiteral("NewJobs"), QStringLiteral("On show as it is replaced")) == 1, 120000);
+    const QString aside = path + QStringLiteral(".aside");
+    QByteArray half;
+    {
+        QFile whole(path);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        half = whole.read(whole.size() / 2);
+        half.replace(0, 16, "not a database!!");
+    }
+    const int boxesBefore = boxes();
+    ASSERT_EQ(std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()), 0);
+    for (const char *suffix : {"-wal", "-shm"})
+        QFile::rename(path + QLatin1String(suffix), aside + QLatin1String(suffix));
+    {
+        QFile other(path);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        ASSERT_EQ(other.write(half), half.size());
+    }
+    EXPECT_EQ(print(QStringLiteral("While replaced")), kBackendOk) << output().right(3000).toStdString();
+    ASSERT_EVENTUALLY(timesTold(QLatin1String(kKept)) == 1, 120000) << output().right(3000).toStdString();
+    {
+        QFile other(path);
+        ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+        EXPECT_EQ(other.readAll(), half) << "the file at the path was written";
+    }
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
+    ASSERT_EQ(std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path).constData()), 0);
+    for (const char *suffix : {"-wal", "-shm"})
+        QFile::rename(aside + QLatin1String(suffix), path + QLatin1String(suffix));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return rowsNamed(QStringLiteral("NewJobs"), QStringLiteral("While replaced"))
+                       + rowsNamed(QStringLiteral("Jobs"), QStringLiteral("While replaced"))
+                   == 1;
+        },
+        120000))
+        << output().right(3000).toStdString();
+    EXPECT_EQ(rowsNamed(QStringLiteral("NewJobs"), QStringLiteral("On show as it is replaced"))
+                  + rowsNamed(QStringLiteral("Jobs"), QStringLiteral("On show as it is replaced")),
+              1);
+    EXPECT_EQ(timesTold(QLatin1String(kKept)), 1);
+    EXPECT_LE(boxes(), boxesBefore + 2) << output().right(6000).toStdString();
+    EXPECT_EQ(IntakeTest::sql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
 }
