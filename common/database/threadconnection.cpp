@@ -143,10 +143,17 @@ struct OpenedFile {
     dev_t device = 0;
     ino_t inode = 0;
     bool told = false;
+    // Asked for reading and writing, SQLite opened the file for reading only
+    // (it could not be written to then): every write through it is refused
+    // for good, even once the file can be written again.
+    bool openedReadOnly = false;
     // When the file at its path was last looked at by the thread that opened
     // the connection, and how many commits had been refused by then.
     std::chrono::steady_clock::time_point lookedAt;
     quint64 refusalsSeen = 0;
+    // When a connection opened for reading only last asked whether the file
+    // can be written again.
+    std::chrono::steady_clock::time_point writableLookedAt;
 };
 
 // Commits refused so far by any connection: a connection that sees a new one
@@ -207,16 +214,41 @@ void unusedFunction(sqlite3_context *context, int, sqlite3_value **)
     sqlite3_result_null(context);
 }
 
-// Another file than the connection's own is at its path now, and the
-// connection is between transactions: it may let its file go for that one.
-bool replacedBetweenTransactions(const QSqlDatabase &db)
+// The file of a connection that SQLite opened for reading only can be
+// written now: asked through SQLite with a connection of its own (never by
+// a file handle of ours, whose closing would drop this process's locks on
+// the file), as often as `now` asks or else once a second.
+bool writableAgain(OpenedFile &file, bool now)
+{
+    if (!file.openedReadOnly)
+        return false;
+    constexpr auto kLookEvery = std::chrono::seconds(1);
+    const auto at = std::chrono::steady_clock::now();
+    if (!now && at - file.writableLookedAt < kLookEvery)
+        return false;
+    file.writableLookedAt = at;
+    if (whatIsAtItsPath(file) != AtItsPath::Same)
+        return false;
+    sqlite3 *probe = nullptr;
+    const bool writable =
+        sqlite3_open_v2(file.path.constData(), &probe, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_db_readonly(probe, "main") == 0;
+    sqlite3_close(probe);
+    return writable;
+}
+
+// Another file than the connection's own is at its path now, or its file
+// opened for reading only can be written again, and the connection is
+// between transactions: it may be opened again on the file at its path.
+bool replacedOrWritableBetweenTransactions(const QSqlDatabase &db)
 {
     sqlite3 *connection = handleOf(db);
     if (!connection || !sqlite3_get_autocommit(connection))
         return false;
     std::lock_guard<std::mutex> lock(openedFilesMutex);
     const auto it = openedFiles().find(connection);
-    return it != openedFiles().end() && whatIsAtItsPath(*it->second) == AtItsPath::Replaced;
+    return it != openedFiles().end()
+           && (whatIsAtItsPath(*it->second) == AtItsPath::Replaced || writableAgain(*it->second, false));
 }
 } // namespace
 
@@ -229,6 +261,13 @@ void ThreadConnection::refuseCommitsOnceMoved(const QSqlDatabase &db)
     auto file = std::make_unique<OpenedFile>();
     file->connection = connection;
     file->path = path;
+    file->openedReadOnly = sqlite3_db_readonly(connection, "main") == 1
+                           && !db.connectOptions().contains(QLatin1String("QSQLITE_OPEN_READONLY"))
+                           && !db.databaseName().contains(QLatin1String("mode=ro"));
+    if (file->openedReadOnly)
+        qWarning() << "The database file could only be opened for reading; nothing can be stored in it until it "
+                      "can be written again:"
+                   << db.databaseName();
     struct stat opened {};
     if (::stat(path, &opened) != 0)
         return;
@@ -278,8 +317,9 @@ void ThreadConnection::prepareOpened(const QSqlDatabase &db)
 namespace {
 // Whether the connection opened by the calling thread is due a look at its
 // file (a commit was refused since its last one, or a second has passed) and
-// another file than its own is at its path now. Cheap until then: no look at
-// the file and no walk over the statements for every query.
+// another file than its own is at its path now, or its file opened for
+// reading only can be written again. Cheap until then: no look at the file
+// and no walk over the statements for every query.
 bool dueAndReplaced(sqlite3 *connection, bool now)
 {
     constexpr auto kLookEvery = std::chrono::seconds(1);
@@ -288,6 +328,8 @@ bool dueAndReplaced(sqlite3 *connection, bool now)
     if (it == openedFiles().end())
         return false;
     OpenedFile &file = *it->second;
+    if (writableAgain(file, now))
+        return true;
     const quint64 refusals = refusedCommits.load();
     const auto at = std::chrono::steady_clock::now();
     if (!now && file.refusalsSeen == refusals && at - file.lookedAt < kLookEvery)
@@ -320,7 +362,7 @@ void ThreadConnection::followReplacedFile(const QSqlDatabase &base, Look look)
         return; // looked at again a second later
     // Closing ends every statement prepared on it (their holders prepare
     // them again on the new handle); nothing is left uncommitted.
-    qWarning() << "The database file was replaced while it was open; opening the new one:" << base.databaseName();
+    qWarning() << "The database file was replaced or can be written again; opening it anew:" << base.databaseName();
     QSqlDatabase db = base;
     db.close();
     if (db.open())
@@ -346,10 +388,11 @@ QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
         clones.names.remove(name);
     }
     if (QSqlDatabase::contains(name) && clones.names.contains(name)
-        && replacedBetweenTransactions(QSqlDatabase::database(name, false))) {
-        // Its file was replaced by another at its path (a copy put back):
-        // what this thread writes from now on goes to the file at the path.
-        qWarning() << "The database file was replaced while it was open; opening the new one:"
+        && replacedOrWritableBetweenTransactions(QSqlDatabase::database(name, false))) {
+        // Its file was replaced by another at its path (a copy put back), or
+        // can be written again: what this thread writes from now on goes to
+        // the file at the path.
+        qWarning() << "The database file was replaced or can be written again; opening it anew:"
                    << base.databaseName();
         closeAndRemove(name);
         clones.names.remove(name);

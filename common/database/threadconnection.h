@@ -11,7 +11,9 @@
 // when the thread closes and unregisters it. A clone whose file was replaced
 // by another at its path is let go between transactions for one on the file
 // now at the path; the base connection is opened again on it
-// (followReplacedFile).
+// (followReplacedFile). So is a connection that SQLite could open for reading
+// only (the file could not be written to then) once the file can be written
+// again.
 class ThreadConnection
 {
 public:
@@ -44,7 +46,9 @@ public:
     // asked to now (as a transaction begins), else only after a commit was
     // refused or once a second; waits while one of its statements is part
     // way through its rows. Statements prepared on it before then read as
-    // ended (QueryExecuter prepares them again).
+    // ended (QueryExecuter prepares them again). The same for a connection
+    // opened for reading only once its file can be written again (looked
+    // at as a transaction begins, else once a second).
     enum class Look { WhenDue, Now };
     static void followReplacedFile(const QSqlDatabase &base, Look look = Look::WhenDue);
     // All of the above, for a connection just opened.

@@ -211,7 +211,9 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     StoreTransaction store(DBMain::inst());
     if (!store.begin()) {
         m_savingInProgress = false;
-        showSaveRefused(inEditor, name);
+        // Filed again and again to make way while the database refuses: told
+        // once, as a refusal further on is.
+        showSaveRefused(inEditor, name, savesToMakeWay(splitJobRow(item->entries()).value(QString())));
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
