@@ -44,7 +44,14 @@ home = programs.home
 if not shutil.which("xev"):
     print("skipped: no xev")
     sys.exit(77)
-from xdisplay import click, colours, give_keyboard, grab, key, keyboard_window, shown_window  # noqa: E402
+from xdisplay import click, double_click, drawn, give_keyboard, grab, key, keyboard_window, shown_window  # noqa: E402
+from xdisplay import job_manager_editor_shown as editor_shown  # noqa: E402
+from xdisplay import job_manager_row_shown as job_row_shown  # noqa: E402
+
+
+def screen(step):
+    xdisplay.save_screen(os.path.join(artefacts, step + ".png"))
+
 
 # The keys typed on after the job manager's window came forward (key,
 # modifiers). In the editor's name field they would rename the job (the name
@@ -77,50 +84,10 @@ def filed_jobs():
     return job_names(programs.job_database_path(), "Jobs")
 
 
-def drawn(title):
-    def look():
-        shown = shown_window(title)
-        if not shown:
-            return None
-        return shown if colours(grab(shown[1])) > 1 else None
-    return look
-
-
 def keep_screenshot(title, step):
     shown = shown_window(title)
     if shown:
         xdisplay.save_png(grab(shown[1]), os.path.join(artefacts, step + ".png"))
-
-
-def double_click(x, y):
-    xdisplay.xtest.XTestFakeMotionEvent(xdisplay.display, -1, x, y, 0)
-    xdisplay.xlib.XSync(xdisplay.display, 0)
-    time.sleep(0.3)
-    for _ in range(2):
-        xdisplay.xtest.XTestFakeButtonEvent(xdisplay.display, 1, 1, 0)
-        xdisplay.xtest.XTestFakeButtonEvent(xdisplay.display, 1, 0, 0)
-    xdisplay.xlib.XSync(xdisplay.display, 0)
-
-
-def pixel(shot, x, y):
-    row = shot[2][y]
-    return tuple(row[3 * x:3 * x + 3])
-
-
-def job_row_shown(jm):
-    # The frame of the job's row, left of its thumbnail.
-    return pixel(grab(jm), 210, 251) != (255, 255, 255)
-
-
-def editor_shown(jm):
-    # The editor's lowest rows are the dialog's dark blue band.
-    return pixel(grab(jm), 20, 640) == (0, 87, 138)
-
-
-def screen(step):
-    width = xdisplay.XWindowAttributes()
-    xdisplay.xlib.XGetWindowAttributes(xdisplay.display, xdisplay.root, xdisplay.ctypes.byref(width))
-    xdisplay.save_png(grab(width), os.path.join(artefacts, step + ".png"))
 
 
 def other_keys():

@@ -63,7 +63,14 @@ dashboard_log = programs.dashboard_log
 if not shutil.which("xev"):
     print("skipped: no xev")
     sys.exit(77)
-from xdisplay import click, colours, give_keyboard, grab, key, keyboard_window, shown_window  # noqa: E402
+from xdisplay import click, double_click, drawn, give_keyboard, grab, key, keyboard_window, shown_window  # noqa: E402
+from xdisplay import job_manager_editor_shown as editor_shown  # noqa: E402
+from xdisplay import job_manager_row_shown as job_row_shown  # noqa: E402
+
+
+def screen(step):
+    xdisplay.save_screen(os.path.join(artefacts, step + ".png"))
+
 
 NEW_JOB_DIALOG = "Primary Dialog: 26"
 LINK_ERROR = "Communication Link Error"
@@ -79,46 +86,6 @@ QUIET_SECONDS = 8
 
 def filed_jobs():
     return job_names(programs.job_database_path(), "Jobs")
-
-
-def drawn(title):
-    def look():
-        shown = shown_window(title)
-        if not shown:
-            return None
-        return shown if colours(grab(shown[1])) > 1 else None
-    return look
-
-
-def pixel(shot, x, y):
-    row = shot[2][y]
-    return tuple(row[3 * x:3 * x + 3])
-
-
-def job_row_shown(jm):
-    # The frame of the job's row, left of its thumbnail.
-    return pixel(grab(jm), 210, 251) != (255, 255, 255)
-
-
-def editor_shown(jm):
-    # The editor's lowest rows are the dialog's dark blue band.
-    return pixel(grab(jm), 20, 640) == (0, 87, 138)
-
-
-def double_click(x, y):
-    xdisplay.xtest.XTestFakeMotionEvent(xdisplay.display, -1, x, y, 0)
-    xdisplay.xlib.XSync(xdisplay.display, 0)
-    time.sleep(0.3)
-    for _ in range(2):
-        xdisplay.xtest.XTestFakeButtonEvent(xdisplay.display, 1, 1, 0)
-        xdisplay.xtest.XTestFakeButtonEvent(xdisplay.display, 1, 0, 0)
-    xdisplay.xlib.XSync(xdisplay.display, 0)
-
-
-def screen(step):
-    size = xdisplay.XWindowAttributes()
-    xdisplay.xlib.XGetWindowAttributes(xdisplay.display, xdisplay.root, xdisplay.ctypes.byref(size))
-    xdisplay.save_png(grab(size), os.path.join(artefacts, step + ".png"))
 
 
 def other_keys():

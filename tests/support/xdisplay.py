@@ -137,6 +137,51 @@ def click(x, y):
     xlib.XSync(display, 0)
 
 
+def double_click(x, y):
+    xtest.XTestFakeMotionEvent(display, -1, x, y, 0)
+    xlib.XSync(display, 0)
+    time.sleep(0.3)
+    for _ in range(2):
+        xtest.XTestFakeButtonEvent(display, 1, 1, 0)
+        xtest.XTestFakeButtonEvent(display, 1, 0, 0)
+    xlib.XSync(display, 0)
+
+
+def pixel(shot, x, y):
+    row = shot[2][y]
+    return tuple(row[3 * x:3 * x + 3])
+
+
+def drawn(title_start):
+    """A look for wait loops: the window whose title starts so, once it shows
+    more than one colour (drawn, not only mapped), else None."""
+    def look():
+        shown = shown_window(title_start)
+        if not shown:
+            return None
+        return shown if colours(grab(shown[1])) > 1 else None
+    return look
+
+
+def save_screen(path):
+    """The whole screen as a PNG file."""
+    size = XWindowAttributes()
+    xlib.XGetWindowAttributes(display, root, ctypes.byref(size))
+    save_png(grab(size), path)
+
+
+def job_manager_row_shown(attributes):
+    """The job manager's window shows its first job's row (the row's frame,
+    left of its thumbnail)."""
+    return pixel(grab(attributes), 210, 251) != (255, 255, 255)
+
+
+def job_manager_editor_shown(attributes):
+    """The job manager's window shows its job editor (the dialog's lowest
+    rows are its dark blue band)."""
+    return pixel(grab(attributes), 20, 640) == (0, 87, 138)
+
+
 def key(name, modifiers=()):
     """Presses and lets go of a key (an X key symbol name: "z", "Delete",
     "Return"), holding the named modifier keys ("Control_L") around it, as the
