@@ -29,6 +29,7 @@
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -79,13 +80,60 @@ QQuickItem *rowItemOf(QmlJobModel *list, int jobId)
 }
 
 // The job's row of the list view clicked, as the operator chooses a job.
+// A row the view has built beyond its shown part (rows kept ready above and
+// below it are visible items too) is first turned into view with the wheel,
+// as the operator turns a long list: a click where the list is clipped, or
+// past the window's edge, lands on nothing.
 ::testing::AssertionResult clickTheRowOf(JobManagerOperator &op, QmlJobModel *list, int jobId)
 {
     if (listedRow(list, jobId) < 0)
         return ::testing::AssertionFailure() << "job " << jobId << " is not listed";
-    QQuickItem *rowItem = rowItemOf(list, jobId);
+    QQuickItem *view = shownBelow(jobManager()->view()->rootObject(), QStringLiteral("itemList"));
+    QQuickItem *rowItem = nullptr;
+    QRectF shown, rowRect;
+    const bool inView = view && QTest::qWaitFor(
+        [&] {
+            shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()))
+                        .intersected(QRectF(0, 0, op.window->view()->width(), op.window->view()->height()));
+            // The job's row among the rows built, and a row shown, to turn
+            // toward the job's row when that is not built yet.
+            const int row = listedRow(list, jobId);
+            QQuickItem *content = view->property("contentItem").value<QQuickItem *>();
+            rowItem = nullptr;
+            int shownRow = -1;
+            for (QQuickItem *child : content ? content->childItems() : QList<QQuickItem *>()) {
+                if (!child->property("rowIndex").isValid() || !child->isVisible())
+                    continue;
+                const int at = child->property("rowIndex").toInt();
+                const QRectF r = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+                if (at == row && row >= 0) {
+                    rowItem = child;
+                    rowRect = r;
+                }
+                if (shown.contains(r))
+                    shownRow = at;
+            }
+            if (row < 0)
+                return false;
+            if (rowItem && shown.contains(rowRect))
+                return !view->property("moving").toBool();
+            const bool up = rowItem ? rowRect.top() < shown.top() : row < shownRow;
+            const QPointF over(shown.left() + 4, shown.center().y());
+            QWheelEvent wheel(over, op.window->view()->mapToGlobal(over.toPoint()), QPoint(0, 0),
+                              QPoint(0, up ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(op.window->view(), &wheel);
+            (void)QTest::qWaitFor([&] { return !view->property("moving").toBool(); }, 2000);
+            return false;
+        },
+        20000);
     if (!rowItem)
         return ::testing::AssertionFailure() << "the list view shows no row of job " << jobId;
+    if (!inView)
+        return ::testing::AssertionFailure() << "the row of job " << jobId << " cannot be turned into view: at y "
+                                             << rowRect.top() << ".." << rowRect.bottom() << ", the list shows "
+                                             << shown.top() << ".." << shown.bottom();
+    rowItem = RoadShared::standingStill(rowItem);
     // Over the row's name, away from its date fields and process summaries.
     const QPointF at = rowItem->mapToScene(QPointF(std::min(180.0, rowItem->width() / 3), 16));
     QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
@@ -283,6 +331,46 @@ TEST(JobListRoad, TheJobChosenAfterMovesAndADeleteIsTheOneQuickPrintSends)
     // What the list shows chosen now is what Quick Print sends.
     ASSERT_NO_FATAL_FAILURE(expectPrintOfTheChosen(QStringLiteral("after-delete")));
     EXPECT_EQ(prints, 3);
+    op.d.closeAll();
+}
+
+// A group of more jobs than the list shows: the view builds rows ready
+// beyond its shown part, and those rows are visible items though clipped
+// (the row of the last job may lie past the window's edge). The operator
+// turns the list to the first job below the rows shown and clicks it, then
+// to the last and to the first: each click chooses the job clicked.
+TEST(JobListRoad, AJobPastTheRowsShownIsTurnedIntoViewAndChosenByAClick)
+{
+    ASSERT_LIST_ROAD_READY();
+    std::vector<std::pair<QString, double>> many;
+    for (int i = 1; i <= 24; ++i)
+        many.emplace_back(QStringLiteral("Long row %1").arg(i, 2, 10, QLatin1Char('0')), 0);
+    ShelvedJobs jobs;
+    ASSERT_NO_FATAL_FAILURE(shelveJobs(QStringLiteral("Long shelf"), QStringLiteral("Long group"), many, &jobs));
+    JobManagerOperator op;
+    op.d.closeAll();
+    ASSERT_TRUE(showTheShelf(op, QStringLiteral("Long shelf"), QStringLiteral("Long group"), jobs));
+    QmlJobModel *list = ListManager::inst()->jobsModel();
+    ASSERT_EQ(listedNames(list).size(), many.size()) << listedNames(list).join(", ").toStdString();
+    // The first job whose row the view has built below its shown part.
+    QQuickItem *view = shownBelow(jobManager()->view()->rootObject(), QStringLiteral("itemList"));
+    ASSERT_TRUE(view);
+    const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+    QString clipped;
+    for (QQuickItem *child : view->property("contentItem").value<QQuickItem *>()->childItems()) {
+        const int row = child->property("rowIndex").isValid() ? child->property("rowIndex").toInt() : -1;
+        if (row >= 0 && child->isVisible() && !list->isFolderRow(row)
+            && child->mapRectToScene(QRectF(0, 0, child->width(), child->height())).bottom() > shown.bottom()
+            && (clipped.isEmpty() || jobs.idOf.at(clipped) > list->dataAtIndex(row, "ID").toInt()))
+            clipped = list->dataAtIndex(row, "Name").toString();
+    }
+    ASSERT_FALSE(clipped.isEmpty()) << "the view built no row below its shown part";
+    for (const QString &name : {clipped, listedNames(list).back(), listedNames(list).front()}) {
+        SCOPED_TRACE(name.toStdString());
+        const int id = jobs.idOf.at(name);
+        ASSERT_TRUE(clickTheRowOf(op, list, id));
+        EXPECT_EQ(list->currentItemName(), name) << "the click chose another job";
+    }
     op.d.closeAll();
 }
 
