@@ -342,6 +342,57 @@ long kernelDrops()
     return drops;
 }
 
+// The UDP counters of the test's network (IPv4 and IPv6 summed): the
+// datagrams given to sockets, and those let go because a socket's buffer was
+// full (the rest of the errors are let go by the port's filter).
+struct UdpCounters
+{
+    long delivered = 0;
+    long errors = 0;
+    long bufferFull = 0;
+};
+
+UdpCounters udpCounters()
+{
+    UdpCounters c;
+    QFile snmp(QStringLiteral("/proc/net/snmp"));
+    if (snmp.open(QIODevice::ReadOnly)) {
+        QList<QByteArray> names;
+        for (const QByteArray &line : snmp.readAll().split('\n')) {
+            if (!line.startsWith("Udp: "))
+                continue;
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (names.isEmpty()) {
+                names = fields;
+                continue;
+            }
+            for (int i = 1; i < fields.size() && i < names.size(); ++i) {
+                const long value = fields[i].toLong();
+                if (names[i] == "InDatagrams")
+                    c.delivered += value;
+                else if (names[i] == "InErrors")
+                    c.errors += value;
+                else if (names[i] == "RcvbufErrors")
+                    c.bufferFull += value;
+            }
+        }
+    }
+    QFile snmp6(QStringLiteral("/proc/net/snmp6"));
+    if (snmp6.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : snmp6.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() != 2)
+                continue;
+            if (fields[0] == "Udp6InDatagrams")
+                c.delivered += fields[1].toLong();
+            else if (fields[0] == "Udp6InErrors")
+                c.errors += fields[1].toLong();
+            else if (fields[0] == "Udp6RcvbufErrors")
+                c.bufferFull += fields[1].toLong();
+        }
+    return c;
+}
+
 struct Readings
 {
     int descriptors = 0;
@@ -569,6 +620,47 @@ TEST_F(JobManagerAnnouncements, CostlyDatagramsLeaveTheLinkStanding)
     server.join();
     std::cout << flood.wait() << " datagrams of the flood, " << kernelDrops() - dropsBefore
               << " let go by the kernel" << std::endl;
+    EXPECT_GE(held.linkedAfter, 0);
+    EXPECT_EQ(held.droppedAt, -1) << "the link was dropped while the flood lasted, "
+                                  << held.droppedAt - held.linkedAfter << " ms after it was made\n"
+                                  << console().mid(consoleBefore).right(3000).toStdString();
+    EXPECT_EQ(jobManager.state(), QProcess::Running);
+}
+
+// Six processes that send as fast as they can, four of them datagrams that
+// cannot be an announcement (empty, of the greatest size, noise, thousands
+// of lines) and two strangers' announcements and announcements cut short,
+// while the machine's camera server is linked: the link stays. (The
+// listener's one thread was outrun: the system let go of millions of
+// datagrams, the machine's own announcements among them, and the link was
+// dropped within seconds as one whose server no longer announced itself.)
+TEST_F(JobManagerAnnouncements, SixSendersAtFullSpeedLeaveTheLinkStanding)
+{
+    CameraComputer camera;
+    ASSERT_TRUE(camera.isValid()) << std::strerror(errno);
+    ASSERT_GE(camera.linkedWithin(30000), 0) << console().right(3000).toStdString();
+    const int consoleBefore = console().size();
+    std::atomic<bool> done{false};
+    CameraComputer::Held held;
+    std::thread server([&] {
+        held = camera.linkAndHold(5000, 9000);
+        done = true;
+    });
+    QTest::qWait(500);
+    const UdpCounters before = udpCounters();
+    Flood flood({0, 1, 3, Flood::kLines, 2, Flood::kStrangers}, 8000, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 30000));
+    server.join();
+    flood.wait();
+    const UdpCounters after = udpCounters();
+    std::cout << after.delivered - before.delivered << " datagrams taken in by the port, "
+              << after.bufferFull - before.bufferFull << " let go by the kernel for a full buffer, "
+              << (after.errors - before.errors) - (after.bufferFull - before.bufferFull)
+              << " by the port's filter; linked after " << held.linkedAfter << " ms, "
+              << (held.droppedAt < 0 ? std::string("held to the end")
+                                     : "dropped " + std::to_string(held.droppedAt - held.linkedAfter)
+                                           + " ms after it was made")
+              << std::endl;
     EXPECT_GE(held.linkedAfter, 0);
     EXPECT_EQ(held.droppedAt, -1) << "the link was dropped while the flood lasted, "
                                   << held.droppedAt - held.linkedAfter << " ms after it was made\n"

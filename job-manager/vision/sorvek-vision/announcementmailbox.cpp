@@ -14,8 +14,9 @@ bool AnnouncementMailbox::Announcement::operator==(const Announcement &other) co
 
 bool AnnouncementMailbox::hostNumber(const QString &hostName, int &number)
 {
-    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
-    if (!hostName.contains(digits))
+    // Asked of every announcement heard, a flood of them too: a plain look
+    // for a digit.
+    if (std::none_of(hostName.cbegin(), hostName.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return false;
     bool ok = false;
     number = QString(hostName).remove(QStringLiteral("r7-")).toInt(&ok, 10);

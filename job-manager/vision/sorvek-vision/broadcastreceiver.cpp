@@ -1,13 +1,40 @@
 #include "job-manager/vision/sorvek-vision/broadcastreceiver.h"
 
+#include "job-manager/vision/sorvek-vision/announcementfilter.h"
+
 #include <QDebug>
 #include <QHostAddress>
+#include <QNetworkInterface>
 #include <QTimer>
 #include <QUdpSocket>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 namespace {
 const QByteArray kCameraServerMarker = "Talvex Camera Server";
 const QByteArray kOculonMarker = "Talvex Oculon";
+
+// The sender as the socket's own reading gives it (an interface name as the
+// scope of a link-local address), so that both ways of reading agree.
+QHostAddress senderOf(const sockaddr_storage &from)
+{
+    QHostAddress address;
+    if (from.ss_family == AF_INET) {
+        address.setAddress(ntohl(reinterpret_cast<const sockaddr_in &>(from).sin_addr.s_addr));
+    } else if (from.ss_family == AF_INET6) {
+        const auto &six = reinterpret_cast<const sockaddr_in6 &>(from);
+        address.setAddress(six.sin6_addr.s6_addr);
+        if (six.sin6_scope_id)
+            address.setScopeId(QNetworkInterface::interfaceNameFromIndex(int(six.sin6_scope_id)));
+    }
+    return address;
+}
 
 quint16 portOf(QString line, const QString &key)
 {
@@ -100,6 +127,13 @@ void BroadcastReceiver::bindSocket()
         if (m_bindFailed)
             qDebug() << "Camera announcements: listening on port" << m_port;
         m_bindFailed = false;
+        // Datagrams that cannot be an announcement are let go by the kernel:
+        // a flood of them from many processes outran this one thread, and
+        // the system let go of the camera server's own announcements among
+        // the rest. Without the filter the port is still listened to.
+        if (!AnnouncementFilter::attach(int(m_socket->socketDescriptor()), kMaximumAnnouncement))
+            qWarning() << "Camera announcements: the port's datagram filter could not be set:"
+                       << std::strerror(errno);
         return;
     }
     // Another program may hold the port for a while: the listener tries
@@ -144,14 +178,58 @@ void BroadcastReceiver::handlePending(bool restartTimer)
         const qint64 got = m_socket->readDatagram(start, sizeof start, &from);
         if (got < 0)
             break;
-        const Announcement a = parse(QByteArray::fromRawData(start, int(got)));
-        const QString sender = from.toString();
-        if (a.kind == Announcement::CameraServer) {
-            if (restartTimer && m_timeout)
-                m_timeout->start();
-            emit signal_cameraServerBroadcastReceived(sender, a.version, a.commandPort, a.imagePort, a.hostName);
-        } else if (a.kind == Announcement::Oculon) {
-            emit signal_oculonBroadcastReceived(sender, a.version, a.port, a.hostName);
+        handleDatagram(QByteArray::fromRawData(start, int(got)), from, restartTimer);
+        // What came meanwhile is taken a batch at a time, one system call
+        // each: read one by one, a flood of announcements from many
+        // processes outran this thread, and the system let go of the
+        // machine's own among the rest. (The one read above keeps the
+        // socket's notifications going.)
+        readBatches(restartTimer);
+    }
+}
+
+void BroadcastReceiver::readBatches(bool restartTimer)
+{
+    constexpr unsigned kBatch = 32;
+    static thread_local std::vector<char> buffers(kBatch * kMaximumAnnouncement);
+    mmsghdr messages[kBatch];
+    iovec parts[kBatch];
+    sockaddr_storage senders[kBatch];
+    while (m_socket) {
+        const int descriptor = int(m_socket->socketDescriptor());
+        if (descriptor < 0)
+            return;
+        std::memset(messages, 0, sizeof messages);
+        for (unsigned i = 0; i < kBatch; ++i) {
+            parts[i].iov_base = buffers.data() + i * kMaximumAnnouncement;
+            parts[i].iov_len = kMaximumAnnouncement;
+            messages[i].msg_hdr.msg_iov = &parts[i];
+            messages[i].msg_hdr.msg_iovlen = 1;
+            messages[i].msg_hdr.msg_name = &senders[i];
+            messages[i].msg_hdr.msg_namelen = sizeof senders[i];
         }
+        const int got = ::recvmmsg(descriptor, messages, kBatch, MSG_DONTWAIT, nullptr);
+        if (got <= 0)
+            return;
+        for (int i = 0; i < got && m_socket; ++i) {
+            const int length = int(std::min<unsigned>(messages[i].msg_len, kMaximumAnnouncement));
+            handleDatagram(QByteArray::fromRawData(buffers.data() + i * kMaximumAnnouncement, length),
+                           senderOf(senders[i]), restartTimer);
+        }
+        if (unsigned(got) < kBatch)
+            return;
+    }
+}
+
+void BroadcastReceiver::handleDatagram(const QByteArray &payload, const QHostAddress &from, bool restartTimer)
+{
+    const Announcement a = parse(payload);
+    if (a.kind == Announcement::CameraServer) {
+        if (restartTimer && m_timeout)
+            m_timeout->start();
+        emit signal_cameraServerBroadcastReceived(from.toString(), a.version, a.commandPort, a.imagePort,
+                                                  a.hostName);
+    } else if (a.kind == Announcement::Oculon) {
+        emit signal_oculonBroadcastReceived(from.toString(), a.version, a.port, a.hostName);
     }
 }

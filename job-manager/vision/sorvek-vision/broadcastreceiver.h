@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QHostAddress;
 class QTimer;
 class QUdpSocket;
 
@@ -19,7 +20,9 @@ public:
     static constexpr int kTimeoutMs = 2000;
     // A port that could not be bound is tried again at this interval.
     static constexpr int kRebindIntervalMs = 1000;
-    // The bytes of a datagram that are read as an announcement.
+    // The bytes of a datagram that are read as an announcement; a longer
+    // datagram is let go by the port's filter (an announcement is a few
+    // short lines).
     static constexpr int kMaximumAnnouncement = 2048;
 
     explicit BroadcastReceiver(quint16 port = kPort, QObject *parent = nullptr);
@@ -55,6 +58,8 @@ signals:
 
 private:
     void handlePending(bool restartTimer);
+    void readBatches(bool restartTimer);
+    void handleDatagram(const QByteArray &payload, const QHostAddress &from, bool restartTimer);
     void bindSocket();
 
     quint16 m_port;

@@ -28,11 +28,16 @@ void ImageSocket::run()
     connect(m_socket, &QAbstractSocket::connected, this, &ImageSocket::sendCommand);
     m_socket->connectToHost(MachineAddress::connectionAddress(m_hostAddress), m_imagePort);
     if (!m_socket->waitForConnected(kConnectTimeoutMs)) {
-        qWarning() << "Image Socket timed out while connecting!";
+        const QAbstractSocket::SocketError reason = m_socket->error();
+        if (!m_failureLog || m_failureLog->exchange(int(reason)) != int(reason))
+            qWarning() << "Image Socket timed out while connecting!" << m_socket->errorString();
+        emit signal_cannotConnect(m_cameraDevice, reason);
         forceDisconnect();
         end();
         return;
     }
+    if (m_failureLog)
+        m_failureLog->store(kNoFailureLogged);
     connect(m_socket, &QAbstractSocket::disconnected, this, &ImageSocket::disconnected);
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);

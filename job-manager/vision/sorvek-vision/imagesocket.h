@@ -8,6 +8,9 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include <atomic>
+#include <memory>
+
 class QTcpSocket;
 class QTimer;
 
@@ -33,6 +36,14 @@ public:
     static cv::Mat decode(qint16 format, const QSize &size, const QByteArray &pixels, qint32 rotation);
     static void rotate(cv::Mat &image, int angle);
 
+    // The connection failure last logged by the requests of one client (a
+    // socket error code), kNoFailureLogged once one of them has connected:
+    // a failure is logged once until a request connects, or when its reason
+    // changes, not at every image (with no descriptor left every request
+    // fails at once, several a second).
+    static constexpr int kNoFailureLogged = -1000;
+    void setFailureLog(std::shared_ptr<std::atomic<int>> lastLogged) { m_failureLog = std::move(lastLogged); }
+
     // Shortens the reply time-out (tests).
     void setReplyTimeout(int milliseconds) { m_replyTimeoutMs = milliseconds; }
 
@@ -49,6 +60,8 @@ signals:
     void signal_imageIncomming(qint32 cameraDevice);
     void signal_imageReady(qint32 cameraDevice, cv::Mat image);
     void signal_socketFinished(qint32 cameraDevice);
+    // No connection was made (before the request ends).
+    void signal_cannotConnect(qint32 cameraDevice, int reason);
     void finished();
 
 private:
@@ -63,4 +76,5 @@ private:
     qint32 m_rotation;
     int m_replyTimeoutMs = kReplyTimeoutMs;
     bool m_ended = false;
+    std::shared_ptr<std::atomic<int>> m_failureLog;
 };

@@ -30,7 +30,8 @@ bool validDevice(qint64 device)
 }
 } // namespace
 
-VideoCapture::VideoCapture(QObject *parent) : QObject(parent)
+VideoCapture::VideoCapture(QObject *parent)
+    : QObject(parent), m_imageFailureLog(std::make_shared<std::atomic<int>>(ImageSocket::kNoFailureLogged))
 {
     registerCameraServerMetaTypes();
 }
@@ -392,7 +393,10 @@ bool VideoCapture::createRequestSocket(int device, bool wait, int timeoutMs)
     // again a little later, one that is waited for gets no image.
     if (!SpareDescriptors::available(ThreadStartWait::kForAThread + 1)) {
         m_permits[size_t(device)]->release();
-        qWarning() << "Too few file descriptors left to ask camera" << device << "for an image.";
+        // Said once until a request connects, not at every image asked for.
+        if (m_imageFailureLog->exchange(kFewDescriptors) != kFewDescriptors)
+            qWarning() << "Too few file descriptors left to ask camera" << device << "for an image.";
+        tellImageRequestsCannotLink();
         if (!wait)
             QTimer::singleShot(ThreadStartWait::kRetryMs, this,
                                [this, device] { createRequestSocket(device, false, ImageSocket::kReplyTimeoutMs); });
@@ -400,6 +404,11 @@ bool VideoCapture::createRequestSocket(int device, bool wait, int timeoutMs)
     }
     const qint32 rotation = device == LEFT_CAMERA ? 4 : device == RIGHT_CAMERA ? 3 : 0;
     auto *request = new ImageSocket(device, m_hostAddress, m_imagePort, rotation);
+    request->setFailureLog(m_imageFailureLog);
+    connect(request, &ImageSocket::signal_cannotConnect, this, [this](qint32, int reason) {
+        if (reason == QAbstractSocket::SocketResourceError)
+            tellImageRequestsCannotLink();
+    });
     auto *thread = new QThread;
     request->moveToThread(thread);
     connect(request, &ImageSocket::signal_imageIncomming, this, &VideoCapture::signal_imageIncomming);
@@ -489,6 +498,8 @@ void VideoCapture::releaseRequest(qint32 cameraDevice, bool delivered)
         return;
     }
     m_permits[size_t(cameraDevice)]->release();
+    if (delivered)
+        m_imageFailureTold = false;
     if (!m_streaming)
         return;
     if (delivered) {
@@ -503,4 +514,14 @@ void VideoCapture::releaseRequest(qint32 cameraDevice, bool delivered)
         if (m_streaming)
             createRequestSocket(cameraDevice, false, ImageSocket::kReplyTimeoutMs);
     });
+}
+
+void VideoCapture::tellImageRequestsCannotLink()
+{
+    // Without images the preview stays dark and a task waits in vain: the
+    // log alone does not say why.
+    if (m_imageFailureTold)
+        return;
+    m_imageFailureTold = true;
+    emit signal_cannotLink();
 }

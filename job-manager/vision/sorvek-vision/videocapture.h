@@ -10,6 +10,7 @@
 #include <linux/videodev2.h>
 #include <opencv2/core/mat.hpp>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -111,8 +112,9 @@ signals:
     void signal_isConnected();
     void signal_verifySettings(qint32 cameraDevice);
     void signal_forceDisconnect();
-    // The command link could not be started on this computer (it has no
-    // file descriptor or buffer left); said once until a link is made.
+    // The command link, or an image request, could not be started on this
+    // computer (it has no file descriptor or buffer left); said once until
+    // a link is made (for image requests: until an image comes).
     void signal_cannotLink();
 
 private:
@@ -149,4 +151,12 @@ private:
     bool m_connectFailureLogged = false;
     QAbstractSocket::SocketError m_connectFailure = QAbstractSocket::UnknownSocketError;
     bool m_connectFailureTold = false;
+    // The same for the image requests: what was last logged of their
+    // failures to connect (shared with the requests on their threads; a
+    // socket error code, or kFewDescriptors when none could be started), and
+    // whether the operator was told since an image last came.
+    static constexpr int kFewDescriptors = -1001;
+    std::shared_ptr<std::atomic<int>> m_imageFailureLog;
+    bool m_imageFailureTold = false;
+    void tellImageRequestsCannotLink();
 };

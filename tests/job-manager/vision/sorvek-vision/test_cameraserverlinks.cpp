@@ -5,6 +5,7 @@
 #include "tests/job-manager/vision/sorvek-vision/fakecameraserver.h"
 #include "tests/support/loopbacklistener.h"
 
+#include "job-manager/vision/sorvek-vision/announcementfilter.h"
 #include "job-manager/vision/sorvek-vision/broadcastreceiver.h"
 #include "job-manager/vision/sorvek-vision/cameraserverframe.h"
 #include "job-manager/vision/sorvek-vision/cameraservermetatypes.h"
@@ -14,6 +15,8 @@
 #include "job-manager/vision/sorvek-vision/videocapture.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -27,7 +30,9 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -182,6 +187,139 @@ TEST(ImageSocket, EmptyReplyEndsByTimeoutAndRefusedConnectionEnds)
     refused.run();
     EXPECT_TRUE(refusedFinished.count() == 1 || refusedFinished.wait(10000));
     EXPECT_TRUE(log.contains("Image Socket timed out while connecting!"));
+}
+
+// Replies of a camera server that are malformed or cut: each request ends
+// (its permit is given back) with no image and its log line, and nothing is
+// kept of the reply: a length prefix of 4 GB or a pixel array of 4 GB is not
+// waited for or allocated, a frame cut by the server's close is not decoded.
+TEST(ImageSocket, MalformedAndCutRepliesEndTheRequestWithoutAnImage)
+{
+    registerCameraServerMetaTypes();
+    const auto frameOf = [](const QByteArray &payload) {
+        QByteArray frame;
+        QDataStream out(&frame, QIODevice::WriteOnly);
+        CameraServerFrame::prepare(out);
+        out << qint64(payload.size());
+        return frame + payload;
+    };
+    const auto payloadOf = [](const std::function<void(QDataStream &)> &write) {
+        return CameraServerFrame::build(write).mid(8);
+    };
+    const QByteArray good = imageReply(0, QSize(640, 480), yuyvFrame(640, 480));
+    const struct
+    {
+        const char *name;
+        QByteArray reply;
+        bool close; // the server closes the connection after it
+        const char *log;
+    } cases[] = {
+        {"pixels of another size", imageReply(0, QSize(640, 480), yuyvFrame(64, 48)), false, "Empty Image from"},
+        {"odd width", imageReply(0, QSize(3, 2), QByteArray(12, 'x')), false, "Empty Image from"},
+        {"length prefix of 4 GB", QByteArray::fromHex("0000000100000000") + good.mid(8, 100), false,
+         "Image Socket received an invalid frame size"},
+        {"negative length prefix", QByteArray::fromHex("ffffffffffffff00") + good.mid(8, 100), false,
+         "Image Socket received an invalid frame size"},
+        {"pixel array of 4 GB in a short frame",
+         frameOf(payloadOf([](QDataStream &out) { out << qint16(0) << QSize(640, 480) << qint32(17); })
+                 + QByteArray::fromHex("fffffff0") + QByteArray(64, 'y')),
+         false, "Image Socket received a malformed reply"},
+        {"frame cut by the close", good.left(good.size() / 2), true, nullptr},
+        {"size cut by the close", good.left(5), true, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServer server(QHostAddress(QStringLiteral("127.0.137.4")));
+        server.reply = [&c](QTcpSocket *s, const QByteArray &) {
+            s->write(c.reply);
+            if (c.close)
+                s->disconnectFromHost();
+        };
+        LogCapture log;
+        ImageSocket request(2, QStringLiteral("127.0.137.4"), server.port(), 0);
+        QSignalSpy ready(&request, &ImageSocket::signal_imageReady);
+        QSignalSpy finished(&request, &ImageSocket::signal_socketFinished);
+        QElapsedTimer took;
+        took.start();
+        request.run();
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(10000)) << "the request did not end";
+        EXPECT_LT(took.elapsed(), ImageSocket::kReplyTimeoutMs) << "ended by the reply time-out only";
+        EXPECT_EQ(ready.count(), 0);
+        if (c.log)
+            EXPECT_TRUE(log.contains(QString::fromLatin1(c.log))) << log.lines().join('\n').toStdString();
+    }
+}
+
+// Image requests while this computer has no file descriptor left, a streaming
+// camera asking again and again: the failure is logged once and the operator
+// told once that the camera system cannot be reached, not at every image;
+// once an image has come, a later spell is logged and told once again. The
+// requests of one client that cannot connect log the time-out once until
+// one of them connects. (Each image asked for wrote its line, several a
+// second, and the operator was never told.)
+TEST(VideoCapture, ImagesWithNoDescriptorLeftAreLoggedAndToldOncePerSpell)
+{
+    registerCameraServerMetaTypes();
+    const QHostAddress at(QStringLiteral("127.0.137.5"));
+    FakeServer commands(at);
+    FakeServer images(at);
+    images.reply = [](QTcpSocket *s, const QByteArray &) { s->write(imageReply(0, QSize(4, 2), yuyvFrame(4, 2))); };
+    VideoCapture capture;
+    capture.run();
+    QSignalSpy connected(&capture, &VideoCapture::signal_connected);
+    QSignalSpy cannotLink(&capture, &VideoCapture::signal_cannotLink);
+    QSignalSpy imageReady(&capture, &VideoCapture::signal_imageReady);
+    capture.setupConnection(at.toString(), commands.port(), images.port());
+    ASSERT_TRUE(connected.count() == 1 || connected.wait(10000));
+    capture.updateState(2, 2);
+
+    rlimit kept{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &kept), 0);
+    for (int spell = 1; spell <= 2; ++spell) {
+        SCOPED_TRACE(spell);
+        LogCapture log;
+        const int lowestFree = ::dup(0);
+        ASSERT_GE(lowestFree, 0);
+        ::close(lowestFree);
+        rlimit lowered = kept;
+        lowered.rlim_cur = rlim_t(lowestFree);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        capture.setStreaming(true);
+        for (int asked = 0; asked < 5; ++asked) {
+            capture.grabImage(2);
+            QTest::qWait(300);
+        }
+        ::setrlimit(RLIMIT_NOFILE, &kept);
+        const int before = imageReady.count();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return imageReady.count() > before; }, 10000)) << "no image came after";
+        capture.setStreaming(false);
+        EXPECT_EQ(log.count(QStringLiteral("Too few file descriptors left to ask camera")), 1)
+            << log.lines().join('\n').toStdString();
+        EXPECT_EQ(cannotLink.count(), spell);
+        QTest::qWait(200);
+    }
+    emit capture.signal_forceDisconnect();
+
+    // Requests of one client that find no one at the image port.
+    quint16 closedPort = 0;
+    {
+        QTcpServer closed;
+        ASSERT_TRUE(closed.listen(at, 0));
+        closedPort = closed.serverPort();
+    }
+    auto failures = std::make_shared<std::atomic<int>>(ImageSocket::kNoFailureLogged);
+    LogCapture log;
+    const auto ask = [&](quint16 port) {
+        ImageSocket request(2, at.toString(), port, 0);
+        request.setFailureLog(failures);
+        QSignalSpy finished(&request, &ImageSocket::signal_socketFinished);
+        request.run();
+        return finished.count() == 1 || finished.wait(10000);
+    };
+    for (const quint16 port : {closedPort, closedPort, closedPort, images.port(), closedPort})
+        ASSERT_TRUE(ask(port));
+    EXPECT_EQ(log.count(QStringLiteral("Image Socket timed out while connecting!")), 2)
+        << log.lines().join('\n').toStdString();
 }
 
 TEST(VideoCapture, CommandChannel)
@@ -530,6 +668,132 @@ TEST(BroadcastReceiver, FloodOfForeignDatagramsLeavesItListening)
         },
         10000));
     EXPECT_EQ(servers.last().at(2).value<ushort>(), 5000);
+}
+
+// The announcement port's filter, run by the kernel on a real socket: no
+// datagram that the listener reads as an announcement is let go (either
+// marker at every offset, after text, NUL bytes or noise, the datagram
+// ending with the marker or filled up to the bytes read), and what cannot be
+// one is (empty, too short, noise, longer than what is read). Each datagram
+// is followed by one that is kept: the first to arrive tells whether the
+// filter kept the one before.
+TEST(BroadcastReceiver, ThePortsFilterKeepsEveryAnnouncementAndLetsGoWhatCannotBeOne)
+{
+    constexpr int kRead = BroadcastReceiver::kMaximumAnnouncement;
+    const int port = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(port, 0);
+    ASSERT_GE(sender, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    ::inet_pton(AF_INET, "127.0.137.2", &at.sin_addr);
+    socklen_t length = sizeof at;
+    ASSERT_EQ(::bind(port, reinterpret_cast<sockaddr *>(&at), sizeof at), 0);
+    ASSERT_EQ(::getsockname(port, reinterpret_cast<sockaddr *>(&at), &length), 0);
+    ASSERT_TRUE(AnnouncementFilter::attach(port, kRead)) << std::strerror(errno);
+    const int buffer = 4 * 1024 * 1024;
+    ::setsockopt(port, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+
+    const QByteArray sentinel = "Talvex Camera Server\nCommand_Port: 5000\nImage_Port: 5001\nHostname:r7-9\n";
+    // Whether `datagram` came through the filter.
+    const auto kept = [&](const QByteArray &datagram) {
+        for (const QByteArray &d : {datagram, sentinel})
+            if (::sendto(sender, d.constData(), size_t(d.size()), 0, reinterpret_cast<const sockaddr *>(&at), sizeof at)
+                != d.size())
+                ADD_FAILURE() << "not sent: " << std::strerror(errno);
+        static char got[70000];
+        pollfd waiting{port, POLLIN, 0};
+        if (::poll(&waiting, 1, 10000) != 1) {
+            ADD_FAILURE() << "nothing came";
+            return false;
+        }
+        const ssize_t first = ::recv(port, got, sizeof got, 0);
+        if (first == sentinel.size() && QByteArray(got, int(first)) == sentinel && datagram != sentinel)
+            return false;
+        // The sentinel after it.
+        if (::poll(&waiting, 1, 10000) != 1 || ::recv(port, got, sizeof got, 0) != sentinel.size())
+            ADD_FAILURE() << "the datagram after it did not come";
+        return first == datagram.size();
+    };
+
+    int announcements = 0;
+    for (const QByteArray &marker : {QByteArray("Talvex Camera Server"), QByteArray("Talvex Oculon")}) {
+        for (const char filler : {'x', '\0', '\n', 'T'}) {
+            for (int offset = 0; offset + marker.size() <= kRead; ++offset) {
+                QByteArray datagram = QByteArray(offset, filler) + marker;
+                if (filler == '\n') // noise before the marker
+                    for (int i = 0; i < offset; ++i)
+                        datagram[i] = char((i * 7919 + offset) % 251 + 1);
+                for (const bool filled : {false, true}) {
+                    const QByteArray sent = filled ? datagram + QByteArray(kRead - datagram.size(), '\n') : datagram;
+                    ASSERT_NE(BroadcastReceiver::parse(sent).kind, BroadcastReceiver::Announcement::None);
+                    ASSERT_TRUE(kept(sent)) << "marker " << marker.constData() << " at " << offset << " of "
+                                            << sent.size() << " bytes, filler " << int(filler);
+                    ++announcements;
+                }
+            }
+        }
+    }
+    EXPECT_GT(announcements, 16000);
+
+    QByteArray noise(1500, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 2654435761u) >> 13);
+    ASSERT_EQ(noise.indexOf("Talvex "), -1);
+    const struct
+    {
+        const char *name;
+        QByteArray datagram;
+    } junk[] = {
+        {"empty", QByteArray()},
+        {"shorter than a marker", QByteArray("Talvex Oculo")},
+        {"noise", noise},
+        {"text without a marker", QByteArray(kRead, 'T')},
+        {"longer than what is read", sentinel + QByteArray(kRead + 1 - sentinel.size(), '\n')},
+        {"the greatest datagram", sentinel + QByteArray(65507 - sentinel.size(), 'A')},
+    };
+    for (const auto &j : junk)
+        EXPECT_FALSE(kept(j.datagram)) << j.name;
+    ::close(port);
+    ::close(sender);
+}
+
+// The listener's own socket has the filter: datagrams that cannot be an
+// announcement are let go by the kernel as they come (the port's drop count
+// grows by them before the listener has read anything), and the camera
+// server's announcement after them is heard.
+TEST(BroadcastReceiver, TheListenersPortLetsGoWhatCannotBeAnAnnouncement)
+{
+    BroadcastReceiver receiver(0);
+    receiver.start();
+    ASSERT_NE(receiver.localPort(), 0);
+    QSignalSpy servers(&receiver, &BroadcastReceiver::signal_cameraServerBroadcastReceived);
+    const auto drops = [&] {
+        long sum = 0;
+        const QByteArray portText = ':' + QByteArray::number(receiver.localPort(), 16).toUpper().rightJustified(4, '0');
+        for (const char *name : {"/proc/net/udp", "/proc/net/udp6"}) {
+            QFile table{QString::fromLatin1(name)};
+            if (table.open(QIODevice::ReadOnly))
+                for (const QByteArray &line : table.readAll().split('\n')) {
+                    const QList<QByteArray> fields = line.simplified().split(' ');
+                    if (fields.size() > 12 && fields[1].endsWith(portText))
+                        sum += fields.last().toLong();
+                }
+        }
+        return sum;
+    };
+    const long before = drops();
+    QUdpSocket sender;
+    for (int i = 0; i < 50; ++i) {
+        sender.writeDatagram(QByteArray(), QHostAddress(QStringLiteral("127.0.137.3")), receiver.localPort());
+        sender.writeDatagram(QByteArray(100, char('a' + i % 20)), QHostAddress(QStringLiteral("127.0.137.3")), receiver.localPort());
+    }
+    EXPECT_EQ(drops() - before, 100);
+    EXPECT_TRUE(servers.isEmpty());
+    sender.writeDatagram("Talvex Camera Server\nCommand_Port: 5000\nHostname:r7-9\n", QHostAddress(QStringLiteral("127.0.137.3")),
+                         receiver.localPort());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servers.count() == 1; }, 10000));
+    EXPECT_EQ(servers.at(0).at(2).value<ushort>(), 5000);
 }
 
 TEST(OculonClient, Replies)
