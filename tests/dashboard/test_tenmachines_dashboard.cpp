@@ -495,8 +495,8 @@ int storePagesJob(const QString &name, int pages)
 // does, and only then do they answer. No page goes to the old address after
 // the move: the moved machine gets its other pages at its new address, in
 // order; the removed machine gets no further page, and the operator is told
-// that its print was not sent whole. Neither print is recorded printed
-// whole where it was not.
+// that its first page reached it and the rest did not. Neither print is
+// recorded printed whole where it was not.
 TEST_F(TenMachines, PagesAfterTheMachineMovedOrWentAreNotSentToItsOldAddress)
 {
     constexpr int kMoved = 7, kRemoved = 8, kNewAddress = 9;
@@ -560,9 +560,144 @@ TEST_F(TenMachines, PagesAfterTheMachineMovedOrWentAreNotSentToItsOldAddress)
     EXPECT_TRUE(sql(QStringLiteral("SELECT IFNULL(JobHistory, '') FROM Machines WHERE ID = %1").arg(machine[kMoved]))
                     .contains(QStringLiteral("\"Pages m7\"")));
     const QStringList told = errorsTold(output());
-    EXPECT_EQ(told.filter(QStringLiteral("\"Pages m%1\"").arg(kRemoved)).size(), 1) << told.join('\n').toStdString();
+    const QStringList ofRemoved = told.filter(QStringLiteral("\"Pages m%1\"").arg(kRemoved));
+    ASSERT_EQ(ofRemoved.size(), 1) << told.join('\n').toStdString();
+    // Its first page reached it: the print is not told as not sent.
+    EXPECT_TRUE(ofRemoved.front().contains(QStringLiteral("page 1 of 3 reached the machine, the rest did not")))
+        << ofRemoved.front().toStdString();
     EXPECT_EQ(told.filter(QStringLiteral("\"Pages m%1\"").arg(kMoved)).size(), 0) << told.join('\n').toStdString();
     EXPECT_EQ(sql(QStringLiteral("SELECT IFNULL(SettingsHistory, '') FROM Jobs WHERE ID = %1").arg(job[kRemoved])),
               QString())
         << "recorded as printed";
+}
+
+// A print of three pages whose first page an LPD machine holds without an
+// answer while the machine is moved to another address; the pages left are
+// handed on there and wait behind another machine's large print that it
+// holds. Before their turn the machine is removed from the machine list, or
+// changed to another model (saved and told to the dashboard as the job
+// manager does), or nothing listens at the new address. The first page is
+// at the old address alone, no page of the print reaches the new one, the
+// print is not recorded as printed, and the operator is told once that its
+// first page reached the machine and the rest did not (never that the print
+// was not sent, which would have it printed whole again).
+TEST_F(TenMachines, PagesLeftRefusedAtTheMachinesNewAddressTellWhichPagesReachedIt)
+{
+    enum class Change { Removed, OtherModel, NobodyThere };
+    struct Case {
+        const char *name;
+        Change change;
+        const char *from, *to;
+        const char *told;
+    };
+    const Case cases[] = {
+        {"removed", Change::Removed, "127.0.133.1", "127.0.133.2",
+         "was removed from the machine list while the print was being sent: page 1 of 3 reached the machine, the "
+         "rest did not."},
+        {"model", Change::OtherModel, "127.0.133.3", "127.0.133.4",
+         "was changed to another model while the print \"Moved model\" was being sent: page 1 of 3 reached the "
+         "machine, the rest did not."},
+        {"gone", Change::NobodyThere, "127.0.133.5", "127.0.133.6",
+         "Not all of page 2 of 3 of the print \"Moved gone\" was sent to"},
+    };
+    // Probes, to learn that the dashboard has read the machine list again.
+    TenMachine steady("127.0.133.7", true, Manner::Take);
+    if (!steady.comeBack())
+        GTEST_SKIP() << "cannot listen on 127.0.133.7 at the machines' port 515";
+    std::map<std::string, std::unique_ptr<TenMachine>> listener;
+    for (const Case &c : cases)
+        for (const char *address : {c.from, c.to})
+            if (address == c.from || c.change != Change::NobodyThere) {
+                listener[address] = std::make_unique<TenMachine>(address, true, Manner::StallFirst);
+                if (!listener[address]->comeBack())
+                    GTEST_SKIP() << "cannot listen on " << address << " at the machines' port 515";
+            }
+    const int probeMachine = DashboardProgram::addMachine(QStringLiteral("Probe"), 2, QStringLiteral("127.0.133.7"));
+    std::map<std::string, int> moved, holder, job;
+    std::map<std::string, QByteArray> big;
+    for (const Case &c : cases) {
+        moved[c.name] = DashboardProgram::addMachine(QStringLiteral("Moved %1").arg(c.name), 2, QString::fromLatin1(c.from));
+        job[c.name] = storePagesJob(QStringLiteral("Moved %1").arg(c.name), 3);
+        ASSERT_GT(moved[c.name], 0);
+        ASSERT_GT(job[c.name], 0);
+        if (c.change == Change::NobodyThere)
+            continue;
+        holder[c.name] = DashboardProgram::addMachine(QStringLiteral("Holder %1").arg(c.name), 2, QString::fromLatin1(c.to));
+        ASSERT_GT(holder[c.name], 0);
+        const QString name = QStringLiteral("held %1").arg(c.name);
+        QByteArray &bytes = big[c.name];
+        bytes = "@PJL JOB NAME=\"" + name.toLatin1() + "\"\n";
+        while (bytes.size() < 4 * 1024 * 1024)
+            bytes += name.toLatin1() + ' ' + QByteArray::number(bytes.size()) + '\n';
+    }
+    DashboardProgram::JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19);
+    int probes = 0;
+    const auto listRead = [&] {
+        jm.send(19);
+        const int probe = storePagesJob(QStringLiteral("Probe %1").arg(++probes), 1);
+        jm.send(8, {probe, probeMachine, QVariant::fromValue(QTransform())});
+        ASSERT_EVENTUALLY(jm.last(12) && !jm.last(12)->isEmpty() && jm.last(12)->first().toInt() == probe, 60000)
+            << output().right(4000).toStdString();
+    };
+    // The new addresses are busy with a large print each; the moved
+    // machines hold their first page.
+    for (const auto &[name, bytes] : big)
+        jm.send(10, {holder[name], writeFile(QString::fromStdString("held " + name + ".prn"), bytes)});
+    for (const Case &c : cases)
+        jm.send(8, {job[c.name], moved[c.name], QVariant::fromValue(QTransform())});
+    for (const auto &[address, machine] : listener)
+        ASSERT_EVENTUALLY(machine->stalling(), 60000) << address << "\n" << output().right(4000).toStdString();
+    for (const Case &c : cases)
+        sql(QStringLiteral("UPDATE Machines SET IPAddress = '%1' WHERE ID = %2").arg(QString::fromLatin1(c.to)).arg(moved[c.name]));
+    listRead();
+    if (HasFatalFailure())
+        return;
+    // The first pages go; the pages left are handed on to the new addresses.
+    for (const Case &c : cases)
+        listener[c.from]->letGo();
+    const auto handedOn = [&] { return output().count("waited: sent there"); };
+    ASSERT_EVENTUALLY(handedOn() >= 3, 60000) << output().right(4000).toStdString();
+    // Before their turn there the machines change.
+    for (const Case &c : cases) {
+        if (c.change == Change::Removed)
+            sql(QStringLiteral("DELETE FROM Machines WHERE ID = %1").arg(moved[c.name]));
+        else if (c.change == Change::OtherModel)
+            sql(QStringLiteral("UPDATE Machines SET Type = 0 WHERE ID = %1").arg(moved[c.name]));
+    }
+    listRead();
+    if (HasFatalFailure())
+        return;
+    for (const Case &c : cases)
+        if (c.change != Change::NobodyThere)
+            listener[c.to]->letGo();
+    ASSERT_EVENTUALLY(jm.printQueueCount() == 0 && steady.taken().size() == 2, 120000)
+        << output().right(6000).toStdString();
+
+    const QStringList told = errorsTold(output());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList problems, tookOld, tookNew;
+        for (const std::string &data : listener[c.from]->taken())
+            tookOld << nameOf(data, {}, &problems);
+        if (c.change != Change::NobodyThere)
+            for (const std::string &data : listener[c.to]->taken())
+                tookNew << nameOf(data, {{QStringLiteral("held %1").arg(c.name), big[c.name]}}, &problems);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+        EXPECT_EQ(tookOld, QStringList{QStringLiteral("Moved %1 p1").arg(c.name)});
+        if (c.change != Change::NobodyThere)
+            EXPECT_EQ(tookNew, QStringList{QStringLiteral("held %1").arg(c.name)});
+        const QStringList ofIt = told.filter(QStringLiteral("\"Moved %1\"").arg(c.name));
+        ASSERT_EQ(ofIt.size(), 1) << told.join('\n').toStdString();
+        EXPECT_TRUE(ofIt.front().contains(QString::fromLatin1(c.told))) << ofIt.front().toStdString();
+        EXPECT_FALSE(ofIt.front().contains(QStringLiteral("was not sent."))) << ofIt.front().toStdString();
+        EXPECT_EQ(sql(QStringLiteral("SELECT IFNULL(SettingsHistory, '') FROM Jobs WHERE ID = %1").arg(job[c.name])),
+                  QString())
+            << "recorded as printed";
+        if (c.change != Change::Removed)
+            EXPECT_FALSE(sql(QStringLiteral("SELECT IFNULL(JobHistory, '') FROM Machines WHERE ID = %1").arg(moved[c.name]))
+                             .contains(QStringLiteral("\"Moved %1\"").arg(c.name)));
+    }
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
 }
