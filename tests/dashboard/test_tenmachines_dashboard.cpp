@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -700,4 +701,153 @@ TEST_F(TenMachines, PagesLeftRefusedAtTheMachinesNewAddressTellWhichPagesReached
                              .contains(QStringLiteral("\"Moved %1\"").arg(c.name)));
     }
     EXPECT_EQ(dashboard.state(), QProcess::Running);
+}
+
+// Three machines (two LPD, one raw) with three prints each queued, the first
+// of each held by its machine without a word, when the dashboard ends: by
+// logout's SIGTERM, its machines letting go as its end waits for the prints
+// on their way, or killed. Started again, it gets one more print for each
+// machine. Every print reached its machine whole once or not at all; the
+// job database records exactly those that did (the job's print history and
+// the machine's), but for those a killed run had sent and could not record,
+// which the run started again names to the operator as not recorded;
+// nothing of the old queue arrives after the start again, and each print of
+// the run ended by SIGTERM that reached no machine is named to the operator.
+TEST_F(TenMachines, PrintsQueuedForSeveralMachinesAsTheDashboardEndsAreTakenOnceAndRecordedAsTaken)
+{
+    const struct {
+        const char *name;
+        int signal;
+    } rounds[] = {{"term", SIGTERM}, {"kill", SIGKILL}};
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(rounds[r].name);
+        const QString round = QString::fromLatin1(rounds[r].name);
+        std::vector<std::unique_ptr<TenMachine>> listener;
+        std::vector<std::string> address;
+        std::vector<int> machine;
+        std::map<QString, int> jobIds;
+        std::map<QString, int> ownerOf;
+        for (int m = 0; m < 3; ++m) {
+            address.push_back("127.0.133." + std::to_string(8 + 3 * r + m));
+            const bool lpd = m != 1;
+            listener.push_back(std::make_unique<TenMachine>(address.back().c_str(), lpd, Manner::StallFirst));
+            if (!listener.back()->comeBack())
+                GTEST_SKIP() << "cannot listen on " << address.back() << " at the machines' port 515";
+            const QString name = QStringLiteral("End %1 %2").arg(round).arg(m);
+            machine.push_back(lpd ? DashboardProgram::addMachine(name, 2, QString::fromStdString(address.back()))
+                                  : DashboardProgram::addGalvo(QString::fromStdString(address.back())));
+            ASSERT_GT(machine.back(), 0);
+            if (!lpd)
+                sql(QStringLiteral("UPDATE Machines SET Name = '%1' WHERE ID = %2").arg(name).arg(machine.back()));
+        }
+        const auto store = [&](const QString &name, int m, int index) {
+            const int id = DashboardProgram::storeGalvoJob(name, 4, QPointF(0.25 + 0.5 * index, 0.5 + 0.5 * m));
+            jobIds[name] = id;
+            ownerOf[name] = m;
+            return id;
+        };
+        const auto queuedName = [&](int m, int i) { return QStringLiteral("End %1 m%2 q%3").arg(round).arg(m).arg(i); };
+        const auto afterName = [&](int m) { return QStringLiteral("End %1 m%2 after").arg(round).arg(m); };
+        for (int m = 0; m < 3; ++m) {
+            for (int i = 0; i < 3; ++i)
+                ASSERT_GT(store(queuedName(m, i), m, i), 0);
+            ASSERT_GT(store(afterName(m), m, 3), 0);
+        }
+        {
+            DashboardProgram::JobManagerLink jm;
+            ASSERT_TRUE(jm.isConnected());
+            jm.send(19);
+            for (int m = 0; m < 3; ++m)
+                jm.send(8, {jobIds.at(queuedName(m, 0)), machine[size_t(m)], QVariant::fromValue(QTransform())});
+            for (int m = 0; m < 3; ++m)
+                ASSERT_EVENTUALLY(listener[size_t(m)]->stalling(), 60000) << output().right(4000).toStdString();
+            for (int m = 0; m < 3; ++m)
+                for (int i = 1; i < 3; ++i)
+                    jm.send(8, {jobIds.at(queuedName(m, i)), machine[size_t(m)], QVariant::fromValue(QTransform())});
+            // All nine read (each answered 12 with its job).
+            const auto allRead = [&] {
+                std::set<int> read;
+                for (const QVariantList &answer : jm.all(12))
+                    if (!answer.isEmpty())
+                        read.insert(answer.first().toInt());
+                for (int m = 0; m < 3; ++m)
+                    for (int i = 0; i < 3; ++i)
+                        if (!read.count(jobIds.at(queuedName(m, i))))
+                            return false;
+                return true;
+            };
+            ASSERT_EVENTUALLY(allRead(), 60000) << output().right(4000).toStdString();
+        }
+        const qint64 before = output().size();
+        ASSERT_EQ(::kill(pid_t(pid()), rounds[r].signal), 0);
+        if (rounds[r].signal == SIGTERM)
+            ASSERT_EVENTUALLY(output().mid(before).contains("The program ends once the prints on their way are sent"),
+                              60000)
+                << output().mid(before).toStdString();
+        for (auto &l : listener)
+            l->letGo();
+        ASSERT_TRUE(dashboard.waitForFinished(120000)) << output().mid(before).toStdString();
+        const QByteArray endedRun = output();
+
+        ASSERT_NO_FATAL_FAILURE(startDashboard());
+        {
+            DashboardProgram::JobManagerLink jm;
+            ASSERT_TRUE(jm.isConnected());
+            jm.send(19);
+            for (int m = 0; m < 3; ++m)
+                jm.send(8, {jobIds.at(afterName(m)), machine[size_t(m)], QVariant::fromValue(QTransform())});
+            const auto tookAfter = [&](int m) {
+                QStringList problems;
+                for (const std::string &data : listener[size_t(m)]->taken())
+                    if (nameOf(data, {}, &problems) == afterName(m))
+                        return true;
+                return false;
+            };
+            for (int m = 0; m < 3; ++m)
+                ASSERT_EVENTUALLY(tookAfter(m), 120000) << output().right(4000).toStdString();
+            ASSERT_EVENTUALLY(jm.printQueueCount() == 0, 60000);
+        }
+        QTest::qWait(2000); // a print of the old queue arriving late would come now
+        const QByteArray startedRun = output().mid(endedRun.size());
+
+        for (int m = 0; m < 3; ++m) {
+            SCOPED_TRACE(address[size_t(m)]);
+            QStringList problems, took;
+            for (const std::string &data : listener[size_t(m)]->taken())
+                took << nameOf(data, {}, &problems);
+            std::cout << "[figures] " << rounds[r].name << " " << address[size_t(m)] << ": took "
+                      << took.join(", ").toStdString() << std::endl;
+            EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+            // Taken in the order asked, the print of the new run last.
+            QStringList inOrder;
+            for (int i = 0; i < 3; ++i)
+                if (took.contains(queuedName(m, i)))
+                    inOrder << queuedName(m, i);
+            EXPECT_EQ(took, inOrder + QStringList{afterName(m)});
+            const QString history =
+                sql(QStringLiteral("SELECT IFNULL(JobHistory, '') FROM Machines WHERE ID = %1").arg(machine[size_t(m)]));
+            for (int i = 0; i <= 3; ++i) {
+                const QString name = i < 3 ? queuedName(m, i) : afterName(m);
+                SCOPED_TRACE(name.toStdString());
+                const int taken = int(took.count(name));
+                // A killed run could not record the print its machine had
+                // taken while it waited for the machine to confirm it: the
+                // run started again tells the operator so, by its name.
+                const bool toldNotRecorded =
+                    rounds[r].signal == SIGKILL && i < 3
+                    && startedRun.contains("Print Not Recorded")
+                    && startedRun.contains("\"" + name.toUtf8() + "\" (End " + round.toUtf8());
+                const int recorded = taken == 1 && toldNotRecorded ? 0 : taken;
+                EXPECT_EQ(history.count(QStringLiteral("\"%1\"").arg(name)), recorded) << history.toStdString();
+                EXPECT_EQ(sql(QStringLiteral("SELECT IFNULL(SettingsHistory, '') FROM Jobs WHERE ID = %1")
+                                  .arg(jobIds.at(name)))
+                              .isEmpty(),
+                          recorded == 0);
+                if (i < 3 && taken == 0)
+                    EXPECT_TRUE(rounds[r].signal == SIGKILL || endedRun.contains("\"" + name.toUtf8() + "\""))
+                        << "not named to the operator";
+            }
+        }
+        EXPECT_EQ(dashboard.state(), QProcess::Running);
+    }
 }
