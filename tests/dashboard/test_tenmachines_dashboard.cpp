@@ -851,3 +851,62 @@ TEST_F(TenMachines, PrintsQueuedForSeveralMachinesAsTheDashboardEndsAreTakenOnce
         EXPECT_EQ(dashboard.state(), QProcess::Running);
     }
 }
+
+// The job of a print of three pages whose first page an LPD machine holds
+// is saved with another speed (the job manager's save of the job's
+// processes), and printed again. Every page of the first print goes with
+// the speed it was asked with, every page of the second with the new one;
+// each print's record in the job's print history holds the processes its
+// pages were made with.
+TEST_F(TenMachines, PagesOfAPrintKeepTheSpeedItWasAskedWithWhileTheJobIsSavedAnew)
+{
+    TenMachine held("127.0.133.14", true, Manner::StallFirst);
+    if (!held.comeBack())
+        GTEST_SKIP() << "cannot listen on 127.0.133.14 at the machines' port 515";
+    const int machine = DashboardProgram::addMachine(QStringLiteral("Saved anew"), 2, QStringLiteral("127.0.133.14"));
+    const int job = storePagesJob(QStringLiteral("Saved anew"), 3);
+    ASSERT_GT(machine, 0);
+    ASSERT_GT(job, 0);
+    DashboardProgram::JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19);
+    jm.send(8, {job, machine, QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(held.stalling(), 60000) << output().right(4000).toStdString();
+    sql(QStringLiteral("UPDATE Settings SET ProcessSettings = REPLACE(ProcessSettings, 'vectorSpeed=\"50\"', "
+                       "'vectorSpeed=\"10\"') WHERE ID = (SELECT SettingsID FROM Jobs WHERE ID = %1)")
+            .arg(job));
+    jm.send(8, {job, machine, QVariant::fromValue(QTransform())});
+    held.letGo();
+    ASSERT_EVENTUALLY(held.taken().size() >= 6 && jm.printQueueCount() == 0, 120000)
+        << output().right(4000).toStdString();
+    QTest::qWait(1000); // a page arriving twice would come now
+
+    QStringList problems, pages;
+    std::vector<std::set<double>> speeds;
+    for (const std::string &data : held.taken()) {
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(data));
+        pages << QStringLiteral("%1+%2").arg(nameOf(data, {}, &problems)).arg(strokeLeft(d));
+        std::set<double> speed;
+        for (const PrintFileDecoder::Pen &pen : d.pens)
+            speed.insert(pen.speed);
+        speeds.push_back(speed);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    const QStringList onePrint{QStringLiteral("Saved anew p1+0.25"), QStringLiteral("Saved anew p2+0.50"),
+                               QStringLiteral("Saved anew p3+0.75")};
+    ASSERT_EQ(pages, onePrint + onePrint);
+    for (size_t p = 0; p < 6; ++p) {
+        SCOPED_TRACE(pages[int(p)].toStdString());
+        ASSERT_EQ(speeds[p].size(), 1u);
+        EXPECT_EQ(speeds[p], speeds[p < 3 ? 0 : 3]);
+    }
+    EXPECT_NE(speeds[0], speeds[3]) << "the second print went with the speed of the first";
+    // Each print's record: the processes its pages were made with, in order.
+    const QString history = sql(QStringLiteral("SELECT IFNULL(SettingsHistory, '') FROM Jobs WHERE ID = %1").arg(job));
+    QStringList recorded;
+    for (auto it = QRegularExpression(QStringLiteral("val2=\"(\\d+)\"")).globalMatch(history); it.hasNext();)
+        recorded << sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(it.next().captured(1)));
+    ASSERT_EQ(recorded.size(), 2) << history.toStdString();
+    EXPECT_TRUE(recorded[0].contains(QStringLiteral("vectorSpeed=\"50\""))) << recorded[0].toStdString();
+    EXPECT_TRUE(recorded[1].contains(QStringLiteral("vectorSpeed=\"10\""))) << recorded[1].toStdString();
+}
