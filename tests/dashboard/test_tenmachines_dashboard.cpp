@@ -577,7 +577,9 @@ TEST_F(TenMachines, PagesAfterTheMachineMovedOrWentAreNotSentToItsOldAddress)
 // handed on there and wait behind another machine's large print that it
 // holds. Before their turn the machine is removed from the machine list, or
 // changed to another model (saved and told to the dashboard as the job
-// manager does), or nothing listens at the new address. The first page is
+// manager does), or nothing listens at the new address; or it is moved once
+// more as they wait there, and removed while they wait at the third
+// address. The first page is
 // at the old address alone, no page of the print reaches the new one, the
 // print is not recorded as printed, and the operator is told once that its
 // first page reached the machine and the rest did not (never that the print
@@ -590,6 +592,9 @@ TEST_F(TenMachines, PagesLeftRefusedAtTheMachinesNewAddressTellWhichPagesReached
         Change change;
         const char *from, *to;
         const char *told;
+        // Moved once more while its pages left wait at `to`, to where they
+        // wait again (behind another large print) until the change.
+        const char *then = nullptr;
     };
     const Case cases[] = {
         {"removed", Change::Removed, "127.0.133.1", "127.0.133.2",
@@ -600,6 +605,10 @@ TEST_F(TenMachines, PagesLeftRefusedAtTheMachinesNewAddressTellWhichPagesReached
          "machine, the rest did not."},
         {"gone", Change::NobodyThere, "127.0.133.5", "127.0.133.6",
          "Not all of page 2 of 3 of the print \"Moved gone\" was sent to"},
+        {"twice", Change::Removed, "127.0.133.15", "127.0.133.16",
+         "was removed from the machine list while the print was being sent: page 1 of 3 reached the machine, the "
+         "rest did not.",
+         "127.0.133.17"},
     };
     // Probes, to learn that the dashboard has read the machine list again.
     TenMachine steady("127.0.133.7", true, Manner::Take);
@@ -607,15 +616,16 @@ TEST_F(TenMachines, PagesLeftRefusedAtTheMachinesNewAddressTellWhichPagesReached
         GTEST_SKIP() << "cannot listen on 127.0.133.7 at the machines' port 515";
     std::map<std::string, std::unique_ptr<TenMachine>> listener;
     for (const Case &c : cases)
-        for (const char *address : {c.from, c.to})
-            if (address == c.from || c.change != Change::NobodyThere) {
+        for (const char *address : {c.from, c.to, c.then})
+            if (address && (address == c.from || c.change != Change::NobodyThere)) {
                 listener[address] = std::make_unique<TenMachine>(address, true, Manner::StallFirst);
                 if (!listener[address]->comeBack())
                     GTEST_SKIP() << "cannot listen on " << address << " at the machines' port 515";
             }
     const int probeMachine = DashboardProgram::addMachine(QStringLiteral("Probe"), 2, QStringLiteral("127.0.133.7"));
-    std::map<std::string, int> moved, holder, job;
+    std::map<std::string, int> moved, job;
     std::map<std::string, QByteArray> big;
+    std::map<std::string, std::pair<int, std::string>> holder; // machine, the name of its large print
     for (const Case &c : cases) {
         moved[c.name] = DashboardProgram::addMachine(QStringLiteral("Moved %1").arg(c.name), 2, QString::fromLatin1(c.from));
         job[c.name] = storePagesJob(QStringLiteral("Moved %1").arg(c.name), 3);
@@ -623,13 +633,19 @@ TEST_F(TenMachines, PagesLeftRefusedAtTheMachinesNewAddressTellWhichPagesReached
         ASSERT_GT(job[c.name], 0);
         if (c.change == Change::NobodyThere)
             continue;
-        holder[c.name] = DashboardProgram::addMachine(QStringLiteral("Holder %1").arg(c.name), 2, QString::fromLatin1(c.to));
-        ASSERT_GT(holder[c.name], 0);
-        const QString name = QStringLiteral("held %1").arg(c.name);
-        QByteArray &bytes = big[c.name];
-        bytes = "@PJL JOB NAME=\"" + name.toLatin1() + "\"\n";
-        while (bytes.size() < 4 * 1024 * 1024)
-            bytes += name.toLatin1() + ' ' + QByteArray::number(bytes.size()) + '\n';
+        for (const char *address : {c.to, c.then}) {
+            if (!address)
+                continue;
+            const std::string name = std::string("held ") + address;
+            const int id = DashboardProgram::addMachine(QString::fromStdString("Holder " + name), 2,
+                                                        QString::fromLatin1(address));
+            ASSERT_GT(id, 0);
+            holder[address] = {id, name};
+            QByteArray &bytes = big[name];
+            bytes = "@PJL JOB NAME=\"" + QByteArray::fromStdString(name) + "\"\n";
+            while (bytes.size() < 4 * 1024 * 1024)
+                bytes += QByteArray::fromStdString(name) + ' ' + QByteArray::number(bytes.size()) + '\n';
+        }
     }
     DashboardProgram::JobManagerLink jm;
     ASSERT_TRUE(jm.isConnected());
@@ -644,8 +660,8 @@ TEST_F(TenMachines, PagesLeftRefusedAtTheMachinesNewAddressTellWhichPagesReached
     };
     // The new addresses are busy with a large print each; the moved
     // machines hold their first page.
-    for (const auto &[name, bytes] : big)
-        jm.send(10, {holder[name], writeFile(QString::fromStdString("held " + name + ".prn"), bytes)});
+    for (const auto &[address, held] : holder)
+        jm.send(10, {held.first, writeFile(QString::fromStdString(held.second + ".prn"), big.at(held.second))});
     for (const Case &c : cases)
         jm.send(8, {job[c.name], moved[c.name], QVariant::fromValue(QTransform())});
     for (const auto &[address, machine] : listener)
@@ -659,7 +675,20 @@ TEST_F(TenMachines, PagesLeftRefusedAtTheMachinesNewAddressTellWhichPagesReached
     for (const Case &c : cases)
         listener[c.from]->letGo();
     const auto handedOn = [&] { return output().count("waited: sent there"); };
-    ASSERT_EVENTUALLY(handedOn() >= 3, 60000) << output().right(4000).toStdString();
+    ASSERT_EVENTUALLY(handedOn() >= 4, 60000) << output().right(4000).toStdString();
+    // Moved again: its pages left go on to wait at the third address.
+    for (const Case &c : cases)
+        if (c.then)
+            sql(QStringLiteral("UPDATE Machines SET IPAddress = '%1' WHERE ID = %2")
+                    .arg(QString::fromLatin1(c.then))
+                    .arg(moved[c.name]));
+    listRead();
+    if (HasFatalFailure())
+        return;
+    for (const Case &c : cases)
+        if (c.then)
+            listener[c.to]->letGo();
+    ASSERT_EVENTUALLY(handedOn() >= 5, 60000) << output().right(4000).toStdString();
     // Before their turn there the machines change.
     for (const Case &c : cases) {
         if (c.change == Change::Removed)
@@ -672,23 +701,28 @@ TEST_F(TenMachines, PagesLeftRefusedAtTheMachinesNewAddressTellWhichPagesReached
         return;
     for (const Case &c : cases)
         if (c.change != Change::NobodyThere)
-            listener[c.to]->letGo();
-    ASSERT_EVENTUALLY(jm.printQueueCount() == 0 && steady.taken().size() == 2, 120000)
+            listener[c.then ? c.then : c.to]->letGo();
+    ASSERT_EVENTUALLY(jm.printQueueCount() == 0 && steady.taken().size() == 3, 120000)
         << output().right(6000).toStdString();
 
     const QStringList told = errorsTold(output());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QStringList problems, tookOld, tookNew;
+        QStringList problems, tookOld;
         for (const std::string &data : listener[c.from]->taken())
             tookOld << nameOf(data, {}, &problems);
-        if (c.change != Change::NobodyThere)
-            for (const std::string &data : listener[c.to]->taken())
-                tookNew << nameOf(data, {{QStringLiteral("held %1").arg(c.name), big[c.name]}}, &problems);
-        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
         EXPECT_EQ(tookOld, QStringList{QStringLiteral("Moved %1 p1").arg(c.name)});
         if (c.change != Change::NobodyThere)
-            EXPECT_EQ(tookNew, QStringList{QStringLiteral("held %1").arg(c.name)});
+            for (const char *address : {c.to, c.then}) {
+                if (!address)
+                    continue;
+                const std::string &name = holder.at(address).second;
+                QStringList took;
+                for (const std::string &data : listener[address]->taken())
+                    took << nameOf(data, {{QString::fromStdString(name), big.at(name)}}, &problems);
+                EXPECT_EQ(took, QStringList{QString::fromStdString(name)}) << address;
+            }
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
         const QStringList ofIt = told.filter(QStringLiteral("\"Moved %1\"").arg(c.name));
         ASSERT_EQ(ofIt.size(), 1) << told.join('\n').toStdString();
         EXPECT_TRUE(ofIt.front().contains(QString::fromLatin1(c.told))) << ofIt.front().toStdString();
