@@ -648,6 +648,14 @@ void DataTransmitter::run()
         if (turn.kind == Turn::Refused) {
             qCritical() << "Not sending" << m_printId << "to" << m_printerLocation << ":" << turn.error;
             handleError(turn.error);
+            // Its pages before the first one left reached the machine at
+            // the address it had before it was moved.
+            if (m_earlierPagesSent) {
+                const auto left = std::find_if(m_pages.cbegin(), m_pages.cend(),
+                                               [](const QByteArray &page) { return !page.isEmpty(); });
+                if (left != m_pages.cend())
+                    emit signal_partlySent(m_printId, int(left - m_pages.cbegin()), int(m_pages.size()));
+            }
             emit signal_transmissionEnded(m_printId, false);
             return;
         }

@@ -1424,13 +1424,14 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     connect(transmitter, &DataTransmitter::signal_transmissionEnded, this, &PrintingManager::transmissionEnded);
     if (machineId > 0) {
         const Destination asked{directPrint, printerLocation};
-        transmitter->setTurnCheck([this, transmitter, printId, machineId, machineType, asked,
-                                   jobName](std::vector<QByteArray> &pages) {
-            return machineTurn(transmitter, printId, machineId, machineType, asked, jobName, pages, false);
+        transmitter->setTurnCheck([this, transmitter, printId, machineId, machineType, asked, jobName,
+                                   earlierPagesSent](std::vector<QByteArray> &pages) {
+            return machineTurn(transmitter, printId, machineId, machineType, asked, jobName, pages, false,
+                               earlierPagesSent);
         });
         transmitter->setPageCheck([this, transmitter, printId, machineId, machineType, asked,
                                    jobName](std::vector<QByteArray> &pages) {
-            return machineTurn(transmitter, printId, machineId, machineType, asked, jobName, pages, true);
+            return machineTurn(transmitter, printId, machineId, machineType, asked, jobName, pages, true, true);
         });
         transmitter->setEarlierPagesSent(earlierPagesSent);
     }
@@ -1461,12 +1462,28 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
 DataTransmitter::Turn PrintingManager::machineTurn(DataTransmitter *transmitter, const QString &printId, int machineId,
                                                   Machine::MachineType machineType, const Destination &asked,
                                                   const QString &jobName, std::vector<QByteArray> &pages,
-                                                  bool pagesSent)
+                                                  bool pagesSent, bool pagesReached)
 {
     ListedMachine now;
     std::optional<QSizeF> madeFor;
     std::optional<LaserPairList> lasersMadeFor;
     std::optional<PrintFile::ContentExtent> content;
+    // The pages before the first one left have reached the machine: a print
+    // refused now was sent in part, and the operator is told which pages
+    // went (told only that it was not sent, one would print it all again).
+    int reached = 0;
+    if (pagesReached)
+        while (reached < int(pages.size()) && pages[size_t(reached)].isEmpty())
+            ++reached;
+    const int count = int(pages.size());
+    const bool partly = reached > 0 && reached < count;
+    const QString which = !partly ? QString()
+                          : reached == 1
+                              ? tr("page 1 of %1 reached the machine, the rest did not").arg(count)
+                              : tr("pages 1 to %1 of %2 reached the machine, the rest did not").arg(reached).arg(count);
+    const auto refused = [partly](const QString &notSent, const QString &partlySent) {
+        return DataTransmitter::Turn{DataTransmitter::Turn::Refused, partly ? partlySent : notSent};
+    };
     {
         QMutexLocker machinesLock(&m_machineLock);
         // The prints of its machine asked for after it go on waiting
@@ -1475,10 +1492,12 @@ DataTransmitter::Turn PrintingManager::machineTurn(DataTransmitter *transmitter,
         // before any of theirs.
         const auto it = m_listedMachines.constFind(machineId);
         if (it == m_listedMachines.cend())
-            return {DataTransmitter::Turn::Refused,
-                    tr("The machine of the print \"%1\" was removed from the machine list before the print "
-                       "was sent. The print was not sent.")
-                        .arg(jobName)};
+            return refused(tr("The machine of the print \"%1\" was removed from the machine list before the print "
+                              "was sent. The print was not sent.")
+                               .arg(jobName),
+                           tr("The machine of the print \"%1\" was removed from the machine list while the print "
+                              "was being sent: %2.")
+                               .arg(jobName, which));
         now = *it;
         if (const auto made = m_printTables.constFind(printId); made != m_printTables.cend())
             madeFor = *made;
@@ -1488,18 +1507,22 @@ DataTransmitter::Turn PrintingManager::machineTurn(DataTransmitter *transmitter,
             content = *c;
     }
     if (now.type != machineType)
-        return {DataTransmitter::Turn::Refused,
-                tr("The machine \"%1\" was changed to another model before the print \"%2\" was sent. The "
-                   "print was not sent; print the job again.")
-                    .arg(now.name, jobName)};
+        return refused(tr("The machine \"%1\" was changed to another model before the print \"%2\" was sent. The "
+                          "print was not sent; print the job again.")
+                           .arg(now.name, jobName),
+                       tr("The machine \"%1\" was changed to another model while the print \"%2\" was being "
+                          "sent: %3.")
+                           .arg(now.name, jobName, which));
     // Its print file names the laser source it was made for and sets
     // that source's frequencies: another source fires with settings
     // that are not its own.
     if (lasersMadeFor && !printsAlikeWith(machineType, *lasersMadeFor, now.lasers))
-        return {DataTransmitter::Turn::Refused,
-                tr("The laser source of the machine \"%1\" was changed before the print \"%2\" was sent. "
-                   "The print was not sent; print the job again.")
-                    .arg(now.name, jobName)};
+        return refused(tr("The laser source of the machine \"%1\" was changed before the print \"%2\" was sent. "
+                          "The print was not sent; print the job again.")
+                           .arg(now.name, jobName),
+                       tr("The laser source of the machine \"%1\" was changed while the print \"%2\" was being "
+                          "sent: %3.")
+                           .arg(now.name, jobName, which));
     // Made to fit on the table it was made for, which a larger one
     // of the same model holds (at its corner, or in its middle for
     // a model whose origin is there); on a smaller one it is sent
@@ -1510,10 +1533,12 @@ DataTransmitter::Turn PrintingManager::machineTurn(DataTransmitter *transmitter,
                          && (now.tableSize.width() < madeFor->width() - kSlack
                              || now.tableSize.height() < madeFor->height() - kSlack);
     if (smaller && !(content && PrintFile::contentFits(int(machineType), *content, *madeFor, now.tableSize)))
-        return {DataTransmitter::Turn::Refused,
-                tr("The field size of the machine \"%1\" was made smaller before the print \"%2\" was sent. "
-                   "The print was not sent; print the job again.")
-                    .arg(now.name, jobName)};
+        return refused(tr("The field size of the machine \"%1\" was made smaller before the print \"%2\" was sent. "
+                          "The print was not sent; print the job again.")
+                           .arg(now.name, jobName),
+                       tr("The field size of the machine \"%1\" was made smaller while the print \"%2\" was being "
+                          "sent: %3.")
+                           .arg(now.name, jobName, which));
     if (lineOf(now.destination) == lineOf(asked)) {
         if (!pagesSent)
             writeDown(printId, now.name);
@@ -1522,13 +1547,15 @@ DataTransmitter::Turn PrintingManager::machineTurn(DataTransmitter *transmitter,
         return {};
     }
     if (m_handingOnEnds)
-        return {DataTransmitter::Turn::Refused,
-                tr("The print \"%1\" was not sent: the program ended before its turn.").arg(jobName)};
+        return refused(tr("The print \"%1\" was not sent: the program ended before its turn.").arg(jobName),
+                       tr("The program ended while the print \"%1\" was being sent: %2.")
+                           .arg(jobName, which));
     qDebug() << "Machine" << now.name << "moved from" << asked.second << "to" << now.destination.second
              << "while" << printId << "waited: sent there";
-    if (pagesSent) {
+    if (pagesReached) {
         // The pages left go on from the machine's new line; the print is
-        // written down again as they begin there.
+        // written down again as they begin there (also when it is moved
+        // again before their turn: they are still the pages left).
         {
             QMutexLocker machinesLock(&m_machineLock);
             m_earlierPagesSent.insert(printId);

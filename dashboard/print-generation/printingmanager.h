@@ -385,10 +385,14 @@ private:
     // Where a print of a machine of the list goes as its turn comes (or,
     // with `pagesSent`, before each page after one it sent): on, handed on
     // to the machine's new destination, or refused for a machine removed
-    // or changed meanwhile. On a destination thread.
+    // or changed meanwhile. With `pagesReached` its pages before the first
+    // one left in `pages` reached the machine already (here, or at its
+    // address before it was moved), and a refusal says so. On a destination
+    // thread.
     DataTransmitter::Turn machineTurn(DataTransmitter *transmitter, const QString &printId, int machineId,
                                       Machine::MachineType machineType, const Destination &asked,
-                                      const QString &jobName, std::vector<QByteArray> &pages, bool pagesSent);
+                                      const QString &jobName, std::vector<QByteArray> &pages, bool pagesSent,
+                                      bool pagesReached);
     // Prints whose pages left were handed on to another destination after
     // some reached the machine (under the machine lock).
     QSet<QString> m_earlierPagesSent;

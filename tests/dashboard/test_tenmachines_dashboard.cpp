@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -495,8 +496,8 @@ int storePagesJob(const QString &name, int pages)
 // does, and only then do they answer. No page goes to the old address after
 // the move: the moved machine gets its other pages at its new address, in
 // order; the removed machine gets no further page, and the operator is told
-// that its print was not sent whole. Neither print is recorded printed
-// whole where it was not.
+// that its first page reached it and the rest did not. Neither print is
+// recorded printed whole where it was not.
 TEST_F(TenMachines, PagesAfterTheMachineMovedOrWentAreNotSentToItsOldAddress)
 {
     constexpr int kMoved = 7, kRemoved = 8, kNewAddress = 9;
@@ -560,9 +561,386 @@ TEST_F(TenMachines, PagesAfterTheMachineMovedOrWentAreNotSentToItsOldAddress)
     EXPECT_TRUE(sql(QStringLiteral("SELECT IFNULL(JobHistory, '') FROM Machines WHERE ID = %1").arg(machine[kMoved]))
                     .contains(QStringLiteral("\"Pages m7\"")));
     const QStringList told = errorsTold(output());
-    EXPECT_EQ(told.filter(QStringLiteral("\"Pages m%1\"").arg(kRemoved)).size(), 1) << told.join('\n').toStdString();
+    const QStringList ofRemoved = told.filter(QStringLiteral("\"Pages m%1\"").arg(kRemoved));
+    ASSERT_EQ(ofRemoved.size(), 1) << told.join('\n').toStdString();
+    // Its first page reached it: the print is not told as not sent.
+    EXPECT_TRUE(ofRemoved.front().contains(QStringLiteral("page 1 of 3 reached the machine, the rest did not")))
+        << ofRemoved.front().toStdString();
     EXPECT_EQ(told.filter(QStringLiteral("\"Pages m%1\"").arg(kMoved)).size(), 0) << told.join('\n').toStdString();
     EXPECT_EQ(sql(QStringLiteral("SELECT IFNULL(SettingsHistory, '') FROM Jobs WHERE ID = %1").arg(job[kRemoved])),
               QString())
         << "recorded as printed";
+}
+
+// A print of three pages whose first page an LPD machine holds without an
+// answer while the machine is moved to another address; the pages left are
+// handed on there and wait behind another machine's large print that it
+// holds. Before their turn the machine is removed from the machine list, or
+// changed to another model (saved and told to the dashboard as the job
+// manager does), or nothing listens at the new address; or it is moved once
+// more as they wait there, and removed while they wait at the third
+// address. The first page is
+// at the old address alone, no page of the print reaches the new one, the
+// print is not recorded as printed, and the operator is told once that its
+// first page reached the machine and the rest did not (never that the print
+// was not sent, which would have it printed whole again).
+TEST_F(TenMachines, PagesLeftRefusedAtTheMachinesNewAddressTellWhichPagesReachedIt)
+{
+    enum class Change { Removed, OtherModel, NobodyThere };
+    struct Case {
+        const char *name;
+        Change change;
+        const char *from, *to;
+        const char *told;
+        // Moved once more while its pages left wait at `to`, to where they
+        // wait again (behind another large print) until the change.
+        const char *then = nullptr;
+    };
+    const Case cases[] = {
+        {"removed", Change::Removed, "127.0.133.1", "127.0.133.2",
+         "was removed from the machine list while the print was being sent: page 1 of 3 reached the machine, the "
+         "rest did not."},
+        {"model", Change::OtherModel, "127.0.133.3", "127.0.133.4",
+         "was changed to another model while the print \"Moved model\" was being sent: page 1 of 3 reached the "
+         "machine, the rest did not."},
+        {"gone", Change::NobodyThere, "127.0.133.5", "127.0.133.6",
+         "Not all of page 2 of 3 of the print \"Moved gone\" was sent to"},
+        {"twice", Change::Removed, "127.0.133.15", "127.0.133.16",
+         "was removed from the machine list while the print was being sent: page 1 of 3 reached the machine, the "
+         "rest did not.",
+         "127.0.133.17"},
+    };
+    // Probes, to learn that the dashboard has read the machine list again.
+    TenMachine steady("127.0.133.7", true, Manner::Take);
+    if (!steady.comeBack())
+        GTEST_SKIP() << "cannot listen on 127.0.133.7 at the machines' port 515";
+    std::map<std::string, std::unique_ptr<TenMachine>> listener;
+    for (const Case &c : cases)
+        for (const char *address : {c.from, c.to, c.then})
+            if (address && (address == c.from || c.change != Change::NobodyThere)) {
+                listener[address] = std::make_unique<TenMachine>(address, true, Manner::StallFirst);
+                if (!listener[address]->comeBack())
+                    GTEST_SKIP() << "cannot listen on " << address << " at the machines' port 515";
+            }
+    const int probeMachine = DashboardProgram::addMachine(QStringLiteral("Probe"), 2, QStringLiteral("127.0.133.7"));
+    std::map<std::string, int> moved, job;
+    std::map<std::string, QByteArray> big;
+    std::map<std::string, std::pair<int, std::string>> holder; // machine, the name of its large print
+    for (const Case &c : cases) {
+        moved[c.name] = DashboardProgram::addMachine(QStringLiteral("Moved %1").arg(c.name), 2, QString::fromLatin1(c.from));
+        job[c.name] = storePagesJob(QStringLiteral("Moved %1").arg(c.name), 3);
+        ASSERT_GT(moved[c.name], 0);
+        ASSERT_GT(job[c.name], 0);
+        if (c.change == Change::NobodyThere)
+            continue;
+        for (const char *address : {c.to, c.then}) {
+            if (!address)
+                continue;
+            const std::string name = std::string("held ") + address;
+            const int id = DashboardProgram::addMachine(QString::fromStdString("Holder " + name), 2,
+                                                        QString::fromLatin1(address));
+            ASSERT_GT(id, 0);
+            holder[address] = {id, name};
+            QByteArray &bytes = big[name];
+            bytes = "@PJL JOB NAME=\"" + QByteArray::fromStdString(name) + "\"\n";
+            while (bytes.size() < 4 * 1024 * 1024)
+                bytes += QByteArray::fromStdString(name) + ' ' + QByteArray::number(bytes.size()) + '\n';
+        }
+    }
+    DashboardProgram::JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19);
+    int probes = 0;
+    const auto listRead = [&] {
+        jm.send(19);
+        const int probe = storePagesJob(QStringLiteral("Probe %1").arg(++probes), 1);
+        jm.send(8, {probe, probeMachine, QVariant::fromValue(QTransform())});
+        ASSERT_EVENTUALLY(jm.last(12) && !jm.last(12)->isEmpty() && jm.last(12)->first().toInt() == probe, 60000)
+            << output().right(4000).toStdString();
+    };
+    // The new addresses are busy with a large print each; the moved
+    // machines hold their first page.
+    for (const auto &[address, held] : holder)
+        jm.send(10, {held.first, writeFile(QString::fromStdString(held.second + ".prn"), big.at(held.second))});
+    for (const Case &c : cases)
+        jm.send(8, {job[c.name], moved[c.name], QVariant::fromValue(QTransform())});
+    for (const auto &[address, machine] : listener)
+        ASSERT_EVENTUALLY(machine->stalling(), 60000) << address << "\n" << output().right(4000).toStdString();
+    for (const Case &c : cases)
+        sql(QStringLiteral("UPDATE Machines SET IPAddress = '%1' WHERE ID = %2").arg(QString::fromLatin1(c.to)).arg(moved[c.name]));
+    listRead();
+    if (HasFatalFailure())
+        return;
+    // The first pages go; the pages left are handed on to the new addresses.
+    for (const Case &c : cases)
+        listener[c.from]->letGo();
+    const auto handedOn = [&] { return output().count("waited: sent there"); };
+    ASSERT_EVENTUALLY(handedOn() >= 4, 60000) << output().right(4000).toStdString();
+    // Moved again: its pages left go on to wait at the third address.
+    for (const Case &c : cases)
+        if (c.then)
+            sql(QStringLiteral("UPDATE Machines SET IPAddress = '%1' WHERE ID = %2")
+                    .arg(QString::fromLatin1(c.then))
+                    .arg(moved[c.name]));
+    listRead();
+    if (HasFatalFailure())
+        return;
+    for (const Case &c : cases)
+        if (c.then)
+            listener[c.to]->letGo();
+    ASSERT_EVENTUALLY(handedOn() >= 5, 60000) << output().right(4000).toStdString();
+    // Before their turn there the machines change.
+    for (const Case &c : cases) {
+        if (c.change == Change::Removed)
+            sql(QStringLiteral("DELETE FROM Machines WHERE ID = %1").arg(moved[c.name]));
+        else if (c.change == Change::OtherModel)
+            sql(QStringLiteral("UPDATE Machines SET Type = 0 WHERE ID = %1").arg(moved[c.name]));
+    }
+    listRead();
+    if (HasFatalFailure())
+        return;
+    for (const Case &c : cases)
+        if (c.change != Change::NobodyThere)
+            listener[c.then ? c.then : c.to]->letGo();
+    ASSERT_EVENTUALLY(jm.printQueueCount() == 0 && steady.taken().size() == 3, 120000)
+        << output().right(6000).toStdString();
+
+    const QStringList told = errorsTold(output());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList problems, tookOld;
+        for (const std::string &data : listener[c.from]->taken())
+            tookOld << nameOf(data, {}, &problems);
+        EXPECT_EQ(tookOld, QStringList{QStringLiteral("Moved %1 p1").arg(c.name)});
+        if (c.change != Change::NobodyThere)
+            for (const char *address : {c.to, c.then}) {
+                if (!address)
+                    continue;
+                const std::string &name = holder.at(address).second;
+                QStringList took;
+                for (const std::string &data : listener[address]->taken())
+                    took << nameOf(data, {{QString::fromStdString(name), big.at(name)}}, &problems);
+                EXPECT_EQ(took, QStringList{QString::fromStdString(name)}) << address;
+            }
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+        const QStringList ofIt = told.filter(QStringLiteral("\"Moved %1\"").arg(c.name));
+        ASSERT_EQ(ofIt.size(), 1) << told.join('\n').toStdString();
+        EXPECT_TRUE(ofIt.front().contains(QString::fromLatin1(c.told))) << ofIt.front().toStdString();
+        EXPECT_FALSE(ofIt.front().contains(QStringLiteral("was not sent."))) << ofIt.front().toStdString();
+        EXPECT_EQ(sql(QStringLiteral("SELECT IFNULL(SettingsHistory, '') FROM Jobs WHERE ID = %1").arg(job[c.name])),
+                  QString())
+            << "recorded as printed";
+        if (c.change != Change::Removed)
+            EXPECT_FALSE(sql(QStringLiteral("SELECT IFNULL(JobHistory, '') FROM Machines WHERE ID = %1").arg(moved[c.name]))
+                             .contains(QStringLiteral("\"Moved %1\"").arg(c.name)));
+    }
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+}
+
+// Three machines (two LPD, one raw) with three prints each queued, the first
+// of each held by its machine without a word, when the dashboard ends: by
+// logout's SIGTERM, its machines letting go as its end waits for the prints
+// on their way, or killed. Started again, it gets one more print for each
+// machine. Every print reached its machine whole once or not at all; the
+// job database records exactly those that did (the job's print history and
+// the machine's), but for those a killed run had sent and could not record,
+// which the run started again names to the operator as not recorded;
+// nothing of the old queue arrives after the start again, and each print of
+// the run ended by SIGTERM that reached no machine is named to the operator.
+TEST_F(TenMachines, PrintsQueuedForSeveralMachinesAsTheDashboardEndsAreTakenOnceAndRecordedAsTaken)
+{
+    const struct {
+        const char *name;
+        int signal;
+    } rounds[] = {{"term", SIGTERM}, {"kill", SIGKILL}};
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(rounds[r].name);
+        const QString round = QString::fromLatin1(rounds[r].name);
+        std::vector<std::unique_ptr<TenMachine>> listener;
+        std::vector<std::string> address;
+        std::vector<int> machine;
+        std::map<QString, int> jobIds;
+        std::map<QString, int> ownerOf;
+        for (int m = 0; m < 3; ++m) {
+            address.push_back("127.0.133." + std::to_string(8 + 3 * r + m));
+            const bool lpd = m != 1;
+            listener.push_back(std::make_unique<TenMachine>(address.back().c_str(), lpd, Manner::StallFirst));
+            if (!listener.back()->comeBack())
+                GTEST_SKIP() << "cannot listen on " << address.back() << " at the machines' port 515";
+            const QString name = QStringLiteral("End %1 %2").arg(round).arg(m);
+            machine.push_back(lpd ? DashboardProgram::addMachine(name, 2, QString::fromStdString(address.back()))
+                                  : DashboardProgram::addGalvo(QString::fromStdString(address.back())));
+            ASSERT_GT(machine.back(), 0);
+            if (!lpd)
+                sql(QStringLiteral("UPDATE Machines SET Name = '%1' WHERE ID = %2").arg(name).arg(machine.back()));
+        }
+        const auto store = [&](const QString &name, int m, int index) {
+            const int id = DashboardProgram::storeGalvoJob(name, 4, QPointF(0.25 + 0.5 * index, 0.5 + 0.5 * m));
+            jobIds[name] = id;
+            ownerOf[name] = m;
+            return id;
+        };
+        const auto queuedName = [&](int m, int i) { return QStringLiteral("End %1 m%2 q%3").arg(round).arg(m).arg(i); };
+        const auto afterName = [&](int m) { return QStringLiteral("End %1 m%2 after").arg(round).arg(m); };
+        for (int m = 0; m < 3; ++m) {
+            for (int i = 0; i < 3; ++i)
+                ASSERT_GT(store(queuedName(m, i), m, i), 0);
+            ASSERT_GT(store(afterName(m), m, 3), 0);
+        }
+        {
+            DashboardProgram::JobManagerLink jm;
+            ASSERT_TRUE(jm.isConnected());
+            jm.send(19);
+            for (int m = 0; m < 3; ++m)
+                jm.send(8, {jobIds.at(queuedName(m, 0)), machine[size_t(m)], QVariant::fromValue(QTransform())});
+            for (int m = 0; m < 3; ++m)
+                ASSERT_EVENTUALLY(listener[size_t(m)]->stalling(), 60000) << output().right(4000).toStdString();
+            for (int m = 0; m < 3; ++m)
+                for (int i = 1; i < 3; ++i)
+                    jm.send(8, {jobIds.at(queuedName(m, i)), machine[size_t(m)], QVariant::fromValue(QTransform())});
+            // All nine read (each answered 12 with its job).
+            const auto allRead = [&] {
+                std::set<int> read;
+                for (const QVariantList &answer : jm.all(12))
+                    if (!answer.isEmpty())
+                        read.insert(answer.first().toInt());
+                for (int m = 0; m < 3; ++m)
+                    for (int i = 0; i < 3; ++i)
+                        if (!read.count(jobIds.at(queuedName(m, i))))
+                            return false;
+                return true;
+            };
+            ASSERT_EVENTUALLY(allRead(), 60000) << output().right(4000).toStdString();
+        }
+        const qint64 before = output().size();
+        ASSERT_EQ(::kill(pid_t(pid()), rounds[r].signal), 0);
+        if (rounds[r].signal == SIGTERM)
+            ASSERT_EVENTUALLY(output().mid(before).contains("The program ends once the prints on their way are sent"),
+                              60000)
+                << output().mid(before).toStdString();
+        for (auto &l : listener)
+            l->letGo();
+        ASSERT_TRUE(dashboard.waitForFinished(120000)) << output().mid(before).toStdString();
+        const QByteArray endedRun = output();
+
+        ASSERT_NO_FATAL_FAILURE(startDashboard());
+        {
+            DashboardProgram::JobManagerLink jm;
+            ASSERT_TRUE(jm.isConnected());
+            jm.send(19);
+            for (int m = 0; m < 3; ++m)
+                jm.send(8, {jobIds.at(afterName(m)), machine[size_t(m)], QVariant::fromValue(QTransform())});
+            const auto tookAfter = [&](int m) {
+                QStringList problems;
+                for (const std::string &data : listener[size_t(m)]->taken())
+                    if (nameOf(data, {}, &problems) == afterName(m))
+                        return true;
+                return false;
+            };
+            for (int m = 0; m < 3; ++m)
+                ASSERT_EVENTUALLY(tookAfter(m), 120000) << output().right(4000).toStdString();
+            ASSERT_EVENTUALLY(jm.printQueueCount() == 0, 60000);
+        }
+        QTest::qWait(2000); // a print of the old queue arriving late would come now
+        const QByteArray startedRun = output().mid(endedRun.size());
+
+        for (int m = 0; m < 3; ++m) {
+            SCOPED_TRACE(address[size_t(m)]);
+            QStringList problems, took;
+            for (const std::string &data : listener[size_t(m)]->taken())
+                took << nameOf(data, {}, &problems);
+            std::cout << "[figures] " << rounds[r].name << " " << address[size_t(m)] << ": took "
+                      << took.join(", ").toStdString() << std::endl;
+            EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+            // Taken in the order asked, the print of the new run last.
+            QStringList inOrder;
+            for (int i = 0; i < 3; ++i)
+                if (took.contains(queuedName(m, i)))
+                    inOrder << queuedName(m, i);
+            EXPECT_EQ(took, inOrder + QStringList{afterName(m)});
+            const QString history =
+                sql(QStringLiteral("SELECT IFNULL(JobHistory, '') FROM Machines WHERE ID = %1").arg(machine[size_t(m)]));
+            for (int i = 0; i <= 3; ++i) {
+                const QString name = i < 3 ? queuedName(m, i) : afterName(m);
+                SCOPED_TRACE(name.toStdString());
+                const int taken = int(took.count(name));
+                // A killed run could not record the print its machine had
+                // taken while it waited for the machine to confirm it: the
+                // run started again tells the operator so, by its name.
+                const bool toldNotRecorded =
+                    rounds[r].signal == SIGKILL && i < 3
+                    && startedRun.contains("Print Not Recorded")
+                    && startedRun.contains("\"" + name.toUtf8() + "\" (End " + round.toUtf8());
+                const int recorded = taken == 1 && toldNotRecorded ? 0 : taken;
+                EXPECT_EQ(history.count(QStringLiteral("\"%1\"").arg(name)), recorded) << history.toStdString();
+                EXPECT_EQ(sql(QStringLiteral("SELECT IFNULL(SettingsHistory, '') FROM Jobs WHERE ID = %1")
+                                  .arg(jobIds.at(name)))
+                              .isEmpty(),
+                          recorded == 0);
+                if (i < 3 && taken == 0)
+                    EXPECT_TRUE(rounds[r].signal == SIGKILL || endedRun.contains("\"" + name.toUtf8() + "\""))
+                        << "not named to the operator";
+            }
+        }
+        EXPECT_EQ(dashboard.state(), QProcess::Running);
+    }
+}
+
+// The job of a print of three pages whose first page an LPD machine holds
+// is saved with another speed (the job manager's save of the job's
+// processes), and printed again. Every page of the first print goes with
+// the speed it was asked with, every page of the second with the new one;
+// each print's record in the job's print history holds the processes its
+// pages were made with.
+TEST_F(TenMachines, PagesOfAPrintKeepTheSpeedItWasAskedWithWhileTheJobIsSavedAnew)
+{
+    TenMachine held("127.0.133.14", true, Manner::StallFirst);
+    if (!held.comeBack())
+        GTEST_SKIP() << "cannot listen on 127.0.133.14 at the machines' port 515";
+    const int machine = DashboardProgram::addMachine(QStringLiteral("Saved anew"), 2, QStringLiteral("127.0.133.14"));
+    const int job = storePagesJob(QStringLiteral("Saved anew"), 3);
+    ASSERT_GT(machine, 0);
+    ASSERT_GT(job, 0);
+    DashboardProgram::JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19);
+    jm.send(8, {job, machine, QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(held.stalling(), 60000) << output().right(4000).toStdString();
+    sql(QStringLiteral("UPDATE Settings SET ProcessSettings = REPLACE(ProcessSettings, 'vectorSpeed=\"50\"', "
+                       "'vectorSpeed=\"10\"') WHERE ID = (SELECT SettingsID FROM Jobs WHERE ID = %1)")
+            .arg(job));
+    jm.send(8, {job, machine, QVariant::fromValue(QTransform())});
+    held.letGo();
+    ASSERT_EVENTUALLY(held.taken().size() >= 6 && jm.printQueueCount() == 0, 120000)
+        << output().right(4000).toStdString();
+    QTest::qWait(1000); // a page arriving twice would come now
+
+    QStringList problems, pages;
+    std::vector<std::set<double>> speeds;
+    for (const std::string &data : held.taken()) {
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(data));
+        pages << QStringLiteral("%1+%2").arg(nameOf(data, {}, &problems)).arg(strokeLeft(d));
+        std::set<double> speed;
+        for (const PrintFileDecoder::Pen &pen : d.pens)
+            speed.insert(pen.speed);
+        speeds.push_back(speed);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    const QStringList onePrint{QStringLiteral("Saved anew p1+0.25"), QStringLiteral("Saved anew p2+0.50"),
+                               QStringLiteral("Saved anew p3+0.75")};
+    ASSERT_EQ(pages, onePrint + onePrint);
+    for (size_t p = 0; p < 6; ++p) {
+        SCOPED_TRACE(pages[int(p)].toStdString());
+        ASSERT_EQ(speeds[p].size(), 1u);
+        EXPECT_EQ(speeds[p], speeds[p < 3 ? 0 : 3]);
+    }
+    EXPECT_NE(speeds[0], speeds[3]) << "the second print went with the speed of the first";
+    // Each print's record: the processes its pages were made with, in order.
+    const QString history = sql(QStringLiteral("SELECT IFNULL(SettingsHistory, '') FROM Jobs WHERE ID = %1").arg(job));
+    QStringList recorded;
+    for (auto it = QRegularExpression(QStringLiteral("val2=\"(\\d+)\"")).globalMatch(history); it.hasNext();)
+        recorded << sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(it.next().captured(1)));
+    ASSERT_EQ(recorded.size(), 2) << history.toStdString();
+    EXPECT_TRUE(recorded[0].contains(QStringLiteral("vectorSpeed=\"50\""))) << recorded[0].toStdString();
+    EXPECT_TRUE(recorded[1].contains(QStringLiteral("vectorSpeed=\"10\""))) << recorded[1].toStdString();
 }

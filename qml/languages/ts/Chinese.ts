@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>無法讀取工作「%1」圖稿的部分內容，這些內容未納入其中：</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>第 1 页（共 %1 页）已送达机器，其余页面未送达</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>第 1 至 %1 页（共 %2 页）已送达机器，其余页面未送达</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>打印“%1”的机器在发送打印时已从机器列表中移除：%2。</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>机器“%1”在发送打印“%2”时被更改为另一型号：%3。</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>机器“%1”的激光源在发送打印“%2”时被更改：%3。</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>机器“%1”的工作区域在发送打印“%2”时被改小：%3。</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>程序在发送打印“%1”时结束：%2。</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

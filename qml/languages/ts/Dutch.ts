@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Delen van de tekening van de opdracht "%1" konden niet worden gelezen en zijn eruit weggelaten:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>pagina 1 van %1 heeft de machine bereikt, de rest niet</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>pagina's 1 tot en met %1 van %2 hebben de machine bereikt, de rest niet</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>De machine van de afdruk "%1" is uit de machinelijst verwijderd terwijl de afdruk werd verzonden: %2.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>De machine "%1" is in een ander model veranderd terwijl de afdruk "%2" werd verzonden: %3.</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>De laserbron van de machine "%1" is veranderd terwijl de afdruk "%2" werd verzonden: %3.</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>Het werkveld van de machine "%1" is verkleind terwijl de afdruk "%2" werd verzonden: %3.</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>Het programma is beëindigd terwijl de afdruk "%1" werd verzonden: %2.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Des parties du dessin du travail « %1 » n'ont pas pu être lues et en sont omises :</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>la page 1 sur %1 a atteint la machine, les autres non</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>les pages 1 à %1 sur %2 ont atteint la machine, les autres non</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>La machine de l'impression « %1 » a été retirée de la liste des machines pendant l'envoi de l'impression : %2.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>La machine « %1 » a été changée pour un autre modèle pendant l'envoi de l'impression « %2 » : %3.</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>La source laser de la machine « %1 » a été changée pendant l'envoi de l'impression « %2 » : %3.</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>La zone de travail de la machine « %1 » a été réduite pendant l'envoi de l'impression « %2 » : %3.</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>Le programme s'est terminé pendant l'envoi de l'impression « %1 » : %2.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Teile der Zeichnung des Auftrags „%1“ konnten nicht gelesen werden und fehlen darin:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>Seite 1 von %1 hat die Maschine erreicht, der Rest nicht</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>Seiten 1 bis %1 von %2 haben die Maschine erreicht, der Rest nicht</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>Die Maschine des Drucks „%1“ wurde aus der Maschinenliste entfernt, während der Druck gesendet wurde: %2.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>Die Maschine „%1“ wurde auf ein anderes Modell geändert, während der Druck „%2“ gesendet wurde: %3.</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>Die Laserquelle der Maschine „%1“ wurde geändert, während der Druck „%2“ gesendet wurde: %3.</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>Das Arbeitsfeld der Maschine „%1“ wurde verkleinert, während der Druck „%2“ gesendet wurde: %3.</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>Das Programm wurde beendet, während der Druck „%1“ gesendet wurde: %2.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

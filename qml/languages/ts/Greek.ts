@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Ορισμένα μέρη του σχεδίου της εργασίας «%1» δεν ήταν δυνατό να διαβαστούν και παραλείπονται από αυτήν:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>η σελίδα 1 από %1 έφτασε στο μηχάνημα, οι υπόλοιπες όχι</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>οι σελίδες 1 έως %1 από %2 έφτασαν στο μηχάνημα, οι υπόλοιπες όχι</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>Το μηχάνημα της εκτύπωσης «%1» αφαιρέθηκε από τη λίστα μηχανημάτων ενώ στελνόταν η εκτύπωση: %2.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>Το μηχάνημα «%1» άλλαξε σε άλλο μοντέλο ενώ στελνόταν η εκτύπωση «%2»: %3.</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>Η πηγή λέιζερ του μηχανήματος «%1» άλλαξε ενώ στελνόταν η εκτύπωση «%2»: %3.</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>Το πεδίο εργασίας του μηχανήματος «%1» μικρύνθηκε ενώ στελνόταν η εκτύπωση «%2»: %3.</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>Το πρόγραμμα τερματίστηκε ενώ στελνόταν η εκτύπωση «%1»: %2.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Sebagian gambar pekerjaan "%1" tidak dapat dibaca dan tidak dimasukkan ke dalamnya:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>halaman 1 dari %1 sampai ke mesin, sisanya tidak</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>halaman 1 sampai %1 dari %2 sampai ke mesin, sisanya tidak</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>Mesin untuk cetakan "%1" dihapus dari daftar mesin saat cetakan sedang dikirim: %2.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>Mesin "%1" diubah ke model lain saat cetakan "%2" sedang dikirim: %3.</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>Sumber laser mesin "%1" diubah saat cetakan "%2" sedang dikirim: %3.</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>Area kerja mesin "%1" diperkecil saat cetakan "%2" sedang dikirim: %3.</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>Program berakhir saat cetakan "%1" sedang dikirim: %2.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

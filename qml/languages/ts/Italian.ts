@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Alcune parti del disegno del lavoro "%1" non sono state lette e ne sono escluse:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>la pagina 1 di %1 ha raggiunto la macchina, le altre no</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>le pagine da 1 a %1 di %2 hanno raggiunto la macchina, le altre no</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>La macchina della stampa "%1" è stata rimossa dall'elenco delle macchine durante l'invio della stampa: %2.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>La macchina "%1" è stata cambiata in un altro modello durante l'invio della stampa "%2": %3.</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>La sorgente laser della macchina "%1" è stata cambiata durante l'invio della stampa "%2": %3.</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>L'area di lavoro della macchina "%1" è stata ridotta durante l'invio della stampa "%2": %3.</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>Il programma è terminato durante l'invio della stampa "%1": %2.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>ジョブ「%1」の図面の一部を読み込めなかったため、除外されています:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>%1 ページ中 1 ページ目は機械に届きましたが、残りは届きませんでした</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>%2 ページ中 1～%1 ページ目は機械に届きましたが、残りは届きませんでした</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>印刷「%1」のマシンは、印刷の送信中にマシン一覧から削除されました：%2。</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>マシン「%1」は、印刷「%2」の送信中に別の機種に変更されました：%3。</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>マシン「%1」のレーザー源は、印刷「%2」の送信中に変更されました：%3。</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>マシン「%1」の加工範囲は、印刷「%2」の送信中に小さくされました：%3。</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>印刷「%1」の送信中にプログラムが終了しました：%2。</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

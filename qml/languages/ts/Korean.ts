@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>작업 "%1"의 도면 일부를 읽을 수 없어 제외되었습니다:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>%1페이지 중 1페이지는 기계에 도달했고 나머지는 도달하지 않았습니다</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>%2페이지 중 1~%1페이지는 기계에 도달했고 나머지는 도달하지 않았습니다</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>인쇄 "%1"의 기계가 인쇄를 보내는 중에 기계 목록에서 제거되었습니다: %2.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>인쇄 "%2"를 보내는 중에 기계 "%1"이(가) 다른 모델로 변경되었습니다: %3.</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>인쇄 "%2"를 보내는 중에 기계 "%1"의 레이저 소스가 변경되었습니다: %3.</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>인쇄 "%2"를 보내는 중에 기계 "%1"의 작업 영역이 작아졌습니다: %3.</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>인쇄 "%1"을(를) 보내는 중에 프로그램이 종료되었습니다: %2.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

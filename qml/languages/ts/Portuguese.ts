@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Partes do desenho do trabalho "%1" não puderam ser lidas e foram deixadas de fora:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>a página 1 de %1 chegou à máquina, as restantes não</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>as páginas 1 a %1 de %2 chegaram à máquina, as restantes não</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>A máquina da impressão "%1" foi removida da lista de máquinas enquanto a impressão era enviada: %2.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>A máquina "%1" foi alterada para outro modelo enquanto a impressão "%2" era enviada: %3.</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>A fonte laser da máquina "%1" foi alterada enquanto a impressão "%2" era enviada: %3.</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>A área de trabalho da máquina "%1" foi reduzida enquanto a impressão "%2" era enviada: %3.</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>O programa terminou enquanto a impressão "%1" era enviada: %2.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Некоторые части рисунка задания «%1» не удалось прочитать, и они не включены в него:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>страница 1 из %1 дошла до станка, остальные нет</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>страницы с 1 по %1 из %2 дошли до станка, остальные нет</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>Машина печати «%1» была удалена из списка машин во время отправки печати: %2.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>Машина «%1» была заменена на другую модель во время отправки печати «%2»: %3.</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>Лазерный источник машины «%1» был изменён во время отправки печати «%2»: %3.</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>Рабочее поле машины «%1» было уменьшено во время отправки печати «%2»: %3.</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>Программа завершилась во время отправки печати «%1»: %2.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Časti kresby úlohy „%1“ sa nepodarilo prečítať a v nej chýbajú:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>strana 1 z %1 sa dostala do stroja, ostatné nie</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>strany 1 až %1 z %2 sa dostali do stroja, ostatné nie</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>Stroj tlače „%1“ bol odstránený zo zoznamu strojov počas odosielania tlače: %2.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>Stroj „%1“ bol zmenený na iný model počas odosielania tlače „%2“: %3.</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>Laserový zdroj stroja „%1“ bol zmenený počas odosielania tlače „%2“: %3.</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>Pracovné pole stroja „%1“ bolo zmenšené počas odosielania tlače „%2“: %3.</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>Program sa ukončil počas odosielania tlače „%1“: %2.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>No se pudieron leer partes del dibujo del trabajo "%1" y se han dejado fuera:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>la página 1 de %1 llegó a la máquina, el resto no</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>las páginas 1 a %1 de %2 llegaron a la máquina, el resto no</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>La máquina de la impresión "%1" se quitó de la lista de máquinas mientras se enviaba la impresión: %2.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>La máquina "%1" se cambió a otro modelo mientras se enviaba la impresión "%2": %3.</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>La fuente láser de la máquina "%1" se cambió mientras se enviaba la impresión "%2": %3.</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>El área de trabajo de la máquina "%1" se redujo mientras se enviaba la impresión "%2": %3.</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>El programa terminó mientras se enviaba la impresión "%1": %2.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

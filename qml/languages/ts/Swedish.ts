@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Delar av ritningen för jobbet "%1" kunde inte läsas och har utelämnats:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>sida 1 av %1 nådde maskinen, resten gjorde det inte</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>sidorna 1 till %1 av %2 nådde maskinen, resten gjorde det inte</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>Maskinen för utskriften "%1" togs bort ur maskinlistan medan utskriften skickades: %2.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>Maskinen "%1" ändrades till en annan modell medan utskriften "%2" skickades: %3.</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>Laserkällan för maskinen "%1" ändrades medan utskriften "%2" skickades: %3.</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>Arbetsfältet för maskinen "%1" gjordes mindre medan utskriften "%2" skickades: %3.</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>Programmet avslutades medan utskriften "%1" skickades: %2.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

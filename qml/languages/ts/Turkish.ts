@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>"%1" işinin çiziminin bazı bölümleri okunamadı ve işe dahil edilmedi:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>%1 sayfanın 1. sayfası makineye ulaştı, geri kalanı ulaşmadı</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>%2 sayfanın 1. ile %1. sayfaları makineye ulaştı, geri kalanı ulaşmadı</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>"%1" baskısının makinesi, baskı gönderilirken makine listesinden kaldırıldı: %2.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>"%1" makinesi, "%2" baskısı gönderilirken başka bir modele değiştirildi: %3.</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>"%1" makinesinin lazer kaynağı, "%2" baskısı gönderilirken değiştirildi: %3.</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>"%1" makinesinin çalışma alanı, "%2" baskısı gönderilirken küçültüldü: %3.</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>Program, "%1" baskısı gönderilirken sona erdi: %2.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

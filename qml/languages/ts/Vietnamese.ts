@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>Không thể đọc một số phần của bản vẽ của công việc "%1" và chúng đã bị bỏ ra:</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>trang 1 trên %1 đã đến máy, phần còn lại thì không</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>các trang 1 đến %1 trên %2 đã đến máy, phần còn lại thì không</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>Máy của bản in "%1" đã bị xóa khỏi danh sách máy trong khi bản in đang được gửi: %2.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>Máy "%1" đã được đổi sang kiểu máy khác trong khi bản in "%2" đang được gửi: %3.</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>Nguồn laser của máy "%1" đã được thay đổi trong khi bản in "%2" đang được gửi: %3.</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>Vùng làm việc của máy "%1" đã được thu nhỏ trong khi bản in "%2" đang được gửi: %3.</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>Chương trình đã kết thúc trong khi bản in "%1" đang được gửi: %2.</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>

@@ -3462,6 +3462,34 @@
             <source>Parts of the drawing of the job "%1" could not be read and are left out of it:</source>
             <translation>»Parts of the drawing of the job "%1" could not be read and are left out of it:«</translation>
         </message>
+        <message>
+            <source>page 1 of %1 reached the machine, the rest did not</source>
+            <translation>»page 1 of %1 reached the machine, the rest did not«</translation>
+        </message>
+        <message>
+            <source>pages 1 to %1 of %2 reached the machine, the rest did not</source>
+            <translation>»pages 1 to %1 of %2 reached the machine, the rest did not«</translation>
+        </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list while the print was being sent: %2.</source>
+            <translation>»The machine of the print "%1" was removed from the machine list while the print was being sent: %2.«</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model while the print "%2" was being sent: %3.</source>
+            <translation>»The machine "%1" was changed to another model while the print "%2" was being sent: %3.«</translation>
+        </message>
+        <message>
+            <source>The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.</source>
+            <translation>»The laser source of the machine "%1" was changed while the print "%2" was being sent: %3.«</translation>
+        </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.</source>
+            <translation>»The field size of the machine "%1" was made smaller while the print "%2" was being sent: %3.«</translation>
+        </message>
+        <message>
+            <source>The program ended while the print "%1" was being sent: %2.</source>
+            <translation>»The program ended while the print "%1" was being sent: %2.«</translation>
+        </message>
     </context>
     <context>
         <name>PrintsAtEnd</name>
