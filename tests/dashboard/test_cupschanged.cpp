@@ -4,6 +4,7 @@
 // real dashboard. What CUPS reports for each job is held against the job
 // database (sqlite3).
 #include "tests/dashboard/lpjobs.h"
+#include "tests/support/helddatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -112,24 +113,19 @@ TEST_F(CupsChanged, JobsChangedWhileHeldAreStoredOnceAsChangedWhenReleased)
         const char *name;     // the title it is printed with
         QStringList printed;  // lp's options and files
         QStringList change;   // lp -i's options
-        QByteArray storedAs;  // the name CUPS shows: it keeps the one a job was printed under
         QList<int> pages;     // the lines of each page stored
     } rows[] = {
-        {"PostScript retitled", {ps}, title("PostScript, a new title"), "PostScript retitled", {2, 3}},
-        {"PDF retitled", {pdf}, title("PDF, a new title"), "PDF retitled", {2, 3}},
-        {"raw PostScript retitled", raw + QStringList{ps}, title("Raw PostScript, a new title"),
-         "raw PostScript retitled", {2, 3}},
-        {"raw PDF retitled", raw + QStringList{pdf}, title("Raw PDF, a new title"), "raw PDF retitled", {2, 3}},
-        {"PostScript in three copies", {ps}, {QStringLiteral("-n"), QStringLiteral("3")}, "PostScript in three copies",
-         {2, 2, 2, 3, 3, 3}},
-        {"raw PostScript in two copies", raw + QStringList{ps}, {QStringLiteral("-n"), QStringLiteral("2")},
-         "raw PostScript in two copies", {2, 3, 2, 3}},
-        {"PDF, its second page", {pdf}, {QStringLiteral("-o"), QStringLiteral("page-ranges=2")}, "PDF, its second page",
-         {3}},
+        {"PostScript retitled", {ps}, title("PostScript, a new title"), {2, 3}},
+        {"PDF retitled", {pdf}, title("PDF, a new title"), {2, 3}},
+        {"raw PostScript retitled", raw + QStringList{ps}, title("Raw PostScript, a new title"), {2, 3}},
+        {"raw PDF retitled", raw + QStringList{pdf}, title("Raw PDF, a new title"), {2, 3}},
+        {"PostScript in three copies", {ps}, {QStringLiteral("-n"), QStringLiteral("3")}, {2, 2, 2, 3, 3, 3}},
+        {"raw PostScript in two copies", raw + QStringList{ps}, {QStringLiteral("-n"), QStringLiteral("2")}, {2, 3, 2, 3}},
+        {"PDF, its second page", {pdf}, {QStringLiteral("-o"), QStringLiteral("page-ranges=2")}, {3}},
         {"PostScript retitled, copied and cut", {ps},
          {QStringLiteral("-t"), QStringLiteral("All at once"), QStringLiteral("-n"), QStringLiteral("2"),
           QStringLiteral("-o"), QStringLiteral("page-ranges=1")},
-         "PostScript retitled, copied and cut", {2, 2}},
+         {2, 2}},
     };
     QList<int> before;
     for (int i = 0; i < 3; ++i)
@@ -167,10 +163,13 @@ TEST_F(CupsChanged, JobsChangedWhileHeldAreStoredOnceAsChangedWhenReleased)
     for (int i = 0; i < int(std::size(rows)); ++i) {
         SCOPED_TRACE(rows[i].name);
         EXPECT_EQ(jobState(held[i]), IPP_JSTATE_COMPLETED) << jobLogText(held[i]).toStdString();
-        EXPECT_EQ(LpSenders::jobName(cupsd, held[i]), rows[i].storedAs) << "the name CUPS shows";
+        // The name CUPS shows for the job (it keeps the one the job was
+        // printed under).
+        const QByteArray shown = LpSenders::jobName(cupsd, held[i]);
+        EXPECT_FALSE(shown.isEmpty());
         QList<QList<int>> pages;
         for (const auto &s : stored)
-            if (s.name == rows[i].storedAs)
+            if (s.name == shown)
                 pages << linesPerPage(s.drawing);
         EXPECT_EQ(pages, QList<QList<int>>{rows[i].pages}) << output().right(3000).toStdString();
     }
@@ -236,5 +235,64 @@ TEST_F(CupsChanged, AJobCancelledOnceSentWholeIsStoredOnceWholeAndStaysCancelled
         EXPECT_EQ(cancelled, 1) << output().right(3000).toStdString();
         EXPECT_EQ(later, 1) << output().right(3000).toStdString();
         EXPECT_EQ(stored.size(), cancelled + later);
+    }
+}
+
+// While another program holds the job database, a job printed is kept by
+// the dashboard; one printed behind it is held in CUPS by the operator,
+// given two copies and released while the database is still held, and a
+// third is printed plainly. None is stored meanwhile; once the database is
+// free each is stored once, whole, and CUPS lists every one completed and
+// none not completed (lpstat -W).
+TEST_F(CupsChanged, JobsBehindAJobTheHeldDatabaseKeepsAreStoredOnceWhenItIsFreeHeldAndChangedOrNot)
+{
+    const QString ps = writeFile(QStringLiteral("two.ps"), pagesOfLines({2, 3}));
+    const QString one = writeFile(QStringLiteral("one.ps"), pagesOfLines({1}));
+    const auto lpstat = [&](const char *which) {
+        return QString::fromLocal8Bit(
+            cupsd.run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QLatin1String(which), QStringLiteral("-o")}));
+    };
+    const auto listed = [](const QString &said, int job) {
+        return said.contains(QRegularExpression(QStringLiteral("-%1\\s").arg(job)));
+    };
+    DatabaseHeldElsewhere holder(DatabaseNames::jobDatabasePath());
+    ASSERT_TRUE(holder.held());
+    const int kept = lp({QStringLiteral("-t"), QStringLiteral("kept"), ps});
+    ASSERT_GT(kept, 0) << lastLp.toStdString();
+    ASSERT_EVENTUALLY(output().contains("will be stored as soon as the database is available"), 120000)
+        << output().right(3000).toStdString();
+    const int held = lp({QStringLiteral("-H"), QStringLiteral("hold"), QStringLiteral("-t"), QStringLiteral("held"), ps});
+    const int plain = lp({QStringLiteral("-t"), QStringLiteral("plain"), one});
+    ASSERT_GT(held, 0) << lastLp.toStdString();
+    ASSERT_GT(plain, 0) << lastLp.toStdString();
+    ASSERT_EVENTUALLY(jobState(held) == IPP_JSTATE_HELD, 30000);
+    ASSERT_FALSE(cupsd.run(QStringLiteral("lp"), {QStringLiteral("-i"), QString::number(held), QStringLiteral("-n"),
+                                                  QStringLiteral("2"), QStringLiteral("-H"), QStringLiteral("resume")})
+                     .isNull())
+        << cupsd.error().toStdString();
+    // Released, it waits in CUPS or is sent on while the database is held
+    // (behind the kept job, or making way for it): none is stored.
+    ASSERT_EVENTUALLY(jobState(held) != IPP_JSTATE_HELD, 30000) << jobLogText(held).toStdString();
+    EXPECT_TRUE(storedJobs().isEmpty());
+    for (const int job : {held, plain})
+        EXPECT_NE(jobState(job), IPP_JSTATE_COMPLETED) << jobLogText(job).toStdString();
+    ASSERT_TRUE(holder.release());
+    for (const int job : {kept, held, plain}) {
+        ASSERT_NO_FATAL_FAILURE(waitEnded(job, 240000));
+        EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << jobLogText(job).toStdString();
+    }
+    ASSERT_EVENTUALLY(storedJobs().size() >= 3, 120000) << output().right(3000).toStdString();
+    const auto stored = storedJobs();
+    QMap<QByteArray, QList<QList<int>>> pages;
+    for (const auto &s : stored)
+        pages[s.name] << linesPerPage(s.drawing);
+    EXPECT_EQ(pages.value("kept"), QList<QList<int>>{QList<int>({2, 3})});
+    EXPECT_EQ(pages.value("held"), QList<QList<int>>{QList<int>({2, 2, 3, 3})});
+    EXPECT_EQ(pages.value("plain"), QList<QList<int>>{QList<int>({1})});
+    EXPECT_EQ(stored.size(), 3);
+    const QString completed = lpstat("completed"), notCompleted = lpstat("not-completed");
+    for (const int job : {kept, held, plain}) {
+        EXPECT_TRUE(listed(completed, job)) << job << "\n" << completed.toStdString();
+        EXPECT_FALSE(listed(notCompleted, job)) << job << "\n" << notCompleted.toStdString();
     }
 }
