@@ -82,14 +82,22 @@ Reply askOnce(const CupsJobName::Job &job, int timeoutMs, bool quiet)
         return {QString(), gone};
     }
     ipp_attribute_t *uuid = ippFindAttribute(response.get(), "job-uuid", IPP_TAG_URI);
-    ipp_attribute_t *name = ippFindAttribute(response.get(), "job-name", IPP_TAG_ZERO);
     if (!uuid || hexDigitsOf(ippGetString(uuid, 0, nullptr)) != job.uuid) {
         qWarning() << "The CUPS scheduler's job" << job.id << "is not the job delivered; it is not named by it";
         return {};
     }
-    const char *text = name ? ippGetString(name, 0, nullptr) : nullptr;
-    return {text ? QString::fromUtf8(cutAtALetter(QByteArray(text), CupsJobName::kLongestName)).trimmed() : QString(),
-            false};
+    // A name the scheduler does not take as it was given (longer than 255
+    // bytes, or with a control character) stays beside the one it puts in
+    // its place ("Untitled"): the job holds two names then. The last is the
+    // one the scheduler shows and hands the queue's filters, which write it
+    // into the PostScript as it stands (spaces and all).
+    const char *text = nullptr;
+    for (ipp_attribute_t *a = ippFirstAttribute(response.get()); a; a = ippNextAttribute(response.get())) {
+        const char *attribute = ippGetName(a);
+        if (attribute && std::strcmp(attribute, "job-name") == 0 && ippGetGroupTag(a) == IPP_TAG_JOB)
+            text = ippGetString(a, 0, nullptr);
+    }
+    return {text ? QString::fromUtf8(cutAtALetter(QByteArray(text), CupsJobName::kLongestName)) : QString(), false};
 }
 
 } // namespace

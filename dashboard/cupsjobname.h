@@ -6,9 +6,10 @@
 #include <optional>
 
 // The name the CUPS scheduler shows for a job that the suite's CUPS backend
-// delivers (the job's title: given to lp, or its file's name). A job whose
-// data names no title (a PDF printed raw) is stored under it, as the queue's
-// filters name a job they pass on. The delivery's token names the CUPS job:
+// delivers (the job's title: given to lp, or its file's name; "Untitled"
+// for one the scheduler does not take). A job whose data names no title (a
+// PDF printed raw) is stored under it, as the queue's filters name a job
+// they pass on. The delivery's token names the CUPS job:
 // its number and its UUID come first, before the first "-".
 class CupsJobName
 {
