@@ -7,6 +7,7 @@
 // window over private databases, the job printed from the job list through
 // the dashboard's print queue to a raw listener of the test, the print file
 // decoded, and the drawing stored in the job database rendered by librsvg.
+// Last, a value typed and left as the dashboard's link is lost.
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
@@ -145,4 +146,46 @@ TEST_F(EditThenPrint, EscapeWithAValueTypedInAFieldAsksAboutItAndKeepsWhatTheAns
         SCOPED_TRACE("printed from the job list");
         expectPrinted(printedFromTheList(m), expected, tolerance);
     }
+}
+
+// Last, as it ends the program: a width typed and left in its field when
+// the dashboard goes (the test's dashboard server cuts its end of the
+// link). The operator is told of the lost link and asked about the typed
+// value once; the answer Save stores it, as librsvg draws the stored
+// drawing.
+TEST_F(EditThenPrint, AValueTypedAsTheDashboardsLinkIsLostIsAskedAboutAndStored)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Typed as the link goes"),
+                                   page(rect(drawnParts().at("still").box, "still")
+                                        + rect(drawnParts().at("typed").box, "typed")),
+                                   QStringLiteral("<list/>")));
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    // A print asked of the dashboard, so that its end of the link is known.
+    QSignalSpy commands(program().dashboard.get(), &LocalServer::signal_commandReady);
+    ASSERT_FALSE(m.quickPrint().isEmpty());
+    const QRectF drawn = drawnParts().at("typed").box;
+    ASSERT_NO_FATAL_FAILURE(m.choose(drawn.center()));
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    const double typed = 2.0;
+    ASSERT_NO_FATAL_FAILURE(
+        typeOver(tools, "widthField", QLocale().toString(typed * tools->property("unitMultiply").toDouble(), 'f', 3)));
+    ASSERT_EQ(m.info->property("selectionRectInInches").toRectF().width(), drawn.width())
+        << "the value was taken before the link went";
+
+    const int saves = m.saved->count();
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+    const QString shown = shownAsTheDashboardLinkIsCut(commands);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    ASSERT_FALSE(shown.isEmpty()) << "the job manager did not end on the lost link";
+    EXPECT_EQ(shown.count(QStringLiteral("Unsaved Changes")), 1) << "the operator was not asked about the typed value";
+    ASSERT_EVENTUALLY(m.saved->count() > saves, 20000) << "the answer Save stored nothing";
+
+    std::map<QString, Printed> expected = drawnParts();
+    QRectF &box = expected["typed"].box;
+    box = QRectF(0, 0, typed, typed * drawn.height() / drawn.width());
+    box.moveCenter(drawn.center());
+    SCOPED_TRACE("the stored drawing, as librsvg draws it");
+    expectInk(storedInk(m.name, 100), expected, 0.03);
 }
