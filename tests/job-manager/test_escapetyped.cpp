@@ -7,7 +7,8 @@
 // window over private databases, the job printed from the job list through
 // the dashboard's print queue to a raw listener of the test, the print file
 // decoded, and the drawing stored in the job database rendered by librsvg.
-// Last, a value typed and left as the dashboard's link is lost.
+// Then a value typed and left as the dashboard asks for a restart, and,
+// last, as the dashboard's link is lost.
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/rsvgeditprinttestsupport.h"
@@ -146,6 +147,45 @@ TEST_F(EditThenPrint, EscapeWithAValueTypedInAFieldAsksAboutItAndKeepsWhatTheAns
         SCOPED_TRACE("printed from the job list");
         expectPrinted(printedFromTheList(m), expected, tolerance);
     }
+}
+
+// A turn typed and left in its field when the dashboard asks the program to
+// start again: the operator is asked once, and Save stores the turn before
+// the program starts again; the stored drawing, as librsvg draws it, and
+// the print from the job list of the window made again have the part
+// turned.
+TEST_F(EditThenPrint, AValueTypedAsTheDashboardAsksForARestartIsAskedAboutAndStored)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Typed as the program starts again"),
+                                   page(rect(drawnParts().at("still").box, "still")
+                                        + rect(drawnParts().at("typed").box, "typed")),
+                                   QStringLiteral("<list/>")));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const QRectF drawn = drawnParts().at("typed").box;
+    ASSERT_NO_FATAL_FAILURE(m.choose(drawn.center()));
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    ASSERT_NO_FATAL_FAILURE(typeOver(tools, "angleField", QLocale().toString(90.0, 'f', 3)));
+    ASSERT_EQ(m.info->property("selectionAngle").toDouble(), 0.0) << "the value was taken before the restart";
+
+    const int saves = m.saved->count();
+    LogCapture log;
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+    ASSERT_NO_FATAL_FAILURE(restartTheProgramAsTheDashboardAsks());
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("Unsaved Changes")).size(), 1)
+        << "the operator was not asked about the typed value";
+    EXPECT_GT(m.saved->count(), saves) << "the answer Save stored nothing before the restart";
+
+    std::map<QString, Printed> expected = drawnParts();
+    expected["typed"].box = turnAbout(drawn.center(), 90).mapRect(drawn);
+    {
+        SCOPED_TRACE("the stored drawing, as librsvg draws it");
+        expectInk(storedInk(m.name, 100), expected, 0.03);
+    }
+    SCOPED_TRACE("printed from the job list of the window made again");
+    expectPrinted(printedFromTheList(m), expected, tolerance);
 }
 
 // Last, as it ends the program: a width typed and left in its field when
