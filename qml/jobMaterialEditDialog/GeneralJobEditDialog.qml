@@ -500,6 +500,9 @@ DialogTemplate {
     function escapePressed() {
         if (secondaryJustClosed || secondaryOpen || (previewTab !== null && previewTab.zoomPreventEscape))
             return
+        // A value still being typed into a field (the field kept the key)
+        // is one of the changes asked about, and kept by a Save.
+        finishTyping()
         if (askBeforeDroppingChanges && hasUnsavedChanges()) {
             var answer = docActions.askAboutUnsavedChanges(nameField.text, true)
             if (answer === 2)

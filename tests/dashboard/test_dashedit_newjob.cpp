@@ -1,7 +1,8 @@
 // Edits of the dashboard's new-job dialog made with its preview tools (a
 // turn typed into the angle field, a size typed into the width field) and
 // the arrow keys, on a job printed into the suite through the CUPS backend;
-// then Print clicked, Send to JM, or the next job come in, and the job
+// then Print clicked, Send to JM (also after a place typed and Escape), or
+// the next job come in, and the job
 // printed: the machine, a raw TCP listener of the test on 127.0.0.1, gets
 // the job once, and its decoded print file puts the cut frame and the
 // engraved square where the dialog showed them. On a job of two pages, a
@@ -134,7 +135,14 @@ void expectPrinted(const std::string &file, const QString &name, const QRectF &f
 }
 
 // How the edited job leaves the dialog for the machine.
-enum class Ending { Print, SendToJmThenPrintStored, NextJobThenPrintStored, EscapeThenPrint, UndoneThenPrint };
+enum class Ending {
+    Print,
+    SendToJmThenPrintStored,
+    NextJobThenPrintStored,
+    EscapeThenPrint,
+    TypedEscapeThenSendToJm,
+    UndoneThenPrint
+};
 
 using EndingRow = NamedRow<Ending>;
 
@@ -215,6 +223,34 @@ TEST_P(DashboardNewJobEdit, ATurnAndASizeTypedAndANudgeArePrintedWhereTheDialogS
         ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, &got));
         break;
     }
+    case Ending::TypedEscapeThenSendToJm: {
+        // A place typed into X, an inch further right, and neither Return
+        // nor Tab; Escape in the field (which keeps the keyboard and the
+        // text, and closes nothing), then Send to JM: the job is stored and
+        // printed moved by the typed inch.
+        QQuickItem *x = toolsInput(job, "xField");
+        ASSERT_TRUE(x);
+        QQuickItem *tools = shown(job.dialog, QStringLiteral("previewTools"));
+        const double perInch = tools->property("unitMultiply").toDouble();
+        const double shownX = QLocale().toDouble(x->property("text").toString());
+        job.d->click(x);
+        QTest::keyClick(job.window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QLocale().toString(shownX + perInch, 'f', 3))
+            QTest::keyClick(job.window, c.toLatin1());
+        const QPointF before = selectionRect(job).center();
+        QTest::keyClick(job.window, Qt::Key_Escape);
+        QTest::qWait(300);
+        ASSERT_EQ(primaryDialog(), int(DialogTypes::DialogEditNewJob)) << "Escape closed the dialog";
+        ASSERT_EQ(selectionRect(job).center(), before) << "Escape in the field took or dropped the value";
+        QQuickItem *send = job.d->areaButton(false, QStringLiteral("saveButton"));
+        ASSERT_TRUE(send && send->isEnabled());
+        job.d->click(send);
+        ASSERT_EVENTUALLY(storedRows(name).startsWith(QLatin1String("Jobs|")), 60000) << storedRows(name).toStdString();
+        frame.translate(1.0, 0);
+        square.translate(1.0, 0);
+        ASSERT_NO_FATAL_FAILURE(printStored(machine, name, &got));
+        break;
+    }
     case Ending::UndoneThenPrint: {
         // Every step undone by Ctrl+Z: Print prints the job as it came in.
         job.display->forceActiveFocus();
@@ -239,6 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, DashboardNewJobEdit,
                                            EndingRow{"SendToJmThenPrintStored", Ending::SendToJmThenPrintStored},
                                            EndingRow{"NextJobThenPrintStored", Ending::NextJobThenPrintStored},
                                            EndingRow{"EscapeThenPrint", Ending::EscapeThenPrint},
+                                           EndingRow{"TypedEscapeThenSendToJm", Ending::TypedEscapeThenSendToJm},
                                            EndingRow{"UndoneThenPrint", Ending::UndoneThenPrint}),
                          rowName<Ending>);
 
