@@ -920,9 +920,11 @@ DialogTemplate {
                 finishEditing()
                 requestClose()
             } else if (closeAfterSave || closeNow) {
-                askBeforeClosingItself()
-                finishEditing()
-                requestClose()
+                // Not in the save's own step: the keys and clicks given while
+                // the save held the window come first (typed into the
+                // dialog, they are asked about, not dropped with it).
+                closingAfterSave = true
+                Qt.callLater(closeAfterSaved)
             } else if (allowRequest) {
                 if (typeof mainView !== "undefined" && mainView && mainView.showJobManager
                         && typeof config !== "undefined" && config.autoOpenJM && !forceSaveToTempDirectory)
@@ -1012,6 +1014,21 @@ DialogTemplate {
                 model.printWhenStored(currentPage, false, 1, clickedOn)
         }
         finishEditing()
+    }
+    // A save that closes the dialog once it is done has ended: the dialog
+    // closes after the input given meanwhile has reached it, unless that
+    // input started another save (which closes it in its turn).
+    property bool closingAfterSave: false
+    function closeAfterSaved() {
+        if (!closingAfterSave)
+            return
+        closingAfterSave = false
+        docActions.takeInputGivenMeanwhile()
+        if (closingAfterSave || saveRunning || printSaveRunning || lettingGo)
+            return
+        askBeforeClosingItself()
+        finishEditing()
+        requestClose()
     }
     // Before the dialog lets go of the job (and also when it closes by itself
     // after its save or print, for a change made while that save ran): the

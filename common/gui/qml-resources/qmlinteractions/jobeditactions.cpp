@@ -26,7 +26,9 @@
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEventLoop>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QThreadPool>
@@ -268,6 +270,10 @@ bool JobEditActions::refreshTimeEstimations(QObject *itemModel, QObject *display
 }
 
 namespace {
+// How long the input given while the thread was held may take to be
+// delivered, at most.
+constexpr int kInputGivenMeanwhileMs = 200;
+
 const QString kTimeEstimationColumn = QStringLiteral("timeEstimation");
 
 // The stored process list with the estimates of the processes on show in
@@ -350,6 +356,15 @@ bool JobEditActions::storeTimeEstimations(QObject *itemModel)
     item->set(column, *withEstimates);
     job->takeStoredRow(job->currentItemId());
     return true;
+}
+
+void JobEditActions::takeInputGivenMeanwhile()
+{
+    // The window system's events queued while the thread was held are
+    // turned into input events and delivered over a few passes of the loop
+    // (each pass hands on what the one before read); it ends once nothing
+    // more is pending.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kInputGivenMeanwhileMs);
 }
 
 int JobEditActions::askAboutUnsavedChanges(const QString &jobName, bool allowKeepEditing)

@@ -66,6 +66,11 @@ public:
     // being closed: 0 save them, 1 discard them, 2 keep editing (offered
     // only when the caller can stay open).
     Q_INVOKABLE int askAboutUnsavedChanges(const QString &jobName, bool allowKeepEditing);
+    // Delivers the keys and clicks the operator gave while this thread was
+    // busy (a save waiting for the database held by another program): a
+    // dialog that closes once its save is done first takes what was typed
+    // into it meanwhile. Bounded; nested in the caller's step.
+    Q_INVOKABLE void takeInputGivenMeanwhile();
     bool questionOpen() const;
     // The current item's processes as the text they are stored as.
     Q_INVOKABLE QString currentProcessData(QObject *itemModel) const;
