@@ -336,6 +336,8 @@ TEST_F(UnwritableDatabase, ADashboardKilledWhileItStoresALargeDrawingStoresItOnc
     // Killed once the drawing is part way into the write-ahead log.
     ASSERT_EVENTUALLY(QFileInfo(path + QStringLiteral("-wal")).size() > 2 * 1024 * 1024, 180000)
         << output().right(3000).toStdString();
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    ASSERT_GT(pid(), 0);
     ASSERT_EQ(::kill(pid(), SIGKILL), 0);
     ASSERT_TRUE(dashboard.waitForFinished(30000));
     ASSERT_TRUE(backend.waitForFinished(60000));
