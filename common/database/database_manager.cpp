@@ -213,6 +213,7 @@ void DatabaseManager::open()
     const QFileInfo info(m_path);
     if (!info.absoluteDir().exists())
         QDir().mkpath(info.absolutePath());
+    ThreadConnection::keepCompanionsWritable(m_path);
     const QString header = headerProblem(m_path);
     if (!header.isEmpty()) {
         if (!refusedShortOfDescriptors(header))

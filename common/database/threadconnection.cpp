@@ -4,6 +4,7 @@
 #include "common/database/databasequerymutex.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -17,11 +18,14 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 std::mutex registryMutex;
@@ -229,6 +233,10 @@ bool writableAgain(OpenedFile &file, bool now)
     file.writableLookedAt = at;
     if (whatIsAtItsPath(file) != AtItsPath::Same)
         return false;
+    // Its write-ahead log and shared index were made read-only with it: put
+    // right first, or the probe (and the connection opened again) would
+    // still be refused every write.
+    ThreadConnection::keepCompanionsWritable(QString::fromLocal8Bit(file.path));
     sqlite3 *probe = nullptr;
     const bool writable =
         sqlite3_open_v2(file.path.constData(), &probe, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
@@ -307,6 +315,62 @@ void ThreadConnection::addTextFunctions(const QSqlDatabase &db)
         qWarning() << "Could not add the text functions to the database connection:" << sqlite3_errmsg(connection);
 }
 
+namespace {
+// The file's header asks for the write-ahead log (its read and write format
+// bytes are 2): SQLite opens its shared index with it.
+bool inWriteAheadLogMode(const QByteArray &name)
+{
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    unsigned char header[20] = {};
+    const bool read = ::pread(fd, header, sizeof header, 0) == ssize_t(sizeof header);
+    ::close(fd);
+    return read && header[18] == 2 && header[19] == 2;
+}
+} // namespace
+
+void ThreadConnection::keepCompanionsWritable(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat database {};
+    if (name.isEmpty() || ::stat(name.constData(), &database) != 0 || !S_ISREG(database.st_mode))
+        return;
+    const bool writable = ::access(name.constData(), W_OK) == 0;
+    const mode_t fileMode = database.st_mode & 0666;
+    for (const char *suffix : {"-shm", "-wal"}) {
+        const QByteArray companion = name + suffix;
+        const bool index = qstrcmp(suffix, "-shm") == 0;
+        // The log is written only once the file can be; the index is shared
+        // by every reader, and by the writers that come later.
+        if (!writable && !index)
+            continue;
+        const mode_t mode = writable ? fileMode : (fileMode | S_IWUSR);
+        struct stat made {};
+        if (::lstat(companion.constData(), &made) != 0) {
+            if (errno != ENOENT || writable || !inWriteAheadLogMode(name))
+                continue; // made by SQLite as the file's own, writable, or never
+            // Made empty now (SQLite makes it up), writable by this user: the
+            // file's own mode would lock out every later writer.
+            const int fd = ::open(companion.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd >= 0) {
+                ::fchmod(fd, mode);
+                ::close(fd);
+            }
+            continue;
+        }
+        if (!S_ISREG(made.st_mode) || made.st_uid != ::geteuid() || ::access(companion.constData(), W_OK) == 0)
+            continue;
+        if (::chmod(companion.constData(), (made.st_mode & 07777) | mode) == 0)
+            qWarning() << "The" << suffix << "file of the database could not be written; it is given the mode"
+                       << QString::number((made.st_mode & 07777) | mode, 8) << "to let later writes in:" << path;
+        else
+            qWarning() << "The" << suffix << "file of the database cannot be written and its mode could not be put "
+                          "right; nothing can be stored in the database until it is:"
+                       << path << std::strerror(errno);
+    }
+}
+
 void ThreadConnection::prepareOpened(const QSqlDatabase &db)
 {
     waitWhenBusy(db);
@@ -365,6 +429,7 @@ void ThreadConnection::followReplacedFile(const QSqlDatabase &base, Look look)
     qWarning() << "The database file was replaced or can be written again; opening it anew:" << base.databaseName();
     QSqlDatabase db = base;
     db.close();
+    keepCompanionsWritable(db.databaseName());
     if (db.open())
         prepareOpened(db);
     else

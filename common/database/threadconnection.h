@@ -51,6 +51,17 @@ public:
     // at as a transaction begins, else once a second).
     enum class Look { WhenDue, Now };
     static void followReplacedFile(const QSqlDatabase &base, Look look = Look::WhenDue);
+    // SQLite makes the write-ahead log and shared index of a database file
+    // with the file's mode: made while the file was read-only, they stay so
+    // once it can be written, and SQLite then opens the index for reading
+    // only and refuses every write (in this program until every connection
+    // to the file is closed, in later ones until their mode is put right).
+    // Called before a connection asked for writing is opened on the file at
+    // the path: while it cannot be written, a missing index is made empty
+    // and writable by this user, and this user's own that is not is made so;
+    // once it can be written, this user's own companions that cannot are
+    // given the file's mode.
+    static void keepCompanionsWritable(const QString &path);
     // All of the above, for a connection just opened.
     static void prepareOpened(const QSqlDatabase &db);
     static constexpr int kBusyTimeoutMs = 10000;

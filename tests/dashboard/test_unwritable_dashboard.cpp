@@ -16,6 +16,10 @@
 //
 // Moved away, a file that is not a database put at its path meanwhile: the
 // same, nothing written into that file, both stored once it is moved back.
+//
+// The dashboard killed while it stores a drawing of many megabytes: at its
+// next start, with the backend run again as the scheduler runs it, the job is
+// stored once and the file is sound.
 #include "common/database/databasenames.h"
 
 #include "tests/dashboard/runningdashboard.h"
@@ -23,10 +27,12 @@
 #include "tests/support/helddatabase.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -168,6 +174,51 @@ TEST_F(UnwritableDatabase, PrintsTakenWhileTheDatabaseCannotBeWrittenAreKeptAndS
             << name.toStdString();
 }
 
+// The dashboard alone on the file (no other program keeps it open, so its
+// write-ahead log and shared index are made anew): started while the file is
+// read-only, they are made read-only too. Once the file can be written, the
+// print kept meanwhile is stored without a restart, the next ones are too,
+// and so are those after a restart.
+TEST_F(UnwritableDatabase, ADashboardAloneOnAReadOnlyFileStoresWhatItKeptOnceTheFileCanBeWritten)
+{
+    const QString path = DatabaseNames::jobDatabasePath();
+    const QByteArray file = QFile::encodeName(path);
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    ASSERT_EQ(print(QStringLiteral("Alone before")), kBackendOk);
+    ASSERT_EVENTUALLY(rowsNamed(QStringLiteral("NewJobs"), QStringLiteral("Alone before")) == 1, 120000);
+    dashboard.terminate();
+    ASSERT_TRUE(dashboard.waitForFinished(60000));
+
+    ASSERT_EQ(::chmod(file.constData(), 0444), 0);
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    const int boxesBefore = boxes();
+    EXPECT_EQ(print(QStringLiteral("Alone read-only")), kBackendOk) << output().right(3000).toStdString();
+    ASSERT_EVENTUALLY(timesTold(QLatin1String(kKept)) == 1, 120000) << output().right(3000).toStdString();
+    EXPECT_EQ(rowsNamed(QStringLiteral("NewJobs"), QStringLiteral("Alone read-only")), 0);
+
+    ASSERT_EQ(::chmod(file.constData(), 0644), 0);
+    const auto stored = [](const QString &title) {
+        return rowsNamed(QStringLiteral("NewJobs"), title) + rowsNamed(QStringLiteral("Jobs"), title);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(QStringLiteral("Alone read-only")) == 1; }, 60000))
+        << "the kept job is not stored once the file can be written:\n" << output().right(3000).toStdString();
+    EXPECT_EQ(print(QStringLiteral("Alone writable")), kBackendOk);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(QStringLiteral("Alone writable")) == 1; }, 120000))
+        << output().right(3000).toStdString();
+    ASSERT_NO_FATAL_FAILURE(restartDashboard());
+    EXPECT_EQ(print(QStringLiteral("Alone restarted")), kBackendOk);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(QStringLiteral("Alone restarted")) == 1; }, 120000))
+        << output().right(3000).toStdString();
+    // Told kept once, and of nothing else but the job on show whose filing
+    // was refused meanwhile.
+    EXPECT_EQ(timesTold(QLatin1String(kKept)), 1);
+    EXPECT_LE(boxes(), boxesBefore + 2) << output().right(6000).toStdString();
+    EXPECT_EQ(IntakeTest::sql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    for (const char *title : {"Alone before", "Alone read-only", "Alone writable", "Alone restarted"})
+        EXPECT_EQ(stored(QLatin1String(title)), 1) << title;
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+}
+
 TEST_F(UnwritableDatabase, APrintWhileAnotherProgramHoldsTheDatabasePastEveryWaitIsToldOnceAndStoredAfter)
 {
     const QString path = DatabaseNames::jobDatabasePath();
@@ -259,5 +310,56 @@ TEST_F(UnwritableDatabase, APrintWhileTheDatabaseIsReplacedByAFileThatIsNoDataba
     EXPECT_EQ(timesTold(QLatin1String(kKept)), 1);
     EXPECT_LE(boxes(), boxesBefore + 2) << output().right(6000).toStdString();
     EXPECT_EQ(IntakeTest::sql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+}
+
+TEST_F(UnwritableDatabase, ADashboardKilledWhileItStoresALargeDrawingStoresItOnceWhenTheJobIsSentAgain)
+{
+    const QString path = DatabaseNames::jobDatabasePath();
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: Large\n%%EndComments\n";
+    for (int i = 0; i < 60000; ++i)
+        ps += QByteArray::number(72 + i % 400) + ' ' + QByteArray::number(100 + i / 400) + " moveto 3 7 rlineto stroke\n";
+    ps += "showpage\n%%EOF\n";
+    const QString title = QStringLiteral("Large");
+    const QStringList job = backendJobArguments(title);
+    QProcess backend;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    backend.setProcessEnvironment(env);
+    backend.start(qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/dashboard/cups-backend/talvex"),
+                  job);
+    ASSERT_TRUE(backend.waitForStarted(10000));
+    backend.write(ps);
+    backend.closeWriteChannel();
+    // Killed once the drawing is part way into the write-ahead log.
+    ASSERT_EVENTUALLY(QFileInfo(path + QStringLiteral("-wal")).size() > 2 * 1024 * 1024, 180000)
+        << output().right(3000).toStdString();
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    ASSERT_GT(pid(), 0);
+    ASSERT_EQ(::kill(pid(), SIGKILL), 0);
+    ASSERT_TRUE(dashboard.waitForFinished(30000));
+    ASSERT_TRUE(backend.waitForFinished(60000));
+    const int firstRun = backend.exitCode();
+    EXPECT_EQ(IntakeTest::sql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    // Told stored already, or the same job sent again as the scheduler would.
+    if (firstRun != kBackendOk)
+        EXPECT_EQ(runBackend(job, ps).code, kBackendOk) << output().right(3000).toStdString();
+    const auto stored = [&] { return rowsNamed(QStringLiteral("NewJobs"), title) + rowsNamed(QStringLiteral("Jobs"), title); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored() >= 1; }, 180000)) << output().right(3000).toStdString();
+    // A print after it is stored after it: a second copy would be by then.
+    ASSERT_EQ(print(QStringLiteral("After the large one")), kBackendOk);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowsNamed(QStringLiteral("NewJobs"), QStringLiteral("After the large one")) == 1; },
+                                120000));
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(IntakeTest::sql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    // The whole drawing: every stroke of the print.
+    EXPECT_EQ(IntakeTest::sql(QStringLiteral("SELECT (length(CAST(d.JobData AS TEXT)) - length(replace(CAST(d.JobData AS "
+                                             "TEXT), 'stroke-width=', ''))) / 13 FROM NewJobs j JOIN JobData d ON "
+                                             "d.ID = j.JobDataID WHERE j.Name = 'Large'")),
+              QStringLiteral("60000"));
     EXPECT_EQ(dashboard.state(), QProcess::Running);
 }
