@@ -19,34 +19,44 @@
 #include "tests/dashboard/lpsenders.h"
 #include "tests/dashboard/testfilter.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/commandpeer.h"
 #include "tests/support/eventloopexit.h"
 #include "tests/support/eventually.h"
 #include "tests/support/helddatabase.h"
 #include "tests/support/killedatstep.h"
 #include "tests/support/privatecupsd.h"
+#include "tests/support/processreadings.h"
+#include "tests/support/serverhammer.h"
 #include "tests/support/testprograms.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <thread>
+#include <vector>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -596,6 +606,31 @@ protected:
                   << " stored" << std::endl;
     }
 
+    // The lines of each job sent raw without a picture where Ghostscript
+    // draws them on its first and last page, and nothing else there.
+    void expectRawPagesAsGhostscriptDraws()
+    {
+        for (const Printed &job : printed) {
+            if (!job.raw || job.pages.isEmpty() || job.pages.first().pictures > 0)
+                continue;
+            SCOPED_TRACE(job.title.toStdString());
+            const QList<QImage> want = ghostscriptPages(job.file);
+            const QByteArray drawing = storedDrawing(job.title);
+            const QList<DocumentPages::PageSize> sizes = DocumentPages::storedPageSizes(drawing);
+            ASSERT_EQ(sizes.size(), job.pages.size());
+            ASSERT_EQ(job.pages.size() % want.size(), 0);
+            for (int p = 0; p < want.size(); p += std::max(1, int(want.size()) - 1)) {
+                const QImage page = DocumentPages::storedPage(drawing, p, sizes[p]);
+                ASSERT_EQ(page.size(), want[p].size()) << "page " << p + 1;
+                const int dark = DocumentPages::darkDots(want[p]);
+                EXPECT_LE(DocumentPages::unmatchedDots(want[p], page), 2 + dark / 20)
+                    << "page " << p + 1 << " of " << dark;
+                EXPECT_LE(DocumentPages::unmatchedDots(page, want[p]), 2 + dark / 20)
+                    << "page " << p + 1 << " of " << dark;
+            }
+        }
+    }
+
     PrivateCupsd cupsd;
     QStringList queues;
     QTemporaryDir dir;
@@ -688,25 +723,7 @@ TEST_F(CupsBurst, KillsAtEachStepOfTheIntakeMidBurstLoseNoJobAndStoreNoneTwice)
     }
     ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
     ASSERT_NO_FATAL_FAILURE(expectStoredAsCupsEnded());
-    // The lines of each job sent raw without a picture where Ghostscript
-    // draws them on its first and last page, and nothing else there.
-    for (const Printed &job : printed) {
-        if (!job.raw || job.pages.isEmpty() || job.pages.first().pictures > 0)
-            continue;
-        SCOPED_TRACE(job.title.toStdString());
-        const QList<QImage> want = ghostscriptPages(job.file);
-        const QByteArray drawing = storedDrawing(job.title);
-        const QList<DocumentPages::PageSize> sizes = DocumentPages::storedPageSizes(drawing);
-        ASSERT_EQ(sizes.size(), job.pages.size());
-        ASSERT_EQ(job.pages.size() % want.size(), 0);
-        for (int p = 0; p < want.size(); p += std::max(1, int(want.size()) - 1)) {
-            const QImage page = DocumentPages::storedPage(drawing, p, sizes[p]);
-            ASSERT_EQ(page.size(), want[p].size()) << "page " << p + 1;
-            const int dark = DocumentPages::darkDots(want[p]);
-            EXPECT_LE(DocumentPages::unmatchedDots(want[p], page), 2 + dark / 20) << "page " << p + 1 << " of " << dark;
-            EXPECT_LE(DocumentPages::unmatchedDots(page, want[p]), 2 + dark / 20) << "page " << p + 1 << " of " << dark;
-        }
-    }
+    expectRawPagesAsGhostscriptDraws();
 }
 
 // The same burst while another program holds the job database for writing,
@@ -1285,4 +1302,249 @@ TEST_F(CupsBurst, RawPdfsWhoseSchedulerRestartsAsTheyAreNamedAreStoredUnderTheir
             ASSERT_NO_FATAL_FAILURE(startDashboard());
     }
     expectStoredAsCupsEnded();
+}
+
+// Eight shells each start six lp at once (forty-eight jobs coming in
+// together, of one page, of fifty pages and of a big picture, raw and
+// through the queues' filters, some in copies) into six queues. Meanwhile
+// raw clients of the job manager's link
+// connect, tell it the job folders changed (it reads them again from the
+// database), read what it answers and drop, with clients of the dashboard's
+// other servers and peers of its print-data server that say nothing or half
+// a frame, dozens of times a second; a reader of the job list keeps reading
+// it from the database as a job manager does; and another program holds the
+// database for one to three seconds now and then. Each job CUPS completes
+// is stored once, whole (the raw ones as Ghostscript draws them), none in
+// part or twice; a good client is answered at once afterwards, and the
+// dashboard's descriptors and threads come back down.
+TEST_F(CupsBurst, LpsStartedAllAtOnceBesideChurningClientsAndAHeldDatabaseAreStoredOnceWhole)
+{
+    // Six queues, so that six backends send at once.
+    for (int q = queues.size() + 1; q <= 6; ++q) {
+        queues << QStringLiteral("TalvexBurst%1").arg(q);
+        ASSERT_NO_FATAL_FAILURE(addQueue(queues.last()));
+    }
+    ASSERT_NO_FATAL_FAILURE(startDashboard());
+    auditStored();
+    // A first job, so that what the intake opens once for good is open
+    // before the dashboard's descriptors and threads are counted.
+    Printed first;
+    first.queue = queues[0];
+    first.title = QStringLiteral("Before the crowd");
+    first.pages = {{5, 0}};
+    first.file = writeFile(QStringLiteral("first.ps"), document({5}));
+    ASSERT_FALSE(cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), first.queue, QStringLiteral("-t"), first.title,
+                                                  QStringLiteral("-o"), QStringLiteral("raw"), first.file})
+                     .isNull())
+        << cupsd.error().toStdString();
+    ASSERT_EVENTUALLY((first.job = jobNamed(first.title)) > 0, 60000);
+    printed.append(first);
+    ASSERT_EVENTUALLY(storedCount() == 1 && jobState(first.job) == IPP_JSTATE_COMPLETED, 120000)
+        << output().right(3000).toStdString();
+    const qint64 pid = dashboard.processId();
+    const QString descriptors = QStringLiteral("/proc/%1/fd").arg(pid);
+    const QString threads = QStringLiteral("/proc/%1/task").arg(pid);
+    const int descriptorsBefore = ProcessReadings::entriesOf(descriptors);
+    const int threadsBefore = ProcessReadings::entriesOf(threads);
+    // What the descriptors lead to and the threads are named, one a line.
+    const auto openNow = [&] {
+        QStringList lines;
+        for (const QFileInfo &fd : QDir(descriptors).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            lines << fd.fileName() + QStringLiteral(" -> ") + fd.symLinkTarget();
+        for (const QFileInfo &task : QDir(threads).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(task.filePath() + QStringLiteral("/comm"));
+            lines << QStringLiteral("thread ") + task.fileName() + QLatin1Char(' ')
+                         + (comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : QString());
+        }
+        return lines.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string openBefore = openNow();
+
+    // Each lp of a shell runs beside the others; its line is written whole
+    // once lp has answered, so that the lines of the shell do not mix.
+    const auto quoted = [](QString text) {
+        text.replace(QLatin1String("'"), QLatin1String("'\\''"));
+        return "'" + text.toUtf8() + "'";
+    };
+    for (int s = 0; s < 8; ++s) {
+        QByteArray script;
+        for (int k = 0; k < 6; ++k) {
+            const int n = int(printed.size());
+            Printed job;
+            job.queue = queues[(s + k) % queues.size()];
+            job.title = QStringLiteral("Crowd %1 «%2» 's%3' k%4").arg(n).arg(QChar(0x4e00 + n)).arg(s).arg(k);
+            QList<int> lines;
+            int picture = 0;
+            if (n % 5 == 3) {
+                for (int p = 0; p < 50; ++p)
+                    lines << 1 + (n + 3 * p) % 47;
+            } else if (n % 7 == 5) {
+                lines << 1 + n % 9;
+                picture = 700;
+            } else {
+                lines << 1 + n % 59;
+            }
+            const int copies = n % 4 == 2 ? 2 : 1;
+            job.raw = n % 3 != 1;
+            for (int c = 0; job.raw && c < copies; ++c)
+                for (int l : lines)
+                    job.pages.append({l, picture ? 1 : 0});
+            for (int l : lines)
+                for (int c = 0; !job.raw && c < copies; ++c)
+                    job.pages.append({l, picture ? 1 : 0});
+            job.file = writeFile(QStringLiteral("crowd%1.ps").arg(n), document(lines, picture));
+            QByteArray options = "-d " + job.queue.toUtf8();
+            if (job.raw)
+                options += " -o raw";
+            if (copies > 1)
+                options += " -n " + QByteArray::number(copies);
+            script += "( r=$(lp " + options + " -t " + quoted(job.title) + " " + quoted(job.file)
+                      + " 2>&1) || r=\"$r failed\"; echo \"job" + QByteArray::number(n) + " $r\" ) &\n";
+            printed.append(job);
+        }
+        LpSenders::startSender(senders, script + "wait\n");
+    }
+
+    // The clients that come and go.
+    std::atomic<bool> stop{false};
+    std::atomic<int> connections{0};
+    std::atomic<int> answered{0};
+    const auto serverPath = [](const QString &name) {
+        return QFile::encodeName(LocalSocketPath::fullPath(name + backendUserName()));
+    };
+    const QByteArray link = serverPath(QStringLiteral("TalvexDriver"));
+    const QByteArray others[] = {serverPath(QStringLiteral("TalvexDashboardService")),
+                                 serverPath(QStringLiteral("TalvexProcess"))};
+    const QByteArray foldersChanged = Socket::buildFrame(QStringLiteral("29"), Socket::serializeArguments({}));
+    const QByteArray alerts = Socket::buildFrame(QStringLiteral("5"), Socket::serializeArguments({QVariant(1)}));
+    std::vector<std::thread> clients;
+    // Peers of the print-data server beside the backends: silent, or gone
+    // half way through a frame, some held for most of a second.
+    const QByteArray laser = serverPath(QStringLiteral("TalvexLaser"));
+    for (int t = 0; t < 2; ++t) {
+        clients.emplace_back([&] {
+            const QByteArray half = IntakeTest::printDataFrame("PrintJobId", "crowd").left(12);
+            for (int i = 0; !stop.load(); ++i) {
+                const int fd = ServerHammer::connectTo(laser);
+                if (fd < 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    continue;
+                }
+                ++connections;
+                if (i % 2)
+                    ServerHammer::sendSome(fd, half);
+                std::this_thread::sleep_for(std::chrono::milliseconds(i % 5 == 0 ? 800 : 20));
+                ::close(fd);
+            }
+        });
+    }
+    for (int t = 0; t < 3; ++t) {
+        clients.emplace_back([&, t] {
+            for (int i = 0; !stop.load(); ++i) {
+                const int fd = ServerHammer::connectTo(t == 2 ? others[i % 2] : link);
+                if (fd < 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    continue;
+                }
+                ++connections;
+                ServerHammer::sendSome(fd, t == 2 ? alerts : foldersChanged);
+                pollfd readable{fd, POLLIN, 0};
+                char bytes[4096];
+                if (::poll(&readable, 1, 50) > 0 && ::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT) > 0)
+                    ++answered;
+                if (i % 3 == 0) {
+                    const linger reset{1, 0};
+                    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                }
+                ::close(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
+    auto stopClients = qScopeGuard([&] {
+        stop = true;
+        for (std::thread &c : clients)
+            c.join();
+    });
+    ChildProcess reader;
+    ChildProcesses::start(reader, QStringLiteral("sh"),
+                          {QStringLiteral("-c"),
+                           QStringLiteral("while :; do sqlite3 -readonly -cmd '.timeout 20000' '%1' "
+                                          "'SELECT ID, Name, JobDataID FROM NewJobs; SELECT ID, Name, JobDataID "
+                                          "FROM Jobs' >/dev/null; done")
+                               .arg(DatabaseNames::jobDatabasePath())});
+    ASSERT_TRUE(reader.waitForStarted(10000));
+
+    // The database held for one to three seconds (for writing, and every
+    // other time inside a read, which keeps its log from being written
+    // back), free for a second or two between, until every job has ended in
+    // CUPS.
+    int holds = 0;
+    const auto holdAWhile = [&] {
+        DatabaseHeldElsewhere held(DatabaseNames::jobDatabasePath(), 30000,
+                                   holds % 2 ? DatabaseHeldElsewhere::ForReading : DatabaseHeldElsewhere::ForWriting);
+        EXPECT_TRUE(held.held());
+        QTest::qWait(1000 + 1000 * (holds % 3));
+        EXPECT_TRUE(held.release());
+        ++holds;
+        QTest::qWait(1000 + 500 * (holds % 3));
+    };
+    const auto sending = [&] {
+        return std::any_of(senders.cbegin(), senders.cend(),
+                           [](const auto &s) { return s->state() != QProcess::NotRunning; });
+    };
+    while (sending())
+        holdAWhile();
+    ASSERT_NO_FATAL_FAILURE(collectJobNumbers());
+    const auto ended = [&] {
+        const auto found = schedulerJobs();
+        return std::all_of(printed.cbegin(), printed.cend(), [&](const Printed &job) {
+            return std::any_of(found.cbegin(), found.cend(),
+                               [&](const SchedulerJob &j) { return j.id == job.job && j.state > IPP_JSTATE_STOPPED; });
+        });
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!ended() && clock.elapsed() < 600000)
+        holdAWhile();
+    stopClients.dismiss();
+    stop = true;
+    for (std::thread &c : clients)
+        c.join();
+    reader.kill();
+    reader.waitForFinished(10000);
+    std::cout << "[figures] " << holds << " holds of the database, " << connections.load() << " clients, "
+              << answered.load() << " answered" << std::endl;
+    EXPECT_GT(connections.load(), 500) << "too few clients came to count";
+
+    ASSERT_NO_FATAL_FAILURE(expectStoredAsCupsEnded());
+    expectRawPagesAsGhostscriptDraws();
+
+    // A good client of the link is answered at once.
+    {
+        CommandPeer jm(QStringLiteral("TalvexDriver") + backendUserName());
+        ASSERT_TRUE(jm.isConnected()) << output().right(3000).toStdString();
+        QElapsedTimer asked;
+        asked.start();
+        jm.send(8, {9901, 1, QVariant::fromValue(QTransform())});
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto read = jm.last(12);
+                return read && !read->isEmpty() && read->first().toInt() == 9901;
+            },
+            30000))
+            << output().right(3000).toStdString();
+        EXPECT_LT(asked.elapsed(), 3000) << "the link answered late";
+    }
+    // Every client's descriptor and thread has gone with it.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return ProcessReadings::entriesOf(descriptors) <= descriptorsBefore
+                && ProcessReadings::entriesOf(threads) <= threadsBefore;
+        },
+        90000))
+        << ProcessReadings::entriesOf(descriptors) << " descriptors open, " << descriptorsBefore << " before; "
+        << ProcessReadings::entriesOf(threads) << " threads, " << threadsBefore << " before\nnow:\n" << openNow()
+        << "\nbefore:\n" << openBefore;
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
 }
