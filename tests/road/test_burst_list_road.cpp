@@ -435,7 +435,10 @@ QString sharedSortPlaces()
 // drawing loaded.
 ::testing::AssertionResult editFromTheList(JobManagerOperator &op, QmlJobModel *list, int jobId, OpenedEditor &e)
 {
-    const ::testing::AssertionResult chosen = clickTheRowOf(op, list, jobId);
+    // A row chosen already (as the one after a job deleted from the list
+    // is) would be let go by a click on it.
+    const ::testing::AssertionResult chosen =
+        list->currentItemId() == jobId ? ::testing::AssertionSuccess() : clickTheRowOf(op, list, jobId);
     if (!chosen) {
         op.shot(QStringLiteral("burst-list-edit-click-missed"));
         return chosen;
