@@ -1485,14 +1485,19 @@ public:
             const int pages = std::max(1, int(RoadShared::pathsPerPage(print.drawing).size()));
             // The listener a machine was moved to resets its first
             // connection in the middle of the page: the print it cut off
-            // ends there, told.
-            const bool cutOff = print.pagesTaken != pages && !resetSeen && m_shop.resetting >= 0
-                                && print.listeners.count(size_t(m_shop.resetting))
-                                && m_shop.listeners[size_t(m_shop.resetting)]->connections() > 0;
-            if (cutOff) {
+            // ends there, told so by its name and page.
+            const QRegularExpressionMatch told =
+                m_shop.resetting < 0 ? QRegularExpressionMatch()
+                                     : QRegularExpression(QStringLiteral("Not all of page (\\d+) of \\d+ of the print \"%1\" was sent "
+                                                                         "to \"[^\"]*\" \\(%2\\)")
+                                                              .arg(QRegularExpression::escape(name),
+                                                                   QRegularExpression::escape(m_shop.addresses.value(m_shop.resetting))))
+                                           .match(QString::fromUtf8(RoadShared::dashboardOutput()));
+            if (told.hasMatch()) {
+                EXPECT_FALSE(resetSeen) << "a second print cut off where one connection was reset";
                 resetSeen = true;
-                EXPECT_TRUE(RoadShared::dashboardOutput().contains("Error message recieved: Print Error"))
-                    << "the print cut off by the machine is not told";
+                EXPECT_TRUE(print.listeners.count(size_t(m_shop.resetting))) << "told cut off where it was not asked";
+                EXPECT_EQ(print.pagesTaken, told.captured(1).toInt() - 1) << "pages taken before the one cut off";
             } else if (!print.mayBeLost) {
                 EXPECT_EQ(print.pagesTaken, pages) << "pages taken by " << m_shop.names[int(print.machine)].toStdString();
             } else if (print.pagesTaken != 0 && print.pagesTaken != pages) {
