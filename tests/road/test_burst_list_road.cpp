@@ -435,7 +435,10 @@ QString sharedSortPlaces()
 // drawing loaded.
 ::testing::AssertionResult editFromTheList(JobManagerOperator &op, QmlJobModel *list, int jobId, OpenedEditor &e)
 {
-    const ::testing::AssertionResult chosen = clickTheRowOf(op, list, jobId);
+    // A row chosen already (as the one after a job deleted from the list
+    // is) would be let go by a click on it.
+    const ::testing::AssertionResult chosen =
+        list->currentItemId() == jobId ? ::testing::AssertionSuccess() : clickTheRowOf(op, list, jobId);
     if (!chosen) {
         op.shot(QStringLiteral("burst-list-edit-click-missed"));
         return chosen;
@@ -978,6 +981,8 @@ struct ShopMachines {
     std::vector<std::unique_ptr<LpdMachine>> listeners;
     std::vector<int> ids;
     QStringList names;
+    QStringList addresses; // of each listener
+    int resetting = -1;    // the listener that resets its first connection
 };
 ::testing::AssertionResult addShopMachines(const std::vector<std::pair<QString, std::vector<LpdMachine::Answer>>> &wanted,
                                            const QString &prefix, ShopMachines *out)
@@ -986,6 +991,7 @@ struct ShopMachines {
         out->listeners.push_back(std::make_unique<LpdMachine>(address.toLatin1().constData(), script));
         if (!out->listeners.back()->listening())
             return ::testing::AssertionFailure() << "cannot listen on " << address.toStdString() << " at the LPD port 515";
+        out->addresses << address;
         out->names << QStringLiteral("%1 laser %2").arg(prefix).arg(out->names.size() + 1);
         out->ids.push_back(directMachine(out->names.back(), address));
         if (out->ids.back() <= 0)
@@ -1341,11 +1347,14 @@ enum class WalkStep {
     HeldPrint,       // the job database held by another program while a job prints from the list
     OtherJobManager, // a job manager of its own edits a job, clicks Quick Print and is ended
     RestartDashboard, // the dashboard ended as a logout ends it and started again
+    MoveMachine,      // the current machine's address moved to a listener no machine uses
+    DeleteQueued,     // a job printed from the list deleted from it while its print waits
 };
 const char *const kWalkStepNames[] = {"lp one",          "lp burst",           "list print",
                                       "switch machine",  "edit save",          "edit cancel save",
                                       "edit cancel drop", "edit quick print",  "held print",
-                                      "other job manager", "restart dashboard"};
+                                      "other job manager", "restart dashboard", "move machine",
+                                      "delete queued"};
 
 // A box (points) carried along with the selection from `before` to
 // `after` (inches), as moving and scaling the selection carries it.
@@ -1365,6 +1374,9 @@ QRectF walkCarried(const QRectF &from, const QRectF &before, const QRectF &after
 // that asked ended right after.
 struct WalkPrint {
     size_t machine = 0;
+    std::set<size_t> listeners; // where its pages may go
+    int copies = 1;
+    std::set<int> pagesSeen;
     QByteArray drawing;
     QRectF before, after;
     bool mayBeLost = false;
@@ -1412,7 +1424,9 @@ public:
         case WalkStep::EditQuickPrint: return edit(Close::QuickPrintThenCancelSave);
         case WalkStep::HeldPrint: return listPrint(true);
         case WalkStep::OtherJobManager: return otherJobManager();
-        case WalkStep::RestartDashboard: return restartTheDashboard();
+        case WalkStep::RestartDashboard: return restartTheDashboard(m_random() % 2 == 0);
+        case WalkStep::MoveMachine: return moveMachine();
+        case WalkStep::DeleteQueued: return deleteQueued();
         }
     }
 
@@ -1428,6 +1442,9 @@ public:
                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString &c : counts)
             EXPECT_EQ(c.section(QLatin1Char('='), 1).toInt(), 1) << c.toStdString() << " stored so many times";
+        // A job deleted stays deleted, whatever became of its print.
+        for (const QString &name : m_deleted)
+            EXPECT_EQ(storedCount(name), 0) << name.toStdString() << " is stored again after its Delete";
         for (const auto &[name, save] : m_saved)
             EXPECT_TRUE(sameRect(drawingBounds(drawingOf(name), save.paths), save.stored, 1.0))
                 << name.toStdString() << " told saved at " << inches(save.stored) << ", stored at "
@@ -1462,11 +1479,29 @@ public:
                 times.push_back(recordedAt(id).count(name));
             return times;
         };
+        bool resetSeen = false;
         for (const auto &[name, print] : m_asked) {
             SCOPED_TRACE(name.toStdString());
             const int pages = std::max(1, int(RoadShared::pathsPerPage(print.drawing).size()));
-            if (!print.mayBeLost) {
+            // The listener a machine was moved to resets its first
+            // connection in the middle of the page: the print it cut off
+            // ends there, told so by its name and page.
+            const QRegularExpressionMatch told =
+                m_shop.resetting < 0 ? QRegularExpressionMatch()
+                                     : QRegularExpression(QStringLiteral("Not all of page (\\d+) of \\d+ of the print \"%1\" was sent "
+                                                                         "to \"[^\"]*\" \\(%2\\)")
+                                                              .arg(QRegularExpression::escape(name),
+                                                                   QRegularExpression::escape(m_shop.addresses.value(m_shop.resetting))))
+                                           .match(QString::fromUtf8(RoadShared::dashboardOutput()));
+            if (told.hasMatch()) {
+                EXPECT_FALSE(resetSeen) << "a second print cut off where one connection was reset";
+                resetSeen = true;
+                EXPECT_TRUE(print.listeners.count(size_t(m_shop.resetting))) << "told cut off where it was not asked";
+                EXPECT_EQ(print.pagesTaken, told.captured(1).toInt() - 1) << "pages taken before the one cut off";
+            } else if (!print.mayBeLost) {
                 EXPECT_EQ(print.pagesTaken, pages) << "pages taken by " << m_shop.names[int(print.machine)].toStdString();
+            } else if (print.pagesTaken != 0 && print.pagesTaken != pages) {
+                ADD_FAILURE() << "a print cut off after " << print.pagesTaken << " of its " << pages << " pages";
             }
             std::vector<int> expected(m_shop.ids.size(), 0);
             expected[print.machine] = print.pagesTaken == pages ? 1 : 0;
@@ -1541,17 +1576,101 @@ private:
             << RoadShared::dashboardOutput().right(3000).toStdString();
     }
 
-    // Once the prints asked have left, as the operator ends the day.
-    void restartTheDashboard()
+    // Once the prints asked have left, as the operator ends the day; or
+    // while a burst of jobs comes in (`midBurst`: once the first of it is
+    // stored).
+    void restartTheDashboard(bool midBurst = false)
     {
         ASSERT_NO_FATAL_FAILURE(printsEnded());
-        told(QStringLiteral("the dashboard ended and started again"));
+        if (midBurst) {
+            const int stored = walkJobsStored();
+            ASSERT_NO_FATAL_FAILURE(send(2, 3));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return walkJobsStored() > stored; }, 120000)) << "no job of the burst came in";
+        }
+        told(QStringLiteral("the dashboard ended%1 and started again").arg(midBurst ? QStringLiteral(" mid-burst") : QString()));
         ChildProcess &dashboard = RoadShared::dashboard();
         dashboard.terminate();
         ASSERT_TRUE(dashboard.waitForFinished(60000)) << "the dashboard did not end on SIGTERM";
         EXPECT_EQ(dashboard.exitCode(), 0);
         ASSERT_TRUE(dashboardStartedAgain());
         m_linked = false;
+    }
+
+    int walkJobsStored()
+    {
+        return sql(QStringLiteral("SELECT (SELECT COUNT(*) FROM Jobs WHERE Name LIKE 'Walk-%') + "
+                                  "(SELECT COUNT(*) FROM NewJobs WHERE Name LIKE 'Walk-%')"))
+            .toInt();
+    }
+
+    // Where a machine's prints go now: the listener at its address.
+    size_t listenerOf(size_t machine) const
+    {
+        const auto at = m_listenerOf.find(machine);
+        return at == m_listenerOf.end() ? machine : at->second;
+    }
+    QString listenerName(size_t listener) const
+    {
+        for (size_t m = 0; m < m_shop.ids.size(); ++m)
+            if (listenerOf(m) == listener)
+                return m_shop.names[int(m)];
+        return QStringLiteral("the listener at %1").arg(m_shop.addresses.value(int(listener)));
+    }
+
+    // The current machine's address moved to the listener no machine uses:
+    // the programs read the machines again, and the pages printed from then
+    // on go there (those of prints still under way may go to either).
+    void moveMachine()
+    {
+        std::set<size_t> used;
+        for (size_t m = 0; m < m_shop.ids.size(); ++m)
+            used.insert(listenerOf(m));
+        size_t spare = 0;
+        while (used.count(spare))
+            ++spare;
+        ASSERT_LT(spare, m_shop.listeners.size()) << "no listener is spare";
+        told(QStringLiteral("%1 moved to %2").arg(m_shop.names[int(m_current)], m_shop.addresses.value(int(spare))));
+        // Those under way as it moves (they may end before the dashboard
+        // reads the machines again).
+        for (auto &[name, print] : m_asked)
+            if (print.machine == m_current
+                && !RoadShared::dashboardOutput().contains("Removed print queue item: \"" + name.toUtf8()))
+                print.listeners.insert(spare);
+        sql(QStringLiteral("UPDATE Machines SET IPAddress = '%1' WHERE ID = %2").arg(m_shop.addresses.value(int(spare))).arg(m_shop.ids[m_current]));
+        m_listenerOf[m_current] = spare;
+        ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
+    }
+
+    // A job printed from the list to the current machine, deleted with the
+    // list's Delete while its print waits behind the prints before it: it
+    // is stored nowhere and listed no more, and its print, which holds all
+    // it needs once asked, reaches the machine whole as asked.
+    void deleteQueued()
+    {
+        const int id = aJob();
+        ASSERT_GT(id, 0) << "no job that came in is listed";
+        const QString name = nameOf(id);
+        QQuickItem *quickPrint = nullptr;
+        QmlJobModel *list = ListManager::inst()->jobsModel();
+        ASSERT_TRUE(listQuickPrintFor(m_op, list, id, &quickPrint)) << name.toStdString();
+        ASSERT_NO_FATAL_FAILURE(asked(name, savedDrawing(id)));
+        told(QStringLiteral("%1 printed from the list to %2 and deleted from the list at once").arg(name, m_shop.names[int(m_current)]));
+        m_op.d.click(RoadShared::standingStill(quickPrint));
+        if (listedRow(list, id) < 0) {
+            told(QStringLiteral("%1 went from the list before its Delete").arg(name));
+            return;
+        }
+        // The row's Quick Print chose its job: a click on the row now
+        // would let go of it.
+        if (list->currentItemId() != id)
+            ASSERT_TRUE(clickTheRowOf(m_op, list, id));
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+        const auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+        ASSERT_TRUE(clickListButton(m_op, "deleteItem"));
+        ASSERT_EVENTUALLY(listedRow(list, id) < 0, 10000) << name.toStdString() << " still listed after Delete";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1").arg(id)) == QLatin1String("0"); }, 20000))
+            << name.toStdString() << " is stored after Delete";
+        m_deleted << name;
     }
 
     void told(const QString &what)
@@ -1610,11 +1729,13 @@ private:
     }
 
     void asked(const QString &name, const QByteArray &drawing, const QRectF &before = {}, const QRectF &after = {},
-               bool mayBeLost = false)
+               bool mayBeLost = false, int copies = 1)
     {
         ASSERT_EQ(m_asked.count(name), 0u) << "the walk prints a job once";
         WalkPrint p;
         p.machine = m_current;
+        p.listeners = {listenerOf(m_current)};
+        p.copies = copies;
         p.drawing = drawing;
         p.before = before;
         p.after = after;
@@ -1693,7 +1814,15 @@ private:
         }
         const QRectF after = shownSelection(editor);
         if (close == Close::QuickPrintThenCancelSave) {
-            ASSERT_NO_FATAL_FAILURE(asked(name, drawing, before, after));
+            // Copies typed on the Advanced tab at times.
+            const int copies = 1 + int(m_random() % 3);
+            if (copies > 1) {
+                told(QStringLiteral("%1 copies typed").arg(copies));
+                ASSERT_TRUE(showEditTab(m_op, editor, 2));
+                ASSERT_TRUE(typeIntoRow(m_op, editor, QStringLiteral("copiesRow"), QString::number(copies)));
+                ASSERT_TRUE(showEditTab(m_op, editor, 0));
+            }
+            ASSERT_NO_FATAL_FAILURE(asked(name, drawing, before, after, false, copies));
             ASSERT_TRUE(clickQuickPrint(m_op, editor));
         }
         QProcess holder;
@@ -1778,7 +1907,7 @@ private:
         for (; seen < taken.size(); ++seen) {
             const std::string &file = taken[seen];
             const Arrived a = arrived(file);
-            SCOPED_TRACE(QStringLiteral("%1: print file %2 (%3)").arg(m_shop.names[int(m)]).arg(seen + 1).arg(a.name).toStdString());
+            SCOPED_TRACE(QStringLiteral("%1: print file %2 (%3)").arg(listenerName(m)).arg(seen + 1).arg(a.name).toStdString());
             QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/shop-walk-%1-%2.prn").arg(m + 1).arg(seen + 1));
             if (keep.open(QIODevice::WriteOnly))
                 keep.write(file.data(), qint64(file.size()));
@@ -1790,8 +1919,19 @@ private:
             ASSERT_FALSE(m_never.contains(job)) << "printed unsaved";
             const auto print = m_asked.find(job);
             ASSERT_TRUE(print != m_asked.end()) << "a print nobody asked for";
-            ASSERT_EQ(print->second.machine, m) << "asked of " << m_shop.names[int(print->second.machine)].toStdString();
-            EXPECT_EQ(print->second.pagesTaken++, page) << "pages out of order or printed twice";
+            ASSERT_TRUE(print->second.listeners.count(m))
+                << "asked of " << m_shop.names[int(print->second.machine)].toStdString() << " at "
+                << m_shop.addresses.value(int(*print->second.listeners.begin())).toStdString();
+            // This machine (of the older header) counts the copies itself.
+            EXPECT_EQ(valuesIn(QByteArray::fromStdString(file), QStringLiteral("\\x1b&l([0-9]+)X")),
+                      QList<double>{double(print->second.copies)})
+                << "copies";
+            // Pages of a print whose machine moved meanwhile are read
+            // here listener by listener: their order is not seen.
+            if (print->second.listeners.size() == 1)
+                EXPECT_EQ(print->second.pagesTaken, page) << "pages out of order or printed twice";
+            EXPECT_TRUE(print->second.pagesSeen.insert(page).second) << "page " << page + 1 << " printed twice";
+            ++print->second.pagesTaken;
             QStringList filled, stroked;
             pathIds(print->second.drawing, &filled, &stroked, page);
             ASSERT_FALSE(filled.isEmpty()) << "page " << page + 1 << " holds nothing engraved";
@@ -1820,6 +1960,8 @@ private:
     std::map<QString, WalkSave> m_saved;
     QStringList m_never;
     std::map<size_t, size_t> m_seen;
+    std::map<size_t, size_t> m_listenerOf;
+    QStringList m_deleted;
 };
 
 unsigned walkNumber(const char *variable, unsigned otherwise)
@@ -1839,12 +1981,17 @@ unsigned walkNumber(const char *variable, unsigned otherwise)
 // job list's machine tile between two machines of the shop (LPD listeners on
 // loopback addresses, the second reading slowly), a job printed while
 // another program holds the job database, a job manager of its own that
-// edits and prints a job and is ended at once, and the dashboard ended and
-// started again (after which jobs come in and job managers of their own
-// print: this one has lost its link). After each step no job is stored
+// edits and prints a job and is ended at once, copies typed on the dialog's
+// Advanced tab before its Quick Print, the current machine's address moved
+// to a listener no machine used (which resets its first connection in the
+// middle of the data: the print it cuts off ends there, told), a job deleted
+// from the list while its print waits, and the dashboard ended and started again, at the end of the prints
+// or in the middle of a burst (after which jobs come in and job managers of
+// their own print: this one has lost its link). After each step no job is stored
 // twice, every print file a machine took is a page of a print asked of that
 // machine, once and in order, engraving the drawing as it was stored when it
-// was asked, and every save the operator was told of is stored; at the end
+// was asked, with the copies asked, every job deleted stays deleted, and
+// every save the operator was told of is stored; at the end
 // every print asked reached its machine whole and is in its job history
 // once, and every job the scheduler completed is stored once with both
 // pages. TALVEX_SHOP_WALK_SEED and TALVEX_SHOP_WALK_STEPS choose the walk.
@@ -1861,6 +2008,13 @@ TEST(ShopWalkRoad, ASeededWalkThroughTheShopsDayLosesNoJobNoSaveAndNoPrint)
             GTEST_SKIP() << added.message();
         ASSERT_TRUE(added);
     }
+    // A listener no machine uses yet, for a machine's address moved; it
+    // resets its first connection in the middle of the data.
+    shop.listeners.push_back(std::make_unique<LpdMachine>("127.0.135.1", std::vector<A>{A::ResetInData, A::Take}));
+    shop.addresses << QStringLiteral("127.0.135.1");
+    shop.resetting = int(shop.listeners.size()) - 1;
+    if (!shop.listeners.back()->listening())
+        GTEST_SKIP() << "cannot listen on 127.0.135.1 at the LPD port 515";
     ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
     auto shopLaserAgain = qScopeGuard([] { makeCurrentMachine(shopLaserId()); });
     DrawnJob library;
@@ -1888,7 +2042,7 @@ TEST(ShopWalkRoad, ASeededWalkThroughTheShopsDayLosesNoJobNoSaveAndNoPrint)
     std::mt19937 choose(seed);
     ShopWalk walk(seed * 7919u + 1u, op, shop, queues, library, libraryId);
     // The weights of the steps, in the order of WalkStep.
-    std::discrete_distribution<int> next({4, 4, 8, 6, 4, 2, 2, 4, 4, 2, 1});
+    std::discrete_distribution<int> next({4, 4, 8, 6, 4, 2, 2, 4, 4, 2, 1, 2, 2});
     walk.step(WalkStep::LpBurst, 1);
     for (int i = 2; i <= steps && !::testing::Test::HasFatalFailure(); ++i) {
         WalkStep what = WalkStep(next(choose));
