@@ -356,10 +356,15 @@ TEST_F(UnwritableDatabase, ADashboardKilledWhileItStoresALargeDrawingStoresItOnc
                                 120000));
     EXPECT_EQ(stored(), 1);
     EXPECT_EQ(IntakeTest::sql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
-    // The whole drawing: every stroke of the print.
+    // The whole drawing: every stroke of the print (among the new jobs, or
+    // among the jobs once the next one made it make way).
     EXPECT_EQ(IntakeTest::sql(QStringLiteral("SELECT (length(CAST(d.JobData AS TEXT)) - length(replace(CAST(d.JobData AS "
-                                             "TEXT), 'stroke-width=', ''))) / 13 FROM NewJobs j JOIN JobData d ON "
+                                             "TEXT), 'stroke-width=', ''))) / 13 FROM (SELECT Name, JobDataID FROM "
+                                             "NewJobs UNION ALL SELECT Name, JobDataID FROM Jobs) j JOIN JobData d ON "
                                              "d.ID = j.JobDataID WHERE j.Name = 'Large'")),
-              QStringLiteral("60000"));
+              QStringLiteral("60000"))
+        << IntakeTest::sql(QStringLiteral("SELECT 'new ' || JobDataID FROM NewJobs WHERE Name = 'Large' UNION ALL "
+                                          "SELECT 'filed ' || JobDataID FROM Jobs WHERE Name = 'Large'"))
+               .toStdString();
     EXPECT_EQ(dashboard.state(), QProcess::Running);
 }

@@ -327,5 +327,31 @@ inline void expectEditedAndStoredAsRendered(const char *name, const QByteArray &
     EXPECT_TRUE(printedPart(again) == printedPart(first)) << label << ": the print file differs once saved and opened again";
 }
 
+// Where librsvg inks the drawing stored for the job, on a page of `page`
+// pixels, as the dots a print of it at `dpi` would burn.
+inline std::vector<Ink> inkOfStoredDrawing(const QString &job, int dpi, QSizeF page = QSizeF(9.5 * 96, 9 * 96))
+{
+    const BurnedDots dots = rsvgMask(plain(offsetsInTransforms(storedDrawing(job))), page, dpi);
+    std::vector<Ink> ink;
+    for (int y = 0; y < dots.height; ++y)
+        for (int x = 0; x < dots.width; ++x)
+            if (dots.at(x, y))
+                ink.push_back({QPointF((x + 0.5) / dpi, (y + 0.5) / dpi)});
+    return ink;
+}
+
+// The dialog closed, the job chosen in the list and printed with its Quick
+// Print: the print file the machine got for it.
+inline QByteArray quickPrintedFromTheList(EditAndPrint &m)
+{
+    const size_t before = m.received().size();
+    closeTheDialog();
+    EXPECT_NO_FATAL_FAILURE(quickPrintFromTheList(m.name, sceneFolder()));
+    std::vector<std::string> got;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (got = m.received()).size() > before; }, 60000))
+        << "the machine got no print file";
+    return got.size() > before ? QByteArray::fromStdString(got[before]) : QByteArray();
+}
+
 } // namespace RsvgEditPrintTest
 } // namespace

@@ -34,32 +34,6 @@ const std::map<QString, Printed> &drawnParts()
     return parts;
 }
 
-// Where librsvg inks the drawing stored for the job, as the dots a print
-// of it at `dpi` would burn.
-std::vector<Ink> storedInk(const QString &job, int dpi)
-{
-    const BurnedDots dots = rsvgMask(plain(offsetsInTransforms(storedDrawing(job))), QSizeF(9.5 * 96, 9 * 96), dpi);
-    std::vector<Ink> ink;
-    for (int y = 0; y < dots.height; ++y)
-        for (int x = 0; x < dots.width; ++x)
-            if (dots.at(x, y))
-                ink.push_back({QPointF((x + 0.5) / dpi, (y + 0.5) / dpi)});
-    return ink;
-}
-
-// The job chosen in the list and printed with its Quick Print: the print
-// file the machine got for it.
-QByteArray printedFromTheList(EditAndPrint &m)
-{
-    const size_t before = m.received().size();
-    closeTheDialog();
-    EXPECT_NO_FATAL_FAILURE(quickPrintFromTheList(m.name, sceneFolder()));
-    std::vector<std::string> got;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (got = m.received()).size() > before; }, 60000))
-        << "the machine got no print file";
-    return got.size() > before ? QByteArray::fromStdString(got[before]) : QByteArray();
-}
-
 } // namespace
 
 // In turn: a place typed into X and Escape answered Cancel (the dialog
@@ -132,8 +106,9 @@ TEST_F(EditThenPrint, EscapeWithAValueTypedInAFieldAsksAboutItAndKeepsWhatTheAns
         }
         if (closes) {
             ASSERT_TRUE(closed) << "the dialog stays open";
-            if (c.answer == QDialogButtonBox::Save)
+            if (c.answer == QDialogButtonBox::Save) {
                 ASSERT_EVENTUALLY(m.saved->count() > saves, 20000) << "the answer Save stored nothing";
+            }
         } else {
             ASSERT_FALSE(closed) << "the dialog closed though the operator kept editing";
             EXPECT_NEAR(m.info->property("selectionRectInInches").toRectF().center().x(), c.typed, 0.01)
@@ -142,10 +117,10 @@ TEST_F(EditThenPrint, EscapeWithAValueTypedInAFieldAsksAboutItAndKeepsWhatTheAns
         }
         {
             SCOPED_TRACE("the stored drawing, as librsvg draws it");
-            expectInk(storedInk(m.name, 100), expected, 0.03);
+            expectInk(inkOfStoredDrawing(m.name, 100), expected, 0.03);
         }
         SCOPED_TRACE("printed from the job list");
-        expectPrinted(printedFromTheList(m), expected, tolerance);
+        expectPrinted(quickPrintedFromTheList(m), expected, tolerance);
     }
 }
 
@@ -182,10 +157,10 @@ TEST_F(EditThenPrint, AValueTypedAsTheDashboardAsksForARestartIsAskedAboutAndSto
     expected["typed"].box = turnAbout(drawn.center(), 90).mapRect(drawn);
     {
         SCOPED_TRACE("the stored drawing, as librsvg draws it");
-        expectInk(storedInk(m.name, 100), expected, 0.03);
+        expectInk(inkOfStoredDrawing(m.name, 100), expected, 0.03);
     }
     SCOPED_TRACE("printed from the job list of the window made again");
-    expectPrinted(printedFromTheList(m), expected, tolerance);
+    expectPrinted(quickPrintedFromTheList(m), expected, tolerance);
 }
 
 // Last, as it ends the program: a width typed and left in its field when
@@ -227,5 +202,5 @@ TEST_F(EditThenPrint, AValueTypedAsTheDashboardsLinkIsLostIsAskedAboutAndStored)
     box = QRectF(0, 0, typed, typed * drawn.height() / drawn.width());
     box.moveCenter(drawn.center());
     SCOPED_TRACE("the stored drawing, as librsvg draws it");
-    expectInk(storedInk(m.name, 100), expected, 0.03);
+    expectInk(inkOfStoredDrawing(m.name, 100), expected, 0.03);
 }

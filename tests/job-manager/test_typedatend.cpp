@@ -35,32 +35,6 @@ const std::map<QString, Printed> &drawnParts()
     return parts;
 }
 
-// Where librsvg inks the drawing stored for the job, as the dots a print
-// of it at `dpi` would burn.
-std::vector<Ink> storedInk(const QString &job, int dpi)
-{
-    const BurnedDots dots = rsvgMask(plain(offsetsInTransforms(storedDrawing(job))), QSizeF(9.5 * 96, 9 * 96), dpi);
-    std::vector<Ink> ink;
-    for (int y = 0; y < dots.height; ++y)
-        for (int x = 0; x < dots.width; ++x)
-            if (dots.at(x, y))
-                ink.push_back({QPointF((x + 0.5) / dpi, (y + 0.5) / dpi)});
-    return ink;
-}
-
-// The job chosen in the list and printed with its Quick Print: the print
-// file the machine got for it.
-QByteArray printedFromTheList(EditAndPrint &m)
-{
-    const size_t before = m.received().size();
-    closeTheDialog();
-    EXPECT_NO_FATAL_FAILURE(quickPrintFromTheList(m.name, sceneFolder()));
-    std::vector<std::string> got;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (got = m.received()).size() > before; }, 60000))
-        << "the machine got no print file";
-    return got.size() > before ? QByteArray::fromStdString(got[before]) : QByteArray();
-}
-
 } // namespace
 
 // In turn: a place typed into X and the window closed, the operator
@@ -141,13 +115,13 @@ TEST_F(EditThenPrint, AValueTypedAndLeftInItsFieldIsAskedAboutAndKeptWhenTheProg
         }
         {
             SCOPED_TRACE("the stored drawing, as librsvg draws it");
-            expectInk(storedInk(m.name, 100), expected, 0.03);
+            expectInk(inkOfStoredDrawing(m.name, 100), expected, 0.03);
         }
         if (!c.windowStays) {
             EXPECT_FALSE(window().isVisible()) << "the window stays open";
             continue;
         }
         SCOPED_TRACE("printed from the job list");
-        expectPrinted(printedFromTheList(m), expected, tolerance);
+        expectPrinted(quickPrintedFromTheList(m), expected, tolerance);
     }
 }
