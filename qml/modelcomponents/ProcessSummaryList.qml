@@ -10,9 +10,13 @@ ListView {
     property bool constrainToMaxWidth: false
     property real maxWidth: 600
     // Each summary's texts wrap at its share of maxWidth (at least 120 px).
+    // The share leaves room for the margins before and after the summaries:
+    // summaries that fit stay within maxWidth, and the list does not turn
+    // into a flickable that takes the clicks of the row it stands in.
     property bool wrapToShare: false
+    readonly property real margins: 20
     readonly property real shareWidth: wrapToShare && count > 0
-                                       ? Math.max(120, Math.floor((maxWidth - spacing * (count - 1)) / count) - 1) : -1
+                                       ? Math.max(120, Math.floor((maxWidth - margins - spacing * (count - 1)) / count) - 1) : -1
     readonly property bool galvo: typeof machs !== "undefined" && machs.activeMachine
                                   && machs.activeMachine.supportsHatchingProcesses === true
     readonly property bool showFullHatchSummary: count === 1 && galvo
@@ -24,8 +28,8 @@ ListView {
     interactive: false
     width: constrainToMaxWidth ? Math.min(maxWidth, contentWidth) : contentWidth
     height: 60
-    header: Item { width: 10; height: 1 }
-    footer: Item { width: 10; height: 1 }
+    header: Item { width: summaries.margins / 2; height: 1 }
+    footer: Item { width: summaries.margins / 2; height: 1 }
     model: XmlModelReadOnly {
         id: processes
         listTag: "list"

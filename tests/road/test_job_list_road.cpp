@@ -697,3 +697,104 @@ TEST(JobListRoad, AJobDraggedOntoAFolderOrAnotherJobIsFiledThere)
     EXPECT_NE(placeOf(c), placeOf(b)) << "the other job of the group went with it";
     op.d.closeAll();
 }
+
+// A job's row double-clicked opens its editor, and so it does again once the
+// editor has closed behind a Save (the job renamed there), a Cancel, or a
+// Quick Print ("close after print" on): each time the same double click on
+// the same row, over the job's name and over its process summaries, the
+// editor shows that job, drawing loaded. (Summaries that fit were sized past
+// their room by the margins around them, so the row's summary list became a
+// flickable of its own that took the clicks: over the processes, a double
+// click opened nothing.)
+TEST(JobListRoad, AJobsRowDoubleClickedOpensItsEditorAgainAfterItClosed)
+{
+    ASSERT_LIST_ROAD_READY();
+    ShelvedJobs jobs;
+    ASSERT_NO_FATAL_FAILURE(
+        shelveJobs(QStringLiteral("Reopened"), QStringLiteral("Again"), {{QStringLiteral("Twice job"), 0}}, &jobs));
+    const int jobId = jobs.idOf.at(QStringLiteral("Twice job"));
+    JobManagerOperator op;
+    op.d.closeAll();
+    CloseAfterSave closeAfterSave;
+    ASSERT_TRUE(closeAfterSave.set(true) || Config::inst().autoCloseAfterSaveJM());
+    CloseAfterPrint closeAfterPrint;
+    ASSERT_TRUE(closeAfterPrint.set(true) || Config::inst().autoCloseAfterPrintJM());
+    ASSERT_TRUE(showTheShelf(op, QStringLiteral("Reopened"), QStringLiteral("Again"), jobs));
+    // The window asked for the keyboard, as the operator's window at work
+    // (run among the road's other steps, another of the test's windows may
+    // stay the active one; the rename below tells when no key reaches it).
+    op.window->view()->requestActivate();
+    (void)QTest::qWaitForWindowActive(op.window->view(), 2000);
+    QmlJobModel *list = ListManager::inst()->jobsModel();
+    QObject *frame = jobManager()->view()->rootObject()->property("dialogFrame").value<QObject *>();
+    ASSERT_TRUE(frame);
+
+    // The row double-clicked over its name, or over the summary of its
+    // first process; the editor it opened.
+    const auto doubleClickTheRow = [&](const std::string &when, bool overTheProcesses, OpenedEditor *editor) {
+        QQuickItem *row = rowItemOf(list, jobId);
+        ASSERT_TRUE(row) << when << ": the job's row is not shown";
+        QPointF at = row->mapToScene(QPointF(std::min(180.0, row->width() / 3), 16));
+        if (overTheProcesses) {
+            QQuickItem *summary = shownBelow(row, QStringLiteral("processSummary"));
+            ASSERT_TRUE(summary) << when << ": the row shows no process";
+            at = summary->mapToScene(QPointF(summary->width() / 2, 12));
+        }
+        QTest::mouseDClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        const bool opened = QTest::qWaitFor(
+            [&] {
+                QQuickItem *dialog = frame->property("primaryOpenItem").value<QQuickItem *>();
+                return op.d.shownType(false) == DialogTypes::DialogEditJob && dialog && op.d.area(false)->isVisible()
+                       && dialog->property("svgLoaded").toBool() && (editor->dialog = dialog);
+            },
+            15000);
+        if (!opened)
+            op.shot(QStringLiteral("double-click-opened-nothing"));
+        ASSERT_TRUE(opened) << when << ": a double click on the row opens no editor; shown is dialog "
+                            << op.d.shownType(false) << ", chosen job " << list->currentItemId();
+        EXPECT_EQ(list->currentItemId(), jobId) << when;
+    };
+
+    int renames = 0;
+    const struct {
+        const char *closedBy;
+        std::function<void(OpenedEditor &)> close;
+    } ways[] = {
+        {"Save after a rename",
+         [&](OpenedEditor &e) {
+             const QString renamed = QStringLiteral("Twice job renamed %1").arg(++renames);
+             ASSERT_TRUE(typeIntoRow(op, e, QStringLiteral("nameField"), renamed));
+             ASSERT_TRUE(saveAndClose(op));
+             ASSERT_EVENTUALLY(RoadShared::sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(jobId))
+                                   == renamed,
+                               20000);
+         }},
+        {"Cancel",
+         [&](OpenedEditor &) {
+             QQuickItem *cancel = op.d.areaButton(false, QStringLiteral("cancelButton"));
+             ASSERT_TRUE(cancel);
+             op.d.click(cancel);
+         }},
+        {"Quick Print",
+         [&](OpenedEditor &e) {
+             NextPrint next;
+             ASSERT_TRUE(clickQuickPrint(op, e));
+             EXPECT_FALSE(next.take(list->currentItemName(), QStringLiteral("reopened-quick-print")).isEmpty())
+                 << "nothing was printed";
+         }},
+    };
+    for (const bool overTheProcesses : {false, true}) {
+        SCOPED_TRACE(overTheProcesses ? "over the processes" : "over the name");
+        OpenedEditor editor;
+        ASSERT_NO_FATAL_FAILURE(doubleClickTheRow("first", overTheProcesses, &editor));
+        for (const auto &way : ways) {
+            SCOPED_TRACE(way.closedBy);
+            ASSERT_NO_FATAL_FAILURE(way.close(editor));
+            ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 20000) << "the editor stays open";
+            ASSERT_NO_FATAL_FAILURE(doubleClickTheRow(std::string("after ") + way.closedBy, overTheProcesses, &editor));
+        }
+        op.d.closeAll();
+        ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 20000);
+    }
+    op.d.closeAll();
+}
