@@ -38,6 +38,8 @@ BasicListItem {
         y: 8
         height: parent ? parent.height - 16 : 60
         clip: true
-        interactive: contentWidth > width
+        // Only summaries that do not fit scroll: a list that scrolls takes
+        // the presses, clicks and double clicks of the row it stands in.
+        interactive: contentWidth > width + margins
     }
 }

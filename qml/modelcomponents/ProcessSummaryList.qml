@@ -10,13 +10,13 @@ ListView {
     property bool constrainToMaxWidth: false
     property real maxWidth: 600
     // Each summary's texts wrap at its share of maxWidth (at least 120 px).
-    // The share leaves room for the margins before and after the summaries:
-    // summaries that fit stay within maxWidth, and the list does not turn
-    // into a flickable that takes the clicks of the row it stands in.
     property bool wrapToShare: false
+    // The blank margins before and after the summaries. Summaries wrapped to
+    // their share fit in maxWidth without them: a list that holds no more
+    // than its margins beyond its width has nothing to scroll.
     readonly property real margins: 20
     readonly property real shareWidth: wrapToShare && count > 0
-                                       ? Math.max(120, Math.floor((maxWidth - margins - spacing * (count - 1)) / count) - 1) : -1
+                                       ? Math.max(120, Math.floor((maxWidth - spacing * (count - 1)) / count) - 1) : -1
     readonly property bool galvo: typeof machs !== "undefined" && machs.activeMachine
                                   && machs.activeMachine.supportsHatchingProcesses === true
     readonly property bool showFullHatchSummary: count === 1 && galvo
