@@ -664,7 +664,7 @@ class JobManagerSortedArrivals : public ::testing::TestWithParam<SortedBurst>
 // Print, Edit Job and Delete act on it. The row that takes the deleted one's
 // place as more jobs come in is the one drawn chosen, named, and printed.
 // A chosen job another program removed leaves nothing chosen, drawn chosen
-// or offered to print.
+// or offered to print, and Escape then closes the open group.
 TEST_P(JobManagerSortedArrivals, AJobChosenInASortedListStaysTheOneActedOnAsABurstComesIn)
 {
     const SortedBurst c = GetParam();
@@ -835,6 +835,11 @@ TEST_P(JobManagerSortedArrivals, AJobChosenInASortedListStaysTheOneActedOnAsABur
         EXPECT_TRUE(QTest::qWaitFor([&] { return !jobListButton(jobs, "quickPrint") && !jobListButton(jobs, "deleteItem"); },
                                     10000))
             << "the list offers to print or delete with nothing chosen";
+        // With nothing chosen, Escape closes the open group at once.
+        ASSERT_EQ(jobs->currentSubfolderId(), c.group);
+        QTest::keyClick(window().view(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return jobs->currentSubfolderId() == -1; }, 5000))
+            << "Escape left group " << jobs->currentSubfolderId() << " open with no job chosen";
         EXPECT_TRUE(sortedBy(driver, QStringLiteral("Standard"), SortTypes::Sort_Types::SortDefault));
         return;
     }
