@@ -1,9 +1,10 @@
 // The job list of the job manager's real main window while the dashboard
 // stores a burst of jobs and tells of each over its real local link: some
 // into the folder shown, some elsewhere, some of one name, one removed and
-// one moved by the time its notice is read. Every job stands in the list
-// once, where the database file (read with Debian's sqlite3) files it, and
-// the operator's chosen job and clicks stay on the job they were meant for.
+// one moved by the time its notice is read, in a list sorted as stored, by
+// name or by a date. Every job stands in the list once, where the database
+// file (read with Debian's sqlite3) files it, in its order, and the
+// operator's chosen job and clicks stay on the job they were meant for.
 #include "common/database/config.h"
 #include "common/dialogtypes.h"
 #include "common/qmlmodels/listmanager.h"
