@@ -75,6 +75,8 @@ Item {
     }
     // Escape: the add-subfolder and folder editors close, then the machine
     // selector, the current item or the open group, the first that applies.
+    // A list read again without its chosen job holds the empty item (its id
+    // 0): no job is chosen then, and Escape closes the group.
     function escapePressed() {
         if (!visible)
             return
@@ -85,7 +87,7 @@ Item {
         requestCancelEditNewFolder()
         if (selectingMachine)
             requestCancelSelectMachine()
-        else if (listModel && listModel.currentItemId >= 0)
+        else if (listModel && listModel.currentItemId > 0)
             listModel.clearCurrentItem()
         else if (listModel && listModel.currentSubfolderId >= 0)
             listModel.clearCurrentSubfolder()
