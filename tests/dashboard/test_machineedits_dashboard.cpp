@@ -40,7 +40,10 @@ using DashboardProgram::sql;
 
 // How a machine takes one connection.
 enum class Way {
-    Take,      // the whole page at once, then ends the connection
+    Take,      // the whole page at once, then ends the connection as the
+               // sender ends it
+    TakeAndGo, // as Take, an LPD machine ending the connection itself at
+               // once after its answer to the data file
     Hold,      // as Take once the test lets the connection go (LPD: after the
                // data file's announcement; raw: before reading anything)
     NeverRead, // takes the connection and reads nothing, until the test ends
@@ -179,7 +182,7 @@ private:
                 ack(c);
             whole = ok;
             std::string rest;
-            while (ShopMachine::readExactly(c, rest, 1))
+            while (way != Way::TakeAndGo && ShopMachine::readExactly(c, rest, 1))
                 rest.clear();
         } else {
             if (way == Way::Hold)
@@ -251,8 +254,8 @@ QStringList errorsTold(const QByteArray &log)
 
 // A galvo job of `pages` pages, a rectangle on each (page p's further right
 // by p quarters of an inch), each page its own print file; its one vector
-// process at `speed`.
-int storePagesJob(const QString &name, int pages, int speed = 50)
+// process at the speed 50.
+int storePagesJob(const QString &name, int pages)
 {
     QString svgPages, processPages;
     for (int p = 0; p < pages; ++p) {
@@ -267,9 +270,8 @@ int storePagesJob(const QString &name, int pages, int speed = 50)
         QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" viewBox=\"0 0 384 "
                        "384\"><pageSet>%1</pageSet></svg>")
             .arg(svgPages),
-        QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"%1\"><objects>%2"
+        QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects>%1"
                        "</objects></process></list>")
-            .arg(speed)
             .arg(processPages));
 }
 
@@ -325,7 +327,7 @@ protected:
 // while lp bursts come in: two read a large page (20 MB) slowly, at 200 KB/s;
 // two take their first connection and never read it; two turn away the
 // connection of a print's second page once; four take everything at once
-// (and end each connection after its page). Meanwhile four more machines
+// (the LPD ones ending every other connection themselves after the page). Meanwhile four more machines
 // are edited between the pages of their prints (below). The slow pages
 // arrive whole, not cut by a time-out that measures the whole page; the
 // unread prints and the turned-away pages are told, once each, and the
@@ -366,7 +368,7 @@ TEST_F(MachineEdits, MachinesEditedOrMisbehavingBetweenPagesHoldUpNoOtherAndEndE
             case Steady:
                 break;
             }
-            return Way::Take;
+            return index % 2 ? Way::TakeAndGo : Way::Take;
         }));
         if (!listener.back()->listening())
             GTEST_SKIP() << "cannot listen on " << s.address << " at the machines' port 515";
