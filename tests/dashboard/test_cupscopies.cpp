@@ -1,12 +1,13 @@
-// Copies, collation, page ranges, pages on a sheet and several documents in
-// one job, printed with lp into a private CUPS scheduler of the test that
-// has two queues of the same standard PostScript driver: one whose device
-// is the suite's backend into the real dashboard, and one whose device is
-// CUPS's own socket backend to a PostScript printer (a TCP listener of the
-// test on 127.0.0.40). What that printer received, drawn by Ghostscript (a
-// page for each copy it asks of the printer), is what the operator expects:
-// each job CUPS completes is stored with those pages in that order, every
-// page holding the lines of the printer's page.
+// Copies, collation, page ranges, pages on a sheet, banner pages and several
+// documents in one job, printed with lp into a private CUPS scheduler of the
+// test that has two queues of the same standard PostScript driver: one whose
+// device is the suite's backend into the real dashboard, and one whose
+// device is CUPS's own socket backend to a PostScript printer (a TCP
+// listener of the test on 127.0.0.40). What that printer received, drawn by
+// Ghostscript (a page for each copy it asks of the printer), is what the
+// operator expects: each job CUPS completes is stored with those pages in
+// that order, every page holding the lines of the printer's page.
+#include "tests/dashboard/documentpages.h"
 #include "tests/dashboard/lpjobs.h"
 #include "tests/support/rawlistener.h"
 
@@ -466,4 +467,63 @@ TEST_F(CupsCopiesOfBoundConverterOutput, UncollatedCopiesOfPagesDrawnOnceAreStor
     const auto stored = storedJobs().mid(before);
     ASSERT_EQ(stored.size(), 1) << output().right(3000).toStdString();
     EXPECT_EQ(linesPerPage(stored.first().drawing), (QList<int>{1500, 1500, 1500, 1500, 1500, 1500}));
+}
+
+// Banner pages (job-sheets) before and after jobs, alone, around copies of
+// several documents, collated and not, two pages on a sheet, a range of
+// turned pages and a job printed raw: each stored with the printer's pages
+// in its order, a banner where the printer prints one (a page of text,
+// drawn by librsvg), every other page holding the lines of the printer's.
+TEST_F(CupsCopies, BannersAreStoredAsThePrinterPrintsThem)
+{
+    // A page of text among the printer's pages: a banner (its job number,
+    // title and times change from job to job).
+    constexpr int banner = -1;
+    const auto banners = [](QList<int> pages) {
+        for (int &p : pages)
+            p = p > 50 ? banner : p;
+        return pages;
+    };
+    const auto sheets = [&](const char *which) { return option(QLatin1String("job-sheets=") + QLatin1String(which)); };
+    const struct {
+        const char *name;
+        QStringList arguments;
+        QList<int> pages; // the lines of each page the printer makes, or banner
+    } rows[] = {
+        {"a banner before", sheets("standard") + QStringList{a}, {banner, 2, 3}},
+        {"banners before and after two copies of two documents", sheets("standard,standard") + copies(2) + QStringList{a, pdf},
+         {banner, 2, 2, 3, 3, 7, 7, 8, 8, banner, banner}},
+        {"banners around two collated copies of two documents",
+         sheets("standard,standard") + copies(2, "true") + QStringList{a, pdf}, {banner, 2, 3, 2, 3, 7, 8, 7, 8, banner}},
+        {"a banner before two pages on a sheet", sheets("classified") + option(QStringLiteral("number-up=2")) + QStringList{b},
+         {banner, 9, 6}},
+        {"a banner after turned pages of a range",
+         sheets("none,standard") + option(QStringLiteral("landscape")) + option(QStringLiteral("page-ranges=2-3"))
+             + QStringList{b},
+         {5, 6, banner}},
+        {"a banner before a job printed raw", sheets("standard") + option(QStringLiteral("raw")) + QStringList{a},
+         {banner, 2, 3}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QStringList arguments = QStringList{QStringLiteral("-t"), QLatin1String(row.name)} + row.arguments;
+        EXPECT_EQ(banners(printerPages(arguments)), row.pages) << "the printer's pages";
+        const int before = storedJobs().size();
+        const int job = lp(arguments);
+        ASSERT_GT(job, 0) << lastLp.toStdString();
+        ASSERT_NO_FATAL_FAILURE(waitEnded(job));
+        EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << jobLogText(job).toStdString();
+        const auto stored = storedJobs().mid(before);
+        ASSERT_EQ(stored.size(), 1) << output().right(3000).toStdString();
+        EXPECT_EQ(stored.first().name, QByteArray(row.name));
+        const QByteArray &drawing = stored.first().drawing;
+        QList<int> got = linesPerPage(drawing);
+        const auto sizes = DocumentPages::storedPageSizes(drawing);
+        ASSERT_EQ(sizes.size(), got.size());
+        for (int p = 0; p < got.size(); ++p) {
+            if (row.pages.value(p) == banner && marksOf(DocumentPages::storedPage(drawing, p, sizes[p])) > 50)
+                got[p] = banner;
+        }
+        EXPECT_EQ(got, row.pages) << jobLogText(job).toStdString();
+    }
 }
