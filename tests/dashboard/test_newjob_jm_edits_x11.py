@@ -79,6 +79,13 @@ TO_FIT = (201, 190)
 JM_TO_FIT = (201, 182)
 JM_SAVE = (723, 634)
 JM_QUICK_PRINT = (905, 586)
+# The chosen part's tools: the arrow that scrolls them on, and, at their
+# end, the width and the angle fields.
+JM_TOOLS_DOWN = (70, 533)
+# A point of bare table in the editor's view, at its lower left.
+JM_BARE = (180, 520)
+JM_WIDTH = (78, 438)
+JM_ANGLE = (78, 512)
 
 
 class Listener:
@@ -125,62 +132,74 @@ def screen(step):
     xdisplay.save_screen(os.path.join(artefacts, step + ".png"))
 
 
+def components(cells):
+    """The groups of the cells (x, y) that touch, side or corner; each as
+    the list of its cells."""
+    left = set(cells)
+    groups = []
+    while left:
+        start = left.pop()
+        group, todo = [start], [start]
+        while todo:
+            x, y = todo.pop()
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    n = (x + dx, y + dy)
+                    if n in left:
+                        left.remove(n)
+                        group.append(n)
+                        todo.append(n)
+        groups.append(group)
+    return groups
+
+
+def box(points):
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    return (min(xs), min(ys), max(xs) + 1, max(ys) + 1)
+
+
 def blobs(attributes, view):
-    """The boxes (in screen pixels) of the dark parts shown within the view
-    of the window: the picture's ramp (its columns of several greys) and the
-    square (black), told apart by their colours; (picture, square)."""
+    """The boxes (in screen pixels) of the parts shown within the view of
+    the window, in grey or black (the guides and handles are coloured, a
+    chosen part tinted): the picture, leftmost, and the squares, left to
+    right; (picture, [squares])."""
     width, height, rows = grab(attributes)
     left, top, right, bottom = view
-    dark, black = [], []
+    ink = []
     for y in range(top, min(bottom, height)):
         row = rows[y]
         for x in range(left, min(right, width)):
             r, g, b = row[3 * x], row[3 * x + 1], row[3 * x + 2]
-            grey = (r + g + b) // 3
             if abs(r - g) > 24 or abs(g - b) > 24:
-                continue  # a coloured guide or handle
-            if grey < 20:
-                black.append((x, y))
-            elif grey < 225:
-                dark.append((x, y))
-
-    def box(points):
-        if not points:
-            return None
-        xs, ys = [p[0] for p in points], [p[1] for p in points]
-        return (min(xs), min(ys), max(xs) + 1, max(ys) + 1)
-    # The square is the rightmost run of columns that show black (the
-    # ramp's darkest columns show black too); the picture is what is shown
-    # left of it.
-    columns = sorted({x for x, _ in black})
-    if not columns:
-        return box(dark), None
-    first = len(columns) - 1
-    while first > 0 and columns[first - 1] >= columns[first] - 2:
-        first -= 1
-    square = box([p for p in black if p[0] >= columns[first]])
-    ramp = [p for p in dark + black if p[0] < square[0] - 2]
-    return box(ramp), square
+                continue
+            if (r + g + b) // 3 < 225:
+                ink.append((x, y))
+    parts = sorted((box(group) for group in components(ink) if len(group) > 20), key=lambda b: (b[0], b[1]))
+    if not parts:
+        return None, []
+    return parts[0], parts[1:]
 
 
 last_seen = {}
 
 
 def shown_square(attributes, view, what):
-    """Where the view shows the square, in inches from the picture's top
-    left, the view's scale taken from the picture's height."""
-    picture, square = blobs(attributes, view)
-    last_seen[what] = (picture, square)
-    if not picture or not square:
+    """Where the view shows the squares, in inches from the picture's top
+    left, the view's scale taken from the picture's height: (their boxes,
+    the scale, the picture's and the squares' boxes in screen pixels)."""
+    picture, squares = blobs(attributes, view)
+    last_seen[what] = (picture, squares)
+    if not picture or not squares:
         return None
     per_inch = (picture[3] - picture[1]) / PICTURE[3]
     # Until the view has settled, the table's pattern or half drawn parts
     # are no picture and square.
     if per_inch < 20 or abs((picture[2] - picture[0]) / per_inch - PICTURE[2]) > 0.1 \
-            or (square[2] - square[0]) / per_inch < 0.5 or (square[3] - square[1]) / per_inch < 0.5:
+            or any((q[2] - q[0]) / per_inch < 0.3 or (q[3] - q[1]) / per_inch < 0.3 for q in squares):
         return None
-    return ((square[0] - picture[0]) / per_inch, (square[1] - picture[1]) / per_inch,
-            (square[2] - square[0]) / per_inch, (square[3] - square[1]) / per_inch), per_inch, picture, square
+    places = [((q[0] - picture[0]) / per_inch, (q[1] - picture[1]) / per_inch, (q[2] - q[0]) / per_inch,
+               (q[3] - q[1]) / per_inch) for q in squares]
+    return places, per_inch, picture, squares
 
 
 def printed_parts(data):
@@ -198,45 +217,53 @@ def printed_parts(data):
     assert resolution > 0
     runs = [tuple(int(v) for v in l.split()[1:]) for l in lines if l.startswith("run ")]
     assert runs, "nothing burned"
-    # Grouped by gaps of more than a tenth of an inch across.
-    runs.sort(key=lambda r: r[1])
-    groups, reach = [], None
+    # Grouped by cells of a twentieth of an inch that touch (the ramp's
+    # light columns burn as scattered dots).
+    cell = max(1, resolution // 20)
+    cells = {}
     for y, x0, x1 in runs:
-        if reach is None or x0 > reach + resolution // 10:
-            groups.append([])
-            reach = x1
-        groups[-1].append((y, x0, x1))
-        reach = max(reach, x1)
+        for cx in range(x0 // cell, x1 // cell + 1):
+            cells.setdefault((cx, y // cell), []).append((y, x0, x1))
     boxes = []
-    for g in groups:
-        boxes.append((min(r[1] for r in g) / resolution, min(r[0] for r in g) / resolution,
-                      (max(r[2] for r in g) + 1) / resolution, (max(r[0] for r in g) + 1) / resolution))
+    for group in components(cells):
+        inside = [r for c in group for r in cells[c]]
+        boxes.append((min(r[1] for r in inside) / resolution, min(r[0] for r in inside) / resolution,
+                      (max(r[2] for r in inside) + 1) / resolution, (max(r[0] for r in inside) + 1) / resolution))
+    boxes.sort(key=lambda b: (b[0], b[1]))
     return boxes, [l for l in lines if l.startswith("stroke")]
 
 
 def expect_printed_as_shown(data, shown, what):
-    """The print burns the picture where it was drawn and the square where
+    """The print burns the picture where it was drawn and each square where
     the editor showed it beside the picture, and nothing else."""
     boxes, strokes = printed_parts(data)
     assert not strokes, "%s: %s" % (what, strokes)
-    assert len(boxes) == 2, "%s: burned %s" % (what, boxes)
-    picture, square = boxes
+    assert len(boxes) == 1 + len(shown), "%s: burned %s, shown %s" % (what, boxes, shown)
+    picture = boxes[0]
     # The picture's lightest columns may burn sparsely: its right edge is
     # not held.
     assert abs(picture[0] - PICTURE[0]) < 0.05 and abs(picture[1] - PICTURE[1]) < 0.05 \
         and abs(picture[3] - PICTURE[1] - PICTURE[3]) < 0.05, "%s: the picture burned at %s" % (what, picture)
-    burned = (square[0] - picture[0], square[1] - picture[1], square[2] - square[0], square[3] - square[1])
-    for i in range(4):
-        assert abs(burned[i] - shown[i]) < 0.05, \
-            "%s: the square burned at %s from the picture, shown at %s" % (what, burned, shown)
-    print("%s: the square shown at %s from the picture, burned at %s" % (
-        what, tuple(round(v, 3) for v in shown), tuple(round(v, 3) for v in burned)))
+    for square, place in zip(boxes[1:], shown):
+        burned = (square[0] - picture[0], square[1] - picture[1], square[2] - square[0], square[3] - square[1])
+        for i in range(4):
+            assert abs(burned[i] - place[i]) < 0.05, \
+                "%s: a square burned at %s from the picture, shown at %s" % (what, burned, place)
+        print("%s: a square shown at %s from the picture, burned at %s" % (
+            what, tuple(round(v, 3) for v in place), tuple(round(v, 3) for v in burned)))
+
+
+def one_square(seen):
+    """The view shows the picture and the square as they came in: fitted
+    (the view's scale large enough) and the square an inch wide."""
+    return seen and seen[1] > 40 and len(seen[0]) == 1 and abs(seen[0][0][2] - SQUARE[2]) < 0.1 \
+        and abs(seen[0][0][3] - SQUARE[3]) < 0.1
 
 
 def grip_of(seen):
     """A point of the square off its middle (where a chosen part's turning
     point is)."""
-    square = seen[3]
+    square = seen[3][-1]
     return (3 * square[0] + square[2]) // 4, (3 * square[1] + square[3]) // 4
 
 
@@ -248,7 +275,7 @@ def choose(seen):
 def handle(seen, where):
     """The middle of the chosen square's handle at that place ("top left",
     "right"): the black marks just outside its frame."""
-    square = seen[3]
+    square = seen[3][-1]
     width, height, rows = grab(jm)
     xs = {"left": (square[0] - 30, square[0] - 1), "right": (square[2] + 1, square[2] + 30),
           "middle": ((square[0] + square[2]) // 2 - 8, (square[0] + square[2]) // 2 + 8)}
@@ -295,6 +322,43 @@ def nudged_right(seen):
         key("Right")
 
 
+def typed(field, text):
+    """The chosen part's tools scrolled to their end, the text typed over
+    the field's and Return."""
+    for _ in range(6):
+        click(jm.x + JM_TOOLS_DOWN[0], jm.y + JM_TOOLS_DOWN[1])
+        time.sleep(0.3)
+    click(jm.x + field[0], jm.y + field[1])
+    time.sleep(0.5)
+    key("a", ("Control_L",))
+    for c in text:
+        key({".": "period", "-": "minus"}.get(c, c))
+    key("Return")
+
+
+def moved_up_and_width_typed(seen):
+    dragged_by(0, -0.6)(seen)
+    time.sleep(1)
+    key("Escape")
+    moved = wait_for(lambda: (lambda s: s if s and s[0] != seen[0] else None)(shown_square(jm, JM_VIEW, "moved up")),
+                     30, "the move up shows")
+    choose(moved)
+    typed(JM_WIDTH, "0.5")
+
+
+def duplicated_and_moved(seen):
+    choose(seen)
+    key("d", ("Control_L",))
+    time.sleep(1)
+    x, y = grip_of(seen)
+    drag(x, y, x, y + round(0.75 * seen[1]))
+
+
+def turned(seen):
+    choose(seen)
+    typed(JM_ANGLE, "30")
+
+
 # In turn in the job manager's editor (inches; the square from (3.5, 1) as
 # the new-job window left it): an edit, and how the job is printed:
 # "saved" (Save, then Quick Print), "unsaved" (Quick Print alone: it stores
@@ -306,6 +370,9 @@ CASES = [
     ("narrowed by its right handle", handle_dragged("right", -0.25, 0), "saved and printed at once"),
     ("moved twice and the second undone", moved_twice_and_undone, "saved"),
     ("nudged by the arrow keys", nudged_right, "unsaved"),
+    ("moved up and a width typed", moved_up_and_width_typed, "saved"),
+    ("duplicated and the copy moved", duplicated_and_moved, "saved and printed at once"),
+    ("the copy turned by a typed angle", turned, "unsaved"),
 ]
 
 
@@ -325,14 +392,14 @@ with programs:
         give_keyboard(dashboard_window)
         # The drawing fitted into the view; once it is shown.
         click(dashboard.x + TO_FIT[0], dashboard.y + TO_FIT[1])
-        came = wait_for(lambda: (lambda s: s if s and s[1] > 40 else None)(shown_square(dashboard, DASHBOARD_VIEW,
-                                                                                  "as it came")),
+        came = wait_for(lambda: (lambda s: s if one_square(s) else None)(shown_square(dashboard, DASHBOARD_VIEW,
+                                                                                 "as it came")),
                         60, "the dashboard shows the job fitted")
         screen("1-came-in")
-        place, per_inch, picture, square = came
+        places, per_inch, picture, squares = came
+        place, square = places[0], squares[0]
         assert abs(place[0] - (SQUARE[0] - PICTURE[0])) < 0.1 and abs(place[1]) < 0.1, place
 
-        # Dragged an inch right by its middle.
         middle = ((square[0] + square[2]) // 2, (square[1] + square[3]) // 2)
         # The intake gives the page's parts as one group: chosen by a click
         # on the square, ungrouped (Ctrl+U), the square chosen alone.
@@ -351,7 +418,7 @@ with programs:
         time.sleep(1)
         # Let go: a chosen part shows tinted.
         key("Escape")
-        moved = wait_for(lambda: (lambda s: s if s and abs(s[0][0] - place[0] + 0.5) < 0.1 else None)(
+        moved = wait_for(lambda: (lambda s: s if one_square(s) and abs(s[0][0][0] - place[0] + 0.5) < 0.1 else None)(
             shown_square(dashboard, DASHBOARD_VIEW, "dragged")), 30, "the new-job window moved the square")
         screen("2-dragged-in-dashboard")
 
@@ -374,22 +441,25 @@ with programs:
                 time.sleep(3)
             time.sleep(1)
             click(jm.x + JM_TO_FIT[0], jm.y + JM_TO_FIT[1])
-            return wait_for(lambda: (lambda s: s if s and s[1] > 40 else None)(shown_square(jm, JM_VIEW, what)), 60,
+            return wait_for(lambda: (lambda s: s if one_square(s) else None)(shown_square(jm, JM_VIEW, what)), 60,
                             "%s: the editor shows the job fitted" % what)
 
         opened = open_editor("opened")
         screen("3-opened-in-jm")
-        place, per_inch, picture, square = opened
-        assert abs(place[0] - moved[0][0]) < 0.1 and abs(place[1] - moved[0][1]) < 0.1, \
-            "the editor shows the square at %s, the new-job window left it at %s" % (place, moved[0])
+        place = opened[0][0]
+        assert abs(place[0] - moved[0][0][0]) < 0.1 and abs(place[1] - moved[0][0][1]) < 0.1, \
+            "the editor shows the square at %s, the new-job window left it at %s" % (place, moved[0][0])
 
         for number, (what, edit, ending) in enumerate(CASES, 4):
             before_edit = shown_square(jm, JM_VIEW, what)
             assert before_edit, "%s: the editor shows no square" % what
             edit(before_edit)
             time.sleep(1)
-            # Let go: a chosen part shows tinted.
-            key("Escape")
+            # Let go by a click on bare table (a chosen part shows tinted;
+            # Escape in a field the value was typed into would close the
+            # editor).
+            click(jm.x + JM_BARE[0], jm.y + JM_BARE[1])
+            time.sleep(0.5)
             edited = wait_for(lambda: (lambda s: s if s and s[0] != before_edit[0] else None)(
                 shown_square(jm, JM_VIEW, what)), 30, "%s: the editor shows the square changed" % what)
             # Repaints settle: the place read twice alike.
