@@ -8,11 +8,21 @@ and port and decoded by the suite's test decoder.
 
 The job, printed through the CUPS backend, holds a picture (a grey ramp two
 inches by one) and a drawing (a filled square an inch wide), as one group.
-In the new-job window the group is ungrouped and the square dragged left; in the job manager's editor it is
-dragged down. Each window's view is read from the screen: the picture, which
-no edit moves, gives the view's scale and origin, and the square's place is
-read beside it. The print burns both, the square where the editor last
-showed it against the picture, nothing missing and nothing else.
+In the new-job window the group is ungrouped and the square dragged left;
+"Send to JM" sends it on. In the job manager's editor, in turn: the square
+dragged down; scaled by its corner handle; narrowed by its side handle;
+moved twice and the second move undone; nudged by the arrow keys; moved up
+and a width typed; duplicated and the copy dragged; the copy turned by a
+typed angle; both chosen with a band and moved at once. After each edit the
+job is printed with the editor's Quick Print: after Save, without a save
+(Quick Print stores the job first), or with Save and Quick Print clicked
+within the second.
+
+Each window's view is read from the screen: the picture, which no edit
+moves, gives the view's scale and origin, and the squares' boxes are read
+beside it. Each print burns the picture where it was drawn and every square
+where the editor showed it beside the picture, nothing missing and nothing
+else.
 
 Screenshots go to test-artifacts/newjob-jm-edits in the build folder.
 
@@ -203,8 +213,9 @@ def shown_square(attributes, view, what):
 
 
 def printed_parts(data):
-    """The picture's and the square's boxes burned, in inches, from the
-    decoded print: the runs grouped by where they lie."""
+    """The boxes burned (the picture's, then the squares'), in inches, from
+    the decoded print, left to right: the runs grouped by where they lie;
+    and the pen strokes."""
     path = os.path.join(programs.home, "print-%d.prn" % len(os.listdir(programs.home)))
     with open(path, "wb") as f:
         f.write(data)
@@ -258,6 +269,18 @@ def one_square(seen):
     (the view's scale large enough) and the square an inch wide."""
     return seen and seen[1] > 40 and len(seen[0]) == 1 and abs(seen[0][0][2] - SQUARE[2]) < 0.1 \
         and abs(seen[0][0][3] - SQUARE[3]) < 0.1
+
+
+def stored_drawing():
+    """The job's drawing as the job database holds it (read only, as
+    another program would)."""
+    connection = sqlite3.connect("file:%s?mode=ro" % programs.job_database_path(), uri=True, timeout=30)
+    try:
+        row = connection.execute("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.Name = ?",
+                                 (TITLE,)).fetchone()
+    finally:
+        connection.close()
+    return row[0] if row else None
 
 
 def grip_of(seen):
@@ -359,6 +382,19 @@ def turned(seen):
     typed(JM_ANGLE, "30")
 
 
+def both_chosen_by_a_band_and_moved(seen):
+    squares = seen[3]
+    left, top = min(q[0] for q in squares) - 8, min(q[1] for q in squares) - 8
+    right, bottom = max(q[2] for q in squares) + 8, max(q[3] for q in squares) + 8
+    assert left > seen[2][2] + 2, "no bare table between the picture and the squares"
+    drag(left, top, right, bottom)
+    time.sleep(1)
+    # Taken by the square left unturned (a turned one's box has bare
+    # corners).
+    x, y = grip_of(seen)
+    drag(x, y, x - round(0.2 * seen[1]), y)
+
+
 # In turn in the job manager's editor (inches; the square from (3.5, 1) as
 # the new-job window left it): an edit, and how the job is printed:
 # "saved" (Save, then Quick Print), "unsaved" (Quick Print alone: it stores
@@ -373,6 +409,7 @@ CASES = [
     ("moved up and a width typed", moved_up_and_width_typed, "saved"),
     ("duplicated and the copy moved", duplicated_and_moved, "saved and printed at once"),
     ("the copy turned by a typed angle", turned, "unsaved"),
+    ("both chosen by a band and moved at once", both_chosen_by_a_band_and_moved, "saved"),
 ]
 
 
@@ -450,7 +487,10 @@ with programs:
         assert abs(place[0] - moved[0][0][0]) < 0.1 and abs(place[1] - moved[0][0][1]) < 0.1, \
             "the editor shows the square at %s, the new-job window left it at %s" % (place, moved[0][0])
 
+        printed = len(listener.files)
         for number, (what, edit, ending) in enumerate(CASES, 4):
+            # One print a case: none came after the last one's.
+            assert len(listener.files) == printed, "%d prints more than asked for" % (len(listener.files) - printed)
             before_edit = shown_square(jm, JM_VIEW, what)
             assert before_edit, "%s: the editor shows no square" % what
             edit(before_edit)
@@ -459,24 +499,25 @@ with programs:
             # Escape in a field the value was typed into would close the
             # editor).
             click(jm.x + JM_BARE[0], jm.y + JM_BARE[1])
-            time.sleep(0.5)
-            edited = wait_for(lambda: (lambda s: s if s and s[0] != before_edit[0] else None)(
+            wait_for(lambda: (lambda s: s if s and s[0] != before_edit[0] else None)(
                 shown_square(jm, JM_VIEW, what)), 30, "%s: the editor shows the square changed" % what)
-            # Repaints settle: the place read twice alike.
-            time.sleep(1)
-            edited = shown_square(jm, JM_VIEW, what)
+            # Repaints settle: the places read twice alike.
+            edited = wait_for(lambda: (lambda a: a if a and (time.sleep(0.3) or shown_square(jm, JM_VIEW, what)) == a
+                                       else None)(shown_square(jm, JM_VIEW, what)), 30,
+                              "%s: the editor's view settles" % what)
             screen("%d-%s" % (number, what.replace(" ", "-")))
-            before = len(listener.files)
             if ending in ("saved", "saved and printed at once"):
+                stored = stored_drawing()
                 click(jm.x + JM_SAVE[0], jm.y + JM_SAVE[1])
                 if ending == "saved":
-                    time.sleep(3)
+                    wait_for(lambda: stored_drawing() != stored, 30, "%s: the job is saved" % what)
             click(jm.x + JM_QUICK_PRINT[0], jm.y + JM_QUICK_PRINT[1])
-            wait_for(lambda: len(listener.files) > before, 120, "%s: the machine gets the print" % what)
-            time.sleep(2)
-            assert len(listener.files) == before + 1, "%s: %d prints" % (what, len(listener.files) - before)
+            wait_for(lambda: len(listener.files) > printed, 120, "%s: the machine gets the print" % what)
+            printed += 1
             assert editor_shown(jm), "%s: the editor closed" % what
-            expect_printed_as_shown(listener.files[before], edited[0], what)
+            expect_printed_as_shown(listener.files[printed - 1], edited[0], what)
+        time.sleep(2)
+        assert len(listener.files) == printed, "%d prints more than asked for" % (len(listener.files) - printed)
     except BaseException:
         screen("failed")
         print("last seen:", last_seen)
