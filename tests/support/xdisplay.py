@@ -147,6 +147,24 @@ def double_click(x, y):
     xlib.XSync(display, 0)
 
 
+def drag(x0, y0, x1, y1, steps=12):
+    """Presses the left button at one point, moves the pointer to another in
+    steps, as a hand does, and lets go there."""
+    xtest.XTestFakeMotionEvent(display, -1, x0, y0, 0)
+    xlib.XSync(display, 0)
+    time.sleep(0.3)
+    xtest.XTestFakeButtonEvent(display, 1, 1, 0)
+    xlib.XSync(display, 0)
+    time.sleep(0.2)
+    for step in range(1, steps + 1):
+        xtest.XTestFakeMotionEvent(display, -1, x0 + (x1 - x0) * step // steps, y0 + (y1 - y0) * step // steps, 0)
+        xlib.XSync(display, 0)
+        time.sleep(0.05)
+    time.sleep(0.2)
+    xtest.XTestFakeButtonEvent(display, 1, 0, 0)
+    xlib.XSync(display, 0)
+
+
 def pixel(shot, x, y):
     row = shot[2][y]
     return tuple(row[3 * x:3 * x + 3])

@@ -1,0 +1,526 @@
+#!/usr/bin/env python3
+"""A job edited in the dashboard's new-job window, sent on to the job manager
+running as its own program, edited again in its editor, saved and printed
+with the editor's Quick Print: in the real programs on a real X server (run
+under Xvfb, the xcb platform), the clicks and drags sent through the X
+server, the print taken by a listener of the test at the machine's address
+and port and decoded by the suite's test decoder.
+
+The job, printed through the CUPS backend, holds a picture (a grey ramp two
+inches by one) and a drawing (a filled square an inch wide), as one group.
+In the new-job window the group is ungrouped and the square dragged left;
+"Send to JM" sends it on. In the job manager's editor, in turn: the square
+dragged down; scaled by its corner handle; narrowed by its side handle;
+moved twice and the second move undone; nudged by the arrow keys; moved up
+and a width typed; duplicated and the copy dragged; the copy turned by a
+typed angle; both chosen with a band and moved at once. After each edit the
+job is printed with the editor's Quick Print: after Save, without a save
+(Quick Print stores the job first), or with Save and Quick Print clicked
+within the second.
+
+Each window's view is read from the screen: the picture, which no edit
+moves, gives the view's scale and origin, and the squares' boxes are read
+beside it. Each print burns the picture where it was drawn and every square
+where the editor showed it beside the picture, nothing missing and nothing
+else.
+
+Screenshots go to test-artifacts/newjob-jm-edits in the build folder.
+
+Arguments: the build folder."""
+import os
+import socket
+import sqlite3
+import subprocess
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from programprocesses import DashboardWithJobManager, job_names  # noqa: E402
+import xdisplay  # noqa: E402
+
+ADDRESS = "127.0.145.1"
+PORT = 515
+
+
+def choose_the_machine():
+    """The bench laser made the configured machine of both programs, with
+    the cameras off, and the job manager's editor kept open after a save and
+    a print, as the program settings let the operator choose (the dashboard
+    writes the configuration's first row; here the test does)."""
+    folder = os.path.dirname(programs.job_database_path())
+    for name in ("TalvexJobManagement.db3", "TalvexJobManagementConfig.db3"):
+        connection = sqlite3.connect(os.path.join(folder, name), timeout=30)
+        connection.execute("INSERT INTO Configuration(SortID) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM Configuration)")
+        connection.execute("UPDATE Configuration SET MachineID = 1, CameraSystemDisabled = 1, AutoCloseAfterSaveJM = 0, "
+                           "AutoCloseAfterPrintJM = 0")
+        connection.commit()
+        connection.close()
+
+
+programs = DashboardWithJobManager(sys.argv[1], "newjob-jm-edits", "talvex-newjobjmedits-",
+                                   machines=[("Bench laser", 14, ADDRESS)], before_start=choose_the_machine,
+                                   explain=lambda: "windows: %s" % [
+                                       t for _, t, a in xdisplay.top_level_windows()
+                                       if a.map_state == xdisplay.IsViewable])
+artefacts = programs.artefacts
+wait_for = programs.wait_for
+from xdisplay import click, double_click, drag, drawn, give_keyboard, grab, key, shown_window  # noqa: E402
+from xdisplay import job_manager_editor_shown as editor_shown  # noqa: E402
+from xdisplay import job_manager_row_shown as job_row_shown  # noqa: E402
+
+INK_MAP = os.path.join(sys.argv[1], "tests", "talvex_print_ink_map")
+NEW_JOB_DIALOG = "Primary Dialog: 26"
+TITLE = "Picture and square"
+# The picture from (1, 1) inches, 2 by 1; the square from (4, 1), 1 by 1.
+PICTURE = (1.0, 1.0, 2.0, 1.0)
+SQUARE = (4.0, 1.0, 1.0, 1.0)
+JOB = ("%!PS-Adobe-3.0\n%%Title: " + TITLE + "\n%%BoundingBox: 0 0 612 792\n%%Pages: 1\n%%EndComments\n"
+       "%%Page: 1 1\n"
+       "gsave 72 648 translate 144 72 scale\n"
+       "16 8 8 [16 0 0 -8 0 8] {<" + "10203040506070809098a0a8b0b8c0c8" * 8 + ">} image grestore\n"
+       "newpath 288 648 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+       "showpage\n%%EOF\n").encode()
+# The windows' parts, from their top left: the editor's view (its canvas),
+# its "To Fit", and the buttons.
+DASHBOARD_VIEW = (172, 252, 540, 575)
+JM_VIEW = (172, 248, 640, 528)
+TO_FIT = (201, 190)
+JM_TO_FIT = (201, 182)
+JM_SAVE = (723, 634)
+JM_QUICK_PRINT = (905, 586)
+# The chosen part's tools: the arrow that scrolls them on, and, at their
+# end, the width and the angle fields.
+JM_TOOLS_DOWN = (70, 533)
+# A point of bare table in the editor's view, at its lower left.
+JM_BARE = (180, 520)
+JM_WIDTH = (78, 438)
+JM_ANGLE = (78, 512)
+
+
+class Listener:
+    """The machine: takes each connection at its address and port whole."""
+
+    def __init__(self):
+        self.files = []
+        self.server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.server.bind((ADDRESS, PORT))
+        self.server.listen(4)
+        self.server.settimeout(0.5)
+        self.done = False
+        self.thread = threading.Thread(target=self.run, daemon=True)
+        self.thread.start()
+
+    def run(self):
+        while not self.done:
+            try:
+                connection, _ = self.server.accept()
+            except socket.timeout:
+                continue
+            except OSError:
+                return
+            connection.settimeout(60)
+            data = b""
+            try:
+                while True:
+                    chunk = connection.recv(65536)
+                    if not chunk:
+                        break
+                    data += chunk
+            except OSError:
+                pass
+            connection.close()
+            self.files.append(data)
+
+    def close(self):
+        self.done = True
+        self.server.close()
+
+
+def screen(step):
+    xdisplay.save_screen(os.path.join(artefacts, step + ".png"))
+
+
+def components(cells):
+    """The groups of the cells (x, y) that touch, side or corner; each as
+    the list of its cells."""
+    left = set(cells)
+    groups = []
+    while left:
+        start = left.pop()
+        group, todo = [start], [start]
+        while todo:
+            x, y = todo.pop()
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    n = (x + dx, y + dy)
+                    if n in left:
+                        left.remove(n)
+                        group.append(n)
+                        todo.append(n)
+        groups.append(group)
+    return groups
+
+
+def box(points):
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    return (min(xs), min(ys), max(xs) + 1, max(ys) + 1)
+
+
+def blobs(attributes, view):
+    """The boxes (in screen pixels) of the parts shown within the view of
+    the window, in grey or black (the guides and handles are coloured, a
+    chosen part tinted): the picture, leftmost, and the squares, left to
+    right; (picture, [squares])."""
+    width, height, rows = grab(attributes)
+    left, top, right, bottom = view
+    ink = []
+    for y in range(top, min(bottom, height)):
+        row = rows[y]
+        for x in range(left, min(right, width)):
+            r, g, b = row[3 * x], row[3 * x + 1], row[3 * x + 2]
+            if abs(r - g) > 24 or abs(g - b) > 24:
+                continue
+            if (r + g + b) // 3 < 225:
+                ink.append((x, y))
+    parts = sorted((box(group) for group in components(ink) if len(group) > 20), key=lambda b: (b[0], b[1]))
+    if not parts:
+        return None, []
+    return parts[0], parts[1:]
+
+
+last_seen = {}
+
+
+def shown_square(attributes, view, what):
+    """Where the view shows the squares, in inches from the picture's top
+    left, the view's scale taken from the picture's height: (their boxes,
+    the scale, the picture's and the squares' boxes in screen pixels)."""
+    picture, squares = blobs(attributes, view)
+    last_seen[what] = (picture, squares)
+    if not picture or not squares:
+        return None
+    per_inch = (picture[3] - picture[1]) / PICTURE[3]
+    # Until the view has settled, the table's pattern or half drawn parts
+    # are no picture and square.
+    if per_inch < 20 or abs((picture[2] - picture[0]) / per_inch - PICTURE[2]) > 0.1 \
+            or any((q[2] - q[0]) / per_inch < 0.3 or (q[3] - q[1]) / per_inch < 0.3 for q in squares):
+        return None
+    places = [((q[0] - picture[0]) / per_inch, (q[1] - picture[1]) / per_inch, (q[2] - q[0]) / per_inch,
+               (q[3] - q[1]) / per_inch) for q in squares]
+    return places, per_inch, picture, squares
+
+
+def printed_parts(data):
+    """The boxes burned (the picture's, then the squares'), in inches, from
+    the decoded print, left to right: the runs grouped by where they lie;
+    and the pen strokes."""
+    path = os.path.join(programs.home, "print-%d.prn" % len(os.listdir(programs.home)))
+    with open(path, "wb") as f:
+        f.write(data)
+    out = subprocess.run([INK_MAP, path], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+    assert out.returncode == 0, out.stdout.decode(errors="replace")
+    lines = out.stdout.decode().splitlines()
+    problems = [l for l in lines if l.startswith("problem")]
+    assert not problems, problems
+    resolution = int(next(l for l in lines if l.startswith("resolution")).split()[1])
+    assert resolution > 0
+    runs = [tuple(int(v) for v in l.split()[1:]) for l in lines if l.startswith("run ")]
+    assert runs, "nothing burned"
+    # Grouped by cells of a twentieth of an inch that touch (the ramp's
+    # light columns burn as scattered dots).
+    cell = max(1, resolution // 20)
+    cells = {}
+    for y, x0, x1 in runs:
+        for cx in range(x0 // cell, x1 // cell + 1):
+            cells.setdefault((cx, y // cell), []).append((y, x0, x1))
+    boxes = []
+    for group in components(cells):
+        inside = [r for c in group for r in cells[c]]
+        boxes.append((min(r[1] for r in inside) / resolution, min(r[0] for r in inside) / resolution,
+                      (max(r[2] for r in inside) + 1) / resolution, (max(r[0] for r in inside) + 1) / resolution))
+    boxes.sort(key=lambda b: (b[0], b[1]))
+    return boxes, [l for l in lines if l.startswith("stroke")]
+
+
+def expect_printed_as_shown(data, shown, what):
+    """The print burns the picture where it was drawn and each square where
+    the editor showed it beside the picture, and nothing else."""
+    boxes, strokes = printed_parts(data)
+    assert not strokes, "%s: %s" % (what, strokes)
+    assert len(boxes) == 1 + len(shown), "%s: burned %s, shown %s" % (what, boxes, shown)
+    picture = boxes[0]
+    # The picture's lightest columns may burn sparsely: its right edge is
+    # not held.
+    assert abs(picture[0] - PICTURE[0]) < 0.05 and abs(picture[1] - PICTURE[1]) < 0.05 \
+        and abs(picture[3] - PICTURE[1] - PICTURE[3]) < 0.05, "%s: the picture burned at %s" % (what, picture)
+    for square, place in zip(boxes[1:], shown):
+        burned = (square[0] - picture[0], square[1] - picture[1], square[2] - square[0], square[3] - square[1])
+        for i in range(4):
+            assert abs(burned[i] - place[i]) < 0.05, \
+                "%s: a square burned at %s from the picture, shown at %s" % (what, burned, place)
+        print("%s: a square shown at %s from the picture, burned at %s" % (
+            what, tuple(round(v, 3) for v in place), tuple(round(v, 3) for v in burned)))
+
+
+def one_square(seen):
+    """The view shows the picture and the square as they came in: fitted
+    (the view's scale large enough) and the square an inch wide."""
+    return seen and seen[1] > 40 and len(seen[0]) == 1 and abs(seen[0][0][2] - SQUARE[2]) < 0.1 \
+        and abs(seen[0][0][3] - SQUARE[3]) < 0.1
+
+
+def stored_drawing():
+    """The job's drawing as the job database holds it (read only, as
+    another program would)."""
+    connection = sqlite3.connect("file:%s?mode=ro" % programs.job_database_path(), uri=True, timeout=30)
+    try:
+        row = connection.execute("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID WHERE j.Name = ?",
+                                 (TITLE,)).fetchone()
+    finally:
+        connection.close()
+    return row[0] if row else None
+
+
+def grip_of(seen):
+    """A point of the square off its middle (where a chosen part's turning
+    point is)."""
+    square = seen[3][-1]
+    return (3 * square[0] + square[2]) // 4, (3 * square[1] + square[3]) // 4
+
+
+def choose(seen):
+    click(*grip_of(seen))
+    time.sleep(1)
+
+
+def handle(seen, where):
+    """The middle of the chosen square's handle at that place ("top left",
+    "right"): the black marks just outside its frame."""
+    square = seen[3][-1]
+    width, height, rows = grab(jm)
+    xs = {"left": (square[0] - 30, square[0] - 1), "right": (square[2] + 1, square[2] + 30),
+          "middle": ((square[0] + square[2]) // 2 - 8, (square[0] + square[2]) // 2 + 8)}
+    ys = {"top": (square[1] - 30, square[1] - 1), "bottom": (square[3] + 1, square[3] + 30),
+          "middle": ((square[1] + square[3]) // 2 - 8, (square[1] + square[3]) // 2 + 8)}
+    parts = where.split()
+    x_range, y_range = xs[parts[-1]], ys[parts[0] if len(parts) == 2 else "middle"]
+    marks = [(x, y) for y in range(y_range[0], y_range[1] + 1) for x in range(x_range[0], x_range[1] + 1)
+             if sum(rows[y][3 * x:3 * x + 3]) < 60]
+    assert marks, "no %s handle shown about %s" % (where, square)
+    return sum(p[0] for p in marks) // len(marks), sum(p[1] for p in marks) // len(marks)
+
+
+def dragged_by(dx, dy):
+    def edit(seen):
+        choose(seen)
+        x, y = grip_of(seen)
+        drag(x, y, x + round(dx * seen[1]), y + round(dy * seen[1]))
+    return edit
+
+
+def handle_dragged(where, dx, dy):
+    def edit(seen):
+        choose(seen)
+        x, y = handle(seen, where)
+        drag(x, y, x + round(dx * seen[1]), y + round(dy * seen[1]))
+    return edit
+
+
+def moved_twice_and_undone(seen):
+    dragged_by(0, 0.25)(seen)
+    time.sleep(1)
+    key("Escape")
+    moved = wait_for(lambda: (lambda s: s if s and s[0] != seen[0] else None)(shown_square(jm, JM_VIEW, "moved")),
+                     30, "the first move shows")
+    dragged_by(0.25, 0)(moved)
+    time.sleep(1)
+    key("z", ("Control_L",))
+
+
+def nudged_right(seen):
+    choose(seen)
+    for _ in range(20):
+        key("Right")
+
+
+def typed(field, text):
+    """The chosen part's tools scrolled to their end, the text typed over
+    the field's and Return."""
+    for _ in range(6):
+        click(jm.x + JM_TOOLS_DOWN[0], jm.y + JM_TOOLS_DOWN[1])
+        time.sleep(0.3)
+    click(jm.x + field[0], jm.y + field[1])
+    time.sleep(0.5)
+    key("a", ("Control_L",))
+    for c in text:
+        key({".": "period", "-": "minus"}.get(c, c))
+    key("Return")
+
+
+def moved_up_and_width_typed(seen):
+    dragged_by(0, -0.6)(seen)
+    time.sleep(1)
+    key("Escape")
+    moved = wait_for(lambda: (lambda s: s if s and s[0] != seen[0] else None)(shown_square(jm, JM_VIEW, "moved up")),
+                     30, "the move up shows")
+    choose(moved)
+    typed(JM_WIDTH, "0.5")
+
+
+def duplicated_and_moved(seen):
+    choose(seen)
+    key("d", ("Control_L",))
+    time.sleep(1)
+    x, y = grip_of(seen)
+    drag(x, y, x, y + round(0.75 * seen[1]))
+
+
+def turned(seen):
+    choose(seen)
+    typed(JM_ANGLE, "30")
+
+
+def both_chosen_by_a_band_and_moved(seen):
+    squares = seen[3]
+    left, top = min(q[0] for q in squares) - 8, min(q[1] for q in squares) - 8
+    right, bottom = max(q[2] for q in squares) + 8, max(q[3] for q in squares) + 8
+    assert left > seen[2][2] + 2, "no bare table between the picture and the squares"
+    drag(left, top, right, bottom)
+    time.sleep(1)
+    # Taken by the square left unturned (a turned one's box has bare
+    # corners).
+    x, y = grip_of(seen)
+    drag(x, y, x - round(0.2 * seen[1]), y)
+
+
+# In turn in the job manager's editor (inches; the square from (3.5, 1) as
+# the new-job window left it): an edit, and how the job is printed:
+# "saved" (Save, then Quick Print), "unsaved" (Quick Print alone: it stores
+# the job first), "saved and printed at once" (Save and Quick Print within
+# the second).
+CASES = [
+    ("moved down", dragged_by(0, 0.5), "saved"),
+    ("scaled by its top left handle", handle_dragged("top left", -0.25, -0.25), "unsaved"),
+    ("narrowed by its right handle", handle_dragged("right", -0.25, 0), "saved and printed at once"),
+    ("moved twice and the second undone", moved_twice_and_undone, "saved"),
+    ("nudged by the arrow keys", nudged_right, "unsaved"),
+    ("moved up and a width typed", moved_up_and_width_typed, "saved"),
+    ("duplicated and the copy moved", duplicated_and_moved, "saved and printed at once"),
+    ("the copy turned by a typed angle", turned, "unsaved"),
+    ("both chosen by a band and moved at once", both_chosen_by_a_band_and_moved, "saved"),
+]
+
+
+listener = Listener()
+with programs:
+    try:
+        jm_window, jm = wait_for(drawn("Talvex Job Manager"), 120, "the job manager's window is shown")
+        path = os.path.join(programs.home, "job.ps")
+        with open(path, "wb") as f:
+            f.write(JOB)
+        delivered = subprocess.run([programs.backend, "1", programs.user, TITLE, "1", "", path],
+                                   env=dict(programs.env, DEVICE_URI="talvex:/"), stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT, timeout=120)
+        assert delivered.returncode == 0, delivered.stdout.decode(errors="replace")
+        wait_for(lambda: NEW_JOB_DIALOG in programs.dashboard_log(), 120, "the new-job dialog opens")
+        dashboard_window, dashboard = wait_for(drawn("Talvex Dashboard"), 60, "the dashboard shows the job")
+        give_keyboard(dashboard_window)
+        # The drawing fitted into the view; once it is shown.
+        click(dashboard.x + TO_FIT[0], dashboard.y + TO_FIT[1])
+        came = wait_for(lambda: (lambda s: s if one_square(s) else None)(shown_square(dashboard, DASHBOARD_VIEW,
+                                                                                 "as it came")),
+                        60, "the dashboard shows the job fitted")
+        screen("1-came-in")
+        places, per_inch, picture, squares = came
+        place, square = places[0], squares[0]
+        assert abs(place[0] - (SQUARE[0] - PICTURE[0])) < 0.1 and abs(place[1]) < 0.1, place
+
+        middle = ((square[0] + square[2]) // 2, (square[1] + square[3]) // 2)
+        # The intake gives the page's parts as one group: chosen by a click
+        # on the square, ungrouped (Ctrl+U), the square chosen alone.
+        click(middle[0], middle[1])
+        time.sleep(1)
+        key("u", ("Control_L",))
+        time.sleep(1)
+        key("Escape")
+        time.sleep(1)
+        click(middle[0], middle[1])
+        time.sleep(1)
+        screen("2a-square-chosen")
+        # Taken off its middle, where the chosen part's turning point is.
+        grip = ((3 * square[0] + square[2]) // 4, (3 * square[1] + square[3]) // 4)
+        drag(grip[0], grip[1], grip[0] - round(per_inch / 2), grip[1])
+        time.sleep(1)
+        # Let go: a chosen part shows tinted.
+        key("Escape")
+        moved = wait_for(lambda: (lambda s: s if one_square(s) and abs(s[0][0][0] - place[0] + 0.5) < 0.1 else None)(
+            shown_square(dashboard, DASHBOARD_VIEW, "dragged")), 30, "the new-job window moved the square")
+        screen("2-dragged-in-dashboard")
+
+        click(dashboard.x + dashboard.width - 171, dashboard.y + dashboard.height - 26)
+        filed = wait_for(lambda: job_names(programs.job_database_path(), "Jobs"), 60,
+                         "the job is sent on to the job manager")
+        assert filed == [TITLE], filed
+
+        jm_window, jm = shown_window("Talvex Job Manager")
+        give_keyboard(jm_window)
+        # The job list's tab.
+        click(jm.x + 219, jm.y + 32)
+        wait_for(lambda: job_row_shown(jm), 60, "the job is listed")
+
+        def open_editor(what):
+            end = time.monotonic() + 60
+            while not editor_shown(jm):
+                assert time.monotonic() < end, "%s: the editor does not open" % what
+                double_click(jm.x + 627, jm.y + 251)
+                time.sleep(3)
+            time.sleep(1)
+            click(jm.x + JM_TO_FIT[0], jm.y + JM_TO_FIT[1])
+            return wait_for(lambda: (lambda s: s if one_square(s) else None)(shown_square(jm, JM_VIEW, what)), 60,
+                            "%s: the editor shows the job fitted" % what)
+
+        opened = open_editor("opened")
+        screen("3-opened-in-jm")
+        place = opened[0][0]
+        assert abs(place[0] - moved[0][0][0]) < 0.1 and abs(place[1] - moved[0][0][1]) < 0.1, \
+            "the editor shows the square at %s, the new-job window left it at %s" % (place, moved[0][0])
+
+        printed = len(listener.files)
+        for number, (what, edit, ending) in enumerate(CASES, 4):
+            # One print a case: none came after the last one's.
+            assert len(listener.files) == printed, "%d prints more than asked for" % (len(listener.files) - printed)
+            before_edit = shown_square(jm, JM_VIEW, what)
+            assert before_edit, "%s: the editor shows no square" % what
+            edit(before_edit)
+            time.sleep(1)
+            # Let go by a click on bare table (a chosen part shows tinted;
+            # Escape in a field the value was typed into would close the
+            # editor).
+            click(jm.x + JM_BARE[0], jm.y + JM_BARE[1])
+            wait_for(lambda: (lambda s: s if s and s[0] != before_edit[0] else None)(
+                shown_square(jm, JM_VIEW, what)), 30, "%s: the editor shows the square changed" % what)
+            # Repaints settle: the places read twice alike.
+            edited = wait_for(lambda: (lambda a: a if a and (time.sleep(0.3) or shown_square(jm, JM_VIEW, what)) == a
+                                       else None)(shown_square(jm, JM_VIEW, what)), 30,
+                              "%s: the editor's view settles" % what)
+            screen("%d-%s" % (number, what.replace(" ", "-")))
+            if ending in ("saved", "saved and printed at once"):
+                stored = stored_drawing()
+                click(jm.x + JM_SAVE[0], jm.y + JM_SAVE[1])
+                if ending == "saved":
+                    wait_for(lambda: stored_drawing() != stored, 30, "%s: the job is saved" % what)
+            click(jm.x + JM_QUICK_PRINT[0], jm.y + JM_QUICK_PRINT[1])
+            wait_for(lambda: len(listener.files) > printed, 120, "%s: the machine gets the print" % what)
+            printed += 1
+            assert editor_shown(jm), "%s: the editor closed" % what
+            expect_printed_as_shown(listener.files[printed - 1], edited[0], what)
+        time.sleep(2)
+        assert len(listener.files) == printed, "%d prints more than asked for" % (len(listener.files) - printed)
+    except BaseException:
+        screen("failed")
+        print("last seen:", last_seen)
+        raise
+    finally:
+        listener.close()
