@@ -1,7 +1,8 @@
 // The running dashboard's per-user servers keep taking connections: when
 // their socket files (or the folder they are in) are removed or replaced by
-// another process, and through a storm of hundreds of clients (some hostile)
-// while the dashboard has few file descriptors. After each, a print through
+// another process, through a storm of hundreds of clients (some hostile)
+// while the dashboard has few file descriptors, and through two thousand at
+// once while it has the descriptors it was given. After each, a print through
 // the CUPS backend is stored and a command of the job manager's link is
 // answered, in normal time, and the dashboard spends its CPU on no loop
 // while it waits for descriptors.
@@ -21,6 +22,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -356,6 +358,52 @@ TEST_F(ManyConnDashboard, SilentHoldersOfEveryDescriptorGiveWayToTheLinkAndAPrin
     EXPECT_FALSE(output().contains("Crash"));
     closeAll(held);
     expectPrintAndLinkWork(QStringLiteral("After the silent holders"));
+}
+
+// Two thousand clients at once, spread over the four servers, of every
+// manner (those that hold stay connected), while the dashboard runs with
+// the descriptors it was given: the job manager's link made meanwhile is
+// answered and a print is stored while they hold, and once they are gone
+// the descriptors, threads and memory they took come back and every server
+// takes clients again.
+TEST_F(ManyConnDashboard, TwoThousandClientsAtOnceLeaveTheLinkAndAPrintServedAndTakeNothingForGood)
+{
+    startDashboard();
+    expectPrintAndLinkWork(QStringLiteral("Before the two thousand"));
+    const QString descriptors = QStringLiteral("/proc/%1/fd").arg(pid());
+    const QString threads = QStringLiteral("/proc/%1/task").arg(pid());
+    QTest::qWait(2000);
+    const int descriptorsBefore = ProcessReadings::entriesOf(descriptors);
+    const int threadsBefore = ProcessReadings::entriesOf(threads);
+    const int residentBefore = ProcessReadings::residentKiB(pid());
+    int refused = 0;
+    std::vector<int> open = storm(2000, refused);
+    const auto closeOpen = qScopeGuard([&] { closeAll(open); });
+    std::cout << open.size() << " clients hold, " << refused << " refused by full queues" << std::endl;
+    {
+        QElapsedTimer answered;
+        answered.start();
+        expectLinkAnswered(output());
+        // Shown, not bound: a loaded machine takes longer.
+        std::cout << "the link was answered " << answered.elapsed() << " ms after it was begun" << std::endl;
+    }
+    expectPrintAndLinkWork(QStringLiteral("Beside the two thousand"));
+    closeAll(open);
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return ProcessReadings::entriesOf(descriptors) <= descriptorsBefore
+                && ProcessReadings::entriesOf(threads) <= threadsBefore;
+        },
+        60000))
+        << ProcessReadings::entriesOf(descriptors) << " descriptors open, " << descriptorsBefore << " before; "
+        << ProcessReadings::entriesOf(threads) << " threads, " << threadsBefore << " before";
+    EXPECT_LT(ProcessReadings::residentKiB(pid()) - residentBefore, 100 * 1024);
+    for (const QString &server : kServers)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return LocalSocketPath::isServed(serverPath(server)); }, 30000))
+            << server.toStdString();
+    expectPrintAndLinkWork(QStringLiteral("After the two thousand"));
+    EXPECT_FALSE(output().contains("Crash"));
 }
 
 // A second dashboard started while the first one is flooded (its queues

@@ -12,8 +12,9 @@
 //
 // With a page, the drawing of that page (its tab clicked) is the one nudged.
 // The end, from the click on Save: "room" as above; "kill:<microseconds>"
-// SIGKILL that long after the click (from a thread of its own, whatever the
-// program does then), with no room limit; "term" SIGTERM right after the
+// SIGKILL that long after the press of the click (from a thread of its own,
+// whatever the program does then, the save made in the release included),
+// with no room limit; "term" SIGTERM right after the
 // click, answered as the program's main answers it (the end request asks
 // about unsaved changes, the messages answer themselves): a program that
 // ends so reports "ended" and exits 0, once it has shut down as main does.
@@ -56,6 +57,7 @@
 #include "tests/support/listedjob.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
 #include <QTimer>
@@ -216,8 +218,19 @@ int main(int argc, char **argv)
         }
         (void)QTest::qWaitFor(moved, 2000);
     }
-    if (!moved())
+    if (!moved()) {
+        // What the keys met, for a case that fails so.
+        const QQuickItem *focus = window->view()->activeFocusItem();
+        const QRectF now = info->property("selectionRectInInches").toRectF();
+        std::fprintf(stderr,
+                     "save kill child: window active %d, focus window ours %d, drawing has the keyboard %d (it is "
+                     "with %s \"%s\"), selected %d, editable %d, selection left %.6f (was %.6f)\n",
+                     int(window->view()->isActive()), int(QGuiApplication::focusWindow() == window->view()),
+                     int(display->hasActiveFocus()), focus ? focus->metaObject()->className() : "nothing",
+                     focus ? qPrintable(focus->objectName()) : "", int(selected()),
+                     int(info->property("canInteractWithArtwork").toBool()), now.left(), before.left());
         endWith(4, "the arrow key did not move the drawing");
+    }
     QQuickItem *name = findItem(dialog, QStringLiteral("nameField"));
     if (!name)
         endWith(3, "no name field");
@@ -261,14 +274,33 @@ int main(int argc, char **argv)
             });
         });
     }
-    d.click(save);
-    if (byTerm)
-        ::raise(SIGTERM);
-    if (killAfter >= 0)
+    const auto killLater = [killAfter] {
         std::thread([killAfter] {
             std::this_thread::sleep_for(std::chrono::microseconds(killAfter));
             ::raise(SIGKILL);
         }).detach();
+    };
+    if (killAfter >= 0 && !byPrint) {
+        // The kill counts from the press on Save: the save is made while
+        // the click's release is handled, and with the kill counted from the
+        // click's return a quick save had been made and reported before its
+        // time even began to run (under load the program was then never
+        // killed inside its save).
+        QQuickItem *button = settledOnScreen(save);
+        if (!button)
+            endWith(3, "no Save");
+        const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QTest::mouseMove(window->view(), at);
+        QTest::mousePress(window->view(), Qt::LeftButton, Qt::NoModifier, at);
+        killLater();
+        QTest::mouseRelease(window->view(), Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+        d.click(save);
+        if (byTerm)
+            ::raise(SIGTERM);
+        if (killAfter >= 0)
+            killLater();
+    }
     if (!byItself)
         QTimer::singleShot(60000, &app, [] { endWith(6, "no answer to Save"); });
     else
