@@ -156,13 +156,34 @@ def type_at_end(x, y, letters):
         key(letter)
 
 
-def type_name(x, y, name):
-    """The whole name typed over the field's text (which the field selects
-    as it takes the keyboard)."""
-    click(x, y)
-    key("a", ("Control_L",))
-    for letter in name:
-        key(letter)
+# Where the field shows the end of a new job's name ("Enscript Output"),
+# right of the field's place for the names typed here: from the dashboard's
+# top left, x from and to, y from and to.
+NAME_END = (380, 415, 70, 84)
+
+
+def name_end_blank(attributes):
+    shot = xdisplay.grab(attributes)
+    x0, x1, y0, y1 = NAME_END
+    return all(sum(xdisplay.pixel(shot, x, y)) > 600 for y in range(y0, y1) for x in range(x0, x1))
+
+
+def type_name(attributes, name, what):
+    """The whole name (a short one) typed over the field's text, until the
+    field shows the end of the name that was there no more: keys given as the
+    window comes forward may not reach the field yet; typed again, the name is
+    the same."""
+    for _ in range(5):
+        click(attributes.x + DASHBOARD_NAME[0], attributes.y + DASHBOARD_NAME[1])
+        key("a", ("Control_L",))
+        for letter in name:
+            key(letter)
+        shown = time.monotonic() + 10
+        while time.monotonic() < shown:
+            if name_end_blank(attributes):
+                return
+            time.sleep(0.2)
+    raise AssertionError("%s: the name typed does not show" % what)
 
 
 def expect_stored(jobs, new_jobs, what):
@@ -190,7 +211,8 @@ with programs:
                 dash = new_job_shown(shown_jobs)
             _, (name,) = wait_for(lambda: stored()[1] and stored(), 60, "%s: the job is stored among the new jobs" % what)
             renamed = "sent" + letter
-            type_name(dash.x + DASHBOARD_NAME[0], dash.y + DASHBOARD_NAME[1], renamed)
+            wait_for(lambda: not name_end_blank(dash), 60, "%s: the new job's name shows" % what)
+            type_name(dash, renamed, what)
             holder = hold_the_database()
             click(dash.x + dash.width - SEND[0], dash.y + dash.height - SEND[1])
             wait_for(lambda: window_thread_waits(programs.dashboard), 30, "%s: the send waits for the database" % what)
